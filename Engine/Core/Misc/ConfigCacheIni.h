@@ -1,3 +1,207 @@
 #pragma once
 
+// Ini configuration: layered files (Default<Name>.ini, then the saved layer) merged into one view per name.
+
 #include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "Templates/UniquePtr.h"
+#include "UObject/NameTypes.h"
+
+#include <mutex>
+
+/** One value of a key, as read (quotes removed) or set. */
+struct FConfigValue
+{
+	FConfigValue() = default;
+	explicit FConfigValue(const FString& InValue) : Value(InValue) {}
+	explicit FConfigValue(FString&& InValue) : Value(MoveTemp(InValue)) {}
+
+	const FString& GetValue() const { return Value; }
+	const FString& GetSavedValue() const { return Value; }
+	bool operator==(const FConfigValue& Other) const { return Value.Equals(Other.Value, ESearchCase::CaseSensitive); }
+	bool operator!=(const FConfigValue& Other) const { return !(*this == Other); }
+
+private:
+	FString Value;
+};
+
+struct FConfigSectionEntry
+{
+	FName Key;
+	FConfigValue Value;
+};
+
+/** The keys of one section in file order; a key may hold several values (an array). */
+class CORE_API FConfigSection
+{
+public:
+	/** The first value of Key, or null. */
+	const FConfigValue* Find(FName Key) const;
+	FConfigValue* Find(FName Key);
+	bool Contains(FName Key) const { return Find(Key) != nullptr; }
+
+	/** All values of Key, in order. */
+	void MultiFind(FName Key, TArray<FConfigValue>& OutValues) const;
+	void MultiFind(FName Key, TArray<FString>& OutValues) const;
+
+	/** Appends a value (duplicates allowed). */
+	void Add(FName Key, const FString& Value);
+	/** Appends unless Key already holds exactly this value; true when added. */
+	bool AddUnique(FName Key, const FString& Value);
+	/** Makes Value the only value of Key, keeping the key's place. */
+	void Set(FName Key, const FString& Value);
+	/** Removes every value of Key; returns how many. */
+	int32 Remove(FName Key);
+	/** Removes the values of Key equal to Value (case-sensitive); returns how many. */
+	int32 RemoveValue(FName Key, const FString& Value);
+	void Empty() { Entries.Reset(); }
+
+	int32 Num() const { return Entries.Num(); }
+	auto begin() { return Entries.begin(); }
+	auto end() { return Entries.end(); }
+	auto begin() const { return Entries.begin(); }
+	auto end() const { return Entries.end(); }
+
+	bool operator==(const FConfigSection& Other) const;
+
+private:
+	TArray<FConfigSectionEntry> Entries;
+};
+
+struct FConfigFileSection
+{
+	FString Key;
+	FConfigSection Value;
+};
+
+/** The sections of one ini (or the merge of its layers), in file order; section names ignore case. */
+class CORE_API FConfigFile
+{
+public:
+	FConfigSection* FindSection(const FString& SectionName);
+	const FConfigSection* FindSection(const FString& SectionName) const;
+	FConfigSection* Find(const FString& SectionName) { return FindSection(SectionName); }
+	const FConfigSection* Find(const FString& SectionName) const { return FindSection(SectionName); }
+	FConfigSection& FindOrAddSection(const FString& SectionName);
+	bool RemoveSection(const FString& SectionName);
+	void GetSectionNames(TArray<FString>& OutSectionNames) const;
+	int32 Num() const { return Sections.Num(); }
+	void Empty() { Sections.Reset(); }
+
+	bool GetString(const TCHAR* Section, const TCHAR* Key, FString& Value) const;
+	int32 GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& Values) const;
+	void SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value);
+
+	/** Replaces the content with the file's; false (content untouched) when it cannot be read. */
+	bool Read(const FString& Filename);
+
+	/**
+	 * Applies ini text as one more layer: "Key=Value" replaces what earlier layers gave Key (repeats in the
+	 * same text add values), "+Key" adds unless already present, ".Key" adds always, "-Key" removes that
+	 * value, "!Key" clears. Bad lines are logged as "<file>(<line>): ..." and skipped; returns their count.
+	 */
+	int32 ProcessInputFileContents(const FString& Contents, const FString& FileHint);
+
+	/** The content as ini text: every value as a plain "Key=Value" line. */
+	FString ToIniText() const;
+
+	/** Writes ToIniText() through the safe file save. */
+	bool Write(const FString& Filename) const;
+
+	auto begin() { return Sections.begin(); }
+	auto end() { return Sections.end(); }
+	auto begin() const { return Sections.begin(); }
+	auto end() const { return Sections.end(); }
+
+	FString Name;
+	bool Dirty = false;
+
+private:
+	TArray<FConfigFileSection> Sections;
+};
+
+struct FConfigCacheEntry;
+
+/** Every loaded ini, found by the names in GEngineIni etc. (or their base names "Engine", ...) or by file path. */
+class CORE_API FConfigCacheIni
+{
+public:
+	FConfigCacheIni();
+	~FConfigCacheIni();
+	FConfigCacheIni(const FConfigCacheIni&) = delete;
+	FConfigCacheIni& operator=(const FConfigCacheIni&) = delete;
+
+	/** Creates GConfig (or empties it) and loads Engine, Game, Input and GameUserSettings from the project folders. */
+	static void InitializeConfigSystem();
+
+	/**
+	 * Loads ProjectConfigDir()/Default<Base>.ini, then GeneratedConfigDir()/Linux/<Base>.ini over it, into
+	 * GConfig; OutFinalIniFilename becomes the saved layer's path, the name later calls use.
+	 */
+	static bool LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName);
+
+	/** The platform folder of the saved layer. */
+	static const TCHAR* GetIniPlatformName() { return TEXT("Linux"); }
+
+	/** A loaded ini by name or path; a not yet loaded .ini path that exists is loaded as a single file. */
+	FConfigFile* Find(const FString& Filename);
+
+	/** (Re)loads an ini by path as a single file, dropping unsaved changes to it; false when it cannot be read. */
+	bool LoadFile(const FString& Filename);
+
+	/** Forgets a file without writing it. */
+	bool Remove(const FString& Filename);
+
+	TArray<FString> GetFilenames() const;
+
+	bool GetString(const TCHAR* Section, const TCHAR* Key, FString& Value, const FString& Filename);
+	bool GetInt(const TCHAR* Section, const TCHAR* Key, int32& Value, const FString& Filename);
+	bool GetInt64(const TCHAR* Section, const TCHAR* Key, int64& Value, const FString& Filename);
+	bool GetFloat(const TCHAR* Section, const TCHAR* Key, float& Value, const FString& Filename);
+	bool GetDouble(const TCHAR* Section, const TCHAR* Key, double& Value, const FString& Filename);
+	/** True/False, Yes/No, On/Off, 1/0 in any case; other text is reported and leaves Value alone. */
+	bool GetBool(const TCHAR* Section, const TCHAR* Key, bool& Value, const FString& Filename);
+	/** Replaces OutValues with every value of Key; returns the count. */
+	int32 GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& OutValues, const FString& Filename);
+	/** Replaces Result with the section's "Key=Value" lines; false when the section is missing. */
+	bool GetSection(const TCHAR* Section, TArray<FString>& Result, const FString& Filename);
+	bool GetSectionNames(const FString& Filename, TArray<FString>& OutSectionNames);
+	bool DoesSectionExist(const TCHAR* Section, const FString& Filename);
+
+	/** Sets go to the merged view and to the saved layer that Flush writes; an unknown file name starts a new file. */
+	void SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value, const FString& Filename);
+	void SetInt(const TCHAR* Section, const TCHAR* Key, int32 Value, const FString& Filename);
+	void SetInt64(const TCHAR* Section, const TCHAR* Key, int64 Value, const FString& Filename);
+	void SetFloat(const TCHAR* Section, const TCHAR* Key, float Value, const FString& Filename);
+	void SetDouble(const TCHAR* Section, const TCHAR* Key, double Value, const FString& Filename);
+	void SetBool(const TCHAR* Section, const TCHAR* Key, bool Value, const FString& Filename);
+	void SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, const FString& Filename);
+	bool RemoveKey(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
+	bool EmptySection(const TCHAR* Section, const FString& Filename);
+
+	/**
+	 * Writes changed files: a layered file writes its saved layer (the keys whose merged values differ
+	 * from the Default layer's), never the Default file; a single file is rewritten whole. An empty
+	 * Filename flushes all. bRemoveFromCache forgets the flushed files afterwards.
+	 */
+	void Flush(bool bRemoveFromCache = false, const FString& Filename = FString());
+
+	void Empty();
+
+private:
+	FConfigCacheEntry* FindEntry(const FString& Filename);
+	FConfigCacheEntry* FindOrCreateEntry(const FString& Filename);
+	FConfigCacheEntry* LoadLayered(const FString& BaseIniName, const FString& DefaultPath, const FString& SavedPath);
+	bool FlushEntry(FConfigCacheEntry& Entry);
+	void SetValues(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, bool bArray, const FString& Filename);
+
+	mutable std::recursive_mutex Mutex;
+	TArray<TUniquePtr<FConfigCacheEntry>> Entries;
+};
+
+extern CORE_API FConfigCacheIni* GConfig;
+extern CORE_API FString GEngineIni;
+extern CORE_API FString GGameIni;
+extern CORE_API FString GInputIni;
+extern CORE_API FString GGameUserSettingsIni;

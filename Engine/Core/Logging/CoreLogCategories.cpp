@@ -1,0 +1,9 @@
+#include "Logging/CoreLogCategories.h"
+
+DEFINE_LOG_CATEGORY(LogTemp);
+DEFINE_LOG_CATEGORY(LogCore);
+DEFINE_LOG_CATEGORY(LogInit);
+DEFINE_LOG_CATEGORY(LogConsoleResponse);
+DEFINE_LOG_CATEGORY(LogConfig);
+DEFINE_LOG_CATEGORY(LogStreaming);
+DEFINE_LOG_CATEGORY(LogPlatform);

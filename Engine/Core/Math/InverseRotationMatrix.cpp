@@ -1,0 +1,7 @@
+#include "Math/InverseRotationMatrix.h"
+
+#include "Math/RotationMatrix.h"
+
+FInverseRotationMatrix::FInverseRotationMatrix(const FRotator& Rot) : FMatrix(FRotationMatrix(Rot).GetTransposed())
+{
+}

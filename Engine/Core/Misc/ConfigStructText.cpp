@@ -1,0 +1,188 @@
+#include "Misc/ConfigStructText.h"
+
+namespace ConfigStructTextPrivate
+{
+	// Checks that Text is "(...)" with the closing parenthesis matching the opening one; returns the inner text.
+	bool GetInnerText(const FString& Text, FString& OutInner)
+	{
+		const FString Trimmed = Text.TrimStartAndEnd();
+		if (Trimmed.Len() < 2 || Trimmed[0] != TEXT('(') || Trimmed[Trimmed.Len() - 1] != TEXT(')'))
+		{
+			return false;
+		}
+		int32 Depth = 0;
+		bool bInQuotes = false;
+		for (int32 Index = 0; Index < Trimmed.Len(); ++Index)
+		{
+			const TCHAR Char = Trimmed[Index];
+			if (bInQuotes)
+			{
+				if (Char == TEXT('\\') && Index + 1 < Trimmed.Len())
+				{
+					++Index;
+				}
+				else if (Char == TEXT('"'))
+				{
+					bInQuotes = false;
+				}
+				continue;
+			}
+			if (Char == TEXT('"'))
+			{
+				bInQuotes = true;
+			}
+			else if (Char == TEXT('('))
+			{
+				++Depth;
+			}
+			else if (Char == TEXT(')'))
+			{
+				--Depth;
+				if (Depth == 0 && Index != Trimmed.Len() - 1)
+				{
+					return false;
+				}
+			}
+		}
+		if (Depth != 0 || bInQuotes)
+		{
+			return false;
+		}
+		OutInner = Trimmed.Mid(1, Trimmed.Len() - 2);
+		return true;
+	}
+
+	// Splits at top-level commas (outside quotes and nested parentheses); parts are trimmed, empty ones dropped.
+	bool SplitTopLevel(const FString& Inner, TArray<FString>& OutParts)
+	{
+		TArray<FString> Parts;
+		int32 Depth = 0;
+		bool bInQuotes = false;
+		int32 Start = 0;
+		for (int32 Index = 0; Index <= Inner.Len(); ++Index)
+		{
+			const TCHAR Char = Index < Inner.Len() ? Inner[Index] : TEXT(',');
+			if (bInQuotes)
+			{
+				if (Char == TEXT('\\') && Index + 1 < Inner.Len())
+				{
+					++Index;
+				}
+				else if (Char == TEXT('"'))
+				{
+					bInQuotes = false;
+				}
+				continue;
+			}
+			if (Char == TEXT('"'))
+			{
+				bInQuotes = true;
+			}
+			else if (Char == TEXT('('))
+			{
+				++Depth;
+			}
+			else if (Char == TEXT(')'))
+			{
+				if (--Depth < 0)
+				{
+					return false;
+				}
+			}
+			else if (Char == TEXT(',') && Depth == 0)
+			{
+				FString Part = Inner.Mid(Start, Index - Start).TrimStartAndEnd();
+				if (!Part.IsEmpty())
+				{
+					Parts.Add(MoveTemp(Part));
+				}
+				Start = Index + 1;
+			}
+		}
+		if (Depth != 0 || bInQuotes)
+		{
+			return false;
+		}
+		OutParts = MoveTemp(Parts);
+		return true;
+	}
+}
+
+bool FConfigStructText::SplitFields(const FString& StructText, TArray<FConfigStructField>& OutFields)
+{
+	FString Inner;
+	TArray<FString> Parts;
+	if (!ConfigStructTextPrivate::GetInnerText(StructText, Inner) || !ConfigStructTextPrivate::SplitTopLevel(Inner, Parts))
+	{
+		return false;
+	}
+	TArray<FConfigStructField> Fields;
+	for (const FString& Part : Parts)
+	{
+		int32 EqualsIndex = INDEX_NONE;
+		if (!Part.FindChar(TEXT('='), EqualsIndex))
+		{
+			return false;
+		}
+		FConfigStructField Field;
+		Field.Name = Part.Left(EqualsIndex).TrimStartAndEnd();
+		const FString RawValue = Part.Mid(EqualsIndex + 1).TrimStartAndEnd();
+		int32 QuoteIndex = INDEX_NONE;
+		if (Field.Name.IsEmpty() || Field.Name.FindChar(TEXT('"'), QuoteIndex) || Field.Name.FindChar(TEXT('('), QuoteIndex))
+		{
+			return false;
+		}
+		if (RawValue.StartsWith(TEXT("\"")))
+		{
+			if (!Unquote(RawValue, Field.Value))
+			{
+				return false;
+			}
+			Field.bQuoted = true;
+		}
+		else
+		{
+			Field.Value = RawValue;
+		}
+		Fields.Add(MoveTemp(Field));
+	}
+	OutFields = MoveTemp(Fields);
+	return true;
+}
+
+bool FConfigStructText::SplitElements(const FString& ListText, TArray<FString>& OutElements)
+{
+	FString Inner;
+	return ConfigStructTextPrivate::GetInnerText(ListText, Inner) && ConfigStructTextPrivate::SplitTopLevel(Inner, OutElements);
+}
+
+bool FConfigStructText::Unquote(const FString& Text, FString& OutValue)
+{
+	const FString Trimmed = Text.TrimStartAndEnd();
+	if (Trimmed.Len() < 2 || Trimmed[0] != TEXT('"'))
+	{
+		return false;
+	}
+	FString Result;
+	for (int32 Index = 1; Index < Trimmed.Len(); ++Index)
+	{
+		const TCHAR Char = Trimmed[Index];
+		if (Char == TEXT('\\') && Index + 1 < Trimmed.Len())
+		{
+			const TCHAR Next = Trimmed[++Index];
+			Result.AppendChar(Next == TEXT('n') ? TEXT('\n') : (Next == TEXT('t') ? TEXT('\t') : Next));
+			continue;
+		}
+		if (Char == TEXT('"'))
+		{
+			if (Index != Trimmed.Len() - 1)
+			{
+				return false;
+			}
+			OutValue = MoveTemp(Result);
+			return true;
+		}
+		Result.AppendChar(Char);
+	}
+	return false;
+}

@@ -1,0 +1,379 @@
+#include "Misc/FileHelper.h"
+
+#include "Containers/StringConv.h"
+#include "HAL/FileManager.h"
+#include "Logging/LogMacros.h"
+#include "Misc/Paths.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileHelperPrivate
+{
+	// Reads a whole regular file; false on any error or when it is too large for an int32-sized array.
+	bool ReadWholeFile(const TCHAR* Filename, TArray<uint8>& OutBytes, uint32 Flags)
+	{
+		if (Filename == nullptr || *Filename == 0)
+		{
+			return false;
+		}
+		FString Path(Filename);
+		FPaths::NormalizeFilename(Path);
+		const int Handle = open(*Path, O_RDONLY | O_CLOEXEC);
+		if (Handle < 0)
+		{
+			if ((Flags & FILEREAD_Silent) == 0 && errno != ENOENT)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Could not open %s for reading: %s"), *Path, std::strerror(errno));
+			}
+			return false;
+		}
+		struct stat Info;
+		if (fstat(Handle, &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_size > INT32_MAX)
+		{
+			if ((Flags & FILEREAD_Silent) == 0)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Could not read %s: not a regular file of a readable size"), *Path);
+			}
+			close(Handle);
+			return false;
+		}
+		TArray<uint8> Bytes;
+		Bytes.SetNumUninitialized(int32(Info.st_size));
+		int64 Done = 0;
+		while (Done < Info.st_size)
+		{
+			const ssize_t Read = read(Handle, Bytes.GetData() + Done, size_t(Info.st_size - Done));
+			if (Read < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Read <= 0)
+			{
+				break;
+			}
+			Done += Read;
+		}
+		close(Handle);
+		if (Done != Info.st_size)
+		{
+			if ((Flags & FILEREAD_Silent) == 0)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Could not read all of %s"), *Path);
+			}
+			return false;
+		}
+		OutBytes = MoveTemp(Bytes);
+		return true;
+	}
+
+	bool WriteAll(int Handle, const uint8* Data, int64 Size)
+	{
+		int64 Done = 0;
+		while (Done < Size)
+		{
+			const ssize_t Written = write(Handle, Data + Done, size_t(Size - Done));
+			if (Written < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Written <= 0)
+			{
+				return false;
+			}
+			Done += Written;
+		}
+		return true;
+	}
+
+	// Makes a finished rename survive a power cut by syncing the folder entry too.
+	void SyncFolder(const FString& Folder)
+	{
+		const int Handle = open(Folder.IsEmpty() ? "." : *Folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		if (Handle >= 0)
+		{
+			fsync(Handle);
+			close(Handle);
+		}
+	}
+
+	// Writes Prefix + Data to Filename (appending or replacing through a temporary file).
+	bool WriteFile(const TCHAR* Filename, const uint8* Prefix, int64 PrefixSize, const uint8* Data, int64 Size, IFileManager* FileManager, uint32 WriteFlags)
+	{
+		IFileManager& Manager = FileManager != nullptr ? *FileManager : IFileManager::Get();
+		const bool bSilent = (WriteFlags & FILEWRITE_Silent) != 0;
+		FString Path(Filename != nullptr ? Filename : TEXT(""));
+		FPaths::NormalizeFilename(Path);
+		if (Path.IsEmpty() || Path.EndsWith(TEXT("/")) || Manager.DirectoryExists(*Path))
+		{
+			if (!bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot write to '%s': not a file name"), *Path);
+			}
+			return false;
+		}
+		const bool bExists = Manager.FileExists(*Path);
+		if (bExists && (WriteFlags & FILEWRITE_NoReplaceExisting) != 0)
+		{
+			return false;
+		}
+		if (bExists && (WriteFlags & FILEWRITE_EvenIfReadOnly) == 0 && Manager.IsReadOnly(*Path))
+		{
+			if (!bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot write to %s: the file is read-only"), *Path);
+			}
+			return false;
+		}
+		const FString Folder = FPaths::GetPath(Path);
+		if (!Folder.IsEmpty() && !Manager.MakeDirectory(*Folder, true))
+		{
+			if (!bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot write to %s: the folder cannot be created"), *Path);
+			}
+			return false;
+		}
+
+		if ((WriteFlags & FILEWRITE_Append) != 0)
+		{
+			const int Handle = open(*Path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+			if (Handle < 0)
+			{
+				if (!bSilent)
+				{
+					UE_LOG(LogPlatform, Warning, TEXT("Cannot append to %s: %s"), *Path, std::strerror(errno));
+				}
+				return false;
+			}
+			struct stat Info;
+			const bool bEmpty = fstat(Handle, &Info) == 0 && Info.st_size == 0;
+			const bool bOk = (!bEmpty || WriteAll(Handle, Prefix, PrefixSize)) && WriteAll(Handle, Data, Size);
+			const int SavedErrno = errno;
+			close(Handle);
+			if (!bOk && !bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot append to %s: %s"), *Path, std::strerror(SavedErrno));
+			}
+			return bOk;
+		}
+
+		FString TempTemplate = Path + TEXT(".tmp-XXXXXX");
+		TArray<TCHAR> TempName = TempTemplate.GetCharArray();
+		const int Handle = mkostemp(TempName.GetData(), O_CLOEXEC);
+		if (Handle < 0)
+		{
+			if (!bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot write %s: %s"), *Path, std::strerror(errno));
+			}
+			return false;
+		}
+		const FString TempPath(TempName.GetData());
+		fchmod(Handle, 0644);
+		bool bOk = WriteAll(Handle, Prefix, PrefixSize) && WriteAll(Handle, Data, Size) && fsync(Handle) == 0;
+		const int SavedErrno = errno;
+		bOk = (close(Handle) == 0) && bOk;
+		if (!bOk)
+		{
+			unlink(*TempPath);
+			if (!bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot write %s: %s"), *Path, std::strerror(SavedErrno));
+			}
+			return false;
+		}
+		if (rename(*TempPath, *Path) != 0)
+		{
+			const int RenameErrno = errno;
+			unlink(*TempPath);
+			if (!bSilent)
+			{
+				UE_LOG(LogPlatform, Warning, TEXT("Cannot replace %s: %s"), *Path, std::strerror(RenameErrno));
+			}
+			return false;
+		}
+		SyncFolder(Folder);
+		return true;
+	}
+
+	bool IsValidUtf8(const uint8* Buffer, int32 Size)
+	{
+		const TCHAR* Cursor = reinterpret_cast<const TCHAR*>(Buffer);
+		const TCHAR* End = Cursor + Size;
+		while (Cursor < End)
+		{
+			if (uint8(*Cursor) < 0x80)
+			{
+				++Cursor;
+				continue;
+			}
+			uint32 Codepoint = 0;
+			if (!StringConv::DecodeUtf8(Cursor, End, Codepoint))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	FString DecodeUtf16(const uint8* Buffer, int32 Size, bool bBigEndian)
+	{
+		TArray<UTF16CHAR> Units;
+		Units.SetNumUninitialized(Size / 2);
+		for (int32 Index = 0; Index < Units.Num(); ++Index)
+		{
+			const uint8 First = Buffer[Index * 2];
+			const uint8 Second = Buffer[Index * 2 + 1];
+			Units[Index] = bBigEndian ? UTF16CHAR((First << 8) | Second) : UTF16CHAR((Second << 8) | First);
+		}
+		return Utf16ToString(Units.GetData(), Units.Num());
+	}
+}
+
+void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
+{
+	if (Buffer == nullptr || Size <= 0)
+	{
+		Result.Reset();
+		return;
+	}
+	if (Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE)
+	{
+		Result = FileHelperPrivate::DecodeUtf16(Buffer + 2, Size - 2, false);
+		return;
+	}
+	if (Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF)
+	{
+		Result = FileHelperPrivate::DecodeUtf16(Buffer + 2, Size - 2, true);
+		return;
+	}
+	if (Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF)
+	{
+		Buffer += 3;
+		Size -= 3;
+	}
+	if (FileHelperPrivate::IsValidUtf8(Buffer, Size))
+	{
+		Result = FString(Size, reinterpret_cast<const TCHAR*>(Buffer));
+		return;
+	}
+	FString Latin1;
+	Latin1.Reserve(Size * 2);
+	for (int32 Index = 0; Index < Size; ++Index)
+	{
+		StringConv::AppendCodepoint(Latin1, Buffer[Index]);
+	}
+	Result = MoveTemp(Latin1);
+}
+
+bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags)
+{
+	return FileHelperPrivate::ReadWholeFile(Filename, Result, Flags);
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, uint32 Flags)
+{
+	TArray<uint8> Bytes;
+	if (!FileHelperPrivate::ReadWholeFile(Filename, Bytes, Flags))
+	{
+		return false;
+	}
+	BufferToString(Result, Bytes.GetData(), Bytes.Num());
+	return true;
+}
+
+bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename, uint32 Flags)
+{
+	FString Text;
+	if (!LoadFileToString(Text, Filename, Flags))
+	{
+		return false;
+	}
+	Result.Reset();
+	const TCHAR* Cursor = *Text;
+	const TCHAR* End = Cursor + Text.Len();
+	while (Cursor < End)
+	{
+		const TCHAR* LineEnd = Cursor;
+		while (LineEnd < End && *LineEnd != TEXT('\n'))
+		{
+			++LineEnd;
+		}
+		const TCHAR* ContentEnd = LineEnd;
+		if (ContentEnd > Cursor && ContentEnd[-1] == TEXT('\r'))
+		{
+			--ContentEnd;
+		}
+		Result.Add(FString(int32(ContentEnd - Cursor), Cursor));
+		Cursor = LineEnd < End ? LineEnd + 1 : End;
+	}
+	return true;
+}
+
+bool FFileHelper::SaveArrayToFile(TArrayView<const uint8> Array, const TCHAR* Filename, IFileManager* FileManager, uint32 WriteFlags)
+{
+	return FileHelperPrivate::WriteFile(Filename, nullptr, 0, Array.GetData(), Array.Num(), FileManager, WriteFlags);
+}
+
+bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename, EEncodingOptions EncodingOptions, IFileManager* FileManager, uint32 WriteFlags)
+{
+	static const uint8 Utf8Bom[] = { 0xEF, 0xBB, 0xBF };
+	static const uint8 Utf16LeBom[] = { 0xFF, 0xFE };
+	switch (EncodingOptions)
+	{
+		case EEncodingOptions::ForceUTF8:
+			return FileHelperPrivate::WriteFile(Filename, Utf8Bom, 3, reinterpret_cast<const uint8*>(*String), String.Len(), FileManager, WriteFlags);
+		case EEncodingOptions::ForceUnicode:
+		{
+			const TArray<UTF16CHAR> Units = StringToUtf16(String);
+			TArray<uint8> Bytes;
+			Bytes.SetNumUninitialized(Units.Num() * 2);
+			for (int32 Index = 0; Index < Units.Num(); ++Index)
+			{
+				Bytes[Index * 2] = uint8(Units[Index] & 0xFF);
+				Bytes[Index * 2 + 1] = uint8(Units[Index] >> 8);
+			}
+			return FileHelperPrivate::WriteFile(Filename, Utf16LeBom, 2, Bytes.GetData(), Bytes.Num(), FileManager, WriteFlags);
+		}
+		case EEncodingOptions::ForceAnsi:
+		{
+			TArray<uint8> Bytes;
+			const TCHAR* Cursor = *String;
+			const TCHAR* End = Cursor + String.Len();
+			while (Cursor < End)
+			{
+				uint32 Codepoint = 0;
+				StringConv::DecodeUtf8(Cursor, End, Codepoint);
+				Bytes.Add(Codepoint < 0x80 ? uint8(Codepoint) : uint8('?'));
+			}
+			return FileHelperPrivate::WriteFile(Filename, nullptr, 0, Bytes.GetData(), Bytes.Num(), FileManager, WriteFlags);
+		}
+		case EEncodingOptions::AutoDetect:
+		case EEncodingOptions::ForceUTF8WithoutBOM:
+		default:
+			return FileHelperPrivate::WriteFile(Filename, nullptr, 0, reinterpret_cast<const uint8*>(*String), String.Len(), FileManager, WriteFlags);
+	}
+}
+
+bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename, EEncodingOptions EncodingOptions, IFileManager* FileManager, uint32 WriteFlags)
+{
+	FString Combined;
+	int32 Length = 0;
+	for (const FString& Line : Lines)
+	{
+		Length += Line.Len() + 1;
+	}
+	Combined.Reserve(Length);
+	for (const FString& Line : Lines)
+	{
+		Combined.Append(Line);
+		Combined.AppendChar(TEXT('\n'));
+	}
+	return SaveStringToFile(Combined, Filename, EncodingOptions, FileManager, WriteFlags);
+}

@@ -1,0 +1,207 @@
+#include "HAL/FileManager.h"
+#include "HAL/PlatformMisc.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+
+#include "PlatformTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+TEST(FileHelper, StringRoundTripCreatesFolderAndLeavesNoTemporaryFile)
+{
+	FScopedTempSavedDir Temp;
+	const FString File = Temp.Path(TEXT("Deep/Folder/Text.txt"));
+	const FString Text(TEXT("Caf\xC3\xA9 line one\nline two\n"));
+
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *File));
+	FString Loaded;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *File));
+	EXPECT_TRUE(Loaded.Equals(Text, ESearchCase::CaseSensitive));
+	EXPECT_EQ(IFileManager::Get().FileSize(*File), Text.Len());
+
+	// Overwrite: the old content is replaced whole and no temporary file is left beside it.
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("short")), *File));
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *File));
+	EXPECT_EQ(Loaded, TEXT("short"));
+	TArray<FString> Entries;
+	IFileManager::Get().FindFiles(Entries, *Temp.Path(TEXT("Deep/Folder/*")), true, true);
+	ASSERT_EQ(Entries.Num(), 1);
+	EXPECT_EQ(Entries[0], TEXT("Text.txt"));
+}
+
+TEST(FileHelper, EncodingsAreDecodedOnLoad)
+{
+	FScopedTempSavedDir Temp;
+	const FString Text(TEXT("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"));
+	struct FCase
+	{
+		FFileHelper::EEncodingOptions Encoding;
+		int32 ExpectedFirstByte;
+	};
+	const FCase Cases[] = {
+		{ FFileHelper::EEncodingOptions::AutoDetect, 0xC3 },
+		{ FFileHelper::EEncodingOptions::ForceUTF8, 0xEF },
+		{ FFileHelper::EEncodingOptions::ForceUnicode, 0xFF },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(int32(Case.Encoding));
+		const FString File = Temp.Path(TEXT("Encoded.txt"));
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *File, Case.Encoding));
+		TArray<uint8> Bytes;
+		ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *File));
+		ASSERT_GT(Bytes.Num(), 0);
+		EXPECT_EQ(Bytes[0], Case.ExpectedFirstByte);
+		FString Loaded;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *File));
+		EXPECT_TRUE(Loaded.Equals(Text, ESearchCase::CaseSensitive));
+	}
+
+	// UTF-16 big endian with its mark, and bytes that are not UTF-8 (read as Latin-1).
+	const uint8 BigEndian[] = { 0xFE, 0xFF, 0x00, 'H', 0x00, 0xE9 };
+	ASSERT_TRUE(FFileHelper::SaveArrayToFile(BigEndian, *Temp.Path(TEXT("Be.txt"))));
+	FString Loaded;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *Temp.Path(TEXT("Be.txt"))));
+	EXPECT_TRUE(Loaded.Equals(TEXT("H\xC3\xA9"), ESearchCase::CaseSensitive));
+	const uint8 Latin1[] = { 'a', 0xE9, 'b' };
+	ASSERT_TRUE(FFileHelper::SaveArrayToFile(Latin1, *Temp.Path(TEXT("Latin1.txt"))));
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *Temp.Path(TEXT("Latin1.txt"))));
+	EXPECT_TRUE(Loaded.Equals(TEXT("a\xC3\xA9") TEXT("b"), ESearchCase::CaseSensitive));
+}
+
+TEST(FileHelper, LinesBytesAndAppend)
+{
+	FScopedTempSavedDir Temp;
+	const FString LinesFile = Temp.Path(TEXT("Lines.txt"));
+	const TArray<FString> Lines = { TEXT("first"), TEXT(""), TEXT("third") };
+	ASSERT_TRUE(FFileHelper::SaveStringArrayToFile(Lines, *LinesFile));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("fourth\r\nfifth")), *LinesFile, FFileHelper::EEncodingOptions::AutoDetect, nullptr, FILEWRITE_Append));
+	TArray<FString> Loaded = { TEXT("stale") };
+	ASSERT_TRUE(FFileHelper::LoadFileToStringArray(Loaded, *LinesFile));
+	const TArray<FString> Expected = { TEXT("first"), TEXT(""), TEXT("third"), TEXT("fourth"), TEXT("fifth") };
+	EXPECT_EQ(Loaded, Expected);
+
+	const FString BytesFile = Temp.Path(TEXT("Bytes.bin"));
+	TArray<uint8> Bytes;
+	for (int32 Index = 0; Index < 300; ++Index)
+	{
+		Bytes.Add(uint8(Index));
+	}
+	ASSERT_TRUE(FFileHelper::SaveArrayToFile(Bytes, *BytesFile));
+	TArray<uint8> LoadedBytes;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(LoadedBytes, *BytesFile));
+	EXPECT_EQ(LoadedBytes, Bytes);
+
+	EXPECT_FALSE(FFileHelper::SaveArrayToFile(Bytes, *BytesFile, nullptr, FILEWRITE_NoReplaceExisting));
+	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("x")), *Temp.Dir));
+}
+
+TEST(FileHelper, MissingFilesFailAndKeepTheOutput)
+{
+	FScopedTempSavedDir Temp;
+	const FString Missing = Temp.Path(TEXT("NotThere.txt"));
+	FString Text(TEXT("kept"));
+	TArray<uint8> Bytes = { 1, 2 };
+	TArray<FString> Lines = { TEXT("kept") };
+	EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *Missing));
+	EXPECT_FALSE(FFileHelper::LoadFileToArray(Bytes, *Missing));
+	EXPECT_FALSE(FFileHelper::LoadFileToStringArray(Lines, *Missing));
+	EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *Temp.Dir));
+	EXPECT_EQ(Text, TEXT("kept"));
+	EXPECT_EQ(Bytes.Num(), 2);
+	EXPECT_EQ(Lines.Num(), 1);
+	EXPECT_EQ(IFileManager::Get().FileSize(*Missing), -1);
+	EXPECT_EQ(IFileManager::Get().GetTimeStamp(*Missing), FDateTime::MinValue());
+}
+
+TEST(FileManager, FindMoveCopyDelete)
+{
+	FScopedTempSavedDir Temp;
+	IFileManager& Files = IFileManager::Get();
+	for (const TCHAR* Name : { TEXT("b.sav"), TEXT("a.sav"), TEXT("c.txt"), TEXT("Sub/d.sav"), TEXT("Sub/Inner/e.SAV") })
+	{
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(Name), *Temp.Path(Name)));
+	}
+
+	TArray<FString> Found;
+	Files.FindFiles(Found, *Temp.Dir, TEXT("sav"));
+	EXPECT_EQ(Found, (TArray<FString>{ TEXT("a.sav"), TEXT("b.sav") }));
+	Found.Reset();
+	Files.FindFiles(Found, *Temp.Dir, TEXT(".txt"));
+	EXPECT_EQ(Found, TArray<FString>{ TEXT("c.txt") });
+	Found.Reset();
+	Files.FindFiles(Found, *Temp.Path(TEXT("*")), false, true);
+	EXPECT_EQ(Found, TArray<FString>{ TEXT("Sub") });
+	Found.Reset();
+	Files.FindFiles(Found, *Temp.Path(TEXT("?.sav")), true, false);
+	EXPECT_EQ(Found.Num(), 2);
+
+	TArray<FString> Recursive = { TEXT("cleared") };
+	Files.FindFilesRecursive(Recursive, *Temp.Dir, TEXT("*.sav"), true, false);
+	FString Root = Temp.Dir;
+	FPaths::NormalizeDirectoryName(Root);
+	EXPECT_EQ(Recursive, (TArray<FString>{ Root + TEXT("/Sub/Inner/e.SAV"), Root + TEXT("/Sub/d.sav"), Root + TEXT("/a.sav"), Root + TEXT("/b.sav") }));
+
+	int32 Visited = 0;
+	int32 VisitedFolders = 0;
+	EXPECT_TRUE(Files.IterateDirectory(*Temp.Dir, [&](const TCHAR* Path, bool bIsDirectory)
+		{
+			EXPECT_TRUE(FPaths::IsUnderDirectory(Path, Temp.Dir));
+			++Visited;
+			VisitedFolders += bIsDirectory ? 1 : 0;
+			return true;
+		}));
+	EXPECT_EQ(Visited, 4);
+	EXPECT_EQ(VisitedFolders, 1);
+	EXPECT_FALSE(Files.IterateDirectory(*Temp.Dir, [](const TCHAR*, bool) { return false; }));
+
+	EXPECT_EQ(Files.Copy(*Temp.Path(TEXT("Copies/a.sav")), *Temp.Path(TEXT("a.sav"))), uint32(COPY_OK));
+	EXPECT_EQ(Files.Copy(*Temp.Path(TEXT("Copies/a.sav")), *Temp.Path(TEXT("b.sav")), false), uint32(COPY_Fail));
+	EXPECT_EQ(Files.Copy(*Temp.Path(TEXT("x")), *Temp.Path(TEXT("missing"))), uint32(COPY_Fail));
+	EXPECT_TRUE(Files.Move(*Temp.Path(TEXT("Moved/b.sav")), *Temp.Path(TEXT("b.sav"))));
+	EXPECT_FALSE(Files.FileExists(*Temp.Path(TEXT("b.sav"))));
+	EXPECT_FALSE(Files.Move(*Temp.Path(TEXT("Copies/a.sav")), *Temp.Path(TEXT("Moved/b.sav")), false));
+	FString Content;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Content, *Temp.Path(TEXT("Moved/b.sav"))));
+	EXPECT_EQ(Content, TEXT("b.sav"));
+
+	EXPECT_TRUE(Files.Delete(*Temp.Path(TEXT("a.sav"))));
+	EXPECT_TRUE(Files.Delete(*Temp.Path(TEXT("a.sav"))));
+	EXPECT_FALSE(Files.Delete(*Temp.Path(TEXT("a.sav")), true));
+	EXPECT_FALSE(Files.Delete(*Temp.Path(TEXT("Sub")), false, false, true));
+
+	EXPECT_TRUE(Files.MakeDirectory(*Temp.Path(TEXT("Made/Tree/Deep")), true));
+	EXPECT_FALSE(Files.MakeDirectory(*Temp.Path(TEXT("NoParent/Child"))));
+	EXPECT_FALSE(Files.DeleteDirectory(*Temp.Path(TEXT("Sub"))));
+	EXPECT_TRUE(Files.DeleteDirectory(*Temp.Path(TEXT("Sub")), true, true));
+	EXPECT_FALSE(Files.DirectoryExists(*Temp.Path(TEXT("Sub"))));
+	EXPECT_FALSE(Files.DeleteDirectory(*Temp.Path(TEXT("Sub")), true));
+	EXPECT_FALSE(Files.DeleteDirectory(TEXT("/"), true, true));
+
+	const FDateTime Stamp = Files.GetTimeStamp(*Temp.Path(TEXT("c.txt")));
+	EXPECT_LT((FDateTime::UtcNow() - Stamp).GetDuration(), FTimespan::FromMinutes(5));
+}
+
+TEST(PlatformMisc, DiskFreeSpaceOverride)
+{
+	FScopedTempSavedDir Temp;
+	uint64 Total = 0;
+	uint64 Free = 0;
+	ASSERT_TRUE(FPlatformMisc::GetDiskTotalAndFreeSpace(Temp.Dir, Total, Free));
+	EXPECT_GT(Total, 0u);
+	EXPECT_LE(Free, Total);
+
+	// A folder that does not exist yet reports the disk it would be created on.
+	ASSERT_TRUE(FPlatformMisc::GetDiskTotalAndFreeSpace(Temp.Path(TEXT("Not/Yet/Made")), Total, Free));
+
+	FPlatformMisc::SetDiskFreeSpaceOverride(TOptional<uint64>(1024));
+	ASSERT_TRUE(FPlatformMisc::GetDiskTotalAndFreeSpace(Temp.Dir, Total, Free));
+	EXPECT_EQ(Free, 1024u);
+	FPlatformMisc::SetDiskFreeSpaceOverride(TOptional<uint64>());
+	ASSERT_TRUE(FPlatformMisc::GetDiskTotalAndFreeSpace(Temp.Dir, Total, Free));
+	EXPECT_NE(Free, 1024u);
+	FPlatformMisc::SetDiskFreeSpaceOverride(uint64(0));
+	ASSERT_TRUE(FPlatformMisc::GetDiskTotalAndFreeSpace(Temp.Dir, Total, Free));
+	EXPECT_EQ(Free, 0u);
+	FPlatformMisc::ClearDiskFreeSpaceOverride();
+}
