@@ -455,7 +455,9 @@ public:
 	template<typename... ArgTypes>
 	ElementType& Emplace_GetRef(ArgTypes&&... Args)
 	{
-		return Data[Emplace(static_cast<ArgTypes&&>(Args)...)];
+		// The index first: Data may move while the element is added.
+		const int32 Index = Emplace(static_cast<ArgTypes&&>(Args)...);
+		return Data[Index];
 	}
 
 	int32 Add(const ElementType& Item) { return Emplace(Item); }
@@ -491,7 +493,8 @@ public:
 
 	ElementType& AddDefaulted_GetRef()
 	{
-		return Data[AddDefaulted(1)];
+		const int32 Index = AddDefaulted(1);
+		return Data[Index];
 	}
 
 	// Adds Count elements with zeroed memory (value-initialised for types with a constructor).
@@ -507,7 +510,8 @@ public:
 
 	ElementType& AddZeroed_GetRef()
 	{
-		return Data[AddZeroed(1)];
+		const int32 Index = AddZeroed(1);
+		return Data[Index];
 	}
 
 	// Engine code fills these in right after; here they are value-initialised so nothing reads garbage.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <pthread.h>
 
+class FEvent;
 class FRunnable;
 
 class CORE_API FRunnableThread
@@ -56,5 +57,5 @@ private:
 	std::atomic<uint32> ThreadID{0};
 	pthread_t Handle{};
 	bool bJoinable = false;
-	class FEvent* InitDoneEvent = nullptr;
+	FEvent* InitDoneEvent = nullptr;
 };
