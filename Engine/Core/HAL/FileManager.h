@@ -66,7 +66,7 @@ public:
 	virtual bool DeleteDirectory(const TCHAR* Path, bool bRequireExists = false, bool bTree = false) = 0;
 
 	/**
-	 * Adds the clean names (no paths) of the entries matching a wildcard path such as "Saved/SaveGames/*.sav"
+	 * Adds the clean names (no paths) of the entries matching a wildcard path such as Saved/SaveGames with "*.sav"
 	 * ('*' and '?', any case), files and/or folders, sorted by name.
 	 */
 	virtual void FindFiles(TArray<FString>& FoundFiles, const TCHAR* WildcardPath, bool bFiles, bool bDirectories) = 0;
