@@ -23,7 +23,19 @@ struct FCaseInsensitiveHash
 		const TCHAR* End = Cursor + Text.size();
 		while (Cursor < End)
 		{
-			Hash ^= StringConv::ReadFoldedCodepoint(Cursor, End);
+			// Names are nearly always ASCII: fold those bytes here, hand the rest to the UTF-8 folding.
+			const uint32 Byte = uint8(*Cursor);
+			uint32 Folded;
+			if (Byte < 0x80)
+			{
+				Folded = (Byte - 'A' < 26u) ? Byte + 0x20u : Byte;
+				++Cursor;
+			}
+			else
+			{
+				Folded = StringConv::ReadFoldedCodepoint(Cursor, End);
+			}
+			Hash ^= Folded;
 			Hash *= 1099511628211ull;
 		}
 		return SIZE_T(Hash);
@@ -35,7 +47,25 @@ struct FCaseInsensitiveEqual
 	using is_transparent = void;
 	bool operator()(std::string_view A, std::string_view B) const
 	{
-		return A.size() == B.size() && (A.empty() || FCString::Strnicmp(A.data(), B.data(), A.size()) == 0);
+		if (A.size() != B.size())
+		{
+			return false;
+		}
+		for (SIZE_T Index = 0; Index < A.size(); ++Index)
+		{
+			const uint32 CharA = uint8(A[Index]);
+			const uint32 CharB = uint8(B[Index]);
+			if ((CharA | CharB) >= 0x80)
+			{
+				// Non-ASCII text from here on: compare the rest with full case folding.
+				return FCString::Strnicmp(A.data() + Index, B.data() + Index, A.size() - Index) == 0;
+			}
+			if (CharA != CharB && ((CharA | 0x20u) != (CharB | 0x20u) || (CharA | 0x20u) - 'a' >= 26u))
+			{
+				return false;
+			}
+		}
+		return true;
 	}
 };
 
