@@ -1,0 +1,238 @@
+#include "UObject/SoftObjectPath.h"
+
+#include "Misc/OutputDevice.h"
+#include "Templates/Casts.h"
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+#include "UObject/SoftObjectPtr.h"
+#include "UObject/UObjectGlobals.h"
+
+FSoftObjectPath::FSoftObjectPath(const UObject* Object)
+{
+	if (Object)
+	{
+		SetPath(Object->GetPathName());
+	}
+}
+
+void FSoftObjectPath::SetPath(const FString& InPath)
+{
+	FString Path = InPath.TrimStartAndEnd();
+	int32 Quote = INDEX_NONE;
+	if (Path.FindChar('\'', Quote) && Path.EndsWith(TEXT("'")) && Quote < Path.Len() - 1)
+	{
+		Path = Path.Mid(Quote + 1, Path.Len() - Quote - 2);
+	}
+	if (Path.Len() >= 2 && Path[0] == '"' && Path[Path.Len() - 1] == '"')
+	{
+		Path = Path.Mid(1, Path.Len() - 2);
+	}
+	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		Reset();
+		return;
+	}
+	int32 Colon = INDEX_NONE;
+	if (Path.FindChar(':', Colon))
+	{
+		AssetPathName = FName(*Path.Left(Colon));
+		SubPathString = Path.RightChop(Colon + 1);
+	}
+	else
+	{
+		AssetPathName = FName(*Path);
+		SubPathString.Empty();
+	}
+}
+
+void FSoftObjectPath::Reset()
+{
+	AssetPathName = FName();
+	SubPathString.Empty();
+}
+
+FString FSoftObjectPath::ToString() const
+{
+	if (IsNull())
+	{
+		return FString();
+	}
+	FString Result = AssetPathName.ToString();
+	if (!SubPathString.IsEmpty())
+	{
+		Result += TEXT(":") + SubPathString;
+	}
+	return Result;
+}
+
+FString FSoftObjectPath::GetAssetPathString() const
+{
+	return IsNull() ? FString() : AssetPathName.ToString();
+}
+
+FString FSoftObjectPath::GetLongPackageName() const
+{
+	const FString Path = GetAssetPathString();
+	int32 Dot = INDEX_NONE;
+	return Path.FindChar('.', Dot) ? Path.Left(Dot) : Path;
+}
+
+FString FSoftObjectPath::GetAssetName() const
+{
+	const FString Path = GetAssetPathString();
+	int32 Dot = INDEX_NONE;
+	if (Path.FindChar('.', Dot))
+	{
+		return Path.RightChop(Dot + 1);
+	}
+	int32 Slash = INDEX_NONE;
+	return Path.FindLastChar('/', Slash) ? Path.RightChop(Slash + 1) : Path;
+}
+
+UObject* FSoftObjectPath::ResolveObject() const
+{
+	return IsNull() ? nullptr : StaticFindObject(nullptr, nullptr, *ToString());
+}
+
+UObject* FSoftObjectPath::TryLoad() const
+{
+	if (IsNull())
+	{
+		return nullptr;
+	}
+	if (UObject* Found = ResolveObject())
+	{
+		return Found;
+	}
+	return StaticLoadObject(UObject::StaticClass(), nullptr, *ToString(), nullptr, LOAD_NoWarn);
+}
+
+bool FSoftObjectPath::ExportTextItem(FString& ValueStr, const FSoftObjectPath& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	(void)DefaultValue;
+	(void)Parent;
+	(void)ExportRootScope;
+	const FString Path = ToString();
+	if (PortFlags & PPF_Delimited)
+	{
+		ValueStr += TEXT("\"") + Path + TEXT("\"");
+	}
+	else
+	{
+		ValueStr += Path.IsEmpty() ? FString(TEXT("None")) : Path;
+	}
+	return true;
+}
+
+bool FSoftObjectPath::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
+{
+	(void)PortFlags;
+	(void)Parent;
+	const TCHAR* Cursor = Buffer;
+	while (*Cursor == ' ' || *Cursor == '\t')
+	{
+		++Cursor;
+	}
+	FString Path;
+	if (*Cursor == '"')
+	{
+		const TCHAR* Start = ++Cursor;
+		while (*Cursor && *Cursor != '"')
+		{
+			++Cursor;
+		}
+		if (*Cursor != '"')
+		{
+			if (ErrorText)
+			{
+				ErrorText->Log(TEXT("missing closing quote in a soft object path"));
+			}
+			return false;
+		}
+		Path = FString(int32(Cursor - Start), Start);
+		++Cursor;
+	}
+	else
+	{
+		const TCHAR* Start = Cursor;
+		while (*Cursor && *Cursor != ',' && *Cursor != ')' && *Cursor != ' ' && *Cursor != '\t')
+		{
+			++Cursor;
+		}
+		Path = FString(int32(Cursor - Start), Start);
+	}
+	if (!Path.IsEmpty() && !Path.Equals(TEXT("None"), ESearchCase::IgnoreCase) && !Path.StartsWith(TEXT("/")) && !Path.Contains(TEXT("'")))
+	{
+		if (ErrorText)
+		{
+			ErrorText->Logf(TEXT("'%s' is not an object path"), *Path);
+		}
+		return false;
+	}
+	SetPath(Path);
+	Buffer = Cursor;
+	return true;
+}
+
+FSoftClassPath::FSoftClassPath(const UClass* Class)
+	: FSoftObjectPath(static_cast<const UObject*>(Class))
+{
+}
+
+UClass* FSoftClassPath::ResolveClass() const
+{
+	return Cast<UClass>(ResolveObject());
+}
+
+UClass* FSoftClassPath::TryLoadClassOf(UClass* BaseClass) const
+{
+	UClass* Class = Cast<UClass>(TryLoad());
+	return Class && (!BaseClass || Class->IsChildOf(BaseClass)) ? Class : nullptr;
+}
+
+FSoftObjectPtr& FSoftObjectPtr::operator=(const UObject* Object)
+{
+	ObjectPath = FSoftObjectPath(Object);
+	WeakPtr = Object;
+	return *this;
+}
+
+UObject* FSoftObjectPtr::Get() const
+{
+	if (UObject* Cached = WeakPtr.Get())
+	{
+		return Cached;
+	}
+	if (ObjectPath.IsNull())
+	{
+		return nullptr;
+	}
+	UObject* Found = ObjectPath.ResolveObject();
+	WeakPtr = Found;
+	return Found;
+}
+
+UObject* FSoftObjectPtr::LoadSynchronous() const
+{
+	if (UObject* Found = Get())
+	{
+		return Found;
+	}
+	UObject* Loaded = ObjectPath.TryLoad();
+	WeakPtr = Loaded;
+	return Loaded;
+}
+
+namespace CsSoftObjectPrivate
+{
+bool IsA(const UObject* Object, const UClass* Class)
+{
+	return Object && Object->IsA(Class);
+}
+
+UClass* AsClassOf(UObject* Object, const UClass* BaseClass)
+{
+	UClass* Class = Cast<UClass>(Object);
+	return Class && (!BaseClass || Class->IsChildOf(BaseClass)) ? Class : nullptr;
+}
+}

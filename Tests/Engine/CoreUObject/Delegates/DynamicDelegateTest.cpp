@@ -1,0 +1,262 @@
+#include "CoreMinimal.h"
+#include "DynamicDelegateTestTypes.h"
+#include "Logging/ScopedLogCapture.h"
+#include "UObject/DelegateObjectHandle.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace DynamicDelegateTestPrivate
+{
+UDynamicDelegateTestListener* NewListener()
+{
+	return NewObject<UDynamicDelegateTestListener>();
+}
+
+// Destroys an object the way gameplay code does: mark it, then let the collector free it.
+void Destroy(UObject* Object)
+{
+	Object->MarkAsGarbage();
+	CollectGarbage();
+}
+}
+
+TEST(DynamicDelegate, MacrosKeepOnlyTheFunctionName)
+{
+	struct FCase
+	{
+		const TCHAR* Written;
+		const TCHAR* Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("&UMyClass::OnHit"), TEXT("OnHit")},
+		{TEXT("&ThisClass::OnHit"), TEXT("OnHit")},
+		{TEXT("& Outer::Inner::OnHit"), TEXT("OnHit")},
+		{TEXT("OnHit"), TEXT("OnHit")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(ScriptDelegatePrivate::GetTrimmedMemberFunctionName(Case.Written), FName(Case.Expected)) << Case.Written;
+	}
+}
+
+TEST(DynamicDelegate, AddDynamicAndAddUniqueDynamicBindOnce)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestOnValue OnValue;
+	{
+		FScopedLogCapture Capture;
+		OnValue.AddDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+		OnValue.AddDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+		EXPECT_EQ(Capture.Count(ELogVerbosity::Warning), 1);
+	}
+	OnValue.AddUniqueDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddUniqueDynamic(Listener, &UDynamicDelegateTestListener::OnOtherValue);
+	EXPECT_TRUE(OnValue.IsAlreadyBound(Listener, &UDynamicDelegateTestListener::OnValue));
+	EXPECT_TRUE(OnValue.Contains(Listener, FName(TEXT("OnOtherValue"))));
+
+	OnValue.Broadcast(2);
+	EXPECT_EQ(Listener->Received, TArray<int32>({2, 20}));
+
+	OnValue.RemoveDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+	EXPECT_FALSE(OnValue.IsAlreadyBound(Listener, &UDynamicDelegateTestListener::OnValue));
+	OnValue.Broadcast(3);
+	EXPECT_EQ(Listener->Received, TArray<int32>({2, 20, 30}));
+
+	OnValue.RemoveAll(Listener);
+	EXPECT_FALSE(OnValue.IsBound());
+}
+
+TEST(DynamicDelegate, BroadcastRunsListenersInAddOrderWithEveryParameter)
+{
+	UDynamicDelegateTestListener* First = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Second = DynamicDelegateTestPrivate::NewListener();
+	TArray<FString> Order;
+	First->OnReceive = [&Order](int32) { Order.Add(TEXT("First")); };
+	Second->OnReceive = [&Order](int32) { Order.Add(TEXT("Second")); };
+
+	FDynamicTestOnValue OnValue;
+	OnValue.AddDynamic(Second, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddDynamic(First, &UDynamicDelegateTestListener::OnValue);
+	OnValue.Broadcast(1);
+	EXPECT_EQ(Order, TArray<FString>({TEXT("Second"), TEXT("First")}));
+	EXPECT_EQ(OnValue.GetAllObjects(), TArray<UObject*>({Second, First}));
+
+	FDynamicTestOnTagged OnTagged;
+	OnTagged.AddDynamic(First, &UDynamicDelegateTestListener::OnTagged);
+	OnTagged.AddDynamic(Second, &UDynamicDelegateTestListener::OnTagged);
+	OnTagged.Broadcast(5, FString(TEXT("loud")));
+	EXPECT_EQ(First->Tags, TArray<FString>({TEXT("loud")}));
+	EXPECT_EQ(Second->Tags, TArray<FString>({TEXT("loud")}));
+
+	FDynamicTestSparse Sparse;
+	Sparse.AddDynamic(First, &UDynamicDelegateTestListener::OnOtherValue);
+	Sparse.Broadcast(4);
+	EXPECT_EQ(First->Received.Last(), 40);
+}
+
+TEST(DynamicDelegate, BindingToADestroyedObjectNeverFiresAndIsPruned)
+{
+	UDynamicDelegateTestListener* Doomed = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Survivor = DynamicDelegateTestPrivate::NewListener();
+	Survivor->AddToRoot();
+	FDynamicTestOnValue OnValue;
+	OnValue.AddDynamic(Doomed, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddDynamic(Survivor, &UDynamicDelegateTestListener::OnValue);
+
+	DynamicDelegateTestPrivate::Destroy(Doomed);
+	OnValue.Broadcast(7);
+	EXPECT_EQ(Survivor->Received, TArray<int32>({7}));
+	EXPECT_EQ(OnValue.GetAllObjects(), TArray<UObject*>({Survivor}));
+	EXPECT_TRUE(OnValue.IsBound());
+
+	// Marked as garbage but not yet freed: it must not fire, and once dropped it stays dropped.
+	UDynamicDelegateTestListener* Marked = DynamicDelegateTestPrivate::NewListener();
+	OnValue.AddDynamic(Marked, &UDynamicDelegateTestListener::OnValue);
+	Marked->MarkAsGarbage();
+	EXPECT_TRUE(OnValue.Contains(Marked, FName(TEXT("OnValue"))));
+	OnValue.Broadcast(8);
+	EXPECT_FALSE(OnValue.Contains(Marked, FName(TEXT("OnValue"))));
+	Marked->ClearGarbage();
+	OnValue.Broadcast(9);
+	EXPECT_TRUE(Marked->Received.IsEmpty());
+	EXPECT_EQ(Survivor->Received, TArray<int32>({7, 8, 9}));
+
+	FDynamicTestTransform Transform;
+	Transform.BindDynamic(Marked, &UDynamicDelegateTestListener::Triple);
+	DynamicDelegateTestPrivate::Destroy(Marked);
+	EXPECT_FALSE(Transform.IsBound());
+	EXPECT_EQ(Transform.GetUObject(), nullptr);
+
+	Survivor->RemoveFromRoot();
+}
+
+TEST(DynamicDelegate, BindUFunctionCallsByName)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+
+	FDynamicTestTransform Transform;
+	Transform.BindUFunction(Listener, FName(TEXT("Triple")));
+	ASSERT_TRUE(Transform.IsBound());
+	EXPECT_EQ(Transform.Execute(4), 12);
+	EXPECT_EQ(Transform.GetFunctionName(), FName(TEXT("Triple")));
+	EXPECT_EQ(Transform.GetUObject(), Listener);
+
+	FScriptDelegate ByName;
+	ByName.BindUFunction(Listener, FName(TEXT("OnTagged")));
+	FDynamicTestOnTagged OnTagged;
+	OnTagged.Add(ByName);
+	EXPECT_TRUE(OnTagged.Contains(ByName));
+	OnTagged.Broadcast(6, FString(TEXT("named")));
+	EXPECT_EQ(Listener->Received, TArray<int32>({6}));
+	EXPECT_EQ(Listener->Tags, TArray<FString>({TEXT("named")}));
+
+	FDynamicTestSimple Missing;
+	Missing.BindUFunction(Listener, FName(TEXT("NoSuchFunction")));
+	EXPECT_FALSE(Missing.IsBound());
+	EXPECT_FALSE(Missing.ExecuteIfBound());
+}
+
+TEST(DynamicDelegate, SingleCastBindDynamicExecuteAndUnbind)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestSimple Simple;
+	EXPECT_FALSE(Simple.ExecuteIfBound());
+	Simple.BindDynamic(Listener, &UDynamicDelegateTestListener::OnSimple);
+	EXPECT_EQ(Simple.GetFunctionName(), FName(TEXT("OnSimple")));
+	EXPECT_TRUE(Simple.ExecuteIfBound());
+	Simple.Execute();
+	EXPECT_EQ(Listener->SimpleCalls, 2);
+	EXPECT_EQ(Simple.ToString(), Listener->GetPathName() + TEXT(".OnSimple"));
+
+	// A copy through the untyped base keeps its direct caller.
+	const FScriptDelegate& AsBase = Simple;
+	FDynamicTestSimple Copy(AsBase);
+	Copy.Execute();
+	EXPECT_EQ(Listener->SimpleCalls, 3);
+
+	Simple.Unbind();
+	EXPECT_FALSE(Simple.IsBound());
+	EXPECT_FALSE(Simple.ExecuteIfBound());
+	EXPECT_EQ(Listener->SimpleCalls, 3);
+}
+
+TEST(DynamicDelegate, MemberPointerBindingNeedsNoReflectedFunction)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestOnValue OnValue;
+	OnValue.AddDynamic(Listener, &UDynamicDelegateTestListener::OnValueNotReflected);
+	OnValue.Broadcast(5);
+	EXPECT_EQ(Listener->Received, TArray<int32>({-5}));
+}
+
+TEST(DynamicDelegate, RemovingAndAddingDuringBroadcast)
+{
+	UDynamicDelegateTestListener* Remover = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Victim = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Late = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestOnValue OnValue;
+	Remover->OnReceive = [&](int32)
+	{
+		OnValue.RemoveDynamic(Remover, &UDynamicDelegateTestListener::OnValue);
+		OnValue.RemoveDynamic(Victim, &UDynamicDelegateTestListener::OnValue);
+		OnValue.AddDynamic(Late, &UDynamicDelegateTestListener::OnValue);
+	};
+	OnValue.AddDynamic(Remover, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddDynamic(Victim, &UDynamicDelegateTestListener::OnValue);
+
+	OnValue.Broadcast(1);
+	EXPECT_EQ(Remover->Received, TArray<int32>({1}));
+	EXPECT_TRUE(Victim->Received.IsEmpty());
+	EXPECT_TRUE(Late->Received.IsEmpty());
+
+	OnValue.Broadcast(2);
+	EXPECT_EQ(Remover->Received, TArray<int32>({1}));
+	EXPECT_EQ(Late->Received, TArray<int32>({2}));
+
+	// Clearing from inside a broadcast stops the rest of it.
+	Late->OnReceive = [&](int32) { OnValue.Clear(); };
+	OnValue.AddDynamic(Victim, &UDynamicDelegateTestListener::OnValue);
+	OnValue.Broadcast(3);
+	EXPECT_TRUE(Victim->Received.IsEmpty());
+	EXPECT_FALSE(OnValue.IsBound());
+}
+
+TEST(DynamicDelegate, EightParametersReachTheHandlerDirectlyAndByName)
+{
+	UDynamicDelegateTestListener* Direct = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Named = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestOnEight OnEight;
+	OnEight.AddDynamic(Direct, &UDynamicDelegateTestListener::OnEight);
+	FScriptDelegate ByName;
+	ByName.BindUFunction(Named, FName(TEXT("OnEight")));
+	OnEight.Add(ByName);
+
+	OnEight.Broadcast(1, 2, 3, 4, 5, 6, 7, 8);
+	EXPECT_EQ(Direct->Received, TArray<int32>({87654321}));
+	EXPECT_EQ(Named->Received, TArray<int32>({87654321}));
+}
+
+TEST(NativeDelegateOnObjects, ObjectBindingsLapseWhenTheObjectIsCollected)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	TMulticastDelegate<void(int32)> OnValue;
+	int32 WeakLambdaCalls = 0;
+	OnValue.AddUObject(Listener, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddWeakLambda(Listener, [&WeakLambdaCalls](int32) { ++WeakLambdaCalls; });
+	TDelegate<int32(int32)> Triple = TDelegate<int32(int32)>::CreateUObject(Listener, &UDynamicDelegateTestListener::Triple);
+
+	OnValue.Broadcast(1);
+	EXPECT_EQ(Listener->Received, TArray<int32>({1}));
+	EXPECT_EQ(WeakLambdaCalls, 1);
+	EXPECT_EQ(Triple.Execute(2), 6);
+	EXPECT_TRUE(OnValue.IsBoundToObject(Listener));
+
+	DynamicDelegateTestPrivate::Destroy(Listener);
+	EXPECT_FALSE(Triple.IsBound());
+	EXPECT_FALSE(OnValue.IsBound());
+	OnValue.Broadcast(2);
+	EXPECT_EQ(WeakLambdaCalls, 1);
+	EXPECT_FALSE(OnValue.IsBoundToObject(Listener));
+}
