@@ -470,7 +470,7 @@ std::string FCodeWriter::ClassSource(const FTypeDecl& Type) const
 	Out << "\t\tCsGen::SetClassInfo(Class, " << ClassFlags(Type) << ", " << Quote(Config ? Config->Value : "") << ", " << MetaList(Type.Annotation.Meta) << ");\n";
 	if (const FSpecifier* Within = Type.Annotation.Find("Within"))
 	{
-		Out << "\t\tCsGen::SetClassWithin(Class, &" << Within->Value << "::StaticClass);\n";
+		Out << "\t\tCsGen::SetClassWithin(Class, " << Quote(Within->Value) << ");\n";
 	}
 	for (const FTypeDecl* Source : {&Type, Native})
 	{

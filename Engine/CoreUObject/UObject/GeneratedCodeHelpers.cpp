@@ -106,9 +106,19 @@ void SetClassInfo(UClass* Class, EClassFlags Flags, const char* ConfigName, FMet
 	ApplyMeta(Class, Meta);
 }
 
-void SetClassWithin(UClass* Class, UClass* (*WithinClass)())
+void SetClassWithin(UClass* Class, const char* WithinClassName)
 {
-	Class->ClassWithin = WithinClass ? WithinClass() : nullptr;
+	const FString Name(WithinClassName);
+	UClass* Within = FindNativeClassByCppName(Name);
+	for (const TCHAR* Prefix : {TEXT("U"), TEXT("A")})
+	{
+		Within = Within ? Within : FindNativeClassByCppName(FString(Prefix) + Name);
+	}
+	if (!Within)
+	{
+		UE_LOG(LogClass, Error, TEXT("%s: Within class %s is not a reflected class"), *Class->GetName(), *Name);
+	}
+	Class->ClassWithin = Within;
 }
 
 void SetStructInfo(UScriptStruct* Struct, FMetaList Meta)

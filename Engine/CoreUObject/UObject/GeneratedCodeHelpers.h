@@ -24,6 +24,7 @@
 #include <bit>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <tuple>
 #include <type_traits>
@@ -146,7 +147,8 @@ COREUOBJECT_API void* ObjectMemory(const FObjectInitializer& Initializer);
 COREUOBJECT_API void ConstructAbstract(const FObjectInitializer& Initializer);
 
 COREUOBJECT_API void SetClassInfo(UClass* Class, EClassFlags Flags, const char* ConfigName, FMetaList Meta);
-COREUOBJECT_API void SetClassWithin(UClass* Class, UClass* (*WithinClass)());
+// Within=Name names the class without its prefix, as in the engine ("PlayerController").
+COREUOBJECT_API void SetClassWithin(UClass* Class, const char* WithinClassName);
 COREUOBJECT_API void SetStructInfo(UScriptStruct* Struct, FMetaList Meta);
 COREUOBJECT_API void ApplyMeta(FField* Field, FMetaList Meta);
 COREUOBJECT_API void ApplyMeta(UField* Field, FMetaList Meta);
@@ -379,6 +381,7 @@ UFunction* BuildFunctionImpl(UObject* Outer, const char* Name, EFunctionFlags Fl
 		AddPropertyToStruct(Function, CsPropertyTypes::MakeProperty<std::remove_cvref_t<ParamType>>(Params), {});
 	};
 	(AddParam(std::type_identity<A>(), int32(I), Layout.Offsets[I]), ...);
+	(void)AddParam;
 	if constexpr (Parms::bHasReturn)
 	{
 		CsPropertyTypes::FPropertyParams Params;
@@ -489,7 +492,8 @@ R CallThroughProcessEvent(UObject* Object, UFunction* Function, std::tuple<A...>
 		}
 	};
 	(CopyBack(Args, std::type_identity<A>(), int32(I)), ...);
-	(std::launder(reinterpret_cast<std::remove_cvref_t<A>*>(Buffer + Layout.Offsets[I]))->~remove_cvref_t<A>(), ...);
+	(void)CopyBack;
+	(std::destroy_at(std::launder(reinterpret_cast<std::remove_cvref_t<A>*>(Buffer + Layout.Offsets[I]))), ...);
 	if constexpr (Parms::bHasReturn)
 	{
 		using RS = typename Parms::ReturnStorage;

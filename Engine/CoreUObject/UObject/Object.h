@@ -239,3 +239,7 @@ FORCEINLINE bool IsValid(const UObject* Test)
 // Hook for tagged-property serialisation: UObject::Serialize calls it when set.
 using FObjectSerializeHook = void (*)(UObject* Object, FArchive& Ar);
 COREUOBJECT_API void SetObjectSerializeHook(FObjectSerializeHook Hook);
+
+// Code holding objects nearly always needs their classes and packages too.
+#include "UObject/Class.h"
+#include "UObject/Package.h"

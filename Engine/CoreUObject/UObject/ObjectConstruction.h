@@ -37,5 +37,8 @@ struct COREUOBJECT_API FObjectConstruction
 	// RootTemplate (or objects inside it) at RootInstance (or its counterparts).
 	static void CopyFromTemplate(UObject* Object, UObject* Template, UObject* RootTemplate, UObject* RootInstance);
 
+	// A default subobject without an archetype still takes its class's config values.
+	static void CopyConfigFromDefault(UObject* Object);
+
 	static UPackage* FindOrCreateScriptPackage(const char* ModuleName);
 };

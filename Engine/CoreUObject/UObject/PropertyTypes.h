@@ -36,10 +36,21 @@ namespace CsPropertyTypes
 template<typename T>
 constexpr std::string_view TypeName()
 {
-	constexpr std::string_view Pretty = __PRETTY_FUNCTION__;
-	constexpr size_t Start = Pretty.find("T = ") + 4;
-	constexpr size_t End = Pretty.find_first_of(";]", Start);
-	return Pretty.substr(Start, End - Start);
+	if constexpr (std::is_same_v<T, int8>) { return "int8"; }
+	else if constexpr (std::is_same_v<T, int16>) { return "int16"; }
+	else if constexpr (std::is_same_v<T, int32>) { return "int32"; }
+	else if constexpr (std::is_same_v<T, int64>) { return "int64"; }
+	else if constexpr (std::is_same_v<T, uint8>) { return "uint8"; }
+	else if constexpr (std::is_same_v<T, uint16>) { return "uint16"; }
+	else if constexpr (std::is_same_v<T, uint32>) { return "uint32"; }
+	else if constexpr (std::is_same_v<T, uint64>) { return "uint64"; }
+	else
+	{
+		constexpr std::string_view Pretty = __PRETTY_FUNCTION__;
+		constexpr size_t Start = Pretty.find("T = ") + 4;
+		constexpr size_t End = Pretty.find_first_of(";]", Start);
+		return Pretty.substr(Start, End - Start);
+	}
 }
 
 template<typename T>

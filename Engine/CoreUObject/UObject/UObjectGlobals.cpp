@@ -189,8 +189,10 @@ UObject* FObjectConstruction::Construct(const FStaticConstructObjectParameters& 
 		return nullptr;
 	}
 
+	// Objects start as copies of their class default object; a default subobject only copies an
+	// archetype subobject (else its owner's constructor values would be overwritten).
 	UObject* Template = Params.Template;
-	if (!bIsDefaultObject && !Template)
+	if (!bIsDefaultObject && !Template && !RootInitializer)
 	{
 		Template = Class->GetDefaultObject();
 	}
@@ -248,6 +250,10 @@ UObject* FObjectConstruction::Construct(const FStaticConstructObjectParameters& 
 		{
 			CopyFromTemplate(Subobject.Object, Subobject.Archetype, Template, Object);
 		}
+		else if (Subobject.Object->GetClass()->HasAnyClassFlags(CLASS_Config))
+		{
+			CopyConfigFromDefault(Subobject.Object);
+		}
 	}
 	if (bIsDefaultObject && Class->HasAnyClassFlags(CLASS_Config))
 	{
@@ -280,6 +286,23 @@ void FObjectConstruction::CopyFromTemplate(UObject* Object, UObject* Template, U
 		for (FProperty* Property : CopyClass->GetReferenceProperties())
 		{
 			Property->VisitReferences_InContainer(Object, Remapper);
+		}
+	}
+}
+
+void FObjectConstruction::CopyConfigFromDefault(UObject* Object)
+{
+	UClass* Class = Object->GetClass();
+	UObject* Default = Class->GetDefaultObject();
+	if (!Default || Default == Object)
+	{
+		return;
+	}
+	for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
+	{
+		if (Property->HasAnyPropertyFlags(CPF_Config))
+		{
+			Property->CopyCompleteValue_InContainer(Object, Default);
 		}
 	}
 }

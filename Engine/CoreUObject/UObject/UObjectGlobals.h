@@ -5,8 +5,10 @@
 // Construction: NewObject<T>(Outer, Class, Name, Flags, Template) allocates Class's size, runs
 // its C++ constructor (which may take `const FObjectInitializer&` or nothing), then copies every
 // reflected property from Template (by default the class default object), rebinding references
-// to the template's subobjects onto the new object's own subobjects, loads config for class
-// default objects, and calls PostInitProperties (default subobjects first, in creation order).
+// to the template's subobjects onto the new object's own subobjects. Default subobjects copy the
+// template's subobject of the same name (when it has one; else only their config values). Class
+// default objects load their config. Last, PostInitProperties runs (default subobjects first, in
+// creation order).
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"

@@ -1,9 +1,11 @@
 #include "CoreMinimal.h"
 #include "DynamicDelegateTestTypes.h"
 #include "Logging/ScopedLogCapture.h"
+#include "UObject/Class.h"
 #include "UObject/DelegateObjectHandle.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -259,4 +261,27 @@ TEST(NativeDelegateOnObjects, ObjectBindingsLapseWhenTheObjectIsCollected)
 	OnValue.Broadcast(2);
 	EXPECT_EQ(WeakLambdaCalls, 1);
 	EXPECT_FALSE(OnValue.IsBoundToObject(Listener));
+}
+
+TEST(DynamicDelegate, ReflectionSeesDelegatePropertiesAndCallsThroughThem)
+{
+	UDynamicDelegateTestBroadcaster* Broadcaster = NewObject<UDynamicDelegateTestBroadcaster>();
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	Broadcaster->OnValueChanged.AddDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+	Broadcaster->Transform.BindUFunction(Listener, FName(TEXT("Triple")));
+
+	const FMulticastDelegateProperty* MulticastProperty = CastField<FMulticastDelegateProperty>(UDynamicDelegateTestBroadcaster::StaticClass()->FindPropertyByName(FName(TEXT("OnValueChanged"))));
+	const FDelegateProperty* SingleProperty = CastField<FDelegateProperty>(UDynamicDelegateTestBroadcaster::StaticClass()->FindPropertyByName(FName(TEXT("Transform"))));
+	ASSERT_NE(MulticastProperty, nullptr);
+	ASSERT_NE(SingleProperty, nullptr);
+
+	// A parameter block for (int32 Value) is the int itself.
+	const FMulticastScriptDelegate* Multicast = MulticastProperty->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Broadcaster);
+	int32 Value = 11;
+	Multicast->ProcessMulticastDelegate(&Value);
+	EXPECT_EQ(Listener->Received, TArray<int32>({11}));
+
+	const FScriptDelegate* Single = SingleProperty->ContainerPtrToValuePtr<FScriptDelegate>(Broadcaster);
+	EXPECT_EQ(Single->GetFunctionName(), FName(TEXT("Triple")));
+	EXPECT_EQ(Single->GetUObject(), Listener);
 }

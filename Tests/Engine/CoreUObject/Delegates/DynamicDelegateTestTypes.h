@@ -48,3 +48,17 @@ public:
 	// Set by tests to act from inside a broadcast.
 	TFunction<void(int32)> OnReceive;
 };
+
+// Holds dynamic delegates as reflected properties, as gameplay classes do.
+UCLASS()
+class UDynamicDelegateTestBroadcaster : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(BlueprintAssignable)
+	FDynamicTestOnValue OnValueChanged;
+
+	UPROPERTY()
+	FDynamicTestTransform Transform;
+};

@@ -1,0 +1,200 @@
+// What the collector keeps, what it frees, and how it treats weak, soft and garbage references.
+
+#include "Logging/ScopedLogCapture.h"
+#include "ObjectTestTypes.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/GCObject.h"
+#include "UObject/UObjectArray.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace GarbageCollectionTestsPrivate
+{
+class FTestReferencer : public FGCObject
+{
+public:
+	void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Object); }
+	FString GetReferencerName() const override { return TEXT("FTestReferencer"); }
+	UObject* Object = nullptr;
+};
+
+UTestNode* MakeNode(UObject* Outer = nullptr)
+{
+	return NewObject<UTestNode>(Outer ? Outer : GetTransientPackage());
+}
+}
+
+TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
+{
+	using namespace GarbageCollectionTestsPrivate;
+	UTestNode* Root = MakeNode();
+	Root->AddToRoot();
+	struct FCase
+	{
+		const TCHAR* What;
+		UTestNode* Node;
+		bool bKept;
+	};
+	TArray<FCase> Cases;
+	auto Add = [&Cases](const TCHAR* What, UTestNode* Node, bool bKept)
+	{
+		Cases.Add({What, Node, bKept});
+		return Node;
+	};
+	Root->Ref = Add(TEXT("TObjectPtr"), MakeNode(), true);
+	Root->RawRef = Add(TEXT("raw pointer"), MakeNode(), true);
+	Root->List.Add(Add(TEXT("array element"), MakeNode(), true));
+	Root->Map.Add(FName(TEXT("Key")), Add(TEXT("map value"), MakeNode(), true));
+	Root->Set.Add(Add(TEXT("set element"), MakeNode(), true));
+	Root->Holder.Held = Add(TEXT("struct field"), MakeNode(), true);
+	Root->Hidden = Add(TEXT("AddReferencedObjects"), MakeNode(), true);
+	static_cast<UTestNode*>(Root->Ref.Get())->Ref = Add(TEXT("two steps away"), MakeNode(), true);
+	UTestNode* Owned = Add(TEXT("inner of a live object"), MakeNode(Root), true);
+	Add(TEXT("inner of an inner"), MakeNode(Owned), true);
+	UTestNode* OwnerOfKept = Add(TEXT("outer of a kept object"), MakeNode(), true);
+	Root->List.Add(Add(TEXT("kept object with an outer"), MakeNode(OwnerOfKept), true));
+	FTestReferencer Referencer;
+	Referencer.Object = Add(TEXT("FGCObject"), MakeNode(), true);
+	Root->Weak = Add(TEXT("weak only"), MakeNode(), false);
+	Root->Soft = Add(TEXT("soft only"), MakeNode(), false);
+	UTestNode* Lone = Add(TEXT("unreferenced"), MakeNode(), false);
+	Add(TEXT("inner of an unreferenced object"), MakeNode(Lone), false);
+	UTestNode* Cycle = Add(TEXT("unreferenced cycle"), MakeNode(), false);
+	Cycle->Ref = Add(TEXT("unreferenced cycle partner"), MakeNode(), false);
+	static_cast<UTestNode*>(Cycle->Ref.Get())->Ref = Cycle;
+
+	TArray<TWeakObjectPtr<UTestNode>> Watches;
+	for (const FCase& Case : Cases)
+	{
+		Watches.Add(Case.Node);
+	}
+	const int32 BeginBefore = UTestNode::BeginDestroyCount;
+	const int32 FinishBefore = UTestNode::FinishDestroyCount;
+	CollectGarbage();
+	int32 ExpectedFreed = 0;
+	for (int32 Index = 0; Index < Cases.Num(); ++Index)
+	{
+		EXPECT_EQ(Watches[Index].IsValid(), Cases[Index].bKept) << Cases[Index].What;
+		ExpectedFreed += Cases[Index].bKept ? 0 : 1;
+	}
+	EXPECT_EQ(UTestNode::BeginDestroyCount - BeginBefore, ExpectedFreed);
+	EXPECT_EQ(UTestNode::FinishDestroyCount - FinishBefore, ExpectedFreed);
+	EXPECT_EQ(Root->Weak.Get(), nullptr);
+	EXPECT_TRUE(Root->Weak.IsStale());
+	EXPECT_TRUE(Root->Soft.IsPending()) << "the path stays, the object is gone";
+	EXPECT_TRUE(IsValid(Root));
+
+	// A new object in a freed slot is not what the old weak pointer named.
+	TWeakObjectPtr<UTestNode> Freed = Watches.Last();
+	TWeakObjectPtr<UTestNode> Reuser = MakeNode();
+	EXPECT_EQ(Freed.Get(), nullptr);
+	EXPECT_TRUE(Reuser.IsValid());
+
+	Referencer.Object = nullptr;
+	Root->RemoveFromRoot();
+	CollectGarbage();
+	for (const TWeakObjectPtr<UTestNode>& Watch : Watches)
+	{
+		EXPECT_FALSE(Watch.IsValid());
+	}
+	EXPECT_FALSE(Reuser.IsValid());
+}
+
+TEST(GarbageCollection, ReferencesToGarbageAreNulled)
+{
+	using namespace GarbageCollectionTestsPrivate;
+	UTestNode* Root = MakeNode();
+	Root->AddToRoot();
+	UTestNode* Doomed = MakeNode();
+	UTestNode* InSet = MakeNode();
+	Root->Ref = Doomed;
+	Root->RawRef = Doomed;
+	Root->List.Add(Doomed);
+	Root->List.Add(Root);
+	Root->Map.Add(FName(TEXT("Doomed")), Doomed);
+	Root->Holder.Held = Doomed;
+	Root->Set.Add(InSet);
+	TWeakObjectPtr<UTestNode> WeakDoomed(Doomed);
+	TWeakObjectPtr<UTestNode> WeakInSet(InSet);
+	Doomed->MarkAsGarbage();
+	InSet->MarkAsGarbage();
+	EXPECT_FALSE(WeakDoomed.IsValid()) << "garbage reads as null at once";
+
+	CollectGarbage();
+	EXPECT_EQ(Root->Ref.Get(), nullptr);
+	EXPECT_EQ(Root->RawRef, nullptr);
+	ASSERT_EQ(Root->List.Num(), 2);
+	EXPECT_EQ(Root->List[0].Get(), nullptr);
+	EXPECT_EQ(Root->List[1].Get(), Root);
+	EXPECT_EQ(Root->Map.FindRef(FName(TEXT("Doomed"))).Get(), nullptr);
+	EXPECT_EQ(Root->Holder.Held.Get(), nullptr);
+	EXPECT_EQ(WeakDoomed.Get(true), nullptr) << "freed";
+	// A set element cannot be nulled in place: it is kept (still garbage) instead of dangling.
+	EXPECT_TRUE(Root->Set.Contains(InSet));
+	EXPECT_EQ(WeakInSet.Get(true), InSet);
+	EXPECT_FALSE(IsValid(InSet));
+
+	// Rooted objects stay even when marked as garbage.
+	UTestNode* RootedGarbage = MakeNode();
+	TWeakObjectPtr<UTestNode> WeakRootedGarbage(RootedGarbage);
+	RootedGarbage->AddToRoot();
+	{
+		FScopedLogCapture Log;
+		RootedGarbage->MarkAsGarbage();
+		EXPECT_TRUE(Log.Contains(TEXT("rooted")));
+	}
+	CollectGarbage();
+	EXPECT_EQ(WeakRootedGarbage.Get(true), RootedGarbage);
+	RootedGarbage->RemoveFromRoot();
+	Root->Set.Empty();
+	Root->RemoveFromRoot();
+	CollectGarbage();
+	EXPECT_EQ(WeakInSet.Get(true), nullptr);
+	EXPECT_EQ(WeakRootedGarbage.Get(true), nullptr);
+}
+
+TEST(GarbageCollection, TheLockHoldsCollectionBack)
+{
+	using namespace GarbageCollectionTestsPrivate;
+	UTestNode* Node = MakeNode();
+	TWeakObjectPtr<UTestNode> Weak(Node);
+	std::atomic<bool> bHolding{false};
+	std::atomic<bool> bRelease{false};
+	std::atomic<bool> bWorkerSawObject{false};
+	std::thread Worker([&]()
+	{
+		FGCScopeGuard Guard;
+		bWorkerSawObject = Weak.Get() != nullptr;
+		bHolding = true;
+		while (!bRelease)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+	});
+	while (!bHolding)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	}
+	EXPECT_FALSE(TryCollectGarbage());
+	EXPECT_TRUE(Weak.IsValid());
+	std::atomic<bool> bCollected{false};
+	std::thread Collector([&]()
+	{
+		CollectGarbage();
+		bCollected = true;
+	});
+	std::this_thread::sleep_for(std::chrono::milliseconds(50));
+	EXPECT_FALSE(bCollected) << "collection waits for the guard";
+	EXPECT_TRUE(Weak.IsValid());
+	bRelease = true;
+	Worker.join();
+	Collector.join();
+	EXPECT_TRUE(bCollected);
+	EXPECT_TRUE(bWorkerSawObject);
+	EXPECT_FALSE(Weak.IsValid());
+	EXPECT_FALSE(IsGarbageCollecting());
+}
