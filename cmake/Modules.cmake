@@ -88,9 +88,11 @@ endfunction()
 
 # One GoogleTest executable per folder under a module's test folder (and one for files directly
 # in it); headers there are reflected like a module's. Tests are labelled with the module name.
-# cs_add_test_suites(Module DIR dir MODULES modules...)
+# SUPPORT names extra shared sources (from Tests/Support) every executable of the module gets.
+# cs_add_test_suites(Module DIR dir MODULES modules... [SUPPORT sources...])
 function(cs_add_test_suites module)
-  cmake_parse_arguments(T "" "DIR" "MODULES" ${ARGN})
+  cmake_parse_arguments(T "" "DIR" "MODULES;SUPPORT" ${ARGN})
+  list(TRANSFORM T_SUPPORT PREPEND ${CMAKE_SOURCE_DIR}/)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*)
   set(folders ${T_DIR})
   foreach(c IN LISTS children)
@@ -112,7 +114,7 @@ function(cs_add_test_suites module)
       continue()
     endif()
     cs_reflect(${target} ${folder} gen_sources)
-    add_executable(${target} ${sources} ${gen_sources} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
+    add_executable(${target} ${sources} ${gen_sources} ${T_SUPPORT} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/Tests/Support ${CS_GENERATED_ROOT}/${target})
     target_compile_options(${target} PRIVATE ${CS_WARNINGS})
     target_compile_definitions(${target} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

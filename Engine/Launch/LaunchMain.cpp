@@ -1,9 +1,10 @@
 // The headless game program: brings up the runtime, reports what it loaded, runs the console
 // commands it was given, and shuts down cleanly.
 #include "CoreMinimal.h"
+#include "CoreUObject.h"
 #include "HAL/ThreadManager.h"
 #include "Misc/OutputDeviceRedirector.h"
-#include "Misc/SelfRegisteringExec.h"
+#include "UObject/ConsoleExec.h"
 
 #include <cstdio>
 
@@ -33,6 +34,7 @@ bool PreInitCore(int32 ArgC, TCHAR** ArgV)
 	FQueuedThreadPool::InitializeGlobalPool();
 	ApplyCVarSettingsFromIni(TEXT("SystemSettings"), *GEngineIni, ECVF_SetBySystemSettingsIni);
 	ApplyCVarSettingsFromIni(TEXT("ConsoleVariables"), *GEngineIni, ECVF_SetByConsoleVariablesIni);
+	InitCoreUObject();
 	return true;
 }
 
@@ -46,6 +48,23 @@ void ReportLoaded()
 		GConfig->GetSectionNames(*Ini, Sections);
 		std::printf("  config %s: %d sections\n", *FPaths::GetBaseFilename(*Ini), Sections.Num());
 	}
+
+	int32 NumClasses = 0;
+	for (TObjectIterator<UClass> It; It; ++It)
+	{
+		++NumClasses;
+	}
+	int32 NumStructs = 0;
+	for (TObjectIterator<UScriptStruct> It; It; ++It)
+	{
+		++NumStructs;
+	}
+	int32 NumEnums = 0;
+	for (TObjectIterator<UEnum> It; It; ++It)
+	{
+		++NumEnums;
+	}
+	std::printf("  reflection: %d classes, %d structs, %d enums\n", NumClasses, NumStructs, NumEnums);
 
 	int32 NumVariables = 0;
 	int32 NumCommands = 0;
@@ -73,11 +92,7 @@ void RunExecCmds()
 	{
 		const FString Command = Line.TrimStartAndEnd();
 		std::printf("> %s\n", *Command);
-		if (!IConsoleManager::Get().ProcessUserConsoleInput(*Command, Out, nullptr)
-			&& !FSelfRegisteringExec::StaticExec(nullptr, *Command, Out))
-		{
-			IConsoleManager::ReportUnknownCommand(*Command, Out);
-		}
+		ExecuteConsoleCommand(*Command, Out, nullptr, {});
 	}
 }
 }
@@ -92,6 +107,7 @@ int main(int ArgC, char** ArgV)
 	LaunchMain::ReportLoaded();
 	LaunchMain::RunExecCmds();
 	GConfig->Flush();
+	CollectGarbage(RF_NoFlags);
 	FQueuedThreadPool::ShutdownGlobalPool();
 	return 0;
 }

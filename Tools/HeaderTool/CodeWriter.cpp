@@ -498,6 +498,11 @@ std::string FCodeWriter::ClassSource(const FTypeDecl& Type) const
 	Out << "UClass* " << Type.Name << "::StaticClass()\n{\n";
 	Out << "\treturn CsGen::GetNativeClass<" << Type.Name << ", " << Type.SuperName << ">(FCsGen_" << Type.Name << "::Slot, " << Quote(Type.Name) << ", "
 		<< Quote(Module) << ", &FCsGen_" << Type.Name << "::Construct<" << Type.Name << ">, &FCsGen_" << Type.Name << "::Build);\n}\n\n";
+	if (Type.Kind == ETypeKind::Interface && Type.bLegacyBody && !Type.bUserConstructor)
+	{
+		// GENERATED_UINTERFACE_BODY() declares the constructor; the U-side of an interface has nothing to add.
+		Out << Type.Name << "::" << Type.Name << "(const FObjectInitializer& ObjectInitializer)\n\t: Super(ObjectInitializer)\n{\n}\n\n";
+	}
 	Out << "static CsGen::FDeferredClassRegistration CsGen_Registration_" << Type.Name << "(" << Quote(Type.Name) << ", &" << Type.Name << "::StaticClass);\n\n";
 	for (const FFunctionDecl& Function : Type.Functions)
 	{

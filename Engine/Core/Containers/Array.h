@@ -899,14 +899,7 @@ public:
 
 	[[nodiscard]] int32 Find(const ElementType& Item) const
 	{
-		for (int32 Index = 0; Index < ArrayNum; ++Index)
-		{
-			if (Data[Index] == Item)
-			{
-				return Index;
-			}
-		}
-		return INDEX_NONE;
+		return IndexOfByKey(Item);
 	}
 
 	bool Find(const ElementType& Item, int32& OutIndex) const
@@ -949,14 +942,8 @@ public:
 	template<typename PredicateType>
 	[[nodiscard]] int32 IndexOfByPredicate(PredicateType Predicate) const
 	{
-		for (int32 Index = 0; Index < ArrayNum; ++Index)
-		{
-			if (Predicate(Data[Index]))
-			{
-				return Index;
-			}
-		}
-		return INDEX_NONE;
+		const ElementType* Found = FindByPredicate(static_cast<PredicateType&&>(Predicate));
+		return Found != nullptr ? int32(Found - Data) : INDEX_NONE;
 	}
 
 	template<typename KeyType>
@@ -1009,14 +996,7 @@ public:
 	template<typename ComparisonType>
 	[[nodiscard]] bool Contains(const ComparisonType& Item) const
 	{
-		for (int32 Index = 0; Index < ArrayNum; ++Index)
-		{
-			if (Data[Index] == Item)
-			{
-				return true;
-			}
-		}
-		return false;
+		return IndexOfByKey(Item) != INDEX_NONE;
 	}
 
 	template<typename PredicateType>
@@ -1071,9 +1051,7 @@ public:
 	template<typename PredicateType>
 	void Sort(const PredicateType& Predicate)
 	{
-		PredicateType PredicateCopy(Predicate);
-		TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-		AlgoImpl::IntroSortInternal(Data, ArrayNum, Wrapper);
+		WithElementPredicate(Predicate, [this](auto& Wrapper) { AlgoImpl::IntroSortInternal(Data, ArrayNum, Wrapper); });
 	}
 
 	void StableSort()
@@ -1084,9 +1062,7 @@ public:
 	template<typename PredicateType>
 	void StableSort(const PredicateType& Predicate)
 	{
-		PredicateType PredicateCopy(Predicate);
-		TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-		AlgoImpl::StableSortInternal(Data, ArrayNum, Wrapper);
+		WithElementPredicate(Predicate, [this](auto& Wrapper) { AlgoImpl::StableSortInternal(Data, ArrayNum, Wrapper); });
 	}
 
 	void HeapSort()
@@ -1097,9 +1073,7 @@ public:
 	template<typename PredicateType>
 	void HeapSort(const PredicateType& Predicate)
 	{
-		PredicateType PredicateCopy(Predicate);
-		TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-		AlgoImpl::HeapSortInternal(Data, ArrayNum, Wrapper);
+		WithElementPredicate(Predicate, [this](auto& Wrapper) { AlgoImpl::HeapSortInternal(Data, ArrayNum, Wrapper); });
 	}
 
 	void Swap(int32 FirstIndex, int32 SecondIndex)
@@ -1122,9 +1096,7 @@ public:
 	template<typename PredicateType>
 	void Heapify(const PredicateType& Predicate)
 	{
-		PredicateType PredicateCopy(Predicate);
-		TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-		AlgoImpl::HeapifyInternal(Data, ArrayNum, Wrapper);
+		WithElementPredicate(Predicate, [this](auto& Wrapper) { AlgoImpl::HeapifyInternal(Data, ArrayNum, Wrapper); });
 	}
 
 	void Heapify() { Heapify(TLess<>()); }
@@ -1160,9 +1132,7 @@ public:
 	void HeapPopDiscard(const PredicateType& Predicate, bool bAllowShrinking = true)
 	{
 		RemoveAtSwap(0, 1, bAllowShrinking);
-		PredicateType PredicateCopy(Predicate);
-		TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-		AlgoImpl::HeapSiftDown(Data, 0, ArrayNum, Wrapper);
+		WithElementPredicate(Predicate, [this](auto& Wrapper) { AlgoImpl::HeapSiftDown(Data, 0, ArrayNum, Wrapper); });
 	}
 
 	void HeapPopDiscard(bool bAllowShrinking = true) { HeapPopDiscard(TLess<>(), bAllowShrinking); }
@@ -1176,10 +1146,11 @@ public:
 		RemoveAtSwap(Index, 1, bAllowShrinking);
 		if (Index < ArrayNum)
 		{
-			PredicateType PredicateCopy(Predicate);
-			TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-			AlgoImpl::HeapSiftDown(Data, Index, ArrayNum, Wrapper);
-			AlgoImpl::HeapSiftUp(Data, 0, Index, Wrapper);
+			WithElementPredicate(Predicate, [this, Index](auto& Wrapper)
+				{
+					AlgoImpl::HeapSiftDown(Data, Index, ArrayNum, Wrapper);
+					AlgoImpl::HeapSiftUp(Data, 0, Index, Wrapper);
+				});
 		}
 	}
 
@@ -1374,9 +1345,17 @@ private:
 	template<typename PredicateType>
 	int32 HeapSiftUpLast(const PredicateType& Predicate)
 	{
+		return WithElementPredicate(Predicate, [this](auto& Wrapper) { return AlgoImpl::HeapSiftUp(Data, 0, ArrayNum - 1, Wrapper); });
+	}
+
+	// The sorts and heap operations run Operation on a copy of Predicate (it may keep state), seen
+	// through pointer elements so arrays of pointers order what they point to.
+	template<typename PredicateType, typename OperationType>
+	decltype(auto) WithElementPredicate(const PredicateType& Predicate, OperationType&& Operation)
+	{
 		PredicateType PredicateCopy(Predicate);
 		TDereferenceWrapper<ElementType, PredicateType> Wrapper { PredicateCopy };
-		return AlgoImpl::HeapSiftUp(Data, 0, ArrayNum - 1, Wrapper);
+		return Operation(Wrapper);
 	}
 
 	ElementType* Data = nullptr;

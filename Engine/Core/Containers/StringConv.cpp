@@ -205,6 +205,51 @@ uint32 ReadFoldedCodepoint(const TCHAR*& Cursor, const TCHAR* End)
 	}
 	return ToLowerCodepoint(Codepoint);
 }
+
+const TCHAR* ScanDecimal(const TCHAR* Start)
+{
+	const TCHAR* Cursor = Start;
+	if (*Cursor == '+' || *Cursor == '-')
+	{
+		++Cursor;
+	}
+	bool bAnyDigit = false;
+	while (FChar::IsDigit(*Cursor))
+	{
+		++Cursor;
+		bAnyDigit = true;
+	}
+	if (*Cursor == '.')
+	{
+		++Cursor;
+		while (FChar::IsDigit(*Cursor))
+		{
+			++Cursor;
+			bAnyDigit = true;
+		}
+	}
+	if (!bAnyDigit)
+	{
+		return Start;
+	}
+	if (*Cursor == 'e' || *Cursor == 'E')
+	{
+		const TCHAR* Exponent = Cursor + 1;
+		if (*Exponent == '+' || *Exponent == '-')
+		{
+			++Exponent;
+		}
+		if (FChar::IsDigit(*Exponent))
+		{
+			while (FChar::IsDigit(*Exponent))
+			{
+				++Exponent;
+			}
+			Cursor = Exponent;
+		}
+	}
+	return Cursor;
+}
 }
 
 TArray<UTF16CHAR> StringToUtf16(const FString& Str)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Conversions between the engine's UTF-8 text and UTF-16 (archives store non-ASCII strings as
-// UTF-16), and the code-point helpers the string code shares. Invalid input is replaced with
+// UTF-16), and the character-level helpers the string code shares. Invalid input is replaced with
 // U+FFFD, never trusted.
 
 #include "CoreTypes.h"
@@ -28,6 +28,10 @@ CORE_API uint32 ToLowerCodepoint(uint32 Codepoint);
 // hashes. Bytes that are not valid UTF-8 keep their own value above the Unicode range, so they
 // only match themselves.
 CORE_API uint32 ReadFoldedCodepoint(const TCHAR*& Cursor, const TCHAR* End);
+
+// The end of the decimal number at Start: sign, digits, fraction, and an exponent only when digits
+// follow its 'e'. Start itself when there is no digit, so "inf", "nan" and hex floats are not numbers.
+CORE_API const TCHAR* ScanDecimal(const TCHAR* Start);
 }
 
 // UTF-16 code units without a terminator.

@@ -105,6 +105,45 @@ void MapCase(std::string& Data, uint32 (*MapCodepoint)(uint32))
 	}
 }
 
+// The copying forms of the in-place edits (ToUpper, TrimStart, ...).
+FString EditedCopy(const FString& Source, void (FString::*Edit)())
+{
+	FString Result(Source);
+	(Result.*Edit)();
+	return Result;
+}
+
+// Both FString::Format forms: each "{Key}" that Lookup resolves becomes that argument's text;
+// anything else, unknown keys included, is copied as written.
+template<typename LookupType>
+FString FormatPattern(const TCHAR* InFormatString, LookupType&& Lookup)
+{
+	FString Result;
+	const FString Pattern(InFormatString);
+	const int32 Length = Pattern.Len();
+	int32 Position = 0;
+	while (Position < Length)
+	{
+		const TCHAR C = Pattern[Position];
+		if (C == '{')
+		{
+			const int32 Close = Pattern.Find(TEXT("}"), ESearchCase::CaseSensitive, ESearchDir::FromStart, Position + 1);
+			if (Close != INDEX_NONE)
+			{
+				if (const FStringFormatArg* Arg = Lookup(Pattern.Mid(Position + 1, Close - Position - 1)))
+				{
+					Result.Append(Arg->ToString());
+					Position = Close + 1;
+					continue;
+				}
+			}
+		}
+		Result.AppendChar(C);
+		++Position;
+	}
+	return Result;
+}
+
 const TCHAR* SkipWhitespace(const TCHAR* Buffer)
 {
 	while (FChar::IsWhitespace(*Buffer))
@@ -172,47 +211,8 @@ bool TryParseDouble(double& OutValue, const TCHAR* Buffer)
 		return false;
 	}
 	const TCHAR* Start = SkipWhitespace(Buffer);
-	const TCHAR* Cursor = Start;
-	if (*Cursor == '+' || *Cursor == '-')
-	{
-		++Cursor;
-	}
-	bool bAnyDigit = false;
-	while (FChar::IsDigit(*Cursor))
-	{
-		++Cursor;
-		bAnyDigit = true;
-	}
-	if (*Cursor == '.')
-	{
-		++Cursor;
-		while (FChar::IsDigit(*Cursor))
-		{
-			++Cursor;
-			bAnyDigit = true;
-		}
-	}
-	if (!bAnyDigit)
-	{
-		return false;
-	}
-	if (*Cursor == 'e' || *Cursor == 'E')
-	{
-		++Cursor;
-		if (*Cursor == '+' || *Cursor == '-')
-		{
-			++Cursor;
-		}
-		if (!FChar::IsDigit(*Cursor))
-		{
-			return false;
-		}
-		while (FChar::IsDigit(*Cursor))
-		{
-			++Cursor;
-		}
-	}
-	if (!OnlyWhitespace(Cursor))
+	const TCHAR* Cursor = StringConv::ScanDecimal(Start);
+	if (Cursor == Start || !OnlyWhitespace(Cursor))
 	{
 		return false;
 	}
@@ -723,9 +723,7 @@ void FString::ReplaceCharInline(TCHAR From, TCHAR To, ESearchCase::Type SearchCa
 
 FString FString::ToUpper() const&
 {
-	FString Result(*this);
-	Result.ToUpperInline();
-	return Result;
+	return UnrealStringPrivate::EditedCopy(*this, &FString::ToUpperInline);
 }
 
 FString FString::ToUpper() &&
@@ -736,9 +734,7 @@ FString FString::ToUpper() &&
 
 FString FString::ToLower() const&
 {
-	FString Result(*this);
-	Result.ToLowerInline();
-	return Result;
+	return UnrealStringPrivate::EditedCopy(*this, &FString::ToLowerInline);
 }
 
 FString FString::ToLower() &&
@@ -759,9 +755,7 @@ void FString::ToLowerInline()
 
 FString FString::TrimStart() const&
 {
-	FString Result(*this);
-	Result.TrimStartInline();
-	return Result;
+	return UnrealStringPrivate::EditedCopy(*this, &FString::TrimStartInline);
 }
 
 FString FString::TrimStart() &&
@@ -772,9 +766,7 @@ FString FString::TrimStart() &&
 
 FString FString::TrimEnd() const&
 {
-	FString Result(*this);
-	Result.TrimEndInline();
-	return Result;
+	return UnrealStringPrivate::EditedCopy(*this, &FString::TrimEndInline);
 }
 
 FString FString::TrimEnd() &&
@@ -785,9 +777,7 @@ FString FString::TrimEnd() &&
 
 FString FString::TrimStartAndEnd() const&
 {
-	FString Result(*this);
-	Result.TrimStartAndEndInline();
-	return Result;
+	return UnrealStringPrivate::EditedCopy(*this, &FString::TrimStartAndEndInline);
 }
 
 FString FString::TrimStartAndEnd() &&
@@ -962,66 +952,21 @@ FString FString::PrintfImpl(const TCHAR* Fmt, ...)
 
 FString FString::Format(const TCHAR* InFormatString, const FStringFormatOrderedArguments& InOrderedArguments)
 {
-	FString Result;
-	const FString Pattern(InFormatString);
-	const int32 Length = Pattern.Len();
-	int32 Position = 0;
-	while (Position < Length)
-	{
-		const TCHAR C = Pattern[Position];
-		if (C == '{')
+	return UnrealStringPrivate::FormatPattern(InFormatString, [&InOrderedArguments](const FString& Key) -> const FStringFormatArg*
 		{
-			const SIZE_T Close = Pattern.Data.find('}', SIZE_T(Position + 1));
-			if (Close != std::string::npos)
+			bool bAllDigits = !Key.IsEmpty() && Key.Len() < 10;
+			for (const TCHAR KeyChar : Key)
 			{
-				const FString Key = Pattern.Mid(Position + 1, int32(Close) - Position - 1);
-				bool bAllDigits = !Key.IsEmpty() && Key.Len() < 10;
-				for (const TCHAR KeyChar : Key)
-				{
-					bAllDigits = bAllDigits && FChar::IsDigit(KeyChar);
-				}
-				const int32 ArgIndex = bAllDigits ? FCString::Atoi(*Key) : INDEX_NONE;
-				if (ArgIndex >= 0 && ArgIndex < InOrderedArguments.Num())
-				{
-					Result.Append(InOrderedArguments[ArgIndex].ToString());
-					Position = int32(Close) + 1;
-					continue;
-				}
+				bAllDigits = bAllDigits && FChar::IsDigit(KeyChar);
 			}
-		}
-		Result.AppendChar(C);
-		++Position;
-	}
-	return Result;
+			const int32 ArgIndex = bAllDigits ? FCString::Atoi(*Key) : INDEX_NONE;
+			return InOrderedArguments.IsValidIndex(ArgIndex) ? &InOrderedArguments[ArgIndex] : nullptr;
+		});
 }
 
 FString FString::Format(const TCHAR* InFormatString, const FStringFormatNamedArguments& InNamedArguments)
 {
-	FString Result;
-	const FString Pattern(InFormatString);
-	const int32 Length = Pattern.Len();
-	int32 Position = 0;
-	while (Position < Length)
-	{
-		const TCHAR C = Pattern[Position];
-		if (C == '{')
-		{
-			const SIZE_T Close = Pattern.Data.find('}', SIZE_T(Position + 1));
-			if (Close != std::string::npos)
-			{
-				const FString Key = Pattern.Mid(Position + 1, int32(Close) - Position - 1);
-				if (const FStringFormatArg* Arg = InNamedArguments.Find(Key))
-				{
-					Result.Append(Arg->ToString());
-					Position = int32(Close) + 1;
-					continue;
-				}
-			}
-		}
-		Result.AppendChar(C);
-		++Position;
-	}
-	return Result;
+	return UnrealStringPrivate::FormatPattern(InFormatString, [&InNamedArguments](const FString& Key) { return InNamedArguments.Find(Key); });
 }
 
 FString FString::FromInt(int32 Num)

@@ -88,6 +88,15 @@ namespace FileManagerPrivate
 		return IsDirectory(Parent);
 	}
 
+	// A listed entry the search wants: a folder or a regular file as asked, whose name matches Wildcard.
+	bool IsWantedEntry(const fs::directory_entry& Entry, const TCHAR* Wildcard, bool bFiles, bool bDirectories)
+	{
+		std::error_code EntryError;
+		const bool bIsDirectory = Entry.is_directory(EntryError);
+		const bool bIsFile = !bIsDirectory && Entry.is_regular_file(EntryError);
+		return ((bIsDirectory && bDirectories) || (bIsFile && bFiles)) && MatchesWildcard(Entry.path().filename().c_str(), Wildcard);
+	}
+
 	// Walks the tree below Root, adding "Prefix/relative" paths of matching entries.
 	void CollectRecursive(TArray<FString>& Found, const fs::path& Root, const FString& Prefix, const TCHAR* Wildcard, bool bFiles, bool bDirectories)
 	{
@@ -97,11 +106,7 @@ namespace FileManagerPrivate
 		while (!Error && It != End)
 		{
 			const fs::directory_entry& Entry = *It;
-			std::error_code EntryError;
-			const bool bIsDirectory = Entry.is_directory(EntryError);
-			const bool bIsFile = !bIsDirectory && Entry.is_regular_file(EntryError);
-			const std::string Name = Entry.path().filename().string();
-			if (((bIsDirectory && bDirectories) || (bIsFile && bFiles)) && MatchesWildcard(Name.c_str(), Wildcard))
+			if (IsWantedEntry(Entry, Wildcard, bFiles, bDirectories))
 			{
 				const std::string Relative = Entry.path().lexically_relative(Root).generic_string();
 				Found.Add(Prefix + TEXT("/") + FString(Relative));
@@ -309,14 +314,9 @@ namespace FileManagerPrivate
 			const fs::directory_iterator End;
 			while (!Error && It != End)
 			{
-				const fs::directory_entry& Entry = *It;
-				std::error_code EntryError;
-				const bool bIsDirectory = Entry.is_directory(EntryError);
-				const bool bIsFile = !bIsDirectory && Entry.is_regular_file(EntryError);
-				const std::string Name = Entry.path().filename().string();
-				if (((bIsDirectory && bDirectories) || (bIsFile && bFiles)) && MatchesWildcard(Name.c_str(), *Pattern))
+				if (IsWantedEntry(*It, *Pattern, bFiles, bDirectories))
 				{
-					FoundFiles.Add(FString(Name));
+					FoundFiles.Add(FString(It->path().filename().string()));
 				}
 				It.increment(Error);
 			}

@@ -569,14 +569,19 @@ FText FText::ChangeKey(const FString& Namespace, const FString& Key, const FText
 	return AsLocalizable_Advanced(Namespace, Key, Text.BuildSourceString());
 }
 
+FText FText::MakeNumberText(const FFormatArgumentValue& Value, const FNumberFormattingOptions* Options, const FCulturePtr& TargetCulture, bool bPercent)
+{
+	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(Value, Options, TargetCulture, bPercent), ETextFlag::Transient);
+}
+
 FText FText::AsNumber(float Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
 {
-	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(FFormatArgumentValue(Val), Options, TargetCulture, false), ETextFlag::Transient);
+	return MakeNumberText(FFormatArgumentValue(Val), Options, TargetCulture, false);
 }
 
 FText FText::AsNumber(double Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
 {
-	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(FFormatArgumentValue(Val), Options, TargetCulture, false), ETextFlag::Transient);
+	return MakeNumberText(FFormatArgumentValue(Val), Options, TargetCulture, false);
 }
 
 FText FText::AsNumber(int8 Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
@@ -596,7 +601,7 @@ FText FText::AsNumber(int32 Val, const FNumberFormattingOptions* const Options, 
 
 FText FText::AsNumber(int64 Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
 {
-	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(FFormatArgumentValue(Val), Options, TargetCulture, false), ETextFlag::Transient);
+	return MakeNumberText(FFormatArgumentValue(Val), Options, TargetCulture, false);
 }
 
 FText FText::AsNumber(uint8 Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
@@ -616,18 +621,18 @@ FText FText::AsNumber(uint32 Val, const FNumberFormattingOptions* const Options,
 
 FText FText::AsNumber(uint64 Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
 {
-	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(FFormatArgumentValue(Val), Options, TargetCulture, false), ETextFlag::Transient);
+	return MakeNumberText(FFormatArgumentValue(Val), Options, TargetCulture, false);
 }
 
 FText FText::AsPercent(float Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
 {
 	// Scaled in the value's own precision, so 0.29f shows as 29%.
-	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(FFormatArgumentValue(Val * 100.0f), Options, TargetCulture, true), ETextFlag::Transient);
+	return MakeNumberText(FFormatArgumentValue(Val * 100.0f), Options, TargetCulture, true);
 }
 
 FText FText::AsPercent(double Val, const FNumberFormattingOptions* const Options, const FCulturePtr& TargetCulture)
 {
-	return FText(std::make_shared<TextPrivate::FTextHistory_Number>(FFormatArgumentValue(Val * 100.0), Options, TargetCulture, true), ETextFlag::Transient);
+	return MakeNumberText(FFormatArgumentValue(Val * 100.0), Options, TargetCulture, true);
 }
 
 FText FText::Format(const FText& Pattern, const FFormatNamedArguments& Arguments)

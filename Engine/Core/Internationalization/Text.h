@@ -194,6 +194,8 @@ private:
 	FText(std::shared_ptr<const FTextHistory> InHistory, uint32 InFlags);
 	static FText FormatOrderedImpl(const FText& Pattern, FFormatOrderedArguments&& Arguments);
 	static FText FormatNamedImpl(const FText& Pattern, FFormatNamedArguments&& Arguments);
+	// AsNumber and AsPercent: a transient text that formats Value again when the culture changes.
+	static FText MakeNumberText(const FFormatArgumentValue& Value, const FNumberFormattingOptions* Options, const FCulturePtr& TargetCulture, bool bPercent);
 
 	std::shared_ptr<const FTextHistory> History;
 	uint32 Flags = 0;

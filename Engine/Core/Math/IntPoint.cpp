@@ -30,15 +30,7 @@ FString FIntPoint::ToString() const
 
 bool FIntPoint::InitFromString(const FString& InSourceString)
 {
-	int32 NewX = 0;
-	int32 NewY = 0;
-	if (!MathParse::ReadNumber(*InSourceString, TEXT("X="), NewX) || !MathParse::ReadNumber(*InSourceString, TEXT("Y="), NewY))
-	{
-		return false;
-	}
-	X = NewX;
-	Y = NewY;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("X="), TEXT("Y=") }, { &X, &Y });
 }
 
 uint32 GetTypeHash(const FIntPoint& InPoint)

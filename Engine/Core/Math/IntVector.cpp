@@ -37,18 +37,7 @@ FString FIntVector::ToString() const
 
 bool FIntVector::InitFromString(const FString& InSourceString)
 {
-	int32 NewX = 0;
-	int32 NewY = 0;
-	int32 NewZ = 0;
-	if (!MathParse::ReadNumber(*InSourceString, TEXT("X="), NewX) || !MathParse::ReadNumber(*InSourceString, TEXT("Y="), NewY) ||
-		!MathParse::ReadNumber(*InSourceString, TEXT("Z="), NewZ))
-	{
-		return false;
-	}
-	X = NewX;
-	Y = NewY;
-	Z = NewZ;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("X="), TEXT("Y="), TEXT("Z=") }, { &X, &Y, &Z });
 }
 
 uint32 GetTypeHash(const FIntVector& Vector)

@@ -297,15 +297,7 @@ FString FQuat::ToString() const
 
 bool FQuat::InitFromString(const FString& InSourceString)
 {
-	FQuat Parsed;
-	const TCHAR* Text = *InSourceString;
-	if (!MathParse::ReadNumber(Text, TEXT("X="), Parsed.X) || !MathParse::ReadNumber(Text, TEXT("Y="), Parsed.Y) ||
-		!MathParse::ReadNumber(Text, TEXT("Z="), Parsed.Z) || !MathParse::ReadNumber(Text, TEXT("W="), Parsed.W))
-	{
-		return false;
-	}
-	*this = Parsed;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("X="), TEXT("Y="), TEXT("Z="), TEXT("W=") }, { &X, &Y, &Z, &W });
 }
 
 uint32 GetTypeHash(const FQuat& Quat)

@@ -2,7 +2,7 @@
 
 #include "Containers/UnrealString.h"
 #include "HAL/PlatformTime.h"
-#include "Math/RotationMatrix.h"
+#include "Math/RandomSampling.h"
 #include "Math/UnrealMathUtility.h"
 #include "UObject/NameTypes.h"
 
@@ -21,18 +21,6 @@ namespace RandomStreamPrivate
 			Hash *= 16777619u;
 		}
 		return int32(Hash);
-	}
-
-	// Same construction as FMath's cones: tilt by Phi about the right axis, spin by Theta about Dir.
-	FVector ConeDirection(const FVector& Dir, double Theta, double Phi)
-	{
-		const FMatrix DirMat = FRotationMatrix(Dir.Rotation());
-		const FVector DirZ = DirMat.GetScaledAxis(EAxis::X);
-		const FVector DirY = DirMat.GetScaledAxis(EAxis::Y);
-
-		FVector Result = Dir.RotateAngleAxis(FMath::RadiansToDegrees(Phi), DirY);
-		Result = Result.RotateAngleAxis(FMath::RadiansToDegrees(Theta), DirZ);
-		return Result.GetSafeNormal();
 	}
 }
 
@@ -75,16 +63,7 @@ uint32 FRandomStream::GetUnsignedInt() const
 
 FVector FRandomStream::GetUnitVector() const
 {
-	FVector Result;
-	double L = 0.0;
-	do
-	{
-		Result.X = GetFraction() * 2.0 - 1.0;
-		Result.Y = GetFraction() * 2.0 - 1.0;
-		Result.Z = GetFraction() * 2.0 - 1.0;
-		L = Result.SizeSquared();
-	} while (L > 1.0 || L < UE_KINDA_SMALL_NUMBER);
-	return Result.GetUnsafeNormal();
+	return RandomSampling::UnitVector([this] { return GetFraction(); });
 }
 
 int32 FRandomStream::RandHelper(int32 A) const
@@ -101,39 +80,12 @@ int32 FRandomStream::RandRange(int32 Min, int32 Max) const
 
 FVector FRandomStream::VRandCone(const FVector& Dir, float ConeHalfAngleRad) const
 {
-	if (ConeHalfAngleRad > 0.f)
-	{
-		const double RandU = FRand();
-		const double RandV = FRand();
-
-		const double Theta = 2.0 * UE_DOUBLE_PI * RandU;
-		double Phi = FMath::Acos((2.0 * RandV) - 1.0);
-		Phi = FMath::Fmod(Phi, double(ConeHalfAngleRad));
-
-		return RandomStreamPrivate::ConeDirection(Dir, Theta, Phi);
-	}
-	return Dir.GetSafeNormal();
+	return RandomSampling::ConeVector(Dir, ConeHalfAngleRad, [this] { return GetFraction(); });
 }
 
 FVector FRandomStream::VRandCone(const FVector& Dir, float HorizontalConeHalfAngleRad, float VerticalConeHalfAngleRad) const
 {
-	if (VerticalConeHalfAngleRad > 0.f && HorizontalConeHalfAngleRad > 0.f)
-	{
-		const double RandU = FRand();
-		const double RandV = FRand();
-
-		const double Theta = 2.0 * UE_DOUBLE_PI * RandU;
-		double Phi = FMath::Acos((2.0 * RandV) - 1.0);
-
-		// Half-angle at Theta: the ellipse radius in polar form.
-		double ConeHalfAngleRad = FMath::Square(FMath::Cos(Theta) / double(VerticalConeHalfAngleRad)) +
-			FMath::Square(FMath::Sin(Theta) / double(HorizontalConeHalfAngleRad));
-		ConeHalfAngleRad = FMath::Sqrt(1.0 / ConeHalfAngleRad);
-		Phi = FMath::Fmod(Phi, ConeHalfAngleRad);
-
-		return RandomStreamPrivate::ConeDirection(Dir, Theta, Phi);
-	}
-	return Dir.GetSafeNormal();
+	return RandomSampling::EllipticalConeVector(Dir, HorizontalConeHalfAngleRad, VerticalConeHalfAngleRad, [this] { return GetFraction(); });
 }
 
 FString FRandomStream::ToString() const

@@ -198,15 +198,7 @@ FString FRotator::ToString() const
 
 bool FRotator::InitFromString(const FString& InSourceString)
 {
-	FRotator Parsed;
-	const TCHAR* Text = *InSourceString;
-	if (!MathParse::ReadNumber(Text, TEXT("P="), Parsed.Pitch) || !MathParse::ReadNumber(Text, TEXT("Y="), Parsed.Yaw) ||
-		!MathParse::ReadNumber(Text, TEXT("R="), Parsed.Roll))
-	{
-		return false;
-	}
-	*this = Parsed;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("P="), TEXT("Y="), TEXT("R=") }, { &Pitch, &Yaw, &Roll });
 }
 
 uint32 GetTypeHash(const FRotator& Rotator)

@@ -4,6 +4,7 @@
 #include "Math/Color.h"
 #include "Math/Plane.h"
 #include "Math/Quat.h"
+#include "Math/RandomSampling.h"
 #include "Math/RotationMatrix.h"
 #include "Math/Rotator.h"
 #include "Math/Sphere.h"
@@ -19,18 +20,73 @@ namespace UnrealMathPrivate
 	std::atomic<uint32> GRandState{1u};
 	std::atomic<uint32> GSRandSeed{0u};
 
-	// Shared by both cone functions: tilt Dir by Phi about its right axis, then spin by Theta about Dir.
-	FVector ConeDirection(const FVector& Dir, double Theta, double Phi)
+	// VInterpTo and Vector2DInterpTo: a step of the remaining distance scaled by DeltaTime * InterpSpeed.
+	template<typename VectorType>
+	VectorType InterpTo(const VectorType& Current, const VectorType& Target, float DeltaTime, float InterpSpeed)
 	{
-		const FMatrix DirMat = FRotationMatrix(Dir.Rotation());
-		// The variation is about X, the direction itself.
-		const FVector DirZ = DirMat.GetScaledAxis(EAxis::X);
-		const FVector DirY = DirMat.GetScaledAxis(EAxis::Y);
-
-		FVector Result = Dir.RotateAngleAxis(FMath::RadiansToDegrees(Phi), DirY);
-		Result = Result.RotateAngleAxis(FMath::RadiansToDegrees(Theta), DirZ);
-		return Result.GetSafeNormal();
+		if (InterpSpeed <= 0.f)
+		{
+			return Target;
+		}
+		const VectorType Dist = Target - Current;
+		if (Dist.SizeSquared() < UE_KINDA_SMALL_NUMBER)
+		{
+			return Target;
+		}
+		const VectorType DeltaMove = Dist * FMath::Clamp<double>(double(DeltaTime) * InterpSpeed, 0.0, 1.0);
+		return Current + DeltaMove;
 	}
+
+	// VInterpConstantTo and Vector2DInterpConstantTo: at most InterpSpeed * DeltaTime units closer.
+	template<typename VectorType>
+	VectorType InterpConstantTo(const VectorType& Current, const VectorType& Target, float DeltaTime, float InterpSpeed)
+	{
+		const VectorType Delta = Target - Current;
+		const double DeltaM = Delta.Size();
+		const double MaxStep = double(InterpSpeed) * DeltaTime;
+		if (DeltaM > MaxStep)
+		{
+			if (MaxStep > 0.0)
+			{
+				const VectorType DeltaN = Delta / DeltaM;
+				return Current + DeltaN * MaxStep;
+			}
+			return Current;
+		}
+		return Target;
+	}
+
+	// ClosestPointOnSegment and its 2D form.
+	template<typename VectorType>
+	VectorType ClosestPointOnSegment(const VectorType& Point, const VectorType& StartPoint, const VectorType& EndPoint)
+	{
+		const VectorType Segment = EndPoint - StartPoint;
+		const VectorType VectToPoint = Point - StartPoint;
+
+		const double Dot1 = VectToPoint | Segment;
+		if (Dot1 <= 0.0)
+		{
+			return StartPoint;
+		}
+		const double Dot2 = Segment | Segment;
+		if (Dot2 <= Dot1)
+		{
+			return EndPoint;
+		}
+		return StartPoint + Segment * (Dot1 / Dot2);
+	}
+}
+
+FVector RandomSampling::TiltAndSpin(const FVector& Dir, double Theta, double Phi)
+{
+	const FMatrix DirMat = FRotationMatrix(Dir.Rotation());
+	// The variation is about X, the direction itself.
+	const FVector DirZ = DirMat.GetScaledAxis(EAxis::X);
+	const FVector DirY = DirMat.GetScaledAxis(EAxis::Y);
+
+	FVector Result = Dir.RotateAngleAxis(FMath::RadiansToDegrees(Phi), DirY);
+	Result = Result.RotateAngleAxis(FMath::RadiansToDegrees(Theta), DirZ);
+	return Result.GetSafeNormal();
 }
 
 // ---- Ranges ----
@@ -60,66 +116,22 @@ double FMath::GetMappedRangeValueUnclamped(const FVector2D& InputRange, const FV
 
 FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
 {
-	if (InterpSpeed <= 0.f)
-	{
-		return Target;
-	}
-	const FVector Dist = Target - Current;
-	if (Dist.SizeSquared() < UE_KINDA_SMALL_NUMBER)
-	{
-		return Target;
-	}
-	const FVector DeltaMove = Dist * Clamp<double>(double(DeltaTime) * InterpSpeed, 0.0, 1.0);
-	return Current + DeltaMove;
+	return UnrealMathPrivate::InterpTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector FMath::VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
 {
-	const FVector Delta = Target - Current;
-	const double DeltaM = Delta.Size();
-	const double MaxStep = double(InterpSpeed) * DeltaTime;
-	if (DeltaM > MaxStep)
-	{
-		if (MaxStep > 0.0)
-		{
-			const FVector DeltaN = Delta / DeltaM;
-			return Current + DeltaN * MaxStep;
-		}
-		return Current;
-	}
-	return Target;
+	return UnrealMathPrivate::InterpConstantTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector2D FMath::Vector2DInterpTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime, float InterpSpeed)
 {
-	if (InterpSpeed <= 0.f)
-	{
-		return Target;
-	}
-	const FVector2D Dist = Target - Current;
-	if (Dist.SizeSquared() < UE_KINDA_SMALL_NUMBER)
-	{
-		return Target;
-	}
-	const FVector2D DeltaMove = Dist * Clamp<double>(double(DeltaTime) * InterpSpeed, 0.0, 1.0);
-	return Current + DeltaMove;
+	return UnrealMathPrivate::InterpTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector2D FMath::Vector2DInterpConstantTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime, float InterpSpeed)
 {
-	const FVector2D Delta = Target - Current;
-	const double DeltaM = Delta.Size();
-	const double MaxStep = double(InterpSpeed) * DeltaTime;
-	if (DeltaM > MaxStep)
-	{
-		if (MaxStep > 0.0)
-		{
-			const FVector2D DeltaN = Delta / DeltaM;
-			return Current + DeltaN * MaxStep;
-		}
-		return Current;
-	}
-	return Target;
+	return UnrealMathPrivate::InterpConstantTo(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FRotator FMath::RInterpTo(const FRotator& Current, const FRotator& Target, float DeltaTime, float InterpSpeed)
@@ -293,54 +305,17 @@ float FMath::SRand()
 
 FVector FMath::VRand()
 {
-	// Rejection sampling in the unit ball keeps the directions uniform.
-	FVector Result;
-	double L = 0.0;
-	do
-	{
-		Result.X = FRand() * 2.0 - 1.0;
-		Result.Y = FRand() * 2.0 - 1.0;
-		Result.Z = FRand() * 2.0 - 1.0;
-		L = Result.SizeSquared();
-	} while (L > 1.0 || L < UE_KINDA_SMALL_NUMBER);
-	return Result * (1.0 / Sqrt(L));
+	return RandomSampling::UnitVector([] { return FRand(); });
 }
 
 FVector FMath::VRandCone(const FVector& Dir, float ConeHalfAngleRad)
 {
-	if (ConeHalfAngleRad > 0.f)
-	{
-		const double RandU = FRand();
-		const double RandV = FRand();
-
-		// Uniform spherical coordinates, with the polar angle folded into [0, ConeHalfAngleRad).
-		const double Theta = 2.0 * UE_DOUBLE_PI * RandU;
-		double Phi = Acos((2.0 * RandV) - 1.0);
-		Phi = Fmod(Phi, double(ConeHalfAngleRad));
-
-		return UnrealMathPrivate::ConeDirection(Dir, Theta, Phi);
-	}
-	return Dir.GetSafeNormal();
+	return RandomSampling::ConeVector(Dir, ConeHalfAngleRad, [] { return FRand(); });
 }
 
 FVector FMath::VRandCone(const FVector& Dir, float HorizontalConeHalfAngleRad, float VerticalConeHalfAngleRad)
 {
-	if (VerticalConeHalfAngleRad > 0.f && HorizontalConeHalfAngleRad > 0.f)
-	{
-		const double RandU = FRand();
-		const double RandV = FRand();
-
-		const double Theta = 2.0 * UE_DOUBLE_PI * RandU;
-		double Phi = Acos((2.0 * RandV) - 1.0);
-
-		// The cone's half-angle at Theta is the radius of the ellipse (x/a)^2 + (y/b)^2 = 1 in polar form.
-		double ConeHalfAngleRad = Square(Cos(Theta) / double(VerticalConeHalfAngleRad)) + Square(Sin(Theta) / double(HorizontalConeHalfAngleRad));
-		ConeHalfAngleRad = Sqrt(1.0 / ConeHalfAngleRad);
-		Phi = Fmod(Phi, ConeHalfAngleRad);
-
-		return UnrealMathPrivate::ConeDirection(Dir, Theta, Phi);
-	}
-	return Dir.GetSafeNormal();
+	return RandomSampling::EllipticalConeVector(Dir, HorizontalConeHalfAngleRad, VerticalConeHalfAngleRad, [] { return FRand(); });
 }
 
 FVector FMath::RandPointInBox(const FBox& Box)
@@ -378,38 +353,12 @@ double FMath::PointDistToLine(const FVector& Point, const FVector& Direction, co
 
 FVector FMath::ClosestPointOnSegment(const FVector& Point, const FVector& StartPoint, const FVector& EndPoint)
 {
-	const FVector Segment = EndPoint - StartPoint;
-	const FVector VectToPoint = Point - StartPoint;
-
-	const double Dot1 = VectToPoint | Segment;
-	if (Dot1 <= 0.0)
-	{
-		return StartPoint;
-	}
-	const double Dot2 = Segment | Segment;
-	if (Dot2 <= Dot1)
-	{
-		return EndPoint;
-	}
-	return StartPoint + Segment * (Dot1 / Dot2);
+	return UnrealMathPrivate::ClosestPointOnSegment(Point, StartPoint, EndPoint);
 }
 
 FVector2D FMath::ClosestPointOnSegment2D(const FVector2D& Point, const FVector2D& StartPoint, const FVector2D& EndPoint)
 {
-	const FVector2D Segment = EndPoint - StartPoint;
-	const FVector2D VectToPoint = Point - StartPoint;
-
-	const double Dot1 = VectToPoint | Segment;
-	if (Dot1 <= 0.0)
-	{
-		return StartPoint;
-	}
-	const double Dot2 = Segment | Segment;
-	if (Dot2 <= Dot1)
-	{
-		return EndPoint;
-	}
-	return StartPoint + Segment * (Dot1 / Dot2);
+	return UnrealMathPrivate::ClosestPointOnSegment(Point, StartPoint, EndPoint);
 }
 
 double FMath::PointDistToSegment(const FVector& Point, const FVector& StartPoint, const FVector& EndPoint)

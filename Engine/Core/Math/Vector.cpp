@@ -297,18 +297,7 @@ FString FVector::ToString() const
 
 bool FVector::InitFromString(const FString& InSourceString)
 {
-	double NewX = 0.0;
-	double NewY = 0.0;
-	double NewZ = 0.0;
-	if (!MathParse::ReadNumber(*InSourceString, TEXT("X="), NewX) || !MathParse::ReadNumber(*InSourceString, TEXT("Y="), NewY) ||
-		!MathParse::ReadNumber(*InSourceString, TEXT("Z="), NewZ))
-	{
-		return false;
-	}
-	X = NewX;
-	Y = NewY;
-	Z = NewZ;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("X="), TEXT("Y="), TEXT("Z=") }, { &X, &Y, &Z });
 }
 
 uint32 GetTypeHash(const FVector& Vector)

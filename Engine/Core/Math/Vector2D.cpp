@@ -96,15 +96,7 @@ FString FVector2D::ToString() const
 
 bool FVector2D::InitFromString(const FString& InSourceString)
 {
-	double NewX = 0.0;
-	double NewY = 0.0;
-	if (!MathParse::ReadNumber(*InSourceString, TEXT("X="), NewX) || !MathParse::ReadNumber(*InSourceString, TEXT("Y="), NewY))
-	{
-		return false;
-	}
-	X = NewX;
-	Y = NewY;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("X="), TEXT("Y=") }, { &X, &Y });
 }
 
 uint32 GetTypeHash(const FVector2D& Vector)

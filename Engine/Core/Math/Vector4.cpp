@@ -74,15 +74,7 @@ FString FVector4::ToString() const
 
 bool FVector4::InitFromString(const FString& InSourceString)
 {
-	FVector4 Parsed;
-	const TCHAR* Text = *InSourceString;
-	if (!MathParse::ReadNumber(Text, TEXT("X="), Parsed.X) || !MathParse::ReadNumber(Text, TEXT("Y="), Parsed.Y) ||
-		!MathParse::ReadNumber(Text, TEXT("Z="), Parsed.Z) || !MathParse::ReadNumber(Text, TEXT("W="), Parsed.W))
-	{
-		return false;
-	}
-	*this = Parsed;
-	return true;
+	return MathParse::ReadFields(*InSourceString, { TEXT("X="), TEXT("Y="), TEXT("Z="), TEXT("W=") }, { &X, &Y, &Z, &W });
 }
 
 uint32 GetTypeHash(const FVector4& Vector)

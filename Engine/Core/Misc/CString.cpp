@@ -40,8 +40,27 @@ int32 CompareIgnoreCase(const TCHAR* A, const TCHAR* B, SIZE_T Count)
 	return bEndA ? -1 : 1;
 }
 
-// The span of a decimal number at the start of Str (after whitespace): sign, digits, fraction and
-// exponent. Empty when there is no digit, so "inf", "nan" and hex floats read as 0.
+// Strtoi64 and Strtoui64: a null string or a base the C library does not take reads as 0 with
+// nothing consumed; otherwise StdParse (strtoll or strtoull) clamps on overflow, and the errno it
+// sets on the way is not passed on.
+template<typename ResultType, typename StdParseType>
+ResultType ParseInteger(const TCHAR* Start, TCHAR** End, int32 Base, StdParseType StdParse)
+{
+	if (!Start || (Base != 0 && (Base < 2 || Base > 36)))
+	{
+		if (End)
+		{
+			*End = const_cast<TCHAR*>(Start);
+		}
+		return 0;
+	}
+	const int SavedErrno = errno;
+	const ResultType Value = ResultType(StdParse(Start, End, Base));
+	errno = SavedErrno;
+	return Value;
+}
+
+// The span of a decimal number at the start of Str (after whitespace); empty when there is none.
 std::string ExtractDecimal(const TCHAR* Str)
 {
 	if (!Str)
@@ -52,47 +71,7 @@ std::string ExtractDecimal(const TCHAR* Str)
 	{
 		++Str;
 	}
-	const TCHAR* Cursor = Str;
-	if (*Cursor == '+' || *Cursor == '-')
-	{
-		++Cursor;
-	}
-	bool bAnyDigit = false;
-	while (FChar::IsDigit(*Cursor))
-	{
-		++Cursor;
-		bAnyDigit = true;
-	}
-	if (*Cursor == '.')
-	{
-		++Cursor;
-		while (FChar::IsDigit(*Cursor))
-		{
-			++Cursor;
-			bAnyDigit = true;
-		}
-	}
-	if (!bAnyDigit)
-	{
-		return std::string();
-	}
-	if (*Cursor == 'e' || *Cursor == 'E')
-	{
-		const TCHAR* Exponent = Cursor + 1;
-		if (*Exponent == '+' || *Exponent == '-')
-		{
-			++Exponent;
-		}
-		if (FChar::IsDigit(*Exponent))
-		{
-			while (FChar::IsDigit(*Exponent))
-			{
-				++Exponent;
-			}
-			Cursor = Exponent;
-		}
-	}
-	return std::string(Str, Cursor);
+	return std::string(Str, StringConv::ScanDecimal(Str));
 }
 }
 
@@ -254,51 +233,12 @@ int32 FCString::Strtoi(const TCHAR* Start, TCHAR** End, int32 Base)
 
 int64 FCString::Strtoi64(const TCHAR* Start, TCHAR** End, int32 Base)
 {
-	if (!Start)
-	{
-		if (End)
-		{
-			*End = nullptr;
-		}
-		return 0;
-	}
-	if (Base != 0 && (Base < 2 || Base > 36))
-	{
-		if (End)
-		{
-			*End = const_cast<TCHAR*>(Start);
-		}
-		return 0;
-	}
-	// strtoll clamps on overflow and reports through errno, which is all we need.
-	const int SavedErrno = errno;
-	const long long Value = std::strtoll(Start, End, Base);
-	errno = SavedErrno;
-	return int64(Value);
+	return CStringPrivate::ParseInteger<int64>(Start, End, Base, [](const TCHAR* Text, TCHAR** TextEnd, int NumberBase) { return std::strtoll(Text, TextEnd, NumberBase); });
 }
 
 uint64 FCString::Strtoui64(const TCHAR* Start, TCHAR** End, int32 Base)
 {
-	if (!Start)
-	{
-		if (End)
-		{
-			*End = nullptr;
-		}
-		return 0;
-	}
-	if (Base != 0 && (Base < 2 || Base > 36))
-	{
-		if (End)
-		{
-			*End = const_cast<TCHAR*>(Start);
-		}
-		return 0;
-	}
-	const int SavedErrno = errno;
-	const unsigned long long Value = std::strtoull(Start, End, Base);
-	errno = SavedErrno;
-	return uint64(Value);
+	return CStringPrivate::ParseInteger<uint64>(Start, End, Base, [](const TCHAR* Text, TCHAR** TextEnd, int NumberBase) { return std::strtoull(Text, TextEnd, NumberBase); });
 }
 
 bool FCString::ToBool(const TCHAR* String)

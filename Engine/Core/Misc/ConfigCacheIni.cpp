@@ -130,6 +130,25 @@ namespace ConfigCacheIniPrivate
 		UE_LOG(LogConfig, Warning, TEXT("%s: [%s] %s=%s is not %s; the value is ignored"), *Filename, Section, Key, *Value, Expected);
 	}
 
+	// The typed getters: Parse converts the key's text into Value; text that does not convert is
+	// reported and Value keeps what it held.
+	template<typename ValueType, typename ParseType>
+	bool GetParsed(FConfigCacheIni& Config, const TCHAR* Section, const TCHAR* Key, ValueType& Value, const FString& Filename,
+		const TCHAR* Expected, ParseType&& Parse)
+	{
+		FString Text;
+		if (!Config.GetString(Section, Key, Text, Filename))
+		{
+			return false;
+		}
+		if (!Parse(Text, Value))
+		{
+			ReportBadValue(Section, Key, Text, Filename, Expected);
+			return false;
+		}
+		return true;
+	}
+
 	bool SameValues(const TArray<FString>& A, const TArray<FString>& B)
 	{
 		if (A.Num() != B.Num())
@@ -810,77 +829,31 @@ bool FConfigCacheIni::GetString(const TCHAR* Section, const TCHAR* Key, FString&
 
 bool FConfigCacheIni::GetInt(const TCHAR* Section, const TCHAR* Key, int32& Value, const FString& Filename)
 {
-	FString Text;
-	if (!GetString(Section, Key, Text, Filename))
-	{
-		return false;
-	}
-	if (!LexTryParseString(Value, *Text))
-	{
-		ConfigCacheIniPrivate::ReportBadValue(Section, Key, Text, Filename, TEXT("a whole number"));
-		return false;
-	}
-	return true;
+	return ConfigCacheIniPrivate::GetParsed(*this, Section, Key, Value, Filename, TEXT("a whole number"),
+		[](const FString& Text, int32& Out) { return LexTryParseString(Out, *Text); });
 }
 
 bool FConfigCacheIni::GetInt64(const TCHAR* Section, const TCHAR* Key, int64& Value, const FString& Filename)
 {
-	FString Text;
-	if (!GetString(Section, Key, Text, Filename))
-	{
-		return false;
-	}
-	if (!LexTryParseString(Value, *Text))
-	{
-		ConfigCacheIniPrivate::ReportBadValue(Section, Key, Text, Filename, TEXT("a whole number"));
-		return false;
-	}
-	return true;
+	return ConfigCacheIniPrivate::GetParsed(*this, Section, Key, Value, Filename, TEXT("a whole number"),
+		[](const FString& Text, int64& Out) { return LexTryParseString(Out, *Text); });
 }
 
 bool FConfigCacheIni::GetFloat(const TCHAR* Section, const TCHAR* Key, float& Value, const FString& Filename)
 {
-	FString Text;
-	if (!GetString(Section, Key, Text, Filename))
-	{
-		return false;
-	}
-	if (!LexTryParseString(Value, *ConfigCacheIniPrivate::StripFloatSuffix(Text)))
-	{
-		ConfigCacheIniPrivate::ReportBadValue(Section, Key, Text, Filename, TEXT("a number"));
-		return false;
-	}
-	return true;
+	return ConfigCacheIniPrivate::GetParsed(*this, Section, Key, Value, Filename, TEXT("a number"),
+		[](const FString& Text, float& Out) { return LexTryParseString(Out, *ConfigCacheIniPrivate::StripFloatSuffix(Text)); });
 }
 
 bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& Value, const FString& Filename)
 {
-	FString Text;
-	if (!GetString(Section, Key, Text, Filename))
-	{
-		return false;
-	}
-	if (!LexTryParseString(Value, *ConfigCacheIniPrivate::StripFloatSuffix(Text)))
-	{
-		ConfigCacheIniPrivate::ReportBadValue(Section, Key, Text, Filename, TEXT("a number"));
-		return false;
-	}
-	return true;
+	return ConfigCacheIniPrivate::GetParsed(*this, Section, Key, Value, Filename, TEXT("a number"),
+		[](const FString& Text, double& Out) { return LexTryParseString(Out, *ConfigCacheIniPrivate::StripFloatSuffix(Text)); });
 }
 
 bool FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, bool& Value, const FString& Filename)
 {
-	FString Text;
-	if (!GetString(Section, Key, Text, Filename))
-	{
-		return false;
-	}
-	if (!ConfigCacheIniPrivate::ParseBool(Text, Value))
-	{
-		ConfigCacheIniPrivate::ReportBadValue(Section, Key, Text, Filename, TEXT("True or False"));
-		return false;
-	}
-	return true;
+	return ConfigCacheIniPrivate::GetParsed(*this, Section, Key, Value, Filename, TEXT("True or False"), &ConfigCacheIniPrivate::ParseBool);
 }
 
 int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& OutValues, const FString& Filename)

@@ -2,6 +2,46 @@
 
 namespace ConfigStructTextPrivate
 {
+	// Follows quoted strings (with backslash escapes) and parenthesis depth while walking struct text.
+	struct FNestingTracker
+	{
+		int32 Depth = 0;
+		bool bInQuotes = false;
+
+		// Takes in Text[Index]; an escape inside quotes also takes the character after it, moving Index on.
+		// True for characters outside quotes that give the text its structure: parentheses and commas.
+		bool Step(const FString& Text, int32& Index)
+		{
+			const TCHAR Char = Text[Index];
+			if (bInQuotes)
+			{
+				if (Char == TEXT('\\') && Index + 1 < Text.Len())
+				{
+					++Index;
+				}
+				else if (Char == TEXT('"'))
+				{
+					bInQuotes = false;
+				}
+				return false;
+			}
+			if (Char == TEXT('"'))
+			{
+				bInQuotes = true;
+				return false;
+			}
+			if (Char == TEXT('('))
+			{
+				++Depth;
+			}
+			else if (Char == TEXT(')'))
+			{
+				--Depth;
+			}
+			return Char == TEXT('(') || Char == TEXT(')') || Char == TEXT(',');
+		}
+	};
+
 	// Checks that Text is "(...)" with the closing parenthesis matching the opening one; returns the inner text.
 	bool GetInnerText(const FString& Text, FString& OutInner)
 	{
@@ -10,41 +50,15 @@ namespace ConfigStructTextPrivate
 		{
 			return false;
 		}
-		int32 Depth = 0;
-		bool bInQuotes = false;
+		FNestingTracker Tracker;
 		for (int32 Index = 0; Index < Trimmed.Len(); ++Index)
 		{
-			const TCHAR Char = Trimmed[Index];
-			if (bInQuotes)
+			if (Tracker.Step(Trimmed, Index) && Trimmed[Index] == TEXT(')') && Tracker.Depth == 0 && Index != Trimmed.Len() - 1)
 			{
-				if (Char == TEXT('\\') && Index + 1 < Trimmed.Len())
-				{
-					++Index;
-				}
-				else if (Char == TEXT('"'))
-				{
-					bInQuotes = false;
-				}
-				continue;
-			}
-			if (Char == TEXT('"'))
-			{
-				bInQuotes = true;
-			}
-			else if (Char == TEXT('('))
-			{
-				++Depth;
-			}
-			else if (Char == TEXT(')'))
-			{
-				--Depth;
-				if (Depth == 0 && Index != Trimmed.Len() - 1)
-				{
-					return false;
-				}
+				return false;
 			}
 		}
-		if (Depth != 0 || bInQuotes)
+		if (Tracker.Depth != 0 || Tracker.bInQuotes)
 		{
 			return false;
 		}
@@ -56,53 +70,37 @@ namespace ConfigStructTextPrivate
 	bool SplitTopLevel(const FString& Inner, TArray<FString>& OutParts)
 	{
 		TArray<FString> Parts;
-		int32 Depth = 0;
-		bool bInQuotes = false;
 		int32 Start = 0;
-		for (int32 Index = 0; Index <= Inner.Len(); ++Index)
+		const auto AddPart = [&Inner, &Parts, &Start](int32 End)
 		{
-			const TCHAR Char = Index < Inner.Len() ? Inner[Index] : TEXT(',');
-			if (bInQuotes)
+			FString Part = Inner.Mid(Start, End - Start).TrimStartAndEnd();
+			if (!Part.IsEmpty())
 			{
-				if (Char == TEXT('\\') && Index + 1 < Inner.Len())
-				{
-					++Index;
-				}
-				else if (Char == TEXT('"'))
-				{
-					bInQuotes = false;
-				}
+				Parts.Add(MoveTemp(Part));
+			}
+			Start = End + 1;
+		};
+		FNestingTracker Tracker;
+		for (int32 Index = 0; Index < Inner.Len(); ++Index)
+		{
+			if (!Tracker.Step(Inner, Index))
+			{
 				continue;
 			}
-			if (Char == TEXT('"'))
+			if (Tracker.Depth < 0)
 			{
-				bInQuotes = true;
+				return false;
 			}
-			else if (Char == TEXT('('))
+			if (Inner[Index] == TEXT(',') && Tracker.Depth == 0)
 			{
-				++Depth;
-			}
-			else if (Char == TEXT(')'))
-			{
-				if (--Depth < 0)
-				{
-					return false;
-				}
-			}
-			else if (Char == TEXT(',') && Depth == 0)
-			{
-				FString Part = Inner.Mid(Start, Index - Start).TrimStartAndEnd();
-				if (!Part.IsEmpty())
-				{
-					Parts.Add(MoveTemp(Part));
-				}
-				Start = Index + 1;
+				AddPart(Index);
 			}
 		}
-		if (Depth != 0 || bInQuotes)
+		if (Tracker.Depth != 0 || Tracker.bInQuotes)
 		{
 			return false;
 		}
+		AddPart(Inner.Len());
 		OutParts = MoveTemp(Parts);
 		return true;
 	}

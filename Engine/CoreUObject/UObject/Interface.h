@@ -16,6 +16,10 @@ class COREUOBJECT_API UInterface : public UObject
 
 public:
 	UInterface() = default;
+	explicit UInterface(const FObjectInitializer& ObjectInitializer)
+		: UObject(ObjectInitializer)
+	{
+	}
 };
 
 // The I-side of UInterface itself, for completeness of the pair.

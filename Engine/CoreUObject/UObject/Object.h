@@ -243,3 +243,5 @@ COREUOBJECT_API void SetObjectSerializeHook(FObjectSerializeHook Hook);
 // Code holding objects nearly always needs their classes and packages too.
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+// Delegates bound to objects (AddUObject, weak lambdas) need the object handle wherever objects are used.
+#include "UObject/DelegateObjectHandle.h"

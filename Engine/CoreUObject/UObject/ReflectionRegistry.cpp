@@ -96,7 +96,9 @@ UClass* FReflectionRegistry::FindClassByCppName(const FString& CppName)
 		if (It == Lists.ClassesByName.end() && CppName.Len() > 1 && CppName[0] == 'I')
 		{
 			// An interface's I-class names its U-class.
-			It = Lists.ClassesByName.find("U" + CppName.ToStdString().substr(1));
+			std::string ClassName(CppName.ToStdString());
+			ClassName[0] = 'U';
+			It = Lists.ClassesByName.find(ClassName);
 		}
 		if (It != Lists.ClassesByName.end())
 		{

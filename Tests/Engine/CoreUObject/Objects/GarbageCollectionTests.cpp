@@ -4,6 +4,7 @@
 #include "ObjectTestTypes.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/GCObject.h"
+#include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectArray.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
 	Root->List.Add(Add(TEXT("kept object with an outer"), MakeNode(OwnerOfKept), true));
 	FTestReferencer Referencer;
 	Referencer.Object = Add(TEXT("FGCObject"), MakeNode(), true);
+	TStrongObjectPtr<UTestNode> Strong(Add(TEXT("TStrongObjectPtr"), MakeNode(), true));
 	Root->Weak = Add(TEXT("weak only"), MakeNode(), false);
 	Root->Soft = Add(TEXT("soft only"), MakeNode(), false);
 	UTestNode* Lone = Add(TEXT("unreferenced"), MakeNode(), false);
@@ -95,6 +97,7 @@ TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
 	EXPECT_TRUE(Reuser.IsValid());
 
 	Referencer.Object = nullptr;
+	Strong.Reset();
 	Root->RemoveFromRoot();
 	CollectGarbage();
 	for (const TWeakObjectPtr<UTestNode>& Watch : Watches)

@@ -209,3 +209,24 @@ TEST(ClassReflection, EnumNamesValuesAndDisplayNames)
 	EXPECT_EQ(Plain->GetNameStringByValue(1), TEXT("TP_High"));
 	EXPECT_EQ(Plain->GetNameStringByIndex(Plain->NumEnums() - 1), TEXT("TP_MAX"));
 }
+
+TEST(ClassReflection, StructInheritanceLegacyBodiesAndRpcs)
+{
+	UScriptStruct* Derived = FTestDerivedStruct::StaticStruct();
+	EXPECT_EQ(Derived->GetSuperStruct(), FTestInner::StaticStruct());
+	EXPECT_TRUE(Derived->IsChildOf(FTestInner::StaticStruct()));
+	EXPECT_NE(Derived->FindPropertyByName(TEXT("Count")), nullptr);
+	FTestDerivedStruct Value;
+	FString Text;
+	FStructProperty::ExportStructText(Text, Derived, &Value, nullptr, 0);
+	EXPECT_EQ(Text, TEXT("(Count=3,Values=(),Label=\"\",Extra=0.500000)"));
+
+	UTestLegacy* Legacy = NewObject<UTestLegacy>();
+	EXPECT_EQ(Legacy->Legacy, 5);
+	Legacy->ServerPing(3);
+	Legacy->ServerPing(-1);
+	EXPECT_EQ(Legacy->Pings, 3) << "a call its validation rejects does not run";
+	EXPECT_TRUE(Legacy->FindFunction(TEXT("ServerPing"))->HasAllFunctionFlags(FUNC_Net | FUNC_NetServer | FUNC_NetReliable));
+	EXPECT_TRUE(UTestLegacyGreeter::StaticClass()->HasAnyClassFlags(CLASS_Interface));
+	EXPECT_EQ(ITestLegacyGreeter::Execute_Count(Legacy), 0);
+}

@@ -37,3 +37,19 @@ FString UTestDerived::Greet_Implementation(const FString& Who)
 {
 	return TEXT("Hello ") + Who;
 }
+
+UTestLegacy::UTestLegacy(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Legacy = 5;
+}
+
+void UTestLegacy::ServerPing_Implementation(int32 Value)
+{
+	Pings += Value;
+}
+
+bool UTestLegacy::ServerPing_Validate(int32 Value)
+{
+	return Value >= 0;
+}

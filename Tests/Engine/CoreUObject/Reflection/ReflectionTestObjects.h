@@ -215,3 +215,34 @@ public:
 	int32 EditorOnlyValue = 0;
 #endif
 };
+
+// The older body macro (it declares the FObjectInitializer constructor) and a validated RPC.
+UCLASS()
+class UTestLegacy : public UObject
+{
+	GENERATED_UCLASS_BODY()
+
+	UPROPERTY()
+	int32 Legacy = 0;
+
+	UFUNCTION(Server, Reliable, WithValidation)
+	void ServerPing(int32 Value);
+
+	int32 Pings = 0;
+};
+
+// The older interface body macros.
+UINTERFACE()
+class UTestLegacyGreeter : public UInterface
+{
+	GENERATED_UINTERFACE_BODY()
+};
+
+class ITestLegacyGreeter
+{
+	GENERATED_IINTERFACE_BODY()
+
+public:
+	UFUNCTION(BlueprintNativeEvent)
+	int32 Count();
+};

@@ -68,3 +68,12 @@ struct FTestOuter
 	UPROPERTY()
 	TObjectPtr<UObject> Ref;
 };
+
+USTRUCT()
+struct FTestDerivedStruct : public FTestInner
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	float Extra = 0.5f;
+};

@@ -1,10 +1,10 @@
-// Starts the object system once for this test program.
+// Starts the object system once in every test program of the object-system suites.
 
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
-namespace ReflectionTestEnvironment
+namespace ObjectTestEnvironment
 {
 class FObjectSystemEnvironment : public ::testing::Environment
 {
