@@ -125,6 +125,22 @@ namespace ConfigCacheIniPrivate
 		return false;
 	}
 
+	// Keys become names: an empty one or one over the name length limit would be stored (and
+	// written out) as "None", so setting it is refused.
+	bool IsSettableKey(const TCHAR* Section, const TCHAR* Key)
+	{
+		if (Key == nullptr || *Key == 0)
+		{
+			return false;
+		}
+		if (FCString::Strlen(Key) > MaxKeyLength)
+		{
+			UE_LOG(LogConfig, Warning, TEXT("Cannot set [%s] %.64s...: the key name is too long"), Section ? Section : TEXT(""), Key);
+			return false;
+		}
+		return true;
+	}
+
 	void ReportBadValue(const TCHAR* Section, const TCHAR* Key, const FString& Value, const FString& Filename, const TCHAR* Expected)
 	{
 		UE_LOG(LogConfig, Warning, TEXT("%s: [%s] %s=%s is not %s; the value is ignored"), *Filename, Section, Key, *Value, Expected);
@@ -440,6 +456,10 @@ int32 FConfigFile::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FStri
 
 void FConfigFile::SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value)
 {
+	if (!ConfigCacheIniPrivate::IsSettableKey(Section, Key))
+	{
+		return;
+	}
 	FConfigSection& Found = FindOrAddSection(FString(Section));
 	const FString NewValue(Value != nullptr ? Value : TEXT(""));
 	TArray<FString> Existing;
@@ -907,7 +927,7 @@ bool FConfigCacheIni::DoesSectionExist(const TCHAR* Section, const FString& File
 
 void FConfigCacheIni::SetValues(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, bool bArray, const FString& Filename)
 {
-	if (Section == nullptr || Key == nullptr || *Key == 0)
+	if (Section == nullptr || !ConfigCacheIniPrivate::IsSettableKey(Section, Key))
 	{
 		return;
 	}

@@ -301,4 +301,11 @@ TEST_F(ConfigLayering, UnchangedFilesAreNotWrittenAndSingleFilesRewriteWhole)
 	TArray<FString> List;
 	EXPECT_EQ(GConfig->GetArray(TEXT("Section"), TEXT("List"), List, Single), 2);
 	EXPECT_EQ(List, Values);
+
+	// A key too long to be a name is refused rather than stored as "None".
+	FScopedLogCapture Log;
+	const FString LongKey = FString::ChrN(NAME_SIZE, TEXT('k'));
+	GConfig->SetString(TEXT("Section"), *LongKey, TEXT("B"), Single);
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("too long")));
+	EXPECT_FALSE(GConfig->GetString(TEXT("Section"), TEXT("None"), Value, Single));
 }
