@@ -5,6 +5,15 @@
 
 namespace CodeWriterPrivate
 {
+// The other half of an interface pair (UFoo <-> IFoo): Name with its prefix letter replaced. Built by
+// appending, as GCC's -O3 misreads `"U" + Name.substr(1)` as an overlapping copy.
+std::string PairedTypeName(char Prefix, const std::string& Name)
+{
+	std::string Paired(1, Prefix);
+	Paired.append(Name, 1);
+	return Paired;
+}
+
 std::string Sanitize(const std::string& Text)
 {
 	std::string Out;
@@ -328,7 +337,7 @@ std::string FCodeWriter::StructBody(const FTypeDecl& Type) const
 
 std::string FCodeWriter::NativeInterfaceBody(const FTypeDecl& Type) const
 {
-	std::string UName = "U" + Type.Name.substr(1);
+	const std::string UName = CodeWriterPrivate::PairedTypeName('U', Type.Name);
 	std::vector<std::string> Lines;
 	Lines.push_back("#define " + BodyMacroName(Type));
 	Lines.push_back("public:");
@@ -457,7 +466,7 @@ std::string FCodeWriter::EventDefinition(const FTypeDecl& Type, const FFunctionD
 std::string FCodeWriter::ClassSource(const FTypeDecl& Type) const
 {
 	std::ostringstream Out;
-	const FTypeDecl* Native = Type.Kind == ETypeKind::Interface ? Info.FindType("I" + Type.Name.substr(1)) : nullptr;
+	const FTypeDecl* Native = Type.Kind == ETypeKind::Interface ? Info.FindType(CodeWriterPrivate::PairedTypeName('I', Type.Name)) : nullptr;
 	Out << "// " << Type.Name << "\n";
 	Out << "struct FCsGen_" << Type.Name << "\n{\n";
 	Out << "\tstatic inline CsGen::FClassSlot Slot;\n\n";
@@ -517,7 +526,7 @@ std::string FCodeWriter::ClassSource(const FTypeDecl& Type) const
 std::string FCodeWriter::NativeInterfaceSource(const FTypeDecl& Type) const
 {
 	std::ostringstream Out;
-	std::string UName = "U" + Type.Name.substr(1);
+	const std::string UName = CodeWriterPrivate::PairedTypeName('U', Type.Name);
 	Out << "// " << Type.Name << "\n";
 	for (const FFunctionDecl& Function : Type.Functions)
 	{

@@ -15,6 +15,16 @@ bool IsIdentChar(char C)
 	return std::isalnum(static_cast<unsigned char>(C)) || C == '_';
 }
 
+// What ends a raw string literal R"delim(...)delim" whose quote is at Quote and '(' at Open.
+// Built by appending: GCC's -O3 misreads `")" + substr + "\""` as an overlapping copy.
+std::string RawStringTerminator(const std::string& Text, size_t Quote, size_t Open)
+{
+	std::string Close(1, ')');
+	Close.append(Text, Quote + 1, Open - Quote - 1);
+	Close.push_back('"');
+	return Close;
+}
+
 // Small evaluator for #if expressions: editor switches are 0, unknown names are 1.
 class FConditionParser
 {
@@ -274,7 +284,7 @@ std::string FHeaderLexer::RemoveCommentsAndDirectives(const std::string& Source,
 					bOk = false;
 					return Text;
 				}
-				std::string Close = ")" + Text.substr(I + 1, Open - I - 1) + "\"";
+				const std::string Close = RawStringTerminator(Text, I, Open);
 				size_t End = Text.find(Close, Open);
 				if (End == std::string::npos)
 				{
@@ -344,7 +354,8 @@ std::string FHeaderLexer::RemoveCommentsAndDirectives(const std::string& Source,
 				{
 					NextEnd = Text.size();
 				}
-				Directive += " " + Text.substr(End + 1, NextEnd - End - 1);
+				Directive.push_back(' ');
+				Directive.append(Text, End + 1, NextEnd - End - 1);
 				End = NextEnd;
 				++Lines;
 			}
@@ -485,7 +496,7 @@ bool FHeaderLexer::Tokenize(const std::string& Source, std::vector<FToken>& OutT
 			if (bRaw)
 			{
 				size_t Open = Text.find('(', I);
-				std::string Close = ")" + Text.substr(I + 1, Open - I - 1) + "\"";
+				const std::string Close = RawStringTerminator(Text, I, Open);
 				size_t End = Text.find(Close, Open);
 				for (size_t K = I; K < End; ++K)
 				{

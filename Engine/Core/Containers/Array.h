@@ -1266,7 +1266,10 @@ private:
 	{
 		check(NewMax >= ArrayNum);
 		ElementType* NewData = Allocate(NewMax);
-		Relocate(NewData, Data, ArrayNum);
+		if (NewData)
+		{
+			Relocate(NewData, Data, ArrayNum);
+		}
 		Free(Data);
 		Data = NewData;
 		ArrayMax = NewMax;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -541,9 +542,9 @@ public:
 		FScopeLock Lock(&Mutex);
 		for (auto It = Objects.begin(); It != Objects.end(); ++It)
 		{
-			if (It->second.Object == ConsoleObject)
+			if (It->second.Object.get() == ConsoleObject)
 			{
-				RemoveEntry(It, bKeepState);
+				ReleaseRegistration(It, bKeepState);
 				return;
 			}
 		}
@@ -555,7 +556,7 @@ public:
 		const auto It = Objects.find(MakeKey(Name));
 		if (It != Objects.end())
 		{
-			RemoveEntry(It, bKeepState);
+			ReleaseRegistration(It, bKeepState);
 		}
 	}
 
@@ -612,8 +613,9 @@ public:
 			return false;
 		}
 
+		// Held for the whole call: another thread may unregister the object meanwhile.
 		FString Name;
-		IConsoleObject* Object = nullptr;
+		std::shared_ptr<IConsoleObject> Object;
 		{
 			FScopeLock Lock(&Mutex);
 			const auto It = Objects.find(MakeKey(*Typed));
@@ -654,18 +656,19 @@ public:
 	// One "Key=Value" line of an ini section.
 	void SetFromIni(const FString& Key, const FString& Value, uint32 SetBy, bool bAllowCheating, const TCHAR* Section, const TCHAR* IniFilename)
 	{
-		IConsoleVariable* Variable = nullptr;
+		std::shared_ptr<IConsoleObject> Existing;
 		{
 			FScopeLock Lock(&Mutex);
-			IConsoleObject* Existing = FindUnfiltered(*Key);
-			if (!Existing)
+			const auto It = Objects.find(MakeKey(*Key));
+			if (It == Objects.end())
 			{
 				// Not registered yet: keep the value for the variable's registration to take over.
 				InsertOrReplace(*Key, new TConsoleVariable<FString>(*Key, Value, TEXT(""), ECVF_Unregistered | ECVF_CreatedFromIni | (SetBy & ECVF_SetByMask)));
 				return;
 			}
-			Variable = Existing->AsVariable();
+			Existing = It->second.Object;
 		}
+		IConsoleVariable* Variable = Existing->AsVariable();
 		if (!Variable)
 		{
 			UE_LOG(LogConsoleManager, Warning, TEXT("[%s] of %s sets '%s', which is a console command, not a variable"), Section, IniFilename, *Key);
@@ -680,17 +683,21 @@ public:
 	}
 
 private:
+	// Shared so that a call running outside the lock keeps its object alive through an unregister.
 	struct FEntry
 	{
 		FString Name;
-		IConsoleObject* Object = nullptr;
+		std::shared_ptr<IConsoleObject> Object;
+		// Registrations handed this object (a same-named registration gets the first one's object);
+		// it is removed when the last of them unregisters.
+		int32 Registrants = 1;
 	};
 
 	// Caller holds Mutex.
 	IConsoleObject* FindUnfiltered(const TCHAR* Name) const
 	{
 		const auto It = Objects.find(MakeKey(Name));
-		return It != Objects.end() ? It->second.Object : nullptr;
+		return It != Objects.end() ? It->second.Object.get() : nullptr;
 	}
 
 	// Takes ownership of NewObject; returns what is registered under the name afterwards.
@@ -711,8 +718,12 @@ private:
 			UE_CLOG(bSameKind, LogConsoleManager, Warning, TEXT("The console object '%s' is registered twice; the first registration stays"), Name);
 			UE_CLOG(!bSameKind, LogConsoleManager, Error, TEXT("'%s' is already registered as a console %s"), Name,
 				It->second.Object->AsVariable() ? TEXT("variable") : TEXT("command"));
+			if (bSameKind)
+			{
+				++It->second.Registrants;
+			}
 			delete NewObject;
-			return It->second.Object;
+			return It->second.Object.get();
 		}
 
 		if (It != Objects.end())
@@ -734,9 +745,9 @@ private:
 	void InsertOrReplace(const TCHAR* Name, IConsoleObject* Object)
 	{
 		FEntry& Entry = Objects[MakeKey(Name)];
-		delete Entry.Object;
 		Entry.Name = Name;
-		Entry.Object = Object;
+		Entry.Object.reset(Object);
+		Entry.Registrants = 1;
 	}
 
 	IConsoleVariable* AddVariable(const TCHAR* Name, FConsoleVariableBase* NewVariable)
@@ -752,27 +763,32 @@ private:
 		return Registered ? Registered->AsCommand() : nullptr;
 	}
 
-	// Caller holds Mutex.
-	void RemoveEntry(std::map<std::string, FEntry>::iterator It, bool bKeepState)
+	// Caller holds Mutex. Ends one registration; the entry goes when no registration is left.
+	void ReleaseRegistration(std::map<std::string, FEntry>::iterator It, bool bKeepState)
 	{
-		IConsoleObject* Object = It->second.Object;
+		if (It->second.Registrants > 1 && !It->second.Object->TestFlags(ECVF_Unregistered))
+		{
+			--It->second.Registrants;
+			return;
+		}
+		IConsoleObject* Object = It->second.Object.get();
 		IConsoleVariable* Variable = Object->AsVariable();
 		if (bKeepState && Variable && !Object->TestFlags(ECVF_Unregistered))
 		{
 			// The copy owns its value, so a reference variable's storage may go away now.
-			It->second.Object = static_cast<FConsoleVariableBase*>(Variable)->CloneDetached();
+			It->second.Object.reset(static_cast<FConsoleVariableBase*>(Variable)->CloneDetached());
+			It->second.Registrants = 1;
 		}
 		else
 		{
 			Objects.erase(It);
 		}
-		delete Object;
 	}
 
 	template<typename PredicateType>
 	void VisitMatching(const FConsoleObjectVisitor& Visitor, PredicateType&& Matches) const
 	{
-		std::vector<std::pair<FString, IConsoleObject*>> Found;
+		std::vector<std::pair<FString, std::shared_ptr<IConsoleObject>>> Found;
 		{
 			FScopeLock Lock(&Mutex);
 			for (const auto& [Key, Entry] : Objects)
@@ -785,7 +801,7 @@ private:
 		}
 		for (const auto& [Name, Object] : Found)
 		{
-			Visitor.ExecuteIfBound(*Name, Object);
+			Visitor.ExecuteIfBound(*Name, Object.get());
 		}
 	}
 

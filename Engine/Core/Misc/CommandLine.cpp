@@ -2,15 +2,27 @@
 
 #include "Misc/CString.h"
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace CommandLinePrivate
 {
+	// A line once handed out by Get is never changed or freed, so another thread may Set meanwhile:
+	// each change makes a new line and keeps the old one (command lines are short and rarely change).
 	struct FState
 	{
 		std::mutex Mutex;
-		FString Line;
+		std::unique_ptr<FString> Line = std::make_unique<FString>();
+		std::vector<std::unique_ptr<FString>> Retired;
 		bool bInitialized = false;
+
+		// Caller holds Mutex.
+		void Replace(FString&& NewLine)
+		{
+			Retired.push_back(std::move(Line));
+			Line = std::make_unique<FString>(std::move(NewLine));
+		}
 	};
 
 	FState& GetState()
@@ -36,7 +48,7 @@ bool FCommandLine::Set(const TCHAR* NewCommandLine)
 {
 	CommandLinePrivate::FState& State = CommandLinePrivate::GetState();
 	std::lock_guard<std::mutex> Lock(State.Mutex);
-	State.Line = NewCommandLine != nullptr ? NewCommandLine : TEXT("");
+	State.Replace(FString(NewCommandLine != nullptr ? NewCommandLine : TEXT("")));
 	State.bInitialized = true;
 	return true;
 }
@@ -45,7 +57,7 @@ const TCHAR* FCommandLine::Get()
 {
 	CommandLinePrivate::FState& State = CommandLinePrivate::GetState();
 	std::lock_guard<std::mutex> Lock(State.Mutex);
-	return *State.Line;
+	return **State.Line;
 }
 
 void FCommandLine::Append(const TCHAR* AppendString)
@@ -56,11 +68,13 @@ void FCommandLine::Append(const TCHAR* AppendString)
 	}
 	CommandLinePrivate::FState& State = CommandLinePrivate::GetState();
 	std::lock_guard<std::mutex> Lock(State.Mutex);
-	if (!State.Line.IsEmpty() && !FChar::IsWhitespace(State.Line[State.Line.Len() - 1]) && !FChar::IsWhitespace(*AppendString))
+	FString NewLine = *State.Line;
+	if (!NewLine.IsEmpty() && !FChar::IsWhitespace(NewLine[NewLine.Len() - 1]) && !FChar::IsWhitespace(*AppendString))
 	{
-		State.Line.AppendChar(TEXT(' '));
+		NewLine.AppendChar(TEXT(' '));
 	}
-	State.Line.Append(AppendString);
+	NewLine.Append(AppendString);
+	State.Replace(MoveTemp(NewLine));
 	State.bInitialized = true;
 }
 

@@ -10,7 +10,7 @@ struct CORE_API FCommandLine
 	/** Replaces the command line; always succeeds. */
 	static bool Set(const TCHAR* NewCommandLine);
 
-	/** The current command line; "" before Set. The pointer stays valid until the next Set or Append. */
+	/** The current command line; "" before Set. The text stays valid and unchanged for the life of the program, also while another thread calls Set or Append. */
 	static const TCHAR* Get();
 
 	/** Adds text at the end, with a separating space when neither side has one. */

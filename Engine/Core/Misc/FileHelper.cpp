@@ -234,42 +234,97 @@ namespace FileHelperPrivate
 		}
 		return Utf16ToString(Units.GetData(), Units.Num());
 	}
+
+	// At most the UTF-8 length of UTF-16 text (a surrogate pair is counted as 6 bytes, not 4).
+	int64 Utf16DecodedSizeBound(const uint8* Buffer, int32 Size, bool bBigEndian)
+	{
+		if (int64(Size / 2) * 3 < int64(INT_MAX))
+		{
+			return int64(Size / 2) * 3;
+		}
+		int64 Total = 0;
+		for (int32 Index = 0; Index + 1 < Size && Total < int64(INT_MAX); Index += 2)
+		{
+			const uint32 Unit = bBigEndian ? ((uint32(Buffer[Index]) << 8) | Buffer[Index + 1]) : ((uint32(Buffer[Index + 1]) << 8) | Buffer[Index]);
+			Total += Unit < 0x80 ? 1 : (Unit < 0x800 ? 2 : 3);
+		}
+		return Total;
+	}
+
+	// The UTF-8 length of Latin-1 text (bytes from 0x80 take two), counted only until it cannot fit.
+	int64 Latin1DecodedSize(const uint8* Buffer, int32 Size)
+	{
+		if (int64(Size) * 2 < int64(INT_MAX))
+		{
+			return int64(Size) * 2;
+		}
+		int64 Total = Size;
+		for (int32 Index = 0; Index < Size && Total < int64(INT_MAX); ++Index)
+		{
+			Total += Buffer[Index] >> 7;
+		}
+		return Total;
+	}
+
+	// Whether decoded text of this many bytes (and its terminator) fits in an FString.
+	bool FitsInString(int64 DecodedSize)
+	{
+		if (DecodedSize < int64(INT_MAX))
+		{
+			return true;
+		}
+		UE_LOG(LogPlatform, Error, TEXT("Text that decodes to %lld bytes or more is too large for a string; it was not read"), static_cast<long long>(DecodedSize));
+		return false;
+	}
+
+	// Decodes as BufferToString describes; false (Result empty) when the text would not fit in a string.
+	bool DecodeBuffer(FString& Result, const uint8* Buffer, int32 Size)
+	{
+		Result.Reset();
+		if (Buffer == nullptr || Size <= 0)
+		{
+			return true;
+		}
+		const bool bUtf16Le = Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE;
+		const bool bUtf16Be = Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF;
+		if (bUtf16Le || bUtf16Be)
+		{
+			if (!FitsInString(Utf16DecodedSizeBound(Buffer + 2, Size - 2, bUtf16Be)))
+			{
+				return false;
+			}
+			Result = DecodeUtf16(Buffer + 2, Size - 2, bUtf16Be);
+			return true;
+		}
+		if (Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF)
+		{
+			Buffer += 3;
+			Size -= 3;
+		}
+		if (IsValidUtf8(Buffer, Size))
+		{
+			Result = FString(Size, reinterpret_cast<const TCHAR*>(Buffer));
+			return true;
+		}
+		const int64 Latin1Size = Latin1DecodedSize(Buffer, Size);
+		if (!FitsInString(Latin1Size))
+		{
+			return false;
+		}
+		FString Latin1;
+		Latin1.Reserve(int32(Latin1Size));
+		for (int32 Index = 0; Index < Size; ++Index)
+		{
+			StringConv::AppendCodepoint(Latin1, Buffer[Index]);
+		}
+		Result = MoveTemp(Latin1);
+		return true;
+	}
 }
 
 void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
 {
-	if (Buffer == nullptr || Size <= 0)
-	{
-		Result.Reset();
-		return;
-	}
-	if (Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE)
-	{
-		Result = FileHelperPrivate::DecodeUtf16(Buffer + 2, Size - 2, false);
-		return;
-	}
-	if (Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF)
-	{
-		Result = FileHelperPrivate::DecodeUtf16(Buffer + 2, Size - 2, true);
-		return;
-	}
-	if (Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF)
-	{
-		Buffer += 3;
-		Size -= 3;
-	}
-	if (FileHelperPrivate::IsValidUtf8(Buffer, Size))
-	{
-		Result = FString(Size, reinterpret_cast<const TCHAR*>(Buffer));
-		return;
-	}
-	FString Latin1;
-	Latin1.Reserve(Size * 2);
-	for (int32 Index = 0; Index < Size; ++Index)
-	{
-		StringConv::AppendCodepoint(Latin1, Buffer[Index]);
-	}
-	Result = MoveTemp(Latin1);
+	FileHelperPrivate::DecodeBuffer(Result, Buffer, Size);
 }
 
 bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags)
@@ -284,7 +339,12 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, uint3
 	{
 		return false;
 	}
-	BufferToString(Result, Bytes.GetData(), Bytes.Num());
+	FString Text;
+	if (!FileHelperPrivate::DecodeBuffer(Text, Bytes.GetData(), Bytes.Num()))
+	{
+		return false;
+	}
+	Result = MoveTemp(Text);
 	return true;
 }
 

@@ -24,13 +24,13 @@ struct CORE_API FFileHelper
 		ForceUTF8WithoutBOM
 	};
 
-	/** Decodes file bytes: UTF-8 (a byte-order mark is dropped), UTF-16 LE/BE with a mark; bytes that are not UTF-8 are read as Latin-1. */
+	/** Decodes file bytes: UTF-8 (a byte-order mark is dropped), UTF-16 LE/BE with a mark; bytes that are not UTF-8 are read as Latin-1. Result is empty (and an error logged) when the text would not fit in a string. */
 	static void BufferToString(FString& Result, const uint8* Buffer, int32 Size);
 
 	/** Replaces Result with the file's bytes; false (Result untouched) when it cannot be read. FILEREAD_Silent hides the warning. */
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags = 0);
 
-	/** Replaces Result with the file's text; false (Result untouched) when it cannot be read. */
+	/** Replaces Result with the file's text; false (Result untouched) when it cannot be read or is too large for a string. */
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename, uint32 Flags = 0);
 
 	/** Replaces Result with the file's lines ("\n" or "\r\n" endings; a final line break adds no empty line). */

@@ -243,6 +243,14 @@ std::mutex& GetGlobalPoolMutex()
 	return *Mutex;
 }
 
+// Held through a whole shutdown, so concurrent callers cannot both destroy and free the pool; the
+// later one returns once the pool is gone. Never destroyed, like the mutex above.
+std::mutex& GetGlobalPoolShutdownMutex()
+{
+	static std::mutex* Mutex = new std::mutex();
+	return *Mutex;
+}
+
 bool bGlobalPoolExiting = false;
 bool bGlobalPoolExitHandlerRegistered = false;
 
@@ -289,6 +297,7 @@ FQueuedThreadPool* FQueuedThreadPool::InitializeGlobalPool()
 
 void FQueuedThreadPool::ShutdownGlobalPool()
 {
+	std::lock_guard<std::mutex> ShutdownGuard(QueuedThreadPoolPrivate::GetGlobalPoolShutdownMutex());
 	FQueuedThreadPool* Pool = nullptr;
 	{
 		std::lock_guard<std::mutex> Guard(QueuedThreadPoolPrivate::GetGlobalPoolMutex());

@@ -174,4 +174,31 @@ TEST(SelfRegisteringExec, StaticExecOffersInputToLiveHandlers)
 	EXPECT_TRUE(FSelfRegisteringExec::StaticExec(nullptr, TEXT("teleport 0 0 0"), Ar));
 	EXPECT_EQ(Teleport.Handled, 1);
 }
+
+// The object a line reaches stays alive for the whole call, even when it is unregistered meanwhile
+// (here by itself, as another thread might).
+TEST(ConsoleInput, ObjectsUnregisteredDuringTheirOwnInputStayAliveForTheCall)
+{
+	IConsoleManager& Manager = IConsoleManager::Get();
+	FConsoleLines Ar;
+	FString Seen;
+	const FString Captured(TEXT("a capture long enough to live on the heap"));
+	Manager.RegisterConsoleCommand(TEXT("test.Input.Vanish"), TEXT(""), FConsoleCommandDelegate::CreateLambda([&Manager, &Seen, Captured]
+	{
+		Manager.UnregisterConsoleObject(TEXT("test.Input.Vanish"), false);
+		Seen = Captured;
+	}));
+	EXPECT_TRUE(Manager.ProcessUserConsoleInput(TEXT("test.Input.Vanish"), Ar, nullptr));
+	EXPECT_EQ(Seen, Captured);
+	EXPECT_FALSE(Manager.IsNameRegistered(TEXT("test.Input.Vanish")));
+
+	IConsoleVariable* Variable = Manager.RegisterConsoleVariable(TEXT("test.Input.VanishVar"), 1, TEXT(""));
+	Variable->SetOnChangedCallback(FConsoleVariableDelegate::CreateLambda([&Manager](IConsoleVariable* Changed)
+	{
+		Manager.UnregisterConsoleObject(Changed, false);
+	}));
+	EXPECT_TRUE(Manager.ProcessUserConsoleInput(TEXT("test.Input.VanishVar 4"), Ar, nullptr));
+	EXPECT_EQ(Ar.Last(), FString(TEXT("test.Input.VanishVar = \"4\"")));
+	EXPECT_FALSE(Manager.IsNameRegistered(TEXT("test.Input.VanishVar")));
+}
 }

@@ -1,8 +1,11 @@
+#include "ConsoleTestHelpers.h"
+
 #include "HAL/IConsoleManager.h"
 #include "Logging/ScopedLogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 // Registered during static initialisation, as module code does.
@@ -225,4 +228,41 @@ TEST(ConsoleVariable, ForEachVisitsMatchingNamesInOrder)
 	Manager.ForEachConsoleObjectThatStartsWith(
 		FConsoleObjectVisitor::CreateLambda([&Names](const TCHAR* Name, IConsoleObject*) { Names.push_back(Name); }), TEXT("TEST.VISIT."));
 	EXPECT_EQ(Names, (std::vector<FString>{TEXT("test.Visit.A"), TEXT("test.Visit.B"), TEXT("test.Visit.C")}));
+}
+
+TEST(ConsoleVariable, DuplicateAutoRegistrationsShareOneObjectUntilTheLastGoes)
+{
+	IConsoleManager& Manager = IConsoleManager::Get();
+	int32 Runs = 0;
+	auto First = std::make_unique<TAutoConsoleVariable<int32>>(TEXT("test.Shared.Int"), 1, TEXT("first"));
+	auto FirstVariable = std::make_unique<FAutoConsoleVariable>(TEXT("test.Shared.Bool"), true, TEXT("first"));
+	auto FirstCommand = std::make_unique<FAutoConsoleCommand>(TEXT("test.Shared.Command"), TEXT(""),
+		FConsoleCommandDelegate::CreateLambda([&Runs] { ++Runs; }));
+	FScopedLogCapture Log;
+	TAutoConsoleVariable<int32> Second(TEXT("test.shared.int"), 2, TEXT("second"));
+	FAutoConsoleVariable SecondVariable(TEXT("test.shared.bool"), false, TEXT("second"));
+	FAutoConsoleCommand SecondCommand(TEXT("test.shared.command"), TEXT(""), FConsoleCommandDelegate::CreateLambda([] {}));
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("registered twice")));
+	EXPECT_EQ(Second.AsVariable(), First->AsVariable());
+
+	// The first owners going away leave the objects registered for the second ones.
+	First.reset();
+	FirstVariable.reset();
+	FirstCommand.reset();
+	EXPECT_EQ(Manager.FindConsoleVariable(TEXT("test.Shared.Int")), Second.AsVariable());
+	Second->Set(TEXT("5"));
+	EXPECT_EQ(Second.GetValueOnGameThread(), 5);
+	EXPECT_TRUE(SecondVariable->GetBool());
+	FConsoleLines Ar;
+	EXPECT_TRUE(Manager.ProcessUserConsoleInput(TEXT("test.Shared.Command"), Ar, nullptr));
+	EXPECT_EQ(Runs, 1);
+}
+
+TEST(ConsoleVariable, DuplicateAutoRegistrationsFreeTheNameWithTheLast)
+{
+	{
+		FAutoConsoleCommand First(TEXT("test.Shared.Last"), TEXT(""), FConsoleCommandDelegate::CreateLambda([] {}));
+		FAutoConsoleCommand Second(TEXT("test.Shared.Last"), TEXT(""), FConsoleCommandDelegate::CreateLambda([] {}));
+	}
+	EXPECT_FALSE(IConsoleManager::Get().IsNameRegistered(TEXT("test.Shared.Last")));
 }

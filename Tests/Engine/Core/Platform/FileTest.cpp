@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
+#include <sys/mman.h>
+
 TEST(FileHelper, StringRoundTripCreatesFolderAndLeavesNoTemporaryFile)
 {
 	FScopedTempSavedDir Temp;
@@ -204,4 +208,24 @@ TEST(PlatformMisc, DiskFreeSpaceOverride)
 	ASSERT_TRUE(FPlatformMisc::GetDiskTotalAndFreeSpace(Temp.Dir, Total, Free));
 	EXPECT_EQ(Free, 0u);
 	FPlatformMisc::ClearDiskFreeSpaceOverride();
+}
+
+// Latin-1 text that would decode past the largest string is refused, not mis-sized.
+TEST(FileHelper, TextTooLargeForAStringIsRefused)
+{
+	// Two bytes short of the limit: the two-byte characters at the start push it over.
+	const size_t Size = size_t(INT_MAX) - 2;
+	// Untouched pages read as zeros without using memory.
+	void* Mapping = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+	ASSERT_NE(Mapping, MAP_FAILED);
+	uint8* Bytes = static_cast<uint8*>(Mapping);
+	std::memset(Bytes, 0xE9, 16);
+	FString Text(TEXT("previous"));
+	FFileHelper::BufferToString(Text, Bytes, int32(Size));
+	EXPECT_TRUE(Text.IsEmpty());
+
+	// A smaller buffer of the same bytes still decodes.
+	FFileHelper::BufferToString(Text, Bytes, 16);
+	EXPECT_EQ(Text.Len(), 32);
+	munmap(Mapping, Size);
 }

@@ -345,3 +345,34 @@ TEST(RunnableThread, RunsInitRunExitWithTheRequestedStack)
 	EXPECT_GE(Runnable.StackSize, size_t(512 * 1024));
 }
 }
+
+// Several threads shutting the global pool down at once destroy and free it once.
+TEST(QueuedThreadPool, ConcurrentGlobalShutdownFreesThePoolOnce)
+{
+	for (int32 Round = 0; Round < 20; ++Round)
+	{
+		ASSERT_NE(FQueuedThreadPool::InitializeGlobalPool(), nullptr);
+		std::atomic<bool> bGo{false};
+		std::vector<std::thread> Threads;
+		for (int32 Index = 0; Index < 4; ++Index)
+		{
+			Threads.emplace_back([&bGo]
+			{
+				while (!bGo.load())
+				{
+				}
+				FQueuedThreadPool::ShutdownGlobalPool();
+				// Every caller returns only once the pool is gone.
+				EXPECT_EQ(GThreadPool, nullptr);
+			});
+		}
+		bGo.store(true);
+		for (std::thread& Thread : Threads)
+		{
+			Thread.join();
+		}
+		EXPECT_EQ(GThreadPool, nullptr);
+	}
+	// Later tests may use the global pool.
+	EXPECT_NE(FQueuedThreadPool::InitializeGlobalPool(), nullptr);
+}
