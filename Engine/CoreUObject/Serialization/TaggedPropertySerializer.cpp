@@ -189,19 +189,6 @@ EValueKind Classify(const FProperty* Property)
 	return EValueKind::Unsupported;
 }
 
-bool ShouldSerializeProperty(const FProperty* Property, const FArchive& Ar)
-{
-	if (Property->HasAnyPropertyFlags(CPF_Transient | CPF_SkipSerialization))
-	{
-		return false;
-	}
-	if (Ar.IsSaveGame() && !Property->HasAnyPropertyFlags(CPF_SaveGame))
-	{
-		return false;
-	}
-	return Classify(Property) != EValueKind::Unsupported;
-}
-
 // Fewest stream bytes one element can take, so loaded counts are bounded by the bytes left.
 int64 MinSerializedSize(const FProperty* Property)
 {
@@ -269,11 +256,138 @@ private:
 	alignas(std::max_align_t) uint8 Inline[128];
 };
 
+// ---- What each type needs, worked out once per call ----
+
+// The end of a property list exactly as the archive writes the name "None".
+constexpr uint8 EndOfListBytes[] = {5, 0, 0, 0, 'N', 'o', 'n', 'e', 0};
+
+// One property as this call writes and reads it.
+struct FPropertyInfo
+{
+	const FProperty* Property = nullptr;
+	EValueKind Kind = EValueKind::Unsupported;
+	FNativeStructSerializer NativeSerializer = nullptr;
+	int64 MinSerializedSize = 1;
+	// The property's tag as FPropertyTag writes it, split around Size and ArrayIndex (a bool's value
+	// byte is not part of the tail). Only properties of a struct get these.
+	TArray<uint8> TagHead;
+	TArray<uint8> TagTail;
+};
+
+// The properties of a struct this call writes and reads, in order.
+struct FStructInfo
+{
+	TArray<const FPropertyInfo*> Properties;
+
+	// The property's place in Properties, or INDEX_NONE when this call does not serialise it.
+	int32 IndexOf(const FProperty* Property) const
+	{
+		for (int32 Index = 0; Index < Properties.Num(); ++Index)
+		{
+			if (Properties[Index]->Property == Property)
+			{
+				return Index;
+			}
+		}
+		return INDEX_NONE;
+	}
+};
+
+// Kinds, tag bytes and property lists by type, so a large array of structs pays for them once. It
+// lives for one call only: types made at run time may go away between calls.
+class FTypeCache
+{
+public:
+	explicit FTypeCache(bool bInSaveGame)
+		: bSaveGame(bInSaveGame)
+	{
+	}
+
+	const FPropertyInfo& GetProperty(const FProperty* Property) { return FindOrAddProperty(Property); }
+
+	const FStructInfo& GetStruct(const UStruct* Struct)
+	{
+		if (const std::unique_ptr<FStructInfo>* Found = Structs.Find(Struct))
+		{
+			return **Found;
+		}
+		std::unique_ptr<FStructInfo> Info = std::make_unique<FStructInfo>();
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			if (!ShouldSerialize(*It))
+			{
+				continue;
+			}
+			FPropertyInfo& Property = FindOrAddProperty(*It);
+			if (Property.TagHead.IsEmpty())
+			{
+				BuildTagBytes(Property);
+			}
+			Info->Properties.Add(&Property);
+		}
+		const FStructInfo& Result = *Info;
+		Structs.Add(Struct, MoveTemp(Info));
+		return Result;
+	}
+
+private:
+	// Transient properties never travel; a save-game archive takes only SaveGame ones.
+	bool ShouldSerialize(const FProperty* Property) const
+	{
+		if (Property->HasAnyPropertyFlags(CPF_Transient | CPF_SkipSerialization))
+		{
+			return false;
+		}
+		if (bSaveGame && !Property->HasAnyPropertyFlags(CPF_SaveGame))
+		{
+			return false;
+		}
+		return Classify(Property) != EValueKind::Unsupported;
+	}
+
+	FPropertyInfo& FindOrAddProperty(const FProperty* Property)
+	{
+		if (const std::unique_ptr<FPropertyInfo>* Found = Properties.Find(Property))
+		{
+			return **Found;
+		}
+		std::unique_ptr<FPropertyInfo> Info = std::make_unique<FPropertyInfo>();
+		Info->Property = Property;
+		Info->Kind = Classify(Property);
+		if (Info->Kind == EValueKind::NativeStruct)
+		{
+			Info->NativeSerializer = FindNativeStructSerializer(static_cast<const FStructProperty*>(Property)->Struct);
+		}
+		Info->MinSerializedSize = MinSerializedSize(Property);
+		FPropertyInfo& Result = *Info;
+		Properties.Add(Property, MoveTemp(Info));
+		return Result;
+	}
+
+	static void BuildTagBytes(FPropertyInfo& Info)
+	{
+		const uint8 FalseValue = 0;
+		FPropertyTag Tag(Info.Property, 0, &FalseValue);
+		TArray<uint8> Bytes;
+		FMemoryWriter Writer(Bytes);
+		Writer << Tag;
+		const int32 TailStart = int32(Tag.SizeOffset) + 8;
+		const int32 TailEnd = Bytes.Num() - (Info.Kind == EValueKind::Bool ? 1 : 0);
+		Info.TagHead.Append(Bytes.GetData(), int32(Tag.SizeOffset));
+		Info.TagTail.Append(Bytes.GetData() + TailStart, TailEnd - TailStart);
+	}
+
+	bool bSaveGame;
+	TMap<const FProperty*, std::unique_ptr<FPropertyInfo>> Properties;
+	TMap<const UStruct*, std::unique_ptr<FStructInfo>> Structs;
+};
+
 // ---- Saving ----
 
 struct FSaveContext
 {
 	FArchive& Ar;
+	FTypeCache& Types;
 	// Sizes are filled in after each value; an archive that cannot seek gets each value buffered first.
 	bool bCanSeek;
 };
@@ -292,11 +406,12 @@ void SaveEnumName(FArchive& Ar, const UEnum* Enum, int64 Value)
 	Ar << EntryName;
 }
 
-// Writes one value of Property at Value; Default (when not null) is the value it is a delta against.
-void SaveValue(FSaveContext& Context, const FProperty* Property, const void* Value, const void* Default)
+// Writes one value at Value; Default (when not null) is the value it is a delta against.
+void SaveValue(FSaveContext& Context, const FPropertyInfo& Info, const void* Value, const void* Default)
 {
 	FArchive& Ar = Context.Ar;
-	switch (Classify(Property))
+	const FProperty* Property = Info.Property;
+	switch (Info.Kind)
 	{
 	case EValueKind::Bool:
 	{
@@ -329,7 +444,7 @@ void SaveValue(FSaveContext& Context, const FProperty* Property, const void* Val
 		Ar << *static_cast<FText*>(const_cast<void*>(Value));
 		break;
 	case EValueKind::NativeStruct:
-		FindNativeStructSerializer(static_cast<const FStructProperty*>(Property)->Struct)(Ar, const_cast<void*>(Value));
+		Info.NativeSerializer(Ar, const_cast<void*>(Value));
 		break;
 	case EValueKind::TaggedStruct:
 	{
@@ -354,29 +469,31 @@ void SaveValue(FSaveContext& Context, const FProperty* Property, const void* Val
 	case EValueKind::Array:
 	{
 		const FArrayProperty* ArrayProperty = static_cast<const FArrayProperty*>(Property);
+		const FPropertyInfo& Inner = Context.Types.GetProperty(ArrayProperty->Inner);
 		FScriptArrayHelper Helper(ArrayProperty, Value);
 		int32 Count = Helper.Num();
 		Ar << Count;
-		if (Count > 0 && Classify(ArrayProperty->Inner) == EValueKind::Numeric)
+		if (Count > 0 && Inner.Kind == EValueKind::Numeric)
 		{
 			Ar.Serialize(Helper.GetRawPtr(0), int64(Count) * ArrayProperty->Inner->GetElementSize());
 			break;
 		}
 		for (int32 Index = 0; Index < Count && !Ar.IsError(); ++Index)
 		{
-			SaveValue(Context, ArrayProperty->Inner, Helper.GetRawPtr(Index), nullptr);
+			SaveValue(Context, Inner, Helper.GetRawPtr(Index), nullptr);
 		}
 		break;
 	}
 	case EValueKind::Set:
 	{
 		const FSetProperty* SetProperty = static_cast<const FSetProperty*>(Property);
+		const FPropertyInfo& Element = Context.Types.GetProperty(SetProperty->ElementProp);
 		FScriptSetHelper Helper(SetProperty, Value);
 		int32 Count = Helper.Num();
 		Ar << Count;
-		Helper.ForEachElement([&](uint8* Element)
+		Helper.ForEachElement([&](uint8* ElementValue)
 		{
-			SaveValue(Context, SetProperty->ElementProp, Element, nullptr);
+			SaveValue(Context, Element, ElementValue, nullptr);
 			return !Ar.IsError();
 		});
 		break;
@@ -384,13 +501,15 @@ void SaveValue(FSaveContext& Context, const FProperty* Property, const void* Val
 	case EValueKind::Map:
 	{
 		const FMapProperty* MapProperty = static_cast<const FMapProperty*>(Property);
+		const FPropertyInfo& Key = Context.Types.GetProperty(MapProperty->KeyProp);
+		const FPropertyInfo& PairValue = Context.Types.GetProperty(MapProperty->ValueProp);
 		FScriptMapHelper Helper(MapProperty, Value);
 		int32 Count = Helper.Num();
 		Ar << Count;
-		Helper.ForEachPair([&](uint8* Key, uint8* PairValue)
+		Helper.ForEachPair([&](uint8* KeyValue, uint8* ValueValue)
 		{
-			SaveValue(Context, MapProperty->KeyProp, Key, nullptr);
-			SaveValue(Context, MapProperty->ValueProp, PairValue, nullptr);
+			SaveValue(Context, Key, KeyValue, nullptr);
+			SaveValue(Context, PairValue, ValueValue, nullptr);
 			return !Ar.IsError();
 		});
 		break;
@@ -413,14 +532,32 @@ bool StoreValueSize(FArchive& Ar, const FProperty* Property, int64 Size, int32& 
 	return true;
 }
 
+// Writes the tag from its prepared bytes; returns where Size sits (INDEX_NONE when the archive cannot tell).
+int64 WriteTag(FArchive& Ar, const FPropertyInfo& Info, int32 Size, int32 ArrayIndex, const void* Value)
+{
+	Ar.Serialize(const_cast<uint8*>(Info.TagHead.GetData()), Info.TagHead.Num());
+	const int64 SizeOffset = Ar.Tell();
+	int32 SizeAndIndex[2] = {Size, ArrayIndex};
+	Ar.Serialize(SizeAndIndex, sizeof(SizeAndIndex));
+	if (!Info.TagTail.IsEmpty())
+	{
+		Ar.Serialize(const_cast<uint8*>(Info.TagTail.GetData()), Info.TagTail.Num());
+	}
+	if (Info.Kind == EValueKind::Bool)
+	{
+		uint8 BoolVal = static_cast<const FBoolProperty*>(Info.Property)->GetPropertyValue(Value) ? 1 : 0;
+		Ar << BoolVal;
+	}
+	return SizeOffset;
+}
+
 // One tag and its value; the tag's size is written once the value's length is known.
-void SaveTaggedValue(FSaveContext& Context, const FProperty* Property, int32 ArrayIndex, const void* Value, const void* Default)
+void SaveTaggedValue(FSaveContext& Context, const FPropertyInfo& Info, int32 ArrayIndex, const void* Value, const void* Default)
 {
 	FArchive& Ar = Context.Ar;
-	FPropertyTag Tag(Property, ArrayIndex, Value);
-	if (Classify(Property) == EValueKind::Bool)
+	if (Info.Kind == EValueKind::Bool)
 	{
-		Ar << Tag;
+		WriteTag(Ar, Info, 0, ArrayIndex, Value);
 		return;
 	}
 	if (!Context.bCanSeek)
@@ -429,30 +566,30 @@ void SaveTaggedValue(FSaveContext& Context, const FProperty* Property, int32 Arr
 		FMemoryWriter Writer(Bytes);
 		Writer.SetIsSaveGame(Ar.IsSaveGame());
 		Writer.SetIsPersistent(Ar.IsPersistent());
-		FSaveContext BufferContext{Writer, true};
-		SaveValue(BufferContext, Property, Value, Default);
+		FSaveContext BufferContext{Writer, Context.Types, true};
+		SaveValue(BufferContext, Info, Value, Default);
+		int32 Size = 0;
 		if (Writer.IsError())
 		{
 			Ar.SetError();
-			return;
 		}
-		if (StoreValueSize(Ar, Property, Bytes.Num(), Tag.Size))
+		else if (StoreValueSize(Ar, Info.Property, Bytes.Num(), Size))
 		{
-			Ar << Tag;
+			WriteTag(Ar, Info, Size, ArrayIndex, Value);
 			Ar.Serialize(Bytes.GetData(), Bytes.Num());
 		}
 		return;
 	}
-	Ar << Tag;
+	const int64 SizeOffset = WriteTag(Ar, Info, 0, ArrayIndex, Value);
 	const int64 ValueStart = Ar.Tell();
-	SaveValue(Context, Property, Value, Default);
+	SaveValue(Context, Info, Value, Default);
 	const int64 ValueEnd = Ar.Tell();
 	int32 Size = 0;
-	if (Ar.IsError() || !StoreValueSize(Ar, Property, ValueEnd - ValueStart, Size))
+	if (Ar.IsError() || !StoreValueSize(Ar, Info.Property, ValueEnd - ValueStart, Size))
 	{
 		return;
 	}
-	Ar.Seek(Tag.SizeOffset);
+	Ar.Seek(SizeOffset);
 	Ar << Size;
 	Ar.Seek(ValueEnd);
 }
@@ -460,31 +597,27 @@ void SaveTaggedValue(FSaveContext& Context, const FProperty* Property, int32 Arr
 // Whether a value would be saved the same as its default, so a delta save can leave it out. Structs
 // are compared field by field here, and the core value types by their bytes: some of them (the
 // transform) have neither reflected fields nor operator== for the property's own compare to use.
-bool IsSameAsDefault(const FProperty* Property, const void* Value, const void* Default, const FArchive& Ar)
+bool IsSameAsDefault(FTypeCache& Types, const FPropertyInfo& Info, const void* Value, const void* Default)
 {
-	switch (Classify(Property))
+	switch (Info.Kind)
 	{
 	case EValueKind::NativeStruct:
 	{
-		const FNativeStructSerializer Serializer = FindNativeStructSerializer(static_cast<const FStructProperty*>(Property)->Struct);
 		TArray<uint8> ValueBytes;
 		TArray<uint8> DefaultBytes;
 		FMemoryWriter ValueWriter(ValueBytes);
 		FMemoryWriter DefaultWriter(DefaultBytes);
-		Serializer(ValueWriter, const_cast<void*>(Value));
-		Serializer(DefaultWriter, const_cast<void*>(Default));
+		Info.NativeSerializer(ValueWriter, const_cast<void*>(Value));
+		Info.NativeSerializer(DefaultWriter, const_cast<void*>(Default));
 		return ValueBytes == DefaultBytes;
 	}
 	case EValueKind::TaggedStruct:
-		for (TFieldIterator<FProperty> It(static_cast<const FStructProperty*>(Property)->Struct); It; ++It)
+		for (const FPropertyInfo* Field : Types.GetStruct(static_cast<const FStructProperty*>(Info.Property)->Struct).Properties)
 		{
-			if (!ShouldSerializeProperty(*It, Ar))
+			for (int32 Index = 0; Index < Field->Property->ArrayDim; ++Index)
 			{
-				continue;
-			}
-			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-			{
-				if (!IsSameAsDefault(*It, It->ContainerPtrToValuePtr<void>(Value, Index), It->ContainerPtrToValuePtr<void>(Default, Index), Ar))
+				if (!IsSameAsDefault(Types, *Field, Field->Property->ContainerPtrToValuePtr<void>(Value, Index),
+						Field->Property->ContainerPtrToValuePtr<void>(Default, Index)))
 				{
 					return false;
 				}
@@ -492,45 +625,51 @@ bool IsSameAsDefault(const FProperty* Property, const void* Value, const void* D
 		}
 		return true;
 	default:
-		return Property->Identical(Value, Default);
+		return Info.Property->Identical(Value, Default);
 	}
 }
 
 void SaveList(FSaveContext& Context, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults)
 {
 	FArchive& Ar = Context.Ar;
-	for (TFieldIterator<FProperty> It(Struct); It && !Ar.IsError(); ++It)
+	for (const FPropertyInfo* Info : Context.Types.GetStruct(Struct).Properties)
 	{
-		const FProperty* Property = *It;
-		if (!ShouldSerializeProperty(Property, Ar))
-		{
-			continue;
-		}
+		const FProperty* Property = Info->Property;
 		const bool bDelta = Defaults && Property->IsInContainer(DefaultsStruct);
-		for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		for (int32 Index = 0; Index < Property->ArrayDim && !Ar.IsError(); ++Index)
 		{
 			const void* Value = Property->ContainerPtrToValuePtr<void>(Data, Index);
 			const void* Default = bDelta ? Property->ContainerPtrToValuePtr<void>(Defaults, Index) : nullptr;
-			if (Default && IsSameAsDefault(Property, Value, Default, Ar))
+			if (Default && IsSameAsDefault(Context.Types, *Info, Value, Default))
 			{
 				continue;
 			}
-			SaveTaggedValue(Context, Property, Index, Value, Default);
+			SaveTaggedValue(Context, *Info, Index, Value, Default);
 		}
 	}
-	FName EndOfList;
-	Ar << EndOfList;
+	Ar.Serialize(const_cast<uint8*>(EndOfListBytes), sizeof(EndOfListBytes));
 }
 
 // ---- Loading ----
 
 struct FLoadContext
 {
+	FLoadContext(FArchive& InAr, FTypeCache& InTypes, int64 InStreamEnd, bool bInLoadIfFindFails)
+		: Ar(InAr)
+		, Types(InTypes)
+		, StreamEnd(InStreamEnd)
+		, bLoadIfFindFails(bInLoadIfFindFails)
+	{
+	}
+
 	FArchive& Ar;
+	FTypeCache& Types;
 	// Where the data ends: no tag may claim bytes beyond it.
 	int64 StreamEnd;
 	bool bLoadIfFindFails;
 	int32 Depth = 0;
+	// Room for the bytes of a tag compared against the one expected next.
+	TArray<uint8> TagBuffer;
 };
 
 ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, int64 Limit);
@@ -597,19 +736,19 @@ bool LoadEnumValue(FArchive& Ar, const FProperty* Property, const UEnum* Enum, i
 	return true;
 }
 
-ELoadResult LoadValue(FLoadContext& Context, const FProperty* Property, void* Value, int64 Limit, bool bExactEnd);
+ELoadResult LoadValue(FLoadContext& Context, const FPropertyInfo& Info, void* Value, int64 Limit, bool bExactEnd);
 
 ELoadResult LoadArray(FLoadContext& Context, const FArrayProperty* ArrayProperty, void* Value, int64 Limit)
 {
 	FArchive& Ar = Context.Ar;
-	const FProperty* Inner = ArrayProperty->Inner;
+	const FPropertyInfo& Inner = Context.Types.GetProperty(ArrayProperty->Inner);
 	int32 Count = 0;
 	Ar << Count;
 	if (Ar.IsError())
 	{
 		return ELoadResult::Failed;
 	}
-	const ELoadResult CountResult = CheckCount(Context, Count, MinSerializedSize(Inner), Inner->GetElementSize(), Limit, TEXT("array"));
+	const ELoadResult CountResult = CheckCount(Context, Count, Inner.MinSerializedSize, ArrayProperty->Inner->GetElementSize(), Limit, TEXT("array"));
 	if (CountResult != ELoadResult::Ok)
 	{
 		return CountResult;
@@ -617,9 +756,9 @@ ELoadResult LoadArray(FLoadContext& Context, const FArrayProperty* ArrayProperty
 	FScriptArrayHelper Helper(ArrayProperty, Value);
 	Helper.EmptyValues();
 	Helper.Resize(Count);
-	if (Count > 0 && Classify(Inner) == EValueKind::Numeric)
+	if (Count > 0 && Inner.Kind == EValueKind::Numeric)
 	{
-		Ar.Serialize(Helper.GetRawPtr(0), int64(Count) * Inner->GetElementSize());
+		Ar.Serialize(Helper.GetRawPtr(0), int64(Count) * ArrayProperty->Inner->GetElementSize());
 		return Ar.IsError() ? ELoadResult::Failed : ELoadResult::Ok;
 	}
 	for (int32 Index = 0; Index < Count; ++Index)
@@ -637,13 +776,14 @@ ELoadResult LoadSet(FLoadContext& Context, const FSetProperty* SetProperty, void
 {
 	FArchive& Ar = Context.Ar;
 	const FProperty* ElementProperty = SetProperty->ElementProp;
+	const FPropertyInfo& ElementInfo = Context.Types.GetProperty(ElementProperty);
 	int32 Count = 0;
 	Ar << Count;
 	if (Ar.IsError())
 	{
 		return ELoadResult::Failed;
 	}
-	const ELoadResult CountResult = CheckCount(Context, Count, MinSerializedSize(ElementProperty), ElementProperty->GetElementSize(), Limit, TEXT("set"));
+	const ELoadResult CountResult = CheckCount(Context, Count, ElementInfo.MinSerializedSize, ElementProperty->GetElementSize(), Limit, TEXT("set"));
 	if (CountResult != ELoadResult::Ok)
 	{
 		return CountResult;
@@ -653,7 +793,7 @@ ELoadResult LoadSet(FLoadContext& Context, const FSetProperty* SetProperty, void
 	FScratchValue Element(ElementProperty);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		const ELoadResult Result = LoadValue(Context, ElementProperty, Element.Get(), Limit, false);
+		const ELoadResult Result = LoadValue(Context, ElementInfo, Element.Get(), Limit, false);
 		if (Result != ELoadResult::Ok)
 		{
 			return Result;
@@ -673,7 +813,9 @@ ELoadResult LoadMap(FLoadContext& Context, const FMapProperty* MapProperty, void
 	{
 		return ELoadResult::Failed;
 	}
-	const int64 PairBytes = MinSerializedSize(MapProperty->KeyProp) + MinSerializedSize(MapProperty->ValueProp);
+	const FPropertyInfo& KeyInfo = Context.Types.GetProperty(MapProperty->KeyProp);
+	const FPropertyInfo& ValueInfo = Context.Types.GetProperty(MapProperty->ValueProp);
+	const int64 PairBytes = KeyInfo.MinSerializedSize + ValueInfo.MinSerializedSize;
 	const int64 PairMemory = int64(MapProperty->KeyProp->GetElementSize()) + MapProperty->ValueProp->GetElementSize();
 	const ELoadResult CountResult = CheckCount(Context, Count, PairBytes, PairMemory, Limit, TEXT("map"));
 	if (CountResult != ELoadResult::Ok)
@@ -686,10 +828,10 @@ ELoadResult LoadMap(FLoadContext& Context, const FMapProperty* MapProperty, void
 	FScratchValue PairValue(MapProperty->ValueProp);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		ELoadResult Result = LoadValue(Context, MapProperty->KeyProp, Key.Get(), Limit, false);
+		ELoadResult Result = LoadValue(Context, KeyInfo, Key.Get(), Limit, false);
 		if (Result == ELoadResult::Ok)
 		{
-			Result = LoadValue(Context, MapProperty->ValueProp, PairValue.Get(), Limit, false);
+			Result = LoadValue(Context, ValueInfo, PairValue.Get(), Limit, false);
 		}
 		if (Result != ELoadResult::Ok)
 		{
@@ -705,9 +847,10 @@ ELoadResult LoadMap(FLoadContext& Context, const FMapProperty* MapProperty, void
 // Reads one value of Property into Value; Limit is where the enclosing tag's bytes end, and with
 // bExactEnd the value must end there. A single value is stored only once it is read whole and
 // within those bounds; containers and structs fill in place.
-ELoadResult LoadValue(FLoadContext& Context, const FProperty* Property, void* Value, int64 Limit, bool bExactEnd)
+ELoadResult LoadValue(FLoadContext& Context, const FPropertyInfo& Info, void* Value, int64 Limit, bool bExactEnd)
 {
 	FArchive& Ar = Context.Ar;
+	const FProperty* Property = Info.Property;
 	// Failed when the archive failed; Corrupt when the value read past (or, exactly, short of) its end.
 	const auto CheckRead = [&]() -> ELoadResult
 	{
@@ -718,7 +861,7 @@ ELoadResult LoadValue(FLoadContext& Context, const FProperty* Property, void* Va
 		const int64 End = Ar.Tell();
 		return (bExactEnd ? End == Limit : End <= Limit) ? ELoadResult::Ok : ELoadResult::Corrupt;
 	};
-	switch (Classify(Property))
+	switch (Info.Kind)
 	{
 	case EValueKind::Bool:
 	{
@@ -824,7 +967,7 @@ ELoadResult LoadValue(FLoadContext& Context, const FProperty* Property, void* Va
 	case EValueKind::NativeStruct:
 	{
 		FScratchValue Loaded(Property);
-		FindNativeStructSerializer(static_cast<const FStructProperty*>(Property)->Struct)(Ar, Loaded.Get());
+		Info.NativeSerializer(Ar, Loaded.Get());
 		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
 		{
 			return Read;
@@ -938,6 +1081,57 @@ struct FNestingScope
 	FLoadContext& Context;
 };
 
+
+// Reads the tag of Expected (or the end of the list, when Expected is null) if the stream holds it
+// exactly as this build writes it: most data comes from the same layout, so one compare spares
+// reading and looking up names. On any difference the stream is left where it was.
+bool TryReadExpectedTag(FLoadContext& Context, const FPropertyInfo* Expected, FPropertyTag& OutTag)
+{
+	FArchive& Ar = Context.Ar;
+	const int64 Start = Ar.Tell();
+	if (!Expected)
+	{
+		uint8 Bytes[sizeof(EndOfListBytes)];
+		if (Context.StreamEnd - Start < int64(sizeof(Bytes)))
+		{
+			return false;
+		}
+		Ar.Serialize(Bytes, sizeof(Bytes));
+		if (!Ar.IsError() && std::memcmp(Bytes, EndOfListBytes, sizeof(Bytes)) == 0)
+		{
+			OutTag.bEndOfList = true;
+			return true;
+		}
+		Ar.Seek(Start);
+		return false;
+	}
+	const int32 HeadSize = Expected->TagHead.Num();
+	const int32 TailStart = HeadSize + 8;
+	const int32 TailSize = Expected->TagTail.Num();
+	const int32 Total = TailStart + TailSize + (Expected->Kind == EValueKind::Bool ? 1 : 0);
+	if (Context.StreamEnd - Start < Total)
+	{
+		return false;
+	}
+	if (Context.TagBuffer.Num() < Total)
+	{
+		Context.TagBuffer.SetNumUninitialized(Total);
+	}
+	uint8* Bytes = Context.TagBuffer.GetData();
+	Ar.Serialize(Bytes, Total);
+	if (Ar.IsError() || std::memcmp(Bytes, Expected->TagHead.GetData(), size_t(HeadSize)) != 0 ||
+		(TailSize > 0 && std::memcmp(Bytes + TailStart, Expected->TagTail.GetData(), size_t(TailSize)) != 0))
+	{
+		Ar.Seek(Start);
+		return false;
+	}
+	OutTag.Name = Expected->Property->GetFName();
+	std::memcpy(&OutTag.Size, Bytes + HeadSize, sizeof(int32));
+	std::memcpy(&OutTag.ArrayIndex, Bytes + HeadSize + 4, sizeof(int32));
+	OutTag.BoolVal = Expected->Kind == EValueKind::Bool ? Bytes[Total - 1] : 0;
+	return true;
+}
+
 // Reads tags into the properties of Data until "None". Limit is where the enclosing value ends
 // (the data's end at the top): a tag reaching past it makes the enclosing value corrupt.
 ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, int64 Limit)
@@ -950,10 +1144,25 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 		Ar.SetError();
 		return ELoadResult::Failed;
 	}
+	const FStructInfo& StructInfo = Context.Types.GetStruct(Struct);
+	int32 ExpectedIndex = 0;
 	for (;;)
 	{
 		FPropertyTag Tag;
-		Ar << Tag;
+		const FPropertyInfo* Expected = StructInfo.Properties.IsValidIndex(ExpectedIndex) ? StructInfo.Properties[ExpectedIndex] : nullptr;
+		int32 MatchedIndex = INDEX_NONE;
+		if (TryReadExpectedTag(Context, Expected, Tag))
+		{
+			MatchedIndex = Expected ? ExpectedIndex : INDEX_NONE;
+		}
+		else
+		{
+			if (Ar.IsError())
+			{
+				return ELoadResult::Failed;
+			}
+			Ar << Tag;
+		}
 		if (Ar.IsError())
 		{
 			return ELoadResult::Failed;
@@ -976,16 +1185,24 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 			return ELoadResult::Corrupt;
 		}
 
-		FProperty* Property = Tag.Name.IsNone() ? nullptr : Struct->FindPropertyByName(Tag.Name);
-		const bool bMatches = Property && Tag.MatchesProperty(Property);
-		if (!bMatches || !ShouldSerializeProperty(Property, Ar) || Tag.ArrayIndex >= Property->ArrayDim)
+		if (MatchedIndex == INDEX_NONE)
 		{
-			// Older or newer data: a property that is gone, changed type, or is not loaded here.
-			if (Property && !bMatches)
+			const FProperty* Found = Tag.Name.IsNone() ? nullptr : Struct->FindPropertyByName(Tag.Name);
+			const int32 FoundIndex = Found ? StructInfo.IndexOf(Found) : INDEX_NONE;
+			if (FoundIndex != INDEX_NONE && Tag.MatchesProperty(Found))
+			{
+				MatchedIndex = FoundIndex;
+			}
+			else if (FoundIndex != INDEX_NONE)
 			{
 				UE_LOG(LogSerialization, Log, TEXT("%s: %s.%s was saved as %s; its value is skipped"), *Ar.GetArchiveName(), *Struct->GetName(),
-					*Property->GetName(), *Tag.Type.ToString());
+					*Found->GetName(), *Tag.Type.ToString());
 			}
+		}
+		const FPropertyInfo* Info = MatchedIndex != INDEX_NONE ? StructInfo.Properties[MatchedIndex] : nullptr;
+		if (!Info || Tag.ArrayIndex >= Info->Property->ArrayDim)
+		{
+			// Older or newer data: a property that is gone, changed type, or is not loaded here.
 			Ar.Seek(ValueEnd);
 			if (Ar.IsError())
 			{
@@ -993,12 +1210,14 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 			}
 			continue;
 		}
+		// Data of one layout comes in order: next is this property's next element, or the next property.
+		ExpectedIndex = Tag.ArrayIndex + 1 < Info->Property->ArrayDim ? MatchedIndex : MatchedIndex + 1;
 
+		const FProperty* Property = Info->Property;
 		void* Value = Property->ContainerPtrToValuePtr<void>(Data, Tag.ArrayIndex);
-		const EValueKind Kind = Classify(Property);
 		ELoadResult Result = ELoadResult::Ok;
 		std::unique_ptr<FScratchValue> Backup;
-		if (Kind == EValueKind::Bool)
+		if (Info->Kind == EValueKind::Bool)
 		{
 			if (Tag.Size != 0 || Tag.BoolVal > 1)
 			{
@@ -1012,19 +1231,19 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 		else
 		{
 			// A container is emptied before it fills, so keep what it held in case the value fails.
-			if (IsContainer(Kind) && !IsContainerEmpty(Property, Value))
+			if (IsContainer(Info->Kind) && !IsContainerEmpty(Property, Value))
 			{
 				Backup = std::make_unique<FScratchValue>(Property);
 				Property->CopySingleValue(Backup->Get(), Value);
 			}
-			Result = LoadValue(Context, Property, Value, ValueEnd, true);
+			Result = LoadValue(Context, *Info, Value, ValueEnd, true);
 		}
 		const int64 ReadEnd = Ar.Tell();
 		if (Result == ELoadResult::Ok && !Ar.IsError() && ReadEnd == ValueEnd)
 		{
 			continue;
 		}
-		if (IsContainer(Kind))
+		if (IsContainer(Info->Kind))
 		{
 			if (Backup)
 			{
@@ -1080,7 +1299,8 @@ void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data, 
 		}
 		const int64 TotalSize = Ar.TotalSize();
 		const FObjectAndNameAsStringProxyArchive* Proxy = dynamic_cast<const FObjectAndNameAsStringProxyArchive*>(&Ar);
-		FLoadContext Context{Ar, TotalSize >= 0 ? TotalSize : std::numeric_limits<int64>::max(), Proxy && Proxy->bLoadIfFindFails};
+		FTypeCache Types(Ar.IsSaveGame());
+		FLoadContext Context(Ar, Types, TotalSize >= 0 ? TotalSize : std::numeric_limits<int64>::max(), Proxy && Proxy->bLoadIfFindFails);
 		LoadList(Context, Struct, Data, Context.StreamEnd);
 	}
 	else if (Ar.IsSaving())
@@ -1089,7 +1309,8 @@ void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data, 
 		{
 			DefaultsStruct = Struct;
 		}
-		FSaveContext Context{Ar, Ar.Tell() != INDEX_NONE};
+		FTypeCache Types(Ar.IsSaveGame());
+		FSaveContext Context{Ar, Types, Ar.Tell() != INDEX_NONE};
 		SaveList(Context, Struct, Data, Defaults ? DefaultsStruct : nullptr, DefaultsStruct ? Defaults : nullptr);
 	}
 }

@@ -314,6 +314,13 @@ public:
 				bOutResult = *static_cast<const CPPSTRUCT*>(A) == *static_cast<const CPPSTRUCT*>(B);
 				return true;
 			}
+			else if constexpr (requires(const CPPSTRUCT& X) { { X.Equals(X, 0.0) } -> std::convertible_to<bool>; })
+			{
+				// Native structs without == (FTransform) compare exactly through Equals; they may have no
+				// reflected fields to compare one by one.
+				bOutResult = static_cast<const CPPSTRUCT*>(A)->Equals(*static_cast<const CPPSTRUCT*>(B), 0.0);
+				return true;
+			}
 			else
 			{
 				return false;

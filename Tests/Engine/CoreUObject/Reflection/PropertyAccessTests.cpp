@@ -216,6 +216,12 @@ TEST(PropertyAccess, TextFormsRoundTrip)
 			EXPECT_TRUE(It->Identical_InContainer(Object, Copy, Index)) << *It->GetName() << ": " << *Text;
 		}
 	}
+
+	// A native struct with no reflected fields still compares by value.
+	const FProperty* TransformProperty = UTestDerived::StaticClass()->FindPropertyByName(TEXT("Transform"));
+	ASSERT_NE(TransformProperty, nullptr);
+	Copy->Transform.SetTranslation(FVector(9.0, 9.0, 9.0));
+	EXPECT_FALSE(TransformProperty->Identical_InContainer(Object, Copy));
 }
 
 TEST(PropertyAccess, BadTextIsRejectedAndLeavesTheValue)

@@ -1,0 +1,560 @@
+// Tagged-property save and load: every property kind, save-game filtering, deltas, data from an
+// older layout, and streams that were cut or damaged.
+
+#include "Logging/ScopedLogCapture.h"
+#include "SerializationTestTypes.h"
+#include "Serialization/MemoryReader.h"
+#include "Serialization/MemoryWriter.h"
+#include "Serialization/ObjectAndNameAsStringProxyArchive.h"
+#include "Serialization/PropertyTag.h"
+#include "Serialization/TaggedPropertySerializer.h"
+#include "UObject/UnrealType.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace TaggedPropertySerializerTestsPrivate
+{
+template<typename StructType>
+TArray<uint8> SaveStruct(StructType& Value, const StructType* Defaults = nullptr)
+{
+	TArray<uint8> Bytes;
+	FMemoryWriter Writer(Bytes);
+	SerializeStructTaggedProperties(Writer, Value, Defaults);
+	EXPECT_FALSE(Writer.IsError());
+	return Bytes;
+}
+
+// Loads into Value; true when the archive kept no error.
+template<typename StructType>
+bool LoadStruct(const TArray<uint8>& Bytes, StructType& Value)
+{
+	FMemoryReader Reader(Bytes);
+	SerializeStructTaggedProperties(Reader, Value);
+	return !Reader.IsError();
+}
+
+bool Contains(const TArray<uint8>& Bytes, const char* Text)
+{
+	const size_t Length = std::strlen(Text);
+	for (int32 Index = 0; Index + int32(Length) <= Bytes.Num(); ++Index)
+	{
+		if (std::memcmp(Bytes.GetData() + Index, Text, Length) == 0)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+// Rewrites every occurrence of From (same length as To): a type renamed between two builds.
+void ReplaceAll(TArray<uint8>& Bytes, const char* From, const char* To)
+{
+	const size_t Length = std::strlen(From);
+	ASSERT_EQ(Length, std::strlen(To));
+	for (int32 Index = 0; Index + int32(Length) <= Bytes.Num(); ++Index)
+	{
+		if (std::memcmp(Bytes.GetData() + Index, From, Length) == 0)
+		{
+			std::memcpy(Bytes.GetData() + Index, To, Length);
+		}
+	}
+}
+
+struct FTagLocation
+{
+	int32 TagOffset = INDEX_NONE;
+	int32 SizeOffset = INDEX_NONE;
+	int32 ValueOffset = INDEX_NONE;
+	int32 Size = 0;
+};
+
+// Where the first tag naming Property sits: its name in the archive's string form starts it.
+FTagLocation LocateTag(const TArray<uint8>& Bytes, const char* Property)
+{
+	TArray<uint8> Pattern;
+	const int32 Count = int32(std::strlen(Property)) + 1;
+	Pattern.Append(reinterpret_cast<const uint8*>(&Count), 4);
+	Pattern.Append(reinterpret_cast<const uint8*>(Property), Count);
+	FTagLocation Location;
+	for (int32 Start = 0; Start + Pattern.Num() <= Bytes.Num(); ++Start)
+	{
+		if (std::memcmp(Bytes.GetData() + Start, Pattern.GetData(), size_t(Pattern.Num())) != 0)
+		{
+			continue;
+		}
+		FMemoryReader Reader(Bytes);
+		Reader.Seek(Start);
+		FString Name;
+		FString Type;
+		Reader << Name << Type;
+		Location.TagOffset = Start;
+		Location.SizeOffset = int32(Reader.Tell());
+		Reader.Seek(Start);
+		FPropertyTag Tag;
+		Reader << Tag;
+		Location.ValueOffset = int32(Reader.Tell());
+		Location.Size = Tag.Size;
+		break;
+	}
+	EXPECT_NE(Location.SizeOffset, INDEX_NONE) << Property;
+	return Location;
+}
+
+void PokeInt32(TArray<uint8>& Bytes, int32 Offset, int32 Value)
+{
+	ASSERT_GE(Offset, 0);
+	ASSERT_LE(Offset + 4, Bytes.Num());
+	std::memcpy(Bytes.GetData() + Offset, &Value, 4);
+}
+
+void PokeTagSize(TArray<uint8>& Bytes, const char* Property, int32 Size)
+{
+	PokeInt32(Bytes, LocateTag(Bytes, Property).SizeOffset, Size);
+}
+
+// The first four bytes of a value: an array's count, a string's length.
+void PokeValueStart(TArray<uint8>& Bytes, const char* Property, int32 Value)
+{
+	PokeInt32(Bytes, LocateTag(Bytes, Property).ValueOffset, Value);
+}
+
+// Quiets the warnings that damaged streams are expected to log.
+struct FQuietSerializationLog
+{
+	FQuietSerializationLog()
+		: OldVerbosity(LogSerialization.GetVerbosity())
+	{
+		LogSerialization.SetVerbosity(ELogVerbosity::Error);
+	}
+	~FQuietSerializationLog() { LogSerialization.SetVerbosity(OldVerbosity); }
+
+	ELogVerbosity::Type OldVerbosity;
+};
+
+// A saving archive that only appends: no position, no seeking back to fill in sizes.
+class FAppendOnlyWriter : public FArchive
+{
+public:
+	explicit FAppendOnlyWriter(TArray<uint8>& InBytes)
+		: Bytes(InBytes)
+	{
+		SetIsSaving(true);
+	}
+
+	void Serialize(void* Data, int64 Num) override { Bytes.Append(static_cast<const uint8*>(Data), int32(Num)); }
+
+private:
+	TArray<uint8>& Bytes;
+};
+
+FSerialAllKinds MakeFilled(USerialTarget* Target, USerialTarget* Other)
+{
+	FSerialAllKinds V;
+	V.bPlain = true;
+	V.bBitA = 1;
+	V.bBitB = 0;
+	V.I8 = -8;
+	V.I16 = -1600;
+	V.I32 = -320000;
+	V.I64 = -(int64(1) << 40);
+	V.U8 = 200;
+	V.U16 = 60000;
+	V.U32 = 4000000000u;
+	V.U64 = (uint64(1) << 63) | 5;
+	V.F = 1.5f;
+	V.D = -2.25;
+	V.Mood = ESerialMood::Sleepy;
+	V.Legacy = ESerialLegacy::Third;
+	V.Name = FName(TEXT("Hero_3"));
+	V.Str = TEXT("h\xC3\xA9llo w\xC3\xB6rld");
+	V.Text = FText::FromString(TEXT("shown"));
+	V.LocalizedText = FText::AsLocalizable_Advanced(TEXT("Menu"), TEXT("Continue"), TEXT("Continue"));
+	V.Inner.Count = 7;
+	V.Inner.Label = TEXT("inner");
+	V.Inner.Values = {1, 2, 3};
+	V.Inner.Saved = 4;
+	V.Vec = FVector(1.0, 2.0, 3.0);
+	V.Rot = FRotator(10.0, 20.0, 30.0);
+	V.Transform = FTransform(FQuat(0.0, 0.0, 0.6, 0.8), FVector(4.0, 5.0, 6.0), FVector(2.0, 2.0, 2.0));
+	V.LinearColor = FLinearColor(0.1f, 0.2f, 0.3f, 0.4f);
+	V.Color = FColor(1, 2, 3, 4);
+	V.Guid = FGuid(1, 2, 3, 4);
+	V.When = FDateTime(2024, 5, 6, 7, 8, 9);
+	V.Ints = {1, -2, 3};
+	V.Bools = {true, false, true};
+	V.Strings = {TEXT("a"), TEXT(""), TEXT("ccc")};
+	V.Moods = {ESerialMood::Angry, ESerialMood::Calm};
+	FSerialInner Second;
+	Second.Count = 2;
+	Second.Label = TEXT("y");
+	Second.Values = {5};
+	V.Items = {V.Inner, Second};
+	V.IntSet = {3, 1, 2};
+	V.NameSet = {FName(TEXT("A")), FName(TEXT("B"))};
+	V.Scores.Add(FName(TEXT("Alice")), 3);
+	V.Scores.Add(FName(TEXT("Bob")), -1);
+	V.Named.Add(TEXT("k"), Second);
+	V.Target = Target;
+	V.RawRef = Other;
+	V.AnyClass = USerialTargetChild::StaticClass();
+	V.TargetClass = USerialTargetChild::StaticClass();
+	V.Greeter = TScriptInterface<ISerialGreeter>(Target);
+	V.Weak = Other;
+	V.Soft = TSoftObjectPtr<UObject>(FSoftObjectPath(TEXT("/Game/Maps/Start.Start")));
+	V.SoftClass = TSoftClassPtr<UObject>(FSoftObjectPath(TEXT("/Game/Blueprints/BP_Door.BP_Door_C")));
+	V.SoftPath = FSoftObjectPath(TEXT("/Game/Data/Thing.Thing:Sub"));
+	V.TargetArray = {Target, nullptr, Other};
+	V.Fixed[0] = 4;
+	V.Fixed[1] = 5;
+	V.Fixed[2] = 6;
+	V.TransientValue = 99;
+	return V;
+}
+}
+
+namespace TagTests = TaggedPropertySerializerTestsPrivate;
+
+TEST(TaggedProperties, EveryPropertyKindRoundTrips)
+{
+	USerialTarget* Target = NewObject<USerialTarget>();
+	USerialTargetChild* Other = NewObject<USerialTargetChild>();
+	FSerialAllKinds Filled = TagTests::MakeFilled(Target, Other);
+	const FSerialAllKinds Defaults;
+	TArray<uint8> Bytes = TagTests::SaveStruct(Filled);
+
+	FSerialAllKinds Loaded;
+	FMemoryReader Reader(Bytes);
+	SerializeStructTaggedProperties(Reader, Loaded);
+	ASSERT_FALSE(Reader.IsError());
+	EXPECT_EQ(Reader.Tell(), Bytes.Num());
+
+	int32 Checked = 0;
+	for (TFieldIterator<FProperty> It(FSerialAllKinds::StaticStruct()); It; ++It)
+	{
+		for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+		{
+			const bool bTransient = It->HasAnyPropertyFlags(CPF_Transient);
+			// The property compare sees every transform as equal (no reflected fields); checked below.
+			if (It->GetFName() != FName(TEXT("Transform")))
+			{
+				EXPECT_FALSE(It->Identical_InContainer(&Filled, &Defaults, Index)) << "test value left at default: " << *It->GetName();
+			}
+			EXPECT_TRUE(It->Identical_InContainer(bTransient ? &Defaults : &Filled, &Loaded, Index)) << *It->GetName() << "[" << Index << "]";
+			++Checked;
+		}
+	}
+	EXPECT_GE(Checked, 50);
+
+	// Values the property compare cannot see (the transform has no reflected fields) or reads loosely.
+	EXPECT_TRUE(Loaded.Transform.Equals(Filled.Transform));
+	EXPECT_EQ(Loaded.Str, Filled.Str);
+	EXPECT_TRUE(Loaded.Str.Equals(Filled.Str, ESearchCase::CaseSensitive));
+	EXPECT_EQ(FTextInspector::GetKey(Loaded.LocalizedText).Get(FString()), TEXT("Continue"));
+	EXPECT_EQ(Loaded.Greeter.GetInterface(), static_cast<ISerialGreeter*>(Target));
+	EXPECT_EQ(Loaded.Weak.Get(), Other);
+	EXPECT_EQ(Loaded.Mood, ESerialMood::Sleepy);
+	EXPECT_EQ(Loaded.Name.GetNumber(), Filled.Name.GetNumber());
+	EXPECT_FALSE(TagTests::Contains(Bytes, "TransientValue"));
+}
+
+TEST(TaggedProperties, ArchivesThatCannotSeekGetTheSameBytes)
+{
+	USerialTarget* Target = NewObject<USerialTarget>();
+	FSerialAllKinds Filled = TagTests::MakeFilled(Target, Target);
+	const TArray<uint8> Expected = TagTests::SaveStruct(Filled);
+	TArray<uint8> Bytes;
+	TagTests::FAppendOnlyWriter Writer(Bytes);
+	SerializeStructTaggedProperties(Writer, Filled);
+	EXPECT_FALSE(Writer.IsError());
+	EXPECT_EQ(Bytes, Expected);
+}
+
+TEST(TaggedProperties, EnumsTravelByEntryName)
+{
+	FSerialAllKinds Value;
+	Value.Mood = ESerialMood::Angry;
+	Value.Legacy = ESerialLegacy::Second;
+	const TArray<uint8> Bytes = TagTests::SaveStruct(Value);
+	EXPECT_TRUE(TagTests::Contains(Bytes, "ESerialMood::Angry"));
+	EXPECT_TRUE(TagTests::Contains(Bytes, "Second"));
+}
+
+TEST(TaggedProperties, DeltaWritesOnlyWhatDiffersFromDefaults)
+{
+	const FSerialSmall Defaults;
+	FSerialSmall Value;
+	Value.First = 11;
+	Value.Inner.Label = TEXT("changed");
+	const TArray<uint8> Full = TagTests::SaveStruct(Value);
+	const TArray<uint8> Delta = TagTests::SaveStruct(Value, &Defaults);
+	EXPECT_LT(Delta.Num(), Full.Num());
+	EXPECT_TRUE(TagTests::Contains(Delta, "First"));
+	EXPECT_TRUE(TagTests::Contains(Delta, "Label"));
+	EXPECT_FALSE(TagTests::Contains(Delta, "Numbers"));
+	EXPECT_FALSE(TagTests::Contains(Delta, "Count"));
+	EXPECT_FALSE(TagTests::Contains(Delta, "Last"));
+
+	FSerialSmall Loaded;
+	Loaded.Last = -1;
+	Loaded.Inner.Count = -1;
+	ASSERT_TRUE(TagTests::LoadStruct(Delta, Loaded));
+	EXPECT_EQ(Loaded.First, 11);
+	EXPECT_EQ(Loaded.Inner.Label, TEXT("changed"));
+	EXPECT_EQ(Loaded.Inner.Count, -1);
+	EXPECT_EQ(Loaded.Last, -1);
+
+	// A transform that differs is written even though the property compare calls all transforms equal.
+	const FSerialAllKinds KindsDefaults;
+	FSerialAllKinds Kinds;
+	Kinds.Transform = FTransform(FVector(1.0, 2.0, 3.0));
+	const TArray<uint8> KindsDelta = TagTests::SaveStruct(Kinds, &KindsDefaults);
+	EXPECT_TRUE(TagTests::Contains(KindsDelta, "Transform"));
+	EXPECT_FALSE(TagTests::Contains(KindsDelta, "Vec"));
+}
+
+TEST(TaggedProperties, SaveGameArchiveWritesOnlySaveGameProperties)
+{
+	USerialSaveObject* Source = NewObject<USerialSaveObject>();
+	Source->Health = 75;
+	Source->Ammo = 30;
+	Source->Inventory = {TEXT("Key"), TEXT("Medkit")};
+	Source->SavedInner.Count = 5;
+	Source->SavedInner.Saved = 6;
+	Source->UnsavedInner.Saved = 7;
+	Source->SavedButTransient = 8;
+
+	TArray<uint8> Bytes;
+	{
+		FMemoryWriter Writer(Bytes);
+		FObjectAndNameAsStringProxyArchive Ar(Writer, true);
+		Ar.ArIsSaveGame = true;
+		Source->Serialize(Ar);
+		ASSERT_FALSE(Ar.IsError());
+	}
+	EXPECT_TRUE(TagTests::Contains(Bytes, "Health"));
+	EXPECT_TRUE(TagTests::Contains(Bytes, "Inventory"));
+	EXPECT_TRUE(TagTests::Contains(Bytes, "SavedInner"));
+	for (const char* Unsaved : {"Ammo", "UnsavedInner", "Count", "SavedButTransient"})
+	{
+		EXPECT_FALSE(TagTests::Contains(Bytes, Unsaved)) << Unsaved;
+	}
+
+	USerialSaveObject* Dest = NewObject<USerialSaveObject>();
+	Dest->Ammo = 12;
+	Dest->SavedInner.Count = 50;
+	Dest->UnsavedInner.Saved = 70;
+	{
+		FMemoryReader Reader(Bytes);
+		FObjectAndNameAsStringProxyArchive Ar(Reader, true);
+		Ar.ArIsSaveGame = true;
+		Dest->Serialize(Ar);
+		ASSERT_FALSE(Ar.IsError());
+	}
+	EXPECT_EQ(Dest->Health, 75);
+	EXPECT_EQ(Dest->Inventory, Source->Inventory);
+	EXPECT_EQ(Dest->SavedInner.Saved, 6);
+	EXPECT_EQ(Dest->Ammo, 12);
+	EXPECT_EQ(Dest->SavedInner.Count, 50);
+	EXPECT_EQ(Dest->UnsavedInner.Saved, 70);
+	EXPECT_EQ(Dest->SavedButTransient, 0);
+
+	// A full save read by a save-game archive still loads only the SaveGame properties.
+	TArray<uint8> FullBytes;
+	FMemoryWriter FullWriter(FullBytes);
+	SerializeObjectTaggedProperties(FullWriter, Source);
+	USerialSaveObject* Filtered = NewObject<USerialSaveObject>();
+	FMemoryReader FullReader(FullBytes);
+	FullReader.ArIsSaveGame = true;
+	SerializeObjectTaggedProperties(FullReader, Filtered);
+	EXPECT_FALSE(FullReader.IsError());
+	EXPECT_EQ(Filtered->Health, 75);
+	EXPECT_EQ(Filtered->Ammo, 0);
+}
+
+TEST(TaggedProperties, OlderLayoutLoadsIntoNewerWithTheRestKept)
+{
+	FSerialRecordV1 Old;
+	Old.Kept = 5;
+	Old.Retyped = 2.5f;
+	Old.OldName = 6;
+	Old.Part.Lost = 1;
+	Old.Part.Shared = 2;
+	Old.Order = ESerialOrderV1::Green;
+	FSerialPartV1 Element;
+	Element.Lost = 3;
+	Element.Shared = 4;
+	Old.Parts = {Element, Element};
+	Old.Orders.Add(TEXT("sky"), ESerialOrderV1::Blue);
+	Old.Dropped = 8;
+	TArray<uint8> Bytes = TagTests::SaveStruct(Old);
+	// The later build renamed nothing but the C++ types; the stream names them as before.
+	TagTests::ReplaceAll(Bytes, "SerialPartV1", "SerialPartV2");
+	TagTests::ReplaceAll(Bytes, "ESerialOrderV1", "ESerialOrderV2");
+
+	FSerialRecordV2 Current;
+	Current.Retyped = TEXT("kept text");
+	Current.NewName = 60;
+	Current.Part.Gained = 10;
+	Current.Added = 77;
+	ASSERT_TRUE(TagTests::LoadStruct(Bytes, Current));
+	EXPECT_EQ(Current.Kept, 5);
+	EXPECT_EQ(Current.Retyped, TEXT("kept text"));
+	EXPECT_EQ(Current.NewName, 60);
+	EXPECT_EQ(Current.Part.Shared, 2);
+	EXPECT_EQ(Current.Part.Gained, 10);
+	EXPECT_EQ(Current.Order, ESerialOrderV2::Green);
+	ASSERT_EQ(Current.Parts.Num(), 2);
+	EXPECT_EQ(Current.Parts[1].Shared, 4);
+	EXPECT_EQ(Current.Parts[1].Gained, 9);
+	ASSERT_NE(Current.Orders.Find(TEXT("sky")), nullptr);
+	EXPECT_EQ(*Current.Orders.Find(TEXT("sky")), ESerialOrderV2::Blue);
+	EXPECT_EQ(Current.Added, 77);
+
+	// Newer data read by the older build: what it knows loads, the rest is stepped over.
+	FSerialRecordV2 Newer;
+	Newer.Kept = 9;
+	Newer.Retyped = TEXT("text");
+	Newer.Order = ESerialOrderV2::Red;
+	TArray<uint8> NewerBytes = TagTests::SaveStruct(Newer);
+	TagTests::ReplaceAll(NewerBytes, "ESerialOrderV2", "ESerialOrderV1");
+	FSerialRecordV1 Older;
+	Older.Retyped = 1.25f;
+	ASSERT_TRUE(TagTests::LoadStruct(NewerBytes, Older));
+	EXPECT_EQ(Older.Kept, 9);
+	EXPECT_EQ(Older.Retyped, 1.25f);
+	EXPECT_EQ(Older.Order, ESerialOrderV1::Red);
+}
+
+TEST(TaggedProperties, ReferencesResolveByPathAndMissingOnesBecomeNone)
+{
+	USerialTarget* Target = NewObject<USerialTarget>(GetTransientPackageAsObject(), FName(TEXT("SerialRefTarget")));
+	FSerialAllKinds Value;
+	Value.Target = Target;
+	Value.AnyClass = USerialTarget::StaticClass();
+	Value.TargetClass = USerialTargetChild::StaticClass();
+	const TArray<uint8> Bytes = TagTests::SaveStruct(Value);
+	EXPECT_TRUE(TagTests::Contains(Bytes, "SerialRefTarget"));
+
+	ASSERT_TRUE(Target->Rename(TEXT("SerialRefTargetMoved")));
+	FSerialAllKinds Loaded;
+	Loaded.Target = NewObject<USerialTarget>();
+	TagTests::FQuietSerializationLog Quiet;
+	ASSERT_TRUE(TagTests::LoadStruct(Bytes, Loaded));
+	EXPECT_EQ(Loaded.Target, nullptr);
+	EXPECT_EQ(Loaded.AnyClass, USerialTarget::StaticClass());
+	EXPECT_EQ(Loaded.TargetClass.Get(), USerialTargetChild::StaticClass());
+
+	// A proxy archive that may load asks the content loader for what is not in memory.
+	FString Asked;
+	SetLoadObjectHandler([&](UClass*, const FString& Path) -> UObject*
+	{
+		Asked = Path;
+		return Target;
+	});
+	FMemoryReader Reader(Bytes);
+	{
+		FObjectAndNameAsStringProxyArchive Ar(Reader, true);
+		SerializeStructTaggedProperties(Ar, Loaded);
+		EXPECT_FALSE(Ar.IsError());
+	}
+	SetLoadObjectHandler(nullptr);
+	EXPECT_TRUE(Asked.EndsWith(TEXT("SerialRefTarget")));
+	EXPECT_EQ(Loaded.Target, Target);
+}
+
+TEST(TaggedProperties, DamagedStreamsFailOrSkipAsTheyShould)
+{
+	FSerialSmall Source;
+	Source.First = 1;
+	Source.Numbers = {10, 20, 30};
+	Source.Inner.Count = 2;
+	Source.Inner.Label = TEXT("label");
+	Source.Title = TEXT("title");
+	Source.bEnabled = true;
+	Source.Last = 3;
+	const TArray<uint8> Good = TagTests::SaveStruct(Source);
+
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(TArray<uint8>&)> Damage;
+		bool bError;
+		// What the target holds afterwards: loaded values, or the -1/42/"keep" it started with.
+		int32 First;
+		int32 NumbersNum;
+		int32 InnerCount;
+		const char* Title;
+		int32 Last;
+	};
+	const FCase Cases[] = {
+		{"tag size past the end", [](TArray<uint8>& B) { TagTests::PokeTagSize(B, "First", 0x7FFFFFF0); }, true, -1, 1, -1, "keep", -1},
+		{"negative tag size", [](TArray<uint8>& B) { TagTests::PokeTagSize(B, "First", -4); }, true, -1, 1, -1, "keep", -1},
+		{"huge array count", [](TArray<uint8>& B) { TagTests::PokeValueStart(B, "Numbers", 0x7FFFFFFF); }, true, 1, 1, -1, "keep", -1},
+		{"negative array count", [](TArray<uint8>& B) { TagTests::PokeValueStart(B, "Numbers", -1); }, true, 1, 1, -1, "keep", -1},
+		{"array count past its tag", [](TArray<uint8>& B) { TagTests::PokeValueStart(B, "Numbers", 4); }, false, 1, 1, 2, "title", 3},
+		{"array count short of its tag", [](TArray<uint8>& B) { TagTests::PokeValueStart(B, "Numbers", 2); }, false, 1, 1, 2, "title", 3},
+		{"huge string length", [](TArray<uint8>& B) { TagTests::PokeValueStart(B, "Title", 0x40000000); }, true, 1, 3, 2, "keep", -1},
+		{"nested tag past its struct", [](TArray<uint8>& B) { TagTests::PokeTagSize(B, "Count", TagTests::LocateTag(B, "Inner").Size + 8); }, false, 1, 3, -1, "title", 3},
+		{"tag size too small loses the stream", [](TArray<uint8>& B) { TagTests::PokeTagSize(B, "First", 2); }, true, -1, 1, -1, "keep", -1},
+		{"tag size too large skips the next tag", [](TArray<uint8>& B)
+			{
+				TagTests::PokeTagSize(B, "First", TagTests::LocateTag(B, "Inner").TagOffset - TagTests::LocateTag(B, "First").ValueOffset);
+			},
+			false, -1, 1, 2, "title", 3},
+		{"unknown type", [](TArray<uint8>& B) { TagTests::ReplaceAll(B, "IntProperty", "IntPropertx"); }, false, -1, 1, -1, "title", -1},
+		{"bool tag holding 7", [](TArray<uint8>& B) { B[TagTests::LocateTag(B, "bEnabled").ValueOffset - 1] = 7; }, false, 1, 3, 2, "title", 3},
+	};
+
+	TagTests::FQuietSerializationLog Quiet;
+	for (const FCase& Case : Cases)
+	{
+		TArray<uint8> Bytes = Good;
+		Case.Damage(Bytes);
+		FSerialSmall Target;
+		Target.First = -1;
+		Target.Numbers = {42};
+		Target.Inner.Count = -1;
+		Target.Title = TEXT("keep");
+		Target.Last = -1;
+		FMemoryReader Reader(Bytes);
+		SerializeStructTaggedProperties(Reader, Target);
+		EXPECT_EQ(Reader.IsError(), Case.bError) << Case.Name;
+		EXPECT_LE(Reader.Tell(), Bytes.Num()) << Case.Name;
+		EXPECT_EQ(Target.First, Case.First) << Case.Name;
+		EXPECT_EQ(Target.Numbers.Num(), Case.NumbersNum) << Case.Name;
+		EXPECT_EQ(Target.Inner.Count, Case.InnerCount) << Case.Name;
+		EXPECT_EQ(Target.Title, Case.Title) << Case.Name;
+		EXPECT_EQ(Target.Last, Case.Last) << Case.Name;
+	}
+}
+
+TEST(TaggedProperties, CutStreamsFailAndDamagedBytesNeverReadOutside)
+{
+	USerialTarget* Target = NewObject<USerialTarget>();
+	FSerialAllKinds Filled = TagTests::MakeFilled(Target, Target);
+	const TArray<uint8> Good = TagTests::SaveStruct(Filled);
+	EXPECT_GT(Good.Num(), 1000);
+	TagTests::FQuietSerializationLog Quiet;
+
+	for (int32 Length = 0; Length < Good.Num(); ++Length)
+	{
+		TArray<uint8> Cut(Good.GetData(), Length);
+		FSerialAllKinds Loaded;
+		EXPECT_FALSE(TagTests::LoadStruct(Cut, Loaded)) << "cut at " << Length;
+	}
+
+	// Damaged bytes may or may not be noticed; they must never read outside the buffer (ASan build).
+	const uint8 Damages[] = {0x00, 0x7F, 0xFF, 0x80};
+	for (int32 Index = 0; Index < Good.Num(); ++Index)
+	{
+		TArray<uint8> Bytes = Good;
+		Bytes[Index] = Damages[Index % 4];
+		FSerialAllKinds Loaded;
+		FMemoryReader Reader(Bytes);
+		SerializeStructTaggedProperties(Reader, Loaded);
+		EXPECT_LE(Reader.Tell(), Bytes.Num());
+	}
+}
