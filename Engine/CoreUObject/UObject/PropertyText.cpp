@@ -993,50 +993,50 @@ const TCHAR* FSetProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32
 
 // ---- Delegates ----
 
-void FDelegateProperty::ExportTextItem_Direct(FString& ValueStr, const void*, const void*, UObject*, int32 PortFlags, UObject*) const
+namespace PropertyTextPrivate
+{
+// Delegates have no text form: they export as empty and import only "None" (or nothing), unbinding.
+void ExportDelegateText(FString& ValueStr, int32 PortFlags)
 {
 	if (PortFlags & PPF_Delimited)
 	{
 		ValueStr += TEXT("\"\"");
 	}
+}
+
+const TCHAR* ImportDelegateText(const FProperty& Property, const TCHAR* Buffer, void* Data, int32 PortFlags, FString& OutError)
+{
+	FString Token;
+	const TCHAR* End = ReadToken(Buffer, PortFlags, Token, OutError);
+	if (End && !Token.IsEmpty() && !Token.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		OutError = TEXT("delegates cannot be bound from text");
+		return nullptr;
+	}
+	if (End)
+	{
+		Property.ClearValue(Data);
+	}
+	return End;
+}
+}
+
+void FDelegateProperty::ExportTextItem_Direct(FString& ValueStr, const void*, const void*, UObject*, int32 PortFlags, UObject*) const
+{
+	PropertyTextPrivate::ExportDelegateText(ValueStr, PortFlags);
 }
 
 const TCHAR* FDelegateProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*, FString& OutError) const
 {
-	FString Token;
-	const TCHAR* End = PropertyTextPrivate::ReadToken(Buffer, PortFlags, Token, OutError);
-	if (End && !Token.IsEmpty() && !Token.Equals(TEXT("None"), ESearchCase::IgnoreCase))
-	{
-		OutError = TEXT("delegates cannot be bound from text");
-		return nullptr;
-	}
-	if (End)
-	{
-		ClearValue(Data);
-	}
-	return End;
+	return PropertyTextPrivate::ImportDelegateText(*this, Buffer, Data, PortFlags, OutError);
 }
 
 void FMulticastDelegateProperty::ExportTextItem_Direct(FString& ValueStr, const void*, const void*, UObject*, int32 PortFlags, UObject*) const
 {
-	if (PortFlags & PPF_Delimited)
-	{
-		ValueStr += TEXT("\"\"");
-	}
+	PropertyTextPrivate::ExportDelegateText(ValueStr, PortFlags);
 }
 
 const TCHAR* FMulticastDelegateProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*, FString& OutError) const
 {
-	FString Token;
-	const TCHAR* End = PropertyTextPrivate::ReadToken(Buffer, PortFlags, Token, OutError);
-	if (End && !Token.IsEmpty() && !Token.Equals(TEXT("None"), ESearchCase::IgnoreCase))
-	{
-		OutError = TEXT("delegates cannot be bound from text");
-		return nullptr;
-	}
-	if (End)
-	{
-		ClearValue(Data);
-	}
-	return End;
+	return PropertyTextPrivate::ImportDelegateText(*this, Buffer, Data, PortFlags, OutError);
 }
