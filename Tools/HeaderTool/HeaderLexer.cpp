@@ -15,6 +15,38 @@ bool IsIdentChar(char C)
 	return std::isalnum(static_cast<unsigned char>(C)) || C == '_';
 }
 
+// Whether the quote at Quote opens a raw string: R, LR, uR, UR or u8R right before it.
+bool IsRawStringQuote(const std::string& Text, size_t Quote)
+{
+	if (Text[Quote] != '"' || Quote == 0 || Text[Quote - 1] != 'R')
+	{
+		return false;
+	}
+	size_t Start = Quote - 1;
+	while (Start > 0 && IsIdentChar(Text[Start - 1]))
+	{
+		--Start;
+	}
+	const std::string Prefix = Text.substr(Start, Quote - Start);
+	return Prefix == "R" || Prefix == "LR" || Prefix == "uR" || Prefix == "UR" || Prefix == "u8R";
+}
+
+// Whether the ' at Quote separates digits (10'000) rather than opening a character literal.
+bool IsDigitSeparator(const std::string& Text, size_t Quote)
+{
+	if (Quote == 0 || Quote + 1 >= Text.size() || !std::isxdigit(static_cast<unsigned char>(Text[Quote - 1])) ||
+		!std::isxdigit(static_cast<unsigned char>(Text[Quote + 1])))
+	{
+		return false;
+	}
+	size_t Start = Quote;
+	while (Start > 0 && (IsIdentChar(Text[Start - 1]) || Text[Start - 1] == '\'' || Text[Start - 1] == '.'))
+	{
+		--Start;
+	}
+	return std::isdigit(static_cast<unsigned char>(Text[Start])) != 0;
+}
+
 // What ends a raw string literal R"delim(...)delim" whose quote is at Quote and '(' at Open.
 // Built by appending: GCC's -O3 misreads `")" + substr + "\""` as an overlapping copy.
 std::string RawStringTerminator(const std::string& Text, size_t Quote, size_t Open)
@@ -272,10 +304,13 @@ std::string FHeaderLexer::RemoveCommentsAndDirectives(const std::string& Source,
 			Text[I++] = ' ';
 			Text[I++] = ' ';
 		}
+		else if (C == '\'' && IsDigitSeparator(Text, I))
+		{
+			++I;
+		}
 		else if (C == '"' || C == '\'')
 		{
-			bool bRaw = C == '"' && I > 0 && Text[I - 1] == 'R' && (I < 2 || !IsIdentChar(Text[I - 2]));
-			if (bRaw)
+			if (IsRawStringQuote(Text, I))
 			{
 				size_t Open = Text.find('(', I);
 				if (Open == std::string::npos)
@@ -473,7 +508,7 @@ bool FHeaderLexer::Tokenize(const std::string& Source, std::vector<FToken>& OutT
 			Token.Type = ETokenType::Identifier;
 			Token.Text = Text.substr(Start, I - Start);
 			// String prefixes (TEXT is a macro; these are real prefixes).
-			if (I < Text.size() && (Text[I] == '"' || Text[I] == '\'') && (Token.Text == "L" || Token.Text == "u8" || Token.Text == "u" || Token.Text == "U" || Token.Text == "R"))
+			if (I < Text.size() && (Text[I] == '"' || Text[I] == '\'') && (Token.Text == "L" || Token.Text == "u8" || Token.Text == "u" || Token.Text == "U" || IsRawStringQuote(Text, I)))
 			{
 				continue;
 			}
@@ -492,8 +527,8 @@ bool FHeaderLexer::Tokenize(const std::string& Source, std::vector<FToken>& OutT
 		else if (C == '"' || C == '\'')
 		{
 			size_t Start = I;
-			bool bRaw = C == '"' && I > 0 && Text[I - 1] == 'R';
-			if (bRaw)
+			// The first pass checked every raw string is well formed.
+			if (IsRawStringQuote(Text, I))
 			{
 				size_t Open = Text.find('(', I);
 				const std::string Close = RawStringTerminator(Text, I, Open);

@@ -7,6 +7,7 @@
 #include "UObject/SoftObjectPath.h"
 #include "UObject/UnrealType.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -299,10 +300,16 @@ CS_IMPLEMENT_BASE_STRUCTURE(FTimespan)
 	Struct->CustomImportText = [](const TCHAR* Buffer, void* Value, int32, FString& OutError) -> const TCHAR*
 	{
 		char* End = nullptr;
+		errno = 0;
 		const long long Ticks = std::strtoll(Buffer, &End, 10);
 		if (End == Buffer)
 		{
 			OutError = TEXT("expected a number of ticks");
+			return nullptr;
+		}
+		if (errno == ERANGE)
+		{
+			OutError = TEXT("number of ticks out of range");
 			return nullptr;
 		}
 		*static_cast<FTimespan*>(Value) = FTimespan(int64(Ticks));

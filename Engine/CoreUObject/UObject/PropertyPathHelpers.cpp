@@ -3,10 +3,10 @@
 #include "Logging/LogMacros.h"
 #include "Misc/CString.h"
 #include "UObject/CoreUObjectLogCategories.h"
+#include "UObject/PropertyScratchValue.h"
 #include "UObject/ScriptInterface.h"
 
-#include <cstring>
-#include <new>
+#include <memory>
 
 namespace PropertyPathHelpersPrivate
 {
@@ -54,32 +54,23 @@ bool ParseIndex(const FString& Text, int32& OutIndex)
 	return true;
 }
 
-// A key value read from text, destroyed with the scope.
-class FKeyValue
+// A map key a resolve added, so a write that fails can take it out again.
+struct FAddedMapKey
 {
-public:
-	explicit FKeyValue(const FProperty* InProperty)
-		: Property(InProperty)
-	{
-		Alignment = size_t(Property->GetMinAlignment()) > 16 ? size_t(Property->GetMinAlignment()) : 16;
-		Memory = ::operator new(size_t(Property->GetElementSize()), std::align_val_t(Alignment));
-		std::memset(Memory, 0, size_t(Property->GetElementSize()));
-		Property->InitializeSingleValue(Memory);
-	}
-	~FKeyValue()
-	{
-		Property->DestroySingleValue(Memory);
-		::operator delete(Memory, std::align_val_t(Alignment));
-	}
-	FKeyValue(const FKeyValue&) = delete;
-	FKeyValue& operator=(const FKeyValue&) = delete;
-	void* Get() const { return Memory; }
-
-private:
-	const FProperty* Property;
-	void* Memory = nullptr;
-	size_t Alignment = 16;
+	const FMapProperty* MapProperty = nullptr;
+	void* Map = nullptr;
+	std::unique_ptr<FPropertyScratchValue> Key;
 };
+
+// Newest first: a key added inside an added value goes before the value's own key.
+void RemoveAddedMapKeys(TArray<FAddedMapKey>& AddedKeys)
+{
+	for (int32 Index = AddedKeys.Num() - 1; Index >= 0; --Index)
+	{
+		FScriptMapHelper(AddedKeys[Index].MapProperty, AddedKeys[Index].Map).RemovePair(AddedKeys[Index].Key->Get());
+	}
+	AddedKeys.Empty();
+}
 }
 
 namespace PropertyPathHelpers
@@ -95,10 +86,16 @@ void SetError(FString* OutError, const FString& Message)
 		UE_LOG(LogProperty, Warning, TEXT("%s"), *Message);
 	}
 }
+}
 
-bool ResolvePropertyPath(const UStruct* Struct, void* Container, const FString& Path, FResolvedPropertyPath& OutResolved, FString* OutError, bool bAddMissingMapKeys)
+namespace PropertyPathHelpersPrivate
 {
-	using namespace PropertyPathHelpersPrivate;
+using PropertyPathHelpers::FResolvedPropertyPath;
+using PropertyPathHelpers::SetError;
+
+// ResolvePropertyPath; with OutAddedKeys, missing map keys are added and listed there.
+bool ResolvePath(const UStruct* Struct, void* Container, const FString& Path, FResolvedPropertyPath& OutResolved, FString* OutError, TArray<FAddedMapKey>* OutAddedKeys)
+{
 	OutResolved = FResolvedPropertyPath();
 	if (!Struct || !Container)
 	{
@@ -163,7 +160,7 @@ bool ResolvePropertyPath(const UStruct* Struct, void* Container, const FString& 
 			}
 			else if (FMapProperty* MapProperty = CastField<FMapProperty>(Property))
 			{
-				FKeyValue Key(MapProperty->KeyProp);
+				FPropertyScratchValue Key(MapProperty->KeyProp);
 				FString KeyError;
 				if (!MapProperty->KeyProp->ImportTextValue(Inside, Key.Get(), &KeyError, 0, OwnerObject))
 				{
@@ -172,9 +169,14 @@ bool ResolvePropertyPath(const UStruct* Struct, void* Container, const FString& 
 				}
 				FScriptMapHelper Helper(MapProperty, ValuePtr);
 				uint8* Found = Helper.FindValueFromKey(Key.Get());
-				if (!Found && bAddMissingMapKeys)
+				if (!Found && OutAddedKeys)
 				{
 					Found = Helper.FindOrAdd(Key.Get());
+					FAddedMapKey& Added = OutAddedKeys->AddDefaulted_GetRef();
+					Added.MapProperty = MapProperty;
+					Added.Map = ValuePtr;
+					Added.Key = std::make_unique<FPropertyScratchValue>(MapProperty->KeyProp);
+					MapProperty->KeyProp->CopySingleValue(Added.Key->Get(), Key.Get());
 				}
 				if (!Found)
 				{
@@ -241,6 +243,22 @@ bool ResolvePropertyPath(const UStruct* Struct, void* Container, const FString& 
 		}
 	}
 }
+}
+
+namespace PropertyPathHelpers
+{
+bool ResolvePropertyPath(const UStruct* Struct, void* Container, const FString& Path, FResolvedPropertyPath& OutResolved, FString* OutError, bool bAddMissingMapKeys)
+{
+	using namespace PropertyPathHelpersPrivate;
+	TArray<FAddedMapKey> AddedKeys;
+	if (!ResolvePath(Struct, Container, Path, OutResolved, OutError, bAddMissingMapKeys ? &AddedKeys : nullptr))
+	{
+		// A path that fails further on leaves no keys behind.
+		RemoveAddedMapKeys(AddedKeys);
+		return false;
+	}
+	return true;
+}
 
 bool GetPropertyValueAsString(const UStruct* Struct, const void* Container, const FString& Path, FString& OutValue, FString* OutError)
 {
@@ -265,19 +283,25 @@ bool GetPropertyValueAsString(const UObject* Object, const FString& Path, FStrin
 
 bool SetPropertyValueFromString(const UStruct* Struct, void* Container, const FString& Path, const FString& Value, FString* OutError, UObject* OwnerObject)
 {
+	using namespace PropertyPathHelpersPrivate;
 	FResolvedPropertyPath Resolved;
-	if (!ResolvePropertyPath(Struct, Container, Path, Resolved, OutError, true))
+	TArray<FAddedMapKey> AddedKeys;
+	if (!ResolvePath(Struct, Container, Path, Resolved, OutError, &AddedKeys))
 	{
+		RemoveAddedMapKeys(AddedKeys);
 		return false;
 	}
 	if (Resolved.bReadOnly)
 	{
+		RemoveAddedMapKeys(AddedKeys);
 		SetError(OutError, FString::Printf(TEXT("'%s': set elements cannot be changed in place"), *Path));
 		return false;
 	}
 	FString Error;
 	if (!Resolved.Property->ImportTextValue(Value, Resolved.ValuePtr, &Error, 0, OwnerObject ? OwnerObject : Resolved.OwnerObject))
 	{
+		// Bad text changes nothing, not even the keys on the way to the value.
+		RemoveAddedMapKeys(AddedKeys);
 		SetError(OutError, Error);
 		return false;
 	}

@@ -2,6 +2,7 @@
 
 #include "Misc/CString.h"
 #include "UObject/Class.h"
+#include "UObject/PropertyScratchValue.h"
 #include "UObject/ScriptInterface.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/UnrealType.h"
@@ -9,11 +10,10 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <new>
 
 namespace PropertyTextPrivate
 {
@@ -164,7 +164,7 @@ FString FormatFloat(double Value, bool bSingle)
 	return FString(Buffer);
 }
 
-const TCHAR* ParseFloat(const TCHAR* Buffer, double& OutValue, FString& OutError)
+const TCHAR* ParseFloat(const TCHAR* Buffer, bool bSingle, double& OutValue, FString& OutError)
 {
 	SkipWhitespace(Buffer);
 	char* End = nullptr;
@@ -173,6 +173,12 @@ const TCHAR* ParseFloat(const TCHAR* Buffer, double& OutValue, FString& OutError
 	if (End == Buffer)
 	{
 		OutError = TEXT("expected a number");
+		return nullptr;
+	}
+	// strtod also reads "nan" and "inf", and a float cannot hold what a double overflows into.
+	if (!std::isfinite(OutValue) || (bSingle && std::fabs(OutValue) > double(std::numeric_limits<float>::max())))
+	{
+		OutError = FString::Printf(TEXT("%s is out of range"), *FString(int32(End - Buffer), Buffer));
 		return nullptr;
 	}
 	if (*End == 'f' || *End == 'F')
@@ -197,9 +203,11 @@ const TCHAR* ParseInteger(const TCHAR* Buffer, bool bSigned, int32 Bytes, int64&
 		OutError = TEXT("expected a whole number");
 		return nullptr;
 	}
+	// Decimal, or hex with 0x: a leading zero does not make "010" octal.
+	const bool bHex = Buffer[0] == '0' && (Buffer[1] == 'x' || Buffer[1] == 'X') && FChar::IsHexDigit(Buffer[2]);
 	char* End = nullptr;
 	errno = 0;
-	const uint64 Magnitude = std::strtoull(Buffer, &End, 0);
+	const uint64 Magnitude = std::strtoull(Buffer, &End, bHex ? 16 : 10);
 	if (errno == ERANGE)
 	{
 		OutError = TEXT("number out of range");
@@ -284,7 +292,7 @@ const TCHAR* ImportNumber(const FNumericProperty* Property, const TCHAR* Buffer,
 	if (Property->IsFloatingPoint())
 	{
 		double Value = 0.0;
-		const TCHAR* End = ParseFloat(Buffer, Value, OutError);
+		const TCHAR* End = ParseFloat(Buffer, Property->GetElementSize() == 4, Value, OutError);
 		if (End)
 		{
 			Property->SetFloatingPointPropertyValue(Data, Value);
@@ -896,22 +904,19 @@ const TCHAR* FMapProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32
 			return nullptr;
 		}
 		FString ElementError;
-		// The key is read into a scratch value, then its entry is found or added.
-		const size_t KeyAlignment = size_t(KeyProp->GetMinAlignment()) > 16 ? size_t(KeyProp->GetMinAlignment()) : 16;
-		void* Key = ::operator new(size_t(KeyProp->GetElementSize()), std::align_val_t(KeyAlignment));
-		std::memset(Key, 0, size_t(KeyProp->GetElementSize()));
-		KeyProp->InitializeSingleValue(Key);
-		Buffer = KeyProp->ImportTextItem(Buffer, Key, PortFlags | PPF_Delimited, OwnerObject, ElementError);
-		if (Buffer)
 		{
-			Buffer = ExpectChar(Buffer, ',', ElementError);
+			// The key is read into a scratch value, then its entry is found or added.
+			FPropertyScratchValue Key(KeyProp);
+			Buffer = KeyProp->ImportTextItem(Buffer, Key.Get(), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+			if (Buffer)
+			{
+				Buffer = ExpectChar(Buffer, ',', ElementError);
+			}
+			if (Buffer)
+			{
+				Buffer = ValueProp->ImportTextItem(Buffer, Helper.FindOrAdd(Key.Get()), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+			}
 		}
-		if (Buffer)
-		{
-			Buffer = ValueProp->ImportTextItem(Buffer, Helper.FindOrAdd(Key), PortFlags | PPF_Delimited, OwnerObject, ElementError);
-		}
-		KeyProp->DestroySingleValue(Key);
-		::operator delete(Key, std::align_val_t(KeyAlignment));
 		if (Buffer)
 		{
 			Buffer = ExpectChar(Buffer, ')', ElementError);
@@ -963,20 +968,17 @@ const TCHAR* FSetProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32
 	{
 		return Buffer + 1;
 	}
-	const size_t ElementAlignment = size_t(ElementProp->GetMinAlignment()) > 16 ? size_t(ElementProp->GetMinAlignment()) : 16;
 	for (int32 Index = 0;; ++Index)
 	{
-		void* Element = ::operator new(size_t(ElementProp->GetElementSize()), std::align_val_t(ElementAlignment));
-		std::memset(Element, 0, size_t(ElementProp->GetElementSize()));
-		ElementProp->InitializeSingleValue(Element);
 		FString ElementError;
-		Buffer = ElementProp->ImportTextItem(Buffer, Element, PortFlags | PPF_Delimited, OwnerObject, ElementError);
-		if (Buffer)
 		{
-			Helper.AddElement(Element);
+			FPropertyScratchValue Element(ElementProp);
+			Buffer = ElementProp->ImportTextItem(Buffer, Element.Get(), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+			if (Buffer)
+			{
+				Helper.AddElement(Element.Get());
+			}
 		}
-		ElementProp->DestroySingleValue(Element);
-		::operator delete(Element, std::align_val_t(ElementAlignment));
 		if (!Buffer)
 		{
 			OutError = FString::Printf(TEXT("element %d: %s"), Index, *ElementError);

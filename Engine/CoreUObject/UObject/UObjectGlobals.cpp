@@ -556,24 +556,10 @@ namespace UObjectGlobalsPrivate
 UObject* FindByPath(UClass* Class, const FString& Path, bool bExactClass)
 {
 	FString Remaining = Path;
-	int32 Split = INDEX_NONE;
-	for (int32 Index = 0; Index < Remaining.Len(); ++Index)
+	UObject* Outer = nullptr;
+	for (;;)
 	{
-		if (Remaining[Index] == '.' || Remaining[Index] == ':')
-		{
-			Split = Index;
-			break;
-		}
-	}
-	if (Split == INDEX_NONE)
-	{
-		return StaticFindObjectFast(Class, nullptr, FName(*Remaining), bExactClass);
-	}
-	UObject* Outer = StaticFindObjectFast(nullptr, nullptr, FName(*Remaining.Left(Split)));
-	Remaining = Remaining.RightChop(Split + 1);
-	while (Outer)
-	{
-		Split = INDEX_NONE;
+		int32 Split = INDEX_NONE;
 		for (int32 Index = 0; Index < Remaining.Len(); ++Index)
 		{
 			if (Remaining[Index] == '.' || Remaining[Index] == ':')
@@ -587,9 +573,12 @@ UObject* FindByPath(UClass* Class, const FString& Path, bool bExactClass)
 			return StaticFindObjectFast(Class, Outer, FName(*Remaining), bExactClass);
 		}
 		Outer = StaticFindObjectFast(nullptr, Outer, FName(*Remaining.Left(Split)));
+		if (!Outer)
+		{
+			return nullptr;
+		}
 		Remaining = Remaining.RightChop(Split + 1);
 	}
-	return nullptr;
 }
 
 // "Class'/Path'" and quotes around a path are accepted.

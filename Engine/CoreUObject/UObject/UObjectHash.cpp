@@ -138,7 +138,6 @@ void GetObjectsWithOuter(const UObjectBase* Outer, TArray<UObject*>& Results, bo
 	}
 	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	const int32 Start = Results.Num();
 	TArray<const UObjectBase*> Pending;
 	Pending.Add(Outer);
 	for (int32 Index = 0; Index < Pending.Num(); ++Index)
@@ -155,7 +154,6 @@ void GetObjectsWithOuter(const UObjectBase* Outer, TArray<UObject*>& Results, bo
 			}
 		}
 	}
-	(void)Start;
 }
 
 void ForEachObjectOfClass(const UClass* ClassToLookFor, TFunctionRef<void(UObject*)> Operation, bool bIncludeDerivedClasses, EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)

@@ -3,12 +3,12 @@
 #include "Logging/LogMacros.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/CoreUObjectLogCategories.h"
+#include "UObject/PropertyScratchValue.h"
 #include "UObject/ScriptInterface.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
 
 #include <cstring>
-#include <new>
 #include <vector>
 
 IMPLEMENT_FIELD(FProperty)
@@ -45,35 +45,6 @@ IMPLEMENT_FIELD(FMulticastInlineDelegateProperty)
 
 namespace UnrealTypePrivate
 {
-// A scratch value of one property element, for reading text without touching the real value.
-class FScratchValue
-{
-public:
-	explicit FScratchValue(const FProperty* InProperty)
-		: Property(InProperty)
-	{
-		Alignment = size_t(Property->GetMinAlignment()) > 16 ? size_t(Property->GetMinAlignment()) : 16;
-		const size_t Size = size_t(Property->GetElementSize() > 0 ? Property->GetElementSize() : 1);
-		Memory = ::operator new(Size, std::align_val_t(Alignment));
-		std::memset(Memory, 0, Size);
-		Property->InitializeSingleValue(Memory);
-	}
-	~FScratchValue()
-	{
-		Property->DestroySingleValue(Memory);
-		::operator delete(Memory, std::align_val_t(Alignment));
-	}
-	FScratchValue(const FScratchValue&) = delete;
-	FScratchValue& operator=(const FScratchValue&) = delete;
-
-	void* Get() const { return Memory; }
-
-private:
-	const FProperty* Property;
-	void* Memory = nullptr;
-	size_t Alignment = 16;
-};
-
 // Passes references on as read-only (map keys and set elements).
 class FReadOnlyVisitor final : public FPropertyReferenceVisitor
 {
@@ -205,7 +176,7 @@ bool FProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
 	(void)PortFlags;
 	if (!B)
 	{
-		UnrealTypePrivate::FScratchValue Default(this);
+		FPropertyScratchValue Default(this);
 		return Identical(A, Default.Get(), PortFlags);
 	}
 	return ValueOps && ValueOps->Equals ? ValueOps->Equals(A, B) : false;
@@ -227,7 +198,7 @@ const TCHAR* FProperty::ImportText_Direct(const TCHAR* Buffer, void* Data, UObje
 	{
 		return nullptr;
 	}
-	UnrealTypePrivate::FScratchValue Scratch(this);
+	FPropertyScratchValue Scratch(this);
 	CopySingleValue(Scratch.Get(), Data);
 	FString Error;
 	const TCHAR* End = ImportTextItem(Buffer, Scratch.Get(), PortFlags, OwnerObject, Error);
@@ -254,7 +225,7 @@ FString FProperty::ExportTextValue(const void* ValuePtr, int32 PortFlags) const
 
 bool FProperty::ImportTextValue(const FString& Text, void* ValuePtr, FString* OutError, int32 PortFlags, UObject* OwnerObject) const
 {
-	UnrealTypePrivate::FScratchValue Scratch(this);
+	FPropertyScratchValue Scratch(this);
 	CopySingleValue(Scratch.Get(), ValuePtr);
 	FString Error;
 	const TCHAR* End = ImportTextItem(*Text, Scratch.Get(), PortFlags, OwnerObject, Error);

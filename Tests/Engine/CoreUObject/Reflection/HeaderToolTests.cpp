@@ -81,3 +81,20 @@ TEST(HeaderTool, ReadableHeadersGenerateBodiesPerLine)
 	const FToolRun Run = RunTool(Header);
 	EXPECT_EQ(Run.ExitCode, 0) << Run.Output;
 }
+
+TEST(HeaderTool, DigitSeparatorsAndPrefixedRawStringsAreNotQuotes)
+{
+	using namespace HeaderToolTestsPrivate;
+	const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("CsHeaderToolLex_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(Dir);
+	{
+		std::ofstream Header(Dir / "Lexing.h");
+		Header << "#pragma once\n"
+				  "constexpr int BigNumber = 10'000;\n"
+				  "const char* Raw = u8R\"(say \")\";\n"
+				  "const wchar_t* Wide = LR\"x(a \" b)x\";\n";
+	}
+	const FToolRun Run = RunTool(Dir / "Lexing.h");
+	std::filesystem::remove_all(Dir);
+	EXPECT_EQ(Run.ExitCode, 0) << Run.Output;
+}

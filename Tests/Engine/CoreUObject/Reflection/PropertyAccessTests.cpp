@@ -269,3 +269,66 @@ TEST(PropertyAccess, BadTextIsRejectedAndLeavesTheValue)
 		EXPECT_EQ(Before, After) << Case.Path;
 	}
 }
+
+TEST(PropertyAccess, NumberTextIsDecimalOrHexAndFinite)
+{
+	UTestDerived* Object = NewObject<UTestDerived>();
+	struct FNumberCase
+	{
+		const TCHAR* Path;
+		const TCHAR* Input;
+		const TCHAR* Expected;
+	};
+	// Expected null: rejected, the value kept.
+	const FNumberCase Cases[] = {
+		{TEXT("I32"), TEXT("010"), TEXT("10")},
+		{TEXT("I32"), TEXT("08"), TEXT("8")},
+		{TEXT("I32"), TEXT("0x1F"), TEXT("31")},
+		{TEXT("I32"), TEXT("-0x10"), TEXT("-16")},
+		{TEXT("I32"), TEXT("0x"), nullptr},
+		{TEXT("F"), TEXT("1e39"), nullptr},
+		{TEXT("F"), TEXT("nan"), nullptr},
+		{TEXT("F"), TEXT("-inf"), nullptr},
+		{TEXT("D"), TEXT("1e999"), nullptr},
+	};
+	for (const FNumberCase& Case : Cases)
+	{
+		FString Before;
+		ASSERT_TRUE(PropertyPathHelpers::GetPropertyValueAsString(Object, Case.Path, Before));
+		FString Error;
+		const bool bSet = PropertyPathHelpers::SetPropertyValueFromString(Object, Case.Path, Case.Input, &Error);
+		FString After;
+		ASSERT_TRUE(PropertyPathHelpers::GetPropertyValueAsString(Object, Case.Path, After));
+		if (Case.Expected)
+		{
+			EXPECT_TRUE(bSet) << Case.Path << " <- " << Case.Input << ": " << *Error;
+			EXPECT_EQ(After, FString(Case.Expected)) << Case.Path << " <- " << Case.Input;
+		}
+		else
+		{
+			EXPECT_FALSE(bSet) << Case.Path << " <- " << Case.Input;
+			EXPECT_EQ(After, Before) << Case.Path << " <- " << Case.Input;
+		}
+	}
+
+	FTimespan Span(42);
+	FString Error;
+	EXPECT_EQ(TBaseStructure<FTimespan>::Get()->CustomImportText(TEXT("99999999999999999999"), &Span, 0, Error), nullptr);
+	EXPECT_EQ(Span.GetTicks(), 42);
+}
+
+TEST(PropertyAccess, FailedSetAddsNoMapKey)
+{
+	UTestDerived* Object = PropertyAccessTestsPrivate::MakeFilledObject();
+	FString Error;
+	// Bad value for a new key, and a path that fails past a new key.
+	EXPECT_FALSE(PropertyPathHelpers::SetPropertyValueFromString(Object, TEXT("Scores[Zed]"), TEXT("lots"), &Error));
+	EXPECT_FALSE(PropertyPathHelpers::SetPropertyValueFromString(Object, TEXT("Named[fresh].Missing"), TEXT("1"), &Error));
+	EXPECT_FALSE(PropertyPathHelpers::SetPropertyValueFromString(Object, TEXT("Named[fresh].Count"), TEXT("x"), &Error));
+	EXPECT_EQ(Object->Scores.Num(), 2);
+	EXPECT_EQ(Object->Named.Num(), 1);
+
+	EXPECT_TRUE(PropertyPathHelpers::SetPropertyValueFromString(Object, TEXT("Scores[Zed]"), TEXT("30"), &Error)) << *Error;
+	ASSERT_NE(Object->Scores.Find(FName(TEXT("Zed"))), nullptr);
+	EXPECT_EQ(*Object->Scores.Find(FName(TEXT("Zed"))), 30);
+}
