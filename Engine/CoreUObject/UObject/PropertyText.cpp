@@ -273,6 +273,42 @@ const TCHAR* ReadSeparator(const TCHAR* Buffer, bool& bOutDone, FString& OutErro
 	return nullptr;
 }
 
+// Reads a container's "(e1,e2,...)": Clear runs once the '(' is there; ReadElement(Buffer, Index,
+// ElementError) reads one element and returns the text after it, or null with ElementError set.
+template<typename ClearType, typename ReadElementType>
+const TCHAR* ImportListText(const TCHAR* Buffer, const TCHAR* What, const TCHAR* ElementLabel, FString& OutError, ClearType&& Clear,
+	ReadElementType&& ReadElement)
+{
+	Buffer = ExpectChar(Buffer, '(', OutError);
+	if (!Buffer)
+	{
+		OutError = FString::Printf(TEXT("%s starts with '('"), What);
+		return nullptr;
+	}
+	Clear();
+	SkipWhitespace(Buffer);
+	if (*Buffer == ')')
+	{
+		return Buffer + 1;
+	}
+	for (int32 Index = 0;; ++Index)
+	{
+		FString ElementError;
+		Buffer = ReadElement(Buffer, Index, ElementError);
+		if (!Buffer)
+		{
+			OutError = FString::Printf(TEXT("%s %d: %s"), ElementLabel, Index, *ElementError);
+			return nullptr;
+		}
+		bool bDone = false;
+		Buffer = ReadSeparator(Buffer, bDone, OutError);
+		if (!Buffer || bDone)
+		{
+			return Buffer;
+		}
+	}
+}
+
 void ExportInteger(FString& Out, const FNumericProperty* Property, const void* Value)
 {
 	char Buffer[32];
@@ -825,37 +861,13 @@ void FArrayProperty::ExportTextItem_Direct(FString& ValueStr, const void* Proper
 
 const TCHAR* FArrayProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FString& OutError) const
 {
-	using namespace PropertyTextPrivate;
-	Buffer = ExpectChar(Buffer, '(', OutError);
-	if (!Buffer)
-	{
-		OutError = TEXT("an array value starts with '('");
-		return nullptr;
-	}
 	FScriptArrayHelper Helper(this, Data);
-	Helper.EmptyValues();
-	SkipWhitespace(Buffer);
-	if (*Buffer == ')')
-	{
-		return Buffer + 1;
-	}
-	for (;;)
-	{
-		const int32 Index = Helper.AddValue();
-		FString ElementError;
-		Buffer = Inner->ImportTextItem(Buffer, Helper.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ElementError);
-		if (!Buffer)
+	return PropertyTextPrivate::ImportListText(Buffer, TEXT("an array value"), TEXT("element"), OutError, [&] { Helper.EmptyValues(); },
+		[&](const TCHAR* Element, int32, FString& ElementError)
 		{
-			OutError = FString::Printf(TEXT("element %d: %s"), Index, *ElementError);
-			return nullptr;
-		}
-		bool bDone = false;
-		Buffer = ReadSeparator(Buffer, bDone, OutError);
-		if (!Buffer || bDone)
-		{
-			return Buffer;
-		}
-	}
+			const int32 Index = Helper.AddValue();
+			return Inner->ImportTextItem(Element, Helper.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+		});
 }
 
 void FMapProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void*, UObject* Parent, int32 PortFlags, UObject*) const
@@ -882,57 +894,31 @@ void FMapProperty::ExportTextItem_Direct(FString& ValueStr, const void* Property
 const TCHAR* FMapProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FString& OutError) const
 {
 	using namespace PropertyTextPrivate;
-	Buffer = ExpectChar(Buffer, '(', OutError);
-	if (!Buffer)
-	{
-		OutError = TEXT("a map value starts with '('");
-		return nullptr;
-	}
 	FScriptMapHelper Helper(this, Data);
-	Helper.EmptyValues();
-	SkipWhitespace(Buffer);
-	if (*Buffer == ')')
-	{
-		return Buffer + 1;
-	}
-	for (int32 PairIndex = 0;; ++PairIndex)
-	{
-		Buffer = ExpectChar(Buffer, '(', OutError);
-		if (!Buffer)
+	return ImportListText(Buffer, TEXT("a map value"), TEXT("pair"), OutError, [&] { Helper.EmptyValues(); },
+		[&](const TCHAR* Pair, int32, FString& ElementError) -> const TCHAR*
 		{
-			OutError = FString::Printf(TEXT("pair %d: expected (Key,Value)"), PairIndex);
-			return nullptr;
-		}
-		FString ElementError;
-		{
-			// The key is read into a scratch value, then its entry is found or added.
-			FPropertyScratchValue Key(KeyProp);
-			Buffer = KeyProp->ImportTextItem(Buffer, Key.Get(), PortFlags | PPF_Delimited, OwnerObject, ElementError);
-			if (Buffer)
+			Pair = ExpectChar(Pair, '(', ElementError);
+			if (!Pair)
 			{
-				Buffer = ExpectChar(Buffer, ',', ElementError);
+				ElementError = TEXT("expected (Key,Value)");
+				return nullptr;
 			}
-			if (Buffer)
 			{
-				Buffer = ValueProp->ImportTextItem(Buffer, Helper.FindOrAdd(Key.Get()), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+				// The key is read into a scratch value, then its entry is found or added.
+				FPropertyScratchValue Key(KeyProp);
+				Pair = KeyProp->ImportTextItem(Pair, Key.Get(), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+				if (Pair)
+				{
+					Pair = ExpectChar(Pair, ',', ElementError);
+				}
+				if (Pair)
+				{
+					Pair = ValueProp->ImportTextItem(Pair, Helper.FindOrAdd(Key.Get()), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+				}
 			}
-		}
-		if (Buffer)
-		{
-			Buffer = ExpectChar(Buffer, ')', ElementError);
-		}
-		if (!Buffer)
-		{
-			OutError = FString::Printf(TEXT("pair %d: %s"), PairIndex, *ElementError);
-			return nullptr;
-		}
-		bool bDone = false;
-		Buffer = ReadSeparator(Buffer, bDone, OutError);
-		if (!Buffer || bDone)
-		{
-			return Buffer;
-		}
-	}
+			return Pair ? ExpectChar(Pair, ')', ElementError) : nullptr;
+		});
 }
 
 void FSetProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void*, UObject* Parent, int32 PortFlags, UObject*) const
@@ -954,43 +940,18 @@ void FSetProperty::ExportTextItem_Direct(FString& ValueStr, const void* Property
 
 const TCHAR* FSetProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FString& OutError) const
 {
-	using namespace PropertyTextPrivate;
-	Buffer = ExpectChar(Buffer, '(', OutError);
-	if (!Buffer)
-	{
-		OutError = TEXT("a set value starts with '('");
-		return nullptr;
-	}
 	FScriptSetHelper Helper(this, Data);
-	Helper.EmptyElements();
-	SkipWhitespace(Buffer);
-	if (*Buffer == ')')
-	{
-		return Buffer + 1;
-	}
-	for (int32 Index = 0;; ++Index)
-	{
-		FString ElementError;
+	return PropertyTextPrivate::ImportListText(Buffer, TEXT("a set value"), TEXT("element"), OutError, [&] { Helper.EmptyElements(); },
+		[&](const TCHAR* Text, int32, FString& ElementError)
 		{
 			FPropertyScratchValue Element(ElementProp);
-			Buffer = ElementProp->ImportTextItem(Buffer, Element.Get(), PortFlags | PPF_Delimited, OwnerObject, ElementError);
-			if (Buffer)
+			Text = ElementProp->ImportTextItem(Text, Element.Get(), PortFlags | PPF_Delimited, OwnerObject, ElementError);
+			if (Text)
 			{
 				Helper.AddElement(Element.Get());
 			}
-		}
-		if (!Buffer)
-		{
-			OutError = FString::Printf(TEXT("element %d: %s"), Index, *ElementError);
-			return nullptr;
-		}
-		bool bDone = false;
-		Buffer = ReadSeparator(Buffer, bDone, OutError);
-		if (!Buffer || bDone)
-		{
-			return Buffer;
-		}
-	}
+			return Text;
+		});
 }
 
 // ---- Delegates ----
