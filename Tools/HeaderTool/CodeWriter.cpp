@@ -433,13 +433,28 @@ std::string FCodeWriter::FunctionRegistration(const FTypeDecl& Type, const FFunc
 	std::string Args = "(Class, " + Quote(Function.Name) + ", " + FunctionFlags(Function) + ", " + Names + ", " + MetaList(Meta) + ");\n";
 	if (Function.IsImplementableEvent())
 	{
-		return "\t\tCsGen::AddFunctionSignature<&" + Type.Name + "::" + Function.Name + ">" + Args;
+		return "\t\tCsGen::AddFunctionSignature<" + FunctionPointer(Type, Function, Function.Name) + ">" + Args;
 	}
 	if (NeedsImplementation(Function))
 	{
-		return "\t\tCsGen::AddFunction<&" + Type.Name + "::" + Function.Name + "_Implementation>" + Args;
+		return "\t\tCsGen::AddFunction<" + FunctionPointer(Type, Function, Function.Name + "_Implementation") + ">" + Args;
 	}
-	return "\t\tCsGen::AddFunction<&" + Type.Name + "::" + Function.Name + ">" + Args;
+	return "\t\tCsGen::AddFunction<" + FunctionPointer(Type, Function, Function.Name) + ">" + Args;
+}
+
+// The member's address cast to its declared signature, so a reflected function may share its
+// name with other overloads (a typed template getter beside it, for instance).
+std::string FCodeWriter::FunctionPointer(const FTypeDecl& Type, const FFunctionDecl& Function, const std::string& MemberName) const
+{
+	std::string ParamTypes;
+	for (size_t I = 0; I < Function.Params.size(); ++I)
+	{
+		ParamTypes += (I ? ", " : "") + Function.Params[I].Type;
+	}
+	std::string Signature = Function.bStatic
+		? Function.ReturnType + " (*)(" + ParamTypes + ")"
+		: Function.ReturnType + " (" + Type.Name + "::*)(" + ParamTypes + ")" + (Function.bConst ? " const" : "");
+	return "static_cast<" + Signature + ">(&" + Type.Name + "::" + MemberName + ")";
 }
 
 std::string FCodeWriter::EventDefinition(const FTypeDecl& Type, const FFunctionDecl& Function) const

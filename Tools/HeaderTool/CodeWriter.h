@@ -32,6 +32,7 @@ private:
 
 	std::string PropertyRegistration(const FTypeDecl& Type, const FPropertyDecl& Property) const;
 	std::string FunctionRegistration(const FTypeDecl& Type, const FFunctionDecl& Function) const;
+	std::string FunctionPointer(const FTypeDecl& Type, const FFunctionDecl& Function, const std::string& MemberName) const;
 	std::string EventDefinition(const FTypeDecl& Type, const FFunctionDecl& Function) const;
 
 	static std::string ClassFlags(const FTypeDecl& Type);
