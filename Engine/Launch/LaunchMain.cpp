@@ -1,15 +1,29 @@
-// The headless game program: brings up the runtime, reports what it loaded, runs the console
-// commands it was given, and shuts down cleanly.
+// The headless game program: boots the engine into a map, runs the frame loop and the console
+// commands it was given, prints an account of the run and shuts down cleanly.
 #include "CoreMinimal.h"
 #include "CoreUObject.h"
-#include "HAL/ThreadManager.h"
+#include "Engine/Engine.h"
+#include "Engine/EngineLoop.h"
+#include "Engine/World.h"
+#include "EngineUtils.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/PlayerController.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "UObject/ConsoleExec.h"
 
+#include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
 
 namespace LaunchMain
 {
+// Exit codes: 0 a completed run, 1 the engine failed to start, 2 a bad command line or map.
+constexpr int32 ExitOk = 0;
+constexpr int32 ExitEngineFailed = 1;
+constexpr int32 ExitBadUsage = 2;
+
 // Console replies go to standard output, one line each.
 class FStdoutDevice : public FOutputDevice
 {
@@ -20,94 +34,330 @@ public:
 	}
 };
 
-// Command line, paths, config, threads and console variables from ini, in the engine's start-up order.
-bool PreInitCore(int32 ArgC, TCHAR** ArgV)
+struct FOptions
 {
-	SetGameThreadId();
-	FCommandLine::Set(*FCommandLine::BuildFromArgV(nullptr, ArgC, ArgV, nullptr));
-	FString ProjectDirArg;
-	if (FParse::Value(FCommandLine::Get(), TEXT("-ProjectDir="), ProjectDirArg) && !FPaths::InitFromCommandLine())
+	FString Map;
+	int32 Frames = -1;
+	double Seconds = -1.0;
+	TArray<FString> ExecCmds;
+	bool bConsole = false;
+	FString SavedDir;
+	FString ProjectDir;
+};
+
+const TCHAR* const Usage =
+	TEXT("usage: CorvaneSablewick [-map=/Game/Path/Map[?Key=Value...]] [-frames=N | -seconds=S]\n")
+	TEXT("                        [-ExecCmds=\"cmd1,cmd2\"] [-console] [-saved=<folder>] [-ProjectDir=<folder>]");
+
+// "-Key=value" (any case): true and the value when Arg is that option.
+bool MatchValue(const FString& Arg, const TCHAR* Key, FString& OutValue)
+{
+	const FString Prefix = FString(TEXT("-")) + Key + TEXT("=");
+	if (!Arg.StartsWith(Prefix, ESearchCase::IgnoreCase))
 	{
 		return false;
 	}
-	FConfigCacheIni::InitializeConfigSystem();
-	FQueuedThreadPool::InitializeGlobalPool();
-	ApplyCVarSettingsFromIni(TEXT("SystemSettings"), *GEngineIni, ECVF_SetBySystemSettingsIni);
-	ApplyCVarSettingsFromIni(TEXT("ConsoleVariables"), *GEngineIni, ECVF_SetByConsoleVariablesIni);
-	InitCoreUObject();
+	OutValue = Arg.RightChop(Prefix.Len());
+	if (OutValue.Len() >= 2 && OutValue.StartsWith(TEXT("\"")) && OutValue.EndsWith(TEXT("\"")))
+	{
+		OutValue = OutValue.Mid(1, OutValue.Len() - 2);
+	}
 	return true;
 }
 
-void ReportLoaded()
+bool ParseWholeInt(const FString& Text, int32& Out)
 {
-	std::printf("CorvaneSablewick\n");
-	std::printf("  project: %s\n", *FPaths::ProjectDir());
-	for (const FString* Ini : { &GEngineIni, &GGameIni, &GInputIni, &GGameUserSettingsIni })
+	if (Text.IsEmpty() || !Text.IsNumeric() || Text.Contains(TEXT(".")) || Text.StartsWith(TEXT("-")))
 	{
-		TArray<FString> Sections;
-		GConfig->GetSectionNames(*Ini, Sections);
-		std::printf("  config %s: %d sections\n", *FPaths::GetBaseFilename(*Ini), Sections.Num());
+		return false;
 	}
-
-	int32 NumClasses = 0;
-	for (TObjectIterator<UClass> It; It; ++It)
+	const long long Value = std::strtoll(*Text, nullptr, 10);
+	if (Value < 0 || Value > 100000000)
 	{
-		++NumClasses;
+		return false;
 	}
-	int32 NumStructs = 0;
-	for (TObjectIterator<UScriptStruct> It; It; ++It)
-	{
-		++NumStructs;
-	}
-	int32 NumEnums = 0;
-	for (TObjectIterator<UEnum> It; It; ++It)
-	{
-		++NumEnums;
-	}
-	std::printf("  reflection: %d classes, %d structs, %d enums\n", NumClasses, NumStructs, NumEnums);
-
-	int32 NumVariables = 0;
-	int32 NumCommands = 0;
-	IConsoleManager::Get().ForEachConsoleObjectThatStartsWith(FConsoleObjectVisitor::CreateLambda(
-		[&](const TCHAR*, IConsoleObject* Object)
-		{
-			(Object->AsVariable() ? NumVariables : NumCommands)++;
-		}));
-	std::printf("  console: %d variables, %d commands\n", NumVariables, NumCommands);
-	std::printf("  thread pool: %d threads\n", GThreadPool ? GThreadPool->GetNumThreads() : 0);
+	Out = static_cast<int32>(Value);
+	return true;
 }
 
-// -ExecCmds="a;b" runs each command through the console, as typed.
-void RunExecCmds()
+bool ParseSeconds(const FString& Text, double& Out)
 {
-	FString Commands;
-	if (!FParse::Value(FCommandLine::Get(), TEXT("ExecCmds="), Commands, false))
+	if (Text.IsEmpty() || !Text.IsNumeric() || Text.StartsWith(TEXT("-")))
 	{
+		return false;
+	}
+	const double Value = std::strtod(*Text, nullptr);
+	if (!std::isfinite(Value) || Value < 0.0 || Value > 1000000.0)
+	{
+		return false;
+	}
+	Out = Value;
+	return true;
+}
+
+// Splits the commands on ',' and ';' (both separators are accepted), dropping empty entries.
+void SplitCommands(const FString& Text, TArray<FString>& Out)
+{
+	FString Current;
+	auto Flush = [&]()
+	{
+		const FString Command = Current.TrimStartAndEnd();
+		if (!Command.IsEmpty())
+		{
+			Out.Add(Command);
+		}
+		Current.Reset();
+	};
+	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	{
+		const TCHAR Char = Text[Index];
+		if (Char == TEXT(',') || Char == TEXT(';'))
+		{
+			Flush();
+		}
+		else
+		{
+			Current.AppendChar(Char);
+		}
+	}
+	Flush();
+}
+
+// Every argument must be a known option with a valid value; the first problem is reported.
+bool ParseOptions(int32 ArgC, char** ArgV, FOptions& Out, FString& OutError)
+{
+	for (int32 Index = 1; Index < ArgC; ++Index)
+	{
+		const FString Arg(ArgV[Index]);
+		FString Value;
+		if (MatchValue(Arg, TEXT("map"), Value))
+		{
+			if (!Value.StartsWith(TEXT("/")) || Value.Len() < 2 || Value.Contains(TEXT("..")) || Value.Contains(TEXT(" ")))
+			{
+				OutError = FString::Printf(TEXT("bad -map= value '%s': give a package path such as /Game/Maps/MAP_StartingMap, optionally followed by ?Key=Value options"), *Value);
+				return false;
+			}
+			Out.Map = Value;
+		}
+		else if (MatchValue(Arg, TEXT("frames"), Value))
+		{
+			if (!ParseWholeInt(Value, Out.Frames))
+			{
+				OutError = FString::Printf(TEXT("bad -frames= value '%s': give a whole number of frames (0 or more)"), *Value);
+				return false;
+			}
+		}
+		else if (MatchValue(Arg, TEXT("seconds"), Value))
+		{
+			if (!ParseSeconds(Value, Out.Seconds))
+			{
+				OutError = FString::Printf(TEXT("bad -seconds= value '%s': give a number of seconds (0 or more)"), *Value);
+				return false;
+			}
+		}
+		else if (MatchValue(Arg, TEXT("ExecCmds"), Value))
+		{
+			SplitCommands(Value, Out.ExecCmds);
+		}
+		else if (MatchValue(Arg, TEXT("saved"), Value))
+		{
+			if (Value.IsEmpty())
+			{
+				OutError = TEXT("bad -saved= value: give the folder saved data goes to");
+				return false;
+			}
+			Out.SavedDir = Value;
+		}
+		else if (MatchValue(Arg, TEXT("ProjectDir"), Value))
+		{
+			Out.ProjectDir = Value;
+		}
+		else if (Arg.Equals(TEXT("-console"), ESearchCase::IgnoreCase))
+		{
+			Out.bConsole = true;
+		}
+		else
+		{
+			OutError = FString::Printf(TEXT("unknown option '%s'"), *Arg);
+			return false;
+		}
+	}
+	if (Out.Frames >= 0 && Out.Seconds >= 0.0)
+	{
+		OutError = TEXT("give -frames= or -seconds=, not both");
+		return false;
+	}
+	return true;
+}
+
+// The command line the engine loop reads: the map, the saved-data and project folders.
+FString BuildEngineCommandLine(const FOptions& Options)
+{
+	FString Line;
+	auto AddValue = [&Line](const TCHAR* Key, const FString& Value)
+	{
+		if (!Value.IsEmpty())
+		{
+			Line += FString::Printf(TEXT("%s-%s=\"%s\""), Line.IsEmpty() ? TEXT("") : TEXT(" "), Key, *Value);
+		}
+	};
+	AddValue(TEXT("ProjectDir"), Options.ProjectDir);
+	AddValue(TEXT("saved"), Options.SavedDir);
+	AddValue(TEXT("map"), Options.Map);
+	return Line;
+}
+
+UWorld* GetGameWorld()
+{
+	return GEngine ? GEngine->GetCurrentPlayWorld() : nullptr;
+}
+
+// One console line: through the first player's exec chain when there is a player, else the plain console.
+void RunConsoleLine(const FString& Command)
+{
+	std::printf("> %s\n", *Command);
+	UWorld* World = GetGameWorld();
+	APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
+	if (Controller)
+	{
+		const FString Output = Controller->ConsoleCommand(Command, false);
+		if (!Output.IsEmpty())
+		{
+			std::printf("%s%s", *Output, Output.EndsWith(TEXT("\n")) ? "" : "\n");
+		}
 		return;
 	}
-	TArray<FString> Lines;
-	Commands.ParseIntoArray(Lines, TEXT(";"));
 	FStdoutDevice Out;
-	for (const FString& Line : Lines)
+	ExecuteConsoleCommand(*Command, Out, World, {});
+}
+
+void PrintAccount(int32 FramesRun)
+{
+	UWorld* World = GetGameWorld();
+	std::printf("CorvaneSablewick\n");
+	if (!World)
 	{
-		const FString Command = Line.TrimStartAndEnd();
-		std::printf("> %s\n", *Command);
-		ExecuteConsoleCommand(*Command, Out, nullptr, {});
+		std::printf("  map: none\n");
+		std::printf("  frames: %d\n", FramesRun);
+		return;
 	}
+	const FString Url = World->URL.ToString();
+	std::printf("  map: %s\n", *World->GetMapName());
+	std::printf("  url: %s\n", *Url);
+
+	// Sorted by class name so the account reads the same every run.
+	std::map<std::string, int32> CountByClass;
+	int32 NumActors = 0;
+	for (FActorIterator It(World); It; ++It)
+	{
+		AActor* Actor = *It;
+		if (!IsValid(Actor))
+		{
+			continue;
+		}
+		++NumActors;
+		++CountByClass[std::string(*Actor->GetClass()->GetName())];
+	}
+	std::printf("  actors: %d\n", NumActors);
+	for (const auto& Entry : CountByClass)
+	{
+		std::printf("    %s: %d\n", Entry.first.c_str(), Entry.second);
+	}
+	std::printf("  frames: %d\n", FramesRun);
+	std::printf("  game time: %.3f s\n", World->GetTimeSeconds());
+	std::printf("  saved: %s\n", *FPaths::ProjectSavedDir());
+}
+
+int32 Run(int32 ArgC, char** ArgV)
+{
+	FOptions Options;
+	FString Error;
+	if (!ParseOptions(ArgC, ArgV, Options, Error))
+	{
+		std::fprintf(stderr, "CorvaneSablewick: %s\n%s\n", *Error, Usage);
+		return ExitBadUsage;
+	}
+
+	FEngineLoop EngineLoop;
+	if (EngineLoop.PreInit(*BuildEngineCommandLine(Options)) != 0)
+	{
+		std::fprintf(stderr, "CorvaneSablewick: %s\n", *EngineLoop.GetInitError());
+		return Options.ProjectDir.IsEmpty() ? ExitEngineFailed : ExitBadUsage;
+	}
+
+	// A missing map is the caller's mistake: say so before anything loads.
+	FString MapName = Options.Map.IsEmpty() ? GEngine->GameDefaultMap : Options.Map;
+	int32 OptionsAt = INDEX_NONE;
+	if (MapName.FindChar(TEXT('?'), OptionsAt))
+	{
+		MapName.LeftInline(OptionsAt);
+	}
+	if (MapName.IsEmpty() || !GEngine->MakeSureMapNameIsValid(MapName))
+	{
+		std::fprintf(stderr, "CorvaneSablewick: map '%s' not found (no such asset under Content/)\n", MapName.IsEmpty() ? "(none)" : *MapName);
+		EngineLoop.Exit();
+		return ExitBadUsage;
+	}
+
+	if (EngineLoop.Init() != 0)
+	{
+		std::fprintf(stderr, "CorvaneSablewick: %s\n", *EngineLoop.GetInitError());
+		EngineLoop.Exit();
+		return ExitBadUsage;
+	}
+
+	for (const FString& Command : Options.ExecCmds)
+	{
+		RunConsoleLine(Command);
+	}
+
+	int32 FramesToRun = 60;
+	if (Options.Frames >= 0)
+	{
+		FramesToRun = Options.Frames;
+	}
+	else if (Options.Seconds >= 0.0)
+	{
+		FramesToRun = static_cast<int32>(std::ceil(Options.Seconds / EngineLoop.GetFixedDeltaSeconds() - 1e-9));
+	}
+	int32 FramesRun = 0;
+	for (; FramesRun < FramesToRun && !FEngineLoop::IsEngineExitRequested(); ++FramesRun)
+	{
+		EngineLoop.Tick();
+	}
+
+	// Each typed line runs, then one frame passes so its effects (a travel, a timer) take place.
+	if (Options.bConsole)
+	{
+		std::string Line;
+		while (!FEngineLoop::IsEngineExitRequested() && std::getline(std::cin, Line))
+		{
+			const FString Command = FString(Line.c_str()).TrimStartAndEnd();
+			if (Command.IsEmpty())
+			{
+				continue;
+			}
+			RunConsoleLine(Command);
+			if (!FEngineLoop::IsEngineExitRequested())
+			{
+				EngineLoop.Tick();
+				++FramesRun;
+			}
+		}
+	}
+
+	PrintAccount(FramesRun);
+	EngineLoop.Exit();
+	if (GConfig)
+	{
+		GConfig->Flush();
+	}
+	FQueuedThreadPool::ShutdownGlobalPool();
+	return ExitOk;
 }
 }
 
 int main(int ArgC, char** ArgV)
 {
-	if (!LaunchMain::PreInitCore(ArgC, ArgV))
-	{
-		std::fprintf(stderr, "CorvaneSablewick: bad project folder on the command line\n");
-		return 1;
-	}
-	LaunchMain::ReportLoaded();
-	LaunchMain::RunExecCmds();
-	GConfig->Flush();
-	CollectGarbage(RF_NoFlags);
-	FQueuedThreadPool::ShutdownGlobalPool();
-	return 0;
+	return LaunchMain::Run(ArgC, ArgV);
 }

@@ -1,0 +1,80 @@
+// Frame cost of a game world: the whole engine frame (tick groups, timers, tickables, latent
+// actions, end-of-frame work) with many ticking actors.
+
+#include "WorldBenchmarkTypes.h"
+
+#include "CoreMinimal.h"
+#include "CoreUObject.h"
+#include "Engine/Engine.h"
+#include "Engine/EngineLoop.h"
+#include "Engine/World.h"
+
+#include <benchmark/benchmark.h>
+
+namespace WorldBenchmarksPrivate
+{
+// One engine for the program, on an empty map.
+FEngineLoop& BootEngine()
+{
+	static FEngineLoop Loop;
+	if (!Loop.IsPreInitialized())
+	{
+		Loop.PreInit(TEXT("-map=/Temp/WorldBenchmark"));
+		Loop.Init();
+	}
+	return Loop;
+}
+
+void SpawnTickingActors(UWorld* World, int32 Count, TArray<AActor*>& OutActors)
+{
+	OutActors.Reserve(Count);
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FVector Location(static_cast<double>(Index % 100) * 100.0, static_cast<double>(Index / 100) * 100.0, 0.0);
+		OutActors.Add(World->SpawnActor(ABenchTickingActor::StaticClass(), &Location, nullptr));
+	}
+}
+}
+
+static void BM_WorldFrame_TickingActors(benchmark::State& State)
+{
+	FEngineLoop& Loop = WorldBenchmarksPrivate::BootEngine();
+	UWorld* World = GEngine ? GEngine->GetCurrentPlayWorld() : nullptr;
+	if (!World)
+	{
+		State.SkipWithError("the engine did not start");
+		return;
+	}
+	TArray<AActor*> Actors;
+	WorldBenchmarksPrivate::SpawnTickingActors(World, static_cast<int32>(State.range(0)), Actors);
+	// The first frame registers the newly spawned tick functions.
+	Loop.Tick();
+	for (auto _ : State)
+	{
+		Loop.Tick();
+	}
+	State.counters["actors"] = static_cast<double>(World->GetActorCount());
+	for (AActor* Actor : Actors)
+	{
+		if (IsValid(Actor))
+		{
+			Actor->Destroy();
+		}
+	}
+	Loop.Tick();
+}
+BENCHMARK(BM_WorldFrame_TickingActors)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The engine shuts down before static destruction begins.
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	WorldBenchmarksPrivate::BootEngine().Exit();
+	return 0;
+}

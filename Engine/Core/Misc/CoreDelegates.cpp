@@ -1,0 +1,11 @@
+#include "Misc/CoreDelegates.h"
+
+FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnPostEngineInit;
+FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnFEngineLoopInitComplete;
+FCoreDelegates::FApplicationLifetimeDelegate FCoreDelegates::ApplicationWillDeactivateDelegate;
+FCoreDelegates::FApplicationLifetimeDelegate FCoreDelegates::ApplicationHasReactivatedDelegate;
+FCoreDelegates::FApplicationLifetimeDelegate FCoreDelegates::ApplicationWillEnterBackgroundDelegate;
+FCoreDelegates::FApplicationLifetimeDelegate FCoreDelegates::ApplicationHasEnteredForegroundDelegate;
+FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnSafeFrameChangedEvent;
+FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnPreExit;
+FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnExit;

@@ -1,0 +1,227 @@
+#include "Engine/EngineLoop.h"
+
+#include "Engine/Engine.h"
+#include "HAL/IConsoleManager.h"
+#include "HAL/PlatformTime.h"
+#include "HAL/ThreadManager.h"
+#include "Logging/OnScreenMessages.h"
+#include "Misc/CommandLine.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/CoreDelegates.h"
+#include "Misc/Parse.h"
+#include "Misc/Paths.h"
+#include "Misc/QueuedThreadPool.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/UObjectGlobals.h"
+
+uint64 GFrameCounter = 0;
+
+namespace EngineLoopPrivate
+{
+bool bMainLoopRunning = false;
+bool bExitRequested = false;
+
+// Reads "-Key=value" as one command-line word (quotes removed), so map URLs keep their ',' and '?'.
+bool ReadWordValue(const TCHAR* CmdLine, const TCHAR* Key, FString& OutValue)
+{
+	const int32 KeyLen = FCString::Strlen(Key);
+	const TCHAR* Cursor = CmdLine;
+	FString Word;
+	while (FParse::Token(Cursor, Word, false))
+	{
+		const TCHAR* Text = *Word;
+		if (*Text == TEXT('-') || *Text == TEXT('/'))
+		{
+			++Text;
+		}
+		if (FCString::Strnicmp(Text, Key, KeyLen) == 0)
+		{
+			FString Value(Text + KeyLen);
+			Value.ReplaceInline(TEXT("\""), TEXT(""));
+			OutValue = Value;
+			return true;
+		}
+	}
+	return false;
+}
+}
+
+FEngineLoop::~FEngineLoop()
+{
+	if (bPreInitialized)
+	{
+		Exit();
+	}
+}
+
+// The start-up order the game relies on: paths and config before anything reads them, console
+// variables from ini before modules register theirs, modules before the engine object.
+int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
+{
+	if (bPreInitialized)
+	{
+		return 0;
+	}
+	InitError.Reset();
+	SetGameThreadId();
+	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
+
+	FString Value;
+	if (FParse::Value(FCommandLine::Get(), TEXT("-ProjectDir="), Value) && !FPaths::InitFromCommandLine())
+	{
+		InitError = FString::Printf(TEXT("bad project folder '%s'"), *Value);
+		return 1;
+	}
+	if (EngineLoopPrivate::ReadWordValue(FCommandLine::Get(), TEXT("saved="), Value))
+	{
+		if (Value.IsEmpty())
+		{
+			InitError = TEXT("-saved= needs a folder");
+			return 1;
+		}
+		FPaths::SetProjectSavedDirOverride(Value);
+	}
+
+	if (!GConfig)
+	{
+		FConfigCacheIni::InitializeConfigSystem();
+	}
+	FQueuedThreadPool::InitializeGlobalPool();
+	ApplyCVarSettingsFromIni(TEXT("SystemSettings"), *GEngineIni, ECVF_SetBySystemSettingsIni);
+	ApplyCVarSettingsFromIni(TEXT("ConsoleVariables"), *GEngineIni, ECVF_SetByConsoleVariablesIni);
+	InitCoreUObject();
+
+	FModuleManager::Get().StartupModules();
+
+	GEngine = NewObject<UEngine>(GetTransientPackageAsObject(), UEngine::StaticClass(), FName(TEXT("GameEngine")));
+	if (!GEngine)
+	{
+		InitError = TEXT("the engine object could not be created");
+		return 1;
+	}
+	GEngine->AddToRoot();
+
+	GFrameCounter = 0;
+	EngineLoopPrivate::bExitRequested = false;
+	bPreInitialized = true;
+	return 0;
+}
+
+// Game instance first, then the first map; the loop only counts as running once that map is up.
+int32 FEngineLoop::Init()
+{
+	if (!bPreInitialized || !GEngine)
+	{
+		InitError = TEXT("the engine loop was not pre-initialised");
+		return 1;
+	}
+	if (bInitialized)
+	{
+		return 0;
+	}
+	GEngine->Init(this);
+	FCoreDelegates::OnPostEngineInit.Broadcast();
+
+	StartURL.Reset();
+	EngineLoopPrivate::ReadWordValue(FCommandLine::Get(), TEXT("map="), StartURL);
+	if (StartURL.IsEmpty())
+	{
+		StartURL = GEngine->GameDefaultMap;
+	}
+	if (StartURL.IsEmpty())
+	{
+		InitError = TEXT("no map: give -map= or set GameDefaultMap in [/Script/EngineSettings.GameMapsSettings]");
+		return 1;
+	}
+	if (!GEngine->Start(StartURL))
+	{
+		InitError = FString::Printf(TEXT("map '%s' could not be loaded"), *StartURL);
+		return 1;
+	}
+
+	LastFrameTime = FPlatformTime::Seconds();
+	bInitialized = true;
+	EngineLoopPrivate::bMainLoopRunning = true;
+	FCoreDelegates::OnFEngineLoopInitComplete.Broadcast();
+	return 0;
+}
+
+// One engine frame; fixed-step time keeps runs reproducible.
+void FEngineLoop::Tick()
+{
+	if (!bInitialized || !GEngine)
+	{
+		return;
+	}
+	const double Now = FPlatformTime::Seconds();
+	if (bUseFixedTimeStep)
+	{
+		LastDeltaSeconds = FixedDeltaSeconds;
+	}
+	else
+	{
+		LastDeltaSeconds = FMath::Max(0.0, Now - LastFrameTime);
+	}
+	LastFrameTime = Now;
+
+	GEngine->Tick(static_cast<float>(LastDeltaSeconds), false);
+	FOnScreenDebugMessages::Get().Tick(static_cast<float>(LastDeltaSeconds));
+	++GFrameCounter;
+
+	if (GEngine->IsEngineExitRequested())
+	{
+		EngineLoopPrivate::bExitRequested = true;
+	}
+}
+
+void FEngineLoop::Exit()
+{
+	if (!bPreInitialized)
+	{
+		return;
+	}
+	EngineLoopPrivate::bMainLoopRunning = false;
+	FCoreDelegates::OnPreExit.Broadcast();
+	if (GEngine)
+	{
+		GEngine->PreExit();
+		GEngine->RemoveFromRoot();
+		GEngine = nullptr;
+	}
+	CollectGarbage(RF_NoFlags);
+	FModuleManager::Get().ShutdownModules();
+	FCoreDelegates::OnExit.Broadcast();
+	bInitialized = false;
+	bPreInitialized = false;
+}
+
+void FEngineLoop::SetFixedDeltaSeconds(double Seconds)
+{
+	if (!(Seconds > 0.0) || Seconds > 10.0)
+	{
+		UE_LOG(LogInit, Warning, TEXT("Fixed frame time %f s ignored: it must be above 0 and at most 10 s"), Seconds);
+		return;
+	}
+	FixedDeltaSeconds = Seconds;
+}
+
+bool FEngineLoop::IsMainLoopRunning()
+{
+	return EngineLoopPrivate::bMainLoopRunning;
+}
+
+bool FEngineLoop::IsEngineExitRequested()
+{
+	return EngineLoopPrivate::bExitRequested || (GEngine && GEngine->IsEngineExitRequested());
+}
+
+void FEngineLoop::RequestEngineExit(const TCHAR* Reason)
+{
+	UE_LOG(LogInit, Log, TEXT("Engine exit requested (reason: %s)"), Reason ? Reason : TEXT("none"));
+	EngineLoopPrivate::bExitRequested = true;
+	if (GEngine)
+	{
+		GEngine->RequestExit();
+	}
+}

@@ -1,0 +1,91 @@
+#include "Engine/GameViewportClient.h"
+
+#include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
+#include "InputKeyEventArgs.h"
+
+DEFINE_LOG_CATEGORY(LogViewport);
+
+UGameViewportClient::UGameViewportClient(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UGameViewportClient::Init(FWorldContext& InWorldContext, UGameInstance* OwningGameInstance, bool /*bCreateNewAudioDevice*/)
+{
+	WorldContext = &InWorldContext;
+	GameInstance = OwningGameInstance;
+}
+
+UWorld* UGameViewportClient::GetWorld() const
+{
+	if (WorldContext)
+	{
+		return WorldContext->World();
+	}
+	return GameInstance ? GameInstance->GetWorld() : nullptr;
+}
+
+void UGameViewportClient::GetViewportSize(FVector2D& OutViewportSize) const
+{
+	OutViewportSize = ViewportSize;
+}
+
+void UGameViewportClient::SetViewportSize(const FVector2D& NewViewportSize)
+{
+	// A viewport has at least one pixel each way.
+	if (NewViewportSize.X < 1.0 || NewViewportSize.Y < 1.0)
+	{
+		UE_LOG(LogViewport, Warning, TEXT("Viewport size %s refused: both sides must be at least one pixel"), *NewViewportSize.ToString());
+		return;
+	}
+	ViewportSize = NewViewportSize;
+}
+
+const TArray<ULocalPlayer*>& UGameViewportClient::GetOuterLocalPlayers() const
+{
+	static const TArray<ULocalPlayer*> NoPlayers;
+	return GameInstance ? GameInstance->GetLocalPlayers() : NoPlayers;
+}
+
+ULocalPlayer* UGameViewportClient::FindLocalPlayerForControllerId(int32 ControllerId) const
+{
+	return GameInstance ? GameInstance->FindLocalPlayerFromControllerId(ControllerId) : nullptr;
+}
+
+bool UGameViewportClient::InputKey(const FInputKeyEventArgs& EventArgs)
+{
+	if (IgnoreInput())
+	{
+		return false;
+	}
+	ULocalPlayer* TargetPlayer = FindLocalPlayerForControllerId(EventArgs.ControllerId);
+	APlayerController* PC = TargetPlayer ? TargetPlayer->PlayerController.Get() : nullptr;
+	if (PC == nullptr || !IsValid(PC))
+	{
+		return false;
+	}
+	FInputKeyParams Params(EventArgs.Key, EventArgs.Event, double(EventArgs.AmountDepressed), EventArgs.IsGamepad(), EventArgs.InputDevice);
+	Params.NumSamples = EventArgs.NumSamples;
+	Params.DeltaTime = EventArgs.DeltaTime;
+	return PC->InputKey(Params);
+}
+
+bool UGameViewportClient::InputAxis(FViewport* /*InViewport*/, FInputDeviceId InputDevice, FKey Key, float Delta, float DeltaTime, int32 NumSamples, bool bGamepad)
+{
+	if (IgnoreInput())
+	{
+		return false;
+	}
+	ULocalPlayer* TargetPlayer = FindLocalPlayerForControllerId(InputDevice.GetId());
+	APlayerController* PC = TargetPlayer ? TargetPlayer->PlayerController.Get() : nullptr;
+	if (PC == nullptr || !IsValid(PC))
+	{
+		return false;
+	}
+	const FInputKeyParams Params(Key, double(Delta), DeltaTime, NumSamples, bGamepad, InputDevice);
+	return PC->InputKey(Params);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// UGameViewportClient: the game's window onto the world. There is no window in a headless run:
+// the client keeps a viewport size (1920 x 1080 unless set), takes key and axis events and hands
+// them to the player controller of the local player they belong to, and keeps the mouse and
+// input settings the input modes put on it.
+
+#include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
+#include "InputCoreTypes.h"
+#include "UObject/Object.h"
+
+#include "GameViewportClient.generated.h"
+
+class FCanvas;
+class FViewport;
+class UGameInstance;
+class ULocalPlayer;
+class UWorld;
+struct FInputKeyEventArgs;
+struct FWorldContext;
+
+DECLARE_LOG_CATEGORY_EXTERN(LogViewport, Log, All);
+
+UCLASS(Transient, config = Engine)
+class UGameViewportClient : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UGameViewportClient(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Ties the client to the world context it shows and the game instance it belongs to.
+	virtual void Init(FWorldContext& WorldContext, UGameInstance* OwningGameInstance, bool bCreateNewAudioDevice = true);
+
+	UWorld* GetWorld() const override;
+	UGameInstance* GetGameInstance() const { return GameInstance; }
+
+	// ---- Viewport ----
+
+	void GetViewportSize(FVector2D& OutViewportSize) const;
+	void SetViewportSize(const FVector2D& NewViewportSize);
+	// The viewport object (none in a headless run; kept for the engine's call shapes).
+	FViewport* Viewport = nullptr;
+
+	// ---- Input ----
+
+	// A key event for the local player of EventArgs' controller id; false when nobody took it.
+	virtual bool InputKey(const FInputKeyEventArgs& EventArgs);
+	// An axis sample for the local player of InputDevice.
+	virtual bool InputAxis(FViewport* InViewport, FInputDeviceId InputDevice, FKey Key, float Delta, float DeltaTime, int32 NumSamples = 1, bool bGamepad = false);
+
+	// While set, game input is dropped (UI-only input mode).
+	virtual void SetIgnoreInput(bool Ignore) { bIgnoreInput = Ignore; }
+	virtual bool IgnoreInput() { return bIgnoreInput; }
+
+	virtual void SetMouseCaptureMode(EMouseCaptureMode Mode) { MouseCaptureMode = Mode; }
+	EMouseCaptureMode GetMouseCaptureMode() const { return MouseCaptureMode; }
+	virtual void SetMouseLockMode(EMouseLockMode InMouseLockMode) { MouseLockMode = InMouseLockMode; }
+	EMouseLockMode GetMouseLockMode() const { return MouseLockMode; }
+	virtual void SetHideCursorDuringCapture(bool InHideCursorDuringCapture) { bHideCursorDuringCapture = InHideCursorDuringCapture; }
+	bool HideCursorDuringCapture() const { return bHideCursorDuringCapture; }
+	// Whether the viewport captures the mouse now (any capture mode but none).
+	virtual bool CaptureMouseOnClick() { return MouseCaptureMode != EMouseCaptureMode::NoCapture; }
+
+	// ---- Messages and drawing ----
+
+	// Hides the centred transition texts ("LOADING", "SAVING", "CONNECTING", "PRECACHING", "PAUSED").
+	void SetSuppressTransitionMessage(bool bSuppress) { bSuppressTransitionMessage = bSuppress; }
+	bool GetSuppressTransitionMessage() const { return bSuppressTransitionMessage; }
+
+	// One frame of the client (the engine calls it after the worlds ticked).
+	virtual void Tick(float /*DeltaTime*/) {}
+	// The per-frame draw; nothing is drawn headless, subclasses add their overlays.
+	virtual void Draw(FViewport* /*InViewport*/, FCanvas* /*SceneCanvas*/) {}
+
+	// ---- Players ----
+
+	// The local players of the game instance.
+	const TArray<ULocalPlayer*>& GetOuterLocalPlayers() const;
+	ULocalPlayer* FindLocalPlayerForControllerId(int32 ControllerId) const;
+
+protected:
+	UPROPERTY(Transient)
+	TObjectPtr<UGameInstance> GameInstance;
+
+	FWorldContext* WorldContext = nullptr;
+
+	UPROPERTY(Transient)
+	FVector2D ViewportSize = FVector2D(1920.f, 1080.f);
+
+	UPROPERTY(Transient)
+	bool bSuppressTransitionMessage = false;
+
+	UPROPERTY(Transient)
+	bool bIgnoreInput = false;
+
+	UPROPERTY(Transient)
+	bool bHideCursorDuringCapture = false;
+
+	EMouseCaptureMode MouseCaptureMode = EMouseCaptureMode::CapturePermanently;
+	EMouseLockMode MouseLockMode = EMouseLockMode::LockOnCapture;
+};

@@ -1,0 +1,484 @@
+#pragma once
+
+// UWorld: the persistent level and its streamed levels, the game framework objects of a map
+// (game instance, authority game mode, game state, controllers), time, the frame, spawning and
+// destroying actors, timers and latent actions, and world subsystems.
+//
+// Start-up of a map: CreateWorld (persistent level + world settings actor) -> actors placed by the
+// map loader -> InitWorld (subsystems) -> SetGameMode -> InitializeActorsForPlay -> SpawnPlayActor
+// for the local player -> BeginPlay. Leaving it: DestroyWorld (or CleanupWorld).
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
+#include "Engine/EngineBaseTypes.h"
+#include "Engine/EngineTypes.h"
+#include "Logging/LogMacros.h"
+#include "Math/Rotator.h"
+#include "Math/Transform.h"
+#include "Math/Vector.h"
+#include "Subsystems/SubsystemCollection.h"
+#include "Templates/Casts.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include "World.generated.h"
+
+class AActor;
+class AController;
+class AGameModeBase;
+class AGameStateBase;
+class APawn;
+class APlayerController;
+class AWorldSettings;
+class FLatentActionManager;
+class FTimerManager;
+class UGameInstance;
+class ULevel;
+class ULevelStreaming;
+class ULocalPlayer;
+class UPackage;
+class UPlayer;
+class UWorld;
+class UWorldSubsystem;
+
+DECLARE_LOG_CATEGORY_EXTERN(LogWorld, Log, All);
+DECLARE_LOG_CATEGORY_EXTERN(LogSpawn, Log, All);
+
+UENUM()
+namespace EWorldType
+{
+	enum Type
+	{
+		None,
+		// The world of a running game.
+		Game,
+		Editor,
+		// A game world played inside the editor.
+		PIE,
+		EditorPreview,
+		GamePreview,
+		GameRPC,
+		// A world kept loaded but not in use.
+		Inactive,
+	};
+}
+
+// How an actor is spawned: owner, instigator, name, level, flags and the collision rule.
+struct FActorSpawnParameters
+{
+	FActorSpawnParameters();
+
+	// What a name that is already taken does.
+	enum class ESpawnActorNameMode : uint8
+	{
+		// The name must be free: a taken name fails the spawn (logged as an error).
+		Required_Fatal,
+		// The name must be free: a taken name fails the spawn with an error.
+		Required_ErrorAndReturnNull,
+		// The name must be free: a taken name fails the spawn quietly.
+		Required_ReturnNull,
+		// A taken name is made unique.
+		Requested,
+	};
+
+	// None: "ClassName_N".
+	FName Name;
+	// An actor of the same class whose properties the new one copies (default: the class default).
+	AActor* Template = nullptr;
+	AActor* Owner = nullptr;
+	APawn* Instigator = nullptr;
+	// The level to spawn in (default: the owner's level, else the current level).
+	ULevel* OverrideLevel = nullptr;
+	// Undefined: the actor's own SpawnCollisionHandlingMethod.
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride;
+	ESpawnActorScaleMethod TransformScaleMethod;
+
+	bool IsRemoteOwned() const { return bRemoteOwned; }
+
+	// Spawn even when the rules (collision, template class) would refuse it.
+	uint8 bNoFail : 1;
+	// The caller finishes construction with FinishSpawning.
+	uint8 bDeferConstruction : 1;
+	uint8 bAllowDuringConstructionScript : 1;
+
+	ESpawnActorNameMode NameMode = ESpawnActorNameMode::Required_Fatal;
+	// RF_Transient keeps the actor out of saved maps.
+	EObjectFlags ObjectFlags = RF_Transactional;
+
+private:
+	uint8 bRemoteOwned : 1;
+};
+
+// Notifications about worlds and their levels.
+class FWorldDelegates
+{
+public:
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnLevelChanged, ULevel*, UWorld*);
+	DECLARE_MULTICAST_DELEGATE_OneParam(FWorldEvent, UWorld*);
+	DECLARE_MULTICAST_DELEGATE_ThreeParams(FWorldCleanupEvent, UWorld*, bool /*bSessionEnded*/, bool /*bCleanupResources*/);
+	DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnWorldTickEvent, UWorld*, ELevelTick, float);
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnWorldPhysicsStep, UWorld*, float /*DeltaSeconds*/);
+
+	// A level was added to a world's visible levels.
+	static FOnLevelChanged LevelAddedToWorld;
+	// A level left a world; a null level means every level of the world is going away.
+	static FOnLevelChanged LevelRemovedFromWorld;
+	static FWorldEvent OnPostWorldCreation;
+	static FWorldEvent OnPreWorldInitialization;
+	static FWorldEvent OnPostWorldInitialization;
+	static FWorldCleanupEvent OnWorldCleanup;
+	static FWorldCleanupEvent OnPostWorldCleanup;
+	static FWorldEvent OnPreWorldFinishDestroy;
+	static FOnWorldTickEvent OnWorldTickStart;
+	static FOnWorldTickEvent OnWorldPreActorTick;
+	// After the tick groups, timers, tickable objects and latent actions: deliveries of results
+	// computed during the frame.
+	static FOnWorldTickEvent OnWorldPostActorTick;
+	// Between TG_StartPhysics and TG_DuringPhysics: the physics step.
+	static FOnWorldPhysicsStep OnWorldPhysicsStep;
+
+private:
+	FWorldDelegates() = default;
+};
+
+using FConstPlayerControllerIterator = TArray<TWeakObjectPtr<APlayerController>>::TConstIterator;
+using FConstControllerIterator = TArray<TWeakObjectPtr<AController>>::TConstIterator;
+
+UCLASS()
+class UWorld : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	// What InitWorld sets up.
+	struct InitializationValues
+	{
+		InitializationValues()
+			: bInitializeScenes(true)
+			, bCreatePhysicsScene(true)
+			, bCreateNavigation(true)
+			, bCreateAISystem(true)
+			, bShouldSimulatePhysics(true)
+			, bEnableTraceCollision(false)
+		{
+		}
+
+		bool bInitializeScenes;
+		bool bCreatePhysicsScene;
+		bool bCreateNavigation;
+		bool bCreateAISystem;
+		bool bShouldSimulatePhysics;
+		bool bEnableTraceCollision;
+
+		InitializationValues& InitializeScenes(bool bInit) { bInitializeScenes = bInit; return *this; }
+		InitializationValues& CreatePhysicsScene(bool bCreate) { bCreatePhysicsScene = bCreate; return *this; }
+		InitializationValues& CreateNavigation(bool bCreate) { bCreateNavigation = bCreate; return *this; }
+		InitializationValues& CreateAISystem(bool bCreate) { bCreateAISystem = bCreate; return *this; }
+		InitializationValues& ShouldSimulatePhysics(bool bSimulate) { bShouldSimulatePhysics = bSimulate; return *this; }
+		InitializationValues& EnableTraceCollision(bool bEnable) { bEnableTraceCollision = bEnable; return *this; }
+	};
+
+	UWorld();
+	~UWorld() override;
+
+	// ---- Creation and tear-down ----
+
+	// A new world with its persistent level and world settings actor, in InWorldPackage (default:
+	// "/Temp/<WorldName>"). The world's name is WorldName (default: the package's short name).
+	static UWorld* CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName = NAME_None, UPackage* InWorldPackage = nullptr, bool bAddToRoot = true);
+
+	// Makes the world usable: levels, subsystems. Once.
+	void InitWorld(const InitializationValues IVS = InitializationValues());
+	bool IsInitialized() const { return bIsWorldInitialized; }
+
+	// No more spawning from here on.
+	void BeginTearingDown();
+	// Ends the world's session: tearing down, EndPlay of every actor (level transition), the
+	// all-levels-removed notification, subsystems ended, timers cleared. Once.
+	void CleanupWorld(bool bSessionEnded = true, bool bCleanupResources = true, UWorld* NewWorld = nullptr);
+	// Cleans up (with EndPlayReason for the actors) and releases the world for collection: out of
+	// the root set, every object in it marked as garbage.
+	void DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld = nullptr, EEndPlayReason::Type EndPlayReason = EEndPlayReason::LevelTransition);
+
+	// ---- Levels ----
+
+	UPROPERTY(Transient)
+	ULevel* PersistentLevel = nullptr;
+
+	ULevel* GetCurrentLevel() const { return CurrentLevel; }
+	void SetCurrentLevel(ULevel* InLevel);
+	// The visible levels: the persistent one first, then shown streamed levels.
+	const TArray<ULevel*>& GetLevels() const { return Levels; }
+	int32 GetNumLevels() const { return Levels.Num(); }
+	ULevel* GetLevel(int32 Index) const { return Levels.IsValidIndex(Index) ? Levels[Index] : nullptr; }
+	bool ContainsLevel(const ULevel* InLevel) const { return Levels.Contains(const_cast<ULevel*>(InLevel)); }
+	// Shows InLevel (LevelAddedToWorld); false when it already is.
+	bool AddLevel(ULevel* InLevel);
+	// Hides InLevel (LevelRemovedFromWorld); the persistent level cannot be removed.
+	bool RemoveLevel(ULevel* InLevel);
+
+	const TArray<ULevelStreaming*>& GetStreamingLevels() const { return StreamingLevels; }
+	void AddStreamingLevel(ULevelStreaming* StreamingLevelToAdd);
+	bool RemoveStreamingLevel(ULevelStreaming* StreamingLevelToRemove);
+	// Moves every streamed level toward its requested state (each frame does this too).
+	void UpdateLevelStreaming();
+	void FlushLevelStreaming() { UpdateLevelStreaming(); }
+	bool IsAnyStreamingStatePending() const;
+
+	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
+	float GetGravityZ() const;
+
+	// ---- Kind of world ----
+
+	UPROPERTY(Transient)
+	TEnumAsByte<EWorldType::Type> WorldType = EWorldType::None;
+
+	bool IsGameWorld() const;
+	bool IsEditorWorld() const;
+	bool IsPreviewWorld() const;
+	bool IsPlayInEditor() const { return WorldType == EWorldType::PIE; }
+	ENetMode GetNetMode() const { return NM_Standalone; }
+	bool IsNetMode(ENetMode Mode) const { return GetNetMode() == Mode; }
+
+	// Set once tear-down has begun: spawning is refused.
+	bool bIsTearingDown = false;
+	// Begin play has been dispatched to the actors (set by the world settings).
+	bool bBegunPlay = false;
+	// InitializeActorsForPlay has run.
+	bool bActorsInitialized = false;
+	// A construction script is running: spawning is refused unless allowed.
+	bool bIsRunningConstructionScript = false;
+	// Pauses the game whatever the pauser says.
+	bool bDebugPauseExecution = false;
+
+	bool HasBegunPlay() const { return bBegunPlay; }
+	bool AreActorsInitialized() const { return bActorsInitialized; }
+
+	// The world frame runs only while this is set (the engine asks before ticking).
+	void SetShouldTick(const bool bInShouldTick) { bShouldTick = bInShouldTick; }
+	bool ShouldTick() const { return bShouldTick; }
+
+	// ---- Game framework ----
+
+	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
+	template<class T>
+	T* GetGameInstance() const
+	{
+		return Cast<T>(OwningGameInstance);
+	}
+	void SetGameInstance(UGameInstance* NewGI) { OwningGameInstance = NewGI; }
+
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+	template<class T>
+	T* GetAuthGameMode() const
+	{
+		return Cast<T>(AuthorityGameMode);
+	}
+	// Asks the game instance for the URL's game mode; false when there is none.
+	bool SetGameMode(const FURL& InURL);
+
+	AGameStateBase* GetGameState() const { return GameState; }
+	template<class T>
+	T* GetGameState() const
+	{
+		return Cast<T>(GameState);
+	}
+	void SetGameState(AGameStateBase* NewGameState) { GameState = NewGameState; }
+
+	// Controllers register themselves when initialised and leave when destroyed.
+	void AddController(AController* Controller);
+	void RemoveController(AController* Controller);
+	FConstControllerIterator GetControllerIterator() const { return ControllerList.CreateConstIterator(); }
+	FConstPlayerControllerIterator GetPlayerControllerIterator() const { return PlayerControllerList.CreateConstIterator(); }
+	int32 GetNumControllers() const { return ControllerList.Num(); }
+	int32 GetNumPlayerControllers() const { return PlayerControllerList.Num(); }
+	APlayerController* GetFirstPlayerController() const;
+	template<class T>
+	T* GetFirstPlayerController() const
+	{
+		return Cast<T>(GetFirstPlayerController());
+	}
+	ULocalPlayer* GetFirstLocalPlayerFromController() const;
+	template<class T>
+	T* GetFirstLocalPlayerFromController() const
+	{
+		return Cast<T>(GetFirstLocalPlayerFromController());
+	}
+
+	// ---- Play ----
+
+	// Registers components and initialises every actor (game mode first, then the rest in level
+	// order); with bResetTime the clocks start from zero.
+	void InitializeActorsForPlay(const FURL& InURL, bool bResetTime = true);
+	// Logs in a local player through the game mode (PreLogin, Login, PostLogin); null with Error on refusal.
+	APlayerController* SpawnPlayActor(UPlayer* NewPlayer, ENetRole RemoteRole, const FURL& InURL, FString& Error, uint8 InNetPlayerIndex = 0);
+	// Subsystems hear of it, then the game mode starts play.
+	void BeginPlay();
+
+	// The map's location and options.
+	UPROPERTY(Transient)
+	FURL URL;
+
+	// "UEDPIE_0_" in play-in-editor worlds; removed from map names.
+	FString StreamingLevelsPrefix;
+
+	// The map's short name, without the streaming prefix.
+	FString GetMapName() const;
+
+	// ---- Frame and time ----
+
+	// One frame: time, tick groups, timers, tickable objects, latent actions, deliveries, the
+	// game-thread task queue, then actors destroyed this frame leave their levels.
+	void Tick(ELevelTick TickType, float DeltaSeconds);
+	bool IsInTick() const { return bInTick; }
+
+	// The game is paused: the world settings have a pauser, or the debug pause is on.
+	bool IsPaused() const;
+
+	// Game time: dilated, stands still while paused.
+	double GetTimeSeconds() const { return TimeSeconds; }
+	// Dilated, keeps running while paused.
+	double GetUnpausedTimeSeconds() const { return UnpausedTimeSeconds; }
+	// Undilated and unpaused.
+	double GetRealTimeSeconds() const { return RealTimeSeconds; }
+	// Undilated, stands still while paused.
+	double GetAudioTimeSeconds() const { return AudioTimeSeconds; }
+	// This frame's game delta (dilated).
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	// This frame's undilated delta.
+	float GetDeltaRealTimeSeconds() const { return DeltaRealTimeSeconds; }
+	double TimeSince(double Time) const { return GetTimeSeconds() - Time; }
+
+	FTimerManager& GetTimerManager() const;
+	FLatentActionManager& GetLatentActionManager() const;
+
+	// ---- Actors ----
+
+	AActor* SpawnActor(UClass* InClass, FVector const* Location = nullptr, FRotator const* Rotation = nullptr, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+
+	template<class T>
+	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), nullptr, nullptr, SpawnParameters));
+	}
+	template<class T>
+	T* SpawnActor(FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), &Location, &Rotation, SpawnParameters));
+	}
+	template<class T>
+	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, nullptr, nullptr, SpawnParameters));
+	}
+	template<class T>
+	T* SpawnActor(UClass* Class, FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
+	}
+	template<class T>
+	T* SpawnActor(UClass* Class, FTransform const& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
+	}
+	// Spawns without finishing construction: set properties, then call FinishSpawning on it.
+	template<class T>
+	T* SpawnActorDeferred(UClass* Class, FTransform const& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr,
+		ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined,
+		ESpawnActorScaleMethod TransformScaleMethod = ESpawnActorScaleMethod::MultiplyWithRoot)
+	{
+		FActorSpawnParameters SpawnInfo;
+		SpawnInfo.SpawnCollisionHandlingOverride = CollisionHandlingOverride;
+		SpawnInfo.TransformScaleMethod = TransformScaleMethod;
+		SpawnInfo.Owner = Owner;
+		SpawnInfo.Instigator = Instigator;
+		SpawnInfo.bDeferConstruction = true;
+		return Class ? Cast<T>(SpawnActor(Class, &Transform, SpawnInfo)) : nullptr;
+	}
+
+	// Destroyed() and EndPlay now, components unregistered and destroyed, the actor marked as
+	// garbage; it leaves its level's actor list at the end of the frame. False when refused (the
+	// world settings actor of a game world).
+	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+	// Drops this frame's destroyed actors from their levels (the frame's last step).
+	void FlushPendingDestroy();
+	// Live actors of the visible levels.
+	int32 GetActorCount() const;
+
+	// ---- Subsystems ----
+
+	template<class TSubsystemClass>
+	TSubsystemClass* GetSubsystem() const
+	{
+		return SubsystemCollection.GetSubsystem<TSubsystemClass>(TSubsystemClass::StaticClass());
+	}
+	template<class TSubsystemClass>
+	static TSubsystemClass* GetSubsystem(const UWorld* World)
+	{
+		return World ? World->GetSubsystem<TSubsystemClass>() : nullptr;
+	}
+	template<class TSubsystemClass>
+	TArray<TSubsystemClass*> GetSubsystemArray() const
+	{
+		return SubsystemCollection.GetSubsystemArray<TSubsystemClass>(TSubsystemClass::StaticClass());
+	}
+
+	// ---- Object ----
+
+	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+	void FinishDestroy() override;
+
+	DECLARE_MULTICAST_DELEGATE(FOnWorldBeginPlay);
+	// After the game mode started play.
+	FOnWorldBeginPlay OnWorldBeginPlay;
+
+private:
+	// Game delta from the raw delta: dilation, then the world settings' frame-time limits when set.
+	float ComputeGameDelta(float RawDeltaSeconds) const;
+	void RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason);
+
+	UPROPERTY(Transient)
+	ULevel* CurrentLevel = nullptr;
+
+	UPROPERTY(Transient)
+	TArray<ULevel*> Levels;
+
+	UPROPERTY(Transient)
+	TArray<ULevelStreaming*> StreamingLevels;
+
+	UPROPERTY(Transient)
+	UGameInstance* OwningGameInstance = nullptr;
+
+	UPROPERTY(Transient)
+	AGameModeBase* AuthorityGameMode = nullptr;
+
+	UPROPERTY(Transient)
+	AGameStateBase* GameState = nullptr;
+
+	TArray<TWeakObjectPtr<AController>> ControllerList;
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
+	// Destroyed this frame; they leave the level lists at the end of the frame.
+	TArray<TWeakObjectPtr<AActor>> PendingDestroyActors;
+	bool bHasPendingDestroy = false;
+
+	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
+	FTimerManager* TimerManager = nullptr;
+	FLatentActionManager* LatentActionManager = nullptr;
+
+	double TimeSeconds = 0.0;
+	double UnpausedTimeSeconds = 0.0;
+	double RealTimeSeconds = 0.0;
+	double AudioTimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.f;
+	float DeltaRealTimeSeconds = 0.f;
+
+	InitializationValues InitValues;
+	bool bIsWorldInitialized = false;
+	bool bShouldTick = true;
+	bool bInTick = false;
+	bool bCleanedUp = false;
+};

@@ -1,0 +1,8 @@
+#include "GameFramework/DamageType.h"
+
+UDamageType::UDamageType()
+	: bCausedByWorld(false)
+	, bScaleMomentumByMass(true)
+	, bRadialDamageVelChange(false)
+{
+}

@@ -1,0 +1,11 @@
+#include "GameFramework/NavMovementComponent.h"
+
+UNavMovementComponent::UNavMovementComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UNavMovementComponent::StopActiveMovement()
+{
+	StopMovementImmediately();
+}

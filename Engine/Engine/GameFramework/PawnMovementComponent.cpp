@@ -1,0 +1,43 @@
+#include "GameFramework/PawnMovementComponent.h"
+
+#include "GameFramework/Pawn.h"
+
+UPawnMovementComponent::UPawnMovementComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UPawnMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponent)
+{
+	Super::SetUpdatedComponent(NewUpdatedComponent);
+	PawnOwner = UpdatedComponent ? Cast<APawn>(UpdatedComponent->GetOwner()) : nullptr;
+}
+
+void UPawnMovementComponent::AddInputVector(FVector WorldVector, bool bForce)
+{
+	if (PawnOwner)
+	{
+		PawnOwner->Internal_AddMovementInput(WorldVector, bForce);
+	}
+}
+
+FVector UPawnMovementComponent::GetPendingInputVector() const
+{
+	return PawnOwner ? PawnOwner->GetPendingMovementInputVector() : FVector::ZeroVector;
+}
+
+FVector UPawnMovementComponent::GetLastInputVector() const
+{
+	return PawnOwner ? PawnOwner->GetLastMovementInputVector() : FVector::ZeroVector;
+}
+
+FVector UPawnMovementComponent::ConsumeInputVector()
+{
+	return PawnOwner ? PawnOwner->ConsumeMovementInputVector() : FVector::ZeroVector;
+}
+
+bool UPawnMovementComponent::IsMoveInputIgnored() const
+{
+	// Without a pawn there is no one to take input from.
+	return PawnOwner == nullptr || PawnOwner->IsMoveInputIgnored();
+}

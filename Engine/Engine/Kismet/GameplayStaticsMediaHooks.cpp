@@ -1,0 +1,12 @@
+#include "Kismet/GameplayStaticsMediaHooks.h"
+
+FGameplayStaticsMediaHooks& FGameplayStaticsMediaHooks::Get()
+{
+	static FGameplayStaticsMediaHooks Hooks;
+	return Hooks;
+}
+
+void FGameplayStaticsMediaHooks::Reset()
+{
+	Get() = FGameplayStaticsMediaHooks();
+}

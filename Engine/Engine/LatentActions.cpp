@@ -1,0 +1,6 @@
+#include "LatentActions.h"
+
+FString FPendingLatentAction::GetDescription() const
+{
+	return FString(TEXT("Not implemented"));
+}

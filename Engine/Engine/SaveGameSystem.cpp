@@ -1,0 +1,171 @@
+#include "SaveGameSystem.h"
+
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+
+#include <unistd.h>
+
+DEFINE_LOG_CATEGORY(LogSaveGame);
+
+namespace SaveGameSystemPrivate
+{
+// Why a slot name cannot be used, or null when it can: it must stay inside the SaveGames folder.
+const TCHAR* WhyNameIsRefused(const FString& Name)
+{
+	if (Name.IsEmpty())
+	{
+		return TEXT("it is empty");
+	}
+	if (Name[0] == TEXT('/'))
+	{
+		return TEXT("it is an absolute path");
+	}
+	for (int32 Index = 0; Index < Name.Len(); ++Index)
+	{
+		const TCHAR Char = Name[Index];
+		if (Char == TEXT(':'))
+		{
+			return TEXT("it holds a drive letter or a colon");
+		}
+		if (static_cast<uint8>(Char) < 0x20)
+		{
+			return TEXT("it holds a control character");
+		}
+	}
+	if (Name.EndsWith(TEXT("/")) || Name.Contains(TEXT("//")))
+	{
+		return TEXT("it has an empty folder or file name");
+	}
+	TArray<FString> Parts;
+	Name.ParseIntoArray(Parts, TEXT("/"), true);
+	for (const FString& Part : Parts)
+	{
+		if (Part == TEXT(".."))
+		{
+			return TEXT("it climbs out of the folder with \"..\"");
+		}
+	}
+	return nullptr;
+}
+}
+
+FGenericSaveGameSystem& FGenericSaveGameSystem::Get()
+{
+	static FGenericSaveGameSystem System;
+	return System;
+}
+
+FString FGenericSaveGameSystem::GetSaveGamesDir()
+{
+	return FPaths::ProjectSavedDir() + TEXT("SaveGames/");
+}
+
+bool FGenericSaveGameSystem::GetSaveGamePath(const TCHAR* Name, FString& OutPath) const
+{
+	FString SlotName(Name ? Name : TEXT(""));
+	SlotName.ReplaceInline(TEXT("\\"), TEXT("/"));
+	if (const TCHAR* Reason = SaveGameSystemPrivate::WhyNameIsRefused(SlotName))
+	{
+		UE_LOG(LogSaveGame, Warning, TEXT("Save slot name '%s' refused: %s"), Name ? Name : TEXT(""), Reason);
+		return false;
+	}
+	OutPath = GetSaveGamesDir() + SlotName + TEXT(".sav");
+	return true;
+}
+
+bool FGenericSaveGameSystem::ConsumeInjectedFailure(std::atomic<int32>& Counter)
+{
+	int32 Left = Counter.load();
+	while (Left > 0)
+	{
+		if (Counter.compare_exchange_weak(Left, Left - 1))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void FGenericSaveGameSystem::ClearInjectedFailures()
+{
+	WriteFailuresToInject.store(0);
+	ReadFailuresToInject.store(0);
+}
+
+bool FGenericSaveGameSystem::DoesSaveGameExist(const TCHAR* Name, const int32 /*UserIndex*/)
+{
+	FString Path;
+	return GetSaveGamePath(Name, Path) && IFileManager::Get().FileExists(*Path);
+}
+
+// Writes the bytes beside the slot first and renames them over it, so the slot always holds
+// either its old or its new contents. One user on desktop: the user index names no folder.
+bool FGenericSaveGameSystem::SaveGame(bool /*bAttemptToUseUI*/, const TCHAR* Name, const int32 /*UserIndex*/, const TArray<uint8>& Data)
+{
+	FString Path;
+	if (!GetSaveGamePath(Name, Path))
+	{
+		return false;
+	}
+	// Unique per process and call: writes to one slot may run on several threads.
+	const FString TempPath = FString::Printf(TEXT("%s.tmp%d-%u"), *Path, int32(getpid()), TempFileCounter.fetch_add(1) + 1);
+	IFileManager& FileManager = IFileManager::Get();
+
+	if (ConsumeInjectedFailure(WriteFailuresToInject))
+	{
+		// Part of the data reaches the temporary file, then the write breaks off.
+		FFileHelper::SaveArrayToFile(TArrayView<const uint8>(Data.GetData(), Data.Num() / 2), *TempPath, nullptr, FILEWRITE_Silent);
+		FileManager.Delete(*TempPath, false, true, true);
+		UE_LOG(LogSaveGame, Warning, TEXT("Writing save slot '%s' failed (injected failure); the slot is unchanged"), Name);
+		return false;
+	}
+
+	if (!FFileHelper::SaveArrayToFile(Data, *TempPath))
+	{
+		FileManager.Delete(*TempPath, false, true, true);
+		UE_LOG(LogSaveGame, Warning, TEXT("Writing save slot '%s' failed: cannot write %s"), Name, *TempPath);
+		return false;
+	}
+	if (!FileManager.Move(*Path, *TempPath, true))
+	{
+		FileManager.Delete(*TempPath, false, true, true);
+		UE_LOG(LogSaveGame, Warning, TEXT("Writing save slot '%s' failed: cannot replace %s"), Name, *Path);
+		return false;
+	}
+	return true;
+}
+
+bool FGenericSaveGameSystem::LoadGame(bool /*bAttemptToUseUI*/, const TCHAR* Name, const int32 /*UserIndex*/, TArray<uint8>& Data)
+{
+	FString Path;
+	if (!GetSaveGamePath(Name, Path))
+	{
+		return false;
+	}
+	if (ConsumeInjectedFailure(ReadFailuresToInject))
+	{
+		UE_LOG(LogSaveGame, Warning, TEXT("Reading save slot '%s' failed (injected failure)"), Name);
+		return false;
+	}
+	if (!IFileManager::Get().FileExists(*Path))
+	{
+		return false;
+	}
+	if (!FFileHelper::LoadFileToArray(Data, *Path, FILEREAD_Silent))
+	{
+		UE_LOG(LogSaveGame, Warning, TEXT("Reading save slot '%s' failed: cannot read %s"), Name, *Path);
+		return false;
+	}
+	return true;
+}
+
+bool FGenericSaveGameSystem::DeleteGame(bool /*bAttemptToUseUI*/, const TCHAR* Name, const int32 /*UserIndex*/)
+{
+	FString Path;
+	if (!GetSaveGamePath(Name, Path))
+	{
+		return false;
+	}
+	return IFileManager::Get().Delete(*Path, true, false, true);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// ISaveGameSystem: the platform's save-game slots, named by slot name and user index.
+// FGenericSaveGameSystem is the desktop one: each slot is the file
+// ProjectSavedDir()/SaveGames/<Name>.sav (a name may hold sub-folders, e.g. "Backup/SaveIndex",
+// which are created). A write goes to a temporary file that is then renamed over the slot, so a
+// crash mid-write never leaves a half-written slot. Names that would leave the SaveGames folder
+// (empty, absolute, "..", drive letters) are refused with a log line. Safe to call from any thread.
+
+#include "CoreMinimal.h"
+#include "Logging/LogMacros.h"
+
+#include <atomic>
+
+DECLARE_LOG_CATEGORY_EXTERN(LogSaveGame, Log, All);
+
+class ISaveGameSystem
+{
+public:
+	virtual ~ISaveGameSystem() = default;
+
+	// Whether the platform shows its own UI around saving (never on desktop).
+	virtual bool PlatformHasNativeUI() = 0;
+
+	virtual bool DoesSaveGameExist(const TCHAR* Name, const int32 UserIndex) = 0;
+
+	// Replaces the slot's contents with Data; false (and the old contents kept) on failure.
+	virtual bool SaveGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex, const TArray<uint8>& Data) = 0;
+
+	// Replaces Data with the slot's contents; false (Data untouched) when it cannot be read.
+	virtual bool LoadGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex, TArray<uint8>& Data) = 0;
+
+	// True when the slot existed and was deleted.
+	virtual bool DeleteGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex) = 0;
+};
+
+class FGenericSaveGameSystem : public ISaveGameSystem
+{
+public:
+	// The process-wide desktop save system.
+	static FGenericSaveGameSystem& Get();
+
+	bool PlatformHasNativeUI() override { return false; }
+	bool DoesSaveGameExist(const TCHAR* Name, const int32 UserIndex) override;
+	bool SaveGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex, const TArray<uint8>& Data) override;
+	bool LoadGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex, TArray<uint8>& Data) override;
+	bool DeleteGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex) override;
+
+	// The file of a slot; false (with a log line) when the name is refused.
+	bool GetSaveGamePath(const TCHAR* Name, FString& OutPath) const;
+	// ProjectSavedDir()/SaveGames/.
+	static FString GetSaveGamesDir();
+
+	// Test hooks: the next Count writes fail part-way (after half the bytes reached the temporary
+	// file, as a crash would), the next Count reads fail.
+	void FailNextWrites(int32 Count = 1) { WriteFailuresToInject.store(Count); }
+	void FailNextReads(int32 Count = 1) { ReadFailuresToInject.store(Count); }
+	void ClearInjectedFailures();
+
+private:
+	// Takes one injected failure when any is left.
+	static bool ConsumeInjectedFailure(std::atomic<int32>& Counter);
+
+	std::atomic<int32> WriteFailuresToInject{0};
+	std::atomic<int32> ReadFailuresToInject{0};
+	std::atomic<uint32> TempFileCounter{0};
+};

@@ -1,0 +1,159 @@
+// The program run as a separate process: its options, its account of the run and its exit codes.
+
+#include "CoreMinimal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace ProgramTestsPrivate
+{
+struct FRunResult
+{
+	int ExitCode = -1;
+	std::string Output;
+};
+
+// Runs the program with Args (already shell-quoted), stdin from Input, stdout and stderr together.
+FRunResult RunProgram(const std::string& Args, const std::string& Input = std::string())
+{
+	FRunResult Result;
+	std::string Command = std::string("'") + CS_PROGRAM_PATH + "' " + Args + " 2>&1";
+	if (Input.empty())
+	{
+		Command += " </dev/null";
+	}
+	else
+	{
+		Command = "printf '%b' '" + Input + "' | " + Command;
+	}
+	FILE* Pipe = popen(Command.c_str(), "r");
+	if (!Pipe)
+	{
+		return Result;
+	}
+	char Buffer[4096];
+	size_t Read = 0;
+	while ((Read = fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0)
+	{
+		Result.Output.append(Buffer, Read);
+	}
+	const int Status = pclose(Pipe);
+	Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+	return Result;
+}
+
+bool Contains(const std::string& Text, const std::string& Part)
+{
+	return Text.find(Part) != std::string::npos;
+}
+}
+
+// The default run boots into the bundled starting map and reports it.
+TEST(EngineLoopProgram, DefaultRunPlaysStartingMap)
+{
+	using namespace ProgramTestsPrivate;
+	const FRunResult Run = RunProgram("-frames=30");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "map: MAP_StartingMap")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "PlayerStart: 1")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "PlayerController: 1")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "frames: 30")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "game time: 0.500 s")) << Run.Output;
+}
+
+// -map= with URL options, -seconds=, and console lines from -ExecCmds (',' and ';') and stdin.
+TEST(EngineLoopProgram, MapOptionsSecondsAndCommands)
+{
+	using namespace ProgramTestsPrivate;
+	const FRunResult Run = RunProgram("'-map=/Game/Maps/MAP_StartingMap?BugLoc=1,2,3?Difficulty=2' -seconds=0.25 "
+		"'-ExecCmds=NoSuchCommandOne, NoSuchCommandTwo;NoSuchCommandThree'");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "BugLoc=1,2,3")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "Difficulty=2")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "frames: 15")) << Run.Output;
+	for (const char* Command : {"NoSuchCommandOne", "NoSuchCommandTwo", "NoSuchCommandThree"})
+	{
+		EXPECT_TRUE(Contains(Run.Output, std::string("> ") + Command)) << Run.Output;
+		EXPECT_TRUE(Contains(Run.Output, std::string("Command not recognized: ") + Command)) << Run.Output;
+	}
+
+	// Each typed line runs and a frame passes; "exit" ends the session.
+	const FRunResult Console = RunProgram("-frames=0 -console", "NotACommand\\n\\nexit\\nNeverRun\\n");
+	ASSERT_EQ(Console.ExitCode, 0) << Console.Output;
+	EXPECT_TRUE(Contains(Console.Output, "Command not recognized: NotACommand")) << Console.Output;
+	EXPECT_FALSE(Contains(Console.Output, "NeverRun")) << Console.Output;
+	EXPECT_TRUE(Contains(Console.Output, "frames: 1")) << Console.Output;
+}
+
+// Travel typed on the console lands on the next frame and the account names the new map.
+TEST(EngineLoopProgram, OpenCommandTravels)
+{
+	using namespace ProgramTestsPrivate;
+	const FRunResult Run = RunProgram("-frames=2 '-ExecCmds=open /Game/Maps/MAP_StartingMap?Visited=1'");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "url: /Game/Maps/MAP_StartingMap?Visited=1")) << Run.Output;
+	// The new map ticks in the frame that loaded it.
+	EXPECT_TRUE(Contains(Run.Output, "game time: 0.033 s")) << Run.Output;
+}
+
+// The saved-data folder is taken from -saved=: the account names it, and the saved config
+// layer inside it is read (here it points the default map at one that does not exist).
+TEST(EngineLoopProgram, SavedFolderOption)
+{
+	using namespace ProgramTestsPrivate;
+	char Template[] = "/tmp/ProgramTestsSavedXXXXXX";
+	ASSERT_NE(mkdtemp(Template), nullptr);
+	const std::string Folder = Template;
+
+	const FRunResult Run = RunProgram("-frames=1 '-saved=" + Folder + "'");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "saved: " + Folder)) << Run.Output;
+
+	const std::string ConfigFolder = Folder + "/Config/Linux";
+	ASSERT_EQ(std::system(("mkdir -p '" + ConfigFolder + "'").c_str()), 0);
+	FILE* Ini = std::fopen((ConfigFolder + "/Engine.ini").c_str(), "w");
+	ASSERT_NE(Ini, nullptr);
+	std::fputs("[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/MAP_FromSavedLayer\n", Ini);
+	std::fclose(Ini);
+	const FRunResult Layered = RunProgram("-frames=1 '-saved=" + Folder + "'");
+	EXPECT_EQ(Layered.ExitCode, 2) << Layered.Output;
+	EXPECT_TRUE(Contains(Layered.Output, "MAP_FromSavedLayer")) << Layered.Output;
+
+	std::system(("rm -rf '" + Folder + "'").c_str());
+}
+
+// Every bad command line is refused with a message and exit code 2, before anything runs.
+TEST(EngineLoopProgram, BadOptionsExitWithCode2)
+{
+	using namespace ProgramTestsPrivate;
+	struct FCase
+	{
+		const char* Args;
+		const char* Message;
+	};
+	const FCase Cases[] = {
+		{"-bogus", "unknown option '-bogus'"},
+		{"stray", "unknown option 'stray'"},
+		{"-frames=abc", "bad -frames= value 'abc'"},
+		{"-frames=-3", "bad -frames= value '-3'"},
+		{"-frames=1.5", "bad -frames= value '1.5'"},
+		{"-seconds=soon", "bad -seconds= value 'soon'"},
+		{"-frames=1 -seconds=1", "not both"},
+		{"-map=MAP_StartingMap", "bad -map= value 'MAP_StartingMap'"},
+		{"-map=/Game/../../etc/passwd", "bad -map= value"},
+		{"-saved=", "bad -saved= value"},
+		{"-map=/Game/Maps/MAP_Missing", "map '/Game/Maps/MAP_Missing' not found"},
+		{"'-map=/Game/Maps/MAP_Missing?BugLoc=1,2,3'", "map '/Game/Maps/MAP_Missing' not found"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FRunResult Run = RunProgram(Case.Args);
+		EXPECT_EQ(Run.ExitCode, 2) << Case.Args << "\n" << Run.Output;
+		EXPECT_TRUE(Contains(Run.Output, Case.Message)) << Case.Args << "\n" << Run.Output;
+		EXPECT_FALSE(Contains(Run.Output, "frames:")) << Case.Args << "\n" << Run.Output;
+	}
+}

@@ -1,0 +1,121 @@
+// Timers and async actions in a running game: the world's timer manager runs on game time, the
+// game instance's runs only when ticked, and async actions live as long as the game instance
+// holds them.
+
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "Kismet/GameplayStatics.h"
+#include "TestWorld.h"
+#include "TimerManager.h"
+#include "TimerTestTypes.h"
+#include "UObject/GarbageCollection.h"
+
+#include <gtest/gtest.h>
+
+namespace WorldTimerTestsPrivate
+{
+TEST(WorldTimerTest, WorldTimersRunOnGameTime)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	UWorld* World = TestWorld.GetWorld();
+	FTimerManager& Timers = World->GetTimerManager();
+
+	int32 Calls = 0;
+	FTimerHandle Handle;
+	Timers.SetTimer(Handle, [&Calls] { ++Calls; }, 0.5f, true);
+	TestWorld.AdvanceSeconds(1.05);
+	EXPECT_EQ(Calls, 2);
+
+	// Paused: game time stands still and so do the world's timers.
+	TestWorld.SetPaused(true);
+	TestWorld.AdvanceSeconds(2.0);
+	EXPECT_EQ(Calls, 2);
+	TestWorld.SetPaused(false);
+
+	// Slowed down: 2 s of real time are 1 s of game time, two more calls.
+	UGameplayStatics::SetGlobalTimeDilation(World, 0.5f);
+	TestWorld.AdvanceSeconds(2.0);
+	EXPECT_EQ(Calls, 4);
+	UGameplayStatics::SetGlobalTimeDilation(World, 1.f);
+
+	Timers.ClearTimer(Handle);
+}
+
+TEST(WorldTimerTest, GameInstanceTimersRunOnlyWhenTicked)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	FTimerManager& Timers = TestWorld.GetGameInstance()->GetTimerManager();
+	ASSERT_NE(&Timers, &TestWorld.GetWorld()->GetTimerManager());
+
+	int32 Calls = 0;
+	FTimerHandle Handle;
+	Timers.SetTimer(Handle, [&Calls] { ++Calls; }, 0.1f, false);
+	TestWorld.AdvanceSeconds(1.0);
+	EXPECT_EQ(Calls, 0);
+
+	Timers.Tick(0.05f);
+	Timers.Tick(0.2f); // same frame: ignored
+	EXPECT_EQ(Calls, 0);
+	TestWorld.Step();
+	Timers.Tick(0.2f);
+	EXPECT_EQ(Calls, 1);
+}
+
+TEST(AsyncActionTest, LivesWhileRegisteredWithTheGameInstance)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+
+	UTimerTestAsyncAction* Action = UTimerTestAsyncAction::StartTestAction(TestWorld.GetWorld());
+	ASSERT_NE(Action, nullptr);
+	EXPECT_EQ(Action->GetRegisteredGameInstance(), TestWorld.GetGameInstance());
+	Action->Activate();
+	EXPECT_EQ(Action->ActivateCalls, 1);
+
+	const TWeakObjectPtr<UTimerTestAsyncAction> Weak(Action);
+	CollectGarbage();
+	ASSERT_TRUE(Weak.IsValid());
+
+	Weak->Complete();
+	EXPECT_EQ(Weak->GetRegisteredGameInstance(), nullptr);
+	CollectGarbage();
+	EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST(AsyncActionTest, UnregisteredActionIsCollected)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+
+	// No world behind the context object: nothing keeps the action alive.
+	UTimerTestAsyncAction* Action = UTimerTestAsyncAction::StartTestAction(nullptr);
+	EXPECT_EQ(Action->GetRegisteredGameInstance(), nullptr);
+	const TWeakObjectPtr<UTimerTestAsyncAction> Weak(Action);
+	Action->SetReadyToDestroy(); // harmless without a game instance
+	CollectGarbage();
+	EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST(AsyncActionTest, MovingToAnotherGameInstanceReleasesTheFirst)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	UGameInstance* Other = NewObject<UGameInstance>(GetTransientPackage());
+	Other->AddToRoot();
+
+	UTimerTestAsyncAction* Action = UTimerTestAsyncAction::StartTestAction(TestWorld.GetWorld());
+	Action->RegisterWithGameInstance(Other);
+	EXPECT_EQ(Action->GetRegisteredGameInstance(), Other);
+	const TWeakObjectPtr<UTimerTestAsyncAction> Weak(Action);
+	CollectGarbage();
+	ASSERT_TRUE(Weak.IsValid());
+
+	// Only Other held it; releasing there frees it.
+	Other->UnregisterReferencedObject(Action);
+	CollectGarbage();
+	EXPECT_FALSE(Weak.IsValid());
+	Other->RemoveFromRoot();
+}
+}
