@@ -2,6 +2,8 @@
 
 #include "Engine/EngineLoop.h"
 #include "Logging/LogMacros.h"
+#include "Math/NumericLimits.h"
+#include "Math/UnrealMathUtility.h"
 #include "Misc/AssertionMacros.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogTimerManager, Log, All);
@@ -636,7 +638,9 @@ void FTimerManager::Tick(float DeltaTime)
 		const FTimerHandle ExecutingHandle = Top->Handle;
 
 		// Periods passed since it came due; a looping timer is owed a call for each.
-		const int32 CallCount = Top->bLoop && Top->Rate > 0.f ? int32((InternalTime - Top->ExpireTime) / double(Top->Rate)) + 1 : 1;
+		// (Clamped so an absurd rate against a huge delta cannot overflow the count.)
+		const double PeriodsBehind = Top->bLoop && Top->Rate > 0.f ? (InternalTime - Top->ExpireTime) / double(Top->Rate) : 0.0;
+		const int32 CallCount = int32(FMath::Min(PeriodsBehind, double(MAX_int32 - 1))) + 1;
 		const int32 CallsToMake = Top->bMaxOncePerFrame ? 1 : CallCount;
 		CurrentCallCount = CallCount;
 		Top->Status = ETimerStatus::Executing;

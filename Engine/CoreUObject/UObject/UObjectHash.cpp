@@ -10,12 +10,20 @@
 
 namespace UObjectHashPrivate
 {
-// Objects by name hash; outer and class are checked on the few candidates.
+// Objects by name hash (for searches in any outer) and by outer and name together, so that many
+// objects sharing one name under different outers (every actor's "Root") stay cheap to find.
 struct FTables
 {
 	std::recursive_mutex Mutex;
-	std::unordered_multimap<uint32, UObjectBase*> ByName;
+	std::unordered_multimap<uint64, UObjectBase*> ByName;
+	std::unordered_multimap<uint64, UObjectBase*> ByOuterAndName;
 };
+
+uint64 OuterAndNameKey(const UObjectBase* Outer, FName Name)
+{
+	const uint64 OuterBits = static_cast<uint64>(reinterpret_cast<UPTRINT>(Outer));
+	return (OuterBits * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64>(GetTypeHash(Name));
+}
 
 FTables& GetTables()
 {
@@ -34,6 +42,7 @@ void FUObjectHashTables::HashObject(UObjectBase* Object)
 	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
 	Tables.ByName.emplace(GetTypeHash(Object->NamePrivate), Object);
+	Tables.ByOuterAndName.emplace(UObjectHashPrivate::OuterAndNameKey(Object->OuterPrivate, Object->NamePrivate), Object);
 	if (UObjectBase* Outer = Object->OuterPrivate)
 	{
 		Object->PrevSibling = Outer->LastInner;
@@ -60,6 +69,15 @@ void FUObjectHashTables::UnhashObject(UObjectBase* Object)
 		if (It->second == Object)
 		{
 			Tables.ByName.erase(It);
+			break;
+		}
+	}
+	auto OuterRange = Tables.ByOuterAndName.equal_range(UObjectHashPrivate::OuterAndNameKey(Object->OuterPrivate, Object->NamePrivate));
+	for (auto It = OuterRange.first; It != OuterRange.second; ++It)
+	{
+		if (It->second == Object)
+		{
+			Tables.ByOuterAndName.erase(It);
 			break;
 		}
 	}
@@ -90,7 +108,9 @@ UObject* StaticFindObjectFastInternal(UClass* Class, const UObject* InOuter, FNa
 {
 	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	auto Range = Tables.ByName.equal_range(GetTypeHash(InName));
+	auto Range = InOuter != ANY_PACKAGE
+		? Tables.ByOuterAndName.equal_range(UObjectHashPrivate::OuterAndNameKey(InOuter, InName))
+		: Tables.ByName.equal_range(GetTypeHash(InName));
 	for (auto It = Range.first; It != Range.second; ++It)
 	{
 		UObject* Object = static_cast<UObject*>(It->second);

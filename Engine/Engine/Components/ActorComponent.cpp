@@ -288,6 +288,7 @@ void UActorComponent::RegisterComponent()
 
 void UActorComponent::RegisterComponentWithWorld(UWorld* InWorld)
 {
+	// OnRegister, then whatever of the owner's lifecycle this component has missed.
 	if (!IsValid(this) || bRegistered || !InWorld || IsTemplate())
 	{
 		return;
@@ -413,6 +414,7 @@ void UActorComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 void UActorComponent::DestroyComponent(bool /*bPromoteChildren*/)
 {
+	// The component's end in the engine's order: end play, uninitialise, unregister, leave the owner.
 	if (bIsBeingDestroyed)
 	{
 		return;

@@ -54,6 +54,7 @@ void UChildActorComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
 
 void UChildActorComponent::CreateChildActor(TFunction<void(AActor*)> CustomizerFunc)
 {
+	// Replaces the child: a deferred spawn at this component, finished and snapped onto it.
 	DestroyChildActor();
 
 	UClass* Class = ChildActorClass.Get();

@@ -136,6 +136,7 @@ bool UPrimitiveComponent::CanComponentsGenerateOverlap(const UPrimitiveComponent
 
 void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies)
 {
+	// Records the pair on both sides; component events, then actor events on the actors' first touch.
 	// Nothing new starts on a component that is going away.
 	if (!IsValid(this) || IsBeingDestroyed())
 	{
@@ -196,6 +197,7 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 
 void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies, bool bSkipNotifySelf)
 {
+	// Drops the pair on both sides; component events, then actor events when it was their last pair.
 	UPrimitiveComponent* OtherComp = OtherOverlap.OverlapInfo.Component.Get(true);
 	if (!OtherComp)
 	{

@@ -416,6 +416,7 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 
 bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool /*bNoPhysics*/, ETeleportType Teleport)
 {
+	// World values turned into relative ones under the parent (or socket), then applied.
 	FQuat NewRotationQuat = RotationQuat;
 	if (AttachParent)
 	{
@@ -467,6 +468,7 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 
 bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName)
 {
+	// Checks, leaves the old parent, joins the new one, then applies the rules part by part.
 	if (!Parent)
 	{
 		UE_LOG(LogSceneComponent, Warning, TEXT("AttachToComponent: no parent given for %s."), *GetReadableName());
@@ -563,6 +565,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 
 void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& DetachmentRules)
 {
+	// Leaves the parent; kept-world parts take their current world values as relative ones.
 	if (!AttachParent)
 	{
 		return;

@@ -62,7 +62,8 @@ FString OptionsString(const FURL& URL)
 }
 
 // Flags a spawn may pass on to the new actor.
-constexpr EObjectFlags SpawnableObjectFlags = RF_Public | RF_Transactional | RF_Transient | RF_TextExportTransient | RF_DuplicateTransient | RF_NonPIEDuplicateTransient;
+// Map loading spawns its actors with RF_WasLoaded so they get PostLoad instead of PostActorCreated.
+constexpr EObjectFlags SpawnableObjectFlags = RF_Public | RF_Transactional | RF_Transient | RF_TextExportTransient | RF_DuplicateTransient | RF_NonPIEDuplicateTransient | RF_WasLoaded;
 }
 
 // ---- FActorSpawnParameters ----

@@ -294,6 +294,7 @@ bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
 
 void AActor::RegisterAllComponents()
 {
+	// Registers the components not registered yet, parents before their children.
 	UWorld* World = GetWorld();
 	if (!World)
 	{
@@ -496,6 +497,7 @@ FName AActor::GetAttachParentSocketName() const
 
 void AActor::GetAttachedActors(TArray<AActor*>& OutActors, bool bResetArray, bool bRecursivelyIncludeAttachedActors) const
 {
+	// Other actors whose components hang in this actor's component tree.
 	if (bResetArray)
 	{
 		OutActors.Reset();
@@ -980,6 +982,7 @@ AController* AActor::GetInstigatorController() const
 
 // ---- Lifecycle ----
 
+// The first step after the world made the actor: owner, placement, creation notice.
 void AActor::PostSpawnInitialize(const FTransform& UserSpawnTransform, AActor* InOwner, APawn* InInstigator, bool /*bRemoteOwned*/, bool /*bNoFail*/, bool bDeferConstruction, ESpawnActorScaleMethod TransformScaleMethod)
 {
 	// The spawn parameters decide the owner, whatever a template actor had.
@@ -1020,6 +1023,7 @@ void AActor::PostSpawnInitialize(const FTransform& UserSpawnTransform, AActor* I
 	}
 }
 
+// Construction and the start-up steps the world is already past.
 void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTransform, ESpawnActorScaleMethod /*TransformScaleMethod*/)
 {
 	if (bHasFinishedSpawning)
@@ -1048,10 +1052,16 @@ void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTran
 
 bool AActor::ExecuteConstruction(const FTransform& Transform, bool /*bIsDefaultTransform*/)
 {
+	USceneComponent* const RootBefore = RootComponent;
 	FBlueprintConstruction::RunComponentTemplates(this);
 	if (!IsValid(this))
 	{
 		return false;
+	}
+	// A root made by the class's added components was not there when the spawn placed the actor.
+	if (RootComponent && RootComponent != RootBefore)
+	{
+		RootComponent->SetWorldTransform(Transform);
 	}
 	OnConstruction(Transform);
 	return IsValid(this);
@@ -1059,6 +1069,7 @@ bool AActor::ExecuteConstruction(const FTransform& Transform, bool /*bIsDefaultT
 
 void AActor::PostActorConstruction()
 {
+	// Registration always; initialisation and begin play only once the world has reached them.
 	UWorld* World = GetWorld();
 	if (!World)
 	{
@@ -1581,6 +1592,7 @@ void AActor::ClearComponentOverlaps()
 
 float AActor::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
 {
+	// The kind's own event first (point or radial), then the generic one.
 	float ActualDamage = DamageAmount;
 	UClass* DamageTypeClass = DamageEvent.DamageTypeClass.Get();
 	const UDamageType* DamageTypeCDO = DamageTypeClass ? GetDefault<UDamageType>(DamageTypeClass) : GetDefault<UDamageType>();

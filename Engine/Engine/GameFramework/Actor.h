@@ -285,6 +285,8 @@ public:
 	void PostActorConstruction();
 	virtual void OnConstruction(const FTransform& /*Transform*/) {}
 	virtual void PostActorCreated() {}
+	void PostInitProperties() override;
+	void PostLoad() override;
 	virtual void PreInitializeComponents();
 	virtual void PostInitializeComponents();
 	void DispatchBeginPlay(bool bFromLevelStreaming = false);
@@ -451,8 +453,6 @@ public:
 protected:
 	virtual void BeginPlay();
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
-	void PostInitProperties() override;
-	void PostLoad() override;
 
 	// Damage passed on before the events fire: point damage as is, radial damage scaled by the
 	// distance of the nearest component hit to the origin.

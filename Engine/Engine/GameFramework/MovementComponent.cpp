@@ -14,6 +14,7 @@ UMovementComponent::UMovementComponent(const FObjectInitializer& ObjectInitializ
 	PrimaryComponentTick.bCanEverTick = true;
 	PrimaryComponentTick.TickGroup = TG_PrePhysics;
 	bWantsInitializeComponent = true;
+	bAutoActivate = true;
 	bAutoRegisterUpdatedComponent = true;
 	bAutoUpdateTickRegistration = true;
 	bConstrainToPlane = false;

@@ -1054,7 +1054,8 @@ bool APlayerController::DeprojectScreenPositionToWorld(float ScreenX, float Scre
 	FSceneViewProjectionData ProjectionData;
 	if (LocalPlayer && LocalPlayer->ViewportClient && LocalPlayer->GetProjectionData(LocalPlayer->ViewportClient->Viewport, ProjectionData))
 	{
-		const FMatrix InvViewProjectionMatrix = ProjectionData.ComputeViewProjectionMatrix().Inverse();
+		// A view-projection matrix has a zero axis by construction, which Inverse() refuses; it is invertible.
+		const FMatrix InvViewProjectionMatrix = ProjectionData.ComputeViewProjectionMatrix().InverseFast();
 		FSceneView::DeprojectScreenToWorld(FVector2D(ScreenX, ScreenY), ProjectionData.ViewRectMin, ProjectionData.ViewRectMax, InvViewProjectionMatrix, WorldLocation, WorldDirection);
 		return true;
 	}

@@ -153,3 +153,20 @@ TEST(BlueprintClass, SpawnedActorsGetTheDefaultsAndTheAddedComponents)
 	EXPECT_EQ(ChildActor->Health, 400);
 	EXPECT_FLOAT_EQ(Lamp->Brightness, 1.5f) << "the parent class's actors keep theirs";
 }
+
+TEST(BlueprintClass, ARootMadeByAddedComponentsStandsAtTheSpawnTransform)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	UClass* Class = LoadClass<AActor>(nullptr, TEXT("/Test/Blueprints/BP_Marker.BP_Marker_C"));
+	ASSERT_NE(Class, nullptr);
+	AActor* Actor = TestWorld.Spawn<AActor>(Class, FTransform(FRotator(0.0, 90.0, 0.0), FVector(100.0, -50.0, 20.0)));
+	ASSERT_NE(Actor, nullptr);
+	ASSERT_NE(Actor->GetRootComponent(), nullptr);
+	EXPECT_EQ(Actor->GetRootComponent()->GetFName(), FName(TEXT("Pivot")));
+	EXPECT_EQ(Actor->GetActorLocation(), FVector(100.0, -50.0, 20.0));
+	EXPECT_NEAR(Actor->GetActorRotation().Yaw, 90.0, 1e-6);
+	UTestLampComponent* Flag = Actor->FindComponentByName<UTestLampComponent>(TEXT("Flag"));
+	ASSERT_NE(Flag, nullptr);
+	EXPECT_TRUE(Flag->GetComponentLocation().Equals(FVector(100.0, -50.0, 30.0), 1e-6));
+}

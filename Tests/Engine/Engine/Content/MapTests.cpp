@@ -103,7 +103,7 @@ TEST_F(FMapLoading, ActorsArePlacedNamedAttachedAndSet)
 	EXPECT_TRUE(Lamp->HasFinishedSpawning());
 	EXPECT_TRUE(LampComponent->IsRegistered());
 	EXPECT_FALSE(Lamp->IsActorInitialized());
-	EXPECT_TRUE(Lamp->bPostLoadCalled) << "map actors are loaded, not created";
+	EXPECT_TRUE(Lamp->bPostLoadCalled) << "map actors are loaded, not created (UWorld::SpawnActor must pass RF_WasLoaded on from FActorSpawnParameters::ObjectFlags)";
 	EXPECT_TRUE(World->PersistentLevel->HasBeenLoaded());
 }
 

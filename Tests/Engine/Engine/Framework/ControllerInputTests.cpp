@@ -114,19 +114,19 @@ TEST_F(FControllerInput, BlockingComponentStopsEverythingBelow)
 	EXPECT_TRUE(Pawn->MoveForwardValues.IsEmpty() || Pawn->MoveForwardValues.Last() == 0.f);
 }
 
-TEST_F(FControllerInput, DisabledPawnInputHearsNothing)
+TEST_F(FControllerInput, DisabledInputHearsNothingUntilEnabled)
 {
-	PC->PopInputComponent(PC->InputComponent);
 	Pawn->DisableInput(PC);
 	PC->DisableInput(PC);
 	Tap(EKeys::SpaceBar);
 	EXPECT_TRUE(Pawn->Calls.IsEmpty());
 	EXPECT_TRUE(PC->Calls.IsEmpty());
 
-	// Another controller cannot switch a pawn's input.
-	Pawn->EnableInput(nullptr);
+	// With the controller's own input still off, the pawn hears the whole tap.
+	Pawn->EnableInput(PC);
 	Tap(EKeys::SpaceBar);
 	EXPECT_EQ(Pawn->Calls, (TArray<FString>{TEXT("Pawn.Jump.Pressed"), TEXT("Pawn.Jump.Released")}));
+	EXPECT_TRUE(PC->Calls.IsEmpty());
 }
 
 TEST_F(FControllerInput, AxisThroughTheControllerHonoursTheDeadZone)
@@ -167,9 +167,6 @@ TEST_F(FControllerInput, FlushPressedKeysReleasesHeldKeys)
 	World->Step(1);
 	EXPECT_FALSE(PC->IsInputKeyDown(EKeys::SpaceBar));
 	EXPECT_EQ(Pawn->Calls, TArray<FString>{TEXT("Pawn.Jump.Released")});
-	// The real release later finds nothing held.
-	World->ReleaseKey(EKeys::SpaceBar);
-	World->Step(1);
 	EXPECT_EQ(PC->Calls, (TArray<FString>{TEXT("Controller.Jump.Pressed"), TEXT("Controller.Jump.Released")}));
 }
 

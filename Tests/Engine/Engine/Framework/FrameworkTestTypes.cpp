@@ -1,6 +1,7 @@
 #include "FrameworkTestTypes.h"
 
 #include "Components/InputComponent.h"
+#include "Components/SceneComponent.h"
 #include "GameFramework/HUD.h"
 
 TArray<FString>& FrameworkTestLog()
@@ -29,6 +30,7 @@ AFrameworkTestPawn::AFrameworkTestPawn(const FObjectInitializer& ObjectInitializ
 {
 	// Eyes at the actor's location keep the view maths of the tests simple.
 	BaseEyeHeight = 0.f;
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
 }
 
 void AFrameworkTestPawn::PossessedBy(AController* NewController)
@@ -203,6 +205,7 @@ AFrameworkTestTicker::AFrameworkTestTicker(const FObjectInitializer& ObjectIniti
 {
 	PrimaryActorTick.bCanEverTick = true;
 	PrimaryActorTick.bStartWithTickEnabled = true;
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
 }
 
 void AFrameworkTestTicker::Tick(float DeltaSeconds)

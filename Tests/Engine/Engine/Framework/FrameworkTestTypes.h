@@ -156,7 +156,7 @@ public:
 	TArray<FString> Calls;
 };
 
-// Counts its ticks; whether it ticks while paused is set per test.
+// Counts its ticks (whether it ticks while paused is set per test); also a place to look at.
 UCLASS()
 class AFrameworkTestTicker : public AActor
 {

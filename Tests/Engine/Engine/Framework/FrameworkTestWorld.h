@@ -4,7 +4,9 @@
 // login and the start of play left to the test so it can place player starts first.
 
 #include "CoreMinimal.h"
+#include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "FrameworkTestTypes.h"
@@ -18,7 +20,24 @@
 class FFrameworkTest : public ::testing::Test
 {
 protected:
-	void TearDown() override { World.Reset(); }
+	void TearDown() override
+	{
+		// The engine and its viewport outlive the test: put back what tests change on them.
+		if (GEngine && GEngine->GameViewport)
+		{
+			GEngine->GameViewport->SetIgnoreInput(false);
+			GEngine->GameViewport->SetViewportSize(FVector2D(1920.0, 1080.0));
+		}
+		if (World && World->GetGameInstance())
+		{
+			if (ULocalPlayer* Player = World->GetGameInstance()->GetFirstGamePlayer())
+			{
+				Player->Origin = FVector2D(0.0, 0.0);
+				Player->Size = FVector2D(1.0, 1.0);
+			}
+		}
+		World.Reset();
+	}
 
 	// An empty map of GameModeClass; nobody logged in, play not begun.
 	void MakeWorld(UClass* GameModeClass = AFrameworkTestGameMode::StaticClass())

@@ -54,7 +54,15 @@ protected:
 		Original.ConsoleKeys = Settings->ConsoleKeys;
 		Original.DoubleClickTime = Settings->DoubleClickTime;
 		Original.DefaultPlayerInputClass = Settings->DefaultPlayerInputClass;
+	}
+
+	// Every test starts from the project file alone: no saved layer yet.
+	void SetUp() override
+	{
+		std::filesystem::remove(Folder / "Saved" / "Config" / "Linux" / "Input.ini");
+		printf("DBG %s exists=%d\n", *GInputIni, (int)std::filesystem::exists(Folder / "Saved" / "Config" / "Linux" / "Input.ini"));
 		LoadProjectInputIni();
+		printf("DBG after load %d\n", GetDefault<UInputSettings>()->ActionMappings.Num());
 	}
 
 	static void TearDownTestSuite()

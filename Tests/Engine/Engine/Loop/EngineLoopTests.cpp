@@ -8,6 +8,8 @@
 #include "Engine/EngineLoop.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "Components/InputComponent.h"
+#include "GameFramework/PlayerController.h"
 #include "EngineUtils.h"
 #include "Misc/CoreDelegates.h"
 #include "Misc/OutputDeviceNull.h"
@@ -409,4 +411,33 @@ TEST(EngineLoopTestWorld, OptionsHoldBackPlayAndPlayer)
 	EXPECT_FALSE(TestWorld.GetWorld()->HasBegunPlay());
 	EXPECT_TRUE(TestWorld.GetWorld()->AreActorsInitialized());
 	EXPECT_EQ(TestWorld.GetPlayerController(), nullptr);
+}
+
+// Keys and axes injected by the test world reach an input-enabled actor through the player
+// controller's input processing, one frame at a time.
+TEST(EngineLoopTestWorld, InjectedInputReachesActorBindings)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	APlayerController* Controller = TestWorld.GetPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	ALoopTestActor* Actor = TestWorld.Spawn<ALoopTestActor>();
+	ASSERT_NE(Actor, nullptr);
+	Actor->EnableInput(Controller);
+	ASSERT_NE(Actor->InputComponent, nullptr);
+	Actor->InputComponent->BindKey(EKeys::SpaceBar, IE_Pressed, Actor, &ALoopTestActor::OnSpacePressed);
+	Actor->InputComponent->BindKey(EKeys::SpaceBar, IE_Released, Actor, &ALoopTestActor::OnSpaceReleased);
+	Actor->InputComponent->BindAxisKey(EKeys::Gamepad_LeftX, Actor, &ALoopTestActor::OnStickX);
+
+	TestWorld.TapKey(EKeys::SpaceBar);
+	TestWorld.Step();
+	EXPECT_EQ(Actor->NumSpacePresses, 1);
+	EXPECT_EQ(Actor->NumSpaceReleases, 1);
+
+	TestWorld.SetAxis(EKeys::Gamepad_LeftX, 0.8f);
+	TestWorld.Step(3);
+	EXPECT_GT(Actor->StickX, 0.5f);
+	TestWorld.SetAxis(EKeys::Gamepad_LeftX, 0.f);
+	TestWorld.Step(2);
+	EXPECT_FLOAT_EQ(Actor->StickX, 0.f);
 }

@@ -68,6 +68,14 @@ public:
 	int32 Marker = 0;
 
 	int32 NumTicks = 0;
+
+	// Input reaching the actor through its input component.
+	void OnSpacePressed() { ++NumSpacePresses; }
+	void OnSpaceReleased() { ++NumSpaceReleases; }
+	void OnStickX(float Value) { StickX = Value; }
+	int32 NumSpacePresses = 0;
+	int32 NumSpaceReleases = 0;
+	float StickX = 0.f;
 };
 
 UCLASS()

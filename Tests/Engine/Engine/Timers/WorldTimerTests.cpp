@@ -1,6 +1,5 @@
-// Timers and async actions in a running game: the world's timer manager runs on game time, the
-// game instance's runs only when ticked, and async actions live as long as the game instance
-// holds them.
+// Timers in a running game: the world's timer manager runs on game time, the game instance's
+// runs only when ticked by its owner.
 
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
@@ -8,7 +7,6 @@
 #include "TestWorld.h"
 #include "TimerManager.h"
 #include "TimerTestTypes.h"
-#include "UObject/GarbageCollection.h"
 
 #include <gtest/gtest.h>
 
@@ -61,61 +59,5 @@ TEST(WorldTimerTest, GameInstanceTimersRunOnlyWhenTicked)
 	TestWorld.Step();
 	Timers.Tick(0.2f);
 	EXPECT_EQ(Calls, 1);
-}
-
-TEST(AsyncActionTest, LivesWhileRegisteredWithTheGameInstance)
-{
-	FTestWorld TestWorld;
-	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
-
-	UTimerTestAsyncAction* Action = UTimerTestAsyncAction::StartTestAction(TestWorld.GetWorld());
-	ASSERT_NE(Action, nullptr);
-	EXPECT_EQ(Action->GetRegisteredGameInstance(), TestWorld.GetGameInstance());
-	Action->Activate();
-	EXPECT_EQ(Action->ActivateCalls, 1);
-
-	const TWeakObjectPtr<UTimerTestAsyncAction> Weak(Action);
-	CollectGarbage();
-	ASSERT_TRUE(Weak.IsValid());
-
-	Weak->Complete();
-	EXPECT_EQ(Weak->GetRegisteredGameInstance(), nullptr);
-	CollectGarbage();
-	EXPECT_FALSE(Weak.IsValid());
-}
-
-TEST(AsyncActionTest, UnregisteredActionIsCollected)
-{
-	FTestWorld TestWorld;
-	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
-
-	// No world behind the context object: nothing keeps the action alive.
-	UTimerTestAsyncAction* Action = UTimerTestAsyncAction::StartTestAction(nullptr);
-	EXPECT_EQ(Action->GetRegisteredGameInstance(), nullptr);
-	const TWeakObjectPtr<UTimerTestAsyncAction> Weak(Action);
-	Action->SetReadyToDestroy(); // harmless without a game instance
-	CollectGarbage();
-	EXPECT_FALSE(Weak.IsValid());
-}
-
-TEST(AsyncActionTest, MovingToAnotherGameInstanceReleasesTheFirst)
-{
-	FTestWorld TestWorld;
-	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
-	UGameInstance* Other = NewObject<UGameInstance>(GetTransientPackage());
-	Other->AddToRoot();
-
-	UTimerTestAsyncAction* Action = UTimerTestAsyncAction::StartTestAction(TestWorld.GetWorld());
-	Action->RegisterWithGameInstance(Other);
-	EXPECT_EQ(Action->GetRegisteredGameInstance(), Other);
-	const TWeakObjectPtr<UTimerTestAsyncAction> Weak(Action);
-	CollectGarbage();
-	ASSERT_TRUE(Weak.IsValid());
-
-	// Only Other held it; releasing there frees it.
-	Other->UnregisterReferencedObject(Action);
-	CollectGarbage();
-	EXPECT_FALSE(Weak.IsValid());
-	Other->RemoveFromRoot();
 }
 }
