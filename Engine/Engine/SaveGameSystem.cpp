@@ -11,13 +11,11 @@ DEFINE_LOG_CATEGORY(LogSaveGame);
 namespace SaveGameSystemPrivate
 {
 // Why a slot name cannot be used, or null when it can: it must stay inside the SaveGames folder.
+// An empty name, alone or after a folder ("Backup/"), is a slot too: it is the file ".sav", as on
+// the desktop platform, and the between-levels save uses it.
 const TCHAR* WhyNameIsRefused(const FString& Name)
 {
-	if (Name.IsEmpty())
-	{
-		return TEXT("it is empty");
-	}
-	if (Name[0] == TEXT('/'))
+	if (!Name.IsEmpty() && Name[0] == TEXT('/'))
 	{
 		return TEXT("it is an absolute path");
 	}
@@ -33,9 +31,9 @@ const TCHAR* WhyNameIsRefused(const FString& Name)
 			return TEXT("it holds a control character");
 		}
 	}
-	if (Name.EndsWith(TEXT("/")) || Name.Contains(TEXT("//")))
+	if (Name.Contains(TEXT("//")))
 	{
-		return TEXT("it has an empty folder or file name");
+		return TEXT("it has an empty folder name");
 	}
 	TArray<FString> Parts;
 	Name.ParseIntoArray(Parts, TEXT("/"), true);

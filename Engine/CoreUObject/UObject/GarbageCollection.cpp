@@ -1,5 +1,7 @@
 #include "UObject/GarbageCollection.h"
 
+#include "UObject/CoreUObjectDelegates.h"
+
 #include "HAL/PlatformProcess.h"
 #include "Logging/LogMacros.h"
 #include "UObject/Class.h"
@@ -160,9 +162,19 @@ struct FGarbageCollector final : public FReferenceCollector, public FPropertyRef
 	}
 };
 
+static void CollectGarbageLocked(EObjectFlags KeepFlags);
+
 void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 {
 	(void)bPerformFullPurge;
+	// Listeners run outside the lock: they may still touch objects or take the GC guard.
+	FCoreUObjectDelegates::GetPreGarbageCollectDelegate().Broadcast();
+	CollectGarbageLocked(KeepFlags);
+	FCoreUObjectDelegates::GetPostGarbageCollect().Broadcast();
+}
+
+static void CollectGarbageLocked(EObjectFlags KeepFlags)
+{
 	std::unique_lock<std::shared_mutex> Lock(GarbageCollectionPrivate::GCLock());
 	GarbageCollectionPrivate::GIsCollecting.store(true);
 

@@ -347,16 +347,12 @@ void APlayerController::PlayerTick(float DeltaTime)
 {
 	TickPlayerInput(DeltaTime, DeltaTime == 0.f);
 
-	bool bUpdateRotation = true;
+	// A player whose pawn went away is inactive; the view turns in every state.
 	if (IsInState(NAME_Playing) && GetPawn() == nullptr)
 	{
 		ChangeState(NAME_Inactive);
 	}
-	if (!IsValid(this))
-	{
-		return;
-	}
-	if (bUpdateRotation)
+	if (IsValid(this))
 	{
 		UpdateRotation(DeltaTime);
 	}
@@ -497,11 +493,6 @@ void APlayerController::ChangeState(FName NewState)
 	{
 		BeginSpectatingState();
 	}
-}
-
-void APlayerController::PawnPendingDestroy(APawn* InPawn)
-{
-	Super::PawnPendingDestroy(InPawn);
 }
 
 void APlayerController::Reset()

@@ -193,7 +193,6 @@ public:
 	// Stays a spectator for the whole game.
 	virtual void StartSpectatingOnly();
 	void ChangeState(FName NewState) override;
-	void PawnPendingDestroy(APawn* InPawn) override;
 
 	void Reset() override;
 

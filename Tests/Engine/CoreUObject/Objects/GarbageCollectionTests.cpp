@@ -2,6 +2,7 @@
 
 #include "Logging/ScopedLogCapture.h"
 #include "ObjectTestTypes.h"
+#include "UObject/CoreUObjectDelegates.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/GCObject.h"
 #include "UObject/StrongObjectPtr.h"
@@ -200,4 +201,22 @@ TEST(GarbageCollection, TheLockHoldsCollectionBack)
 	EXPECT_TRUE(bWorkerSawObject);
 	EXPECT_FALSE(Weak.IsValid());
 	EXPECT_FALSE(IsGarbageCollecting());
+}
+
+TEST(GarbageCollection, ListenersHearBeforeAndAfterACollection)
+{
+	TWeakObjectPtr<UTestNode> Doomed = GarbageCollectionTestsPrivate::MakeNode();
+	TArray<FString> Heard;
+	const FDelegateHandle Pre = FCoreUObjectDelegates::GetPreGarbageCollectDelegate().AddLambda([&]()
+	{
+		Heard.Add(Doomed.IsValid() ? TEXT("pre, object alive") : TEXT("pre, object gone"));
+	});
+	const FDelegateHandle Post = FCoreUObjectDelegates::GetPostGarbageCollect().AddLambda([&]()
+	{
+		Heard.Add(Doomed.IsValid() ? TEXT("post, object alive") : TEXT("post, object gone"));
+	});
+	CollectGarbage(RF_NoFlags);
+	FCoreUObjectDelegates::GetPreGarbageCollectDelegate().Remove(Pre);
+	FCoreUObjectDelegates::GetPostGarbageCollect().Remove(Post);
+	EXPECT_EQ(Heard, (TArray<FString>{TEXT("pre, object alive"), TEXT("post, object gone")}));
 }

@@ -60,9 +60,8 @@ protected:
 	void SetUp() override
 	{
 		std::filesystem::remove(Folder / "Saved" / "Config" / "Linux" / "Input.ini");
-		printf("DBG %s exists=%d\n", *GInputIni, (int)std::filesystem::exists(Folder / "Saved" / "Config" / "Linux" / "Input.ini"));
 		LoadProjectInputIni();
-		printf("DBG after load %d\n", GetDefault<UInputSettings>()->ActionMappings.Num());
+
 	}
 
 	static void TearDownTestSuite()

@@ -204,8 +204,8 @@ TEST_F(FSaveGameTest, NamesLeavingTheFolderAreRefused)
 {
 	// A file the escapes would reach, to check nothing touches it.
 	const std::filesystem::path Outside = Folder / "Outside.sav";
-	const char* const BadNames[] = {"", "/tmp/Absolute", "../Outside", "Backup/../../Outside", "..", "C:/Windows/Slot",
-		"D:Slot", "..\\Outside", "\\Rooted", "Backup/", "Backup//Slot", "Tab\tName"};
+	const char* const BadNames[] = {"/tmp/Absolute", "../Outside", "Backup/../../Outside", "..", "C:/Windows/Slot",
+		"D:Slot", "..\\Outside", "\\Rooted", "Backup//Slot", "Tab\tName"};
 	for (const char* Name : BadNames)
 	{
 		FScopedLogCapture Capture;
@@ -222,6 +222,22 @@ TEST_F(FSaveGameTest, NamesLeavingTheFolderAreRefused)
 
 	// Dots inside a name are fine.
 	EXPECT_TRUE(System().SaveGame(false, TEXT("Slot.v2..final"), 0, Bytes("ok")));
+}
+
+TEST_F(FSaveGameTest, AnEmptyNameIsTheSlotNamedDotSav)
+{
+	// The between-levels save writes the slot with no name and its backup "Backup/".
+	for (const char* Name : {"", "Backup/"})
+	{
+		ASSERT_TRUE(System().SaveGame(false, Name, 0, Bytes("between"))) << Name;
+		TArray<uint8> Data;
+		ASSERT_TRUE(System().LoadGame(false, Name, 0, Data)) << Name;
+		EXPECT_EQ(Data, Bytes("between")) << Name;
+	}
+	EXPECT_TRUE(std::filesystem::exists(Folder / "SaveGames" / ".sav"));
+	EXPECT_TRUE(std::filesystem::exists(Folder / "SaveGames" / "Backup" / ".sav"));
+	EXPECT_TRUE(System().DeleteGame(false, TEXT(""), 0));
+	EXPECT_FALSE(System().DoesSaveGameExist(TEXT(""), 0));
 }
 
 TEST_F(FSaveGameTest, SaveGameObjectRoundTripsThroughASlot)
