@@ -194,13 +194,12 @@ FMatrix FMatrix::InverseFast() const
 
 FMatrix FMatrix::Inverse() const
 {
-	// A matrix with a zero axis (zero scale) or zero determinant has no inverse.
-	for (int32 Row = 0; Row < 3; ++Row)
+	// A matrix of zero scale on every axis, or with a zero determinant, has no inverse. One zero
+	// axis alone does not decide it: projection matrices have one and invert fine.
+	if (GetScaledAxis(EAxis::X).IsNearlyZero(UE_SMALL_NUMBER) && GetScaledAxis(EAxis::Y).IsNearlyZero(UE_SMALL_NUMBER)
+		&& GetScaledAxis(EAxis::Z).IsNearlyZero(UE_SMALL_NUMBER))
 	{
-		if (M[Row][0] == 0.0 && M[Row][1] == 0.0 && M[Row][2] == 0.0)
-		{
-			return Identity;
-		}
+		return Identity;
 	}
 	if (Determinant() == 0.0)
 	{

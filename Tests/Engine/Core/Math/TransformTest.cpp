@@ -143,6 +143,9 @@ TEST(TransformTest, MatrixBasics)
 	EXPECT_DOUBLE_EQ(M.Determinant(), 24.0);
 	EXPECT_TRUE((M * M.Inverse()).Equals(FMatrix::Identity, 1e-12));
 	EXPECT_EQ(FMatrix(ForceInit).Inverse(), FMatrix::Identity);
+	// A projection-like matrix has a zero axis in its upper 3x3 and still inverts.
+	const FMatrix Projection(FPlane(1.0, 0.0, 0.0, 0.0), FPlane(0.0, 1.0, 0.0, 0.0), FPlane(0.0, 0.0, 0.0, 1.0), FPlane(0.0, 0.0, 10.0, 0.0));
+	EXPECT_TRUE((Projection * Projection.Inverse()).Equals(FMatrix::Identity, 1e-12));
 	EXPECT_TRUE(M.GetScaleVector().Equals(FVector(2, 3, 4)));
 	EXPECT_EQ(M.GetOrigin(), FVector(10, 0, 0));
 	EXPECT_EQ(M.GetTransposed().GetTransposed(), M);

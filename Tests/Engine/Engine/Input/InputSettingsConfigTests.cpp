@@ -231,3 +231,37 @@ TEST_F(FInputSettingsConfig, EditedMappingsReachPlayersAndSaveToTheSavedLayer)
 	EXPECT_EQ(Settings->AxisConfig.Num(), 2);
 	EXPECT_FLOAT_EQ(Settings->DoubleClickTime, 0.3f);
 }
+
+TEST_F(FInputSettingsConfig, BundledProjectIniReadsCleanly)
+{
+	const std::filesystem::path ProjectIni = Folder / "Config" / "DefaultInput.ini";
+	const std::filesystem::path Fixture = std::filesystem::path(CS_SOURCE_DIR) / "Tests" / "Fixtures" / "Config" / "InputSettingsTest.ini";
+	std::filesystem::copy_file(std::filesystem::path(CS_SOURCE_DIR) / "Config" / "DefaultInput.ini", ProjectIni, std::filesystem::copy_options::overwrite_existing);
+	FScopedLogCapture Log;
+	LoadProjectInputIni();
+	std::filesystem::copy_file(Fixture, ProjectIni, std::filesystem::copy_options::overwrite_existing);
+
+	EXPECT_FALSE(Log.Contains(ELogVerbosity::Warning, TEXT("")) || Log.Contains(ELogVerbosity::Error, TEXT(""))) << "no bad line or value in the game's input ini";
+	const UInputSettings* Settings = GetDefault<UInputSettings>();
+	for (const TCHAR* Axis : {TEXT("MoveForward"), TEXT("MoveRight"), TEXT("Turn"), TEXT("LookUp"), TEXT("LookUpMouse"), TEXT("LookUpGamepad")})
+	{
+		TArray<FInputAxisKeyMapping> Mappings;
+		Settings->GetAxisMappingByName(Axis, Mappings);
+		EXPECT_FALSE(Mappings.IsEmpty()) << Axis;
+	}
+	for (const TCHAR* Action : {TEXT("Jump"), TEXT("Crouch"), TEXT("Sprint"), TEXT("Shoot"), TEXT("Aim"), TEXT("Activate"), TEXT("InGameMenu")})
+	{
+		TArray<FInputActionKeyMapping> Mappings;
+		Settings->GetActionMappingByName(Action, Mappings);
+		EXPECT_FALSE(Mappings.IsEmpty()) << Action;
+	}
+	for (const FInputActionKeyMapping& Mapping : Settings->ActionMappings)
+	{
+		EXPECT_TRUE(Mapping.Key.IsValid()) << *Mapping.Key.ToString();
+	}
+	for (const FInputAxisKeyMapping& Mapping : Settings->AxisMappings)
+	{
+		EXPECT_TRUE(Mapping.Key.IsValid()) << *Mapping.Key.ToString();
+	}
+	EXPECT_EQ(UInputSettings::GetDefaultPlayerInputClass().Get(), UPlayerInput::StaticClass());
+}
