@@ -8,10 +8,35 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "InputKeyEventArgs.h"
+#include "Misc/Paths.h"
 #include "UObject/GarbageCollection.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace TestWorldPrivate
 {
+// Test programs keep what they save (input settings, slots) out of the project's Saved/ folder,
+// so one run never changes what the next one reads. Suites that chose a folder keep theirs.
+void UseTemporarySavedFolder()
+{
+	if (FPaths::ProjectSavedDir() != FPaths::ProjectDir() + TEXT("Saved/"))
+	{
+		return;
+	}
+	static const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("CsTestSaved_" + std::to_string(::getpid()));
+	std::filesystem::create_directories(Folder);
+	FPaths::SetProjectSavedDirOverride(FString(Folder.string().c_str()) + TEXT("/"));
+	std::atexit([]()
+	{
+		std::error_code Error;
+		std::filesystem::remove_all(Folder, Error);
+	});
+}
+
 // One engine for the whole test program; a test world is a map loaded into its game context.
 FEngineLoop*& EngineLoop()
 {
@@ -32,6 +57,7 @@ bool EnsureEngine(FString& OutError)
 	FEngineLoop*& Loop = EngineLoop();
 	if (!Loop)
 	{
+		UseTemporarySavedFolder();
 		Loop = new FEngineLoop();
 	}
 	if (!Loop->IsPreInitialized() && Loop->PreInit(TEXT("-map=/Temp/TestWorldBoot")) != 0)

@@ -221,6 +221,11 @@ void UEngine::Tick(float DeltaSeconds, bool bIdleMode)
 			World->Tick(LEVELTICK_All, DeltaSeconds);
 		}
 	}
+	if (GameViewport && !bIdleMode)
+	{
+		GameViewport->Tick(DeltaSeconds);
+		GameViewport->Draw(nullptr, nullptr);
+	}
 }
 
 UWorld* UEngine::GetWorldFromContextObject(const UObject* Object, EGetWorldErrorMode ErrorMode) const

@@ -3,6 +3,8 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/World.h"
+#include "GameFramework/HUD.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
 #include "InputKeyEventArgs.h"
@@ -88,4 +90,16 @@ bool UGameViewportClient::InputAxis(FViewport* /*InViewport*/, FInputDeviceId In
 	}
 	const FInputKeyParams Params(Key, double(Delta), DeltaTime, NumSamples, bGamepad, InputDevice);
 	return PC->InputKey(Params);
+}
+
+void UGameViewportClient::Draw(FViewport* /*InViewport*/, FCanvas* /*SceneCanvas*/)
+{
+	for (ULocalPlayer* Player : GetOuterLocalPlayers())
+	{
+		APlayerController* Controller = Player ? Player->PlayerController.Get() : nullptr;
+		if (IsValid(Controller) && IsValid(Controller->MyHUD) && Controller->GetWorld())
+		{
+			Controller->MyHUD->PostRender(Controller->GetWorld()->GetDeltaSeconds());
+		}
+	}
 }

@@ -71,8 +71,9 @@ public:
 
 	// One frame of the client (the engine calls it after the worlds ticked).
 	virtual void Tick(float /*DeltaTime*/) {}
-	// The per-frame draw; nothing is drawn headless, subclasses add their overlays.
-	virtual void Draw(FViewport* /*InViewport*/, FCanvas* /*SceneCanvas*/) {}
+	// The per-frame draw: nothing reaches a screen headless, but every player's HUD gets its
+	// PostRender, as after a rendered frame. Subclasses add their overlays.
+	virtual void Draw(FViewport* InViewport, FCanvas* SceneCanvas);
 
 	// ---- Players ----
 

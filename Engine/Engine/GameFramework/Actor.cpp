@@ -1268,6 +1268,11 @@ bool AActor::Destroy(bool bNetForce, bool bShouldModifyLevel)
 	return IsPendingKillPending();
 }
 
+void AActor::Reset()
+{
+	K2_OnReset();
+}
+
 void AActor::Destroyed()
 {
 	RouteEndPlay(EEndPlayReason::Destroyed);

@@ -305,6 +305,11 @@ public:
 	// The world is destroying this actor: ends play with reason Destroyed and fires OnDestroyed.
 	virtual void Destroyed();
 
+	// Puts the actor back to its start-of-level state when the game mode resets the level.
+	virtual void Reset();
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "OnReset"))
+	void K2_OnReset();
+
 	// ---- Life span ----
 
 	// Destroys the actor after InLifespan seconds of game time; 0 cancels.

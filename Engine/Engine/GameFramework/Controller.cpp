@@ -353,6 +353,7 @@ void AController::CleanupPlayerState()
 
 void AController::Reset()
 {
+	Super::Reset();
 	StartSpot = nullptr;
 }
 

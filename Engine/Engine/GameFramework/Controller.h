@@ -152,7 +152,7 @@ public:
 	TWeakObjectPtr<AActor> StartSpot;
 
 	// Back to the map-start state (the game mode's ResetLevel).
-	virtual void Reset();
+	void Reset() override;
 
 	// ---- State ----
 

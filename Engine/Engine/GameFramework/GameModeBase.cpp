@@ -659,18 +659,24 @@ void AGameModeBase::ResetLevel()
 			Controller->Reset();
 		}
 	}
-	TArray<APawn*> Pawns;
-	for (TActorIterator<APawn> It(World); It; ++It)
+	// Then every other actor the mode wants reset, and last the mode itself.
+	TArray<AActor*> Actors;
+	for (TActorIterator<AActor> It(World); It; ++It)
 	{
-		Pawns.Add(*It);
-	}
-	for (APawn* Pawn : Pawns)
-	{
-		if (IsValid(Pawn))
+		AActor* Actor = *It;
+		if (Actor != this && !Actor->IsA<AController>() && ShouldReset(Actor))
 		{
-			Pawn->Reset();
+			Actors.Add(Actor);
 		}
 	}
+	for (AActor* Actor : Actors)
+	{
+		if (IsValid(Actor))
+		{
+			Actor->Reset();
+		}
+	}
+	Reset();
 }
 
 void AGameModeBase::ReturnToMainMenuHost()

@@ -212,6 +212,8 @@ public:
 	// Puts every controller and actor back to its map-start state.
 	UFUNCTION(BlueprintCallable, Category = "Game")
 	virtual void ResetLevel();
+	// Whether ResetLevel resets this actor (controllers and the game mode are always reset).
+	virtual bool ShouldReset(AActor* ActorToReset) { return ActorToReset != nullptr; }
 	// Travels to the default map.
 	virtual void ReturnToMainMenuHost();
 

@@ -288,6 +288,7 @@ void APawn::DispatchRestart(bool bCallClientRestart)
 
 void APawn::Reset()
 {
+	Super::Reset();
 	if (GetController() == nullptr && GetPlayerState() == nullptr)
 	{
 		Destroy();

@@ -112,7 +112,7 @@ public:
 	virtual void SetPlayerDefaults() {}
 
 	// Back to the map-start state (the game mode's ResetLevel): an uncontrolled pawn goes away.
-	virtual void Reset();
+	void Reset() override;
 
 	// The controller goes away while the pawn stays: release it.
 	virtual void DetachFromControllerPendingDestroy();

@@ -111,4 +111,14 @@ TEST(HUD, DrawsWhenShownAndAgesDebugText)
 	HUD->RemoveDebugText(Target, true);
 	EXPECT_EQ(HUD->DebugTextList.Num(), 0);
 }
+TEST(HUD, EveryEngineFrameDrawsThePlayersHUD)
+{
+	FTestWorld World;
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AHUD* HUD = World.GetPlayerController(0)->GetHUD();
+	ASSERT_NE(HUD, nullptr);
+	const int32 Drawn = HUD->GetNumDrawnFrames();
+	World.Step(3);
+	EXPECT_EQ(HUD->GetNumDrawnFrames(), Drawn + 3);
+}
 }
