@@ -47,35 +47,45 @@ public:
 	void Hit() { ++Calls; }
 	int64 Calls = 0;
 };
-}
 
-// Arming 100,000 one-shot lambda timers in a fresh manager.
-static void BM_SetTimers(benchmark::State& State)
+// Times SetOne arming 100,000 one-shot timers in a fresh manager each iteration.
+template <typename SetOneFuncType>
+void ArmTimers(benchmark::State& State, SetOneFuncType&& SetOne)
 {
-	const TArray<float> Rates = TimerBenchmarks::MakeRates();
+	const TArray<float> Rates = MakeRates();
 	TArray<FTimerHandle> Handles;
-	Handles.SetNum(TimerBenchmarks::NumTimers);
-	int64 Calls = 0;
+	Handles.SetNum(NumTimers);
 	for (auto _ : State)
 	{
 		State.PauseTiming();
 		auto Manager = std::make_unique<FTimerManager>();
-		TimerBenchmarks::StartFrame(*Manager);
+		StartFrame(*Manager);
 		for (FTimerHandle& Handle : Handles)
 		{
 			Handle.Invalidate();
 		}
 		State.ResumeTiming();
-		for (int32 Index = 0; Index < TimerBenchmarks::NumTimers; ++Index)
+		for (int32 Index = 0; Index < NumTimers; ++Index)
 		{
-			Manager->SetTimer(Handles[Index], [&Calls] { ++Calls; }, Rates[Index], false);
+			SetOne(*Manager, Handles[Index], Rates[Index]);
 		}
 		benchmark::DoNotOptimize(Handles.GetData());
 		State.PauseTiming();
 		Manager.reset();
 		State.ResumeTiming();
 	}
-	State.SetItemsProcessed(State.iterations() * TimerBenchmarks::NumTimers);
+	State.SetItemsProcessed(State.iterations() * NumTimers);
+}
+}
+
+// Arming 100,000 one-shot lambda timers in a fresh manager.
+static void BM_SetTimers(benchmark::State& State)
+{
+	int64 Calls = 0;
+	TimerBenchmarks::ArmTimers(State, [&Calls](FTimerManager& Manager, FTimerHandle& Handle, float Rate)
+	{
+		Manager.SetTimer(Handle, [&Calls] { ++Calls; }, Rate, false);
+	});
 }
 BENCHMARK(BM_SetTimers)->Unit(benchmark::kMillisecond);
 
@@ -85,31 +95,12 @@ static void BM_SetObjectTimers(benchmark::State& State)
 	InitCoreUObject();
 	UObject* Target = NewObject<UObject>(GetTransientPackage());
 	Target->AddToRoot();
-	const TArray<float> Rates = TimerBenchmarks::MakeRates();
-	TArray<FTimerHandle> Handles;
-	Handles.SetNum(TimerBenchmarks::NumTimers);
 	int32 Calls = 0;
-	for (auto _ : State)
+	TimerBenchmarks::ArmTimers(State, [Target, &Calls](FTimerManager& Manager, FTimerHandle& Handle, float Rate)
 	{
-		State.PauseTiming();
-		auto Manager = std::make_unique<FTimerManager>();
-		TimerBenchmarks::StartFrame(*Manager);
-		for (FTimerHandle& Handle : Handles)
-		{
-			Handle.Invalidate();
-		}
-		State.ResumeTiming();
-		for (int32 Index = 0; Index < TimerBenchmarks::NumTimers; ++Index)
-		{
-			Manager->SetTimer(Handles[Index], FTimerDelegate::CreateWeakLambda(Target, [&Calls] { ++Calls; }), Rates[Index], false);
-		}
-		benchmark::DoNotOptimize(Handles.GetData());
-		State.PauseTiming();
-		Manager.reset();
-		State.ResumeTiming();
-	}
+		Manager.SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Target, [&Calls] { ++Calls; }), Rate, false);
+	});
 	Target->RemoveFromRoot();
-	State.SetItemsProcessed(State.iterations() * TimerBenchmarks::NumTimers);
 }
 BENCHMARK(BM_SetObjectTimers)->Unit(benchmark::kMillisecond);
 

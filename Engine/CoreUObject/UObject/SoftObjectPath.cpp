@@ -17,16 +17,7 @@ FSoftObjectPath::FSoftObjectPath(const UObject* Object)
 
 void FSoftObjectPath::SetPath(const FString& InPath)
 {
-	FString Path = InPath.TrimStartAndEnd();
-	int32 Quote = INDEX_NONE;
-	if (Path.FindChar('\'', Quote) && Path.EndsWith(TEXT("'")) && Quote < Path.Len() - 1)
-	{
-		Path = Path.Mid(Quote + 1, Path.Len() - Quote - 2);
-	}
-	if (Path.Len() >= 2 && Path[0] == '"' && Path[Path.Len() - 1] == '"')
-	{
-		Path = Path.Mid(1, Path.Len() - 2);
-	}
+	const FString Path = StripObjectPathDecoration(InPath);
 	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
 		Reset();

@@ -580,11 +580,11 @@ UObject* FindByPath(UClass* Class, const FString& Path, bool bExactClass)
 		Remaining = Remaining.RightChop(Split + 1);
 	}
 }
+}
 
-// "Class'/Path'" and quotes around a path are accepted.
-FString StripPathDecoration(const TCHAR* Name)
+FString StripObjectPathDecoration(const FString& Path)
 {
-	FString Text = FString(Name).TrimStartAndEnd();
+	FString Text = Path.TrimStartAndEnd();
 	int32 Quote = INDEX_NONE;
 	if (Text.FindChar('\'', Quote) && Text.EndsWith(TEXT("'")) && Quote < Text.Len() - 1)
 	{
@@ -596,7 +596,6 @@ FString StripPathDecoration(const TCHAR* Name)
 	}
 	return Text;
 }
-}
 
 UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bool bExactClass)
 {
@@ -604,7 +603,7 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	{
 		return nullptr;
 	}
-	const FString Path = UObjectGlobalsPrivate::StripPathDecoration(Name);
+	const FString Path = StripObjectPathDecoration(FString(Name));
 	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
 		return nullptr;
@@ -639,7 +638,7 @@ UObject* StaticFindFirstObject(UClass* Class, const TCHAR* Name)
 	{
 		return nullptr;
 	}
-	const FString Text = UObjectGlobalsPrivate::StripPathDecoration(Name);
+	const FString Text = StripObjectPathDecoration(FString(Name));
 	int32 Separator = INDEX_NONE;
 	if (Text.FindChar('.', Separator) || Text.FindChar(':', Separator) || Text.StartsWith(TEXT("/")))
 	{
@@ -689,7 +688,7 @@ UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, co
 		}
 		if (Handler)
 		{
-			const FString Path = UObjectGlobalsPrivate::StripPathDecoration(Name);
+			const FString Path = StripObjectPathDecoration(FString(Name));
 			Result = Handler(Class, InOuter && InOuter != ANY_PACKAGE ? InOuter->GetPathName() + TEXT(".") + Path : Path);
 		}
 	}

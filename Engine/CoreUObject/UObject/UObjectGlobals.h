@@ -267,6 +267,9 @@ COREUOBJECT_API void SetLoadObjectHandler(FLoadObjectHandler Handler);
 COREUOBJECT_API bool HasLoadObjectHandler();
 
 // Finds the object, else asks the load handler; null with a warning (unless LOAD_NoWarn) when neither has it.
+// "Class'/Game/A.A'" and quoted paths name the same object as "/Game/A.A": the bare path, trimmed.
+COREUOBJECT_API FString StripObjectPathDecoration(const FString& Path);
+
 COREUOBJECT_API UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename = nullptr, uint32 LoadFlags = LOAD_None);
 COREUOBJECT_API UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename = nullptr, uint32 LoadFlags = LOAD_None);
 

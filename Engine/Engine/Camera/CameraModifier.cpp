@@ -2,6 +2,19 @@
 
 #include "Camera/PlayerCameraManager.h"
 
+namespace CameraModifierPrivate
+{
+// One post-process value blended in by Weight when the modifier overrides it; true when it did.
+bool BlendOverridden(bool bOverridden, float& Target, float Source, float Weight)
+{
+	if (bOverridden)
+	{
+		Target = FMath::Lerp(Target, Source, Weight);
+	}
+	return bOverridden;
+}
+}
+
 UCameraModifier::UCameraModifier()
 	: bDebug(false)
 	, bExclusive(false)
@@ -24,36 +37,12 @@ bool UCameraModifier::ModifyCamera(float DeltaTime, FMinimalViewInfo& InOutPOV)
 		// Only the overridden values are taken, blended by the weight.
 		FPostProcessSettings& Target = InOutPOV.PostProcessSettings;
 		const float Weight = FMath::Min(PostProcessBlendWeight, 1.0f);
-		if (PostProcessSettings.bOverride_MotionBlurAmount)
-		{
-			Target.bOverride_MotionBlurAmount = 1;
-			Target.MotionBlurAmount = FMath::Lerp(Target.MotionBlurAmount, PostProcessSettings.MotionBlurAmount, Weight);
-		}
-		if (PostProcessSettings.bOverride_MotionBlurMax)
-		{
-			Target.bOverride_MotionBlurMax = 1;
-			Target.MotionBlurMax = FMath::Lerp(Target.MotionBlurMax, PostProcessSettings.MotionBlurMax, Weight);
-		}
-		if (PostProcessSettings.bOverride_MotionBlurPerObjectSize)
-		{
-			Target.bOverride_MotionBlurPerObjectSize = 1;
-			Target.MotionBlurPerObjectSize = FMath::Lerp(Target.MotionBlurPerObjectSize, PostProcessSettings.MotionBlurPerObjectSize, Weight);
-		}
-		if (PostProcessSettings.bOverride_SceneFringeIntensity)
-		{
-			Target.bOverride_SceneFringeIntensity = 1;
-			Target.SceneFringeIntensity = FMath::Lerp(Target.SceneFringeIntensity, PostProcessSettings.SceneFringeIntensity, Weight);
-		}
-		if (PostProcessSettings.bOverride_VignetteIntensity)
-		{
-			Target.bOverride_VignetteIntensity = 1;
-			Target.VignetteIntensity = FMath::Lerp(Target.VignetteIntensity, PostProcessSettings.VignetteIntensity, Weight);
-		}
-		if (PostProcessSettings.bOverride_AutoExposureBias)
-		{
-			Target.bOverride_AutoExposureBias = 1;
-			Target.AutoExposureBias = FMath::Lerp(Target.AutoExposureBias, PostProcessSettings.AutoExposureBias, Weight);
-		}
+		Target.bOverride_MotionBlurAmount |= CameraModifierPrivate::BlendOverridden(PostProcessSettings.bOverride_MotionBlurAmount, Target.MotionBlurAmount, PostProcessSettings.MotionBlurAmount, Weight);
+		Target.bOverride_MotionBlurMax |= CameraModifierPrivate::BlendOverridden(PostProcessSettings.bOverride_MotionBlurMax, Target.MotionBlurMax, PostProcessSettings.MotionBlurMax, Weight);
+		Target.bOverride_MotionBlurPerObjectSize |= CameraModifierPrivate::BlendOverridden(PostProcessSettings.bOverride_MotionBlurPerObjectSize, Target.MotionBlurPerObjectSize, PostProcessSettings.MotionBlurPerObjectSize, Weight);
+		Target.bOverride_SceneFringeIntensity |= CameraModifierPrivate::BlendOverridden(PostProcessSettings.bOverride_SceneFringeIntensity, Target.SceneFringeIntensity, PostProcessSettings.SceneFringeIntensity, Weight);
+		Target.bOverride_VignetteIntensity |= CameraModifierPrivate::BlendOverridden(PostProcessSettings.bOverride_VignetteIntensity, Target.VignetteIntensity, PostProcessSettings.VignetteIntensity, Weight);
+		Target.bOverride_AutoExposureBias |= CameraModifierPrivate::BlendOverridden(PostProcessSettings.bOverride_AutoExposureBias, Target.AutoExposureBias, PostProcessSettings.AutoExposureBias, Weight);
 	}
 
 	// A disable that was waiting for the blend out completes once fully out.

@@ -11,22 +11,6 @@
 
 namespace ContentLoaderPrivate
 {
-// "Class'/Game/A.A'" and quoted paths name the same object as "/Game/A.A".
-FString StripDecoration(const FString& Path)
-{
-	FString Text = Path.TrimStartAndEnd();
-	int32 Quote = INDEX_NONE;
-	if (Text.FindChar('\'', Quote) && Text.EndsWith(TEXT("'")) && Quote < Text.Len() - 1)
-	{
-		Text = Text.Mid(Quote + 1, Text.Len() - Quote - 2);
-	}
-	if (Text.Len() >= 2 && Text[0] == '"' && Text[Text.Len() - 1] == '"')
-	{
-		Text = Text.Mid(1, Text.Len() - 2);
-	}
-	return Text;
-}
-
 // Objects left in a package by a load that failed half way: moved out of the way so a later
 // attempt can use their names.
 void ClearFailedPackage(UPackage* Package)
@@ -174,7 +158,7 @@ UObject* FContentLoader::LoadPackage(const FString& PackageName)
 
 UObject* FContentLoader::LoadAsset(const FString& ObjectPath, UClass* RequiredClass)
 {
-	const FString Path = ContentLoaderPrivate::StripDecoration(ObjectPath);
+	const FString Path = StripObjectPathDecoration(ObjectPath);
 	const FString PackageName = FPackageName::ObjectPathToPackageName(Path);
 	if (!FPackageName::IsValidLongPackageName(PackageName))
 	{

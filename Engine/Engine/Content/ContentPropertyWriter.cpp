@@ -435,105 +435,93 @@ bool FContentPropertyWriter::WriteStructValue(const UScriptStruct* Struct, void*
 	return false;
 }
 
-bool FContentPropertyWriter::WriteArray(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject)
+bool FContentPropertyWriter::WriteContainer(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject, bool bFromObject,
+	const TCHAR* ExpectedShape, TFunctionRef<bool(void* ScratchPtr)> FillScratch)
 {
 	using namespace ContentPropertyWriterPrivate;
-	const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
 	if (Value.IsString())
 	{
 		return WriteText(Property, ValuePtr, Value.AsString(), Path, OwnerObject);
 	}
-	if (!Value.IsArray())
+	if (bFromObject ? !Value.IsObject() : !Value.IsArray())
 	{
-		Context.AddError(Path, Expected(TEXT("an array"), Value));
+		Context.AddError(Path, Expected(ExpectedShape, Value));
 		return false;
 	}
-	// Built aside, so a bad element leaves the whole array as it was.
+	// Built aside, so a bad element leaves the whole container as it was.
 	FPropertyScratchValue Scratch(Property);
-	FScriptArrayHelper Helper(ArrayProperty, Scratch.Get());
-	Helper.AddValues(Value.Num());
-	bool bOk = true;
-	for (int32 Index = 0; Index < Value.Num(); ++Index)
-	{
-		bOk &= WriteValue(ArrayProperty->Inner, Helper.GetRawPtr(Index), Value[Index], IndexPath(Path, Index), OwnerObject);
-	}
+	const bool bOk = FillScratch(Scratch.Get());
 	if (bOk)
 	{
 		Property->CopySingleValue(ValuePtr, Scratch.Get());
 	}
 	return bOk;
+}
+
+bool FContentPropertyWriter::WriteArray(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject)
+{
+	using namespace ContentPropertyWriterPrivate;
+	const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
+	return WriteContainer(Property, ValuePtr, Value, Path, OwnerObject, false, TEXT("an array"), [&](void* ScratchPtr)
+	{
+		FScriptArrayHelper Helper(ArrayProperty, ScratchPtr);
+		Helper.AddValues(Value.Num());
+		bool bOk = true;
+		for (int32 Index = 0; Index < Value.Num(); ++Index)
+		{
+			bOk &= WriteValue(ArrayProperty->Inner, Helper.GetRawPtr(Index), Value[Index], IndexPath(Path, Index), OwnerObject);
+		}
+		return bOk;
+	});
 }
 
 bool FContentPropertyWriter::WriteSet(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject)
 {
 	using namespace ContentPropertyWriterPrivate;
 	const FSetProperty* SetProperty = CastField<FSetProperty>(Property);
-	if (Value.IsString())
+	return WriteContainer(Property, ValuePtr, Value, Path, OwnerObject, false, TEXT("an array"), [&](void* ScratchPtr)
 	{
-		return WriteText(Property, ValuePtr, Value.AsString(), Path, OwnerObject);
-	}
-	if (!Value.IsArray())
-	{
-		Context.AddError(Path, Expected(TEXT("an array"), Value));
-		return false;
-	}
-	FPropertyScratchValue Scratch(Property);
-	FScriptSetHelper Helper(SetProperty, Scratch.Get());
-	bool bOk = true;
-	for (int32 Index = 0; Index < Value.Num(); ++Index)
-	{
-		FPropertyScratchValue Element(SetProperty->ElementProp);
-		if (WriteValue(SetProperty->ElementProp, Element.Get(), Value[Index], IndexPath(Path, Index), OwnerObject))
+		FScriptSetHelper Helper(SetProperty, ScratchPtr);
+		bool bOk = true;
+		for (int32 Index = 0; Index < Value.Num(); ++Index)
 		{
-			Helper.AddElement(Element.Get());
+			FPropertyScratchValue Element(SetProperty->ElementProp);
+			if (WriteValue(SetProperty->ElementProp, Element.Get(), Value[Index], IndexPath(Path, Index), OwnerObject))
+			{
+				Helper.AddElement(Element.Get());
+			}
+			else
+			{
+				bOk = false;
+			}
 		}
-		else
-		{
-			bOk = false;
-		}
-	}
-	if (bOk)
-	{
-		Property->CopySingleValue(ValuePtr, Scratch.Get());
-	}
-	return bOk;
+		return bOk;
+	});
 }
 
 bool FContentPropertyWriter::WriteMap(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject)
 {
-	using namespace ContentPropertyWriterPrivate;
 	const FMapProperty* MapProperty = CastField<FMapProperty>(Property);
-	if (Value.IsString())
+	return WriteContainer(Property, ValuePtr, Value, Path, OwnerObject, true, TEXT("an object of key: value"), [&](void* ScratchPtr)
 	{
-		return WriteText(Property, ValuePtr, Value.AsString(), Path, OwnerObject);
-	}
-	if (!Value.IsObject())
-	{
-		Context.AddError(Path, Expected(TEXT("an object of key: value"), Value));
-		return false;
-	}
-	FPropertyScratchValue Scratch(Property);
-	FScriptMapHelper Helper(MapProperty, Scratch.Get());
-	bool bOk = true;
-	for (int32 Index = 0; Index < Value.Num(); ++Index)
-	{
-		const FString& KeyText = Value.GetKey(Index);
-		const FString EntryPath = FString::Printf(TEXT("%s[%s]"), *Path, *KeyText);
-		FPropertyScratchValue Key(MapProperty->KeyProp);
-		FString KeyError;
-		if (!MapProperty->KeyProp->ImportTextValue(KeyText, Key.Get(), &KeyError, 0, OwnerObject))
+		FScriptMapHelper Helper(MapProperty, ScratchPtr);
+		bool bOk = true;
+		for (int32 Index = 0; Index < Value.Num(); ++Index)
 		{
-			Context.AddError(EntryPath, FString::Printf(TEXT("\"%s\" is not a valid key: %s"), *KeyText, *KeyError));
-			bOk = false;
-			continue;
+			const FString& KeyText = Value.GetKey(Index);
+			const FString EntryPath = FString::Printf(TEXT("%s[%s]"), *Path, *KeyText);
+			FPropertyScratchValue Key(MapProperty->KeyProp);
+			FString KeyError;
+			if (!MapProperty->KeyProp->ImportTextValue(KeyText, Key.Get(), &KeyError, 0, OwnerObject))
+			{
+				Context.AddError(EntryPath, FString::Printf(TEXT("\"%s\" is not a valid key: %s"), *KeyText, *KeyError));
+				bOk = false;
+				continue;
+			}
+			bOk &= WriteValue(MapProperty->ValueProp, Helper.FindOrAdd(Key.Get()), Value[Index], EntryPath, OwnerObject);
 		}
-		bOk &= WriteValue(MapProperty->ValueProp, Helper.FindOrAdd(Key.Get()), Value[Index], EntryPath, OwnerObject);
-	}
-	if (bOk)
-	{
-		Property->CopySingleValue(ValuePtr, Scratch.Get());
-	}
-	return bOk;
+		return bOk;
+	});
 }
 
 bool FContentPropertyWriter::WriteObjectReference(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject)

@@ -12,6 +12,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "Templates/Function.h"
 
 class FContentLoadContext;
 class FContentValue;
@@ -43,6 +44,11 @@ public:
 
 private:
 	bool WriteStruct(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject);
+	// Shared by the container writers: text goes through the property's text form, a value of
+	// another shape than an array (an object when bFromObject) is reported, and FillScratch fills
+	// a scratch container that replaces the property's only when every element fitted.
+	bool WriteContainer(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject, bool bFromObject,
+		const TCHAR* ExpectedShape, TFunctionRef<bool(void* ScratchPtr)> FillScratch);
 	bool WriteArray(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject);
 	bool WriteSet(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject);
 	bool WriteMap(const FProperty* Property, void* ValuePtr, const FContentValue& Value, const FString& Path, UObject* OwnerObject);

@@ -18,6 +18,32 @@
 
 DEFINE_LOG_CATEGORY(LogGameMode);
 
+namespace GameModeBasePrivate
+{
+// The end both restarts share: a default pawn made by SpawnPawn when the controller has none,
+// then possessed, or the failure reported.
+template <typename SpawnFuncType>
+void RestartWithPawn(AGameModeBase& GameMode, AController* NewPlayer, const FRotator& SpawnRotation, SpawnFuncType&& SpawnPawn)
+{
+	if (NewPlayer->GetPawn() == nullptr && GameMode.GetDefaultPawnClassForController(NewPlayer) != nullptr)
+	{
+		APawn* NewPawn = SpawnPawn();
+		if (IsValid(NewPawn))
+		{
+			NewPlayer->SetPawn(NewPawn);
+		}
+	}
+	if (!IsValid(NewPlayer->GetPawn()))
+	{
+		GameMode.FailedToRestartPlayer(NewPlayer);
+	}
+	else
+	{
+		GameMode.FinishRestartPlayer(NewPlayer, SpawnRotation);
+	}
+}
+}
+
 AGameModeBase::AGameModeBase(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -337,23 +363,7 @@ void AGameModeBase::RestartPlayerAtPlayerStart(AController* NewPlayer, AActor* S
 	{
 		return;
 	}
-	const FRotator SpawnRotation = StartSpot->GetActorRotation();
-	if (NewPlayer->GetPawn() == nullptr && GetDefaultPawnClassForController(NewPlayer) != nullptr)
-	{
-		APawn* NewPawn = SpawnDefaultPawnFor(NewPlayer, StartSpot);
-		if (IsValid(NewPawn))
-		{
-			NewPlayer->SetPawn(NewPawn);
-		}
-	}
-	if (!IsValid(NewPlayer->GetPawn()))
-	{
-		FailedToRestartPlayer(NewPlayer);
-	}
-	else
-	{
-		FinishRestartPlayer(NewPlayer, SpawnRotation);
-	}
+	GameModeBasePrivate::RestartWithPawn(*this, NewPlayer, StartSpot->GetActorRotation(), [&] { return SpawnDefaultPawnFor(NewPlayer, StartSpot); });
 }
 
 void AGameModeBase::RestartPlayerAtTransform(AController* NewPlayer, const FTransform& SpawnTransform)
@@ -366,23 +376,7 @@ void AGameModeBase::RestartPlayerAtTransform(AController* NewPlayer, const FTran
 	{
 		return;
 	}
-	const FRotator SpawnRotation = SpawnTransform.GetRotation().Rotator();
-	if (NewPlayer->GetPawn() == nullptr && GetDefaultPawnClassForController(NewPlayer) != nullptr)
-	{
-		APawn* NewPawn = SpawnDefaultPawnAtTransform(NewPlayer, SpawnTransform);
-		if (IsValid(NewPawn))
-		{
-			NewPlayer->SetPawn(NewPawn);
-		}
-	}
-	if (!IsValid(NewPlayer->GetPawn()))
-	{
-		FailedToRestartPlayer(NewPlayer);
-	}
-	else
-	{
-		FinishRestartPlayer(NewPlayer, SpawnRotation);
-	}
+	GameModeBasePrivate::RestartWithPawn(*this, NewPlayer, SpawnTransform.GetRotation().Rotator(), [&] { return SpawnDefaultPawnAtTransform(NewPlayer, SpawnTransform); });
 }
 
 void AGameModeBase::FinishRestartPlayer(AController* NewPlayer, const FRotator& StartRotation)

@@ -71,7 +71,8 @@ void UPlayerInput::PostInitProperties()
 bool UPlayerInput::InputKey(const FInputKeyParams& Params)
 {
 	const FKey Key = Params.Key;
-	if (Key.GetFName().IsNone())
+	// AnyKey stands for every key in bindings; as an event of its own it would expand to itself.
+	if (Key.GetFName().IsNone() || Key == EKeys::AnyKey)
 	{
 		return false;
 	}
@@ -449,8 +450,20 @@ void UPlayerInput::GetChordsForAction(const FInputActionBinding& ActionBinding, 
 
 void UPlayerInput::GetChordsForKeyMapping(const FInputActionKeyMapping& KeyMapping, const FInputActionBinding& ActionBinding, const bool bGamePaused, TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume)
 {
+	const FInputChord Chord(KeyMapping.Key, KeyMapping.bShift, KeyMapping.bCtrl, KeyMapping.bAlt, KeyMapping.bCmd);
+	GetChordForBinding(Chord, ActionBinding.KeyEvent, ActionBinding, ActionBinding.ActionDelegate, bGamePaused, FoundChords, KeysToConsume);
+}
+
+void UPlayerInput::GetChordForKey(const FInputKeyBinding& KeyBinding, const bool bGamePaused, TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume)
+{
+	GetChordForBinding(KeyBinding.Chord, KeyBinding.KeyEvent, KeyBinding, KeyBinding.KeyDelegate, bGamePaused, FoundChords, KeysToConsume);
+}
+
+void UPlayerInput::GetChordForBinding(const FInputChord& Chord, const EInputEvent KeyEvent, const FInputBinding& Binding, const FInputActionUnifiedDelegate& Delegate, const bool bGamePaused,
+	TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume)
+{
 	bool bFired = false;
-	if (KeyMapping.Key == EKeys::AnyKey)
+	if (Chord.Key == EKeys::AnyKey)
 	{
 		TArray<FKey> Keys;
 		for (const TPair<FKey, FKeyState>& Pair : KeyStateMap)
@@ -462,18 +475,17 @@ void UPlayerInput::GetChordsForKeyMapping(const FInputActionKeyMapping& KeyMappi
 		}
 		for (const FKey& Key : Keys)
 		{
-			FInputActionKeyMapping SubKeyMapping(KeyMapping);
-			SubKeyMapping.Key = Key;
-			GetChordsForKeyMapping(SubKeyMapping, ActionBinding, bGamePaused, FoundChords, KeysToConsume);
+			FInputChord SubChord(Chord);
+			SubChord.Key = Key;
+			GetChordForBinding(SubChord, KeyEvent, Binding, Delegate, bGamePaused, FoundChords, KeysToConsume);
 		}
 	}
 	else
 	{
 		TArray<uint32> EventIndices;
-		if ((!KeyMapping.bShift || IsShiftPressed()) && (!KeyMapping.bCtrl || IsCtrlPressed()) && (!KeyMapping.bAlt || IsAltPressed()) && (!KeyMapping.bCmd || IsCmdPressed()) &&
-			KeyEventOccurred(KeyMapping.Key, ActionBinding.KeyEvent, EventIndices))
+		if ((!Chord.bShift || IsShiftPressed()) && (!Chord.bCtrl || IsCtrlPressed()) && (!Chord.bAlt || IsAltPressed()) && (!Chord.bCmd || IsCmdPressed()) &&
+			KeyEventOccurred(Chord.Key, KeyEvent, EventIndices))
 		{
-			const FInputChord Chord(KeyMapping.Key, KeyMapping.bShift, KeyMapping.bCtrl, KeyMapping.bAlt, KeyMapping.bCmd);
 			bool bAddDelegate = true;
 			// A chord with more modifiers hides the plainer one on the same key ("Shift+S" over "S").
 			for (int32 ChordIndex = FoundChords.Num() - 1; ChordIndex >= 0; --ChordIndex)
@@ -494,10 +506,10 @@ void UPlayerInput::GetChordsForKeyMapping(const FInputActionKeyMapping& KeyMappi
 				FDelegateDispatchDetails FoundChord;
 				FoundChord.FoundIndex = uint32(FoundChords.Num());
 				FoundChord.Chord = Chord;
-				FoundChord.KeyEvent = ActionBinding.KeyEvent;
-				if (!bGamePaused || ActionBinding.bExecuteWhenPaused)
+				FoundChord.KeyEvent = KeyEvent;
+				if (!bGamePaused || Binding.bExecuteWhenPaused)
 				{
-					FoundChord.ActionDelegate = ActionBinding.ActionDelegate;
+					FoundChord.ActionDelegate = Delegate;
 				}
 				for (const uint32 EventIndex : EventIndices)
 				{
@@ -508,75 +520,9 @@ void UPlayerInput::GetChordsForKeyMapping(const FInputActionKeyMapping& KeyMappi
 			}
 		}
 	}
-	if (ActionBinding.bConsumeInput && (bFired || !(KeyMapping.bAlt || KeyMapping.bCtrl || KeyMapping.bShift || KeyMapping.bCmd || ActionBinding.KeyEvent == IE_Repeat)))
+	if (Binding.bConsumeInput && (bFired || !(Chord.bAlt || Chord.bCtrl || Chord.bShift || Chord.bCmd || KeyEvent == IE_Repeat)))
 	{
-		KeysToConsume.AddUnique(KeyMapping.Key);
-	}
-}
-
-void UPlayerInput::GetChordForKey(const FInputKeyBinding& KeyBinding, const bool bGamePaused, TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume)
-{
-	bool bFired = false;
-	if (KeyBinding.Chord.Key == EKeys::AnyKey)
-	{
-		TArray<FKey> Keys;
-		for (const TPair<FKey, FKeyState>& Pair : KeyStateMap)
-		{
-			if (!Pair.Key.IsAnalog() && PlayerInputPrivate::HasDeliverableEvents(Pair.Value))
-			{
-				Keys.Add(Pair.Key);
-			}
-		}
-		for (const FKey& Key : Keys)
-		{
-			FInputKeyBinding SubKeyBinding(KeyBinding);
-			SubKeyBinding.Chord.Key = Key;
-			GetChordForKey(SubKeyBinding, bGamePaused, FoundChords, KeysToConsume);
-		}
-	}
-	else
-	{
-		TArray<uint32> EventIndices;
-		const FInputChord& Chord = KeyBinding.Chord;
-		if ((!Chord.bShift || IsShiftPressed()) && (!Chord.bCtrl || IsCtrlPressed()) && (!Chord.bAlt || IsAltPressed()) && (!Chord.bCmd || IsCmdPressed()) &&
-			KeyEventOccurred(Chord.Key, KeyBinding.KeyEvent, EventIndices))
-		{
-			bool bAddDelegate = true;
-			for (int32 ChordIndex = FoundChords.Num() - 1; ChordIndex >= 0; --ChordIndex)
-			{
-				const FInputChord::ERelationshipType Relationship = Chord.GetRelationship(FoundChords[ChordIndex].Chord);
-				if (Relationship == FInputChord::Masks)
-				{
-					FoundChords.RemoveAt(ChordIndex);
-				}
-				else if (Relationship == FInputChord::Masked)
-				{
-					bAddDelegate = false;
-					break;
-				}
-			}
-			if (bAddDelegate)
-			{
-				FDelegateDispatchDetails FoundChord;
-				FoundChord.FoundIndex = uint32(FoundChords.Num());
-				FoundChord.Chord = Chord;
-				FoundChord.KeyEvent = KeyBinding.KeyEvent;
-				if (!bGamePaused || KeyBinding.bExecuteWhenPaused)
-				{
-					FoundChord.ActionDelegate = KeyBinding.KeyDelegate;
-				}
-				for (const uint32 EventIndex : EventIndices)
-				{
-					FoundChord.EventIndex = EventIndex;
-					FoundChords.Add(FoundChord);
-				}
-				bFired = true;
-			}
-		}
-	}
-	if (KeyBinding.bConsumeInput && (bFired || !(KeyBinding.Chord.bAlt || KeyBinding.Chord.bCtrl || KeyBinding.Chord.bShift || KeyBinding.Chord.bCmd || KeyBinding.KeyEvent == IE_Repeat)))
-	{
-		KeysToConsume.AddUnique(KeyBinding.Chord.Key);
+		KeysToConsume.AddUnique(Chord.Key);
 	}
 }
 

@@ -19,7 +19,9 @@
 class APlayerController;
 class UInputComponent;
 struct FInputActionBinding;
+struct FInputActionUnifiedDelegate;
 struct FInputAxisBinding;
+struct FInputBinding;
 struct FInputKeyBinding;
 
 // One action name bound to a key with the modifiers that must be held.
@@ -352,6 +354,11 @@ private:
 	void GetChordsForAction(const FInputActionBinding& ActionBinding, const bool bGamePaused, TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume);
 	void GetChordsForKeyMapping(const FInputActionKeyMapping& KeyMapping, const FInputActionBinding& ActionBinding, const bool bGamePaused, TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume);
 	void GetChordForKey(const FInputKeyBinding& KeyBinding, const bool bGamePaused, TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume);
+	// What the mapping and key binding forms share: the chord's events this frame found (unless a
+	// chord with more modifiers on the same key hides it) and its key consumed; AnyKey stands for
+	// every key with events.
+	void GetChordForBinding(const FInputChord& Chord, const EInputEvent KeyEvent, const FInputBinding& Binding, const FInputActionUnifiedDelegate& Delegate, const bool bGamePaused,
+		TArray<FDelegateDispatchDetails>& FoundChords, TArray<FKey>& KeysToConsume);
 	// Fills OutEventIndices with this frame's events of that kind for the key; a consumed key has
 	// no press, repeat or double-click events left (releases always get through).
 	bool KeyEventOccurred(FKey Key, EInputEvent Event, TArray<uint32>& OutEventIndices) const;

@@ -307,6 +307,11 @@ TEST_F(FInputStack, AnyKeyBindingReceivesTheRealKey)
 	Frame({LowerIC, IdleIC});
 	EXPECT_EQ(Idle->Calls, (TArray<FString>{TEXT("Idle.Key:Q"), TEXT("Idle.Key:SpaceBar")})) << "analog keys are not any key";
 	EXPECT_EQ(Lower->Calls.Num(), 1);
+
+	// AnyKey itself is no key that can go down: it would stand for itself without end.
+	Press(EKeys::AnyKey);
+	Frame({LowerIC, IdleIC});
+	EXPECT_EQ(Idle->Calls.Num(), 2);
 }
 
 TEST_F(FInputStack, BindingsFireInTheOrderTheirEventsHappened)
