@@ -235,6 +235,7 @@ void UWorld::CleanupWorld(bool bSessionEnded, bool bCleanupResources, UWorld* /*
 	// A null level: every level of this world is going away.
 	FWorldDelegates::LevelRemovedFromWorld.Broadcast(nullptr, this);
 	FWorldDelegates::OnWorldCleanup.Broadcast(this, bSessionEnded, bCleanupResources);
+	ClearWorldComponents();
 
 	SubsystemCollection.Deinitialize();
 	for (ULevel* Level : Levels)
@@ -252,6 +253,26 @@ void UWorld::CleanupWorld(bool bSessionEnded, bool bCleanupResources, UWorld* /*
 		}
 	}
 	FWorldDelegates::OnPostWorldCleanup.Broadcast(this, bSessionEnded, bCleanupResources);
+}
+
+// Every actor's components leave the world (OnUnregister) once play has ended.
+void UWorld::ClearWorldComponents()
+{
+	for (ULevel* Level : Levels)
+	{
+		if (!Level)
+		{
+			continue;
+		}
+		const TArray<AActor*> LevelActors = Level->Actors;
+		for (AActor* Actor : LevelActors)
+		{
+			if (Actor)
+			{
+				Actor->UnregisterAllComponents();
+			}
+		}
+	}
 }
 
 void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld, EEndPlayReason::Type EndPlayReason)

@@ -199,6 +199,8 @@ public:
 	// Ends the world's session: tearing down, EndPlay of every actor (level transition), the
 	// all-levels-removed notification, subsystems ended, timers cleared. Once.
 	void CleanupWorld(bool bSessionEnded = true, bool bCleanupResources = true, UWorld* NewWorld = nullptr);
+	// Unregisters the components of every actor of every level (after play has ended).
+	void ClearWorldComponents();
 	// Cleans up (with EndPlayReason for the actors) and releases the world for collection: out of
 	// the root set, every object in it marked as garbage.
 	void DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld = nullptr, EEndPlayReason::Type EndPlayReason = EEndPlayReason::LevelTransition);
