@@ -1,6 +1,7 @@
 #include "Subsystems/GameInstanceSubsystem.h"
 
 #include "Engine/GameInstance.h"
+#include "Templates/Casts.h"
 
 UGameInstance* UGameInstanceSubsystem::GetGameInstance() const
 {

@@ -1,0 +1,83 @@
+#pragma once
+
+// A tiled Recast/Detour navmesh built from plain geometry, with its queries. Not thread-safe:
+// one query object is shared by all calls.
+
+#include "Containers/Array.h"
+#include "HAL/Platform.h"
+#include "Math/Box.h"
+#include "Math/IntPoint.h"
+#include "Math/Vector.h"
+#include "NavMesh/NavLocation.h"
+#include "NavMesh/NavMeshBuildGeometry.h"
+#include "NavMesh/NavMeshBuildSettings.h"
+#include "NavMesh/NavMeshPath.h"
+#include "NavMesh/NavMeshQueryFilter.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+struct FRandomStream;
+
+class FNavMesh
+{
+public:
+	FNavMesh();
+	~FNavMesh();
+	FNavMesh(const FNavMesh&) = delete;
+	FNavMesh& operator=(const FNavMesh&) = delete;
+
+	// Builds every tile over the bounds of the geometry; the tile grid stays fixed until the
+	// next full build. False (and the previous mesh kept) on bad input.
+	bool Build(const FNavMeshBuildGeometry& Geometry, const FNavMeshBuildSettings& Settings);
+	// Replaces the geometry without rebuilding; follow with RebuildTilesInBox for what changed.
+	void SetGeometry(const FNavMeshBuildGeometry& Geometry);
+	// Rebuilds the tiles touching the box (engine units); returns how many were rebuilt
+	// (a tile left without walkable ground counts: it was rebuilt empty).
+	int32 RebuildTilesInBox(const FBox& Box);
+	// False outside the tile grid or when the build fails.
+	bool RebuildTile(int32 TileX, int32 TileY);
+	void Reset();
+
+	bool IsValid() const { return NavMesh != nullptr; }
+	const FNavMeshBuildSettings& GetSettings() const { return Settings; }
+	const FNavMeshBuildGeometry& GetGeometry() const { return Geometry; }
+	FBox GetBounds() const { return Bounds; }
+	FIntPoint GetTileGridSize() const { return FIntPoint(TilesX, TilesY); }
+	// Tile holding the point; may lie outside the grid.
+	FIntPoint GetTileAt(const FVector& Location) const;
+	int32 GetNumTilesWithData() const;
+	int32 GetNumPolys() const;
+	uint8 GetPolyArea(NavNodeRef Ref) const;
+
+	// Nearest mesh point inside the box Extent around Point.
+	bool ProjectPoint(const FVector& Point, const FVector& Extent, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation) const;
+	FNavMeshPath FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params = FNavMeshPathQueryParams()) const;
+	// FindPath without building the point list.
+	ENavMeshQueryResult TestPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params = FNavMeshPathQueryParams()) const;
+	// Walks the mesh surface from Start towards End; true when an edge stops it before End.
+	// OutHitLocation is where it stopped (End when nothing was hit).
+	bool Raycast(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, FVector& OutHitLocation, const FVector& QueryExtent = FVector(50.0, 50.0, 250.0)) const;
+	// Random point anywhere on the mesh, weighted by area. Null stream uses FMath::FRand.
+	bool GetRandomPoint(const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream = nullptr) const;
+	// Random point within Radius (XY) of Origin on the part of the mesh connected to Origin.
+	bool GetRandomReachablePointInRadius(const FVector& Origin, double Radius, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream = nullptr) const;
+	// Random point within Radius (XY) of Origin on any part of the mesh.
+	bool GetRandomPointInNavigableRadius(const FVector& Origin, double Radius, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream = nullptr) const;
+
+	// The raw Detour objects, for tools and comparison benchmarks.
+	dtNavMesh* GetDetourNavMesh() const { return NavMesh; }
+	dtNavMeshQuery* GetDetourQuery() const { return Query; }
+
+private:
+	bool BuildTileData(int32 TileX, int32 TileY);
+	ENavMeshQueryResult FindCorridor(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params,
+		TArray<NavNodeRef>& OutCorridor, float* OutStart, float* OutEnd, bool& bOutPartial) const;
+
+	FNavMeshBuildGeometry Geometry;
+	FNavMeshBuildSettings Settings;
+	FBox Bounds;
+	int32 TilesX = 0;
+	int32 TilesY = 0;
+	dtNavMesh* NavMesh = nullptr;
+	dtNavMeshQuery* Query = nullptr;
+};

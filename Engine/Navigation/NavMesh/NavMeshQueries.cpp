@@ -1,0 +1,558 @@
+// Queries of FNavMesh on Detour; filters with entering costs or a cost limit use a search of
+// our own over the same polygon graph, since Detour's filter cannot express them.
+
+#include "Math/RandomStream.h"
+#include "Math/UnrealMathUtility.h"
+#include "NavMesh/NavMesh.h"
+#include "NavMesh/RecastCoordinates.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+namespace NavMeshQueriesPrivate
+{
+constexpr int32 MaxPathPolys = 2048;
+constexpr int32 MaxStraightPoints = 512;
+constexpr int32 MaxSearchNodes = 65536;
+constexpr int32 RandomAttempts = 32;
+
+thread_local const FRandomStream* RandomStream = nullptr;
+
+float RandomFraction()
+{
+	const float Value = RandomStream ? RandomStream->GetFraction() : FMath::FRand();
+	// Detour wants [0, 1).
+	return Value < 1.0f ? Value : 0.99999994f;
+}
+
+// Sets the stream Detour's random callbacks read for the duration of one query.
+struct FScopedRandomStream
+{
+	explicit FScopedRandomStream(const FRandomStream* Stream) : Previous(RandomStream) { RandomStream = Stream; }
+	~FScopedRandomStream() { RandomStream = Previous; }
+	const FRandomStream* Previous;
+};
+
+struct FSearchNode
+{
+	dtPolyRef Ref = 0;
+	int32 Parent = -1;
+	float Pos[3] = { 0.0f, 0.0f, 0.0f };
+	float Cost = 0.0f;
+	float Total = 0.0f;
+	bool bClosed = false;
+};
+
+struct FOpenEntry
+{
+	float Total;
+	int32 Node;
+	bool operator>(const FOpenEntry& Other) const { return Total > Other.Total; }
+};
+
+// Middle of the edge shared with the neighbour behind Link, clipped to the overlap on tile borders.
+void PortalMidpoint(const dtMeshTile* Tile, const dtPoly* Poly, const dtLink& Link, float* Out)
+{
+	const float* Va = &Tile->verts[Poly->verts[Link.edge] * 3];
+	const float* Vb = &Tile->verts[Poly->verts[(Link.edge + 1) % Poly->vertCount] * 3];
+	float TMin = 0.0f;
+	float TMax = 1.0f;
+	if (Link.side != 0xff && (Link.bmin != 0 || Link.bmax != 255))
+	{
+		TMin = Link.bmin / 255.0f;
+		TMax = Link.bmax / 255.0f;
+	}
+	float Left[3];
+	float Right[3];
+	dtVlerp(Left, Va, Vb, TMin);
+	dtVlerp(Right, Va, Vb, TMax);
+	dtVlerp(Out, Left, Right, 0.5f);
+}
+
+// A* over polygons with travel costs per area, entering costs and a cost limit. Returns the
+// corridor to the end, or to the node nearest it (bOutPartial) when the end is out of reach.
+bool SearchCorridor(const dtNavMesh& Mesh, const dtQueryFilter& DtFilter, const FNavMeshQueryFilter& Filter, double CostLimit,
+	dtPolyRef StartRef, dtPolyRef EndRef, const float* StartPos, const float* EndPos, std::vector<dtPolyRef>& OutCorridor, bool& bOutPartial)
+{
+	constexpr float HeuristicScale = 0.999f;
+	std::vector<FSearchNode> Nodes;
+	std::unordered_map<dtPolyRef, int32> NodeOf;
+	std::priority_queue<FOpenEntry, std::vector<FOpenEntry>, std::greater<FOpenEntry>> Open;
+	Nodes.reserve(1024);
+	NodeOf.reserve(1024);
+
+	FSearchNode& First = Nodes.emplace_back();
+	First.Ref = StartRef;
+	dtVcopy(First.Pos, StartPos);
+	First.Total = dtVdist(StartPos, EndPos) * HeuristicScale;
+	NodeOf[StartRef] = 0;
+	Open.push({ First.Total, 0 });
+	int32 BestNode = 0;
+	float BestHeuristic = First.Total;
+	int32 EndNode = -1;
+
+	while (!Open.empty())
+	{
+		const FOpenEntry Entry = Open.top();
+		Open.pop();
+		if (Nodes[Entry.Node].bClosed || Entry.Total != Nodes[Entry.Node].Total)
+		{
+			continue;
+		}
+		Nodes[Entry.Node].bClosed = true;
+		if (Nodes[Entry.Node].Ref == EndRef)
+		{
+			EndNode = Entry.Node;
+			break;
+		}
+		const FSearchNode Current = Nodes[Entry.Node];
+		const dtMeshTile* Tile = nullptr;
+		const dtPoly* Poly = nullptr;
+		Mesh.getTileAndPolyByRefUnsafe(Current.Ref, &Tile, &Poly);
+		const dtPolyRef ParentRef = Current.Parent >= 0 ? Nodes[Current.Parent].Ref : 0;
+		const uint8 CurrentArea = Poly->getArea();
+
+		for (unsigned int LinkIndex = Poly->firstLink; LinkIndex != DT_NULL_LINK; LinkIndex = Tile->links[LinkIndex].next)
+		{
+			const dtLink& Link = Tile->links[LinkIndex];
+			const dtPolyRef NeighbourRef = Link.ref;
+			if (!NeighbourRef || NeighbourRef == ParentRef)
+			{
+				continue;
+			}
+			const dtMeshTile* NeighbourTile = nullptr;
+			const dtPoly* NeighbourPoly = nullptr;
+			Mesh.getTileAndPolyByRefUnsafe(NeighbourRef, &NeighbourTile, &NeighbourPoly);
+			if ((NeighbourPoly->flags & DtFilter.getIncludeFlags()) == 0 || (NeighbourPoly->flags & DtFilter.getExcludeFlags()) != 0)
+			{
+				continue;
+			}
+			float Portal[3];
+			PortalMidpoint(Tile, Poly, Link, Portal);
+			const uint8 NeighbourArea = NeighbourPoly->getArea();
+			float Cost = Current.Cost + dtVdist(Current.Pos, Portal) * Filter.AreaCosts[CurrentArea];
+			if (NeighbourArea != CurrentArea)
+			{
+				Cost += Filter.AreaEnteringCosts[NeighbourArea];
+			}
+			float Heuristic = 0.0f;
+			if (NeighbourRef == EndRef)
+			{
+				Cost += dtVdist(Portal, EndPos) * Filter.AreaCosts[NeighbourArea];
+			}
+			else
+			{
+				Heuristic = dtVdist(Portal, EndPos) * HeuristicScale;
+			}
+			if (double(Cost) > CostLimit)
+			{
+				continue;
+			}
+			const auto Found = NodeOf.find(NeighbourRef);
+			int32 NodeIndex = -1;
+			if (Found == NodeOf.end())
+			{
+				if (int32(Nodes.size()) >= MaxSearchNodes)
+				{
+					continue;
+				}
+				NodeIndex = int32(Nodes.size());
+				NodeOf.emplace(NeighbourRef, NodeIndex);
+				Nodes.emplace_back().Ref = NeighbourRef;
+			}
+			else
+			{
+				NodeIndex = Found->second;
+				if (Nodes[NodeIndex].bClosed || Cost >= Nodes[NodeIndex].Cost)
+				{
+					continue;
+				}
+			}
+			FSearchNode& Node = Nodes[NodeIndex];
+			Node.Parent = Entry.Node;
+			dtVcopy(Node.Pos, Portal);
+			Node.Cost = Cost;
+			Node.Total = Cost + Heuristic;
+			Open.push({ Node.Total, NodeIndex });
+			if (Heuristic < BestHeuristic)
+			{
+				BestHeuristic = Heuristic;
+				BestNode = NodeIndex;
+			}
+		}
+	}
+
+	bOutPartial = EndNode < 0;
+	OutCorridor.clear();
+	for (int32 Node = bOutPartial ? BestNode : EndNode; Node >= 0; Node = Nodes[Node].Parent)
+	{
+		OutCorridor.push_back(Nodes[Node].Ref);
+	}
+	std::reverse(OutCorridor.begin(), OutCorridor.end());
+	return !OutCorridor.empty();
+}
+
+// Detour returns the nearest point of any polygon whose bounds touch the box, which can lie
+// well outside it (around holes); only points inside the box count.
+dtPolyRef FindNearestPolyInExtent(const dtNavMeshQuery& Query, const float* Center, const float* HalfExtents, const dtQueryFilter& Filter, float* OutPoint)
+{
+	constexpr float Tolerance = 0.5f;
+	dtPolyRef Ref = 0;
+	if (dtStatusFailed(Query.findNearestPoly(Center, HalfExtents, &Filter, &Ref, OutPoint)) || Ref == 0)
+	{
+		return 0;
+	}
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		if (std::abs(OutPoint[Axis] - Center[Axis]) > HalfExtents[Axis] + Tolerance)
+		{
+			return 0;
+		}
+	}
+	return Ref;
+}
+
+FVector Lerp(const FVector& A, const FVector& B, double T)
+{
+	return A + (B - A) * T;
+}
+}
+
+bool FNavMesh::ProjectPoint(const FVector& Point, const FVector& Extent, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation) const
+{
+	if (!Query)
+	{
+		return false;
+	}
+	dtQueryFilter DtFilter;
+	Filter.CopyTo(DtFilter);
+	float Center[3];
+	float HalfExtents[3];
+	float Nearest[3];
+	NavMeshCoordinates::ToRecast(Point, Center);
+	NavMeshCoordinates::ExtentToRecast(Extent, HalfExtents);
+	const dtPolyRef Ref = NavMeshQueriesPrivate::FindNearestPolyInExtent(*Query, Center, HalfExtents, DtFilter, Nearest);
+	if (Ref == 0)
+	{
+		return false;
+	}
+	OutLocation = FNavLocation(NavMeshCoordinates::FromRecast(Nearest), Ref);
+	return true;
+}
+
+ENavMeshQueryResult FNavMesh::FindCorridor(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params,
+	TArray<NavNodeRef>& OutCorridor, float* OutStart, float* OutEnd, bool& bOutPartial) const
+{
+	using namespace NavMeshQueriesPrivate;
+	if (!Query)
+	{
+		return ENavMeshQueryResult::Error;
+	}
+	dtQueryFilter DtFilter;
+	Filter.CopyTo(DtFilter);
+	float HalfExtents[3];
+	float StartIn[3];
+	float EndIn[3];
+	NavMeshCoordinates::ExtentToRecast(Params.QueryExtent, HalfExtents);
+	NavMeshCoordinates::ToRecast(Start, StartIn);
+	NavMeshCoordinates::ToRecast(End, EndIn);
+	const dtPolyRef StartRef = FindNearestPolyInExtent(*Query, StartIn, HalfExtents, DtFilter, OutStart);
+	const dtPolyRef EndRef = FindNearestPolyInExtent(*Query, EndIn, HalfExtents, DtFilter, OutEnd);
+	if (StartRef == 0 || EndRef == 0)
+	{
+		return ENavMeshQueryResult::Fail;
+	}
+
+	OutCorridor.Reset();
+	const bool bOwnSearch = Filter.HasEnteringCosts() || Params.HasCostLimit();
+	if (bOwnSearch)
+	{
+		std::vector<dtPolyRef> Corridor;
+		if (!SearchCorridor(*NavMesh, DtFilter, Filter, Params.CostLimit, StartRef, EndRef, OutStart, OutEnd, Corridor, bOutPartial))
+		{
+			return ENavMeshQueryResult::Fail;
+		}
+		for (dtPolyRef Ref : Corridor)
+		{
+			OutCorridor.Add(Ref);
+		}
+	}
+	else
+	{
+		dtPolyRef Corridor[MaxPathPolys];
+		int32 NumPolys = 0;
+		const dtStatus Status = Query->findPath(StartRef, EndRef, OutStart, OutEnd, &DtFilter, Corridor, &NumPolys, MaxPathPolys);
+		if (dtStatusFailed(Status) || NumPolys == 0)
+		{
+			return ENavMeshQueryResult::Fail;
+		}
+		bOutPartial = Corridor[NumPolys - 1] != EndRef;
+		OutCorridor.SetNum(NumPolys);
+		for (int32 I = 0; I < NumPolys; ++I)
+		{
+			OutCorridor[I] = Corridor[I];
+		}
+	}
+	if (bOutPartial)
+	{
+		if (!Params.bAllowPartialPaths)
+		{
+			return ENavMeshQueryResult::Fail;
+		}
+		// End where the corridor gets closest to the goal.
+		float Closest[3];
+		if (dtStatusSucceed(Query->closestPointOnPoly(dtPolyRef(OutCorridor.Last()), OutEnd, Closest, nullptr)))
+		{
+			dtVcopy(OutEnd, Closest);
+		}
+	}
+	return ENavMeshQueryResult::Success;
+}
+
+FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params) const
+{
+	using namespace NavMeshQueriesPrivate;
+	FNavMeshPath Path;
+	TArray<NavNodeRef> Corridor;
+	float StartPos[3];
+	float EndPos[3];
+	bool bPartial = false;
+	Path.Result = FindCorridor(Start, End, Filter, Params, Corridor, StartPos, EndPos, bPartial);
+	if (Path.Result != ENavMeshQueryResult::Success)
+	{
+		return Path;
+	}
+
+	dtPolyRef PolyRefs[MaxPathPolys];
+	const int32 NumPolys = FMath::Min(Corridor.Num(), MaxPathPolys);
+	// Points at area changes are only needed, and only paid for, when the corridor has several.
+	bool bMixedAreas = false;
+	uint8 FirstArea = 0;
+	for (int32 I = 0; I < NumPolys; ++I)
+	{
+		PolyRefs[I] = dtPolyRef(Corridor[I]);
+		const dtMeshTile* Tile = nullptr;
+		const dtPoly* Poly = nullptr;
+		NavMesh->getTileAndPolyByRefUnsafe(PolyRefs[I], &Tile, &Poly);
+		FirstArea = I == 0 ? Poly->getArea() : FirstArea;
+		bMixedAreas |= Poly->getArea() != FirstArea;
+	}
+	float Points[MaxStraightPoints * 3];
+	unsigned char Flags[MaxStraightPoints];
+	dtPolyRef Refs[MaxStraightPoints];
+	int32 NumPoints = 0;
+	if (dtStatusFailed(Query->findStraightPath(StartPos, EndPos, PolyRefs, NumPolys, Points, Flags, Refs, &NumPoints, MaxStraightPoints, bMixedAreas ? DT_STRAIGHTPATH_AREA_CROSSINGS : 0))
+		|| NumPoints == 0)
+	{
+		Path.Result = ENavMeshQueryResult::Fail;
+		return Path;
+	}
+
+	// Each segment runs through the polygon its first point enters.
+	Path.Points.Reserve(NumPoints);
+	Path.PointRefs.Reserve(NumPoints);
+	Path.Points.Add(NavMeshCoordinates::FromRecast(Points));
+	Path.PointRefs.Add(Refs[0]);
+	uint8 PreviousArea = GetPolyArea(Refs[0]);
+	for (int32 I = 1; I < NumPoints; ++I)
+	{
+		const FVector From = Path.Points.Last();
+		const FVector To = NavMeshCoordinates::FromRecast(Points + I * 3);
+		const uint8 Area = GetPolyArea(Refs[I - 1]);
+		double SegmentCost = FVector::Dist(From, To) * Filter.AreaCosts[Area];
+		if (I > 1 && Area != PreviousArea)
+		{
+			SegmentCost += Filter.AreaEnteringCosts[Area];
+		}
+		PreviousArea = Area;
+		if (Path.Cost + SegmentCost > Params.CostLimit)
+		{
+			if (!Params.bAllowPartialPaths)
+			{
+				Path = FNavMeshPath();
+				Path.Result = ENavMeshQueryResult::Fail;
+				return Path;
+			}
+			// Cut the path where the budget runs out.
+			const double Fraction = SegmentCost > 0.0 ? (Params.CostLimit - Path.Cost) / SegmentCost : 0.0;
+			const FVector Cut = NavMeshQueriesPrivate::Lerp(From, To, FMath::Clamp(Fraction, 0.0, 1.0));
+			Path.Length += FVector::Dist(From, Cut);
+			Path.Cost = Params.CostLimit;
+			Path.Points.Add(Cut);
+			Path.PointRefs.Add(Refs[I - 1]);
+			bPartial = true;
+			break;
+		}
+		Path.Cost += SegmentCost;
+		Path.Length += FVector::Dist(From, To);
+		Path.Points.Add(To);
+		Path.PointRefs.Add(Refs[I]);
+	}
+	if (Path.Points.Num() == 1)
+	{
+		// Start and end on the same spot: still a path of two points.
+		Path.Points.Add(Path.Points[0]);
+		Path.PointRefs.Add(Path.PointRefs[0]);
+	}
+	Path.bPartial = bPartial;
+	return Path;
+}
+
+ENavMeshQueryResult FNavMesh::TestPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params) const
+{
+	// Without a cost limit the corridor alone decides it; a limit needs the walked cost.
+	if (Params.HasCostLimit())
+	{
+		return FindPath(Start, End, Filter, Params).Result;
+	}
+	TArray<NavNodeRef> Corridor;
+	float StartPos[3];
+	float EndPos[3];
+	bool bPartial = false;
+	return FindCorridor(Start, End, Filter, Params, Corridor, StartPos, EndPos, bPartial);
+}
+
+bool FNavMesh::Raycast(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, FVector& OutHitLocation, const FVector& QueryExtent) const
+{
+	using namespace NavMeshQueriesPrivate;
+	OutHitLocation = Start;
+	if (!Query)
+	{
+		return true;
+	}
+	dtQueryFilter DtFilter;
+	Filter.CopyTo(DtFilter);
+	float HalfExtents[3];
+	float StartIn[3];
+	float StartPos[3];
+	float EndPos[3];
+	NavMeshCoordinates::ExtentToRecast(QueryExtent, HalfExtents);
+	NavMeshCoordinates::ToRecast(Start, StartIn);
+	NavMeshCoordinates::ToRecast(End, EndPos);
+	const dtPolyRef StartRef = FindNearestPolyInExtent(*Query, StartIn, HalfExtents, DtFilter, StartPos);
+	if (StartRef == 0)
+	{
+		// Off the mesh nothing can be walked.
+		return true;
+	}
+	float HitT = 0.0f;
+	float HitNormal[3];
+	dtPolyRef Visited[MaxPathPolys];
+	int32 NumVisited = 0;
+	if (dtStatusFailed(Query->raycast(StartRef, StartPos, EndPos, &DtFilter, &HitT, HitNormal, Visited, &NumVisited, MaxPathPolys)))
+	{
+		return true;
+	}
+	if (HitT > 1.0f)
+	{
+		OutHitLocation = End;
+		return false;
+	}
+	const FVector From = NavMeshCoordinates::FromRecast(StartPos);
+	OutHitLocation = Lerp(From, End, HitT);
+	if (NumVisited > 0)
+	{
+		float HitPos[3];
+		float Height = 0.0f;
+		NavMeshCoordinates::ToRecast(OutHitLocation, HitPos);
+		if (dtStatusSucceed(Query->getPolyHeight(Visited[NumVisited - 1], HitPos, &Height)))
+		{
+			OutHitLocation.Z = Height;
+		}
+	}
+	return true;
+}
+
+bool FNavMesh::GetRandomPoint(const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream) const
+{
+	using namespace NavMeshQueriesPrivate;
+	if (!Query)
+	{
+		return false;
+	}
+	FScopedRandomStream ScopedStream(Stream);
+	dtQueryFilter DtFilter;
+	Filter.CopyTo(DtFilter);
+	dtPolyRef Ref = 0;
+	float Point[3];
+	if (dtStatusFailed(Query->findRandomPoint(&DtFilter, &RandomFraction, &Ref, Point)) || Ref == 0)
+	{
+		return false;
+	}
+	OutLocation = FNavLocation(NavMeshCoordinates::FromRecast(Point), Ref);
+	return true;
+}
+
+bool FNavMesh::GetRandomReachablePointInRadius(const FVector& Origin, double Radius, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream) const
+{
+	using namespace NavMeshQueriesPrivate;
+	FNavLocation OriginLocation;
+	if (!Query || Radius < 0.0 || !ProjectPoint(Origin, FVector(50.0, 50.0, 250.0), Filter, OriginLocation))
+	{
+		return false;
+	}
+	FScopedRandomStream ScopedStream(Stream);
+	dtQueryFilter DtFilter;
+	Filter.CopyTo(DtFilter);
+	float Center[3];
+	NavMeshCoordinates::ToRecast(OriginLocation.Location, Center);
+	// Detour picks among polygons touching the circle, so the point may fall outside it.
+	for (int32 Attempt = 0; Attempt < RandomAttempts; ++Attempt)
+	{
+		dtPolyRef Ref = 0;
+		float Point[3];
+		if (dtStatusFailed(Query->findRandomPointAroundCircle(dtPolyRef(OriginLocation.NodeRef), Center, float(Radius), &DtFilter, &RandomFraction, &Ref, Point)) || Ref == 0)
+		{
+			return false;
+		}
+		const FVector Location = NavMeshCoordinates::FromRecast(Point);
+		if (FVector::Dist2D(Location, Origin) <= Radius)
+		{
+			OutLocation = FNavLocation(Location, Ref);
+			return true;
+		}
+	}
+	OutLocation = OriginLocation;
+	return true;
+}
+
+bool FNavMesh::GetRandomPointInNavigableRadius(const FVector& Origin, double Radius, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream) const
+{
+	using namespace NavMeshQueriesPrivate;
+	if (!Query || Radius < 0.0)
+	{
+		return false;
+	}
+	FScopedRandomStream ScopedStream(Stream);
+	// Any floor below or above the circle counts, the nearest one in height first.
+	const double ZExtent = FMath::Max(Bounds.Max.Z - Bounds.Min.Z, 0.0) + Settings.AgentHeight;
+	const FVector SampleExtent(Settings.CellSize, Settings.CellSize, ZExtent);
+	for (int32 Attempt = 0; Attempt < RandomAttempts; ++Attempt)
+	{
+		const double Angle = RandomFraction() * 2.0 * UE_DOUBLE_PI;
+		const double Distance = Radius * std::sqrt(double(RandomFraction()));
+		const FVector Sample = Origin + FVector(std::cos(Angle) * Distance, std::sin(Angle) * Distance, 0.0);
+		FNavLocation Location;
+		if (ProjectPoint(Sample, SampleExtent, Filter, Location) && FVector::Dist2D(Location.Location, Origin) <= Radius)
+		{
+			OutLocation = Location;
+			return true;
+		}
+	}
+	// Sparse mesh in the circle: fall back to its point nearest the centre.
+	FNavLocation Nearest;
+	if (ProjectPoint(Origin, FVector(Radius, Radius, ZExtent), Filter, Nearest) && FVector::Dist2D(Nearest.Location, Origin) <= Radius)
+	{
+		OutLocation = Nearest;
+		return true;
+	}
+	return false;
+}

@@ -1,0 +1,3 @@
+#include "NavigationLogCategories.h"
+
+DEFINE_LOG_CATEGORY(LogNavigation);
