@@ -297,7 +297,7 @@ class UPackage;
 class FObjectInitializer;
 class FReferenceCollector;
 
-// Declares the pieces of a class body for the object system's own classes, which the header
+// Declares the members of a class body for the object system's own classes, which the header
 // tool does not reflect (they are registered by hand with IMPLEMENT_INTRINSIC_CLASS).
 #define DECLARE_CLASS_INTRINSIC(TClass, TSuperClass) \
 public: \

@@ -1,6 +1,6 @@
 #pragma once
 
-// UActorComponent: a piece of behaviour owned by an actor. It is registered with the owner's world
+// UActorComponent: behaviour owned by an actor. It is registered with the owner's world
 // (OnRegister), initialised with its owner (InitializeComponent), begins and ends play with it,
 // may tick, and can be switched on and off (Activate / Deactivate).
 

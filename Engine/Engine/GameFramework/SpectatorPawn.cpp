@@ -17,7 +17,7 @@ ASpectatorPawn::ASpectatorPawn(const FObjectInitializer& ObjectInitializer)
 
 void ASpectatorPawn::PossessedBy(AController* NewController)
 {
-	// A spectator has no player state of its own and keeps the controller's rotation.
+	// A watching player's pawn has no player state of its own and keeps the controller's rotation.
 	AController* const OldController = Controller;
 	Controller = NewController;
 	if (OldController != NewController)

@@ -1,7 +1,7 @@
 #pragma once
 
-// ASpectatorPawn: the pawn of a player who watches: it flies, ignores time dilation of the game
-// and does not take damage.
+// The pawn of a player who only watches the game: it flies, ignores the game's time dilation
+// and takes no damage.
 
 #include "CoreMinimal.h"
 #include "GameFramework/DefaultPawn.h"
