@@ -184,6 +184,84 @@ enum ECollisionChannel
 	ECC_MAX,
 };
 
+// Object types and trace channels as the blueprint-facing query enums: entry N stands for the
+// N-th object type or trace channel in the collision profile's ordering (UCollisionProfile converts).
+UENUM(BlueprintType)
+enum EObjectTypeQuery
+{
+	ObjectTypeQuery1,
+	ObjectTypeQuery2,
+	ObjectTypeQuery3,
+	ObjectTypeQuery4,
+	ObjectTypeQuery5,
+	ObjectTypeQuery6,
+	ObjectTypeQuery7,
+	ObjectTypeQuery8,
+	ObjectTypeQuery9,
+	ObjectTypeQuery10,
+	ObjectTypeQuery11,
+	ObjectTypeQuery12,
+	ObjectTypeQuery13,
+	ObjectTypeQuery14,
+	ObjectTypeQuery15,
+	ObjectTypeQuery16,
+	ObjectTypeQuery17,
+	ObjectTypeQuery18,
+	ObjectTypeQuery19,
+	ObjectTypeQuery20,
+	ObjectTypeQuery21,
+	ObjectTypeQuery22,
+	ObjectTypeQuery23,
+	ObjectTypeQuery24,
+	ObjectTypeQuery25,
+	ObjectTypeQuery26,
+	ObjectTypeQuery27,
+	ObjectTypeQuery28,
+	ObjectTypeQuery29,
+	ObjectTypeQuery30,
+	ObjectTypeQuery31,
+	ObjectTypeQuery32,
+	ObjectTypeQuery_MAX,
+};
+
+UENUM(BlueprintType)
+enum ETraceTypeQuery
+{
+	TraceTypeQuery1,
+	TraceTypeQuery2,
+	TraceTypeQuery3,
+	TraceTypeQuery4,
+	TraceTypeQuery5,
+	TraceTypeQuery6,
+	TraceTypeQuery7,
+	TraceTypeQuery8,
+	TraceTypeQuery9,
+	TraceTypeQuery10,
+	TraceTypeQuery11,
+	TraceTypeQuery12,
+	TraceTypeQuery13,
+	TraceTypeQuery14,
+	TraceTypeQuery15,
+	TraceTypeQuery16,
+	TraceTypeQuery17,
+	TraceTypeQuery18,
+	TraceTypeQuery19,
+	TraceTypeQuery20,
+	TraceTypeQuery21,
+	TraceTypeQuery22,
+	TraceTypeQuery23,
+	TraceTypeQuery24,
+	TraceTypeQuery25,
+	TraceTypeQuery26,
+	TraceTypeQuery27,
+	TraceTypeQuery28,
+	TraceTypeQuery29,
+	TraceTypeQuery30,
+	TraceTypeQuery31,
+	TraceTypeQuery32,
+	TraceTypeQuery_MAX,
+};
+
 UENUM(BlueprintType)
 enum ECollisionResponse
 {

@@ -1,5 +1,8 @@
 #include "Engine/World.h"
 
+#include "AI/Navigation/NavigationSystemBase.h"
+#include "Engine/WorldAsyncTraceState.h"
+#include "PhysScene.h"
 #include "Async/GameThreadTaskQueue.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
@@ -675,6 +678,7 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	TickTaskManager.RunTickGroup(TG_StartPhysics);
 	if (bDoingActorTicks && !bIsPaused)
 	{
+		StepPhysics(GameDelta);
 		FWorldDelegates::OnWorldPhysicsStep.Broadcast(this, GameDelta);
 	}
 	TickTaskManager.RunTickGroup(TG_DuringPhysics);
@@ -693,6 +697,7 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		LatentActionManager->ProcessLatentActions(nullptr, GameDelta);
 	}
+	ProcessAsyncCollisionQueries();
 	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, GroupTickType, GameDelta);
 	FGameThreadTaskQueue::Get().Drain();
 	FlushPendingDestroy();
@@ -941,4 +946,9 @@ int32 UWorld::GetActorCount() const
 		}
 	}
 	return Count;
+}
+
+void UWorld::SetNavigationSystem(UNavigationSystemBase* InNavigationSystem)
+{
+	NavigationSystem = InNavigationSystem;
 }
