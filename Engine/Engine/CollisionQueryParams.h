@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 class AActor;
 class UPrimitiveComponent;

@@ -1,5 +1,7 @@
 #include "Components/ActorComponent.h"
 
+#include "AI/Navigation/NavigationSystemBase.h"
+#include "Components/PrimitiveComponent.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -13,6 +15,7 @@ UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
 	, bWantsInitializeComponent(false)
 	, bTickInEditor(false)
 	, bIsActive(false)
+	, bCanEverAffectNavigation(false)
 	, bRegistered(false)
 	, bHasBeenCreated(false)
 	, bHasBeenInitialized(false)
@@ -20,6 +23,8 @@ UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
 	, bIsBeingDestroyed(false)
 {
 	OwnerPrivate = GetTypedOuter<AActor>();
+	// Primitive components shape the navigation unless their class opts out in its constructor.
+	bCanEverAffectNavigation = GetClass() && GetClass()->IsChildOf(UPrimitiveComponent::StaticClass());
 	PrimaryComponentTick.TickGroup = TG_DuringPhysics;
 	PrimaryComponentTick.bTickEvenWhenPaused = false;
 	PrimaryComponentTick.bCanEverTick = false;
@@ -349,6 +354,10 @@ void UActorComponent::ExecuteRegisterEvents()
 		// OnRegister overrides must reach ours.
 		ensureMsgf(bRegistered, "OnRegister override did not call its parent's");
 		bRegistered = true;
+		if (bCanEverAffectNavigation)
+		{
+			FNavigationSystem::OnComponentRegistered(*this);
+		}
 	}
 }
 
@@ -356,6 +365,11 @@ void UActorComponent::ExecuteUnregisterEvents()
 {
 	if (bRegistered)
 	{
+		// Collected with its world: there is no navigation left to tell.
+		if (bCanEverAffectNavigation && !IsUnreachable())
+		{
+			FNavigationSystem::OnComponentUnregistered(*this);
+		}
 		RegisterAllComponentTickFunctions(false);
 		OnUnregister();
 		ensureMsgf(!bRegistered, "OnUnregister override did not call its parent's");
@@ -451,5 +465,39 @@ void UActorComponent::OnComponentDestroyed(bool /*bDestroyingHierarchy*/)
 	if (bIsActive)
 	{
 		Deactivate();
+	}
+}
+
+void UActorComponent::SetCanEverAffectNavigation(bool bRelevant)
+{
+	if (bCanEverAffectNavigation != bRelevant)
+	{
+		bCanEverAffectNavigation = bRelevant;
+		HandleCanEverAffectNavigationChange();
+	}
+}
+
+void UActorComponent::HandleCanEverAffectNavigationChange(bool /*bForceUpdate*/)
+{
+	// Only a registered component is known to the navigation system.
+	if (!bRegistered)
+	{
+		return;
+	}
+	if (bCanEverAffectNavigation)
+	{
+		FNavigationSystem::OnComponentRegistered(*this);
+	}
+	else
+	{
+		FNavigationSystem::OnComponentUnregistered(*this);
+	}
+}
+
+void UActorComponent::UpdateNavigationData()
+{
+	if (bRegistered && bCanEverAffectNavigation)
+	{
+		FNavigationSystem::UpdateComponentData(*this);
 	}
 }

@@ -104,6 +104,15 @@ public:
 	void PostInitProperties() override;
 	void BeginDestroy() override;
 
+	// ---- Navigation ----
+
+	// Whether this component may ever change the navigation (as geometry or as a modifier).
+	bool CanEverAffectNavigation() const { return bCanEverAffectNavigation; }
+	// Switching it while registered adds the component to the navigation or takes it out.
+	void SetCanEverAffectNavigation(bool bRelevant);
+	// The navigation system is told what this component now looks like.
+	virtual void UpdateNavigationData();
+
 	// ---- Blueprint events ----
 
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Begin Play"))
@@ -147,6 +156,12 @@ public:
 protected:
 	UPROPERTY(Transient)
 	uint8 bIsActive : 1;
+
+	UPROPERTY(EditAnywhere, Category = "Navigation")
+	uint8 bCanEverAffectNavigation : 1;
+
+	// Registration and unregistration with the navigation system go through here.
+	virtual void HandleCanEverAffectNavigationChange(bool bForceUpdate = false);
 
 	void SetActiveFlag(bool bNewState) { bIsActive = bNewState; }
 

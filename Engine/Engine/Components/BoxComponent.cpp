@@ -20,3 +20,13 @@ FBoxSphereBounds UBoxComponent::CalcBounds(const FTransform& LocalToWorld) const
 {
 	return FBoxSphereBounds(FBox(-BoxExtent, BoxExtent)).TransformBy(LocalToWorld);
 }
+
+FCollisionShape UBoxComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeBox(GetScaledBoxExtent().GetAbs()).Inflate(Inflation);
+}
+
+FPhysShape UBoxComponent::GetBodyShape() const
+{
+	return FPhysShape::MakeBox(GetScaledBoxExtent().GetAbs());
+}

@@ -24,6 +24,8 @@ public:
 	float GetLineThickness() const { return LineThickness; }
 
 	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.0f) const override;
+	FPhysShape GetBodyShape() const override;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")

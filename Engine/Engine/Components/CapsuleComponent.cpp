@@ -67,3 +67,19 @@ FBoxSphereBounds UCapsuleComponent::CalcBounds(const FTransform& LocalToWorld) c
 	const FVector BoxPoint(CapsuleRadius, CapsuleRadius, CapsuleHalfHeight);
 	return FBoxSphereBounds(FVector::ZeroVector, BoxPoint, BoxPoint.Size()).TransformBy(LocalToWorld);
 }
+
+FCollisionShape UCapsuleComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeCapsule(GetScaledCapsuleRadius(), GetScaledCapsuleHalfHeight()).Inflate(Inflation);
+}
+
+FPhysShape UCapsuleComponent::GetBodyShape() const
+{
+	return FPhysShape::MakeCapsule(GetScaledCapsuleRadius(), GetScaledCapsuleHalfHeight());
+}
+
+void UCapsuleComponent::CalcBoundingCylinder(float& CylinderRadius, float& CylinderHalfHeight) const
+{
+	CylinderRadius = GetScaledCapsuleRadius();
+	CylinderHalfHeight = GetScaledCapsuleHalfHeight();
+}

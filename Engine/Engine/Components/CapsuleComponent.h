@@ -35,6 +35,9 @@ public:
 	float GetShapeScale() const { return UShapeComponent::GetShapeScale(); }
 
 	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+	void CalcBoundingCylinder(float& CylinderRadius, float& CylinderHalfHeight) const override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.0f) const override;
+	FPhysShape GetBodyShape() const override;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")

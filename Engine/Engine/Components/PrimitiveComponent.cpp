@@ -1,8 +1,12 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "Engine/CollisionProfile.h"
 #include "Engine/DamageEvents.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/DamageType.h"
+#include "PhysScene.h"
+#include "PhysicsEngine/BodySetup.h"
 
 namespace PrimitiveComponentPrivate
 {
@@ -38,6 +42,8 @@ UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitial
 	, bApplyImpulseOnDamage(true)
 	, bIgnoreRadialImpulse(false)
 	, bIgnoreRadialForce(false)
+	, bTraceComplexOnMove(false)
+	, bReturnMaterialOnMove(false)
 	, bRenderCustomDepth(false)
 	, bRenderInMainPass(true)
 	, CastShadow(false)
@@ -57,11 +63,7 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 		return;
 	}
 	BodyInstance.SetCollisionEnabled(NewType);
-	if (!CollisionEnabledHasQuery(NewType))
-	{
-		// Without queries there are no overlaps.
-		ClearComponentOverlaps(true, false);
-	}
+	OnCollisionSettingsChanged();
 }
 
 ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
@@ -74,33 +76,57 @@ ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
 	return BodyInstance.GetCollisionEnabled();
 }
 
-void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool /*bUpdateOverlaps*/)
+void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool bUpdateOverlaps)
 {
 	BodyInstance.SetCollisionProfileName(InCollisionProfileName);
-	if (!IsQueryCollisionEnabled())
+	if (bUpdateOverlaps || !IsQueryCollisionEnabled())
 	{
-		ClearComponentOverlaps(true, false);
+		OnCollisionSettingsChanged();
 	}
 }
 
 void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 {
 	BodyInstance.SetObjectType(Channel);
+	OnCollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
 {
 	BodyInstance.SetResponseToChannel(Channel, NewResponse);
+	OnCollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
 {
 	BodyInstance.SetResponseToAllChannels(NewResponse);
+	OnCollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionResponseContainer& NewResponses)
 {
 	BodyInstance.SetResponseToChannels(NewResponses);
+	OnCollisionSettingsChanged();
+}
+
+void UPrimitiveComponent::OnCollisionSettingsChanged()
+{
+	// Without queries there are no overlaps; otherwise the new rules decide them again.
+	if (!IsQueryCollisionEnabled())
+	{
+		ClearComponentOverlaps(true, false);
+		return;
+	}
+	if (IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+}
+
+void UPrimitiveComponent::OnActorEnableCollisionChanged()
+{
+	BodyInstance.UpdateBodyFilter();
+	OnCollisionSettingsChanged();
 }
 
 ECollisionResponse UPrimitiveComponent::GetCollisionResponseToComponent(const UPrimitiveComponent* OtherComponent) const
@@ -114,6 +140,11 @@ ECollisionResponse UPrimitiveComponent::GetCollisionResponseToComponent(const UP
 	return FMath::Min(MyResponse, OtherResponse);
 }
 
+bool UPrimitiveComponent::CanCharacterStepUp(APawn* /*Pawn*/) const
+{
+	return CanCharacterStepUpOn != ECB_No;
+}
+
 // ---- Overlaps ----
 
 void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents)
@@ -124,6 +155,10 @@ void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents
 		if (!bInGenerateOverlapEvents)
 		{
 			ClearComponentOverlaps(true, false);
+		}
+		else if (IsRegistered())
+		{
+			UpdateOverlaps();
 		}
 	}
 }
@@ -377,31 +412,451 @@ void UPrimitiveComponent::IgnoreComponentWhenMoving(UPrimitiveComponent* Compone
 	}
 }
 
-// ---- Physics flags and requests ----
+// ---- Body ----
+
+bool UPrimitiveComponent::ShouldCreatePhysicsState() const
+{
+	const UWorld* World = GetWorld();
+	if (!IsRegistered() || IsBeingDestroyed() || !World || !World->GetPhysicsScene())
+	{
+		return false;
+	}
+	const UBodySetup* Setup = const_cast<UPrimitiveComponent*>(this)->GetBodySetup();
+	return Setup && (Setup->HasSimpleCollision() || Setup->HasComplexCollision());
+}
+
+void UPrimitiveComponent::OnCreatePhysicsState()
+{
+	if (bPhysicsStateCreated)
+	{
+		return;
+	}
+	UWorld* World = GetWorld();
+	FPhysScene* Scene = World ? World->GetPhysicsScene() : nullptr;
+	bPhysicsStateCreated = BodyInstance.InitBody(GetBodySetup(), GetComponentTransform(), this, Scene);
+	if (bPhysicsStateCreated)
+	{
+		ApplyPendingPhysicsRequests();
+	}
+}
+
+void UPrimitiveComponent::OnDestroyPhysicsState()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->RemoveSimulatingComponent(this);
+	}
+	BodyInstance.TermBody();
+	bPhysicsStateCreated = false;
+}
+
+void UPrimitiveComponent::RecreatePhysicsState()
+{
+	OnDestroyPhysicsState();
+	if (ShouldCreatePhysicsState())
+	{
+		OnCreatePhysicsState();
+	}
+}
+
+FBodyInstance* UPrimitiveComponent::GetBodyInstance(FName /*BoneName*/, bool /*bGetWelded*/, int32 /*BodyIndex*/) const
+{
+	return const_cast<FBodyInstance*>(&BodyInstance);
+}
+
+FCollisionShape UPrimitiveComponent::GetCollisionShape(float Inflation) const
+{
+	// Shapes and meshes know better; the base has only its bounds.
+	const FVector Extent = Bounds.BoxExtent + FVector(Inflation);
+	if (Extent.X <= 0.0 || Extent.Y <= 0.0 || Extent.Z <= 0.0)
+	{
+		return FCollisionShape();
+	}
+	return FCollisionShape::MakeBox(Extent);
+}
+
+void UPrimitiveComponent::SetPhysMaterialOverride(UPhysicalMaterial* NewPhysMaterial)
+{
+	BodyInstance.SetPhysMaterialOverride(NewPhysMaterial);
+}
+
+// ---- Overlap bookkeeping ----
+
+void UPrimitiveComponent::ComputeCurrentOverlaps(TArray<FOverlapInfo>& OutOverlaps) const
+{
+	// The component's own channel and responses decide; blocking contacts are not overlaps.
+	OutOverlaps.Reset();
+	const UWorld* World = GetWorld();
+	if (!World || !World->GetPhysicsScene())
+	{
+		return;
+	}
+	FComponentQueryParams Params(SCENE_QUERY_STAT(UpdateOverlaps));
+	Params.AddIgnoredActors(MoveIgnoreActors);
+	TArray<FOverlapResult> Results;
+	World->ComponentOverlapMultiByChannel(Results, this, GetComponentLocation(), GetComponentQuat(), GetCollisionObjectType(), Params);
+	for (const FOverlapResult& Result : Results)
+	{
+		UPrimitiveComponent* Other = Result.GetComponent();
+		if (!Result.bBlockingHit && CanComponentsGenerateOverlap(this, Other))
+		{
+			const FOverlapInfo Info(Other, Result.ItemIndex);
+			if (PrimitiveComponentPrivate::IndexOfOverlap(OutOverlaps, Info) == INDEX_NONE)
+			{
+				OutOverlaps.Add(Info);
+			}
+		}
+	}
+}
+
+bool UPrimitiveComponent::UpdateOverlaps(const TArray<FOverlapInfo>* PendingOverlaps, bool bDoNotifies, const TArray<FOverlapInfo>* OverlapsAtEndLocation)
+{
+	// Sweep overlaps begin first, then the set at the current place replaces the old one.
+	if (!IsRegistered() || IsBeingDestroyed() || !IsValid(this))
+	{
+		return true;
+	}
+	// Without a collision world there is nothing to decide overlaps by: they stay as they are.
+	const UWorld* World = GetWorld();
+	if (!World || !World->GetPhysicsScene())
+	{
+		return true;
+	}
+	// Without a body there is nothing to overlap with (an arrow, an empty mesh).
+	if (!GetGenerateOverlapEvents() || !IsQueryCollisionEnabled() || !bPhysicsStateCreated)
+	{
+		ClearComponentOverlaps(bDoNotifies, false);
+		return true;
+	}
+	if (PendingOverlaps)
+	{
+		for (const FOverlapInfo& Pending : *PendingOverlaps)
+		{
+			BeginComponentOverlap(Pending, bDoNotifies);
+		}
+	}
+	TArray<FOverlapInfo> NewOverlaps;
+	if (OverlapsAtEndLocation)
+	{
+		NewOverlaps = *OverlapsAtEndLocation;
+	}
+	else
+	{
+		ComputeCurrentOverlaps(NewOverlaps);
+	}
+	// Handlers may move or destroy things: work on copies and re-check as we go.
+	const TArray<FOverlapInfo> OldOverlaps = OverlappingComponents;
+	for (const FOverlapInfo& Old : OldOverlaps)
+	{
+		if (PrimitiveComponentPrivate::IndexOfOverlap(NewOverlaps, Old) == INDEX_NONE)
+		{
+			EndComponentOverlap(Old, bDoNotifies, false);
+		}
+	}
+	for (const FOverlapInfo& New : NewOverlaps)
+	{
+		if (!IsValid(this) || IsBeingDestroyed())
+		{
+			break;
+		}
+		if (PrimitiveComponentPrivate::IndexOfOverlap(OverlappingComponents, New) == INDEX_NONE)
+		{
+			BeginComponentOverlap(New, bDoNotifies);
+		}
+	}
+	return true;
+}
+
+// ---- Moving ----
+
+void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
+	if (bPhysicsStateCreated && !bSyncingFromPhysics && !(int32(UpdateTransformFlags) & int32(EUpdateTransformFlags::SkipPhysicsUpdate)))
+	{
+		BodyInstance.SetBodyTransform(GetComponentTransform(), Teleport);
+	}
+	if (bSkipOverlapUpdateOnTransform || !IsRegistered() || (!bGenerateOverlapEvents && OverlappingComponents.IsEmpty()))
+	{
+		return;
+	}
+	const UWorld* World = GetWorld();
+	// Map actors get their first overlaps once the world initialises them.
+	if (World && World->GetPhysicsScene() && World->AreActorsInitialized())
+	{
+		UpdateOverlaps();
+	}
+}
+
+bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+{
+	// A sweep stops just before the first blocking hit; overlaps met on the way begin.
+	const FVector TraceStart = GetComponentLocation();
+	const FVector TraceEnd = TraceStart + Delta;
+	FHitResult BlockingHit(TraceStart, TraceEnd);
+	BlockingHit.Time = 1.0f;
+	if (OutHit)
+	{
+		*OutHit = BlockingHit;
+	}
+	const bool bRotationChanged = !GetComponentQuat().Equals(NewRotation, 1.e-8);
+	if (Delta.IsNearlyZero(1.e-6) && !bRotationChanged)
+	{
+		return true;
+	}
+	UWorld* World = GetWorld();
+	const bool bCanSweep = bSweep && World && World->GetPhysicsScene() && bPhysicsStateCreated && IsQueryCollisionEnabled() && !Delta.IsNearlyZero(1.e-6);
+	if (!bCanSweep)
+	{
+		InternalSetWorldLocationAndRotation(TraceEnd, NewRotation, false, Teleport);
+		return true;
+	}
+
+	AActor* const Owner = GetOwner();
+	FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent), Owner);
+	Params.AddIgnoredActors(MoveIgnoreActors);
+	Params.AddIgnoredComponents(MoveIgnoreComponents);
+	Params.bTraceComplex = bTraceComplexOnMove;
+	Params.bReturnPhysicalMaterial = bReturnMaterialOnMove;
+
+	bool bHasBlock = false;
+	TArray<FOverlapInfo> PendingOverlaps;
+	// A body we start inside of and move away from does not hold us back: sweep again without it.
+	constexpr int32 MaxAttempts = 4;
+	for (int32 Attempt = 0; Attempt < MaxAttempts; ++Attempt)
+	{
+		TArray<FHitResult> Hits;
+		World->ComponentSweepMulti(Hits, this, TraceStart, TraceEnd, NewRotation, Params);
+		bool bRetry = false;
+		PendingOverlaps.Reset();
+		for (const FHitResult& Hit : Hits)
+		{
+			if (Hit.bBlockingHit)
+			{
+				const bool bMovingOut = Hit.bStartPenetrating && (Delta | Hit.ImpactNormal) > 1.e-3;
+				if (bMovingOut && !(MoveFlags & MOVECOMP_NeverIgnoreBlockingOverlaps) && Hit.GetComponent() && Attempt + 1 < MaxAttempts)
+				{
+					Params.AddIgnoredComponent(Hit.GetComponent());
+					bRetry = true;
+					break;
+				}
+				BlockingHit = Hit;
+				bHasBlock = true;
+				break;
+			}
+			if (bGenerateOverlapEvents && CanComponentsGenerateOverlap(this, Hit.GetComponent()))
+			{
+				const FOverlapInfo Info(Hit);
+				if (PrimitiveComponentPrivate::IndexOfOverlap(PendingOverlaps, Info) == INDEX_NONE)
+				{
+					PendingOverlaps.Add(Info);
+				}
+			}
+		}
+		if (!bRetry)
+		{
+			break;
+		}
+	}
+
+	FVector NewLocation = TraceEnd;
+	if (bHasBlock)
+	{
+		// Stop a little short of the surface, so the next move does not start inside it.
+		const double Distance = Delta.Size();
+		const double TimeBack = Distance > 0.0 ? 0.1 / Distance : 0.0;
+		BlockingHit.Time = BlockingHit.bStartPenetrating ? 0.0f : float(FMath::Clamp(double(BlockingHit.Time) - TimeBack, 0.0, 1.0));
+		NewLocation = TraceStart + Delta * BlockingHit.Time;
+		BlockingHit.Location = NewLocation;
+		const float BlockTime = BlockingHit.Time;
+		PendingOverlaps.RemoveAll([BlockTime](const FOverlapInfo& Info) { return Info.OverlapInfo.Time > BlockTime + UE_KINDA_SMALL_NUMBER; });
+	}
+
+	bSkipOverlapUpdateOnTransform = true;
+	const bool bMoved = InternalSetWorldLocationAndRotation(NewLocation, NewRotation, false, Teleport);
+	bSkipOverlapUpdateOnTransform = false;
+	if (bMoved || !PendingOverlaps.IsEmpty())
+	{
+		UpdateOverlaps(&PendingOverlaps, true);
+	}
+	if (bHasBlock && IsValid(this) && Owner)
+	{
+		const bool bDispatch = !(BlockingHit.bStartPenetrating && (MoveFlags & MOVECOMP_DisableBlockingOverlapDispatch) != 0);
+		if (bDispatch)
+		{
+			DispatchBlockingHit(*Owner, BlockingHit);
+		}
+	}
+	if (OutHit)
+	{
+		*OutHit = BlockingHit;
+	}
+	return bMoved;
+}
+
+// ---- Registration ----
+
+void UPrimitiveComponent::OnRegister()
+{
+	Super::OnRegister();
+	// A profile named by content (only the name was written) brings its settings now.
+	const FName ProfileName = BodyInstance.GetCollisionProfileName();
+	if (ProfileName != FBodyInstance::CustomProfileName && !ProfileName.IsNone())
+	{
+		UCollisionProfile::Get()->ReadConfig(ProfileName, BodyInstance);
+	}
+	if (ShouldCreatePhysicsState())
+	{
+		OnCreatePhysicsState();
+	}
+	const UWorld* World = GetWorld();
+	if (bGenerateOverlapEvents && World && World->GetPhysicsScene() && World->AreActorsInitialized())
+	{
+		UpdateOverlaps();
+	}
+}
+
+void UPrimitiveComponent::OnUnregister()
+{
+	// An unregistered component overlaps nothing; during collection the others may be gone too.
+	const bool bNotify = !IsUnreachable() && !HasAnyFlags(RF_BeginDestroyed);
+	ClearComponentOverlaps(bNotify, false);
+	OnDestroyPhysicsState();
+	Super::OnUnregister();
+}
+
+void UPrimitiveComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
+{
+	OnDestroyPhysicsState();
+	Super::OnComponentDestroyed(bDestroyingHierarchy);
+}
+
+void UPrimitiveComponent::SetMobility(EComponentMobility::Type NewMobility)
+{
+	Super::SetMobility(NewMobility);
+	BodyInstance.UpdateBodyFilter();
+}
+
+// ---- Physics ----
 
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
 {
+	// A simulated body answers to nothing but the simulation: it leaves its parent where it is.
+	if (bSimulate && GetAttachParent() && BodyInstance.IsValidBodyInstance())
+	{
+		DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+	}
 	BodyInstance.SetInstanceSimulatePhysics(bSimulate);
 	if (!bSimulate)
 	{
 		PhysicsLinearVelocity = FVector::ZeroVector;
 		PhysicsAngularVelocityInDegrees = FVector::ZeroVector;
+		if (UWorld* World = GetWorld())
+		{
+			World->RemoveSimulatingComponent(this);
+		}
 	}
 }
 
-void UPrimitiveComponent::SetMassOverrideInKg(FName /*BoneName*/, float MassInKg, bool bOverrideMass)
+bool UPrimitiveComponent::IsSimulatingPhysics(FName BoneName) const
 {
-	BodyInstance.MassInKgOverride = bOverrideMass ? FMath::Max(MassInKg, UE_KINDA_SMALL_NUMBER) : 100.0f;
+	const FBodyInstance* Body = GetBodyInstance(BoneName);
+	return Body && Body->IsInstanceSimulatingPhysics();
+}
+
+void UPrimitiveComponent::SetEnableGravity(bool bGravityEnabled)
+{
+	BodyInstance.SetEnableGravity(bGravityEnabled);
+}
+
+void UPrimitiveComponent::SetMassOverrideInKg(FName BoneName, float MassInKg, bool bOverrideMass)
+{
+	if (FBodyInstance* Body = GetBodyInstance(BoneName))
+	{
+		Body->SetMassOverride(MassInKg, bOverrideMass);
+	}
+}
+
+float UPrimitiveComponent::GetMass() const
+{
+	return BodyInstance.GetBodyMass();
+}
+
+float UPrimitiveComponent::CalculateMass(FName BoneName)
+{
+	const FBodyInstance* Body = GetBodyInstance(BoneName);
+	return Body ? Body->GetBodyMass() : 0.0f;
+}
+
+void UPrimitiveComponent::SetLinearDamping(float InDamping)
+{
+	BodyInstance.SetLinearDamping(InDamping);
+}
+
+void UPrimitiveComponent::SetAngularDamping(float InDamping)
+{
+	BodyInstance.SetAngularDamping(InDamping);
+}
+
+void UPrimitiveComponent::RecordPhysicsRequest(const FPrimitivePhysicsRequest& Request)
+{
+	PendingPhysicsRequests.Add(Request);
+}
+
+void UPrimitiveComponent::ApplyPendingPhysicsRequests()
+{
+	// The kept velocity already holds the impulses; forces act from the next step.
+	if (!BodyInstance.IsValidBodyInstance())
+	{
+		return;
+	}
+	if (BodyInstance.IsInstanceSimulatingPhysics())
+	{
+		if (!PhysicsLinearVelocity.IsZero())
+		{
+			BodyInstance.SetLinearVelocity(PhysicsLinearVelocity, false);
+		}
+		if (!PhysicsAngularVelocityInDegrees.IsZero())
+		{
+			BodyInstance.SetAngularVelocityInRadians(PhysicsAngularVelocityInDegrees * (UE_DOUBLE_PI / 180.0), false);
+		}
+		for (const FPrimitivePhysicsRequest& Request : PendingPhysicsRequests)
+		{
+			switch (Request.Kind)
+			{
+			case FPrimitivePhysicsRequest::EKind::Force:
+				BodyInstance.AddForce(Request.Vector, true, Request.bVelChange);
+				break;
+			case FPrimitivePhysicsRequest::EKind::ForceAtLocation:
+				BodyInstance.AddForceAtPosition(Request.Vector, Request.Location);
+				break;
+			case FPrimitivePhysicsRequest::EKind::Torque:
+				BodyInstance.AddTorqueInRadians(Request.Vector, true, Request.bVelChange);
+				break;
+			default:
+				break;
+			}
+		}
+	}
+	PendingPhysicsRequests.Reset();
+	PhysicsLinearVelocity = FVector::ZeroVector;
+	PhysicsAngularVelocityInDegrees = FVector::ZeroVector;
 }
 
 void UPrimitiveComponent::AddImpulse(FVector Impulse, FName BoneName, bool bVelChange)
 {
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->AddImpulse(Impulse, bVelChange);
+		return;
+	}
 	FPrimitivePhysicsRequest Request;
 	Request.Kind = FPrimitivePhysicsRequest::EKind::Impulse;
 	Request.Vector = Impulse;
 	Request.BoneName = BoneName;
 	Request.bVelChange = bVelChange;
-	PendingPhysicsRequests.Add(Request);
+	RecordPhysicsRequest(Request);
 	if (IsSimulatingPhysics())
 	{
 		PhysicsLinearVelocity += bVelChange ? Impulse : Impulse / FMath::Max(GetMass(), UE_KINDA_SMALL_NUMBER);
@@ -410,12 +865,18 @@ void UPrimitiveComponent::AddImpulse(FVector Impulse, FName BoneName, bool bVelC
 
 void UPrimitiveComponent::AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName)
 {
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->AddImpulseAtPosition(Impulse, Location);
+		return;
+	}
 	FPrimitivePhysicsRequest Request;
 	Request.Kind = FPrimitivePhysicsRequest::EKind::ImpulseAtLocation;
 	Request.Vector = Impulse;
 	Request.Location = Location;
 	Request.BoneName = BoneName;
-	PendingPhysicsRequests.Add(Request);
+	RecordPhysicsRequest(Request);
 	if (IsSimulatingPhysics())
 	{
 		PhysicsLinearVelocity += Impulse / FMath::Max(GetMass(), UE_KINDA_SMALL_NUMBER);
@@ -428,13 +889,18 @@ void UPrimitiveComponent::AddRadialImpulse(FVector Origin, float Radius, float S
 	{
 		return;
 	}
+	if (BodyInstance.IsValidBodyInstance())
+	{
+		BodyInstance.AddRadialImpulseToBody(Origin, Radius, Strength, uint8(Falloff), bVelChange);
+		return;
+	}
 	FPrimitivePhysicsRequest Request;
 	Request.Kind = FPrimitivePhysicsRequest::EKind::RadialImpulse;
 	Request.Location = Origin;
 	Request.Radius = Radius;
 	Request.Strength = Strength;
 	Request.bVelChange = bVelChange;
-	PendingPhysicsRequests.Add(Request);
+	RecordPhysicsRequest(Request);
 	if (!IsSimulatingPhysics())
 	{
 		return;
@@ -452,47 +918,214 @@ void UPrimitiveComponent::AddRadialImpulse(FVector Origin, float Radius, float S
 
 void UPrimitiveComponent::AddForce(FVector Force, FName BoneName, bool bAccelChange)
 {
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->AddForce(Force, true, bAccelChange);
+		return;
+	}
 	FPrimitivePhysicsRequest Request;
 	Request.Kind = FPrimitivePhysicsRequest::EKind::Force;
 	Request.Vector = Force;
 	Request.BoneName = BoneName;
 	Request.bVelChange = bAccelChange;
-	PendingPhysicsRequests.Add(Request);
+	RecordPhysicsRequest(Request);
 }
 
 void UPrimitiveComponent::AddForceAtLocation(FVector Force, FVector Location, FName BoneName)
 {
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->AddForceAtPosition(Force, Location);
+		return;
+	}
 	FPrimitivePhysicsRequest Request;
 	Request.Kind = FPrimitivePhysicsRequest::EKind::ForceAtLocation;
 	Request.Vector = Force;
 	Request.Location = Location;
 	Request.BoneName = BoneName;
-	PendingPhysicsRequests.Add(Request);
+	RecordPhysicsRequest(Request);
+}
+
+void UPrimitiveComponent::AddRadialForce(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bAccelChange)
+{
+	// A force away from Origin, weaker with distance for RIF_Linear.
+	if (bIgnoreRadialForce || !BodyInstance.IsValidBodyInstance())
+	{
+		return;
+	}
+	const FVector Delta = GetComponentLocation() - Origin;
+	const double Distance = Delta.Size();
+	if (Distance > Radius || Distance < UE_KINDA_SMALL_NUMBER)
+	{
+		return;
+	}
+	const double Scale = Falloff == RIF_Linear && Radius > 0.0f ? 1.0 - Distance / Radius : 1.0;
+	BodyInstance.AddForce(Delta / Distance * (Strength * Scale), true, bAccelChange);
 }
 
 void UPrimitiveComponent::AddTorqueInRadians(FVector Torque, FName BoneName, bool bAccelChange)
 {
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->AddTorqueInRadians(Torque, true, bAccelChange);
+		return;
+	}
 	FPrimitivePhysicsRequest Request;
 	Request.Kind = FPrimitivePhysicsRequest::EKind::Torque;
 	Request.Vector = Torque;
 	Request.BoneName = BoneName;
 	Request.bVelChange = bAccelChange;
-	PendingPhysicsRequests.Add(Request);
+	RecordPhysicsRequest(Request);
 }
 
-void UPrimitiveComponent::SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent, FName /*BoneName*/)
+void UPrimitiveComponent::SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent, FName BoneName)
 {
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->SetLinearVelocity(NewVel, bAddToCurrent);
+		return;
+	}
 	PhysicsLinearVelocity = bAddToCurrent ? PhysicsLinearVelocity + NewVel : NewVel;
 }
 
-void UPrimitiveComponent::SetPhysicsAngularVelocityInDegrees(FVector NewAngVel, bool bAddToCurrent, FName /*BoneName*/)
+FVector UPrimitiveComponent::GetPhysicsLinearVelocity(FName BoneName) const
 {
+	const FBodyInstance* Body = GetBodyInstance(BoneName);
+	return Body && Body->IsValidBodyInstance() ? Body->GetUnrealWorldVelocity() : PhysicsLinearVelocity;
+}
+
+void UPrimitiveComponent::SetPhysicsAngularVelocityInDegrees(FVector NewAngVel, bool bAddToCurrent, FName BoneName)
+{
+	FBodyInstance* Body = GetBodyInstance(BoneName);
+	if (Body && Body->IsValidBodyInstance())
+	{
+		Body->SetAngularVelocityInRadians(NewAngVel * (UE_DOUBLE_PI / 180.0), bAddToCurrent);
+		return;
+	}
 	PhysicsAngularVelocityInDegrees = bAddToCurrent ? PhysicsAngularVelocityInDegrees + NewAngVel : NewAngVel;
+}
+
+FVector UPrimitiveComponent::GetPhysicsAngularVelocityInDegrees(FName BoneName) const
+{
+	const FBodyInstance* Body = GetBodyInstance(BoneName);
+	return Body && Body->IsValidBodyInstance() ? Body->GetUnrealWorldAngularVelocityInRadians() * (180.0 / UE_DOUBLE_PI) : PhysicsAngularVelocityInDegrees;
+}
+
+void UPrimitiveComponent::SetPhysicsAngularVelocityInRadians(FVector NewAngVel, bool bAddToCurrent, FName BoneName)
+{
+	SetPhysicsAngularVelocityInDegrees(NewAngVel * (180.0 / UE_DOUBLE_PI), bAddToCurrent, BoneName);
+}
+
+FVector UPrimitiveComponent::GetPhysicsAngularVelocityInRadians(FName BoneName) const
+{
+	return GetPhysicsAngularVelocityInDegrees(BoneName) * (UE_DOUBLE_PI / 180.0);
+}
+
+void UPrimitiveComponent::WakeRigidBody(FName BoneName)
+{
+	if (FBodyInstance* Body = GetBodyInstance(BoneName))
+	{
+		Body->WakeInstance();
+	}
+}
+
+void UPrimitiveComponent::PutRigidBodyToSleep(FName BoneName)
+{
+	if (FBodyInstance* Body = GetBodyInstance(BoneName))
+	{
+		Body->PutInstanceToSleep();
+	}
+}
+
+bool UPrimitiveComponent::RigidBodyIsAwake(FName BoneName) const
+{
+	const FBodyInstance* Body = GetBodyInstance(BoneName);
+	return Body && Body->IsInstanceAwake();
 }
 
 FVector UPrimitiveComponent::GetComponentVelocity() const
 {
-	return IsSimulatingPhysics() ? PhysicsLinearVelocity : Super::GetComponentVelocity();
+	return IsSimulatingPhysics() ? GetPhysicsLinearVelocity() : Super::GetComponentVelocity();
+}
+
+void UPrimitiveComponent::DispatchRigidBodyHits()
+{
+	// A contact is a blocking body within a centimetre of the shape; only new ones are hits.
+	UWorld* World = GetWorld();
+	AActor* Owner = GetOwner();
+	if (!BodyInstance.bNotifyRigidBodyCollision || !World || !Owner || !IsPhysicsCollisionEnabled())
+	{
+		RigidBodyContacts.Reset();
+		return;
+	}
+	const FCollisionShape Shape = GetCollisionShape(1.0f);
+	if (Shape.IsNearlyZero())
+	{
+		return;
+	}
+	FCollisionQueryParams Params(SCENE_QUERY_STAT(RigidBodyContacts), false, Owner);
+	TArray<FOverlapResult> Overlaps;
+	World->OverlapMultiByChannel(Overlaps, GetComponentLocation(), GetComponentQuat(), GetCollisionObjectType(), Shape, Params, FCollisionResponseParams(GetCollisionResponseToChannels()));
+	TArray<TWeakObjectPtr<UPrimitiveComponent>> Touching;
+	TArray<UPrimitiveComponent*> NewContacts;
+	for (const FOverlapResult& Overlap : Overlaps)
+	{
+		UPrimitiveComponent* Other = Overlap.GetComponent();
+		if (!Overlap.bBlockingHit || !Other || !Other->IsPhysicsCollisionEnabled())
+		{
+			continue;
+		}
+		Touching.AddUnique(Other);
+		if (!RigidBodyContacts.Contains(Other))
+		{
+			NewContacts.AddUnique(Other);
+		}
+	}
+	RigidBodyContacts = Touching;
+	const FVector Location = GetComponentLocation();
+	for (UPrimitiveComponent* Other : NewContacts)
+	{
+		// The impact from a short sweep towards the other body, along the motion where there is one.
+		FVector Direction = GetPhysicsLinearVelocity().GetSafeNormal();
+		if (Direction.IsNearlyZero())
+		{
+			Direction = (Other->GetComponentLocation() - Location).GetSafeNormal();
+		}
+		FHitResult Hit;
+		const FCollisionShape Exact = GetCollisionShape();
+		if (!Other->SweepComponent(Hit, Location - Direction * 2.0, Location + Direction * 2.0, GetComponentQuat(), Exact))
+		{
+			Hit = FHitResult(Other->GetOwner(), Other, Location, -Direction);
+			Hit.ImpactNormal = -Direction;
+		}
+		Hit.bBlockingHit = true;
+		Hit.Component = Other;
+		Hit.SetActor(Other->GetOwner());
+		DispatchBlockingHit(*Owner, Hit);
+		if (!IsValid(this))
+		{
+			return;
+		}
+	}
+}
+
+void UPrimitiveComponent::SyncComponentToRBPhysics()
+{
+	// The simulated transform moves the component (and what is attached); the body stays put.
+	if (!bPhysicsStateCreated || !BodyInstance.IsInstanceAwake())
+	{
+		return;
+	}
+	const FTransform BodyTransform = BodyInstance.GetUnrealWorldTransform();
+	ComponentVelocity = BodyInstance.GetUnrealWorldVelocity();
+	bSyncingFromPhysics = true;
+	InternalSetWorldLocationAndRotation(BodyTransform.GetLocation(), BodyTransform.GetRotation(), true, ETeleportType::None);
+	bSyncingFromPhysics = false;
+	BodyInstance.SyncFollowerBodies();
 }
 
 void UPrimitiveComponent::ReceiveComponentDamage(float /*DamageAmount*/, const FDamageEvent& DamageEvent, AController* /*EventInstigator*/, AActor* /*DamageCauser*/)
@@ -523,10 +1156,3 @@ void UPrimitiveComponent::ReceiveComponentDamage(float /*DamageAmount*/, const F
 	}
 }
 
-void UPrimitiveComponent::OnUnregister()
-{
-	// An unregistered component overlaps nothing; during collection the others may be gone too.
-	const bool bNotify = !IsUnreachable() && !HasAnyFlags(RF_BeginDestroyed);
-	ClearComponentOverlaps(bNotify, false);
-	Super::OnUnregister();
-}

@@ -1,15 +1,17 @@
 #pragma once
 
-// UPrimitiveComponent: a scene component with collision settings, overlaps and hit events, and
-// the physics and rendering switches gameplay code sets. The collision world that detects
-// overlaps and hits comes later; it reports them through BeginComponentOverlap,
-// EndComponentOverlap and DispatchBlockingHit, which fire the component and actor events.
+// UPrimitiveComponent: a scene component with a body in the world's physics scene: collision
+// settings, overlaps (kept up to date as it moves) and hit events, swept moves, queries against
+// its own shape, rigid-body simulation, and the rendering switches gameplay code sets.
 
 #include "CoreMinimal.h"
+#include "CollisionQueryParams.h"
+#include "CollisionShape.h"
 #include "Components/SceneComponent.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "Engine/OverlapInfo.h"
+#include "Engine/OverlapResult.h"
 #include "PhysicsEngine/BodyInstance.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/ScriptDelegates.h"
@@ -18,7 +20,11 @@
 
 class AActor;
 class AController;
+class APawn;
+class UBodySetup;
+class UPhysicalMaterial;
 class UPrimitiveComponent;
+class UWorld;
 struct FDamageEvent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex, bool, bFromSweep, const FHitResult&, SweepResult);
@@ -34,7 +40,7 @@ enum ERadialImpulseFalloff
 	RIF_MAX,
 };
 
-// One impulse or force applied to a primitive, kept until the physics step takes it.
+// One impulse or force given to a primitive before it had a body; applied when the body is made.
 struct FPrimitivePhysicsRequest
 {
 	enum class EKind : uint8
@@ -83,7 +89,42 @@ public:
 	const FCollisionResponseContainer& GetCollisionResponseToChannels() const { return BodyInstance.GetResponseToChannels(); }
 	// The weaker of the two components' responses to each other (ignore without query collision).
 	ECollisionResponse GetCollisionResponseToComponent(const UPrimitiveComponent* OtherComponent) const;
-	void OnActorEnableCollisionChanged() {}
+	// The owner switched its collision: the body's filter and the overlaps follow.
+	void OnActorEnableCollisionChanged();
+
+	const FWalkableSlopeOverride& GetWalkableSlopeOverride() const { return BodyInstance.GetWalkableSlopeOverride(); }
+	void SetWalkableSlopeOverride(const FWalkableSlopeOverride& NewOverride) { BodyInstance.SetWalkableSlopeOverride(NewOverride); }
+	// Whether Pawn may step up onto this component (ECB_Owner asks the owner).
+	virtual bool CanCharacterStepUp(APawn* Pawn) const;
+
+	// ---- Body ----
+
+	// The collision geometry of the component's body (null: none, or a shape of its own).
+	virtual UBodySetup* GetBodySetup() { return nullptr; }
+	// Registered in a world with a physics scene, not being destroyed, with geometry.
+	virtual bool ShouldCreatePhysicsState() const;
+	bool IsPhysicsStateCreated() const { return bPhysicsStateCreated; }
+	// Remakes the body (after the geometry changed).
+	void RecreatePhysicsState();
+	// The body of the bone (or the single body); multi-body components override it.
+	virtual FBodyInstance* GetBodyInstance(FName BoneName = NAME_None, bool bGetWelded = true, int32 BodyIndex = INDEX_NONE) const;
+	// The component's shape in world scale for queries (a line when it has none), grown by Inflation.
+	virtual FCollisionShape GetCollisionShape(float Inflation = 0.0f) const;
+	// Material of the body for hits and contacts.
+	void SetPhysMaterialOverride(UPhysicalMaterial* NewPhysMaterial);
+
+	// ---- Queries with this component's own shape ----
+
+	// Tests this component's body against another component placed at Pos/Rot.
+	bool ComponentOverlapComponent(UPrimitiveComponent* PrimComp, const FVector Pos, const FQuat& Rot, const FCollisionQueryParams& Params);
+	// The world's components this component's shape overlaps at Pos/Rot, seen through TestChannel.
+	bool ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UWorld* InWorld, const FVector& Pos, const FQuat& Rot, ECollisionChannel TestChannel, const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams, const FCollisionObjectQueryParams& ObjectQueryParams = FCollisionObjectQueryParams::DefaultObjectQueryParam) const;
+	// Sweeps a shape against this component alone.
+	bool SweepComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FQuat& ShapeWorldRotation, const FCollisionShape& CollisionShape, bool bTraceComplex = false);
+	// Traces a line against this component alone.
+	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params);
+	// Whether a shape at Pos/Rot overlaps this component.
+	bool OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const;
 
 	// ---- Overlaps ----
 
@@ -101,8 +142,9 @@ public:
 	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
 	bool IsOverlappingActor(const AActor* Other) const;
 	bool IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const;
-	// Overlaps come from the collision world; until it exists there is nothing to recompute.
-	virtual bool UpdateOverlaps(const TArray<FOverlapInfo>* /*PendingOverlaps*/ = nullptr, bool /*bDoNotifies*/ = true, const TArray<FOverlapInfo>* /*OverlapsAtEndLocation*/ = nullptr) { return true; }
+	// Recomputes what this component (and its attached primitives) overlaps where it is now: new
+	// overlaps begin, lost ones end, each once. PendingOverlaps (found by a sweep) begin first.
+	virtual bool UpdateOverlaps(const TArray<FOverlapInfo>* PendingOverlaps = nullptr, bool bDoNotifies = true, const TArray<FOverlapInfo>* OverlapsAtEndLocation = nullptr);
 	static bool CanComponentsGenerateOverlap(const UPrimitiveComponent* MyComponent, const UPrimitiveComponent* OtherComp);
 
 	// Fires the hit events of both sides of a blocking hit.
@@ -115,36 +157,50 @@ public:
 	void IgnoreComponentWhenMoving(UPrimitiveComponent* Component, bool bShouldIgnore);
 	const TArray<UPrimitiveComponent*>& GetMoveIgnoreComponents() const { return MoveIgnoreComponents; }
 
-	// ---- Physics flags and requests ----
+	// ---- Physics ----
 
 	virtual void SetSimulatePhysics(bool bSimulate);
-	virtual bool IsSimulatingPhysics(FName /*BoneName*/ = NAME_None) const { return BodyInstance.IsInstanceSimulatingPhysics(); }
-	void SetEnableGravity(bool bGravityEnabled) { BodyInstance.bEnableGravity = bGravityEnabled; }
+	virtual bool IsSimulatingPhysics(FName BoneName = NAME_None) const;
+	void SetEnableGravity(bool bGravityEnabled);
 	bool IsGravityEnabled() const { return BodyInstance.bEnableGravity; }
 	void SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCollision) { BodyInstance.bNotifyRigidBodyCollision = bNewNotifyRigidBodyCollision; }
 	bool IsNotifyRigidBodyCollision() const { return BodyInstance.bNotifyRigidBodyCollision; }
 	void SetMassOverrideInKg(FName BoneName = NAME_None, float MassInKg = 1.0f, bool bOverrideMass = true);
-	float GetMass() const { return BodyInstance.MassInKgOverride; }
-	void SetLinearDamping(float InDamping) { BodyInstance.LinearDamping = InDamping; }
+	// The body's mass (the override, else from volume and density; the override without a body).
+	float GetMass() const;
+	float CalculateMass(FName BoneName = NAME_None);
+	void SetLinearDamping(float InDamping);
 	float GetLinearDamping() const { return BodyInstance.LinearDamping; }
-	void SetAngularDamping(float InDamping) { BodyInstance.AngularDamping = InDamping; }
+	void SetAngularDamping(float InDamping);
 	float GetAngularDamping() const { return BodyInstance.AngularDamping; }
 
-	// While simulating, an impulse changes the stored velocity (by Impulse / mass, or Impulse
-	// itself for a velocity change); every request is kept for the physics step.
+	// Impulses and forces reach the simulated body; before the body exists they are kept and given
+	// to it when it is made (and an impulse changes the kept velocity by Impulse / mass).
 	void AddImpulse(FVector Impulse, FName BoneName = NAME_None, bool bVelChange = false);
 	void AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName = NAME_None);
 	void AddRadialImpulse(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange = false);
 	void AddForce(FVector Force, FName BoneName = NAME_None, bool bAccelChange = false);
 	void AddForceAtLocation(FVector Force, FVector Location, FName BoneName = NAME_None);
+	void AddRadialForce(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bAccelChange = false);
 	void AddTorqueInRadians(FVector Torque, FName BoneName = NAME_None, bool bAccelChange = false);
 	const TArray<FPrimitivePhysicsRequest>& GetPendingPhysicsRequests() const { return PendingPhysicsRequests; }
 	void ClearPendingPhysicsRequests() { PendingPhysicsRequests.Reset(); }
 	void SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
-	FVector GetPhysicsLinearVelocity(FName /*BoneName*/ = NAME_None) const { return PhysicsLinearVelocity; }
+	FVector GetPhysicsLinearVelocity(FName BoneName = NAME_None) const;
+	void SetAllPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false) { SetPhysicsLinearVelocity(NewVel, bAddToCurrent); }
 	void SetPhysicsAngularVelocityInDegrees(FVector NewAngVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
-	FVector GetPhysicsAngularVelocityInDegrees(FName /*BoneName*/ = NAME_None) const { return PhysicsAngularVelocityInDegrees; }
+	FVector GetPhysicsAngularVelocityInDegrees(FName BoneName = NAME_None) const;
+	void SetPhysicsAngularVelocityInRadians(FVector NewAngVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
+	FVector GetPhysicsAngularVelocityInRadians(FName BoneName = NAME_None) const;
+	void WakeRigidBody(FName BoneName = NAME_None);
+	void WakeAllRigidBodies() { WakeRigidBody(); }
+	void PutRigidBodyToSleep(FName BoneName = NAME_None);
+	bool RigidBodyIsAwake(FName BoneName = NAME_None) const;
+	bool IsAnyRigidBodyAwake() const { return RigidBodyIsAwake(); }
 	FVector GetComponentVelocity() const override;
+
+	// The simulation moved the body: the component takes its transform without pushing it back.
+	virtual void SyncComponentToRBPhysics();
 
 	// A hit by damage: the damage type's impulse pushes a simulating component.
 	virtual void ReceiveComponentDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser);
@@ -160,7 +216,10 @@ public:
 	void SetOwnerNoSee(bool bNewOwnerNoSee) { bOwnerNoSee = bNewOwnerNoSee; }
 	void SetTranslucentSortPriority(int32 NewTranslucentSortPriority) { TranslucencySortPriority = NewTranslucentSortPriority; }
 
+	void OnRegister() override;
 	void OnUnregister() override;
+	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
+	void SetMobility(EComponentMobility::Type NewMobility) override;
 
 	// ---- Properties ----
 
@@ -178,6 +237,16 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Collision")
 	uint8 bIgnoreRadialForce : 1;
+
+	// Swept moves of this component trace complex collision.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Collision")
+	uint8 bTraceComplexOnMove : 1;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Collision")
+	uint8 bReturnMaterialOnMove : 1;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Collision")
+	TEnumAsByte<ECanBeCharacterBase> CanCharacterStepUpOn = ECB_Yes;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
 	uint8 bRenderCustomDepth : 1;
@@ -219,10 +288,38 @@ public:
 	TArray<UPrimitiveComponent*> MoveIgnoreComponents;
 
 protected:
+	// The body is made (InitBody) and removed (TermBody) with registration.
+	virtual void OnCreatePhysicsState();
+	virtual void OnDestroyPhysicsState();
+	// Swept moves stop at the first blocking hit; overlaps along the way begin.
+	bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport) override;
+	// The body follows the component, then the overlaps are brought up to date.
+	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) override;
+	// Gives requests kept before the body existed to the new body.
+	void ApplyPendingPhysicsRequests();
+	// For components that make their body themselves (shape components).
+	void MarkPhysicsStateCreated() { bPhysicsStateCreated = true; ApplyPendingPhysicsRequests(); }
+
 	// Overlaps this component is in, each also recorded on the other component.
 	TArray<FOverlapInfo> OverlappingComponents;
 
 private:
+	friend class UWorld;
+	// The overlaps this component's body has at its current transform, per channel rules.
+	void ComputeCurrentOverlaps(TArray<FOverlapInfo>& OutOverlaps) const;
+	void RecordPhysicsRequest(const FPrimitivePhysicsRequest& Request);
+	// A collision setting changed: overlaps end without queries, else are decided again.
+	void OnCollisionSettingsChanged();
+	// After a physics step: blocking bodies newly touched fire the hit events (bNotifyRigidBodyCollision).
+	void DispatchRigidBodyHits();
+	// What the simulated body touched after the last step.
+	TArray<TWeakObjectPtr<UPrimitiveComponent>> RigidBodyContacts;
+
+	bool bPhysicsStateCreated = false;
+	// Set while a move updates overlaps itself (the transform update must not do it again).
+	bool bSkipOverlapUpdateOnTransform = false;
+	// Set while the simulation writes its transform back (the body must not be moved again).
+	bool bSyncingFromPhysics = false;
 	TArray<FPrimitivePhysicsRequest> PendingPhysicsRequests;
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector PhysicsAngularVelocityInDegrees = FVector::ZeroVector;

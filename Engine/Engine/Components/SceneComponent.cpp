@@ -909,3 +909,9 @@ void USceneComponent::DestroyComponent(bool bPromoteChildren)
 	}
 	Super::DestroyComponent(bPromoteChildren);
 }
+
+void USceneComponent::CalcBoundingCylinder(float& CylinderRadius, float& CylinderHalfHeight) const
+{
+	CylinderRadius = float(FMath::Sqrt(Bounds.BoxExtent.X * Bounds.BoxExtent.X + Bounds.BoxExtent.Y * Bounds.BoxExtent.Y));
+	CylinderHalfHeight = float(Bounds.BoxExtent.Z);
+}

@@ -104,8 +104,8 @@ public:
 	void AddWorldTransform(const FTransform& DeltaTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	void AddWorldTransformKeepScale(const FTransform& DeltaTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 
-	// Moves by Delta (world space) to NewRotation. Without a collision world nothing blocks:
-	// OutHit reports no hit. Returns true when the move was done.
+	// Moves by Delta (world space) to NewRotation. A primitive with bSweep stops at the first
+	// blocking hit (reported in OutHit); a plain scene component never hits. False when a sweep could not move at all.
 	bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 
@@ -157,6 +157,8 @@ public:
 	virtual FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const;
 	virtual void UpdateBounds();
 	FBoxSphereBounds CalcLocalBounds() const { return CalcBounds(FTransform::Identity); }
+	// The upright cylinder around the component: from its bounds, exact for capsules and spheres.
+	virtual void CalcBoundingCylinder(float& CylinderRadius, float& CylinderHalfHeight) const;
 
 	// ---- Visibility ----
 
@@ -223,7 +225,7 @@ public:
 	FTransformUpdated TransformUpdated;
 
 protected:
-	// What moving does; primitives that sweep replace it (the collision world comes later).
+	// What moving does; primitives replace it with a swept move.
 	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport);
 	// Sets the world location and rotation through the relative transform; true when anything changed.
 	bool InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool bNoPhysics = false, ETeleportType Teleport = ETeleportType::None);

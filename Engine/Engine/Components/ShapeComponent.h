@@ -1,10 +1,11 @@
 #pragma once
 
 // UShapeComponent: a simple collision shape (box, sphere, capsule), hidden in game and
-// overlapping dynamic objects by default.
+// overlapping dynamic objects by default. Its body is the shape at world scale.
 
 #include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "PhysShape.h"
 
 #include "ShapeComponent.generated.h"
 
@@ -16,8 +17,11 @@ class UShapeComponent : public UPrimitiveComponent
 public:
 	UShapeComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Shape changed: bounds follow (overlaps are the collision world's to recompute).
-	virtual void UpdateBodySetup() {}
+	// Shape changed: the body takes the new shape.
+	virtual void UpdateBodySetup();
+	// The body's shape at the current world scale.
+	virtual FPhysShape GetBodyShape() const;
+	bool ShouldCreatePhysicsState() const override;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shape")
 	FColor ShapeColor = FColor(223, 149, 157, 255);
@@ -30,6 +34,11 @@ public:
 	uint8 bDynamicObstacle : 1;
 
 protected:
+	void OnCreatePhysicsState() override;
+	// The world scale the body's shape was made for.
+	FVector BodyShapeScale = FVector::OneVector;
+	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) override;
+
 	// The smallest absolute axis of the world scale: shapes stay round under uneven scale.
 	float GetShapeScale() const;
 	void ShapeChanged(bool bUpdateOverlaps);

@@ -20,3 +20,19 @@ FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) co
 {
 	return FBoxSphereBounds(FVector::ZeroVector, FVector(SphereRadius), SphereRadius).TransformBy(LocalToWorld);
 }
+
+FCollisionShape USphereComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeSphere(GetScaledSphereRadius()).Inflate(Inflation);
+}
+
+FPhysShape USphereComponent::GetBodyShape() const
+{
+	return FPhysShape::MakeSphere(GetScaledSphereRadius());
+}
+
+void USphereComponent::CalcBoundingCylinder(float& CylinderRadius, float& CylinderHalfHeight) const
+{
+	CylinderRadius = GetScaledSphereRadius();
+	CylinderHalfHeight = CylinderRadius;
+}

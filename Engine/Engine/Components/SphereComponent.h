@@ -22,6 +22,9 @@ public:
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
 
 	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+	void CalcBoundingCylinder(float& CylinderRadius, float& CylinderHalfHeight) const override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.0f) const override;
+	FPhysShape GetBodyShape() const override;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")

@@ -1,6 +1,7 @@
 #include "Components/StaticMeshComponent.h"
 
 #include "Engine/StaticMesh.h"
+#include "PhysicsEngine/BodySetup.h"
 #include "Engine/StaticMeshSocket.h"
 #include "GameFramework/Actor.h"
 #include "Materials/MaterialInterface.h"
@@ -21,9 +22,56 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
 	}
 	StaticMesh = NewMesh;
 	UpdateBounds();
+	// The body is the new mesh's collision.
+	if (IsRegistered())
+	{
+		RecreatePhysicsState();
+		UpdateOverlaps();
+	}
 	// Attached children may sit on sockets of the new mesh.
 	UpdateChildTransforms();
 	return true;
+}
+
+UBodySetup* UStaticMeshComponent::GetBodySetup()
+{
+	return StaticMesh ? StaticMesh->GetBodySetup() : nullptr;
+}
+
+FCollisionShape UStaticMeshComponent::GetCollisionShape(float Inflation) const
+{
+	// A single box, sphere or capsule at the mesh origin is exact; anything else is its bounding box.
+	const UBodySetup* Setup = StaticMesh ? StaticMesh->GetBodySetup() : nullptr;
+	if (!Setup)
+	{
+		return Super::GetCollisionShape(Inflation);
+	}
+	const FVector Scale = GetComponentTransform().GetScale3D().GetAbs();
+	const FKAggregateGeom& Geom = Setup->AggGeom;
+	if (Geom.GetElementCount() == 1)
+	{
+		if (Geom.BoxElems.Num() == 1 && Geom.BoxElems[0].Center.IsNearlyZero() && Geom.BoxElems[0].Rotation.IsNearlyZero())
+		{
+			const FKBoxElem& Box = Geom.BoxElems[0];
+			return FCollisionShape::MakeBox(FVector(Box.X * 0.5, Box.Y * 0.5, Box.Z * 0.5) * Scale).Inflate(Inflation);
+		}
+		if (Geom.SphereElems.Num() == 1 && Geom.SphereElems[0].Center.IsNearlyZero())
+		{
+			return FCollisionShape::MakeSphere(Geom.SphereElems[0].Radius * float(Scale.GetMin())).Inflate(Inflation);
+		}
+		if (Geom.SphylElems.Num() == 1 && Geom.SphylElems[0].Center.IsNearlyZero() && Geom.SphylElems[0].Rotation.IsNearlyZero())
+		{
+			const FKSphylElem& Sphyl = Geom.SphylElems[0];
+			const float Radius = Sphyl.Radius * float(FMath::Min(Scale.X, Scale.Y));
+			return FCollisionShape::MakeCapsule(Radius, (Sphyl.Radius + Sphyl.Length * 0.5f) * float(Scale.Z)).Inflate(Inflation);
+		}
+	}
+	const FBox Box = Setup->CalcAABB(FTransform(FQuat::Identity, FVector::ZeroVector, Scale));
+	if (!Box.IsValid)
+	{
+		return Super::GetCollisionShape(Inflation);
+	}
+	return FCollisionShape::MakeBox(Box.GetExtent()).Inflate(Inflation);
 }
 
 void UStaticMeshComponent::GetLocalBounds(FVector& Min, FVector& Max) const

@@ -1,6 +1,6 @@
 #pragma once
 
-// UStaticMeshComponent: shows a static mesh; its sockets and bounds come from the mesh.
+// UStaticMeshComponent: shows a static mesh; its sockets, bounds and collision come from the mesh.
 
 #include "CoreMinimal.h"
 #include "Components/MeshComponent.h"
@@ -30,6 +30,8 @@ public:
 	void QuerySupportedSockets(TArray<FName>& OutSocketNames) const override;
 	FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
 	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+	UBodySetup* GetBodySetup() override;
+	FCollisionShape GetCollisionShape(float Inflation = 0.0f) const override;
 	int32 GetNumMaterials() const override;
 	UMaterialInterface* GetMaterial(int32 MaterialIndex) const override;
 	TArray<FName> GetMaterialSlotNames() const override;

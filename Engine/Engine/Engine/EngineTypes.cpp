@@ -1,5 +1,7 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/CollisionProfile.h"
+
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
 const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
@@ -156,4 +158,40 @@ bool FCollisionResponseContainer::operator==(const FCollisionResponseContainer& 
 		}
 	}
 	return true;
+}
+
+float FWalkableSlopeOverride::ModifyWalkableFloorZ(float InWalkableFloorZ) const
+{
+	switch (WalkableSlopeBehavior)
+	{
+	case WalkableSlope_Increase:
+		return FMath::Min(InWalkableFloorZ, float(FMath::Cos(FMath::DegreesToRadians(double(WalkableSlopeAngle)))));
+	case WalkableSlope_Decrease:
+		return FMath::Max(InWalkableFloorZ, float(FMath::Cos(FMath::DegreesToRadians(double(WalkableSlopeAngle)))));
+	case WalkableSlope_Unwalkable:
+		// Above 1: no floor normal can reach it.
+		return 1.01f;
+	default:
+		return InWalkableFloorZ;
+	}
+}
+
+ECollisionChannel UEngineTypes::ConvertToCollisionChannel(ETraceTypeQuery TraceType)
+{
+	return UCollisionProfile::Get()->ConvertToCollisionChannel(true, int32(TraceType));
+}
+
+ECollisionChannel UEngineTypes::ConvertToCollisionChannel(EObjectTypeQuery ObjectType)
+{
+	return UCollisionProfile::Get()->ConvertToCollisionChannel(false, int32(ObjectType));
+}
+
+EObjectTypeQuery UEngineTypes::ConvertToObjectType(ECollisionChannel CollisionChannel)
+{
+	return UCollisionProfile::Get()->ConvertToObjectType(CollisionChannel);
+}
+
+ETraceTypeQuery UEngineTypes::ConvertToTraceType(ECollisionChannel CollisionChannel)
+{
+	return UCollisionProfile::Get()->ConvertToTraceType(CollisionChannel);
 }

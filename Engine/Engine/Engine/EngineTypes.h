@@ -3,6 +3,7 @@
 // The small enums and rule structs shared by actors, components, spawning and movement.
 
 #include "CoreMinimal.h"
+#include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 
 #include "EngineTypes.generated.h"
@@ -501,3 +502,81 @@ enum class EUpdateTransformFlags : int32
 	OnlyUpdateIfUsingSocket = 0x4,
 };
 ENUM_CLASS_FLAGS(EUpdateTransformFlags)
+
+// Surface kinds a physical material reports (footsteps, impacts); the project names them in config.
+UENUM(BlueprintType)
+enum EPhysicalSurface
+{
+	SurfaceType_Default,
+	SurfaceType1, SurfaceType2, SurfaceType3, SurfaceType4, SurfaceType5, SurfaceType6, SurfaceType7, SurfaceType8,
+	SurfaceType9, SurfaceType10, SurfaceType11, SurfaceType12, SurfaceType13, SurfaceType14, SurfaceType15, SurfaceType16,
+	SurfaceType17, SurfaceType18, SurfaceType19, SurfaceType20, SurfaceType21, SurfaceType22, SurfaceType23, SurfaceType24,
+	SurfaceType25, SurfaceType26, SurfaceType27, SurfaceType28, SurfaceType29, SurfaceType30, SurfaceType31, SurfaceType32,
+	SurfaceType33, SurfaceType34, SurfaceType35, SurfaceType36, SurfaceType37, SurfaceType38, SurfaceType39, SurfaceType40,
+	SurfaceType41, SurfaceType42, SurfaceType43, SurfaceType44, SurfaceType45, SurfaceType46, SurfaceType47, SurfaceType48,
+	SurfaceType49, SurfaceType50, SurfaceType51, SurfaceType52, SurfaceType53, SurfaceType54, SurfaceType55, SurfaceType56,
+	SurfaceType57, SurfaceType58, SurfaceType59, SurfaceType60, SurfaceType61, SurfaceType62,
+	SurfaceType_Max,
+};
+
+// Whether a character may stand on (step up onto) a primitive.
+UENUM(BlueprintType)
+enum ECanBeCharacterBase
+{
+	ECB_No,
+	ECB_Yes,
+	// The owning actor decides (APawn::CanBeBaseForCharacter).
+	ECB_Owner,
+	ECB_MAX,
+};
+
+UENUM(BlueprintType)
+enum EWalkableSlopeBehavior
+{
+	WalkableSlope_Default,
+	WalkableSlope_Increase,
+	WalkableSlope_Decrease,
+	WalkableSlope_Unwalkable,
+	WalkableSlope_Max,
+};
+
+// A primitive's own say on how steep a floor on it may be and still be walked.
+USTRUCT(BlueprintType)
+struct FWalkableSlopeOverride
+{
+	GENERATED_BODY()
+
+	FWalkableSlopeOverride() = default;
+	FWalkableSlopeOverride(EWalkableSlopeBehavior NewSlopeBehavior, float NewSlopeAngle)
+		: WalkableSlopeBehavior(NewSlopeBehavior)
+		, WalkableSlopeAngle(NewSlopeAngle)
+	{
+	}
+
+	EWalkableSlopeBehavior GetWalkableSlopeBehavior() const { return EWalkableSlopeBehavior(WalkableSlopeBehavior.GetValue()); }
+	float GetWalkableSlopeAngle() const { return WalkableSlopeAngle; }
+	void SetWalkableSlopeBehavior(EWalkableSlopeBehavior NewSlopeBehavior) { WalkableSlopeBehavior = NewSlopeBehavior; }
+	void SetWalkableSlopeAngle(float NewSlopeAngle) { WalkableSlopeAngle = FMath::Clamp(NewSlopeAngle, 0.0f, 90.0f); }
+	// The floor Z limit after this override (the cosine of the allowed angle).
+	float ModifyWalkableFloorZ(float InWalkableFloorZ) const;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "WalkableSlopeOverride")
+	TEnumAsByte<EWalkableSlopeBehavior> WalkableSlopeBehavior = WalkableSlope_Default;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "WalkableSlopeOverride")
+	float WalkableSlopeAngle = 0.0f;
+};
+
+// Conversions between collision channels and the blueprint-facing query enums, through the
+// collision profile's channel ordering.
+UCLASS(Abstract)
+class UEngineTypes : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	static ECollisionChannel ConvertToCollisionChannel(ETraceTypeQuery TraceType);
+	static ECollisionChannel ConvertToCollisionChannel(EObjectTypeQuery ObjectType);
+	static EObjectTypeQuery ConvertToObjectType(ECollisionChannel CollisionChannel);
+	static ETraceTypeQuery ConvertToTraceType(ECollisionChannel CollisionChannel);
+};

@@ -95,7 +95,8 @@ struct FHitResult
 	UPROPERTY()
 	uint8 bStartPenetrating : 1;
 
-	// The physics issue brings the material class; until then this stays unset.
+	// The surface that was hit, when the query asked for it (bReturnPhysicalMaterial).
+	UPROPERTY()
 	TWeakObjectPtr<UPhysicalMaterial> PhysMaterial;
 
 	UPROPERTY()

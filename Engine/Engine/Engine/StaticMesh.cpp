@@ -2,6 +2,16 @@
 
 #include "Engine/StaticMeshSocket.h"
 #include "Materials/MaterialInterface.h"
+#include "PhysicsEngine/BodySetup.h"
+
+UBodySetup* UStaticMesh::GetOrCreateBodySetup()
+{
+	if (!BodySetup)
+	{
+		BodySetup = NewObject<UBodySetup>(this, FName(TEXT("BodySetup")));
+	}
+	return BodySetup;
+}
 
 FBoxSphereBounds UStaticMesh::GetBounds() const
 {

@@ -1,13 +1,14 @@
 #pragma once
 
 // UStaticMesh: a mesh asset. Without rendering it carries what gameplay reads: its bounds, its
-// sockets and its material slots.
+// sockets, its material slots and its collision (a body setup of simple shapes and triangles).
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 
 #include "StaticMesh.generated.h"
 
+class UBodySetup;
 class UMaterialInterface;
 class UStaticMeshSocket;
 
@@ -53,8 +54,15 @@ public:
 	const TArray<FStaticMaterial>& GetStaticMaterials() const { return StaticMaterials; }
 	void SetStaticMaterials(const TArray<FStaticMaterial>& InStaticMaterials) { StaticMaterials = InStaticMaterials; }
 
+	UBodySetup* GetBodySetup() const { return BodySetup; }
+	// Makes the mesh's body setup when it has none yet.
+	UBodySetup* GetOrCreateBodySetup();
+
 	UPROPERTY(EditAnywhere, Category = "StaticMesh")
 	TArray<UStaticMeshSocket*> Sockets;
+
+	UPROPERTY(EditAnywhere, Category = "Collision")
+	UBodySetup* BodySetup = nullptr;
 
 	UPROPERTY(EditAnywhere, Category = "StaticMesh")
 	TArray<FStaticMaterial> StaticMaterials;

@@ -95,6 +95,7 @@ UWorld::UWorld()
 
 UWorld::~UWorld()
 {
+	ReleasePhysicsScene();
 	delete TimerManager;
 	TimerManager = nullptr;
 	delete LatentActionManager;
@@ -184,6 +185,10 @@ void UWorld::InitWorld(const InitializationValues IVS)
 		}
 	}
 
+	if (IVS.bCreatePhysicsScene)
+	{
+		InitPhysicsScene();
+	}
 	SubsystemCollection.Initialize(this);
 	bIsWorldInitialized = true;
 	FWorldDelegates::OnPostWorldInitialization.Broadcast(this);
@@ -305,6 +310,7 @@ void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld, EEndPlayR
 void UWorld::FinishDestroy()
 {
 	FWorldDelegates::OnPreWorldFinishDestroy.Broadcast(this);
+	ReleasePhysicsScene();
 	Super::FinishDestroy();
 }
 
@@ -549,6 +555,7 @@ void UWorld::InitializeActorsForPlay(const FURL& InURL, bool bResetTime)
 			Level->RouteActorInitialize();
 		}
 	}
+	UpdateInitialOverlaps();
 }
 
 APlayerController* UWorld::SpawnPlayActor(UPlayer* NewPlayer, ENetRole RemoteRole, const FURL& InURL, FString& Error, uint8 /*InNetPlayerIndex*/)
@@ -812,7 +819,7 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 
 	const FTransform UserTransform = UserTransformPtr ? *UserTransformPtr : FTransform::Identity;
 
-	// Until there is a collision world every method spawns; the choice is kept on the actor.
+	// The choice is kept on the actor; the root's shape at the spawn point decides.
 	ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = SpawnParameters.SpawnCollisionHandlingOverride;
 	if (SpawnParameters.bNoFail)
 	{
@@ -829,6 +836,13 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 		? Template->SpawnCollisionHandlingMethod
 		: CollisionHandlingOverride;
 
+	FTransform SpawnTransform = UserTransform;
+	if (!CheckSpawnCollision(Template, CollisionHandlingMethod, SpawnTransform))
+	{
+		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because of collision at the spawn location [%s] for [%s]"), *UserTransform.GetLocation().ToString(), *Class->GetName());
+		return nullptr;
+	}
+
 	const EObjectFlags ActorFlags = SpawnParameters.ObjectFlags & WorldPrivate::SpawnableObjectFlags;
 	AActor* const Actor = NewObject<AActor>(LevelToSpawnIn, Class, NewActorName, ActorFlags, Template);
 	if (!Actor)
@@ -838,7 +852,7 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 	}
 	LevelToSpawnIn->Actors.Add(Actor);
 	Actor->SpawnCollisionHandlingMethod = CollisionHandlingMethod;
-	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.IsRemoteOwned(), SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction, SpawnParameters.TransformScaleMethod);
+	Actor->PostSpawnInitialize(SpawnTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.IsRemoteOwned(), SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction, SpawnParameters.TransformScaleMethod);
 	if (Actor->IsGarbage() && !SpawnParameters.bNoFail)
 	{
 		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because the spawned actor %s was destroyed while spawning"), *Actor->GetPathName());

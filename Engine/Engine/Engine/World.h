@@ -49,6 +49,7 @@ class UNavigationSystemBase;
 class ULevelStreaming;
 class ULocalPlayer;
 class UPackage;
+class UPrimitiveComponent;
 class UPlayer;
 class UWorld;
 class UWorldSubsystem;
@@ -248,6 +249,23 @@ public:
 	FPhysScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
 	// Runs the physics step for this frame's delta and writes simulated bodies back to their components.
 	void StepPhysics(float DeltaSeconds);
+
+	// Whether TestActor's root shape at TestLocation/TestRotation overlaps blocking geometry; with
+	// ProposedAdjustment, also a small move that would free it (zero when none is found).
+	bool EncroachingBlockingGeometry(const AActor* TestActor, FVector TestLocation, FRotator TestRotation, FVector* ProposedAdjustment = nullptr);
+	// Moves TestLocation to a nearby spot where TestActor's root shape is free; false when none.
+	bool FindTeleportSpot(const AActor* TestActor, FVector& TestLocation, FRotator TestRotation);
+
+	// Bodies that answer only complex queries (the triangles of a mesh that also has simple shapes)
+	// and components whose simple bodies have such a complex twin; the queries ignore the other kind.
+	void RegisterComplexTwin(uint32 ComplexUserId, uint32 SimpleUserId);
+	void UnregisterComplexTwin(uint32 ComplexUserId, uint32 SimpleUserId);
+	// A number naming Scene while it lives (0 when it does not): bodies that outlive their world
+	// must not touch a later scene that happens to have the same address.
+	static uint64 GetPhysicsSceneSerial(const FPhysScene* Scene);
+	// Components whose simulated bodies move them (written back after each step).
+	void AddSimulatingComponent(UPrimitiveComponent* Component);
+	void RemoveSimulatingComponent(UPrimitiveComponent* Component);
 
 	bool LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
@@ -516,6 +534,13 @@ private:
 	// Game delta from the raw delta: dilation, then the world settings' frame-time limits when set.
 	float ComputeGameDelta(float RawDeltaSeconds) const;
 	void RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason);
+	// The physics scene: made by InitWorld (bodies for components registered before it), released last.
+	void InitPhysicsScene();
+	void ReleasePhysicsScene();
+	// Every primitive of the visible levels finds what it overlaps (once actors are initialised).
+	void UpdateInitialOverlaps();
+	// Refuses or moves a spawn whose root would start inside blocking geometry; false refuses it.
+	bool CheckSpawnCollision(const AActor* Template, ESpawnActorCollisionHandlingMethod Method, FTransform& InOutTransform);
 
 	UPROPERTY(Transient)
 	ULevel* CurrentLevel = nullptr;
@@ -548,6 +573,11 @@ private:
 	TUniquePtr<FPhysScene> PhysicsScene;
 	// Asynchronous queries waiting for the next frame and answers waiting for delivery.
 	TUniquePtr<FWorldAsyncTraceState> AsyncTraceState;
+	// See RegisterComplexTwin: ignored by simple queries / by complex queries.
+	TArray<uint32> ComplexOnlyUserIds;
+	TArray<uint32> SimpleOnlyUserIds;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>> SimulatingComponents;
+	friend struct FWorldCollisionQuery;
 
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;

@@ -797,8 +797,9 @@ void AActor::AddActorLocalTransform(const FTransform& NewTransform, bool bSweep,
 	}
 }
 
-bool AActor::TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest, bool /*bNoCheck*/)
+bool AActor::TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest, bool bNoCheck)
 {
+	// Unless told not to check, a destination inside blocking geometry is moved out a little, or refused.
 	if (!RootComponent)
 	{
 		return false;
@@ -808,11 +809,16 @@ bool AActor::TeleportTo(const FVector& DestLocation, const FRotator& DestRotatio
 	{
 		return false;
 	}
+	FVector NewLocation = DestLocation;
+	if (!bNoCheck && World && !World->FindTeleportSpot(this, NewLocation, DestRotation))
+	{
+		return false;
+	}
 	if (bIsATest)
 	{
 		return true;
 	}
-	SetActorLocationAndRotation(DestLocation, DestRotation, false, nullptr, ETeleportType::TeleportPhysics);
+	SetActorLocationAndRotation(NewLocation, DestRotation, false, nullptr, ETeleportType::TeleportPhysics);
 	return true;
 }
 
@@ -895,9 +901,7 @@ void AActor::GetSimpleCollisionCylinder(float& CollisionRadius, float& Collision
 {
 	if (const UPrimitiveComponent* RootPrimitive = Cast<UPrimitiveComponent>(RootComponent))
 	{
-		const FBoxSphereBounds& RootBounds = RootPrimitive->Bounds;
-		CollisionRadius = float(FMath::Sqrt(RootBounds.BoxExtent.X * RootBounds.BoxExtent.X + RootBounds.BoxExtent.Y * RootBounds.BoxExtent.Y));
-		CollisionHalfHeight = float(RootBounds.BoxExtent.Z);
+		RootPrimitive->CalcBoundingCylinder(CollisionRadius, CollisionHalfHeight);
 		return;
 	}
 	FVector Origin;
@@ -1584,6 +1588,19 @@ bool AActor::IsOverlappingActor(const AActor* Other) const
 		}
 	}
 	return false;
+}
+
+void AActor::UpdateOverlaps(bool bDoNotifyOverlaps)
+{
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		if (IsValid(Primitive) && Primitive->IsRegistered())
+		{
+			Primitive->UpdateOverlaps(nullptr, bDoNotifyOverlaps);
+		}
+	}
 }
 
 void AActor::ClearComponentOverlaps()

@@ -356,6 +356,8 @@ public:
 	bool IsOverlappingActor(const AActor* Other) const;
 	// Ends every overlap of the actor's primitive components, with notifications.
 	void ClearComponentOverlaps();
+	// Brings every primitive's overlaps up to date where the actor is now.
+	void UpdateOverlaps(bool bDoNotifyOverlaps = true);
 
 	// ---- Damage ----
 

@@ -29,6 +29,8 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
 	CapsuleComponent->InitCapsuleSize(34.0f, 88.0f);
 	CapsuleComponent->SetCollisionProfileName(FName(TEXT("Pawn")));
+	// Nobody climbs onto a character's head.
+	CapsuleComponent->CanCharacterStepUpOn = ECB_No;
 	SetRootComponent(CapsuleComponent);
 
 	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);
@@ -189,6 +191,16 @@ void ACharacter::ResetJumpState()
 	}
 }
 
+void ACharacter::OnJumped()
+{
+	ReceiveOnJumped();
+}
+
+void ACharacter::NotifyJumpApex()
+{
+	OnReachedJumpApex.Broadcast();
+}
+
 bool ACharacter::IsJumpProvidingForce() const
 {
 	return JumpForceTimeRemaining > 0.0f;
@@ -214,7 +226,7 @@ void ACharacter::UnCrouch(bool /*bClientSimulation*/)
 
 bool ACharacter::CanCrouch() const
 {
-	return !bIsCrouched && CharacterMovement && CharacterMovement->CanEverCrouch() && GetRootComponent() != nullptr;
+	return !bIsCrouched && CharacterMovement && CharacterMovement->CanEverCrouch() && GetRootComponent() != nullptr && !CapsuleComponent->IsSimulatingPhysics();
 }
 
 void ACharacter::RecalculateBaseEyeHeight()
@@ -281,6 +293,7 @@ void ACharacter::OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 Pre
 
 void ACharacter::Landed(const FHitResult& Hit)
 {
+	OnLanded(Hit);
 	LandedDelegate.Broadcast(Hit);
 }
 

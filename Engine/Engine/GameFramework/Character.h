@@ -20,6 +20,7 @@ struct FHitResult;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FMovementModeChangedSignature, ACharacter*, Character, EMovementMode, PrevMovementMode, uint8, PreviousCustomMode);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FLandedSignature, const FHitResult&, Hit);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FCharacterReachedApexSignature);
 
 UCLASS(config = Game, Blueprintable)
 class ACharacter : public APawn
@@ -61,7 +62,17 @@ public:
 	virtual void CheckJumpInput(float DeltaTime);
 	virtual void ClearJumpInput(float DeltaTime);
 	virtual void ResetJumpState();
-	virtual void OnJumped() {}
+	// A jump started (after the movement took it).
+	virtual void OnJumped();
+	UFUNCTION(BlueprintImplementableEvent, Category = "Character", meta = (DisplayName = "On Jumped"))
+	void ReceiveOnJumped();
+	// The fall reached its highest point (only while the movement's bNotifyApex is set).
+	virtual void NotifyJumpApex();
+	float GetJumpMaxHoldTime() const { return JumpMaxHoldTime; }
+	int32 GetJumpMaxCount() const { return JumpMaxCount; }
+
+	UPROPERTY(BlueprintAssignable, Category = "Character")
+	FCharacterReachedApexSignature OnReachedJumpApex;
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Character")
 	bool IsJumpProvidingForce() const;
 
@@ -114,7 +125,15 @@ public:
 	virtual void OnLaunched(FVector /*LaunchVelocity*/, bool /*bXYOverride*/, bool /*bZOverride*/) {}
 
 	virtual void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0);
+	// The character landed after falling: OnLanded, then LandedDelegate.
 	virtual void Landed(const FHitResult& Hit);
+	UFUNCTION(BlueprintImplementableEvent, Category = "Character")
+	void OnLanded(const FHitResult& Hit);
+	// Something blocked the character's move.
+	virtual void MoveBlockedBy(const FHitResult& /*Impact*/) {}
+	// The custom movement mode runs (blueprint side of PhysCustom).
+	UFUNCTION(BlueprintImplementableEvent, Category = "Character", meta = (DisplayName = "UpdateCustomMovement"))
+	void K2_UpdateCustomMovement(float DeltaTime);
 	virtual void OnWalkingOffLedge(const FVector& /*PreviousFloorImpactNormal*/, const FVector& /*PreviousFloorContactNormal*/, const FVector& /*PreviousLocation*/, float /*TimeDelta*/) {}
 
 	UPROPERTY(BlueprintAssignable, Category = "Character")

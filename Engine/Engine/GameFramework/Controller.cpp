@@ -2,6 +2,7 @@
 
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"
+#include "AI/Navigation/PathFollowingAgentInterface.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/GameStateBase.h"
@@ -382,4 +383,12 @@ void AController::DetachFromPawn()
 			Root->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 		}
 	}
+}
+
+bool AController::IsFollowingAPath() const
+{
+	const APawn* MyPawn = GetPawn();
+	const UPawnMovementComponent* Movement = MyPawn ? MyPawn->GetMovementComponent() : nullptr;
+	const IPathFollowingAgentInterface* Agent = Movement ? Movement->GetPathFollowingAgent() : nullptr;
+	return Agent && Agent->IsFollowingAPath();
 }

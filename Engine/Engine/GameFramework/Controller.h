@@ -84,6 +84,8 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	virtual FRotator GetControlRotation() const;
+	// The pawn is moving along a path it was asked to follow.
+	virtual bool IsFollowingAPath() const;
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	virtual void SetControlRotation(const FRotator& NewRotation);
 	// Puts the controller at the start spot (location and control rotation).

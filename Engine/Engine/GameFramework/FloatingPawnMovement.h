@@ -1,6 +1,7 @@
 #pragma once
 
-// UFloatingPawnMovement: free flying movement without gravity, for default and spectator pawns.
+// UFloatingPawnMovement: free flying movement without gravity, for default and spectator pawns
+// and flying AI. Moves sweep and slide along what blocks them.
 
 #include "CoreMinimal.h"
 #include "GameFramework/PawnMovementComponent.h"
@@ -34,4 +35,10 @@ public:
 protected:
 	// Velocity from the pending input: accelerate towards it, brake without it.
 	virtual void ApplyControlInputToVelocity(float DeltaTime);
+	// A push-out moved the pawn: this frame's displacement is not its velocity.
+	bool ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FQuat& NewRotation) override;
+
+	// Set when the position was corrected during this frame's move.
+	UPROPERTY(Transient)
+	uint8 bPositionCorrected : 1;
 };

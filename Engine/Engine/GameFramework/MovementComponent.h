@@ -1,16 +1,19 @@
 #pragma once
 
 // UMovementComponent: moves the scene component it updates (by default the owner's root) and
-// keeps its velocity. Subclasses decide how the velocity changes.
+// keeps its velocity. Moves sweep through the collision world; the shared helpers here push out
+// of penetrations and slide along what blocks. Subclasses decide how the velocity changes.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
 #include "Engine/EngineTypes.h"
 
 #include "MovementComponent.generated.h"
 
 class UPrimitiveComponent;
 class USceneComponent;
+struct FCollisionShape;
 struct FHitResult;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogMovement, Log, All);
@@ -48,6 +51,11 @@ public:
 	UPROPERTY(EditDefaultsOnly, Category = "MovementComponent")
 	uint8 bAutoUpdateTickRegistration : 1;
 
+	// Skip updates while the updated component is not rendered. The headless game renders no
+	// scene, so every component counts as rendered and the setting changes nothing here.
+	UPROPERTY(EditDefaultsOnly, Category = "MovementComponent")
+	uint8 bUpdateOnlyIfRendered : 1;
+
 	// ---- Velocity ----
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Velocity")
@@ -55,9 +63,12 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
 	virtual float GetMaxSpeed() const { return 0.f; }
-	// Velocity.Size() / GetMaxSpeed(), 0 without a max speed.
+	// A multiplier subclasses may apply to their max speed (1 here).
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
-	float GetMaxSpeedModifier() const { return 1.f; }
+	virtual float GetMaxSpeedModifier() const { return 1.f; }
+	// True when the velocity is longer than MaxSpeed (with a 1% tolerance).
+	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
+	virtual bool IsExceedingMaxSpeed(float MaxSpeed) const;
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
 	virtual void StopMovementImmediately();
 	// Tells the updated component how fast it moves.
@@ -68,12 +79,31 @@ public:
 
 	// ---- Moving ----
 
-	// Moves the updated component by Delta and turns it to NewRotation. There is no collision
-	// world yet, so nothing blocks: OutHit (when given) is cleared and true is returned.
-	virtual bool MoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None);
+	// Moves the updated component by Delta and turns it to NewRotation, sweeping when asked:
+	// a blocking hit stops the move there and fills OutHit. False when nothing could be moved.
+	bool MoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None);
 	bool MoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None);
+	// The move, and when it starts inside something, a push out of it and a second try.
 	bool SafeMoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult& OutHit, ETeleportType Teleport = ETeleportType::None);
 	bool SafeMoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult& OutHit, ETeleportType Teleport = ETeleportType::None);
+
+	// Moves the rest of Delta (the part after Time) along the surface of the hit; returns the
+	// fraction of Delta actually moved.
+	virtual float SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool bHandleImpact = false);
+	// Delta * (1 - Time) projected onto the hit plane.
+	virtual FVector ComputeSlideVector(const FVector& Delta, const float Time, const FVector& Normal, const FHitResult& Hit) const;
+	// A slide that hit a second wall: follow the crease between the two, or stop in a corner.
+	virtual void TwoWallAdjust(FVector& Delta, const FHitResult& Hit, const FVector& OldHitNormal) const;
+	// Something blocked the move (subclasses push it or react).
+	virtual void HandleImpact(const FHitResult& Hit, float TimeSlice = 0.f, const FVector& MoveDelta = FVector::ZeroVector);
+
+	// How far to move to leave the penetration described by Hit.
+	virtual FVector GetPenetrationAdjustment(const FHitResult& Hit) const;
+	// Pushes the updated component out of a penetration; true when it ended up free.
+	virtual bool ResolvePenetration(const FVector& Adjustment, const FHitResult& Hit, const FQuat& NewRotation);
+
+	// Flags given to every move of the updated component.
+	EMoveComponentFlags MoveComponentFlags = MOVECOMP_NoFlags;
 
 	// ---- Plane constraint ----
 
@@ -115,7 +145,14 @@ public:
 	virtual bool IsFlying() const { return false; }
 
 protected:
+	// The move itself, for subclasses that change how every move is made.
+	virtual bool MoveUpdatedComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None);
+	virtual bool ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FQuat& NewRotation);
+	// Shape and query settings of the updated primitive, for the overlap test of a push-out.
+	bool OverlapTest(const FVector& Location, const FQuat& RotationQuat, const ECollisionChannel CollisionChannel, const FCollisionShape& CollisionShape, const AActor* IgnoreActor) const;
+
 	// True when there is something to move (registered, with an updated component).
 	bool ShouldSkipUpdate(float DeltaTime) const;
 	void UpdateTickRegistration();
+
 };

@@ -394,6 +394,15 @@ void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bFor
 
 FVector APawn::ConsumeMovementInputVector()
 {
+	if (UPawnMovementComponent* MovementComponent = GetMovementComponent())
+	{
+		return MovementComponent->ConsumeInputVector();
+	}
+	return Internal_ConsumeMovementInputVector();
+}
+
+FVector APawn::Internal_ConsumeMovementInputVector()
+{
 	LastControlInputVector = ControlInputVector;
 	ControlInputVector = FVector::ZeroVector;
 	return LastControlInputVector;

@@ -167,6 +167,10 @@ public:
 	FVector GetLastMovementInputVector() const { return LastControlInputVector; }
 	// Adds to the pending input unless movement input is ignored (bForce adds anyway).
 	void Internal_AddMovementInput(FVector WorldAccel, bool bForce = false);
+	// The input store itself, for the movement component (the forms above may go through it).
+	FVector Internal_GetPendingMovementInputVector() const { return ControlInputVector; }
+	FVector Internal_GetLastMovementInputVector() const { return LastControlInputVector; }
+	FVector Internal_ConsumeMovementInputVector();
 	bool IsMoveInputIgnored() const;
 
 	// Look input through the player controller.

@@ -23,17 +23,30 @@ void UPawnMovementComponent::AddInputVector(FVector WorldVector, bool bForce)
 
 FVector UPawnMovementComponent::GetPendingInputVector() const
 {
-	return PawnOwner ? PawnOwner->GetPendingMovementInputVector() : FVector::ZeroVector;
+	return PawnOwner ? PawnOwner->Internal_GetPendingMovementInputVector() : FVector::ZeroVector;
 }
 
 FVector UPawnMovementComponent::GetLastInputVector() const
 {
-	return PawnOwner ? PawnOwner->GetLastMovementInputVector() : FVector::ZeroVector;
+	return PawnOwner ? PawnOwner->Internal_GetLastMovementInputVector() : FVector::ZeroVector;
 }
 
 FVector UPawnMovementComponent::ConsumeInputVector()
 {
-	return PawnOwner ? PawnOwner->ConsumeMovementInputVector() : FVector::ZeroVector;
+	return PawnOwner ? PawnOwner->Internal_ConsumeMovementInputVector() : FVector::ZeroVector;
+}
+
+void UPawnMovementComponent::RequestPathMove(const FVector& MoveInput)
+{
+	if (PawnOwner)
+	{
+		PawnOwner->Internal_AddMovementInput(MoveInput);
+	}
+}
+
+bool UPawnMovementComponent::CanStartPathFollowing() const
+{
+	return PawnOwner != nullptr && PawnOwner->GetRootComponent() == UpdatedComponent;
 }
 
 bool UPawnMovementComponent::IsMoveInputIgnored() const

@@ -35,6 +35,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|PawnMovement")
 	APawn* GetPawnOwner() const { return PawnOwner; }
 
+	// Path following feeds the pawn's movement input.
+	void RequestPathMove(const FVector& MoveInput) override;
+	bool CanStartPathFollowing() const override;
+
 protected:
 	UPROPERTY(Transient)
 	TObjectPtr<APawn> PawnOwner;

@@ -222,7 +222,8 @@ TEST_F(ActorComponentTest, ShapeSizesScaleWithTheWorldTransform)
 
 TEST_F(ActorComponentTest, OverlapsFireComponentEventsAndActorEventsOnFirstAndLastTouch)
 {
-	AActorTestActor* Other = World->Spawn<AActorTestActor>();
+	// Apart, so the only overlaps are the ones begun here.
+	AActorTestActor* Other = World->Spawn<AActorTestActor>(AActorTestActor::StaticClass(), FTransform(FVector(0.0, 5000.0, 0.0)));
 	ASSERT_TRUE(Other);
 	// Give the actor a second overlapping shape.
 	USphereComponent* Sphere = NewObject<USphereComponent>(Actor, TEXT("Sphere"));
@@ -249,7 +250,8 @@ TEST_F(ActorComponentTest, OverlapsFireComponentEventsAndActorEventsOnFirstAndLa
 	EXPECT_TRUE(Other->Trigger->IsOverlappingComponent(Actor->Trigger)) << "both sides know";
 	TArray<AActor*> Overlapping;
 	Actor->GetOverlappingActors(Overlapping);
-	EXPECT_EQ(Overlapping, TArray<AActor*>({Other}));
+	// Listed once (the player's pawn at the origin may overlap the actor too).
+	EXPECT_EQ(Overlapping.FilterByPredicate([Other](const AActor* Found) { return Found == Other; }).Num(), 1);
 
 	Listener->Events.Reset();
 	Actor->Trigger->EndComponentOverlap(FOverlapInfo(Other->Trigger));

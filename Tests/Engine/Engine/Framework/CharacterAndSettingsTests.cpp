@@ -1,7 +1,9 @@
 // The character's components and its simple movement, the world settings' time and gravity, and
 // the game instance's own timers, subsystems, players and kept objects.
 
+#include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Engine/TriggerBox.h"
 #include "FrameworkTestWorld.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -11,6 +13,23 @@
 #include "UObject/GarbageCollection.h"
 
 using FCharacterAndSettings = FFrameworkTest;
+
+namespace CharacterAndSettingsTestsPrivate
+{
+// A walking capsule rests this far above its floor.
+constexpr double FloorClearance = 88.0 + 2.15;
+
+// A wide blocking slab with its top at TopZ, for a character to stand on.
+void SpawnFloor(FTestWorld& World, double TopZ)
+{
+	ATriggerBox* Floor = World.Spawn<ATriggerBox>(ATriggerBox::StaticClass(), FTransform(FRotator::ZeroRotator, FVector(0.0, 0.0, TopZ - 50.0)));
+	ASSERT_NE(Floor, nullptr);
+	UBoxComponent* Box = Cast<UBoxComponent>(Floor->GetCollisionComponent());
+	ASSERT_NE(Box, nullptr);
+	Box->SetBoxExtent(FVector(10000.0, 10000.0, 50.0));
+	Box->SetCollisionProfileName(TEXT("BlockAll"));
+}
+}
 
 TEST_F(FCharacterAndSettings, CharacterHasCapsuleMovementAndNoMeshWithoutAnimation)
 {
@@ -22,6 +41,12 @@ TEST_F(FCharacterAndSettings, CharacterHasCapsuleMovementAndNoMeshWithoutAnimati
 	ASSERT_NE(Defaults->GetCharacterMovement(), nullptr);
 	EXPECT_EQ(Defaults->GetCharacterMovement()->GetFName(), FName(TEXT("CharMoveComp")));
 	EXPECT_EQ(Defaults->GetMesh(), nullptr);
+	// The capsule's own size, not the box around it.
+	float Radius = 0.f;
+	float HalfHeight = 0.f;
+	Defaults->GetSimpleCollisionCylinder(Radius, HalfHeight);
+	EXPECT_FLOAT_EQ(Radius, 34.f);
+	EXPECT_FLOAT_EQ(HalfHeight, 88.f);
 
 	const UCharacterMovementComponent* Movement = Defaults->GetCharacterMovement();
 	EXPECT_FLOAT_EQ(Movement->MaxWalkSpeed, 600.f);
@@ -37,6 +62,7 @@ TEST_F(FCharacterAndSettings, PossessedCharacterWalksAtMostMaxWalkSpeedAndBrakes
 {
 	AFrameworkTestPlayerController* PC = MakePlayingWorld();
 	ASSERT_NE(PC, nullptr);
+	CharacterAndSettingsTestsPrivate::SpawnFloor(*World, 100.0 - CharacterAndSettingsTestsPrivate::FloorClearance);
 	ACharacter* Character = World->Spawn<ACharacter>(ACharacter::StaticClass(), FTransform(FRotator::ZeroRotator, FVector(0.0, 0.0, 100.0)));
 	ASSERT_NE(Character, nullptr);
 	PC->Possess(Character);
@@ -68,6 +94,7 @@ TEST_F(FCharacterAndSettings, JumpLaunchesIntoFallingWithGravity)
 {
 	AFrameworkTestPlayerController* PC = MakePlayingWorld();
 	ASSERT_NE(PC, nullptr);
+	CharacterAndSettingsTestsPrivate::SpawnFloor(*World, -CharacterAndSettingsTestsPrivate::FloorClearance);
 	ACharacter* Character = World->Spawn<ACharacter>();
 	ASSERT_NE(Character, nullptr);
 	PC->Possess(Character);
@@ -91,6 +118,7 @@ TEST_F(FCharacterAndSettings, CrouchOnlyWhenTheMovementAllowsIt)
 {
 	AFrameworkTestPlayerController* PC = MakePlayingWorld();
 	ASSERT_NE(PC, nullptr);
+	CharacterAndSettingsTestsPrivate::SpawnFloor(*World, -CharacterAndSettingsTestsPrivate::FloorClearance);
 	ACharacter* Character = World->Spawn<ACharacter>();
 	PC->Possess(Character);
 	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();

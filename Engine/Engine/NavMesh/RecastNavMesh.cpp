@@ -1,0 +1,470 @@
+#include "NavMesh/RecastNavMesh.h"
+
+#include "Engine/World.h"
+#include "NavAreas/NavArea.h"
+#include "NavAreas/NavArea_Default.h"
+#include "NavAreas/NavArea_Null.h"
+#include "NavMesh/RecastCoordinates.h"
+#include "NavMesh/RecastQueryFilter.h"
+#include "NavigationLogCategories.h"
+#include "NavigationSystem.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+
+namespace RecastNavMeshPrivate
+{
+ENavigationQueryResult::Type ToQueryResult(ENavMeshQueryResult Result)
+{
+	switch (Result)
+	{
+	case ENavMeshQueryResult::Success: return ENavigationQueryResult::Success;
+	case ENavMeshQueryResult::Fail: return ENavigationQueryResult::Fail;
+	case ENavMeshQueryResult::Error: return ENavigationQueryResult::Error;
+	default: return ENavigationQueryResult::Invalid;
+	}
+}
+
+// Cuts the path before its first segment through an excluded area (segment I runs through the
+// polygon of point I). False when nothing is left to walk.
+bool CutAtExcludedArea(const FNavMesh& Mesh, const FRecastQueryFilter* Filter, FNavMeshPath& Path)
+{
+	if (!Filter)
+	{
+		return true;
+	}
+	for (int32 Index = 0; Index + 1 < Path.Points.Num(); ++Index)
+	{
+		if (!Filter->IsAreaExcluded(Mesh.GetPolyArea(Path.PointRefs[Index])))
+		{
+			continue;
+		}
+		if (Index == 0)
+		{
+			return false;
+		}
+		Path.Points.SetNum(Index + 1);
+		Path.PointRefs.SetNum(Index + 1);
+		Path.bPartial = true;
+		Path.Length = 0.0;
+		Path.Cost = 0.0;
+		const FNavMeshQueryFilter& Costs = Filter->GetNavMeshFilter();
+		for (int32 Segment = 1; Segment < Path.Points.Num(); ++Segment)
+		{
+			const double SegmentLength = FVector::Dist(Path.Points[Segment - 1], Path.Points[Segment]);
+			Path.Length += SegmentLength;
+			Path.Cost += SegmentLength * Costs.AreaCosts[Mesh.GetPolyArea(Path.PointRefs[Segment - 1])];
+		}
+		return true;
+	}
+	return true;
+}
+}
+
+ARecastNavMesh::ARecastNavMesh()
+{
+	NavDataConfig.AgentRadius = AgentRadius;
+	NavDataConfig.AgentHeight = AgentHeight;
+	NavDataConfig.AgentStepHeight = AgentMaxStepHeight;
+	NavDataConfig.AgentMaxSlope = AgentMaxSlope;
+}
+
+ARecastNavMesh::~ARecastNavMesh() = default;
+
+void ARecastNavMesh::SetConfig(const FNavDataConfig& Src)
+{
+	Super::SetConfig(Src);
+	if (Src.AgentRadius >= 0.f)
+	{
+		AgentRadius = Src.AgentRadius;
+	}
+	if (Src.AgentHeight >= 0.f)
+	{
+		AgentHeight = Src.AgentHeight;
+	}
+	if (Src.AgentStepHeight >= 0.f)
+	{
+		AgentMaxStepHeight = Src.AgentStepHeight;
+	}
+	AgentMaxSlope = Src.AgentMaxSlope;
+}
+
+FNavMeshBuildSettings ARecastNavMesh::MakeBuildSettings() const
+{
+	FNavMeshBuildSettings Settings;
+	Settings.AgentRadius = AgentRadius;
+	Settings.AgentHeight = AgentHeight;
+	Settings.AgentMaxStepHeight = AgentMaxStepHeight;
+	Settings.AgentMaxSlope = AgentMaxSlope;
+	Settings.CellSize = CellSize;
+	Settings.CellHeight = CellHeight;
+	Settings.TileSizeCells = FMath::Max(8, FMath::RoundToInt(TileSizeUU / FMath::Max(CellSize, 1.f)));
+	const double CellArea = double(CellSize) * double(CellSize);
+	Settings.MinRegionArea = FMath::Max(0, int32(MinRegionArea / CellArea));
+	Settings.MergeRegionArea = FMath::Max(0, int32(MergeRegionSize / CellArea));
+	Settings.MaxSimplificationError = MaxSimplificationError;
+	Settings.DefaultAreaId = RECAST_DEFAULT_AREA;
+	for (const FSupportedAreaData& Area : SupportedAreas)
+	{
+		if (const UNavArea* AreaDefault = UNavArea::GetAreaDefault(Area.AreaClass))
+		{
+			if (Area.AreaID >= 0 && Area.AreaID < RECAST_MAX_AREAS)
+			{
+				Settings.AreaFlags[Area.AreaID] = uint16(AreaDefault->GetAreaFlags());
+			}
+		}
+	}
+	return Settings;
+}
+
+int32 ARecastNavMesh::GetNewAreaID(const UClass* AreaClass) const
+{
+	// Detour's reserved ids: 0 is no navigation, the last one is plain ground.
+	if (AreaClass == UNavArea_Null::StaticClass())
+	{
+		return IsAreaAssigned(RECAST_NULL_AREA) ? -1 : RECAST_NULL_AREA;
+	}
+	if (AreaClass == UNavArea_Default::StaticClass())
+	{
+		return IsAreaAssigned(RECAST_DEFAULT_AREA) ? -1 : RECAST_DEFAULT_AREA;
+	}
+	for (int32 Candidate = 1; Candidate < RECAST_DEFAULT_AREA; ++Candidate)
+	{
+		if (!IsAreaAssigned(Candidate))
+		{
+			return Candidate;
+		}
+	}
+	return -1;
+}
+
+void ARecastNavMesh::RecreateDefaultFilter()
+{
+	FRecastQueryFilter Implementation(bUseVirtualFilters);
+	Implementation.SetHeuristicScale(HeuristicScale);
+	for (const FSupportedAreaData& Area : SupportedAreas)
+	{
+		const UNavArea* AreaDefault = UNavArea::GetAreaDefault(Area.AreaClass);
+		if (!AreaDefault || Area.AreaID < 0 || Area.AreaID >= RECAST_MAX_AREAS)
+		{
+			continue;
+		}
+		if (Area.AreaID == RECAST_NULL_AREA)
+		{
+			Implementation.SetExcludedArea(RECAST_NULL_AREA);
+			continue;
+		}
+		Implementation.SetAreaCost(uint8(Area.AreaID), AreaDefault->DefaultCost);
+		Implementation.SetFixedAreaEnteringCost(uint8(Area.AreaID), AreaDefault->GetFixedAreaEnteringCost());
+	}
+	DefaultQueryFilter = MakeShareable(new FNavigationQueryFilter());
+	DefaultQueryFilter->SetFilterImplementation(&Implementation);
+	DefaultQueryFilter->SetMaxSearchNodes(uint32(DefaultMaxSearchNodes));
+}
+
+const FRecastQueryFilter* ARecastNavMesh::GetNamedFilter(const FSharedConstNavQueryFilter& Filter)
+{
+	return Filter.IsValid() ? Filter->GetImplementation<FRecastQueryFilter>() : nullptr;
+}
+
+const FNavMeshQueryFilter& ARecastNavMesh::ResolveFilter(const FSharedConstNavQueryFilter& Filter) const
+{
+	static const FNavMeshQueryFilter PlainFilter;
+	if (const FRecastQueryFilter* Named = GetNamedFilter(Filter))
+	{
+		return Named->GetNavMeshFilter();
+	}
+	if (const FRecastQueryFilter* Default = GetNamedFilter(DefaultQueryFilter))
+	{
+		return Default->GetNavMeshFilter();
+	}
+	return PlainFilter;
+}
+
+bool ARecastNavMesh::GatherGeometry(FNavMeshBuildGeometry& OutGeometry)
+{
+	UNavigationSystemV1* NavSys = GetNavigationSystem();
+	if (!NavSys)
+	{
+		return false;
+	}
+	TArray<FAreaNavModifier> Modifiers;
+	NavSys->GatherNavigationGeometry(OutGeometry, Modifiers);
+	// Areas are painted in order; null areas go last so nothing paints navigation back in.
+	std::stable_sort(Modifiers.begin(), Modifiers.end(), [](const FAreaNavModifier& A, const FAreaNavModifier& B) {
+		const bool bANull = A.AreaClass.Get() && A.AreaClass->IsChildOf(UNavArea_Null::StaticClass());
+		const bool bBNull = B.AreaClass.Get() && B.AreaClass->IsChildOf(UNavArea_Null::StaticClass());
+		return !bANull && bBNull;
+	});
+	for (const FAreaNavModifier& Modifier : Modifiers)
+	{
+		if (!Modifier.IsValid())
+		{
+			continue;
+		}
+		UClass* AreaClass = Modifier.AreaClass.Get() ? Modifier.AreaClass.Get() : UNavArea_Default::StaticClass();
+		const UNavArea* AreaDefault = UNavArea::GetAreaDefault(AreaClass);
+		const int32 AreaId = (AreaDefault && !AreaDefault->IsWalkable()) ? RECAST_NULL_AREA : GetOrAddAreaID(AreaClass);
+		if (AreaId < 0)
+		{
+			continue;
+		}
+		FNavAreaVolume Volume;
+		Volume.Footprint = Modifier.Footprint;
+		Volume.MinZ = Modifier.MinZ - (Modifier.bIncludeAgentHeight ? double(AgentHeight) : 0.0);
+		Volume.MaxZ = Modifier.MaxZ;
+		Volume.AreaId = uint8(AreaId);
+		OutGeometry.AreaVolumes.Add(Volume);
+	}
+	return OutGeometry.GetNumTriangles() > 0;
+}
+
+void ARecastNavMesh::RebuildAll()
+{
+	FNavMeshBuildGeometry Geometry;
+	const bool bHasGeometry = GatherGeometry(Geometry);
+	NumTilesRebuilt = 0;
+	if (!NavMesh)
+	{
+		NavMesh = MakeUnique<FNavMesh>();
+	}
+	if (!bHasGeometry)
+	{
+		UE_LOG(LogNavigation, Log, TEXT("%s: no navigation geometry, navmesh left empty"), *GetName());
+		NavMesh->Reset();
+	}
+	else if (!NavMesh->Build(Geometry, MakeBuildSettings()))
+	{
+		UE_LOG(LogNavigation, Error, TEXT("%s: navmesh build failed"), *GetName());
+		NavMesh->Reset();
+	}
+	// Every path on the old mesh refers to polygons that no longer exist.
+	for (const FNavPathWeakPtr& Weak : TArray<FNavPathWeakPtr>(ActivePaths))
+	{
+		if (const FNavPathSharedPtr Path = Weak.Pin())
+		{
+			Path->Invalidate();
+		}
+	}
+}
+
+void ARecastNavMesh::RebuildDirtyAreas(const TArray<FBox>& DirtyAreas)
+{
+	if (!IsBuilt())
+	{
+		RebuildAll();
+		return;
+	}
+	FNavMeshBuildGeometry Geometry;
+	GatherGeometry(Geometry);
+	NavMesh->SetGeometry(Geometry);
+	for (const FBox& Box : DirtyAreas)
+	{
+		NumTilesRebuilt += NavMesh->RebuildTilesInBox(Box);
+	}
+	InvalidateAffectedPaths(DirtyAreas);
+}
+
+FBox ARecastNavMesh::GetBounds() const
+{
+	return NavMesh && NavMesh->IsValid() ? NavMesh->GetBounds() : FBox(ForceInit);
+}
+
+bool ARecastNavMesh::ProjectPoint(const FVector& Point, FNavLocation& OutLocation, const FVector& Extent, FSharedConstNavQueryFilter Filter, const UObject* /*Querier*/) const
+{
+	return NavMesh && NavMesh->ProjectPoint(Point, GetQueryExtent(Extent), ResolveFilter(Filter), OutLocation);
+}
+
+FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentProperties*/, const FPathFindingQuery& Query) const
+{
+	using namespace RecastNavMeshPrivate;
+	if (!NavMesh || !NavMesh->IsValid())
+	{
+		return FPathFindingResult(ENavigationQueryResult::Error);
+	}
+	const FSharedConstNavQueryFilter Filter = Query.QueryFilter.IsValid() ? Query.QueryFilter : DefaultQueryFilter;
+	FNavMeshPathQueryParams Params;
+	Params.CostLimit = Query.CostLimit;
+	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
+	Params.QueryExtent = GetDefaultQueryExtent();
+	FVector End = Filter.IsValid() ? Filter->GetAdjustedEndLocation(Query.EndLocation) : Query.EndLocation;
+	const FNavMeshQueryFilter& NavFilter = ResolveFilter(Filter);
+	// An end off the mesh may be replaced by the mesh point nearest it; the path then stops short.
+	bool bEndMoved = false;
+	FNavLocation ProjectedEnd;
+	if (!Query.bRequireNavigableEndLocation && !NavMesh->ProjectPoint(End, Params.QueryExtent, NavFilter, ProjectedEnd))
+	{
+		const double Reach = FMath::Max(FVector::Dist(Query.StartLocation, End), Params.QueryExtent.X);
+		if (NavMesh->ProjectPoint(End, FVector(Reach, Reach, FMath::Max(Reach, Params.QueryExtent.Z)), NavFilter, ProjectedEnd))
+		{
+			End = ProjectedEnd.Location;
+			bEndMoved = true;
+		}
+	}
+	FNavMeshPath RawPath = NavMesh->FindPath(Query.StartLocation, End, NavFilter, Params);
+	RawPath.bPartial |= bEndMoved;
+
+	FPathFindingResult Result(ToQueryResult(RawPath.Result));
+	if (RawPath.Result == ENavMeshQueryResult::Success && !CutAtExcludedArea(*NavMesh, GetNamedFilter(Filter), RawPath))
+	{
+		Result.Result = ENavigationQueryResult::Fail;
+	}
+	if (Result.Result == ENavigationQueryResult::Success && RawPath.bPartial && !Query.bAllowPartialPaths)
+	{
+		Result.Result = ENavigationQueryResult::Fail;
+	}
+	if (Result.Result != ENavigationQueryResult::Success)
+	{
+		return Result;
+	}
+
+	FNavPathSharedPtr Path = Query.PathInstanceToFill.IsValid() ? Query.PathInstanceToFill : MakeShared<FNavigationPath, ESPMode::ThreadSafe>();
+	Path->ResetForRepath();
+	TArray<FNavPathPoint>& Points = Path->GetPathPoints();
+	Points.Reserve(RawPath.Points.Num());
+	for (int32 Index = 0; Index < RawPath.Points.Num(); ++Index)
+	{
+		Points.Add(FNavPathPoint(RawPath.Points[Index], RawPath.PointRefs[Index]));
+	}
+	Path->SetCost(RawPath.Cost);
+	Path->SetIsPartial(RawPath.bPartial);
+	Path->SetSearchReachedLimit(RawPath.bPartial && Params.HasCostLimit());
+	Path->SetNavigationDataUsed(this);
+	Path->SetQueryData(Query);
+	Path->SetFilter(Filter);
+	if (const UWorld* World = GetWorld())
+	{
+		Path->SetTimeStamp(World->GetTimeSeconds());
+	}
+	Path->MarkReady();
+	Result.Path = Path;
+	return Result;
+}
+
+bool ARecastNavMesh::TestPath(const FNavAgentProperties& /*AgentProperties*/, const FPathFindingQuery& Query, int32* NumVisitedNodes) const
+{
+	if (NumVisitedNodes)
+	{
+		*NumVisitedNodes = 0;
+	}
+	if (!NavMesh || !NavMesh->IsValid())
+	{
+		return false;
+	}
+	const FSharedConstNavQueryFilter Filter = Query.QueryFilter.IsValid() ? Query.QueryFilter : DefaultQueryFilter;
+	const FRecastQueryFilter* Named = GetNamedFilter(Filter);
+	FNavMeshPathQueryParams Params;
+	Params.CostLimit = Query.CostLimit;
+	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
+	Params.QueryExtent = GetDefaultQueryExtent();
+	// Excluded areas need the walked corridor; without any the corridor test is enough.
+	bool bAnyExcluded = false;
+	for (int32 Area = 1; Named && Area < RECAST_MAX_AREAS; ++Area)
+	{
+		bAnyExcluded |= Named->IsAreaExcluded(uint8(Area));
+	}
+	if (bAnyExcluded)
+	{
+		return FindPath(GetConfig(), Query).IsSuccessful();
+	}
+	return NavMesh->TestPath(Query.StartLocation, Query.EndLocation, ResolveFilter(Filter), Params) == ENavMeshQueryResult::Success;
+}
+
+bool ARecastNavMesh::Raycast(const FVector& RayStart, const FVector& RayEnd, FVector& HitLocation, FSharedConstNavQueryFilter QueryFilter, const UObject* /*Querier*/) const
+{
+	if (!NavMesh)
+	{
+		HitLocation = RayStart;
+		return true;
+	}
+	return NavMesh->Raycast(RayStart, RayEnd, ResolveFilter(QueryFilter), HitLocation, GetDefaultQueryExtent());
+}
+
+FNavLocation ARecastNavMesh::GetRandomPoint(FSharedConstNavQueryFilter Filter, const UObject* /*Querier*/) const
+{
+	FNavLocation Result;
+	if (NavMesh)
+	{
+		NavMesh->GetRandomPoint(ResolveFilter(Filter), Result);
+	}
+	return Result;
+}
+
+bool ARecastNavMesh::GetRandomReachablePointInRadius(const FVector& Origin, float Radius, FNavLocation& OutResult, FSharedConstNavQueryFilter Filter, const UObject* /*Querier*/) const
+{
+	return NavMesh && Radius >= 0.f && NavMesh->GetRandomReachablePointInRadius(Origin, Radius, ResolveFilter(Filter), OutResult);
+}
+
+bool ARecastNavMesh::GetRandomPointInNavigableRadius(const FVector& Origin, float Radius, FNavLocation& OutResult, FSharedConstNavQueryFilter Filter, const UObject* /*Querier*/) const
+{
+	return NavMesh && Radius >= 0.f && NavMesh->GetRandomPointInNavigableRadius(Origin, Radius, ResolveFilter(Filter), OutResult);
+}
+
+ENavigationQueryResult::Type ARecastNavMesh::CalcPathLengthAndCost(const FVector& PathStart, const FVector& PathEnd, FVector::FReal& OutPathLength, FVector::FReal& OutPathCost, FSharedConstNavQueryFilter QueryFilter, const UObject* Querier) const
+{
+	// A path that stops short still says how far it got, but does not count as found.
+	FPathFindingQuery Query(Querier, *this, PathStart, PathEnd, QueryFilter);
+	const FPathFindingResult Result = FindPath(GetConfig(), Query);
+	if (!Result.IsSuccessful() || !Result.Path.IsValid())
+	{
+		return Result.Result;
+	}
+	OutPathLength = Result.Path->GetLength();
+	OutPathCost = Result.Path->GetCost();
+	return Result.Path->IsPartial() ? ENavigationQueryResult::Fail : ENavigationQueryResult::Success;
+}
+
+bool ARecastNavMesh::GetPolysInBox(const FBox& Box, TArray<FNavPoly>& Polys, FSharedConstNavQueryFilter Filter, const UObject* /*Owner*/) const
+{
+	Polys.Reset();
+	if (!NavMesh || !NavMesh->IsValid() || !Box.IsValid)
+	{
+		return false;
+	}
+	const dtNavMeshQuery* Query = NavMesh->GetDetourQuery();
+	const dtNavMesh* Mesh = NavMesh->GetDetourNavMesh();
+	dtQueryFilter DtFilter;
+	ResolveFilter(Filter).CopyTo(DtFilter);
+	float Center[3];
+	float HalfExtents[3];
+	NavMeshCoordinates::ToRecast(Box.GetCenter(), Center);
+	NavMeshCoordinates::ExtentToRecast(Box.GetExtent(), HalfExtents);
+	constexpr int32 MaxPolys = 2048;
+	TArray<dtPolyRef> Refs;
+	Refs.SetNumZeroed(MaxPolys);
+	int32 NumPolys = 0;
+	if (dtStatusFailed(Query->queryPolygons(Center, HalfExtents, &DtFilter, Refs.GetData(), &NumPolys, MaxPolys)))
+	{
+		return false;
+	}
+	for (int32 Index = 0; Index < NumPolys; ++Index)
+	{
+		const dtMeshTile* Tile = nullptr;
+		const dtPoly* Poly = nullptr;
+		if (dtStatusFailed(Mesh->getTileAndPolyByRef(Refs[Index], &Tile, &Poly)) || Poly->vertCount == 0)
+		{
+			continue;
+		}
+		float Sum[3] = { 0.f, 0.f, 0.f };
+		for (int32 Vert = 0; Vert < Poly->vertCount; ++Vert)
+		{
+			const float* V = &Tile->verts[Poly->verts[Vert] * 3];
+			Sum[0] += V[0];
+			Sum[1] += V[1];
+			Sum[2] += V[2];
+		}
+		const float Count = float(Poly->vertCount);
+		const float Average[3] = { Sum[0] / Count, Sum[1] / Count, Sum[2] / Count };
+		FNavPoly& Out = Polys.AddDefaulted_GetRef();
+		Out.Ref = Refs[Index];
+		Out.Center = NavMeshCoordinates::FromRecast(Average);
+	}
+	return Polys.Num() > 0;
+}
+
+uint8 ARecastNavMesh::GetPolyAreaID(NavNodeRef PolyID) const
+{
+	return NavMesh ? NavMesh->GetPolyArea(PolyID) : uint8(RECAST_NULL_AREA);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// FRecastQueryFilter: the recast navmesh's filter implementation, area costs and flags over the
+// navmesh's 64 areas.
+
+#include "CoreMinimal.h"
+#include "AI/Navigation/NavQueryFilter.h"
+#include "NavMesh/NavMeshQueryFilter.h"
+
+class FRecastQueryFilter : public INavigationQueryFilterInterface
+{
+public:
+	// Excluded areas cost this much per centimetre; a path through one is cut before it.
+	static constexpr float ExcludedAreaCost = 1.0e20f;
+
+	explicit FRecastQueryFilter(bool bIsVirtual = true);
+
+	void Reset() override;
+	void SetAreaCost(uint8 AreaType, float Cost) override;
+	void SetFixedAreaEnteringCost(uint8 AreaType, float Cost) override;
+	void SetExcludedArea(uint8 AreaType) override;
+	void SetAllAreaCosts(const float* CostArray, const int32 Count) override;
+	void GetAllAreaCosts(float* CostArray, float* FixedCostArray, const int32 Count) const override;
+	void SetBacktrackingEnabled(const bool bBacktracking) override { bIsBacktracking = bBacktracking; }
+	bool IsBacktrackingEnabled() const override { return bIsBacktracking; }
+	float GetHeuristicScale() const override { return HeuristicScale; }
+	void SetHeuristicScale(float InScale) { HeuristicScale = InScale; }
+	bool IsEqual(const INavigationQueryFilterInterface* Other) const override;
+	void SetIncludeFlags(uint16 Flags) override { Filter.IncludeFlags = Flags; }
+	uint16 GetIncludeFlags() const override { return Filter.IncludeFlags; }
+	void SetExcludeFlags(uint16 Flags) override { Filter.ExcludeFlags = Flags; }
+	uint16 GetExcludeFlags() const override { return Filter.ExcludeFlags; }
+	INavigationQueryFilterInterface* CreateCopy() const override { return new FRecastQueryFilter(*this); }
+
+	bool IsVirtual() const { return bIsVirtual; }
+	void SetIsVirtual(bool bInVirtual) { bIsVirtual = bInVirtual; }
+	bool IsAreaExcluded(uint8 AreaType) const { return Filter.AreaCosts[AreaType] >= ExcludedAreaCost; }
+	float GetAreaCost(uint8 AreaType) const { return Filter.AreaCosts[AreaType]; }
+	float GetAreaFixedCost(uint8 AreaType) const { return Filter.AreaEnteringCosts[AreaType]; }
+
+	// The plain navmesh filter the queries run with.
+	const FNavMeshQueryFilter& GetNavMeshFilter() const { return Filter; }
+	FNavMeshQueryFilter& GetNavMeshFilter() { return Filter; }
+
+protected:
+	FNavMeshQueryFilter Filter;
+	float HeuristicScale = 0.999f;
+	bool bIsBacktracking = false;
+	bool bIsVirtual = true;
+};

@@ -1,0 +1,430 @@
+// Collision of components in a running world: traces by channel, object type and profile, ignore
+// lists, simple against complex geometry, multi traces, sweeps, overlap events as things move,
+// and spawns refused inside walls.
+
+#include "CollisionTestTypes.h"
+#include "TestWorld.h"
+
+#include "Content/ContentLoader.h"
+#include "EngineUtils.h"
+#include "Engine/StaticMesh.h"
+#include "Misc/PackageName.h"
+#include "PhysicalMaterials/PhysicalMaterial.h"
+#include "PhysicsEngine/BodySetup.h"
+
+#include <gtest/gtest.h>
+
+class CollisionTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		// No player: nothing but what the test places.
+		FTestWorldOptions Options;
+		Options.bCreatePlayer = false;
+		World = MakeUnique<FTestWorld>(Options);
+		ASSERT_TRUE(World->IsValid()) << TCHAR_TO_UTF8(*World->GetError());
+		ASSERT_NE(World->GetWorld()->GetPhysicsScene(), nullptr);
+		Listener = NewObject<UCollisionTestListener>();
+		Listener->AddToRoot();
+	}
+
+	void TearDown() override
+	{
+		Listener->RemoveFromRoot();
+		World.Reset();
+	}
+
+	ACollisionTestBox* SpawnBox(const FVector& Location, const FVector& Extent, const TCHAR* Profile = TEXT("BlockAll"))
+	{
+		ACollisionTestBox* Box = World->Spawn<ACollisionTestBox>(ACollisionTestBox::StaticClass(), FTransform(Location));
+		Box->Box->SetBoxExtent(Extent);
+		Box->Box->SetCollisionProfileName(FName(Profile));
+		return Box;
+	}
+
+	UWorld* GetWorld() const { return World->GetWorld(); }
+
+	TUniquePtr<FTestWorld> World;
+	UCollisionTestListener* Listener = nullptr;
+};
+
+TEST_F(CollisionTest, LineTracesHitTheNearestBlockingBodyByTheirRules)
+{
+	// Along +X: an invisible wall at 50, a wall at 100, a dynamic box at 150, a wall at 200.
+	ACollisionTestBox* Invisible = SpawnBox(FVector(50, 0, 0), FVector(5, 50, 50), TEXT("InvisibleWall"));
+	ACollisionTestBox* Near = SpawnBox(FVector(100, 0, 0), FVector(5, 50, 50));
+	ACollisionTestBox* Dynamic = SpawnBox(FVector(150, 0, 0), FVector(5, 50, 50), TEXT("BlockAllDynamic"));
+	ACollisionTestBox* Far = SpawnBox(FVector(200, 0, 0), FVector(5, 50, 50));
+	const FVector Start(0, 0, 0);
+	const FVector End(500, 0, 0);
+
+	struct FCase
+	{
+		const char* Name;
+		TFunction<bool(FHitResult&)> Query;
+		AActor* Expected;
+		double ExpectedX;
+	};
+	FCollisionQueryParams IgnoreNear(SCENE_QUERY_STAT(Test), false, Near);
+	FCollisionQueryParams IgnoreNearComponent(SCENE_QUERY_STAT(Test));
+	IgnoreNearComponent.AddIgnoredComponent(Near->Box);
+	const FCase Cases[] = {
+		{"visibility skips the invisible wall", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility); }, Near, 95.0},
+		{"world static channel stops at it", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByChannel(Hit, Start, End, ECC_WorldStatic); }, Invisible, 45.0},
+		{"an ignored actor is passed", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility, IgnoreNear); }, Dynamic, 145.0},
+		{"an ignored component is passed", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility, IgnoreNearComponent); }, Dynamic, 145.0},
+		{"a response that ignores visibility", [&](FHitResult& Hit) {
+			FCollisionResponseParams Responses;
+			Responses.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Ignore);
+			return GetWorld()->LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility, FCollisionQueryParams::DefaultQueryParam, Responses); }, Dynamic, 145.0},
+		{"object type dynamic only", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByObjectType(Hit, Start, End, FCollisionObjectQueryParams(ECC_WorldDynamic)); }, Dynamic, 145.0},
+		{"object types static", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByObjectType(Hit, Start, End, FCollisionObjectQueryParams(FCollisionObjectQueryParams::AllStaticObjects)); }, Invisible, 45.0},
+		{"profile Pawn ignores visibility-only rules", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByProfile(Hit, Start, End, FName(TEXT("Pawn"))); }, Invisible, 45.0},
+		{"backwards from beyond", [&](FHitResult& Hit) { return GetWorld()->LineTraceSingleByChannel(Hit, End, Start, ECC_Visibility); }, Far, 205.0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FHitResult Hit;
+		ASSERT_TRUE(Case.Query(Hit)) << Case.Name;
+		EXPECT_TRUE(Hit.bBlockingHit) << Case.Name;
+		EXPECT_EQ(Hit.GetActor(), Case.Expected) << Case.Name;
+		EXPECT_NEAR(Hit.ImpactPoint.X, Case.ExpectedX, 0.05) << Case.Name;
+		EXPECT_EQ(Hit.GetComponent(), Cast<ACollisionTestBox>(Case.Expected)->Box) << Case.Name;
+		EXPECT_NEAR(FMath::Abs(Hit.ImpactNormal.X), 1.0, 1.e-3) << Case.Name;
+	}
+
+	// Nothing on the line; a collision switched off is not there; a test only answers yes or no.
+	FHitResult Miss;
+	EXPECT_FALSE(GetWorld()->LineTraceSingleByChannel(Miss, FVector(0, 500, 0), FVector(500, 500, 0), ECC_Visibility));
+	EXPECT_FALSE(Miss.bBlockingHit);
+	Near->SetActorEnableCollision(false);
+	Invisible->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	FHitResult AfterSwitch;
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(AfterSwitch, Start, End, ECC_WorldStatic));
+	EXPECT_EQ(AfterSwitch.GetActor(), Dynamic);
+	EXPECT_TRUE(GetWorld()->LineTraceTestByChannel(Start, End, ECC_Visibility));
+	EXPECT_FALSE(GetWorld()->LineTraceTestByProfile(Start, End, FName(TEXT("NoSuchProfile"))));
+}
+
+TEST_F(CollisionTest, MultiTracesListOverlapsInOrderBeforeTheBlock)
+{
+	ACollisionTestBox* First = SpawnBox(FVector(30, 0, 0), FVector(5, 50, 50), TEXT("OverlapAllDynamic"));
+	ACollisionTestBox* Second = SpawnBox(FVector(60, 0, 0), FVector(5, 50, 50), TEXT("OverlapAllDynamic"));
+	ACollisionTestBox* Wall = SpawnBox(FVector(100, 0, 0), FVector(5, 50, 50));
+	SpawnBox(FVector(150, 0, 0), FVector(5, 50, 50), TEXT("OverlapAllDynamic"));
+
+	TArray<FHitResult> Hits;
+	EXPECT_TRUE(GetWorld()->LineTraceMultiByChannel(Hits, FVector(0, 0, 0), FVector(500, 0, 0), ECC_Visibility));
+	ASSERT_EQ(Hits.Num(), 3);
+	EXPECT_EQ(Hits[0].GetActor(), First);
+	EXPECT_EQ(Hits[1].GetActor(), Second);
+	EXPECT_EQ(Hits[2].GetActor(), Wall);
+	EXPECT_FALSE(Hits[0].bBlockingHit);
+	EXPECT_FALSE(Hits[1].bBlockingHit);
+	EXPECT_TRUE(Hits[2].bBlockingHit);
+	EXPECT_LT(Hits[0].Distance, Hits[1].Distance);
+	EXPECT_EQ(FHitResult::GetFirstBlockingHit(Hits), &Hits[2]);
+
+	// A sphere sweep finds the same order; without a wall every overlap is listed and nothing blocks.
+	TArray<FHitResult> SweepHits;
+	EXPECT_TRUE(GetWorld()->SweepMultiByChannel(SweepHits, FVector(0, 0, 0), FVector(500, 0, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(10.0f)));
+	ASSERT_EQ(SweepHits.Num(), 3);
+	EXPECT_EQ(SweepHits[2].GetActor(), Wall);
+	EXPECT_NEAR(SweepHits[2].Location.X, 85.0, 0.05) << "the sphere's centre stops a radius short";
+	Wall->Destroy();
+	EXPECT_FALSE(GetWorld()->LineTraceMultiByChannel(Hits, FVector(0, 0, 0), FVector(500, 0, 0), ECC_Visibility));
+	EXPECT_EQ(Hits.Num(), 3);
+	EXPECT_EQ(FHitResult::GetNumOverlapHits(Hits), 3);
+}
+
+TEST_F(CollisionTest, ComplexTracesSeeTrianglesAndSimpleOnesTheShapes)
+{
+	// Simple collision: a box of 100 around the origin; complex: one quad across X = 40.
+	UStaticMesh* MeshAsset = NewObject<UStaticMesh>();
+	UBodySetup* Setup = MeshAsset->GetOrCreateBodySetup();
+	Setup->AggGeom.BoxElems.Add(FKBoxElem(100.0f));
+	FTriMeshCollisionData Triangles;
+	Triangles.Vertices = {FVector(40, -50, -50), FVector(40, 50, -50), FVector(40, 50, 50), FVector(40, -50, 50)};
+	Triangles.Indices = {FTriIndices(0, 1, 2), FTriIndices(0, 2, 3)};
+	Setup->SetTriMeshData(Triangles);
+	UPhysicalMaterial* Metal = NewObject<UPhysicalMaterial>();
+	Metal->SurfaceType = SurfaceType3;
+	Setup->PhysMaterial = Metal;
+
+	ACollisionTestMeshActor* MeshActor = World->Spawn<ACollisionTestMeshActor>(ACollisionTestMeshActor::StaticClass(), FTransform(FVector(0, 0, 0)));
+	MeshActor->Mesh->SetStaticMesh(MeshAsset);
+	ASSERT_TRUE(MeshActor->Mesh->IsPhysicsStateCreated());
+
+	FCollisionQueryParams Simple(SCENE_QUERY_STAT(Simple), false);
+	Simple.bReturnPhysicalMaterial = true;
+	FCollisionQueryParams Complex(SCENE_QUERY_STAT(Complex), true);
+	Complex.bReturnFaceIndex = true;
+	FHitResult SimpleHit;
+	FHitResult ComplexHit;
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(SimpleHit, FVector(-200, 10, 0), FVector(200, 10, 0), ECC_Visibility, Simple));
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(ComplexHit, FVector(-200, 10, 0), FVector(200, 10, 0), ECC_Visibility, Complex));
+	EXPECT_NEAR(SimpleHit.ImpactPoint.X, -50.0, 0.05);
+	EXPECT_NEAR(ComplexHit.ImpactPoint.X, 40.0, 0.05);
+	EXPECT_EQ(SimpleHit.GetComponent(), MeshActor->Mesh);
+	EXPECT_EQ(ComplexHit.GetComponent(), MeshActor->Mesh);
+	EXPECT_EQ(SimpleHit.FaceIndex, INDEX_NONE);
+	EXPECT_TRUE(ComplexHit.FaceIndex == 0 || ComplexHit.FaceIndex == 1) << ComplexHit.FaceIndex;
+	EXPECT_EQ(SimpleHit.PhysMaterial.Get(), Metal);
+	EXPECT_EQ(UPhysicalMaterial::DetermineSurfaceType(SimpleHit.PhysMaterial.Get()), SurfaceType3);
+	EXPECT_EQ(ComplexHit.PhysMaterial.Get(), nullptr) << "only when asked for";
+
+	// Scaled and moved, both kinds follow.
+	MeshActor->SetActorScale3D(FVector(2.0));
+	MeshActor->SetActorLocation(FVector(0, 0, 0));
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(SimpleHit, FVector(-200, 10, 0), FVector(200, 10, 0), ECC_Visibility, Simple));
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(ComplexHit, FVector(-200, 10, 0), FVector(200, 10, 0), ECC_Visibility, Complex));
+	EXPECT_NEAR(SimpleHit.ImpactPoint.X, -100.0, 0.05);
+	EXPECT_NEAR(ComplexHit.ImpactPoint.X, 80.0, 0.05);
+
+	// A component trace sees only that component.
+	SpawnBox(FVector(-150, 0, 0), FVector(5, 50, 50));
+	FHitResult OwnHit;
+	EXPECT_TRUE(MeshActor->Mesh->LineTraceComponent(OwnHit, FVector(-200, 10, 0), FVector(200, 10, 0), Complex));
+	EXPECT_NEAR(OwnHit.ImpactPoint.X, 80.0, 0.05);
+}
+
+TEST_F(CollisionTest, SweptMovesStopAtTheFirstWallAndReportTheHit)
+{
+	ACollisionTestBox* Wall = SpawnBox(FVector(200, 0, 0), FVector(10, 100, 100));
+	ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+	Listener->BindTo(Mover, Mover->Sphere);
+
+	struct FCase
+	{
+		const char* Name;
+		FVector Target;
+		bool bSweep;
+		bool bExpectHit;
+		double ExpectedX;
+	};
+	const FCase Cases[] = {
+		{"free move", FVector(100, 0, 0), true, false, 100.0},
+		{"into the wall", FVector(400, 0, 0), true, true, 169.9},
+		{"no sweep goes through", FVector(400, 0, 0), false, false, 400.0},
+		{"back out of the far side", FVector(0, 0, 0), true, true, 230.1},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Listener->Events.Reset();
+		FHitResult Hit;
+		Mover->SetActorLocation(Case.Target, Case.bSweep, &Hit);
+		EXPECT_EQ(bool(Hit.bBlockingHit), Case.bExpectHit) << Case.Name;
+		EXPECT_NEAR(Mover->GetActorLocation().X, Case.ExpectedX, 0.05) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("Hit:") + Wall->GetName()), Case.bExpectHit ? 1 : 0) << Case.Name;
+		if (Case.bExpectHit)
+		{
+			EXPECT_EQ(Hit.GetActor(), Wall) << Case.Name;
+			EXPECT_NEAR(FMath::Abs(Hit.ImpactNormal.X), 1.0, 1.e-3) << Case.Name;
+			EXPECT_GT(Hit.Time, 0.0f) << Case.Name;
+			EXPECT_LT(Hit.Time, 1.0f) << Case.Name;
+		}
+	}
+
+	// World sweeps by shape: a capsule stops short, an overlap test at the wall blocks, a zero-length sweep starts inside.
+	FHitResult CapsuleHit;
+	ASSERT_TRUE(GetWorld()->SweepSingleByChannel(CapsuleHit, FVector(0, 0, 0), FVector(400, 0, 0), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeCapsule(30.0f, 60.0f)));
+	EXPECT_NEAR(CapsuleHit.Location.X, 160.0, 0.05);
+	EXPECT_NEAR(CapsuleHit.ImpactPoint.X, 190.0, 0.05);
+	EXPECT_TRUE(GetWorld()->OverlapBlockingTestByChannel(FVector(180, 0, 0), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(15.0f)));
+	EXPECT_FALSE(GetWorld()->OverlapBlockingTestByChannel(FVector(160, 0, 0), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(15.0f)));
+	FHitResult Inside;
+	ASSERT_TRUE(GetWorld()->SweepSingleByChannel(Inside, FVector(200, 0, 0), FVector(200, 0, 0), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeBox(FVector(5))));
+	EXPECT_TRUE(Inside.bStartPenetrating);
+	FCollisionQueryParams SkipInitial(SCENE_QUERY_STAT(SkipInitial));
+	SkipInitial.bFindInitialOverlaps = false;
+	EXPECT_FALSE(GetWorld()->SweepTestByChannel(FVector(200, 0, 0), FVector(200, 0, 300), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeBox(FVector(5)), SkipInitial))
+		<< "what it starts inside does not count";
+}
+
+TEST_F(CollisionTest, OverlapsBeginAndEndOnceAsAMoverPassesThroughATrigger)
+{
+	ACollisionTestBox* Trigger = SpawnBox(FVector(200, 0, 0), FVector(50, 50, 50), TEXT("OverlapAllDynamic"));
+	Trigger->Box->SetGenerateOverlapEvents(true);
+	struct FCase
+	{
+		const char* Name;
+		bool bSweep;
+		int32 Steps;
+	};
+	// Small steps in and out, and one long swept move straight through.
+	const FCase Cases[] = {
+		{"teleport steps", false, 20},
+		{"swept steps", true, 20},
+		{"one sweep through", true, 1},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+		Listener->Events.Reset();
+		Listener->BindTo(Trigger, Trigger->Box);
+		for (int32 Step = 1; Step <= Case.Steps; ++Step)
+		{
+			Mover->SetActorLocation(FVector(400.0 * Step / Case.Steps, 0, 0), Case.bSweep);
+			if (Step == Case.Steps / 2 && Case.Steps > 1)
+			{
+				EXPECT_TRUE(Trigger->IsOverlappingActor(Mover)) << Case.Name;
+				EXPECT_TRUE(Mover->Sphere->IsOverlappingComponent(Trigger->Box)) << Case.Name;
+			}
+		}
+		const FString Other = Mover->GetName();
+		EXPECT_EQ(Listener->Count(TEXT("CompBegin:") + Other), 1) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("CompEnd:") + Other), 1) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("ActorBegin:") + Other), 1) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("ActorEnd:") + Other), 1) << Case.Name;
+		EXPECT_NEAR(Mover->GetActorLocation().X, 400.0, 0.05) << Case.Name << ": a trigger does not block";
+		EXPECT_FALSE(Trigger->IsOverlappingActor(Mover)) << Case.Name;
+		Mover->Destroy();
+		Trigger->Box->OnComponentBeginOverlap.Clear();
+		Trigger->Box->OnComponentEndOverlap.Clear();
+		Trigger->Box->OnComponentHit.Clear();
+		Trigger->OnActorBeginOverlap.Clear();
+		Trigger->OnActorEndOverlap.Clear();
+	}
+
+	// Spawned inside, it begins at once; switching collision off, destroying, each end it once.
+	struct FEndCase
+	{
+		const char* Name;
+		TFunction<void(ACollisionTestMover*)> End;
+	};
+	const FEndCase EndCases[] = {
+		{"collision off", [](ACollisionTestMover* Mover) { Mover->SetActorEnableCollision(false); }},
+		{"no overlap events", [](ACollisionTestMover* Mover) { Mover->Sphere->SetGenerateOverlapEvents(false); }},
+		{"profile that ignores", [](ACollisionTestMover* Mover) { Mover->Sphere->SetCollisionProfileName(FName(TEXT("NoCollision"))); }},
+		{"teleported away", [](ACollisionTestMover* Mover) { Mover->TeleportTo(FVector(0, 600, 0), FRotator::ZeroRotator); }},
+		{"destroyed", [](ACollisionTestMover* Mover) { Mover->Destroy(); }},
+	};
+	Listener->BindTo(Trigger, Trigger->Box);
+	for (const FEndCase& Case : EndCases)
+	{
+		Listener->Events.Reset();
+		ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(200, 0, 0)));
+		const FString Other = Mover->GetName();
+		EXPECT_EQ(Listener->Count(TEXT("ActorBegin:") + Other), 1) << Case.Name;
+		EXPECT_TRUE(Trigger->IsOverlappingActor(Mover)) << Case.Name;
+		Case.End(Mover);
+		EXPECT_EQ(Listener->Count(TEXT("CompEnd:") + Other), 1) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("ActorEnd:") + Other), 1) << Case.Name;
+		World->Step();
+		EXPECT_EQ(Listener->Count(TEXT("ActorBegin:") + Other), 1) << Case.Name << ": nothing begins again";
+		if (IsValid(Mover))
+		{
+			Mover->Destroy();
+		}
+	}
+}
+
+TEST_F(CollisionTest, SpawnsInsideAWallAreRefusedOrMovedOut)
+{
+	SpawnBox(FVector(0, 0, 0), FVector(100, 100, 100));
+	struct FCase
+	{
+		const char* Name;
+		ESpawnActorCollisionHandlingMethod Method;
+		FVector Location;
+		bool bSpawns;
+		bool bMoved;
+	};
+	const FCase Cases[] = {
+		{"always", ESpawnActorCollisionHandlingMethod::AlwaysSpawn, FVector(0, 0, 0), true, false},
+		{"refused deep inside", ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding, FVector(0, 0, 0), false, false},
+		{"refused at the edge", ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding, FVector(110, 0, 0), false, false},
+		{"free beside it", ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding, FVector(130, 0, 0), true, false},
+		{"pushed out at the edge", ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButDontSpawnIfColliding, FVector(110, 0, 0), true, true},
+		{"too deep to push out", ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButDontSpawnIfColliding, FVector(0, 0, 0), false, false},
+		{"too deep, spawned anyway", ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn, FVector(0, 0, 0), true, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FActorSpawnParameters Params;
+		Params.SpawnCollisionHandlingOverride = Case.Method;
+		ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(Case.Location), Params);
+		EXPECT_EQ(Mover != nullptr, Case.bSpawns) << Case.Name;
+		if (!Mover)
+		{
+			continue;
+		}
+		EXPECT_EQ(!Mover->GetActorLocation().Equals(Case.Location), Case.bMoved) << Case.Name;
+		if (Case.bMoved)
+		{
+			EXPECT_FALSE(GetWorld()->EncroachingBlockingGeometry(Mover, Mover->GetActorLocation(), Mover->GetActorRotation())) << Case.Name;
+		}
+		Mover->Destroy();
+	}
+	// The no-fail flag wins over a refusal.
+	FActorSpawnParameters NoFail;
+	NoFail.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding;
+	NoFail.bNoFail = true;
+	EXPECT_NE(World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector::ZeroVector), NoFail), nullptr);
+}
+
+TEST_F(CollisionTest, StaticMeshContentBringsItsCollision)
+{
+	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	UStaticMesh* Crate = LoadObject<UStaticMesh>(nullptr, TEXT("/Test/Collision/SM_Crate"));
+	ASSERT_NE(Crate, nullptr);
+	ASSERT_NE(Crate->GetBodySetup(), nullptr);
+	EXPECT_TRUE(Crate->GetBoundingBox().IsValid) << "bounds from the collision";
+	ACollisionTestMeshActor* MeshActor = World->Spawn<ACollisionTestMeshActor>(ACollisionTestMeshActor::StaticClass(), FTransform(FVector(0, 0, 0)));
+	MeshActor->Mesh->SetStaticMesh(Crate);
+
+	FCollisionQueryParams Simple(SCENE_QUERY_STAT(Simple), false);
+	Simple.bReturnPhysicalMaterial = true;
+	FHitResult Hit;
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(Hit, FVector(10, 10, 500), FVector(10, 10, -100), ECC_Visibility, Simple));
+	EXPECT_NEAR(Hit.ImpactPoint.Z, 100.0, 0.05);
+	EXPECT_EQ(UPhysicalMaterial::DetermineSurfaceType(Hit.PhysMaterial.Get()), SurfaceType2);
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(Hit, FVector(10, 10, 500), FVector(10, 10, -100), ECC_Visibility, FCollisionQueryParams(SCENE_QUERY_STAT(Complex), true)));
+	EXPECT_NEAR(Hit.ImpactPoint.Z, 80.0, 0.05);
+
+	// A bad triangle list is reported and dropped; the simple shapes still load.
+	UStaticMesh* Bad = LoadObject<UStaticMesh>(nullptr, TEXT("/Test/Collision/SM_BadTriangles"));
+	ASSERT_NE(Bad, nullptr);
+	EXPECT_TRUE(Bad->GetBodySetup()->HasSimpleCollision());
+	EXPECT_FALSE(Bad->GetBodySetup()->HasComplexCollision());
+	const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(TEXT("/Test/Collision/SM_BadTriangles"));
+	ASSERT_EQ(Errors.Num(), 1);
+	EXPECT_EQ(Errors[0].Property, TEXT("Collision.Triangles.Indices[1]"));
+}
+
+TEST(CollisionMapTest, PlacedActorsHaveBodiesAndStartWithTheirOverlaps)
+{
+	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Test/Collision/MAP_CrateRoom");
+	Options.bCreatePlayer = false;
+	FTestWorld World(Options);
+	ASSERT_TRUE(World.IsValid()) << TCHAR_TO_UTF8(*World.GetError());
+	UWorld* GameWorld = World.GetWorld();
+
+	// Down onto each crate's simple box: the second one is twice as tall.
+	struct FCase
+	{
+		double X;
+		double ExpectedTop;
+	};
+	for (const FCase& Case : {FCase{300.0, 100.0}, FCase{600.0, 200.0}})
+	{
+		FHitResult Hit;
+		ASSERT_TRUE(GameWorld->LineTraceSingleByChannel(Hit, FVector(Case.X, 0, 1000), FVector(Case.X, 0, -100), ECC_Visibility, FCollisionQueryParams(SCENE_QUERY_STAT(Simple), false))) << Case.X;
+		EXPECT_NEAR(Hit.ImpactPoint.Z, Case.ExpectedTop, 0.05) << Case.X;
+	}
+
+	AActor* Zone = nullptr;
+	AActor* Visitor = nullptr;
+	for (TActorIterator<AActor> It(GameWorld); It; ++It)
+	{
+		Zone = It->GetName() == TEXT("Zone") ? *It : Zone;
+		Visitor = It->GetName() == TEXT("Visitor") ? *It : Visitor;
+	}
+	ASSERT_TRUE(Zone && Visitor);
+	EXPECT_TRUE(Zone->IsOverlappingActor(Visitor)) << "placed inside: overlapping from the start";
+	Visitor->SetActorLocation(FVector(0, 800, 0));
+	EXPECT_FALSE(Zone->IsOverlappingActor(Visitor));
+}

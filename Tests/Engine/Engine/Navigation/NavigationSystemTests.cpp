@@ -1,0 +1,547 @@
+// The navigation system on small levels made of boxes: building, paths, areas, modifiers,
+// projection, random points, partial paths and rebuilding.
+
+#include "NavigationTestTypes.h"
+#include "TestWorld.h"
+
+#include "AI/Navigation/NavQueryFilter.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/PackageName.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/SphereComponent.h"
+#include "NavAreas/NavArea_Null.h"
+#include "NavMesh/NavMeshBoundsVolume.h"
+#include "NavMesh/RecastNavMesh.h"
+#include "NavModifierVolume.h"
+#include "NavigationPath.h"
+#include "NavigationSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// An empty game world and helpers to lay out boxes in it.
+struct FNavTestLevel
+{
+	FTestWorld World;
+
+	FNavTestLevel()
+		: World(MakeOptions())
+	{
+	}
+
+	static FTestWorldOptions MakeOptions()
+	{
+		FTestWorldOptions Options;
+		Options.bCreatePlayer = false;
+		return Options;
+	}
+
+	UNavigationSystemV1* NavSys() const { return UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World.GetWorld()); }
+	ARecastNavMesh* NavMesh() const { return Cast<ARecastNavMesh>(NavSys()->GetDefaultNavDataInstance()); }
+
+	ANavTestBlock* AddBlock(const FVector& Center, const FVector& Extent)
+	{
+		ANavTestBlock* Block = World.Spawn<ANavTestBlock>(ANavTestBlock::StaticClass(), FTransform(Center));
+		Block->Box->SetBoxExtent(Extent);
+		return Block;
+	}
+
+	// A 2000 x 2000 floor whose top is at Z = 0, centred on X.
+	ANavTestBlock* AddFloor(double CenterX = 0.0, double HalfSizeX = 1000.0)
+	{
+		return AddBlock(FVector(CenterX, 0.0, -10.0), FVector(HalfSizeX, 1000.0, 10.0));
+	}
+
+	// A blocking shape component of its own actor, placed at Center.
+	template<class ShapeType>
+	ShapeType* AddShape(const FVector& Center)
+	{
+		AActor* Actor = World.Spawn<AActor>(AActor::StaticClass(), FTransform(Center));
+		ShapeType* Shape = NewObject<ShapeType>(Actor, TEXT("Shape"));
+		Actor->SetRootComponent(Shape);
+		Shape->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+		Shape->SetCollisionResponseToAllChannels(ECR_Block);
+		Shape->RegisterComponent();
+		Shape->SetWorldLocation(Center);
+		return Shape;
+	}
+
+	ANavModifierVolume* AddModifierVolume(const FVector& Center, const FVector& Extent, UClass* AreaClass)
+	{
+		ANavModifierVolume* Volume = World.Spawn<ANavModifierVolume>(ANavModifierVolume::StaticClass(), FTransform(Center));
+		Volume->GetBrushComponent()->SetBoxExtent(Extent);
+		Volume->SetAreaClass(AreaClass);
+		return Volume;
+	}
+
+	FPathFindingResult FindPath(const FVector& Start, const FVector& End, bool bAllowPartial = true, double CostLimit = TNumericLimits<double>::Max(), FSharedConstNavQueryFilter Filter = nullptr)
+	{
+		FPathFindingQuery Query(nullptr, *NavSys()->GetDefaultNavDataInstance(), Start, End, Filter, nullptr, CostLimit);
+		Query.SetAllowPartialPaths(bAllowPartial);
+		return NavSys()->FindPathSync(Query);
+	}
+};
+
+const FVector Start(-600.0, 0.0, 0.0);
+const FVector End(600.0, 0.0, 0.0);
+
+// The largest |Y| any corner of the path reaches.
+double MaxAbsY(const FNavigationPath& Path)
+{
+	double Result = 0.0;
+	for (const FNavPathPoint& Point : Path.GetPathPoints())
+	{
+		Result = FMath::Max(Result, FMath::Abs(Point.Location.Y));
+	}
+	return Result;
+}
+}
+
+TEST(NavigationSystem, MapLoadBuildsTheMeshInsideItsBoundsVolume)
+{
+	const FString Folder = FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/Navigation/");
+	FPackageName::RegisterMountPoint(TEXT("/NavTest/"), Folder);
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/NavTest/MAP_NavBounds");
+	Options.bCreatePlayer = false;
+	FTestWorld World(Options);
+	FPackageName::UnRegisterMountPoint(TEXT("/NavTest/"), Folder);
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	UNavigationSystemV1* NavSys = UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World.GetWorld());
+	ASSERT_NE(NavSys, nullptr);
+	// Built by the load itself, before any query or frame.
+	EXPECT_TRUE(NavSys->IsNavigationBuilt());
+	ASSERT_EQ(NavSys->GetNavigationBounds().Num(), 1);
+
+	FNavLocation Location;
+	EXPECT_TRUE(NavSys->ProjectPointToNavigation(FVector(-500.0, 0.0, 50.0), Location));
+	// The floor goes on past the bounds volume; the navigation does not.
+	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector(700.0, 0.0, 50.0), Location));
+}
+
+TEST(NavigationSystem, PathGoesAroundAnObstacle)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	// A wall across the straight line with a way round at its +Y end.
+	ANavTestBlock* Wall = Level.AddBlock(FVector(0.0, -200.0, 100.0), FVector(50.0, 600.0, 100.0));
+	Level.NavSys()->Build();
+	ASSERT_TRUE(Level.NavSys()->IsNavigationBuilt());
+
+	const FPathFindingResult Result = Level.FindPath(Start, End);
+	ASSERT_TRUE(Result.IsSuccessful());
+	ASSERT_TRUE(Result.Path->IsValid());
+	EXPECT_FALSE(Result.Path->IsPartial());
+	EXPECT_GT(MaxAbsY(*Result.Path), 400.0);
+	EXPECT_GT(Result.Path->GetLength(), 1300.0);
+	EXPECT_NEAR(Result.Path->GetEndLocation().X, End.X, 5.0);
+	// No corner lies inside the wall (grown by the agent radius).
+	for (const FNavPathPoint& Point : Result.Path->GetPathPoints())
+	{
+		EXPECT_FALSE(FMath::Abs(Point.Location.X) < 50.0 && Point.Location.Y < 400.0) << *Point.Location.ToString();
+	}
+
+	FVector::FReal Length = 0.0;
+	EXPECT_EQ(Level.NavSys()->GetPathLength(Start, End, Length), ENavigationQueryResult::Success);
+	EXPECT_NEAR(Length, Result.Path->GetLength(), 1.0);
+	EXPECT_TRUE(Level.NavSys()->TestPathSync(FPathFindingQuery(nullptr, *Level.NavMesh(), Start, End)));
+
+	UNavigationPath* PathObject = UNavigationSystemV1::FindPathToLocationSynchronously(Level.World.GetWorld(), Start, End);
+	ASSERT_NE(PathObject, nullptr);
+	EXPECT_TRUE(PathObject->IsValid());
+	EXPECT_EQ(PathObject->PathPoints.Num(), Result.Path->GetPathPoints().Num());
+
+	// The surface ray stops at the wall's edge; beside the wall it runs free.
+	FVector Hit;
+	EXPECT_TRUE(UNavigationSystemV1::NavigationRaycast(Level.World.GetWorld(), Start, End, Hit));
+	EXPECT_LT(Hit.X, -50.0);
+	EXPECT_GT(Hit.X, -200.0);
+	EXPECT_FALSE(UNavigationSystemV1::NavigationRaycast(Level.World.GetWorld(), FVector(-600.0, 700.0, 0.0), FVector(600.0, 700.0, 0.0), Hit));
+
+	// A wall that may not affect navigation is not built in.
+	Wall->Box->SetCanEverAffectNavigation(false);
+	Level.NavSys()->Build();
+	EXPECT_NEAR(Level.FindPath(Start, End).Path->GetLength(), 1200.0, 20.0);
+}
+
+TEST(NavigationSystem, AreaCostsDecideBetweenCrossingAndGoingRound)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		UClass* AreaClass;
+		// Half the zone's length along Y: 1000 leaves no way round.
+		double ZoneHalfY;
+		UClass* FilterClass;
+		bool bExpectDetour;
+		bool bExpectFound;
+	};
+	const FCase Cases[] = {
+		{ TEXT("dear zone with a way round"), UNavTestArea_Mud::StaticClass(), 650.0, nullptr, true, true },
+		{ TEXT("dear zone across the whole floor"), UNavTestArea_Mud::StaticClass(), 1100.0, nullptr, false, true },
+		{ TEXT("toll zone with a way round"), UNavTestArea_Toll::StaticClass(), 650.0, nullptr, true, true },
+		{ TEXT("excluded zone across the whole floor"), UNavTestArea_Mud::StaticClass(), 1100.0, UNavTestFilter_NoMud::StaticClass(), false, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FNavTestLevel Level;
+		Level.AddFloor();
+		// The zone is centred at Y = -350 so a way round is left at +Y when it is short.
+		const double CenterY = Case.ZoneHalfY < 1000.0 ? -350.0 : 0.0;
+		Level.AddModifierVolume(FVector(0.0, CenterY, 50.0), FVector(150.0, Case.ZoneHalfY, 100.0), Case.AreaClass);
+		Level.NavSys()->Build();
+		FSharedConstNavQueryFilter Filter = UNavigationQueryFilter::GetQueryFilter(*Level.NavMesh(), nullptr, Case.FilterClass);
+
+		const FPathFindingResult Result = Level.FindPath(Start, End, false, TNumericLimits<double>::Max(), Filter);
+		ASSERT_EQ(Result.IsSuccessful(), Case.bExpectFound);
+		if (!Case.bExpectFound)
+		{
+			continue;
+		}
+		const bool bDetoured = MaxAbsY(*Result.Path) > 250.0;
+		EXPECT_EQ(bDetoured, Case.bExpectDetour);
+		if (!Case.bExpectDetour)
+		{
+			// Crossing 300 cm of mud at ten times the cost.
+			EXPECT_GT(Result.Path->GetCost(), Result.Path->GetLength() + 2000.0);
+		}
+	}
+}
+
+TEST(NavigationSystem, NullAreaModifiersCutTheMesh)
+{
+	enum class EModifier
+	{
+		Volume,
+		Component,
+	};
+	for (const EModifier Kind : { EModifier::Volume, EModifier::Component })
+	{
+		SCOPED_TRACE(Kind == EModifier::Volume ? "modifier volume" : "modifier component");
+		FNavTestLevel Level;
+		Level.AddFloor();
+		const FVector HoleCenter(0.0, -200.0, 50.0);
+		const FVector HoleExtent(150.0, 600.0, 100.0);
+		if (Kind == EModifier::Volume)
+		{
+			Level.AddModifierVolume(HoleCenter, HoleExtent, UNavArea_Null::StaticClass());
+		}
+		else
+		{
+			ANavTestModifierActor* Actor = Level.World.Spawn<ANavTestModifierActor>(ANavTestModifierActor::StaticClass(), FTransform(HoleCenter));
+			Actor->Box->SetBoxExtent(HoleExtent);
+		}
+		Level.NavSys()->Build();
+
+		FNavLocation Location;
+		EXPECT_FALSE(Level.NavSys()->ProjectPointToNavigation(FVector(0.0, -200.0, 10.0), Location, FVector(50.0, 50.0, 100.0)));
+		EXPECT_TRUE(Level.NavSys()->ProjectPointToNavigation(FVector(-400.0, -200.0, 10.0), Location, FVector(50.0, 50.0, 100.0)));
+		const FPathFindingResult Result = Level.FindPath(Start, End);
+		ASSERT_TRUE(Result.IsSuccessful());
+		EXPECT_GT(MaxAbsY(*Result.Path), 390.0);
+	}
+}
+
+TEST(NavigationSystem, ProjectionFindsTheNearestPointInsideTheExtentOnly)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	Level.NavSys()->Build();
+	struct FCase
+	{
+		FVector Point;
+		FVector Extent;
+		bool bExpectFound;
+	};
+	const FCase Cases[] = {
+		{ FVector(100.0, 100.0, 80.0), INVALID_NAVEXTENT, true },
+		{ FVector(100.0, 100.0, 80.0), FVector(50.0, 50.0, 100.0), true },
+		{ FVector(100.0, 100.0, 400.0), FVector(50.0, 50.0, 100.0), false },
+		{ FVector(1200.0, 0.0, 0.0), FVector(100.0, 100.0, 100.0), false },
+		{ FVector(1100.0, 0.0, 0.0), FVector(300.0, 100.0, 100.0), true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*Case.Point.ToString());
+		FNavLocation Location;
+		ASSERT_EQ(Level.NavSys()->ProjectPointToNavigation(Case.Point, Location, Case.Extent), Case.bExpectFound);
+		if (Case.bExpectFound)
+		{
+			EXPECT_TRUE(Location.HasNodeRef());
+			EXPECT_NEAR(Location.Location.Z, 0.0, 15.0);
+			EXPECT_LE(FVector::Dist2D(Location.Location, Case.Point), 300.0 + 1.0);
+		}
+	}
+	FVector Projected;
+	EXPECT_TRUE(UNavigationSystemV1::K2_ProjectPointToNavigation(Level.World.GetWorld(), FVector(0.0, 0.0, 60.0), Projected, nullptr, nullptr));
+	EXPECT_NEAR(Projected.Z, 0.0, 15.0);
+}
+
+TEST(NavigationSystem, RandomReachablePointsStayOnTheConnectedPart)
+{
+	FNavTestLevel Level;
+	// Two islands with a gap no agent can cross.
+	Level.AddFloor(-700.0, 500.0);
+	Level.AddFloor(700.0, 500.0);
+	Level.NavSys()->Build();
+
+	const FVector Origin(-600.0, 0.0, 0.0);
+	bool bSawOtherIsland = false;
+	for (int32 Attempt = 0; Attempt < 60; ++Attempt)
+	{
+		FNavLocation Reachable;
+		ASSERT_TRUE(Level.NavSys()->GetRandomReachablePointInRadius(Origin, 1500.f, Reachable));
+		EXPECT_LT(Reachable.Location.X, -150.0);
+		EXPECT_LE(FVector::Dist2D(Reachable.Location, Origin), 1500.0 + 1.0);
+		EXPECT_TRUE(Level.NavSys()->TestPathSync(FPathFindingQuery(nullptr, *Level.NavMesh(), Origin, Reachable.Location)));
+
+		FNavLocation Navigable;
+		ASSERT_TRUE(Level.NavSys()->GetRandomPointInNavigableRadius(Origin, 1500.f, Navigable));
+		EXPECT_LE(FVector::Dist2D(Navigable.Location, Origin), 1500.0 + 1.0);
+		bSawOtherIsland |= Navigable.Location.X > 150.0;
+	}
+	EXPECT_TRUE(bSawOtherIsland);
+}
+
+TEST(NavigationSystem, PartialPathsAndCostLimits)
+{
+	FNavTestLevel Level;
+	Level.AddFloor(-700.0, 500.0);
+	Level.AddFloor(700.0, 500.0);
+	Level.NavSys()->Build();
+	const FVector OtherIsland(700.0, 0.0, 0.0);
+	const FVector FarEnd(-300.0, 800.0, 0.0);
+
+	struct FCase
+	{
+		const TCHAR* Name;
+		FVector Goal;
+		bool bAllowPartial;
+		double CostLimit;
+		bool bExpectFound;
+		bool bExpectPartial;
+		bool bRequireNavigableEnd = true;
+	};
+	const double NoLimit = TNumericLimits<double>::Max();
+	const FVector OffTheMesh(-700.0, 1300.0, 0.0);
+	const FCase Cases[] = {
+		{ TEXT("unreachable, partial allowed"), OtherIsland, true, NoLimit, true, true },
+		{ TEXT("unreachable, partial refused"), OtherIsland, false, NoLimit, false, false },
+		{ TEXT("within the cost limit"), FarEnd, true, 2000.0, true, false },
+		{ TEXT("over the cost limit, partial allowed"), FarEnd, true, 400.0, true, true },
+		{ TEXT("over the cost limit, partial refused"), FarEnd, false, 400.0, false, false },
+		{ TEXT("end off the mesh"), OffTheMesh, true, NoLimit, false, false },
+		{ TEXT("end off the mesh, nearest point will do"), OffTheMesh, true, NoLimit, true, true, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPathFindingQuery Query(nullptr, *Level.NavMesh(), Start, Case.Goal, nullptr, nullptr, Case.CostLimit, Case.bRequireNavigableEnd);
+		Query.SetAllowPartialPaths(Case.bAllowPartial);
+		const FPathFindingResult Result = Level.NavSys()->FindPathSync(Query);
+		ASSERT_EQ(Result.IsSuccessful(), Case.bExpectFound);
+		if (!Case.bExpectFound)
+		{
+			continue;
+		}
+		EXPECT_EQ(Result.Path->IsPartial(), Case.bExpectPartial);
+		EXPECT_LE(Result.Path->GetCost(), Case.CostLimit + 1.0);
+		if (Case.bExpectPartial)
+		{
+			// Stopped on the start's island, short of the goal.
+			EXPECT_LT(Result.Path->GetEndLocation().X, -150.0);
+		}
+	}
+
+	FVector::FReal Length = -1.0;
+	EXPECT_EQ(Level.NavSys()->GetPathLength(Start, OtherIsland, Length), ENavigationQueryResult::Fail);
+	EXPECT_EQ(Level.NavSys()->GetPathLength(FVector(5000.0, 0.0, 0.0), Start, Length), ENavigationQueryResult::Fail);
+	FPathFindingQuery Refused(nullptr, *Level.NavMesh(), Start, OtherIsland);
+	Refused.SetAllowPartialPaths(false);
+	EXPECT_FALSE(Level.NavSys()->TestPathSync(Refused));
+}
+
+TEST(NavigationSystem, MovedObstacleRebuildsItsTilesAndUpdatesObservedPaths)
+{
+	for (const ERuntimeGenerationType Generation : { ERuntimeGenerationType::Dynamic, ERuntimeGenerationType::DynamicModifiersOnly })
+	{
+		const bool bDynamic = Generation == ERuntimeGenerationType::Dynamic;
+		SCOPED_TRACE(bDynamic ? "dynamic" : "modifiers only");
+		FNavTestLevel Level;
+		Level.AddFloor();
+		ANavTestBlock* Wall = Level.AddBlock(FVector(0.0, -200.0, 100.0), FVector(50.0, 600.0, 100.0));
+		Level.NavSys()->Build();
+		Level.NavMesh()->SetRuntimeGenerationType(Generation);
+
+		const FPathFindingResult Before = Level.FindPath(Start, End);
+		ASSERT_TRUE(Before.IsSuccessful());
+		ASSERT_GT(Before.Path->GetLength(), 1300.0);
+		int32 NavigationChanged = 0;
+		Before.Path->AddObserver(FNavigationPath::FPathObserverDelegate::FDelegate::CreateLambda(
+			[&NavigationChanged](FNavigationPath*, ENavPathEvent::Type Event) { NavigationChanged += Event == ENavPathEvent::UpdatedDueToNavigationChanged ? 1 : 0; }));
+
+		// Off the floor's side: the straight line is free.
+		Wall->SetActorLocation(FVector(0.0, 1500.0, 100.0));
+		Level.World.Step(1);
+
+		const FPathFindingResult After = Level.FindPath(Start, End);
+		ASSERT_TRUE(After.IsSuccessful());
+		if (bDynamic)
+		{
+			EXPECT_GT(Level.NavMesh()->GetNumTilesRebuilt(), 0);
+			EXPECT_NEAR(After.Path->GetLength(), 1200.0, 20.0);
+			EXPECT_EQ(NavigationChanged, 1);
+			EXPECT_NEAR(Before.Path->GetLength(), 1200.0, 20.0);
+		}
+		else
+		{
+			// Geometry waits for a full build under this generation.
+			EXPECT_GT(After.Path->GetLength(), 1300.0);
+			Level.NavSys()->Build();
+			EXPECT_NEAR(Level.FindPath(Start, End).Path->GetLength(), 1200.0, 20.0);
+		}
+	}
+}
+
+TEST(NavigationSystem, ModifierAreaChangeReachesTheMeshAtTheNextFrame)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	ANavTestModifierActor* Door = Level.World.Spawn<ANavTestModifierActor>(ANavTestModifierActor::StaticClass(), FTransform(FVector(0.0, 0.0, 50.0)));
+	Door->Box->SetBoxExtent(FVector(100.0, 1100.0, 100.0));
+	Level.NavSys()->Build();
+	EXPECT_FALSE(Level.FindPath(Start, End, false).IsSuccessful());
+
+	// Opened: the null area becomes plain ground.
+	Door->Modifier->SetAreaClass(nullptr);
+	Level.World.Step(1);
+	const FPathFindingResult Open = Level.FindPath(Start, End, false);
+	ASSERT_TRUE(Open.IsSuccessful());
+	EXPECT_NEAR(Open.Path->GetLength(), 1200.0, 20.0);
+}
+
+TEST(NavigationSystem, EachAgentGetsItsOwnNavigation)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	// Two walls reaching past the floor's sides leave a 160 cm gap on the straight line.
+	Level.AddBlock(FVector(0.0, -580.0, 100.0), FVector(50.0, 500.0, 100.0));
+	Level.AddBlock(FVector(0.0, 580.0, 100.0), FVector(50.0, 500.0, 100.0));
+	FNavDataConfig Small(30.f, 150.f);
+	Small.Name = TEXT("Small");
+	FNavDataConfig Large(80.f, 200.f);
+	Large.Name = TEXT("Large");
+	Level.NavSys()->SetSupportedAgents({ Small, Large });
+	Level.NavSys()->Build();
+	ASSERT_EQ(Level.NavSys()->GetNavDataSet().Num(), 2);
+
+	ANavigationData* SmallData = Level.NavSys()->GetNavDataForProps(FNavAgentProperties(25.f, 100.f));
+	ANavigationData* LargeData = Level.NavSys()->GetNavDataForProps(FNavAgentProperties(70.f, 180.f));
+	ASSERT_NE(SmallData, LargeData);
+	EXPECT_EQ(SmallData->GetConfig().Name, FName(TEXT("Small")));
+	for (ANavigationData* NavData : { SmallData, LargeData })
+	{
+		FPathFindingQuery Query(nullptr, *NavData, Start, End);
+		Query.SetAllowPartialPaths(false);
+		EXPECT_EQ(Level.NavSys()->FindPathSync(Query).IsSuccessful(), NavData == SmallData);
+	}
+}
+
+TEST(NavigationSystem, PathToAnActorFollowsTheActorWhenItMoves)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	Level.NavSys()->Build();
+	ANavTestBlock* Goal = Level.AddBlock(End, FVector(10.0));
+	Goal->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+
+	UNavigationPath* Path = UNavigationSystemV1::FindPathToActorSynchronously(Level.World.GetWorld(), Start, Goal, 100.f);
+	ASSERT_NE(Path, nullptr);
+	ASSERT_TRUE(Path->IsValid());
+	TArray<ENavPathEvent::Type> Events;
+	Path->GetPath()->AddObserver(FNavigationPath::FPathObserverDelegate::FDelegate::CreateLambda(
+		[&Events](FNavigationPath*, ENavPathEvent::Type Event) { Events.Add(Event); }));
+
+	// Within the tether nothing happens; beyond it the path is found again to the new place.
+	Goal->SetActorLocation(End + FVector(0.0, 50.0, 0.0));
+	Level.World.Step(1);
+	EXPECT_EQ(Events.Num(), 0);
+	const FVector Moved(300.0, 600.0, 0.0);
+	Goal->SetActorLocation(Moved);
+	Level.World.Step(1);
+	ASSERT_EQ(Events.Num(), 1);
+	EXPECT_EQ(Events[0], ENavPathEvent::UpdatedDueToGoalMoved);
+	ASSERT_TRUE(Path->IsValid());
+	EXPECT_LT(FVector::Dist2D(Path->PathPoints.Last(), Moved), 5.0);
+}
+
+TEST(NavigationSystem, SupportedAgentsComeFromConfigAndBadEntriesAreSkipped)
+{
+	{
+		// Boots the engine, and with it the config.
+		FNavTestLevel Boot;
+	}
+	const TCHAR* Section = TEXT("/Script/NavigationSystem.NavigationSystemV1");
+	ASSERT_NE(GConfig, nullptr);
+	GConfig->SetArray(Section, TEXT("SupportedAgents"),
+		{ TEXT("(Name=\"Scout\",AgentRadius=25,AgentHeight=120,AgentStepHeight=30,AgentMaxSlope=40)"),
+			TEXT("(Name=\"Broken\",AgentRadius=-5,AgentHeight=120)"),
+			TEXT("(Name=\"Brute\",AgentRadius=70,AgentHeight=200)"),
+			TEXT("not an agent") },
+		GEngineIni);
+	FNavTestLevel Level;
+	GConfig->RemoveKey(Section, TEXT("SupportedAgents"), GEngineIni);
+
+	const TArray<FNavDataConfig>& Agents = Level.NavSys()->GetSupportedAgents();
+	ASSERT_EQ(Agents.Num(), 2);
+	EXPECT_EQ(Agents[0].Name, FName(TEXT("Scout")));
+	EXPECT_EQ(Agents[1].Name, FName(TEXT("Brute")));
+	Level.AddFloor();
+	Level.NavSys()->Build();
+	ASSERT_EQ(Level.NavSys()->GetNavDataSet().Num(), 2);
+	const ARecastNavMesh* Scout = Cast<ARecastNavMesh>(Level.NavSys()->GetNavDataForProps(FNavAgentProperties(20.f, 100.f)));
+	ASSERT_NE(Scout, nullptr);
+	EXPECT_FLOAT_EQ(Scout->AgentRadius, 25.f);
+	EXPECT_FLOAT_EQ(Scout->AgentMaxSlope, 40.f);
+	EXPECT_FLOAT_EQ(Scout->AgentMaxStepHeight, 30.f);
+	EXPECT_TRUE(Scout->IsBuilt());
+}
+
+TEST(NavigationSystem, RoundShapesAreBuiltInAsObstacles)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bCapsule;
+		// Radius of the obstacle where it meets the floor.
+		double FootRadius;
+	};
+	for (const FCase& Case : { FCase{ TEXT("sphere"), false, 300.0 }, FCase{ TEXT("capsule"), true, 200.0 } })
+	{
+		SCOPED_TRACE(Case.Name);
+		FNavTestLevel Level;
+		Level.AddFloor();
+		if (Case.bCapsule)
+		{
+			Level.AddShape<UCapsuleComponent>(FVector(0.0, 0.0, 200.0))->SetCapsuleSize(200.f, 400.f);
+		}
+		else
+		{
+			Level.AddShape<USphereComponent>(FVector::ZeroVector)->SetSphereRadius(300.f);
+		}
+		Level.NavSys()->Build();
+
+		FNavLocation Location;
+		EXPECT_FALSE(Level.NavSys()->ProjectPointToNavigation(FVector(0.0, 0.0, 0.0), Location, FVector(50.0, 50.0, 100.0)));
+		const FPathFindingResult Result = Level.FindPath(Start, End);
+		ASSERT_TRUE(Result.IsSuccessful());
+		EXPECT_FALSE(Result.Path->IsPartial());
+		EXPECT_GT(MaxAbsY(*Result.Path), Case.FootRadius * 0.8);
+		for (const FNavPathPoint& Point : Result.Path->GetPathPoints())
+		{
+			EXPECT_GT(FVector::Dist2D(Point.Location, FVector::ZeroVector), Case.FootRadius * 0.9) << *Point.Location.ToString();
+		}
+	}
+}
