@@ -1,6 +1,7 @@
 // Frame cost of walking characters: one engine frame with many characters walking on a floor
 // among a few obstacles (floor checks, swept moves, slides and step-ups).
 
+#include "BenchmarkEngine.h"
 #include "CoreMinimal.h"
 #include "CoreUObject.h"
 #include "Components/BoxComponent.h"
@@ -14,34 +15,8 @@
 
 namespace CharacterMovementBenchmarksPrivate
 {
-// One engine for the program, on an empty map.
-FEngineLoop& BootEngine()
-{
-	static FEngineLoop Loop;
-	if (!Loop.IsPreInitialized())
-	{
-		Loop.PreInit(TEXT("-map=/Temp/CharacterMovementBenchmark"));
-		Loop.Init();
-	}
-	return Loop;
-}
-
-// A static blocking box actor made at run time.
-AActor* SpawnBlock(UWorld* World, const FVector& Center, const FVector& Extent)
-{
-	AActor* Block = World->SpawnActor(AActor::StaticClass(), &Center, nullptr);
-	if (Block == nullptr)
-	{
-		return nullptr;
-	}
-	UBoxComponent* Box = NewObject<UBoxComponent>(Block, TEXT("Box"));
-	Box->SetBoxExtent(Extent);
-	Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
-	Block->SetRootComponent(Box);
-	Box->SetWorldLocation(Center);
-	Box->RegisterComponent();
-	return Block;
-}
+using BenchmarkEngine::BootEngine;
+using BenchmarkEngine::SpawnBlock;
 
 // A floor, low steps and walls in the characters' way, and the characters on a grid.
 void BuildScene(UWorld* World, int32 NumCharacters, TArray<AActor*>& OutActors, TArray<ACharacter*>& OutCharacters)

@@ -428,3 +428,19 @@ TEST(CollisionMapTest, PlacedActorsHaveBodiesAndStartWithTheirOverlaps)
 	Visitor->SetActorLocation(FVector(0, 800, 0));
 	EXPECT_FALSE(Zone->IsOverlappingActor(Visitor));
 }
+
+TEST_F(CollisionTest, StaticObjectQueriesSeeChannelsAddedToTheStaticMask)
+{
+	// A prop on a game channel counts as static only once that channel joins the static mask.
+	ACollisionTestBox* Prop = SpawnBox(FVector(100, 0, 0), FVector(5, 50, 50));
+	Prop->Box->SetCollisionObjectType(ECC_GameTraceChannel8);
+	const FCollisionObjectQueryParams StaticObjects(FCollisionObjectQueryParams::AllStaticObjects);
+	FHitResult Hit;
+	EXPECT_FALSE(GetWorld()->LineTraceSingleByObjectType(Hit, FVector::ZeroVector, FVector(500, 0, 0), StaticObjects));
+
+	FCollisionObjectQueryParams::AddStaticObjectChannel(ECC_GameTraceChannel8);
+	const FCollisionObjectQueryParams ExtendedStaticObjects(FCollisionObjectQueryParams::AllStaticObjects);
+	ASSERT_TRUE(GetWorld()->LineTraceSingleByObjectType(Hit, FVector::ZeroVector, FVector(500, 0, 0), ExtendedStaticObjects));
+	EXPECT_EQ(Hit.GetActor(), Prop);
+	EXPECT_EQ(FCollisionObjectQueryParams::GetAllDynamicObjectsMask() & ECC_TO_BITFIELD(ECC_GameTraceChannel8), 0);
+}
