@@ -15,6 +15,10 @@
 
 #include "GameplayStatics.generated.h"
 
+class UDecalComponent;
+class UMaterialInterface;
+class USoundClass;
+class USoundMix;
 class ACharacter;
 class AController;
 class AGameModeBase;
@@ -131,6 +135,18 @@ public:
 	static bool DeprojectScreenToWorld(const APlayerController* Player, const FVector2D& ScreenPosition, FVector& WorldPosition, FVector& WorldDirection);
 
 	// ---- Sounds and particles (played by the media module) ----
+
+	static void PushSoundMixModifier(const UObject* WorldContextObject, USoundMix* InSoundMixModifier);
+	static void PopSoundMixModifier(const UObject* WorldContextObject, USoundMix* InSoundMixModifier);
+	static void ClearSoundMixModifiers(const UObject* WorldContextObject);
+	static void SetBaseSoundMix(const UObject* WorldContextObject, USoundMix* InSoundMix);
+	static void SetSoundMixClassOverride(const UObject* WorldContextObject, USoundMix* InSoundMixModifier, USoundClass* InSoundClass, float Volume = 1.0f, float Pitch = 1.0f, float FadeInTime = 1.0f, bool bApplyToChildren = true);
+	static void ClearSoundMixClassOverride(const UObject* WorldContextObject, USoundMix* InSoundMixModifier, USoundClass* InSoundClass, float FadeOutTime = 1.0f);
+
+	// Decals live a LifeSpan (0: for ever) and fade as their component says.
+	static UDecalComponent* SpawnDecalAtLocation(const UObject* WorldContextObject, UMaterialInterface* DecalMaterial, FVector DecalSize, FVector Location, FRotator Rotation = FRotator(-90.0, 0.0, 0.0), float LifeSpan = 0.0f);
+	static UDecalComponent* SpawnDecalAttached(UMaterialInterface* DecalMaterial, FVector DecalSize, USceneComponent* AttachToComponent, FName AttachPointName = NAME_None, FVector Location = FVector(ForceInit), FRotator Rotation = FRotator::ZeroRotator, EAttachLocation::Type LocationType = EAttachLocation::KeepRelativeOffset, float LifeSpan = 0.0f);
+
 
 	static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.0f, float PitchMultiplier = 1.0f, float StartTime = 0.0f, USoundConcurrency* ConcurrencySettings = nullptr, const AActor* OwningActor = nullptr, bool bIsUISound = true);
 	static UAudioComponent* CreateSound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.0f, float PitchMultiplier = 1.0f, float StartTime = 0.0f, USoundConcurrency* ConcurrencySettings = nullptr, bool bPersistAcrossLevelTransition = false, bool bAutoDestroy = true);
