@@ -1,15 +1,5 @@
 #include "Camera/CameraTypes.h"
 
-void FPostProcessSettings::SetBaseValues()
-{
-	bOverride_MotionBlurAmount = 1;
-	bOverride_MotionBlurMax = 1;
-	bOverride_MotionBlurPerObjectSize = 1;
-	bOverride_SceneFringeIntensity = 1;
-	bOverride_VignetteIntensity = 1;
-	bOverride_AutoExposureBias = 1;
-}
-
 bool FMinimalViewInfo::Equals(const FMinimalViewInfo& OtherInfo) const
 {
 	return Location == OtherInfo.Location

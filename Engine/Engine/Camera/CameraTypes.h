@@ -1,9 +1,9 @@
 #pragma once
 
-// What a camera sees in one frame (FMinimalViewInfo) and the few post-process values the game
-// adjusts on it.
+// What a camera sees in one frame (FMinimalViewInfo), with the post-process settings it carries.
 
 #include "CoreMinimal.h"
+#include "Engine/Scene.h"
 #include "UObject/ObjectMacros.h"
 
 #include "CameraTypes.generated.h"
@@ -17,56 +17,6 @@ namespace ECameraProjectionMode
 		Orthographic,
 	};
 }
-
-// Post-process values a view carries. Each value counts only when its override flag is set; the
-// headless build renders nothing, so these are data the game reads and writes.
-USTRUCT(BlueprintType)
-struct FPostProcessSettings
-{
-	GENERATED_BODY()
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
-	uint8 bOverride_MotionBlurAmount : 1 = 0;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
-	uint8 bOverride_MotionBlurMax : 1 = 0;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
-	uint8 bOverride_MotionBlurPerObjectSize : 1 = 0;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
-	uint8 bOverride_SceneFringeIntensity : 1 = 0;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
-	uint8 bOverride_VignetteIntensity : 1 = 0;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
-	uint8 bOverride_AutoExposureBias : 1 = 0;
-
-	// Strength of motion blur, 0 is off.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Motion Blur", meta = (ClampMin = "0.0", ClampMax = "1.0"))
-	float MotionBlurAmount = 0.5f;
-
-	// Largest blur as a percentage of the screen width.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Motion Blur", meta = (ClampMin = "0.0", ClampMax = "100.0"))
-	float MotionBlurMax = 5.0f;
-
-	// Objects smaller than this percentage of the screen are not blurred.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Motion Blur", meta = (ClampMin = "0.0", ClampMax = "100.0"))
-	float MotionBlurPerObjectSize = 0.0f;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Lens")
-	float SceneFringeIntensity = 0.0f;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Lens")
-	float VignetteIntensity = 0.4f;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Exposure")
-	float AutoExposureBias = 0.0f;
-
-	// Sets every override flag, so the settings stand on their own as a base.
-	void SetBaseValues();
-};
 
 // One frame's view: where the camera is, where it looks and how it projects.
 USTRUCT(BlueprintType)

@@ -30,6 +30,23 @@ public:
 	void EmptyOverrideMaterials() { OverrideMaterials.Reset(); }
 	bool HasOverrideMaterials() const { return OverrideMaterials.Num() > 0; }
 
+	// Sets the parameter on every slot, giving slots without a dynamic instance one first.
+	void SetScalarParameterValueOnMaterials(const FName ParameterName, const float ParameterValue);
+	void SetVectorParameterValueOnMaterials(const FName ParameterName, const FVector ParameterValue);
+
+	// A material drawn over the whole mesh (e.g. blood on an exploded body); null for none.
+	UMaterialInterface* GetOverlayMaterial() const { return OverlayMaterial; }
+	void SetOverlayMaterial(UMaterialInterface* NewOverlayMaterial) { OverlayMaterial = NewOverlayMaterial; }
+	float GetOverlayMaterialMaxDrawDistance() const { return OverlayMaterialMaxDrawDistance; }
+	void SetOverlayMaterialMaxDrawDistance(float InMaxDrawDistance) { OverlayMaterialMaxDrawDistance = InMaxDrawDistance; }
+
 	UPROPERTY(EditAnywhere, Category = "Rendering")
 	TArray<UMaterialInterface*> OverrideMaterials;
+
+	UPROPERTY(EditAnywhere, Category = "Rendering")
+	UMaterialInterface* OverlayMaterial = nullptr;
+
+	// 0 draws the overlay at any distance.
+	UPROPERTY(EditAnywhere, Category = "Rendering")
+	float OverlayMaterialMaxDrawDistance = 0.0f;
 };

@@ -23,6 +23,8 @@ class AController;
 class APawn;
 class UBodySetup;
 class UPhysicalMaterial;
+class UMaterialInterface;
+class UMaterialInstanceDynamic;
 class UPrimitiveComponent;
 class UWorld;
 struct FDamageEvent;
@@ -113,6 +115,15 @@ public:
 	// Material of the body for hits and contacts.
 	void SetPhysMaterialOverride(UPhysicalMaterial* NewPhysMaterial);
 
+	// ---- Materials ----
+
+	// A dynamic instance of SourceMaterial (else of the slot's material) put on slot ElementIndex;
+	// a slot that already holds a dynamic instance returns it unless SourceMaterial differs. Null
+	// for a component without material slots or without a material to start from.
+	virtual UMaterialInstanceDynamic* CreateDynamicMaterialInstance(int32 ElementIndex, UMaterialInterface* SourceMaterial = nullptr, FName OptionalName = NAME_None);
+	UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamic(int32 ElementIndex);
+	UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamicFromMaterial(int32 ElementIndex, UMaterialInterface* Parent);
+
 	// ---- Queries with this component's own shape ----
 
 	// Tests this component's body against another component placed at Pos/Rot.
@@ -161,7 +172,7 @@ public:
 
 	virtual void SetSimulatePhysics(bool bSimulate);
 	virtual bool IsSimulatingPhysics(FName BoneName = NAME_None) const;
-	void SetEnableGravity(bool bGravityEnabled);
+	virtual void SetEnableGravity(bool bGravityEnabled);
 	bool IsGravityEnabled() const { return BodyInstance.bEnableGravity; }
 	void SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCollision) { BodyInstance.bNotifyRigidBodyCollision = bNewNotifyRigidBodyCollision; }
 	bool IsNotifyRigidBodyCollision() const { return BodyInstance.bNotifyRigidBodyCollision; }
@@ -177,8 +188,8 @@ public:
 	// Impulses and forces reach the simulated body; before the body exists they are kept and given
 	// to it when it is made (and an impulse changes the kept velocity by Impulse / mass).
 	void AddImpulse(FVector Impulse, FName BoneName = NAME_None, bool bVelChange = false);
-	void AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName = NAME_None);
-	void AddRadialImpulse(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange = false);
+	virtual void AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName = NAME_None);
+	virtual void AddRadialImpulse(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange = false);
 	void AddForce(FVector Force, FName BoneName = NAME_None, bool bAccelChange = false);
 	void AddForceAtLocation(FVector Force, FVector Location, FName BoneName = NAME_None);
 	void AddRadialForce(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bAccelChange = false);

@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "AI/Navigation/NavigationSystemBase.h"
+#include "Engine/Interface_PostProcessVolume.h"
 #include "Engine/WorldAsyncTraceState.h"
 #include "PhysScene.h"
 #include "Async/GameThreadTaskQueue.h"
@@ -965,4 +966,14 @@ int32 UWorld::GetActorCount() const
 void UWorld::SetNavigationSystem(UNavigationSystemBase* InNavigationSystem)
 {
 	NavigationSystem = InNavigationSystem;
+}
+
+void UWorld::InsertPostProcessVolume(IInterface_PostProcessVolume* InVolume)
+{
+	FWorldPostProcessVolumes::InsertPostProcessVolume(this, InVolume);
+}
+
+void UWorld::RemovePostProcessVolume(IInterface_PostProcessVolume* InVolume)
+{
+	FWorldPostProcessVolumes::RemovePostProcessVolume(this, InVolume);
 }

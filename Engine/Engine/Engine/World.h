@@ -43,6 +43,7 @@ class FLatentActionManager;
 class FTimerManager;
 class UGameInstance;
 class FPhysScene;
+class IInterface_PostProcessVolume;
 struct FWorldAsyncTraceState;
 class ULevel;
 class UNavigationSystemBase;
@@ -319,6 +320,12 @@ public:
 	bool QueryOverlapData(const FTraceHandle& TraceHandle, FOverlapDatum& OutData) const;
 	// Answers the previous frame's requests and fires their delegates (the frame's deliveries).
 	void ProcessAsyncCollisionQueries();
+
+	// ---- Post process ----
+
+	// The world's post-process volumes, kept by priority (FWorldPostProcessVolumes holds them).
+	void InsertPostProcessVolume(IInterface_PostProcessVolume* InVolume);
+	void RemovePostProcessVolume(IInterface_PostProcessVolume* InVolume);
 
 	// ---- Navigation ----
 

@@ -1,5 +1,7 @@
 #include "GameFramework/Character.h"
 
+#include "GameFramework/CharacterAnimationHooks.h"
+
 #include "Components/CapsuleComponent.h"
 #include "Components/MeshComponent.h"
 #include "Engine/HitResult.h"
@@ -299,16 +301,29 @@ void ACharacter::Landed(const FHitResult& Hit)
 
 // ---- Animation ----
 
-float ACharacter::PlayAnimMontage(UAnimMontage* /*AnimMontage*/, float /*InPlayRate*/, FName /*StartSectionName*/)
+FCharacterAnimationHooks& FCharacterAnimationHooks::Get()
 {
-	return 0.f;
+	static FCharacterAnimationHooks Hooks;
+	return Hooks;
 }
 
-void ACharacter::StopAnimMontage(UAnimMontage* /*AnimMontage*/)
+float ACharacter::PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate, FName StartSectionName)
 {
+	const FCharacterAnimationHooks& Hooks = FCharacterAnimationHooks::Get();
+	return Hooks.PlayAnimMontage && AnimMontage ? Hooks.PlayAnimMontage(*this, AnimMontage, InPlayRate, StartSectionName) : 0.f;
+}
+
+void ACharacter::StopAnimMontage(UAnimMontage* AnimMontage)
+{
+	const FCharacterAnimationHooks& Hooks = FCharacterAnimationHooks::Get();
+	if (Hooks.StopAnimMontage)
+	{
+		Hooks.StopAnimMontage(*this, AnimMontage);
+	}
 }
 
 UAnimMontage* ACharacter::GetCurrentMontage() const
 {
-	return nullptr;
+	const FCharacterAnimationHooks& Hooks = FCharacterAnimationHooks::Get();
+	return Hooks.GetCurrentMontage ? Hooks.GetCurrentMontage(*this) : nullptr;
 }

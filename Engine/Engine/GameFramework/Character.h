@@ -144,7 +144,7 @@ public:
 
 	// ---- Animation ----
 
-	// Montages come with the animation module; until then nothing plays and the length is 0.
+	// Played on the mesh's anim instance (through the animation module); without it nothing plays.
 	UFUNCTION(BlueprintCallable, Category = "Animation")
 	virtual float PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate = 1.f, FName StartSectionName = NAME_None);
 	UFUNCTION(BlueprintCallable, Category = "Animation")

@@ -15,7 +15,9 @@ class UParticleSystemComponent;
 class USceneComponent;
 class USoundAttenuation;
 class USoundBase;
+class USoundClass;
 class USoundConcurrency;
+class USoundMix;
 class UWorld;
 
 // Where an attached sound or emitter goes relative to its parent.
@@ -83,6 +85,13 @@ struct FGameplayStaticsMediaHooks
 	TFunction<UParticleSystemComponent*(UWorld* World, const FGameplayStaticsEmitterRequest& Request)> SpawnEmitter;
 	// Volume of the world's audio device on top of every other volume (the camera fade's audio side).
 	TFunction<void(UWorld* World, float Volume)> SetTransientPrimaryVolume;
+	// The sound-mix calls of UGameplayStatics, on the world's audio device.
+	TFunction<void(UWorld* World, USoundMix* SoundMix)> PushSoundMixModifier;
+	TFunction<void(UWorld* World, USoundMix* SoundMix)> PopSoundMixModifier;
+	TFunction<void(UWorld* World)> ClearSoundMixModifiers;
+	TFunction<void(UWorld* World, USoundMix* SoundMix)> SetBaseSoundMix;
+	TFunction<void(UWorld* World, USoundMix* SoundMix, USoundClass* SoundClass, float Volume, float Pitch, float FadeInTime, bool bApplyToChildren)> SetSoundMixClassOverride;
+	TFunction<void(UWorld* World, USoundMix* SoundMix, USoundClass* SoundClass, float FadeOutTime)> ClearSoundMixClassOverride;
 
 	static FGameplayStaticsMediaHooks& Get();
 	// Removes every hook (module shut-down, tests).

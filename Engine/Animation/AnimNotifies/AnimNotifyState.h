@@ -1,0 +1,29 @@
+#pragma once
+
+// UAnimNotifyState: a window on an animation's timeline. Begin runs when playback enters it, Tick
+// every update inside it, End when playback leaves it, jumps out of it or the play stops.
+
+#include "CoreMinimal.h"
+#include "Animation/AnimTypes.h"
+#include "UObject/Object.h"
+
+#include "AnimNotifyState.generated.h"
+
+class UAnimSequenceBase;
+class USkeletalMeshComponent;
+
+UCLASS(Abstract, Blueprintable, EditInlineNew)
+class UAnimNotifyState : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	virtual void NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference);
+	virtual void NotifyTick(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float FrameDeltaTime, const FAnimNotifyEventReference& EventReference);
+	virtual void NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference);
+
+	// The class name without its "AnimNotifyState_" prefix.
+	virtual FString GetNotifyName() const;
+
+	UWorld* GetWorld() const override;
+};

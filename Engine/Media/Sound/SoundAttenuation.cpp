@@ -1,0 +1,6 @@
+#include "Sound/SoundAttenuation.h"
+
+USoundAttenuation::USoundAttenuation(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

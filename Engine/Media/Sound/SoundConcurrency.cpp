@@ -1,0 +1,6 @@
+#include "Sound/SoundConcurrency.h"
+
+USoundConcurrency::USoundConcurrency(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Sound/SoundMix.h"
+
+USoundMix::USoundMix(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

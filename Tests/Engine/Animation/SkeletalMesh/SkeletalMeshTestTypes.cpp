@@ -1,0 +1,8 @@
+#include "SkeletalMeshTestTypes.h"
+
+void USkeletalMeshTestAnimInstance::NativeUpdateAnimation(float DeltaSeconds)
+{
+	Super::NativeUpdateAnimation(DeltaSeconds);
+	++Updates;
+	UpdatedTime += DeltaSeconds;
+}

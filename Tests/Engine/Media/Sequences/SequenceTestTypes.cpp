@@ -1,0 +1,7 @@
+#include "SequenceTestTypes.h"
+
+TArray<FString>& ASequenceEventReceiver::Log()
+{
+	static TArray<FString> Entries;
+	return Entries;
+}
