@@ -21,7 +21,7 @@
 #include "GameFramework/PawnMovementComponent.h"
 #include "GameFramework/PlayerInput.h"
 #include "GameFramework/PlayerState.h"
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 #include "GameFramework/WorldSettings.h"
 #include "LatentActions.h"
 #include "Misc/StringOutputDevice.h"

@@ -1,4 +1,4 @@
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 
 #include "Components/SphereComponent.h"
 #include "GameFramework/Controller.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-// The pawn of a player who only watches the game: it flies, ignores the game's time dilation
-// and takes no damage.
+// ASpectatorPawn: the pawn of a player who only watches (the free camera flies one): it flies,
+// ignores the game's time dilation and takes no damage.
 
 #include "CoreMinimal.h"
 #include "GameFramework/DefaultPawn.h"
 
-#include "SpectatorPawn.generated.h"
+#include "ObserverPawn.generated.h"
 
 UCLASS(config = Game, Blueprintable, NotPlaceable)
 class ASpectatorPawn : public ADefaultPawn
