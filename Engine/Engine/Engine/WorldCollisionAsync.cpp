@@ -204,6 +204,32 @@ void FWorldAsyncTraceState::RunOverlap(FOverlapDatum& Datum) const
 	}
 }
 
+namespace WorldCollisionAsyncPrivate
+{
+// Fires the delegates of one delivered frame's traces or overlaps. Frames can vanish under a
+// delegate (the world cleaned up), so the frame is looked up again after every call.
+template<typename TDatum>
+void DeliverRequests(TArray<FWorldAsyncTraceState::FFrameRequests>& Delivering, int32 FrameIndex, TArray<TDatum> FWorldAsyncTraceState::FFrameRequests::*Requests,
+	TArray<uint8> FWorldAsyncTraceState::FFrameRequests::*States, bool bOverlap)
+{
+	for (int32 Index = 0; FrameIndex < Delivering.Num() && Index < (Delivering[FrameIndex].*Requests).Num(); ++Index)
+	{
+		FWorldAsyncTraceState::FFrameRequests& Frame = Delivering[FrameIndex];
+		const FTraceHandle Handle(Frame.FrameNumber, uint32(Index), bOverlap);
+		const auto Delegate = (Frame.*Requests)[Index].Delegate;
+		if (Delegate.IsBound())
+		{
+			TDatum Datum = (Frame.*Requests)[Index];
+			Delegate.Execute(Handle, Datum);
+			if (FrameIndex < Delivering.Num())
+			{
+				(Delivering[FrameIndex].*States)[Index] = FWorldAsyncTraceState::Delivered;
+			}
+		}
+	}
+}
+}
+
 // Answers every request of an earlier frame and fires its delegate. The frames being delivered are
 // moved aside first, so requests made from a delegate land in a frame of their own.
 void FWorldAsyncTraceState::ProcessFrame()
@@ -242,36 +268,8 @@ void FWorldAsyncTraceState::ProcessFrame()
 	// Delegates run after every answer is in; a delegate may tear the world down (map change).
 	for (int32 FrameIndex = 0; FrameIndex < Delivering.Num(); ++FrameIndex)
 	{
-		for (int32 Index = 0; FrameIndex < Delivering.Num() && Index < Delivering[FrameIndex].Traces.Num(); ++Index)
-		{
-			FFrameRequests& Frame = Delivering[FrameIndex];
-			const FTraceHandle Handle(Frame.FrameNumber, uint32(Index), false);
-			FTraceDelegate Delegate = Frame.Traces[Index].Delegate;
-			if (Delegate.IsBound())
-			{
-				FTraceDatum Datum = Frame.Traces[Index];
-				Delegate.Execute(Handle, Datum);
-				if (FrameIndex < Delivering.Num())
-				{
-					Delivering[FrameIndex].TraceState[Index] = Delivered;
-				}
-			}
-		}
-		for (int32 Index = 0; FrameIndex < Delivering.Num() && Index < Delivering[FrameIndex].Overlaps.Num(); ++Index)
-		{
-			FFrameRequests& Frame = Delivering[FrameIndex];
-			const FTraceHandle Handle(Frame.FrameNumber, uint32(Index), true);
-			FOverlapDelegate Delegate = Frame.Overlaps[Index].Delegate;
-			if (Delegate.IsBound())
-			{
-				FOverlapDatum Datum = Frame.Overlaps[Index];
-				Delegate.Execute(Handle, Datum);
-				if (FrameIndex < Delivering.Num())
-				{
-					Delivering[FrameIndex].OverlapState[Index] = Delivered;
-				}
-			}
-		}
+		WorldCollisionAsyncPrivate::DeliverRequests(Delivering, FrameIndex, &FFrameRequests::Traces, &FFrameRequests::TraceState, false);
+		WorldCollisionAsyncPrivate::DeliverRequests(Delivering, FrameIndex, &FFrameRequests::Overlaps, &FFrameRequests::OverlapState, true);
 	}
 	// Answers without a delegate stay readable (QueryTraceData) until the next delivery.
 }
