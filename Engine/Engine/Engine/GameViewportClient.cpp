@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportWidgetHooks.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/HUD.h"
@@ -58,7 +59,26 @@ ULocalPlayer* UGameViewportClient::FindLocalPlayerForControllerId(int32 Controll
 	return GameInstance ? GameInstance->FindLocalPlayerFromControllerId(ControllerId) : nullptr;
 }
 
+FGameViewportWidgetHooks& FGameViewportWidgetHooks::Get()
+{
+	static FGameViewportWidgetHooks Hooks;
+	return Hooks;
+}
+
 bool UGameViewportClient::InputKey(const FInputKeyEventArgs& EventArgs)
+{
+	const FGameViewportWidgetHooks& Hooks = FGameViewportWidgetHooks::Get();
+	return Hooks.RouteKey ? Hooks.RouteKey(*this, EventArgs) : SendKeyToGame(EventArgs);
+}
+
+bool UGameViewportClient::InputAxis(FViewport* /*InViewport*/, FInputDeviceId InputDevice, FKey Key, float Delta, float DeltaTime, int32 NumSamples, bool bGamepad)
+{
+	const FInputKeyEventArgs EventArgs(InputDevice, Key, Delta, DeltaTime, NumSamples);
+	const FGameViewportWidgetHooks& Hooks = FGameViewportWidgetHooks::Get();
+	return Hooks.RouteAnalog ? Hooks.RouteAnalog(*this, EventArgs) : SendAxisToGame(EventArgs, bGamepad);
+}
+
+bool UGameViewportClient::SendKeyToGame(const FInputKeyEventArgs& EventArgs)
 {
 	if (IgnoreInput())
 	{
@@ -76,20 +96,46 @@ bool UGameViewportClient::InputKey(const FInputKeyEventArgs& EventArgs)
 	return PC->InputKey(Params);
 }
 
-bool UGameViewportClient::InputAxis(FViewport* /*InViewport*/, FInputDeviceId InputDevice, FKey Key, float Delta, float DeltaTime, int32 NumSamples, bool bGamepad)
+bool UGameViewportClient::SendAxisToGame(const FInputKeyEventArgs& EventArgs, bool bGamepad)
 {
 	if (IgnoreInput())
 	{
 		return false;
 	}
-	ULocalPlayer* TargetPlayer = FindLocalPlayerForControllerId(InputDevice.GetId());
+	ULocalPlayer* TargetPlayer = FindLocalPlayerForControllerId(EventArgs.InputDevice.GetId());
 	APlayerController* PC = TargetPlayer ? TargetPlayer->PlayerController.Get() : nullptr;
 	if (PC == nullptr || !IsValid(PC))
 	{
 		return false;
 	}
-	const FInputKeyParams Params(Key, double(Delta), DeltaTime, NumSamples, bGamepad, InputDevice);
+	const FInputKeyParams Params(EventArgs.Key, double(EventArgs.AmountDepressed), EventArgs.DeltaTime, EventArgs.NumSamples, bGamepad, EventArgs.InputDevice);
 	return PC->InputKey(Params);
+}
+
+bool UGameViewportClient::GetMousePosition(FVector2D& OutMousePosition) const
+{
+	OutMousePosition = MousePosition;
+	return true;
+}
+
+void UGameViewportClient::SetMousePosition(const FVector2D& NewMousePosition)
+{
+	const FVector2D OldPosition = MousePosition;
+	MousePosition = NewMousePosition;
+	const FGameViewportWidgetHooks& Hooks = FGameViewportWidgetHooks::Get();
+	if (Hooks.RouteMouseMove && OldPosition != NewMousePosition)
+	{
+		Hooks.RouteMouseMove(*this, OldPosition, NewMousePosition);
+	}
+}
+
+void UGameViewportClient::Tick(float DeltaTime)
+{
+	const FGameViewportWidgetHooks& Hooks = FGameViewportWidgetHooks::Get();
+	if (Hooks.Tick)
+	{
+		Hooks.Tick(*this, DeltaTime);
+	}
 }
 
 void UGameViewportClient::Draw(FViewport* /*InViewport*/, FCanvas* /*SceneCanvas*/)

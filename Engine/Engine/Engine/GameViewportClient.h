@@ -49,6 +49,17 @@ public:
 	virtual bool InputKey(const FInputKeyEventArgs& EventArgs);
 	// An axis sample for the local player of InputDevice.
 	virtual bool InputAxis(FViewport* InViewport, FInputDeviceId InputDevice, FKey Key, float Delta, float DeltaTime, int32 NumSamples = 1, bool bGamepad = false);
+	// Both go to the widgets on the viewport first; what they leave reaches the game unless the
+	// input mode ignores game input.
+
+	// The game's part of a key or axis event: the local player's controller and its input stack.
+	// False when game input is ignored or nobody took it.
+	bool SendKeyToGame(const FInputKeyEventArgs& EventArgs);
+	bool SendAxisToGame(const FInputKeyEventArgs& EventArgs, bool bGamepad);
+
+	// The cursor, in viewport pixels (the centre until moved). Moving it tells the widgets.
+	bool GetMousePosition(FVector2D& MousePosition) const;
+	void SetMousePosition(const FVector2D& NewMousePosition);
 
 	// While set, game input is dropped (UI-only input mode).
 	virtual void SetIgnoreInput(bool Ignore) { bIgnoreInput = Ignore; }
@@ -69,8 +80,9 @@ public:
 	void SetSuppressTransitionMessage(bool bSuppress) { bSuppressTransitionMessage = bSuppress; }
 	bool GetSuppressTransitionMessage() const { return bSuppressTransitionMessage; }
 
-	// One frame of the client (the engine calls it after the worlds ticked).
-	virtual void Tick(float /*DeltaTime*/) {}
+	// One frame of the client (the engine calls it after the worlds ticked): the widgets on the
+	// viewport are laid out and ticked.
+	virtual void Tick(float DeltaTime);
 	// The per-frame draw: nothing reaches a screen headless, but every player's HUD gets its
 	// PostRender, as after a rendered frame. Subclasses add their overlays.
 	virtual void Draw(FViewport* InViewport, FCanvas* SceneCanvas);
@@ -89,6 +101,9 @@ protected:
 
 	UPROPERTY(Transient)
 	FVector2D ViewportSize = FVector2D(1920.f, 1080.f);
+
+	UPROPERTY(Transient)
+	FVector2D MousePosition = FVector2D(960.f, 540.f);
 
 	UPROPERTY(Transient)
 	bool bSuppressTransitionMessage = false;

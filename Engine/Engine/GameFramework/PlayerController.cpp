@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
+#include "Engine/GameViewportWidgetHooks.h"
 #include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "Engine/LevelScriptActor.h"
@@ -124,11 +125,25 @@ FInputModeUIOnly& FInputModeUIOnly::SetLockMouseToViewportBehavior(EMouseLockMod
 	return *this;
 }
 
+namespace InputModePrivate
+{
+// The widget takes the first user's focus (the game has one local player).
+void FocusWidget(UGameViewportClient& GameViewportClient, UObject* Widget)
+{
+	const FGameViewportWidgetHooks& Hooks = FGameViewportWidgetHooks::Get();
+	if (Hooks.SetUserFocus)
+	{
+		Hooks.SetUserFocus(GameViewportClient, 0, Widget);
+	}
+}
+} // namespace InputModePrivate
+
 void FInputModeUIOnly::ApplyInputMode(UGameViewportClient& GameViewportClient) const
 {
 	GameViewportClient.SetMouseLockMode(MouseLockMode);
 	GameViewportClient.SetIgnoreInput(true);
 	GameViewportClient.SetMouseCaptureMode(EMouseCaptureMode::NoCapture);
+	InputModePrivate::FocusWidget(GameViewportClient, WidgetToFocus.Get());
 }
 
 FInputModeGameAndUI& FInputModeGameAndUI::SetWidgetToFocus(UObject* InWidgetToFocus)
@@ -155,6 +170,7 @@ void FInputModeGameAndUI::ApplyInputMode(UGameViewportClient& GameViewportClient
 	GameViewportClient.SetIgnoreInput(false);
 	GameViewportClient.SetHideCursorDuringCapture(bHideCursorDuringCapture);
 	GameViewportClient.SetMouseCaptureMode(EMouseCaptureMode::CaptureDuringMouseDown);
+	InputModePrivate::FocusWidget(GameViewportClient, WidgetToFocus.Get());
 }
 
 FInputModeGameOnly& FInputModeGameOnly::SetConsumeCaptureMouseDown(bool InConsumeCaptureMouseDown)
@@ -168,6 +184,8 @@ void FInputModeGameOnly::ApplyInputMode(UGameViewportClient& GameViewportClient)
 	GameViewportClient.SetMouseLockMode(EMouseLockMode::LockOnCapture);
 	GameViewportClient.SetIgnoreInput(false);
 	GameViewportClient.SetMouseCaptureMode(bConsumeCaptureMouseDown ? EMouseCaptureMode::CapturePermanently : EMouseCaptureMode::CapturePermanently_IncludingInitialMouseDown);
+	// The game takes the focus back from any widget.
+	InputModePrivate::FocusWidget(GameViewportClient, nullptr);
 }
 
 // ---- Construction and lifetime ----
