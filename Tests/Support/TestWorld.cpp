@@ -224,6 +224,20 @@ void FTestWorld::TapKey(const FKey& Key)
 	ReleaseKey(Key);
 }
 
+void FTestWorld::MoveMouse(const FVector2D& Position)
+{
+	if (GEngine && GEngine->GameViewport)
+	{
+		GEngine->GameViewport->SetMousePosition(Position);
+	}
+}
+
+void FTestWorld::ClickMouse(const FKey& Button)
+{
+	PressKey(Button);
+	ReleaseKey(Button);
+}
+
 void FTestWorld::SetAxis(const FKey& Key, float Value)
 {
 	for (int32 Index = 0; Index < HeldAxes.Num(); ++Index)

@@ -61,6 +61,10 @@ public:
 	void TapKey(const FKey& Key);
 	// Analog value held (sent every frame) until changed; 0 stops it.
 	void SetAxis(const FKey& Key, float Value);
+	// The cursor moves to Position (viewport pixels) through the game viewport client.
+	void MoveMouse(const FVector2D& Position);
+	// A press and release of a mouse button at the cursor (no frame in between).
+	void ClickMouse(const FKey& Button = EKeys::LeftMouseButton);
 
 	void SetPaused(bool bPaused);
 

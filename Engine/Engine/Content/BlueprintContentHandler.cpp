@@ -38,9 +38,9 @@ bool HasInheritedSceneComponent(UClass* ParentClass, UObject* DefaultObject, FNa
 }
 }
 
-UObject* FBlueprintContentHandler::BuildAsset(FContentLoadContext& Context, const FContentValue& Document)
+UClass* FBlueprintContentHandler::BuildClass(FContentLoadContext& Context, const FContentValue& Document, UClass* RequiredParent, UClass*& OutParentClass)
 {
-	using namespace BlueprintContentHandlerPrivate;
+	OutParentClass = nullptr;
 	const FContentValue* ParentValue = Document.Find(TEXT("Parent"));
 	if (!ParentValue || !ParentValue->IsString())
 	{
@@ -48,7 +48,7 @@ UObject* FBlueprintContentHandler::BuildAsset(FContentLoadContext& Context, cons
 		return nullptr;
 	}
 	FString Problem;
-	UClass* ParentClass = FContentLoadContext::ResolveClass(ParentValue->AsString(), UObject::StaticClass(), Problem);
+	UClass* ParentClass = FContentLoadContext::ResolveClass(ParentValue->AsString(), RequiredParent, Problem);
 	if (!ParentClass)
 	{
 		Context.AddError(TEXT("Parent"), Problem);
@@ -66,21 +66,34 @@ UObject* FBlueprintContentHandler::BuildAsset(FContentLoadContext& Context, cons
 		Context.AddError(FString(), FString::Printf(TEXT("class %s could not be made on %s"), *ClassName.ToString(), *ParentClass->GetName()));
 		return nullptr;
 	}
+	OutParentClass = ParentClass;
 	UObject* DefaultObject = Class->GetDefaultObject();
 	if (!DefaultObject)
 	{
 		Context.AddError(FString(), FString::Printf(TEXT("class %s has no default object"), *ClassName.ToString()));
 		return Class;
 	}
+	if (const FContentValue* Defaults = Document.Find(TEXT("Defaults")))
+	{
+		FContentPropertyWriter(Context).ApplyToObject(DefaultObject, *Defaults, TEXT("Defaults"));
+	}
+	return Class;
+}
+
+UObject* FBlueprintContentHandler::BuildAsset(FContentLoadContext& Context, const FContentValue& Document)
+{
+	using namespace BlueprintContentHandlerPrivate;
+	UClass* ParentClass = nullptr;
+	UClass* Class = BuildClass(Context, Document, UObject::StaticClass(), ParentClass);
+	UObject* DefaultObject = Class ? Class->GetDefaultObject() : nullptr;
+	if (!DefaultObject)
+	{
+		return Class;
+	}
 	FContentPropertyWriter Writer(Context);
 	FBlueprintClassData Data;
 	Data.Class = Class;
 	Data.AssetPath = Context.GetPackageName();
-
-	if (const FContentValue* Defaults = Document.Find(TEXT("Defaults")))
-	{
-		Writer.ApplyToObject(DefaultObject, *Defaults, TEXT("Defaults"));
-	}
 
 	if (const FContentValue* Overrides = Document.Find(TEXT("ComponentOverrides")))
 	{
@@ -142,6 +155,7 @@ UObject* FBlueprintContentHandler::BuildAsset(FContentLoadContext& Context, cons
 				Context.AddError(Path, FString::Printf(TEXT("the name %s is already used by another component; skipped"), *NameText));
 				continue;
 			}
+			FString Problem;
 			UClass* ComponentClass = FContentLoadContext::ResolveClass(Entry.GetString(TEXT("Class")), UActorComponent::StaticClass(), Problem);
 			if (!ComponentClass)
 			{

@@ -16,4 +16,9 @@ public:
 	UObject* BuildAsset(FContentLoadContext& Context, const FContentValue& Document) override;
 	FString GetAssetClassPath(const FContentValue& Document) const override;
 	void GetAssetTags(const FContentValue& Document, TMap<FName, FString>& OutTags) const override;
+
+	// The class any blueprint document makes (widget blueprints too): its "Parent" resolved (a
+	// subclass of RequiredParent, not an interface), "<Asset>_C" made on it, its "Defaults"
+	// written into the default object. Null, with the errors reported, for a bad parent.
+	static UClass* BuildClass(FContentLoadContext& Context, const FContentValue& Document, UClass* RequiredParent, UClass*& OutParentClass);
 };

@@ -1,5 +1,6 @@
 #include "Engine/Canvas.h"
 
+#include "Engine/Font.h"
 #include "Engine/Texture.h"
 #include "Engine/TextureRenderTarget2D.h"
 #include "Materials/MaterialInterface.h"
@@ -147,4 +148,36 @@ void UCanvas::Clear(const FLinearColor& Colour)
 	{
 		RenderTarget->ClearToColor(Colour);
 	}
+}
+
+void UCanvas::TextSize(const UFont* InFont, const FString& InText, double& XL, double& YL, float ScaleX, float ScaleY) const
+{
+	if (InFont == nullptr)
+	{
+		XL = 0.0;
+		YL = 0.0;
+		return;
+	}
+	const FVector2D Size = FFontMetric::Measure(InText, InFont->GetFontSize());
+	XL = Size.X * double(ScaleX);
+	YL = Size.Y * double(ScaleY);
+}
+
+void UCanvas::TextSize(const UFont* InFont, const FString& InText, float& XL, float& YL, float ScaleX, float ScaleY) const
+{
+	double WideXL = 0.0;
+	double WideYL = 0.0;
+	TextSize(InFont, InText, WideXL, WideYL, ScaleX, ScaleY);
+	XL = float(WideXL);
+	YL = float(WideYL);
+}
+
+void UCanvas::StrLen(const UFont* InFont, const FString& InText, double& XL, double& YL, bool /*bDPIAware*/) const
+{
+	TextSize(InFont, InText, XL, YL, 1.0f, 1.0f);
+}
+
+void UCanvas::StrLen(const UFont* InFont, const FString& InText, float& XL, float& YL, bool /*bDPIAware*/) const
+{
+	TextSize(InFont, InText, XL, YL, 1.0f, 1.0f);
 }

@@ -10,6 +10,7 @@
 
 #include "Canvas.generated.h"
 
+class UFont;
 class UMaterialInterface;
 class UTexture;
 class UTextureRenderTarget2D;
@@ -40,6 +41,13 @@ public:
 
 	// Whole target to one colour, no blending.
 	void Clear(const FLinearColor& Colour);
+
+	// Size of InText drawn in InFont (the fixed font metric), scaled; 0 x 0 without a font.
+	void TextSize(const UFont* InFont, const FString& InText, double& XL, double& YL, float ScaleX = 1.0f, float ScaleY = 1.0f) const;
+	void TextSize(const UFont* InFont, const FString& InText, float& XL, float& YL, float ScaleX = 1.0f, float ScaleY = 1.0f) const;
+	// Unscaled size of InText in InFont; the canvas has no DPI scale headless.
+	void StrLen(const UFont* InFont, const FString& InText, double& XL, double& YL, bool bDPIAware = false) const;
+	void StrLen(const UFont* InFont, const FString& InText, float& XL, float& YL, bool bDPIAware = false) const;
 
 	// Tint of DrawTile.
 	FColor DrawColor = FColor(255, 255, 255, 255);

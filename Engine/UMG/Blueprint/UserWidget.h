@@ -17,6 +17,10 @@
 #include "Layout/Anchors.h"
 #include "Layout/Margin.h"
 #include "Styling/SlateColor.h"
+#include "Templates/SubclassOf.h"
+#include "UObject/ObjectPtr.h"
+#include "UObject/ScriptDelegates.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "UserWidget.generated.h"
 
@@ -34,7 +38,7 @@ namespace EUMGSequencePlayMode
 	{
 		Forward,
 		Reverse,
-		// Forward then back; each way counts as one loop.
+		// Forward then back; there and back is one loop.
 		PingPong,
 	};
 }
@@ -95,6 +99,18 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Widget")
 	UWidget* GetWidgetFromName(const FName& Name) const;
 	UWidget* GetRootWidget() const { return WidgetTree ? WidgetTree->RootWidget.Get() : nullptr; }
+
+	// ---- Named slots (the UNamedSlot widgets of its tree) ----
+
+	// The names of its named slots, in tree order.
+	void GetSlotNames(TArray<FName>& SlotNames) const;
+	// The widget in the named slot, or null.
+	UFUNCTION(BlueprintCallable, Category = "Widget")
+	UWidget* GetContentForSlot(FName SlotName) const;
+	// Puts Content in the named slot in place of what it held (null empties it); nothing
+	// without such a slot.
+	UFUNCTION(BlueprintCallable, Category = "Widget")
+	void SetContentForSlot(FName SlotName, UWidget* Content);
 
 	// ---- Appearance ----
 
@@ -159,6 +175,8 @@ public:
 	void UnbindAllFromAnimationFinished(UWidgetAnimation* Animation);
 	UFUNCTION(BlueprintCallable, Category = "User Interface|Animation")
 	void UnbindAllFromAnimationStarted(UWidgetAnimation* Animation);
+	UFUNCTION(BlueprintCallable, Category = "User Interface|Animation")
+	void UnbindFromAnimationStarted(UWidgetAnimation* Animation, FWidgetAnimationDynamicEvent Delegate);
 	// The player of a playing (or paused) animation.
 	UUMGSequencePlayer* GetSequencePlayer(const UWidgetAnimation* InAnimation) const;
 	// Advances the playing animations (also called for widgets that tick without being shown).

@@ -4,7 +4,10 @@
 
 #include "CoreMinimal.h"
 #include "Components/Widget.h"
+#include "Templates/Casts.h"
+#include "Templates/Function.h"
 #include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
 
 #include "WidgetTree.generated.h"
 

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/Visual.h"
+#include "UObject/ObjectPtr.h"
 
 #include "PanelSlot.generated.h"
 

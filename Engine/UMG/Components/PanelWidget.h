@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Components/PanelSlot.h"
 #include "Components/Widget.h"
+#include "UObject/ObjectPtr.h"
 
 #include "PanelWidget.generated.h"
 
@@ -60,8 +61,8 @@ protected:
 	// The slot class children get (UPanelSlot by default).
 	virtual UClass* GetSlotClass() const;
 	// A slot was made for a child / is about to be dropped.
-	virtual void OnSlotAdded(UPanelSlot* InSlot) {}
-	virtual void OnSlotRemoved(UPanelSlot* InSlot) {}
+	virtual void OnSlotAdded(UPanelSlot* /*InSlot*/) {}
+	virtual void OnSlotRemoved(UPanelSlot* /*InSlot*/) {}
 
 	UPROPERTY()
 	TArray<TObjectPtr<UPanelSlot>> Slots;

@@ -16,5 +16,5 @@ public:
 	UVisual(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	// Drops the screen-side state (the screen widget, cached layout).
-	virtual void ReleaseSlateResources(bool bReleaseChildren) {}
+	virtual void ReleaseSlateResources(bool /*bReleaseChildren*/) {}
 };

@@ -19,8 +19,10 @@
 #include "Input/Events.h"
 #include "Input/Reply.h"
 #include "Layout/Geometry.h"
+#include "Templates/Function.h"
 #include "Templates/SharedPointer.h"
 #include "Types/SlateEnums.h"
+#include "UObject/ObjectPtr.h"
 
 #include "Widget.generated.h"
 
@@ -153,6 +155,8 @@ public:
 	// The handle if built, else null.
 	TSharedPtr<SWidget> GetCachedWidget() const { return MyWidget; }
 	void ReleaseSlateResources(bool bReleaseChildren) override;
+	// Properties were changed directly; layout reads them live, so there is nothing to push.
+	virtual void SynchronizeProperties() {}
 
 	// The size it asked for in the last prepass, slate units.
 	UFUNCTION(BlueprintCallable, Category = "Widget")
@@ -215,29 +219,29 @@ public:
 
 	// ---- Input, called by the routing ----
 
-	virtual FReply HandlePreviewKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleKeyUp(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleAnalogValueChanged(const FGeometry& MyGeometry, const FAnalogInputEvent& InAnalogEvent) { return FReply::Unhandled(); }
-	virtual FReply HandlePreviewMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) { return FReply::Unhandled(); }
-	virtual FReply HandleMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) { return FReply::Unhandled(); }
-	virtual void HandleMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) {}
-	virtual void HandleMouseLeave(const FPointerEvent& MouseEvent) {}
+	virtual FReply HandlePreviewKeyDown(const FGeometry& /*MyGeometry*/, const FKeyEvent& /*InKeyEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleKeyDown(const FGeometry& /*MyGeometry*/, const FKeyEvent& /*InKeyEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleKeyUp(const FGeometry& /*MyGeometry*/, const FKeyEvent& /*InKeyEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleAnalogValueChanged(const FGeometry& /*MyGeometry*/, const FAnalogInputEvent& /*InAnalogEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandlePreviewMouseButtonDown(const FGeometry& /*MyGeometry*/, const FPointerEvent& /*MouseEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleMouseButtonDown(const FGeometry& /*MyGeometry*/, const FPointerEvent& /*MouseEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleMouseButtonUp(const FGeometry& /*MyGeometry*/, const FPointerEvent& /*MouseEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleMouseMove(const FGeometry& /*MyGeometry*/, const FPointerEvent& /*MouseEvent*/) { return FReply::Unhandled(); }
+	virtual FReply HandleMouseWheel(const FGeometry& /*MyGeometry*/, const FPointerEvent& /*MouseEvent*/) { return FReply::Unhandled(); }
+	virtual void HandleMouseEnter(const FGeometry& /*MyGeometry*/, const FPointerEvent& /*MouseEvent*/) {}
+	virtual void HandleMouseLeave(const FPointerEvent& /*MouseEvent*/) {}
 	// The focus arrived at it or left it (not its descendants).
-	virtual FReply HandleFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent) { return FReply::Unhandled(); }
-	virtual void HandleFocusLost(const FFocusEvent& InFocusEvent) {}
+	virtual FReply HandleFocusReceived(const FGeometry& /*MyGeometry*/, const FFocusEvent& /*InFocusEvent*/) { return FReply::Unhandled(); }
+	virtual void HandleFocusLost(const FFocusEvent& /*InFocusEvent*/) {}
 	// The focus path changed: it is or is no longer on it (the widget or a descendant).
-	virtual void HandleFocusChanging(bool bFocusInside) {}
+	virtual void HandleFocusChanging(bool /*bFocusInside*/) {}
 	// A navigation in the focus path; Handled stops the move (the widget moved focus itself).
-	virtual FReply HandleNavigation(const FGeometry& MyGeometry, const FNavigationEvent& InNavigationEvent) { return FReply::Unhandled(); }
+	virtual FReply HandleNavigation(const FGeometry& /*MyGeometry*/, const FNavigationEvent& /*InNavigationEvent*/) { return FReply::Unhandled(); }
 
 	// ---- Children for generic walks (panels and user widgets answer) ----
 
 	// The widgets directly below it in the screen tree: a panel's children, a user widget's root.
-	virtual void GetScreenChildren(TArray<UWidget*>& OutChildren) const {}
+	virtual void GetScreenChildren(TArray<UWidget*>& /*OutChildren*/) const {}
 	// Calls Visit for it and every widget below it, depth first, parents before children.
 	void ForEachScreenWidget(const TFunctionRef<void(UWidget*)>& Visit);
 
@@ -286,7 +290,7 @@ protected:
 	// computed first). Not called while collapsed.
 	virtual FVector2D ComputeDesiredSize() const { return FVector2D::ZeroVector; }
 	// Places its children inside AllottedGeometry (panels).
-	virtual void ArrangeChildren(const FGeometry& AllottedGeometry) {}
+	virtual void ArrangeChildren(const FGeometry& /*AllottedGeometry*/) {}
 	// A property that changes desired size or arrangement was set.
 	void InvalidateLayoutAndVolatility() {}
 

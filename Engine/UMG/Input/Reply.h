@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "Types/SlateEnums.h"
 #include "UObject/WeakObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 class UWidget;
 

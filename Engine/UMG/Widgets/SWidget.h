@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Templates/SharedPointer.h"
 #include "UObject/WeakObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 class UWidget;
 
@@ -14,6 +15,8 @@ class SWidget : public TSharedFromThis<SWidget>
 {
 public:
 	explicit SWidget(UWidget* InOwner);
+	// A screen widget that stands for no widget object (the game viewport: "SViewport").
+	explicit SWidget(FName InFixedType);
 	virtual ~SWidget() = default;
 
 	// The widget this stands for (null once it is gone).
@@ -21,10 +24,12 @@ public:
 	// The kind of screen widget ("SButton", "SObjectWidget", ...).
 	FName GetType() const;
 	FString GetTypeAsString() const { return GetType().ToString(); }
-	// "<type> [<widget name>]"; "[nullptr]" parts for a widget that is gone.
+	// "<type> [<widget name>]"; "[nullptr]" parts for a widget that is gone; the bare type for
+	// a screen widget of no widget object.
 	FString ToString() const;
 	bool SupportsKeyboardFocus() const;
 
 private:
 	TWeakObjectPtr<UWidget> Owner;
+	FName FixedType;
 };

@@ -1,0 +1,6 @@
+#include "Components/ButtonSlot.h"
+
+UButtonSlot::UButtonSlot(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Components/HorizontalBoxSlot.h"
+
+UHorizontalBoxSlot::UHorizontalBoxSlot(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Components/VerticalBoxSlot.h"
+
+UVerticalBoxSlot::UVerticalBoxSlot(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
