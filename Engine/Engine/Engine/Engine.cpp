@@ -6,6 +6,7 @@
 #include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/GameUserSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "Logging/OnScreenMessages.h"
 #include "Misc/ConfigCacheIni.h"
@@ -24,6 +25,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogLoad, Log, All);
 namespace EnginePrivate
 {
 const TCHAR* const GameMapsSection = TEXT("/Script/EngineSettings.GameMapsSettings");
+const TCHAR* const EngineSection = TEXT("/Script/Engine.Engine");
 // Maps under this root are built empty in memory: there is no file behind them.
 const TCHAR* const TransientMapRoot = TEXT("/Temp/");
 
@@ -103,6 +105,42 @@ void UEngine::ReadMapSettings()
 	GameDefaultMap.TrimStartAndEndInline();
 	GlobalDefaultGameMode.TrimStartAndEndInline();
 	GameInstanceClassName.TrimStartAndEndInline();
+	GConfig->GetString(EnginePrivate::EngineSection, TEXT("GameUserSettingsClassName"), GameUserSettingsClassName, GEngineIni);
+	GameUserSettingsClassName.TrimStartAndEndInline();
+}
+
+// The configured class when it is a user-settings class, else the engine's own; the object reads
+// its ini values at once.
+void UEngine::CreateGameUserSettings()
+{
+	UClass* Class = UGameUserSettings::StaticClass();
+	if (!GameUserSettingsClassName.IsEmpty())
+	{
+		if (UClass* Configured = StaticLoadClass(UGameUserSettings::StaticClass(), nullptr, *GameUserSettingsClassName))
+		{
+			Class = Configured;
+		}
+		else
+		{
+			UE_LOG(LogInit, Error, TEXT("GameUserSettingsClassName '%s' is not a user-settings class; using GameUserSettings"), *GameUserSettingsClassName);
+		}
+	}
+	GameUserSettings = NewObject<UGameUserSettings>(this, Class, FName(TEXT("GameUserSettings")));
+	GameUserSettings->LoadSettings();
+}
+
+UGameUserSettings* UEngine::GetGameUserSettings()
+{
+	if (!GameUserSettings)
+	{
+		CreateGameUserSettings();
+	}
+	return GameUserSettings;
+}
+
+const UGameUserSettings* UEngine::GetGameUserSettings() const
+{
+	return const_cast<UEngine*>(this)->GetGameUserSettings();
 }
 
 UClass* UEngine::ResolveGameInstanceClass() const

@@ -14,6 +14,7 @@
 class IEngineLoop;
 class UGameInstance;
 class UGameViewportClient;
+class UGameUserSettings;
 class ULocalPlayer;
 class APlayerController;
 class FReferenceCollector;
@@ -193,6 +194,17 @@ public:
 	UPROPERTY()
 	TObjectPtr<UGameViewportClient> GameViewport;
 
+	// ---- User settings (class from [/Script/Engine.Engine] GameUserSettingsClassName) ----
+
+	// The settings object of the run, made and loaded on first use.
+	UGameUserSettings* GetGameUserSettings();
+	const UGameUserSettings* GetGameUserSettings() const;
+
+	FString GameUserSettingsClassName;
+
+	UPROPERTY()
+	TObjectPtr<UGameUserSettings> GameUserSettings;
+
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 	// The engine object reads its map settings as soon as it exists.
@@ -202,6 +214,7 @@ public:
 private:
 	void ReadMapSettings();
 	UClass* ResolveGameInstanceClass() const;
+	void CreateGameUserSettings();
 	bool IsTransientMapName(const FString& MapName) const;
 
 	FWorldContextArray WorldList;

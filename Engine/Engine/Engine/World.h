@@ -240,6 +240,8 @@ public:
 	void UpdateLevelStreaming();
 	void FlushLevelStreaming() { UpdateLevelStreaming(); }
 	bool IsAnyStreamingStatePending() const;
+	// Streams until no streamed level has a request left (the loads a map start waits for).
+	void BlockTillLevelStreamingCompleted();
 
 	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
 	float GetGravityZ() const;

@@ -8,6 +8,7 @@
 #include "Camera/CameraShakeBase.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
+#include "Engine/LatentActionManager.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Kismet/GameplayStaticsMediaHooks.h"
 #include "Templates/SubclassOf.h"
@@ -30,6 +31,7 @@ class APlayerState;
 class UDamageType;
 class UGameInstance;
 class UInterface;
+class ULevelStreaming;
 class USaveGame;
 class UWorld;
 
@@ -100,6 +102,13 @@ public:
 
 	// The map's short name, without the streaming prefix unless bRemovePrefixString is false.
 	static FString GetCurrentLevelName(const UObject* WorldContextObject, bool bRemovePrefixString = true);
+
+	// Streamed levels. LevelName is a package path or a short name. The latent action finishes
+	// (and calls LatentInfo back) once the level is loaded and shown, or unloaded.
+	static void LoadStreamLevel(const UObject* WorldContextObject, FName LevelName, bool bMakeVisibleAfterLoad, bool bShouldBlockOnLoad, FLatentActionInfo LatentInfo);
+	static void UnloadStreamLevel(const UObject* WorldContextObject, FName LevelName, FLatentActionInfo LatentInfo, bool bShouldBlockOnUnload);
+	// The world's streamed level of that package path or short name, or null.
+	static ULevelStreaming* GetStreamingLevel(const UObject* WorldContextObject, FName PackageName);
 
 	// Travels to LevelName (a map name or path) with "?"-separated Options, at the next frame.
 	static void OpenLevel(const UObject* WorldContextObject, FName LevelName, bool bAbsolute = true, FString Options = FString(TEXT("")));

@@ -1,0 +1,6 @@
+#include "AI/AIGroupLeader.h"
+
+AAIGroupLeader::AAIGroupLeader(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

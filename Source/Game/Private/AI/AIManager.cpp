@@ -1,0 +1,6 @@
+#include "AI/AIManager.h"
+
+AAIManager::AAIManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "AI/AIThreatsManager.h"
+
+UAIThreatsManager::UAIThreatsManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "AI/BaseAIController.h"
+
+ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,49 @@
+#include "Core/MyGameStateBase.h"
+
+#include "Core/WorldValidFlag.h"
+#include "Engine/Engine.h"
+#include "Engine/World.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Save/SaveCreatorComponent.h"
+
+AMyGameStateBase::AMyGameStateBase(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SaveCreator = CreateDefaultSubobject<USaveCreatorComponent>(TEXT("SaveCreator"));
+	ProjectVersion = ReadProjectVersion();
+	LevelRemovedHandle = FWorldDelegates::LevelRemovedFromWorld.AddUObject(this, &AMyGameStateBase::SetWorldInvalid);
+}
+
+AMyGameStateBase::~AMyGameStateBase()
+{
+	FWorldDelegates::LevelRemovedFromWorld.Remove(LevelRemovedHandle);
+}
+
+FString AMyGameStateBase::ReadProjectVersion()
+{
+	FString Version;
+	if (GConfig)
+	{
+		GConfig->GetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), Version, GGameIni);
+	}
+	return Version;
+}
+
+void AMyGameStateBase::SetWorldInvalid(ULevel* Level, UWorld* /*World*/)
+{
+	if (!Level)
+	{
+		GameModule::SetWorldValid(false);
+	}
+}
+
+void AMyGameStateBase::Whois()
+{
+	const UWorld* World = GetWorld();
+	const FString LevelName = World ? World->GetName() : FString(TEXT("Unknown"));
+	const FString Message = FString::Printf(TEXT("Current level: %s, on version: %s"), *LevelName, *ReadProjectVersion());
+	if (GEngine)
+	{
+		GEngine->AddOnScreenDebugMessage(-1, 10.f, FColor(217, 217, 25), Message, true, FVector2D(1.0, 1.0));
+	}
+}

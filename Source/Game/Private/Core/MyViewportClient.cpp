@@ -1,0 +1,6 @@
+#include "Core/MyViewportClient.h"
+
+UMyViewportClient::UMyViewportClient(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Dialogue/DialoguePlayerComponent.h"
+
+UDialoguePlayerComponent::UDialoguePlayerComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Dialogue/InteractiveDialogueData.h"
+
+AInteractiveDialogueData::AInteractiveDialogueData(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Enemies/AICrowdManager.h"
+
+UAICrowdManager::UAICrowdManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

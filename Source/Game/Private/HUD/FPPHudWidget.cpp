@@ -1,0 +1,6 @@
+#include "HUD/FPPHudWidget.h"
+
+UFPPHudWidget::UFPPHudWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// UFPPHudWidget: the player character's HUD widget (weapons, health, detection).
+
+#include "CoreMinimal.h"
+#include "Blueprint/UserWidget.h"
+
+#include "FPPHudWidget.generated.h"
+
+UCLASS(Blueprintable)
+class UFPPHudWidget : public UUserWidget
+{
+	GENERATED_BODY()
+
+public:
+	UFPPHudWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

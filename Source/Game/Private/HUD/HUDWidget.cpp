@@ -1,0 +1,6 @@
+#include "HUD/HUDWidget.h"
+
+UHUDWidget::UHUDWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "HUD/MinimapVolume.h"
+
+AMinimapVolume::AMinimapVolume()
+{
+}

@@ -1,0 +1,6 @@
+#include "HUD/UIManager.h"
+
+AUIManager::AUIManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// AUIManager: the world's UI manager actor, spawned by the game mode.
+
+#include "CoreMinimal.h"
+#include "GameFramework/Actor.h"
+
+#include "UIManager.generated.h"
+
+UCLASS(Blueprintable, NotPlaceable)
+class AUIManager : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AUIManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

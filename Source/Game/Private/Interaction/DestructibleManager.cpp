@@ -1,0 +1,6 @@
+#include "Interaction/DestructibleManager.h"
+
+UDestructibleManager::UDestructibleManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "LevelFlow/ActorActivationsManager.h"
+
+UActorActivationsManager::UActorActivationsManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "LevelFlow/BinkManagerComponent.h"
+
+UBinkManagerComponent::UBinkManagerComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

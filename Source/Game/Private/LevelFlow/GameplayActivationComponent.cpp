@@ -1,0 +1,38 @@
+#include "LevelFlow/GameplayActivationComponent.h"
+
+#include "GameFramework/Actor.h"
+
+UGameplayActivationComponent::UGameplayActivationComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UGameplayActivationComponent::ActivateOwner(bool bInstant)
+{
+	ActivateOwnerWithReason(EActivationReason::Manual, bInstant);
+}
+
+void UGameplayActivationComponent::DeactivateOwner(bool bInstant)
+{
+	DeactivateOwnerWithReason(EActivationReason::Manual, bInstant);
+}
+
+void UGameplayActivationComponent::ActivateOwnerWithReason(EActivationReason /*Reason*/, bool /*bInstant*/)
+{
+	if (bOwnerActive)
+	{
+		return;
+	}
+	bOwnerActive = true;
+	OnActivatedOwner.Broadcast(GetOwner());
+}
+
+void UGameplayActivationComponent::DeactivateOwnerWithReason(EActivationReason /*Reason*/, bool /*bInstant*/)
+{
+	if (!bOwnerActive)
+	{
+		return;
+	}
+	bOwnerActive = false;
+	OnDeactivatedOwner.Broadcast(GetOwner());
+}

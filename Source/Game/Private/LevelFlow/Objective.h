@@ -1,0 +1,30 @@
+#pragma once
+
+// UObjective: one objective of the story; its blueprint subclass describes its stages.
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+
+#include "Objective.generated.h"
+
+UENUM(BlueprintType)
+enum class EObjectiveState : uint8
+{
+	Inactive = 0,
+	Active = 1,
+	Completed = 2,
+	Failed = 3
+};
+
+UCLASS(Blueprintable, BlueprintType)
+class UObjective : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objective")
+	EObjectiveState State = EObjectiveState::Inactive;
+
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objective")
+	int32 CurrentStage = 0;
+};

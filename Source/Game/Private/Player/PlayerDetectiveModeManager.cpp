@@ -1,0 +1,6 @@
+#include "Player/PlayerDetectiveModeManager.h"
+
+UPlayerDetectiveModeManager::UPlayerDetectiveModeManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// UPlayerProgressionManager: the player's experience, skills, abilities and weapon boards.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "Templates/SubclassOf.h"
+
+#include "PlayerProgressionManager.generated.h"
+
+class AChipItem;
+
+// The kind of experience points a reward gives.
+UENUM(BlueprintType)
+enum class EExpType : uint8
+{
+	Default = 0,
+	Technology = 1,
+	Deduction = 2,
+	Speech = 3
+};
+
+// One chip placed on a weapon board (its fields come with the weapon-board screens).
+USTRUCT(BlueprintType)
+struct FChipData
+{
+	GENERATED_BODY()
+};
+
+// The chips placed on one weapon board, by slot index.
+USTRUCT(BlueprintType)
+struct FMappedChipsData
+{
+	GENERATED_BODY()
+
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	TMap<int32, FChipData> AssignedChips;
+};
+
+UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
+class UPlayerProgressionManager : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UPlayerProgressionManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Adds experience points of a kind (levels and skill points come with the progression rules).
+	UFUNCTION(BlueprintCallable, Category = "Progression")
+	void AddExpPoints(int32 Exp, EExpType ExpType, bool bIsForced);
+
+	UFUNCTION(BlueprintCallable, Category = "Progression")
+	void ClearAbilities();
+
+	UFUNCTION(BlueprintCallable, Category = "Progression")
+	void ChangePlayerSkinStoryProgression(int32 Progression);
+
+	UFUNCTION(BlueprintCallable, Category = "Progression")
+	void ResetSkillLevelsForNewGamePlus();
+
+	// The bonus of a map entered with the new-game-plus initial save: boards and boosted chips.
+	UFUNCTION(BlueprintCallable, Category = "Progression")
+	void AddNewGamePlusItems();
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Progression|NewGamePlus")
+	TArray<FName> NewGamePlusPCBBoards;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Progression|NewGamePlus")
+	int32 NGPChipsAmount = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Progression|NewGamePlus")
+	TSubclassOf<AChipItem> ChipActorClass;
+
+	// Unlocked boards by row name; a board is unlocked when its name is a key.
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	TMap<FName, FMappedChipsData> WeaponBoards;
+
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	TArray<FName> Abilities;
+
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	TMap<FName, int32> SkillLevels;
+
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	int32 PlayerSkinStoryProgression = 0;
+
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	int32 FreeSkillPoints = 0;
+
+	// Experience gathered so far, by kind.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Progression")
+	TMap<EExpType, int32> ExpPoints;
+};

@@ -1,0 +1,6 @@
+#include "Player/PlayerTargetingManager.h"
+
+UPlayerTargetingManager::UPlayerTargetingManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

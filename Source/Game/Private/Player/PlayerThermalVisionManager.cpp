@@ -1,0 +1,6 @@
+#include "Player/PlayerThermalVisionManager.h"
+
+UPlayerThermalVisionManager::UPlayerThermalVisionManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+// USaveManagerComponent: the front door of saving, owned by the game mode. It decides when a save
+// may start, names its slot and tells listeners (OnSaving) when a save starts and ends.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "Core/GameModeTypes.h"
+#include "Engine/TimerHandle.h"
+#include "Save/SaveTypes.h"
+#include "UObject/ObjectPtr.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include "SaveManagerComponent.generated.h"
+
+class USaveCreatorComponent;
+class UTextureRenderTarget2D;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnSavingSignature, ESavingStatus, SavingStatus, ESaveType, SaveType);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnThumbnailReadySignature);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnGameLoadedSignature);
+
+UCLASS(Blueprintable, ClassGroup = "Save", meta = (BlueprintSpawnableComponent))
+class USaveManagerComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	USaveManagerComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	// ---- Requests ----
+
+	// Whether a save may start now.
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	bool CanSave() const;
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void BlockSaving(bool bBlock);
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void RequestAutosave();
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void RequestNamedSave(const FString& Name);
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void MakeQuickSave();
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void TryAutosave();
+
+	// Starts a save of Type; false (and no event) while another save runs.
+	bool SaveGameOfType(ESaveType Type);
+	// The game type decides the slot prefix: "NGP", "DLC" or none.
+	void SetSaveGameType(ENewGameType GameType);
+	ENewGameType GetSaveGameType() const { return SaveGameType; }
+	// The first save of a new-game-plus run.
+	bool MakeNewGamePlusInitialSave();
+
+	// ---- Names ----
+
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void SetFileToLoad(const FString& Name);
+	UFUNCTION(BlueprintPure, Category = "Save")
+	FString GetLoadedSaveName() const;
+	// Sets the slot name of the save last loaded or written (module-wide, outlives the map).
+	static void SetLoadedSaveName(const FString& Name);
+	UFUNCTION(BlueprintCallable, Category = "Save")
+	void ClearTempSaveNames();
+	UFUNCTION(BlueprintPure, Category = "Save")
+	FString GetSavePrefix() const { return SavePrefix; }
+	// The prefix and a space, or nothing without a prefix.
+	UFUNCTION(BlueprintPure, Category = "Save")
+	FString GetFormattedPrefix() const;
+	UFUNCTION(BlueprintPure, Category = "Save")
+	int32 GetUserIndex() const;
+	static int32 GetPlatformUserIndex();
+
+	// The save creator of the world's game state, cached.
+	USaveCreatorComponent* GetSaveCreator();
+
+	bool IsSaveInProgress() const { return bSaveInProgress; }
+	ESaveType GetCurrentSaveType() const { return CurrentSaveType; }
+	int32 GetSavingBlockCount() const { return SavingBlockCount; }
+	bool IsAutosaveRequested() const { return bAutosaveRequested; }
+	bool IsNamedSaveRequested() const { return bNamedSaveRequested; }
+
+	// ---- Configuration ----
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	int32 AutosaveSlotsNum = 10;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	bool bKeepAutosavesInBackupFolder = true;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	bool bLimitAutosavesNumberInBackupFolder = true;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	float AutosaveInterval = 0.0f;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	FText AutosaveName;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	FText QuicksaveName;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	FText NewGamePlusInitialSaveName;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Save")
+	TObjectPtr<UTextureRenderTarget2D> ThumbnailRenderTarget;
+
+	UPROPERTY(BlueprintAssignable, Category = "Save")
+	FOnSavingSignature OnSaving;
+	UPROPERTY(BlueprintAssignable, Category = "Save")
+	FOnThumbnailReadySignature OnThumbnailReady;
+	UPROPERTY(BlueprintAssignable, Category = "Save")
+	FOnGameLoadedSignature OnGameLoaded;
+
+	UPROPERTY()
+	TArray<uint8> SaveObjectBytes;
+	// Pixels that go into the index entry of the next save.
+	UPROPERTY()
+	TArray<FColor> ThumbnailBitmap;
+
+	// Name given to RequestNamedSave (or set by the game state before a CUSTOM save).
+	FString RequestedSaveName;
+	// Chapter of the next CHAPTER save; set by the game state before it asks for one.
+	FText ChapterName;
+
+protected:
+	void BeginPlay() override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
+	// Names the slot and writes it.
+	UFUNCTION()
+	virtual void ActualSave();
+
+private:
+	// Copies the game state's stored thumbnail into ThumbnailBitmap, then writes.
+	void SaveWithStoredThumbnail();
+	void CopyStoredThumbnail();
+	// Polls the serialisation and write results and finishes the save.
+	void HandleSaveProgress();
+	void FinishSave();
+	// Writes SaveObjectBytes to the slot; the results land in the write flags.
+	void StartSaveTask(const FString& LevelName, const FString& SlotName, const FString& DisplayName);
+	FString GetSaveFileName() const;
+	FString GetSaveDisplayName() const;
+	void ResetAutosaveTimer();
+	void OnAutosaveTimer();
+
+	bool bSaveInProgress = false;
+	ESaveType CurrentSaveType = ESaveType::AUTOSAVE;
+	FTimerHandle AutosaveTimerHandle;
+	int32 SavingBlockCount = 0;
+	bool bAutosaveRequested = false;
+	bool bNamedSaveRequested = false;
+	TWeakObjectPtr<USaveCreatorComponent> CachedSaveCreator;
+	int64 ReserveFileSize = 3000000;
+	FString ReserveFileName = TEXT("Earth.flat");
+	FString SavePrefix;
+	bool bNewGamePlusInitialSave = false;
+	ENewGameType SaveGameType = ENewGameType::Default;
+};

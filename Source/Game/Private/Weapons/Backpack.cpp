@@ -1,0 +1,95 @@
+#include "Weapons/Backpack.h"
+
+#include "Weapons/BackpackItem.h"
+#include "Weapons/FPPRifle.h"
+#include "Weapons/Weapon.h"
+
+UBackpack::UBackpack(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AmmoTypeTable.SetNum(static_cast<int32>(EAmmoType::MAX));
+}
+
+int32 UBackpack::AddItemsToBackpack(ABackpackItem* Item, int32 Amount, bool /*bShowHUDInfo*/)
+{
+	if (!Item || Amount <= 0)
+	{
+		return 0;
+	}
+	const bool bInstance = !Item->HasAnyFlags(RF_ClassDefaultObject);
+	UClass* ItemClass = Item->GetClass();
+	for (FBackpackSlot& Slot : Slots)
+	{
+		// A spawned item keeps a slot of its own so the instance is not lost in a stack.
+		if (Slot.ItemClass.Get() == ItemClass && !Slot.bHasItemInstance && !bInstance)
+		{
+			Slot.Amount += Amount;
+			return Amount;
+		}
+	}
+	FBackpackSlot& Slot = Slots.AddDefaulted_GetRef();
+	Slot.ItemClass = ItemClass;
+	Slot.Amount = Amount;
+	Slot.bHasItemInstance = bInstance;
+	Slot.Item = bInstance ? Item : nullptr;
+	return Amount;
+}
+
+int32 UBackpack::AddItemsOfClassToBackpack(TSubclassOf<ABackpackItem> Class, int32 Amount, bool bShowHUDInfo)
+{
+	UClass* ItemClass = Class.Get();
+	if (!ItemClass || !ItemClass->IsChildOf(ABackpackItem::StaticClass()))
+	{
+		return 0;
+	}
+	return AddItemsToBackpack(Cast<ABackpackItem>(ItemClass->GetDefaultObject()), Amount, bShowHUDInfo);
+}
+
+int32 UBackpack::GetItemAmount(TSubclassOf<ALootItem> Class) const
+{
+	int32 Total = 0;
+	for (const FBackpackSlot& Slot : Slots)
+	{
+		if (Class.Get() && Slot.ItemClass.Get() == Class.Get())
+		{
+			Total += Slot.Amount;
+		}
+	}
+	return Total;
+}
+
+void UBackpack::SetExtraSlotsNum(int32 Num)
+{
+	MaxSlotsNum += Num;
+	ExtraSlots = Num;
+}
+
+void UBackpack::InitAmmoLimits(const TMap<EAmmoType, FAmmoTypeSetting>& Settings)
+{
+	for (const auto& Pair : Settings)
+	{
+		const int32 Index = static_cast<int32>(Pair.Key);
+		if (AmmoTypeTable.IsValidIndex(Index))
+		{
+			AmmoTypeTable[Index] = Pair.Value;
+		}
+	}
+}
+
+void UBackpack::SetMeleeWeapon(TSubclassOf<AWeapon> WeaponClass)
+{
+	MeleeWeaponClass = WeaponClass;
+}
+
+void UBackpack::TryToAddDlcWeaponToBackpack(bool bShowHUDInfo)
+{
+	if (DeluxeEditionPlayerWeapon.Get())
+	{
+		AddItemsOfClassToBackpack(DeluxeEditionPlayerWeapon.Get(), 1, bShowHUDInfo);
+	}
+}
+
+void UBackpack::EmptyBackpack()
+{
+	Slots.Empty();
+}

@@ -1,0 +1,6 @@
+#include "Weapons/BackpackItem.h"
+
+ABackpackItem::ABackpackItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/ChipItem.h"
+
+AChipItem::AChipItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

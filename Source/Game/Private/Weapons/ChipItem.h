@@ -1,0 +1,36 @@
+#pragma once
+
+// AChipItem: a weapon-upgrade chip; its type and strength are rolled by the blueprint.
+
+#include "CoreMinimal.h"
+#include "Core/GameModeTypes.h"
+#include "Weapons/BackpackItem.h"
+
+#include "ChipItem.generated.h"
+
+UCLASS(Blueprintable)
+class AChipItem : public ABackpackItem
+{
+	GENERATED_BODY()
+
+public:
+	AChipItem(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Rolls the chip's type between MinType and MaxType (the blueprint's table).
+	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable, Category = "Chip")
+	void RandomizeChip(int32 MaxType, int32 MinType);
+
+	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable, Category = "Chip")
+	void SetConfiguration(const FString& Config);
+
+	// New-game-plus chips are boosted after they are rolled.
+	UFUNCTION(BlueprintCallable, Category = "Chip")
+	void SetChipBoost(int32 Strength) { ChipBoost = Strength; }
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
+	int32 ChipBoost = 0;
+
+	// The game type the chip was made in (new-game-plus chips roll stronger).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
+	ENewGameType GameType = ENewGameType::Default;
+};

@@ -1,0 +1,6 @@
+#include "Weapons/FPPRifle.h"
+
+AFPPRifle::AFPPRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/LootItem.h"
+
+ALootItem::ALootItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

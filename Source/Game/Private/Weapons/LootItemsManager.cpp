@@ -1,0 +1,6 @@
+#include "Weapons/LootItemsManager.h"
+
+ULootItemsManager::ULootItemsManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/MeleeWeapon.h"
+
+AMeleeWeapon::AMeleeWeapon(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

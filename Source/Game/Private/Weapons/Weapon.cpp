@@ -1,0 +1,6 @@
+#include "Weapons/Weapon.h"
+
+AWeapon::AWeapon(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

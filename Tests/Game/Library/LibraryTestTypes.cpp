@@ -1,0 +1,37 @@
+#include "LibraryTestTypes.h"
+
+#include "Core/MyGameState.h"
+#include "Core/MyPlayerController.h"
+#include "Player/FPPCharacter.h"
+
+ALibraryTestGameMode::ALibraryTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	DefaultPawnClass = AFPPCharacter::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+}
+
+ALookupTestActor::ALookupTestActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Main = CreateDefaultSubobject<ULookupTestComponent>(TEXT("LookAtMain"));
+	Decoy = CreateDefaultSubobject<ULookupTestDecoyComponent>(TEXT("Decoy"));
+	Numbered = CreateDefaultSubobject<ULookupTestChildComponent>(TEXT("WeaponComponent_1"));
+	Second = CreateDefaultSubobject<ULookupTestComponent>(TEXT("LookAt_Second"));
+}
+
+void UUsingControllerListener::OnUsingControllerChange(bool bController)
+{
+	Received.Add(bController);
+}
+
+void UPlayerEventsListener::OnDeath(APawn* Pawn)
+{
+	Deaths.Add(Pawn);
+}
+
+void UPlayerEventsListener::OnPawnPossessed(APawn* NewPawn)
+{
+	Possessions.Add(NewPawn);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// Classes the library tests build worlds and actors from.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "Core/MyGameMode.h"
+#include "Dialogue/InteractiveDialogueData.h"
+#include "GameFramework/Actor.h"
+
+#include "LibraryTestTypes.generated.h"
+
+// The game mode with the game's state, pawn and controller classes.
+UCLASS()
+class ALibraryTestGameMode : public AMyGameMode
+{
+	GENERATED_BODY()
+
+public:
+	ALibraryTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+UCLASS()
+class ULookupTestComponent : public UActorComponent
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class ULookupTestChildComponent : public ULookupTestComponent
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class ULookupTestDecoyComponent : public UActorComponent
+{
+	GENERATED_BODY()
+};
+
+// Components in this order: "LookAtMain" (base class), "Decoy" (unrelated class),
+// "WeaponComponent_1" (child class), "LookAt_Second" (base class).
+UCLASS()
+class ALookupTestActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ALookupTestActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<ULookupTestComponent> Main;
+
+	UPROPERTY()
+	TObjectPtr<ULookupTestDecoyComponent> Decoy;
+
+	UPROPERTY()
+	TObjectPtr<ULookupTestChildComponent> Numbered;
+
+	UPROPERTY()
+	TObjectPtr<ULookupTestComponent> Second;
+};
+
+UCLASS()
+class ALibraryTestDialogue : public AInteractiveDialogueData
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class ALibraryTestOtherDialogue : public AInteractiveDialogueData
+{
+	GENERATED_BODY()
+};
+
+// Records what the using-controller event delivers.
+UCLASS()
+class UUsingControllerListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnUsingControllerChange(bool bController);
+
+	TArray<bool> Received;
+};
+
+// Records deaths and possessions the player-side classes announce.
+UCLASS()
+class UPlayerEventsListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnDeath(APawn* Pawn);
+
+	UFUNCTION()
+	void OnPawnPossessed(APawn* NewPawn);
+
+	TArray<APawn*> Deaths;
+	TArray<APawn*> Possessions;
+};

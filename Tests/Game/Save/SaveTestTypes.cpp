@@ -1,0 +1,32 @@
+#include "SaveTestTypes.h"
+
+#include "Core/MyGameState.h"
+#include "Save/SaveManagerComponent.h"
+
+ASaveTestManagerActor::ASaveTestManagerActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SaveManager = CreateDefaultSubobject<USaveManagerComponent>(TEXT("SaveManager"));
+}
+
+void USaveTestListener::OnSaving(ESavingStatus SavingStatus, ESaveType SaveType)
+{
+	Events.Add(FSaveTestEvent{SavingStatus, SaveType});
+}
+
+void USaveTestListener::OnDifficultyLevelChanged(EGameDifficultyLevel NewDifficultyLevel)
+{
+	Difficulties.Add(NewDifficultyLevel);
+}
+
+ASaveTestGameStateMode::ASaveTestGameStateMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+}
+
+ASaveTestGameMode::ASaveTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+}
