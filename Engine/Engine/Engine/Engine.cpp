@@ -149,8 +149,14 @@ UClass* UEngine::ResolveGameInstanceClass() const
 	{
 		return UGameInstance::StaticClass();
 	}
-	UClass* Class = StaticLoadClass(UGameInstance::StaticClass(), nullptr, *GameInstanceClassName);
+	UClass* Class = StaticLoadClass(UObject::StaticClass(), nullptr, *GameInstanceClassName);
 	if (!Class)
+	{
+		// A program built without the game module (the engine's own tests) has no such class.
+		UE_LOG(LogInit, Warning, TEXT("GameInstanceClass '%s' is not in this program; using GameInstance"), *GameInstanceClassName);
+		return UGameInstance::StaticClass();
+	}
+	if (!Class->IsChildOf(UGameInstance::StaticClass()))
 	{
 		UE_LOG(LogInit, Error, TEXT("GameInstanceClass '%s' is not a game instance class; using GameInstance"), *GameInstanceClassName);
 		return UGameInstance::StaticClass();
