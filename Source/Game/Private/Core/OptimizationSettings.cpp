@@ -79,28 +79,17 @@ UWorld* UOptimizationSettings::GetWorld() const
 
 bool UOptimizationSettings::ShouldSpawnEffectAtLocation(const FVector& Location) const
 {
-	if (!Config)
-	{
-		return true;
-	}
-	switch (Config->HitEffectsSpawn)
-	{
-	case EOptimizationMode::NOWHERE:
-		return false;
-	case EOptimizationMode::EVERYWHERE:
-		return true;
-	default:
-		return IsLocationOnScreen(Location);
-	}
+	return !Config || ShouldSpawnInMode(Config->HitEffectsSpawn, Location);
 }
 
 bool UOptimizationSettings::ShouldSpawnParticlesAtLocation(const FVector& Location) const
 {
-	if (!Config)
-	{
-		return true;
-	}
-	switch (Config->ParticlesSpawn)
+	return !Config || ShouldSpawnInMode(Config->ParticlesSpawn, Location);
+}
+
+bool UOptimizationSettings::ShouldSpawnInMode(EOptimizationMode Mode, const FVector& Location) const
+{
+	switch (Mode)
 	{
 	case EOptimizationMode::NOWHERE:
 		return false;

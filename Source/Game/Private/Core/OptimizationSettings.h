@@ -175,6 +175,9 @@ public:
 	TArray<FTrackedPhysicsActor> TrackedPhysicsActors;
 
 private:
+	// Whether something spawns at Location under Mode (on screen only when ONLY_IN_VIEWPORT).
+	bool ShouldSpawnInMode(EOptimizationMode Mode, const FVector& Location) const;
+
 	FOptimizationConfig* Config = nullptr;
 	TWeakObjectPtr<UWorld> World;
 };
