@@ -913,6 +913,22 @@ void APlayerController::ClientIgnoreLookInput_Implementation(bool bIgnore)
 	SetIgnoreLookInput(bIgnore);
 }
 
+void APlayerController::ClientSetCameraFade_Implementation(bool bEnableFading, FColor FadeColor, FVector2D FadeAlpha, float FadeTime, bool bFadeAudio, bool bHoldWhenFinished)
+{
+	if (!PlayerCameraManager)
+	{
+		return;
+	}
+	if (bEnableFading)
+	{
+		PlayerCameraManager->StartCameraFade(float(FadeAlpha.X), float(FadeAlpha.Y), FadeTime, FadeColor.ReinterpretAsLinear(), bFadeAudio, bHoldWhenFinished);
+	}
+	else
+	{
+		PlayerCameraManager->StopCameraFade();
+	}
+}
+
 // ---- Pause ----
 
 bool APlayerController::SetPause(bool bPause, FCanUnpause CanUnpauseDelegate)
@@ -1173,6 +1189,8 @@ FString APlayerController::ConsoleCommand(const FString& Command, bool bWriteToL
 		AddExecObject(GetPawn());
 		AddExecObject(MyHUD);
 		AddExecObject(World ? World->GetAuthGameMode() : nullptr);
+		// The game state's console commands are reachable too (a single-player game owns it).
+		AddExecObject(World ? World->GetGameState() : nullptr);
 		AddExecObject(GetGameInstance());
 		ExecuteConsoleCommand(*Line, Output, World, ExecObjects);
 	}

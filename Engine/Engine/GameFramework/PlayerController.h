@@ -302,6 +302,10 @@ public:
 	UFUNCTION(Client, Reliable)
 	void ClientIgnoreLookInput(bool bIgnore);
 
+	// Starts a camera fade from FadeAlpha.X to FadeAlpha.Y, or stops the running one.
+	UFUNCTION(Client, Reliable)
+	void ClientSetCameraFade(bool bEnableFading, FColor FadeColor = FColor(0, 0, 0), FVector2D FadeAlpha = FVector2D(-1.0, 0.0), float FadeTime = 0.0f, bool bFadeAudio = false, bool bHoldWhenFinished = false);
+
 	// ---- Pause ----
 
 	// Pauses (through the game mode) or unpauses; true when the state changed.

@@ -4,6 +4,7 @@
 #include "Core/MyGameUserSettings.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/Engine.h"
+#include "Engine/EngineLoop.h"
 #include "Engine/World.h"
 #include "GameFramework/WorldSettings.h"
 #include "Save/SaveManagerComponent.h"
@@ -61,7 +62,7 @@ void AGameModeTestProbe::BeginPlay()
 
 void AGameModeTestProbe::HandleAllLevelsLoaded()
 {
-	GameModeTestLog().Add(TEXT("AllLevelsLoaded"));
+	GameModeTestLog().Add(FEngineLoop::IsMainLoopRunning() ? TEXT("AllLevelsLoaded") : TEXT("AllLevelsLoaded (engine initialising)"));
 }
 
 void AGameModeTestProbe::HandleGoToTheLevel(FName LevelName)

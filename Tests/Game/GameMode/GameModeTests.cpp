@@ -5,6 +5,8 @@
 
 #include "AI/AIGroupLeader.h"
 #include "AI/AIManager.h"
+#include "AsyncLoadingScreenLibrary.h"
+#include "Blueprint/UserWidget.h"
 #include "Components/AudioComponent.h"
 #include "Core/GameConstants.h"
 #include "Core/MyGameInstance.h"
@@ -17,17 +19,22 @@
 #include "Dialogue/DialogueTimeline.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Engine/Engine.h"
+#include "Engine/EngineLoop.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "HUD/MenuUserWidget.h"
 #include "HAL/FileManager.h"
+#include "Misc/CoreDelegates.h"
 #include "Misc/FileHelper.h"
+#include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "Save/SaveManagerComponent.h"
 #include "Sound/SoundWave.h"
 #include "TestWorld.h"
 #include "TimerManager.h"
+#include "UObject/UnrealType.h"
 #include "Weapons/RifleParameters.h"
 
 #include <gtest/gtest.h>
@@ -514,4 +521,118 @@ TEST(GameMode, FailGame)
 	GameMode->FailGame(FText::FromString(TEXT("Drowned")), true);
 	EXPECT_TRUE(Character->HealthComponent->IsDead());
 	EXPECT_EQ(GameModeTestLog(), TArray<FString>({TEXT("FailGame Spotted"), TEXT("FailGame Drowned")}));
+}
+
+// The first map of a process starts while the engine is still initialising: its level music and
+// the all-levels-loaded event wait for the engine's init-complete notification.
+TEST(GameMode, FirstMapWaitsForEngineInitialisation)
+{
+	using namespace GameModeTestsPrivate;
+	FTestWorld::ShutdownEngine();
+	if (!FPackageName::MountPointExists(TEXT("/Test/")))
+	{
+		FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	}
+	GameModeTestLog().Reset();
+	const FDelegateHandle Handle = FCoreDelegates::OnFEngineLoopInitComplete.AddLambda([]()
+	{
+		GameModeTestLog().Add(TEXT("InitComplete"));
+	});
+	{
+		FEngineLoop Loop;
+		const FString CommandLine = FString::Printf(TEXT("-map=/Test/GameMode/MAP_FirstMap?game=%s"), *ScriptedModeClass()->GetPathName());
+		ASSERT_EQ(Loop.PreInit(*CommandLine), 0) << *Loop.GetInitError();
+		ASSERT_EQ(Loop.Init(), 0) << *Loop.GetInitError();
+		// The map began play inside the engine's start-up; the event came once the loop ran.
+		const int32 BeginPlay = GameModeTestLog().IndexOfByPredicate([](const FString& Entry) { return Entry.StartsWith(TEXT("ActorBeginPlay")); });
+		const int32 AllLevelsLoaded = GameModeTestLog().Find(TEXT("AllLevelsLoaded"));
+		const FString Log = FString::Join(GameModeTestLog(), TEXT(", "));
+		ASSERT_NE(BeginPlay, INDEX_NONE) << *Log;
+		EXPECT_LT(BeginPlay, AllLevelsLoaded) << *Log;
+		EXPECT_EQ(GameModeTestLog().Find(TEXT("AllLevelsLoaded (engine initialising)")), INDEX_NONE) << *Log;
+		EXPECT_NE(GameModeTestLog().Find(TEXT("InitComplete")), INDEX_NONE) << *Log;
+		Loop.Exit();
+	}
+	FCoreDelegates::OnFEngineLoopInitComplete.Remove(Handle);
+	GameModeTestLog().Reset();
+}
+
+// Leaving a map closes the intranet screens, except when the start map reloads itself.
+TEST(GameMode, TravelClosesTheIntranet)
+{
+	using namespace GameModeTestsPrivate;
+	UFunction* GetIntranet = UMyGameInstance::StaticClass()->FindFunctionByName(TEXT("GetIntranet"));
+	ASSERT_NE(GetIntranet, nullptr);
+	static TWeakObjectPtr<UMenuUserWidget> Intranet;
+	UMyGameInstance::StaticClass()->SetFunctionHandler(TEXT("GetIntranet"), [](UObject*, void* Parms)
+	{
+		UFunction* Function = UMyGameInstance::StaticClass()->FindFunctionByName(TEXT("GetIntranet"));
+		*Function->GetReturnProperty()->ContainerPtrToValuePtr<UMenuUserWidget*>(Parms) = Intranet.Get();
+	});
+
+	struct FCase
+	{
+		const TCHAR* MapPath;
+		const TCHAR* Destination;
+		bool bClosed;
+	};
+	const FCase Cases[] = {
+		{nullptr, TEXT("MAP_StartingMap"), true},
+		{TEXT("/Game/Maps/MAP_StartingMap"), TEXT("MAP_Harbour"), true},
+		{TEXT("/Game/Maps/MAP_StartingMap"), TEXT("map_startingmap"), false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestWorldOptions Options = ModeOptions();
+		if (Case.MapPath)
+		{
+			Options.MapPath = Case.MapPath;
+		}
+		FTestWorld World(Options);
+		ASSERT_TRUE(World.IsValid()) << *World.GetError();
+		AMyGameMode* GameMode = GameModeOf(World);
+		ASSERT_NE(GameMode, nullptr);
+		UMyGameInstance* GameInstance = Cast<UMyGameInstance>(World.GetGameInstance());
+		ASSERT_NE(GameInstance, nullptr);
+		UMenuUserWidget* Widget = CreateWidget<UMenuUserWidget>(World.GetPlayerController(), UMenuUserWidget::StaticClass());
+		ASSERT_NE(Widget, nullptr);
+		Widget->AddToViewport();
+		Intranet = Widget;
+		ASSERT_EQ(GameInstance->GetIntranet(), Widget);
+
+		EXPECT_TRUE(GameMode->GoToLevel(Case.Destination));
+		EXPECT_EQ(!Widget->IsInViewport(), Case.bClosed) << Case.Destination;
+		Widget->RemoveFromParent();
+	}
+	Intranet = nullptr;
+	UMyGameInstance::StaticClass()->SetFunctionHandler(TEXT("GetIntranet"), FFunctionHandler());
+}
+
+// A fast travel tells the loading screen where it goes, so the screen can be chosen.
+TEST(GameMode, FastTravelTellsTheLoadingScreen)
+{
+	using namespace GameModeTestsPrivate;
+	struct FCase
+	{
+		const TCHAR* SavedLevel;
+		bool bStartMap;
+	};
+	const FCase Cases[] = {
+		{TEXT("/Game/Maps/MAP_StartingMap"), true},
+		{TEXT("/Game/Maps/MAP_StartingMap_Old"), false},
+		{TEXT("/Game/Maps/MAP_Harbour"), false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestWorld World(ModeOptions());
+		AGameModeTestMode* GameMode = Cast<AGameModeTestMode>(GameModeOf(World));
+		ASSERT_NE(GameMode, nullptr);
+		AMyGameState* GameState = Cast<AMyGameState>(GameMode->GameState);
+		ASSERT_NE(GameState, nullptr);
+		GameState->SavedLevelName = Case.SavedLevel;
+		EXPECT_TRUE(GameMode->FastTravel_Internal());
+		EXPECT_EQ(UAsyncLoadingScreenLibrary::IsStartMapDestination(), Case.bStartMap) << Case.SavedLevel;
+		EXPECT_EQ(UAsyncLoadingScreenLibrary::GetLevelToLoad(), FName(Case.SavedLevel));
+		EXPECT_EQ(UAsyncLoadingScreenLibrary::GetScreenForNextLoad(), Case.bStartMap ? FString(TEXT("StartMap")) : FString(Case.SavedLevel));
+	}
 }

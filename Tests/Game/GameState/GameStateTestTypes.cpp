@@ -4,10 +4,18 @@
 #include "Core/MyGameState.h"
 #include "HUD/ObjectOnMapComponent.h"
 
+bool AGameStateTestMode::bNextViewDistanceScaleToFov = false;
+
 AGameStateTestMode::AGameStateTestMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	GameStateClass = AGameStateTestState::StaticClass();
+}
+
+void AGameStateTestMode::PreInitializeComponents()
+{
+	bViewDistanceScaleToFov = bNextViewDistanceScaleToFov;
+	Super::PreInitializeComponents();
 }
 
 AGameStateTestState::AGameStateTestState(const FObjectInitializer& ObjectInitializer)

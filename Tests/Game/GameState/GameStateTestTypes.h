@@ -28,6 +28,11 @@ class AGameStateTestMode : public AMyGameMode
 
 public:
 	AGameStateTestMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PreInitializeComponents() override;
+
+	// The next game mode's view-distance-follows-the-field-of-view switch.
+	static bool bNextViewDistanceScaleToFov;
 };
 
 // The game state with a new game's initial configuration filled in.
@@ -128,12 +133,3 @@ public:
 	TObjectPtr<UHealthComponent> Health;
 };
 
-// An AI controller the save creator keeps, as the game's saved AI controllers are.
-UCLASS()
-class AGameStateTestController : public ABaseAIController, public ISaveLoadObjectInterface
-{
-	GENERATED_BODY()
-
-public:
-	bool UsesCustomSaveId() const override { return false; }
-};

@@ -4,16 +4,22 @@
 #include "GameStateTestTypes.h"
 
 #include "AI/BaseAIController.h"
+#include "ArticyDatabase.h"
+#include "ArticyDatabaseSubsystem.h"
 #include "Characters/Components/HealthComponent.h"
 #include "Components/PostProcessComponent.h"
+#include "Core/MyGameInstance.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameUserSettings.h"
 #include "EngineUtils.h"
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/PlayerController.h"
+#include "Kismet/GameplayStatics.h"
 #include "GameFramework/PlayerStart.h"
+#include "HAL/IConsoleManager.h"
 #include "HUD/ObjectOnMapComponent.h"
 #include "LevelFlow/Objective.h"
+#include "LevelFlow/SkippingComponent.h"
 #include "LevelFlow/ObjectivesManager.h"
 #include "LevelFlow/SpawningManager.h"
 #include "LevelFlow/TexturedFogOfWar.h"
@@ -164,6 +170,67 @@ TEST(GameState, BeginPlayGivesTheNewGameItems)
 	const float Before = State->GameStatistics->GlobalStats.GameplayTime;
 	World.Step(30);
 	EXPECT_NEAR(State->GameStatistics->GlobalStats.GameplayTime - Before, 0.5f, 0.02f);
+}
+
+// Begin play applies the user settings for the map and fetches the world's story database.
+TEST(GameState, BeginPlayAppliesTheSettingsAndFetchesTheStoryDatabase)
+{
+	UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
+	ASSERT_NE(Settings, nullptr);
+	IConsoleVariable* AntiAliasing = IConsoleManager::Get().FindConsoleVariable(TEXT("r.AntiAliasingMethod"));
+	IConsoleVariable* ScreenPercentage = IConsoleManager::Get().FindConsoleVariable(TEXT("r.ScreenPercentage"));
+	IConsoleVariable* LODScale = IConsoleManager::Get().FindConsoleVariable(TEXT("r.StaticMeshLODDistanceScale"));
+	ASSERT_TRUE(AntiAliasing && ScreenPercentage && LODScale);
+	const int32 PreviousMethod = Settings->UpscalingMethod;
+	const float PreviousScale = Settings->CustomResolutionScaleValue;
+	const float PreviousFov = Settings->FieldOfView;
+
+	struct FCase
+	{
+		EUpscalingMethod Method;
+		bool bViewDistanceScaleToFov;
+		int32 ExpectedAntiAliasing;
+		bool bSetsScreenPercentage;
+		float ExpectedLODScale;
+	};
+	// The vendor upscalers find no supported hardware here: temporal AA and the scale left alone.
+	const FCase Cases[] = {
+		{EUpscalingMethod::TAA, false, 2, true, 1.f},
+		{EUpscalingMethod::TSR, true, 4, true, 1.1f},
+		{EUpscalingMethod::NvidiaDLSS, false, 2, false, 1.f},
+		{EUpscalingMethod::AmdFSR, false, 2, false, 1.f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const int32 Index = int32(&Case - Cases);
+		Settings->UpscalingMethod = int32(Case.Method);
+		Settings->FieldOfView = 110.f;
+		AGameStateTestMode::bNextViewDistanceScaleToFov = Case.bViewDistanceScaleToFov;
+		FTestWorld World(GameStateTestsPrivate::GameModeWorld());
+		AGameStateTestMode::bNextViewDistanceScaleToFov = false;
+		ASSERT_TRUE(World.IsValid()) << *World.GetError();
+		EXPECT_EQ(AntiAliasing->GetInt(), Case.ExpectedAntiAliasing) << Index;
+		EXPECT_NEAR(LODScale->GetFloat(), Case.ExpectedLODScale, 1e-4) << Index;
+		// The non-resolution settings that follow put the scalability resolution back, so the
+		// upscaler's own scale shows when it is applied alone.
+		Settings->CustomResolutionScaleValue = 50.f + float(Index);
+		Settings->ApplyUpscalingSettings();
+		EXPECT_EQ(ScreenPercentage->GetFloat() == 50.f + float(Index), Case.bSetsScreenPercentage) << Index;
+
+		const UArticyDatabaseSubsystem* Story = UWorld::GetSubsystem<UArticyDatabaseSubsystem>(World.GetWorld());
+		ASSERT_NE(Story, nullptr);
+		EXPECT_NE(Story->GetDatabase(), nullptr);
+		EXPECT_EQ(UArticyDatabase::Get(World.GetWorld()), Story->GetDatabase()) << "one database per world";
+	}
+	// The session's first upscaling method is kept; later maps do not overwrite it.
+	EXPECT_NE(Settings->GetInitialGameSessionValueForIntGameOption(EGameOption::UpscalingMethod), int32(EUpscalingMethod::AmdFSR));
+	EXPECT_EQ(Settings->GetInitialGameSessionValueForIntGameOption(EGameOption::Resolution), 0);
+	EXPECT_FALSE(Settings->GetInitialGameSessionValueForBoolGameOption(EGameOption::UpscalingMethod));
+
+	Settings->UpscalingMethod = PreviousMethod;
+	Settings->CustomResolutionScaleValue = PreviousScale;
+	Settings->FieldOfView = PreviousFov;
+	Settings->ApplyUpscalingSettings();
 }
 
 TEST(GameState, FogOfWarIsDrawnAtThePlayerOnItsTimer)
@@ -467,6 +534,16 @@ TEST(GameState, CheckpointsAndNamedSavesGoThroughTheSaveManager)
 	EXPECT_EQ(State->SavedLevelName, FName(*World.GetWorld()->GetName()));
 	State->SetPlayerStartTag(TEXT("Gate"), TEXT("MAP_Other"));
 	EXPECT_EQ(State->SavedLevelName, FName(TEXT("MAP_Other")));
+
+	// While the game instance skips saving, a checkpoint changes nothing.
+	UMyGameInstance* GameInstance = Cast<UMyGameInstance>(World.GetGameInstance());
+	ASSERT_TRUE(GameInstance && GameInstance->SkippingComponent);
+	EXPECT_EQ(GameInstance->SkippingComponent->GetFName(), FName(TEXT("SkippingComponent")));
+	GameInstance->SkippingComponent->bIgnoreSaving = true;
+	State->MakeCheckpoint(Start, true);
+	GameInstance->SkippingComponent->bIgnoreSaving = false;
+	EXPECT_EQ(State->SavedLevelName, FName(TEXT("MAP_Other")));
+	EXPECT_EQ(State->CheckpointTag, FName(TEXT("Gate")));
 }
 
 TEST(GameState, ChapterSaveRefusedWhileAnotherRunsStartsOnceItEnds)
@@ -580,7 +657,7 @@ TEST(GameState, OnAfterLoadRemovesTheBodiesOfPawnsDeadInTheSave)
 	auto SpawnAI = [&World](bool bDead) -> AGameStateTestPawn*
 	{
 		AGameStateTestPawn* Pawn = World.Spawn<AGameStateTestPawn>();
-		ABaseAIController* Controller = World.Spawn<AGameStateTestController>();
+		ABaseAIController* Controller = World.Spawn<ABaseAIController>();
 		if (!Pawn || !Controller)
 		{
 			return nullptr;
@@ -610,6 +687,8 @@ TEST(GameState, OnAfterLoadRemovesTheBodiesOfPawnsDeadInTheSave)
 	Creator->GetSaveId(Dead->GetController(), DeadId);
 	Creator->GetSaveId(Alive->GetController(), AliveId);
 	Creator->GetSaveId(DeadElsewhere->GetController(), ElsewhereId);
+	// AI controllers are saved under their pawn's name.
+	EXPECT_EQ(DeadId, Dead->GetPathName() + TEXT(".Controller"));
 
 	State->RegisterDeadPawn(DeadId);
 	State->RegisterDeadPawn(AliveId);
@@ -722,14 +801,17 @@ TEST(GameState, SetSoundClassesHandsTheClassesToTheSettings)
 
 // ---- Console ----
 
-TEST(GameState, WhoisShowsTheLevelAndTheConfiguredVersion)
+TEST(GameState, WhoisTypedOnTheConsoleShowsTheLevelAndTheConfiguredVersion)
 {
 	FTestWorld World(GameStateTestsPrivate::GameModeWorld());
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	AMyGameState* State = GameStateTestsPrivate::GetState(World);
 	ASSERT_NE(State, nullptr);
 
-	State->Whois();
+	// Typed on the player's console: the game state is part of the console's command chain.
+	APlayerController* Controller = UGameplayStatics::GetPlayerController(World.GetWorld(), 0);
+	ASSERT_NE(Controller, nullptr);
+	Controller->ConsoleCommand(TEXT("Whois"));
 	const FString Expected = FString::Printf(TEXT("Current level: %s, on version: %s"), *World.GetWorld()->GetName(), *AMyGameStateBase::ReadProjectVersion());
 	bool bFound = false;
 	for (const FOnScreenDebugMessage& Message : FOnScreenDebugMessages::Get().GetMessages())

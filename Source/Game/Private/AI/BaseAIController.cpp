@@ -1,6 +1,15 @@
 #include "AI/BaseAIController.h"
 
+#include "GameFramework/Pawn.h"
+
 ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+FString ABaseAIController::GetSaveId() const
+{
+	// Without a pawn there is nothing to be named after; the controller's own path still identifies it.
+	const APawn* ControlledPawn = GetPawn();
+	return ControlledPawn ? ControlledPawn->GetPathName() + TEXT(".Controller") : GetPathName();
 }

@@ -4,14 +4,18 @@
 
 #include "CoreMinimal.h"
 #include "AIController.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "BaseAIController.generated.h"
 
 UCLASS(Blueprintable)
-class ABaseAIController : public AAIController
+class ABaseAIController : public AAIController, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 
 public:
 	ABaseAIController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Saved under its pawn's id: "<pawn path>.Controller", so a respawned controller finds its data.
+	FString GetSaveId() const override;
 };

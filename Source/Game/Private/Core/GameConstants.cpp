@@ -117,6 +117,8 @@ GAME_STRING_CONSTANT(InternalServerError, "500 Internal server error.")
 GAME_STRING_CONSTANT(True, "true")
 GAME_STRING_CONSTANT(False, "false")
 GAME_STRING_CONSTANT(Invalid, "Invalid")
+GAME_STRING_CONSTANT(AchievementQuelvar, "Quelvar")
+GAME_STRING_CONSTANT(AchievementOstrelle, "Ostrelle")
 }
 
 #undef GAME_NAME_CONSTANT

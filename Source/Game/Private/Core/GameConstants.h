@@ -104,7 +104,7 @@ namespace ComponentNames
 	const FName& BeamEnd();
 }
 
-// Texts of the publisher account client and the dialogue runtime.
+// Texts of the publisher account client, the dialogue runtime and the achievements.
 namespace GameStrings
 {
 	const FString& BadRequest();
@@ -112,6 +112,9 @@ namespace GameStrings
 	const FString& True();
 	const FString& False();
 	const FString& Invalid();
+	// Achievement ids granted by code (rows of the achievements table and platform ids alike).
+	const FString& AchievementQuelvar();
+	const FString& AchievementOstrelle();
 }
 
 // One object the save creator queued for writing, with its save id.

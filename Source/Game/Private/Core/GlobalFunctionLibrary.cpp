@@ -439,19 +439,9 @@ void UGlobalFunctionLibrary::ResetMusicVolumeMultiplier(const UObject* WorldCont
 
 void UGlobalFunctionLibrary::FadeCamera(APlayerController* PlayerController, bool bEnableFading, FColor FadeColor, FVector2D FadeAlpha, float FadeTime, bool bFadeAudio)
 {
-	// The controller's client camera fade, without holding once the fade has run.
-	APlayerCameraManager* CameraManager = PlayerController ? PlayerController->PlayerCameraManager.Get() : nullptr;
-	if (!CameraManager)
+	if (PlayerController)
 	{
-		return;
-	}
-	if (bEnableFading)
-	{
-		CameraManager->StartCameraFade(float(FadeAlpha.X), float(FadeAlpha.Y), FadeTime, FadeColor.ReinterpretAsLinear(), bFadeAudio, false);
-	}
-	else
-	{
-		CameraManager->StopCameraFade();
+		PlayerController->ClientSetCameraFade(bEnableFading, FadeColor, FadeAlpha, FadeTime, bFadeAudio, false);
 	}
 }
 

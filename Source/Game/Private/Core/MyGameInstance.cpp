@@ -2,6 +2,7 @@
 
 #include "Core/MyActivityManager.h"
 #include "GenericPlatform/IInputInterface.h"
+#include "LevelFlow/SkippingComponent.h"
 
 namespace MyGameInstancePrivate
 {
@@ -13,6 +14,7 @@ const TCHAR* const XInputDeviceName = TEXT("XInputController");
 UMyGameInstance::UMyGameInstance(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	SkippingComponent = CreateDefaultSubobject<USkippingComponent>(TEXT("SkippingComponent"));
 }
 
 void UMyGameInstance::Init()

@@ -11,6 +11,7 @@
 
 class UMenuUserWidget;
 class UMyActivityManager;
+class USkippingComponent;
 
 UCLASS(Config = Game)
 class UMyGameInstance : public UGameInstance
@@ -33,6 +34,9 @@ public:
 	// The intranet screens' menu widget; implemented by the game's blueprint subclass.
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable, Category = "UI")
 	UMenuUserWidget* GetIntranet();
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Skipping")
+	TObjectPtr<USkippingComponent> SkippingComponent;
 
 	UPROPERTY(Config, EditAnywhere, Category = "Platform")
 	TSubclassOf<UMyActivityManager> PlatformMyActivityManagerClass;

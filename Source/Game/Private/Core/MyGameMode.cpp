@@ -2,6 +2,7 @@
 
 #include "AI/AIGroupLeader.h"
 #include "AI/AIManager.h"
+#include "AsyncLoadingScreenLibrary.h"
 #include "Camera/CameraComponent.h"
 #include "Characters/Components/HealthComponent.h"
 #include "Components/AudioComponent.h"
@@ -459,8 +460,8 @@ bool AMyGameMode::FastTravel_Internal()
 
 	// The loading screen picks its picture from these two.
 	const FString Destination = MyGameState->SavedLevelName.ToString();
-	const bool bIsStartMap = Destination.Equals(MyGameModePrivate::StartMapPath, ESearchCase::CaseSensitive);
-	UE_LOG(LogGameMode, Log, TEXT("Fast travel to %s (start map: %s)"), *Destination, bIsStartMap ? TEXT("yes") : TEXT("no"));
+	UAsyncLoadingScreenLibrary::SetIsStartMapDestination(Destination.Equals(MyGameModePrivate::StartMapPath, ESearchCase::CaseSensitive));
+	UAsyncLoadingScreenLibrary::SetLevelToLoad(MyGameState->SavedLevelName);
 
 	const bool bResult = GoToLevel(MyGameState->SavedLevelName);
 	if (!bResult)

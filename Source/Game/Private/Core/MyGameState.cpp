@@ -3,6 +3,8 @@
 #include "AI/AIThreatsManager.h"
 #include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "AI/ReferencePointsManager.h"
+#include "ArticyDatabase.h"
 #include "AudioDevice.h"
 #include "Characters/Components/HealthComponent.h"
 #include "Components/PostProcessComponent.h"
@@ -10,11 +12,13 @@
 #include "Core/DataTableStore.h"
 #include "Core/GetComponentByNameOrClass.h"
 #include "Core/GlobalFunctionLibrary.h"
+#include "Core/MyGameInstance.h"
 #include "Core/MyGameMode.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/TimeDilationManager.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "Enemies/AICrowdManager.h"
+#include "Enemies/LightOwnersUpdateRateManager.h"
 #include "Enemies/M62JumpLocationLockerComponent.h"
 #include "Engine/Texture2D.h"
 #include "Engine/World.h"
@@ -24,17 +28,22 @@
 #include "GameFramework/PlayerStart.h"
 #include "HUD/ObjectOnMapComponent.h"
 #include "Interaction/DestructibleManager.h"
+#include "Interaction/EffectsManagerComponent.h"
+#include "Interaction/EffectsPool.h"
+#include "Interaction/ImpactEffectsRegistry.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/ActorActivationsManager.h"
 #include "LevelFlow/BinkManagerComponent.h"
 #include "LevelFlow/CutsceneManager.h"
 #include "LevelFlow/MusicManagerComponent.h"
 #include "LevelFlow/ObjectivesManager.h"
+#include "LevelFlow/SkippingComponent.h"
 #include "LevelFlow/SpawningManager.h"
 #include "LevelFlow/TexturedFogOfWar.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Online/GameAchievements.h"
 #include "Online/GameStatistics.h"
+#include "Player/GameplayAbilityArmorRicochet.h"
 #include "Player/PlayerDetectiveModeManager.h"
 #include "Player/PlayerProgressionManager.h"
 #include "Player/PlayerTargetingManager.h"
@@ -49,6 +58,7 @@
 #include "Weapons/ChipItem.h"
 #include "Weapons/LootItemsManager.h"
 #include "Weapons/MeleeWeapon.h"
+#include "Weapons/RifleShotRegistry.h"
 #include "Weapons/SharedSupplyLocker.h"
 #include "Weapons/Weapon.h"
 
@@ -149,7 +159,8 @@ void AMyGameState::BeginPlay()
 
 	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
 	{
-		Settings->ApplyNonResolutionSettings();
+		Settings->LoadGameSettings();
+		Settings->SetGamepadInvertY(Settings->bGamepadInvertY);
 	}
 
 	if (Backpack)
@@ -190,6 +201,9 @@ void AMyGameState::BeginPlay()
 	{
 		GameStatistics->InitAnalytics();
 	}
+
+	// The story runtime makes this world's database on the first fetch.
+	UArticyDatabase::Get(this);
 
 	if (OptimizationSettings && OptimizationConfig.bApplyReasonableGameplayOptimizationsWhileStartingTheGame)
 	{
@@ -310,6 +324,8 @@ void AMyGameState::Tick(float DeltaSeconds)
 	Super::Tick(DeltaSeconds);
 
 	FCleanBodiesManager::Get().Tick();
+	UEffectsManagerComponent::GetImpactEffectsRegistry().ReclaimFinishedEffects();
+	ULightOwnersUpdateRateManager::Get()->Tick();
 
 	if (GameStatistics)
 	{
@@ -336,7 +352,14 @@ void AMyGameState::Tick(float DeltaSeconds)
 void AMyGameState::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	GetWorldTimerManager().ClearAllTimersForObject(this);
+	// The process-wide registries outlive the map; nothing of this one may reach the next.
+	GetRifleShotRegistry().Reset();
+	UGameplayAbilityArmorRicochet::GetRicochetRegistry().Reset();
+	FEffectsPool::Get().Empty();
+	FReferencePointsManager::GetCovers().Reset();
+	FReferencePointsManager::GetSpecialShootingPositions().Reset();
 	FCleanBodiesManager::Get().Reset();
+	UEffectsManagerComponent::GetImpactEffectsRegistry().Clear();
 	Super::EndPlay(EndPlayReason);
 }
 
@@ -805,6 +828,11 @@ void AMyGameState::SetPlayerStartTag(FName Tag, FName Level)
 
 void AMyGameState::MakeCheckpoint(APlayerStart* PlayerStart, bool bForce)
 {
+	const UMyGameInstance* GameInstance = UGlobalFunctionLibrary::GetMyGameInstance(this);
+	if (GameInstance && GameInstance->SkippingComponent && GameInstance->SkippingComponent->bIgnoreSaving)
+	{
+		return;
+	}
 	SavedLevelName = FName(*GetCurrentWorldName());
 	if (PlayerStart)
 	{

@@ -7,6 +7,8 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "HAL/IConsoleManager.h"
+#include "Kismet/GameplayStatics.h"
 #include "Sound/SoundClass.h"
 
 UMyGameUserSettings::UMyGameUserSettings(const FObjectInitializer& ObjectInitializer)
@@ -118,4 +120,103 @@ void UMyGameUserSettings::RestoreSoundClassBaseVolumes()
 float UMyGameUserSettings::GetSoundClassBaseVolume(int32 Index) const
 {
 	return Index >= 0 && Index < 3 ? SoundClassBaseVolumes[Index] : 1.0f;
+}
+
+namespace MyGameUserSettingsPrivate
+{
+// A console variable the renderer does not have is skipped.
+void SetConsoleVariable(const TCHAR* Name, const FString& Value)
+{
+	if (IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name, false))
+	{
+		Variable->Set(*Value, ECVF_SetByGameSetting);
+	}
+}
+
+constexpr int32 AntiAliasingTemporal = 2;
+constexpr int32 AntiAliasingTemporalSuperResolution = 4;
+}
+
+void UMyGameUserSettings::LoadGameSettings()
+{
+	ApplyUpscalingSettings();
+	ApplyNonResolutionSettings();
+	UpdateMeshLODDistanceScale();
+	if (!bInitialSessionValuesRecorded)
+	{
+		InitialGameSessionIntValues.Add(EGameOption::UpscalingMethod, UpscalingMethod);
+		bInitialSessionValuesRecorded = true;
+	}
+}
+
+void UMyGameUserSettings::ApplyUpscalingSettings()
+{
+	if (bSuppressUpscalingApply)
+	{
+		return;
+	}
+	int32 AntiAliasing = MyGameUserSettingsPrivate::AntiAliasingTemporal;
+	bool bApplyScale = false;
+	switch (static_cast<EUpscalingMethod>(UpscalingMethod))
+	{
+	case EUpscalingMethod::TAA:
+		bApplyScale = true;
+		break;
+	case EUpscalingMethod::TSR:
+		AntiAliasing = MyGameUserSettingsPrivate::AntiAliasingTemporalSuperResolution;
+		bApplyScale = true;
+		break;
+	case EUpscalingMethod::AmdFSR:
+		ApplyAmdFsrSettings(true);
+		break;
+	default:
+		// DLSS and XeSS report no support without their vendor's hardware: temporal AA, no scale.
+		break;
+	}
+	MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.AntiAliasingMethod"), FString::FromInt(AntiAliasing));
+	if (bApplyScale)
+	{
+		MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.ScreenPercentage"), FString::SanitizeFloat(CustomResolutionScaleValue));
+	}
+}
+
+void UMyGameUserSettings::ApplyAmdFsrSettings(bool bEnable)
+{
+	MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.FidelityFX.FSR3.Enabled"), bEnable ? TEXT("1") : TEXT("0"));
+	MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.FidelityFX.FI.Enabled"), bEnable && bAMDFrameGeneration ? TEXT("1") : TEXT("0"));
+	if (bEnable)
+	{
+		MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.FidelityFX.FSR3.QualityMode"), FString::FromInt(AmdFSR));
+	}
+}
+
+void UMyGameUserSettings::UpdateMeshLODDistanceScale()
+{
+	UWorld* World = GetContextWorld();
+	const AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
+	APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
+	if (!GameMode || !PlayerController)
+	{
+		return;
+	}
+	const float Scale = GameMode->bViewDistanceScaleToFov ? FieldOfView * 0.01f : 1.0f;
+	PlayerController->ConsoleCommand(FString::Printf(TEXT("r.StaticMeshLODDistanceScale %s"), *FString::SanitizeFloat(Scale)));
+}
+
+bool UMyGameUserSettings::GetInitialGameSessionValueForBoolGameOption(EGameOption GameOption) const
+{
+	const bool* Value = InitialGameSessionBoolValues.Find(GameOption);
+	return Value ? *Value : false;
+}
+
+int32 UMyGameUserSettings::GetInitialGameSessionValueForIntGameOption(EGameOption GameOption) const
+{
+	const int32* Value = InitialGameSessionIntValues.Find(GameOption);
+	return Value ? *Value : 0;
+}
+
+float UMyGameUserSettings::GetInitialGameSessionValueForFloatGameOption(EGameOption GameOption) const
+{
+	const float* Value = InitialGameSessionFloatValues.Find(GameOption);
+	return Value ? *Value : 0.0f;
 }

@@ -5,6 +5,8 @@
 // classes they act on.
 
 #include "CoreMinimal.h"
+#include "Core/GameOption.h"
+#include "Core/UserSettingsTypes.h"
 #include "GameFramework/GameUserSettings.h"
 #include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
@@ -58,6 +60,28 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void SetGamepadInvertY(bool bValue);
 
+	// ---- Video ----
+
+	// The map-start steps: upscaling, the non-resolution options, the mesh LOD scale, then the
+	// session-start values (recorded once per settings object).
+	UFUNCTION(BlueprintCallable, Category = "Settings")
+	void LoadGameSettings();
+	// Console variables of the chosen upscaler; does nothing while a vendor switch is settling.
+	void ApplyUpscalingSettings();
+	void ApplyAmdFsrSettings(bool bEnable);
+	// The mesh LOD distance follows the field of view when the game mode asks for it.
+	UFUNCTION(BlueprintCallable, Category = "Settings|Video")
+	void UpdateMeshLODDistanceScale();
+
+	// Values of options when the session started (only UpscalingMethod is recorded); false, 0 or
+	// 0.0 for the others.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings")
+	bool GetInitialGameSessionValueForBoolGameOption(EGameOption GameOption) const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings")
+	int32 GetInitialGameSessionValueForIntGameOption(EGameOption GameOption) const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings")
+	float GetInitialGameSessionValueForFloatGameOption(EGameOption GameOption) const;
+
 	// ---- Audio ----
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings|Audio")
@@ -90,6 +114,17 @@ public:
 	bool bGamepadInvertY = false;
 	UPROPERTY(Config, SaveGame)
 	bool bMouseInvertY = false;
+	// EUpscalingMethod.
+	UPROPERTY(Config, SaveGame)
+	int32 UpscalingMethod = 0;
+	// Screen percentage for TAA and TSR.
+	UPROPERTY(Config, SaveGame)
+	float CustomResolutionScaleValue = 0.0f;
+	// EAmdFSRQualityMode.
+	UPROPERTY(Config, SaveGame)
+	int32 AmdFSR = 0;
+	UPROPERTY(Config, SaveGame)
+	bool bAMDFrameGeneration = false;
 
 	// ---- What the settings act on ----
 
@@ -118,4 +153,11 @@ private:
 	float SoundClassBaseVolumes[3] = {1.0f, 1.0f, 1.0f};
 	// Set by SetDifficultyLevelForNewGamePlus for the following store.
 	bool bPendingNewGamePlusDifficulty = false;
+
+	TMap<EGameOption, int32> InitialGameSessionIntValues;
+	TMap<EGameOption, bool> InitialGameSessionBoolValues;
+	TMap<EGameOption, float> InitialGameSessionFloatValues;
+	bool bInitialSessionValuesRecorded = false;
+	// Set while switching from one vendor upscaler to another.
+	bool bSuppressUpscalingApply = false;
 };

@@ -1,0 +1,5 @@
+#include "AI/CoverBoundsVolume.h"
+
+ACoverBoundsVolume::ACoverBoundsVolume()
+{
+}

@@ -1,0 +1,6 @@
+#include "AI/CoverComponent.h"
+
+UCoverComponent::UCoverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

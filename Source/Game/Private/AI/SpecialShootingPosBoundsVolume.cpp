@@ -1,0 +1,5 @@
+#include "AI/SpecialShootingPosBoundsVolume.h"
+
+ASpecialShootingPosBoundsVolume::ASpecialShootingPosBoundsVolume()
+{
+}

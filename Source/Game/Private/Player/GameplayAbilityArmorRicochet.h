@@ -1,0 +1,28 @@
+#pragma once
+
+// UGameplayAbilityArmorRicochet: the player's armour ricochet, which sends projectiles that hit
+// the armour back at enemies. Only its ricochet registry exists so far.
+
+#include "CoreMinimal.h"
+#include "Containers/Map.h"
+#include "UObject/Object.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include "GameplayAbilityArmorRicochet.generated.h"
+
+class UGameplayAbilityArmorRicochet;
+
+// The ability that started each ricochet, by its ricochet key.
+using FRicochetRegistry = TMap<uint64, TWeakObjectPtr<UGameplayAbilityArmorRicochet>>;
+
+// A UObject until the engine layer has gameplay abilities.
+UCLASS()
+class UGameplayAbilityArmorRicochet : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	// Looked up when ricochet projectiles are spawned; emptied by the game state at a map's end.
+	// A function-local static of 16 buckets, safe during static initialisation.
+	static FRicochetRegistry& GetRicochetRegistry();
+};
