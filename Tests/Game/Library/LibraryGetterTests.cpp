@@ -419,3 +419,24 @@ TEST(LibraryGetters, ObjectsVersionsAndTexts)
 	EXPECT_EQ(UGlobalFunctionLibrary::GetSourceStringOfText(FText::FromString(TEXT("Raw text"))), TEXT("Raw text"));
 	EXPECT_EQ(UGlobalFunctionLibrary::GetSourceStringOfText(NSLOCTEXT("LibraryTests", "Key", "Source words")), TEXT("Source words"));
 }
+
+// The attribute set comes from the game's ability system, found on the actor or through the
+// interface that names it; anything else gives null.
+TEST(LibraryGetters, AttributeSetFromTheGamesAbilitySystem)
+{
+	FTestWorld World;
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	ALibraryTestAbilityActor* Owner = World.Spawn<ALibraryTestAbilityActor>();
+	ALibraryTestEngineAbilityActor* EngineOwner = World.Spawn<ALibraryTestEngineAbilityActor>();
+	ALibraryTestAbilityProxy* Proxy = World.Spawn<ALibraryTestAbilityProxy>();
+	AActor* Plain = World.Spawn<AActor>();
+	ASSERT_TRUE(Owner && EngineOwner && Proxy && Plain);
+
+	EXPECT_EQ(UGlobalFunctionLibrary::GetAttributeSetBase(Owner), Owner->Attributes);
+	EXPECT_EQ(UGlobalFunctionLibrary::GetAttributeSetBase(EngineOwner), nullptr);
+	EXPECT_EQ(UGlobalFunctionLibrary::GetAttributeSetBase(Plain), nullptr);
+	EXPECT_EQ(UGlobalFunctionLibrary::GetAttributeSetBase(nullptr), nullptr);
+	EXPECT_EQ(UGlobalFunctionLibrary::GetAttributeSetBase(Proxy), nullptr);
+	Proxy->Target = Owner;
+	EXPECT_EQ(UGlobalFunctionLibrary::GetAttributeSetBase(Proxy), Owner->Attributes);
+}

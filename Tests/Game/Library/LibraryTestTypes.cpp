@@ -1,6 +1,7 @@
 #include "LibraryTestTypes.h"
 
 #include "Core/MyGameState.h"
+#include "Player/MyAbilitySystemComponent.h"
 #include "Core/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
@@ -34,4 +35,18 @@ void UPlayerEventsListener::OnDeath(APawn* Pawn)
 void UPlayerEventsListener::OnPawnPossessed(APawn* NewPawn)
 {
 	Possessions.Add(NewPawn);
+}
+
+ALibraryTestAbilityActor::ALibraryTestAbilityActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AbilitySystem = CreateDefaultSubobject<UMyAbilitySystemComponent>(TEXT("AbilitySystem"));
+	Attributes = CreateDefaultSubobject<UAttributeSetBase>(TEXT("Attributes"));
+}
+
+ALibraryTestEngineAbilityActor::ALibraryTestEngineAbilityActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AbilitySystem = CreateDefaultSubobject<UAbilitySystemComponent>(TEXT("AbilitySystem"));
+	Attributes = CreateDefaultSubobject<UAttributeSetBase>(TEXT("Attributes"));
 }

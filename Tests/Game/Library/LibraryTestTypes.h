@@ -3,10 +3,12 @@
 // Classes the library tests build worlds and actors from.
 
 #include "CoreMinimal.h"
+#include "AbilitySystemInterface.h"
 #include "Components/ActorComponent.h"
 #include "Core/MyGameMode.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "GameFramework/Actor.h"
+#include "Player/AttributeSetBase.h"
 
 #include "LibraryTestTypes.generated.h"
 
@@ -101,4 +103,47 @@ public:
 
 	TArray<APawn*> Deaths;
 	TArray<APawn*> Possessions;
+};
+
+// An actor carrying the game's ability system with the player's attribute set.
+UCLASS()
+class ALibraryTestAbilityActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ALibraryTestAbilityActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAbilitySystemComponent> AbilitySystem;
+	UPROPERTY()
+	TObjectPtr<UAttributeSetBase> Attributes;
+};
+
+// The same with the engine's own ability system component.
+UCLASS()
+class ALibraryTestEngineAbilityActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ALibraryTestEngineAbilityActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAbilitySystemComponent> AbilitySystem;
+	UPROPERTY()
+	TObjectPtr<UAttributeSetBase> Attributes;
+};
+
+// An actor that names another actor's ability system, as a pawn names its player state's.
+UCLASS()
+class ALibraryTestAbilityProxy : public AActor, public IAbilitySystemInterface
+{
+	GENERATED_BODY()
+
+public:
+	UAbilitySystemComponent* GetAbilitySystemComponent() const override { return Target ? Target->AbilitySystem.Get() : nullptr; }
+
+	UPROPERTY()
+	TObjectPtr<ALibraryTestAbilityActor> Target;
 };

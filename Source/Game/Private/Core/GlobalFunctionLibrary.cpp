@@ -1,5 +1,6 @@
 #include "Core/GlobalFunctionLibrary.h"
 
+#include "AbilitySystemGlobals.h"
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetBlueprintLibrary.h"
 #include "Camera/PlayerCameraManager.h"
@@ -37,7 +38,9 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Online/GameAchievements.h"
 #include "Online/GameStatistics.h"
+#include "Player/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
+#include "Player/MyAbilitySystemComponent.h"
 #include "Player/PlayerDetectiveModeManager.h"
 #include "Player/PlayerProgressionManager.h"
 #include "Player/SlomoModeComponent.h"
@@ -238,6 +241,12 @@ EGameDifficultyLevel UGlobalFunctionLibrary::GetDifficultyLevel(const UObject* W
 {
 	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
 	return GameState ? GameState->GetDifficultyLevel() : EGameDifficultyLevel::VE_Medium;
+}
+
+const UAttributeSetBase* UGlobalFunctionLibrary::GetAttributeSetBase(AActor* Actor)
+{
+	const UMyAbilitySystemComponent* AbilitySystem = Cast<UMyAbilitySystemComponent>(UAbilitySystemGlobals::GetAbilitySystemComponentFromActor(Actor));
+	return AbilitySystem ? AbilitySystem->GetAttributeSetBase() : nullptr;
 }
 
 UActorComponent* UGlobalFunctionLibrary::GetComponentByClass(AActor* Target, TSubclassOf<UActorComponent> ComponentClass)

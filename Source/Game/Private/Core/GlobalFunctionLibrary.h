@@ -21,6 +21,7 @@
 #include "GlobalFunctionLibrary.generated.h"
 
 class AActor;
+class UAttributeSetBase;
 class AFPPCharacter;
 class AInteractiveDialogueData;
 class AMyGameMode;
@@ -172,6 +173,9 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Difficulty", meta = (WorldContext = "WorldContextObject"))
 	static EGameDifficultyLevel GetDifficultyLevel(const UObject* WorldContextObject);
 
+	// The attribute set of the actor's ability system when that is the game's; else null.
+	UFUNCTION(BlueprintPure, Category = "Abilities")
+	static const UAttributeSetBase* GetAttributeSetBase(AActor* Actor);
 
 	UFUNCTION(BlueprintPure, Category = "Utilities", meta = (DeterminesOutputType = "ComponentClass"))
 	static UActorComponent* GetComponentByClass(AActor* Target, TSubclassOf<UActorComponent> ComponentClass);
