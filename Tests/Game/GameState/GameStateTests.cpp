@@ -175,6 +175,10 @@ TEST(GameState, BeginPlayGivesTheNewGameItems)
 // Begin play applies the user settings for the map and fetches the world's story database.
 TEST(GameState, BeginPlayAppliesTheSettingsAndFetchesTheStoryDatabase)
 {
+	// The settings object belongs to the engine, which the first test world boots.
+	{
+		FTestWorld Boot;
+	}
 	UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
 	ASSERT_NE(Settings, nullptr);
 	IConsoleVariable* AntiAliasing = IConsoleManager::Get().FindConsoleVariable(TEXT("r.AntiAliasingMethod"));
