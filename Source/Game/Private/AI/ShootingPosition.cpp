@@ -1,4 +1,4 @@
-#include "AI/SpecialShootingPosition.h"
+#include "AI/ShootingPosition.h"
 
 ASpecialShootingPosition::ASpecialShootingPosition(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

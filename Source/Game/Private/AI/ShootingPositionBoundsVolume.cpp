@@ -1,4 +1,4 @@
-#include "AI/SpecialShootingPosBoundsVolume.h"
+#include "AI/ShootingPositionBoundsVolume.h"
 
 ASpecialShootingPosBoundsVolume::ASpecialShootingPosBoundsVolume()
 {
