@@ -50,8 +50,3 @@ void UAbilitySystemComponent::AddSpawnedAttribute(UAttributeSet* Attribute)
 		SpawnedAttributes.Add(Attribute);
 	}
 }
-
-void UAbilitySystemComponent::RemoveSpawnedAttribute(UAttributeSet* Attribute)
-{
-	SpawnedAttributes.Remove(Attribute);
-}

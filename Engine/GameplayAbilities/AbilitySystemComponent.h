@@ -35,8 +35,6 @@ public:
 
 	// Gives the component a set; a set it already has is not added twice.
 	void AddSpawnedAttribute(UAttributeSet* Attribute);
-	void RemoveSpawnedAttribute(UAttributeSet* Attribute);
-	const TArray<TObjectPtr<UAttributeSet>>& GetSpawnedAttributes() const { return SpawnedAttributes; }
 
 private:
 	UPROPERTY()

@@ -73,15 +73,3 @@ int32 UFont::GetStringHeightSize(const FString& Text) const
 {
 	return FMath::CeilToInt(FFontMetric::Measure(Text, GetFontSize()).Y);
 }
-
-float UFont::GetMaxCharHeight() const
-{
-	return FFontMetric::GetLineHeight(GetFontSize());
-}
-
-void UFont::GetCharSize(TCHAR InCh, float& Width, float& Height) const
-{
-	const bool bBreak = InCh == '\n' || InCh == '\r';
-	Width = bBreak ? 0.0f : FFontMetric::GetCharacterAdvance(GetFontSize());
-	Height = GetMaxCharHeight();
-}

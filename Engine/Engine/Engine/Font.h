@@ -49,10 +49,6 @@ public:
 	int32 GetStringSize(const FString& Text) const;
 	// Height of Text (all its lines), rounded up to whole pixels.
 	int32 GetStringHeightSize(const FString& Text) const;
-	// Height of one line.
-	float GetMaxCharHeight() const;
-	// Size of one character.
-	void GetCharSize(TCHAR InCh, float& Width, float& Height) const;
 
 	UPROPERTY(EditAnywhere, Category = "Font")
 	EFontCacheType FontCacheType = EFontCacheType::Runtime;

@@ -3,6 +3,7 @@
 #include "Engine/LevelStreaming.h"
 #include "Engine/World.h"
 #include "Logging/LogMacros.h"
+#include "Misc/PackageName.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogStreamLevelAction, Log, All);
 
@@ -33,21 +34,8 @@ ULevelStreaming* FStreamLevelAction::FindAndCacheLevelStreamingObject(const FNam
 			continue;
 		}
 		const FString PackageName = StreamingLevel->GetWorldAssetPackageName();
-		if (bSearchFullPath)
-		{
-			if (PackageName.Equals(SearchName, ESearchCase::IgnoreCase))
-			{
-				return StreamingLevel;
-			}
-			continue;
-		}
-		FString ShortName = PackageName;
-		int32 SlashIndex = INDEX_NONE;
-		if (ShortName.FindLastChar(TEXT('/'), SlashIndex))
-		{
-			ShortName = ShortName.Mid(SlashIndex + 1);
-		}
-		if (ShortName.Equals(SearchName, ESearchCase::IgnoreCase))
+		const FString Candidate = bSearchFullPath ? PackageName : FPackageName::GetShortName(PackageName);
+		if (Candidate.Equals(SearchName, ESearchCase::IgnoreCase))
 		{
 			return StreamingLevel;
 		}

@@ -389,6 +389,16 @@ bool UWorld::IsAnyStreamingStatePending() const
 	return false;
 }
 
+void UWorld::BlockTillLevelStreamingCompleted()
+{
+	// A level's callbacks may request more streaming; the cap keeps a request loop from hanging.
+	constexpr int32 MaxPasses = 64;
+	for (int32 Pass = 0; Pass < MaxPasses && IsAnyStreamingStatePending(); ++Pass)
+	{
+		UpdateLevelStreaming();
+	}
+}
+
 AWorldSettings* UWorld::GetWorldSettings(bool /*bCheckStreamingPersistent*/, bool bChecked) const
 {
 	if (!PersistentLevel)

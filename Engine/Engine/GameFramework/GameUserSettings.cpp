@@ -36,15 +36,14 @@ EWindowMode::Type ToWindowMode(int32 Value)
 {
 	return static_cast<EWindowMode::Type>(FMath::Clamp(Value, 0, static_cast<int32>(EWindowMode::NumWindowModes) - 1));
 }
+}
 
-// Sets a console variable when it exists; headless there may be none for a setting.
-void SetConsoleVariable(const TCHAR* Name, const FString& Value)
+void UGameUserSettings::SetConsoleVariable(const TCHAR* Name, const FString& Value)
 {
 	if (IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name, false))
 	{
 		Variable->Set(*Value, ECVF_SetByGameSetting);
 	}
-}
 }
 
 UGameUserSettings::UGameUserSettings(const FObjectInitializer& ObjectInitializer)
@@ -67,12 +66,12 @@ void UGameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides)
 void UGameUserSettings::ApplyNonResolutionSettings()
 {
 	ValidateSettings();
-	GameUserSettingsPrivate::SetConsoleVariable(TEXT("r.VSync"), bUseVSync ? TEXT("1") : TEXT("0"));
-	GameUserSettingsPrivate::SetConsoleVariable(TEXT("t.MaxFPS"), FString::SanitizeFloat(FrameRateLimit));
-	GameUserSettingsPrivate::SetConsoleVariable(TEXT("r.ScreenPercentage"), FString::SanitizeFloat(ScalabilityQuality.ResolutionQuality));
+	SetConsoleVariable(TEXT("r.VSync"), bUseVSync ? TEXT("1") : TEXT("0"));
+	SetConsoleVariable(TEXT("t.MaxFPS"), FString::SanitizeFloat(FrameRateLimit));
+	SetConsoleVariable(TEXT("r.ScreenPercentage"), FString::SanitizeFloat(ScalabilityQuality.ResolutionQuality));
 	for (const GameUserSettingsPrivate::FScalabilityKey& Key : GameUserSettingsPrivate::ScalabilityKeys)
 	{
-		GameUserSettingsPrivate::SetConsoleVariable(Key.Name, FString::FromInt(ScalabilityQuality.*Key.Level));
+		SetConsoleVariable(Key.Name, FString::FromInt(ScalabilityQuality.*Key.Level));
 	}
 }
 

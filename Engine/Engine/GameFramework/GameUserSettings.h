@@ -162,6 +162,10 @@ public:
 	static constexpr int32 MaxQualityLevel = 4;
 
 protected:
+	// Writes a setting's console variable as a game setting; a variable the renderer does not
+	// have (headless there may be none) is skipped.
+	static void SetConsoleVariable(const TCHAR* Name, const FString& Value);
+
 	UPROPERTY(Config)
 	uint32 ResolutionSizeX = 1920;
 	UPROPERTY(Config)

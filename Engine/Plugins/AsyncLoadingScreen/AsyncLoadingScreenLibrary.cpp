@@ -12,7 +12,6 @@ struct FNextLoad
 {
 	bool bIsStartMap = false;
 	FName LevelName;
-	bool bSet = false;
 };
 
 FNextLoad& GetNextLoad()
@@ -44,17 +43,13 @@ void ListenToMapLoads()
 
 void UAsyncLoadingScreenLibrary::SetIsStartMapDestination(bool bIsStartMap)
 {
-	AsyncLoadingScreenLibraryPrivate::FNextLoad& NextLoad = AsyncLoadingScreenLibraryPrivate::GetNextLoad();
-	NextLoad.bIsStartMap = bIsStartMap;
-	NextLoad.bSet = true;
+	AsyncLoadingScreenLibraryPrivate::GetNextLoad().bIsStartMap = bIsStartMap;
 	AsyncLoadingScreenLibraryPrivate::ListenToMapLoads();
 }
 
 void UAsyncLoadingScreenLibrary::SetLevelToLoad(FName LevelName)
 {
-	AsyncLoadingScreenLibraryPrivate::FNextLoad& NextLoad = AsyncLoadingScreenLibraryPrivate::GetNextLoad();
-	NextLoad.LevelName = LevelName;
-	NextLoad.bSet = true;
+	AsyncLoadingScreenLibraryPrivate::GetNextLoad().LevelName = LevelName;
 	AsyncLoadingScreenLibraryPrivate::ListenToMapLoads();
 }
 
@@ -71,10 +66,6 @@ FName UAsyncLoadingScreenLibrary::GetLevelToLoad()
 FString UAsyncLoadingScreenLibrary::GetScreenForNextLoad()
 {
 	const AsyncLoadingScreenLibraryPrivate::FNextLoad& NextLoad = AsyncLoadingScreenLibraryPrivate::GetNextLoad();
-	if (!NextLoad.bSet)
-	{
-		return TEXT("Default");
-	}
 	if (NextLoad.bIsStartMap)
 	{
 		return TEXT("StartMap");

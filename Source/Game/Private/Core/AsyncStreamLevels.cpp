@@ -49,6 +49,5 @@ void UAsyncStreamLevels::Finish()
 {
 	LevelStreamingCompleted.Broadcast();
 	SetReadyToDestroy();
-	RemoveFromRoot();
 	MarkAsGarbage();
 }

@@ -5,7 +5,6 @@
 // name, or when no component of class T has it, the first component of class T is found.
 
 #include "CoreMinimal.h"
-#include "Containers/Array.h"
 #include "GameFramework/Actor.h"
 #include "UObject/NameTypes.h"
 
@@ -16,19 +15,10 @@ T* GetComponentByNameOrClass(const AActor* Actor, const FName& Name = NAME_None)
 	{
 		return nullptr;
 	}
-	if (!Name.IsNone())
+	// A matching name on another class never wins (the cast fails and the class lookup runs).
+	if (T* Named = Actor->template FindComponentByName<T>(Name))
 	{
-		// Only components of class T are compared: a matching name on another class never wins.
-		TArray<T*> Candidates;
-		Actor->GetComponents(Candidates);
-		const FString WantedName = Name.ToString();
-		for (T* Candidate : Candidates)
-		{
-			if (Candidate && Candidate->GetName().Equals(WantedName, ESearchCase::IgnoreCase))
-			{
-				return Candidate;
-			}
-		}
+		return Named;
 	}
 	return Actor->template FindComponentByClass<T>();
 }

@@ -55,17 +55,6 @@ bool& UsingControllerFlag()
 	return bUsingController;
 }
 
-UWorld* WorldOf(const UObject* WorldContextObject)
-{
-	return GEngine ? GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull) : nullptr;
-}
-
-AMyGameState* GameStateOf(const UObject* WorldContextObject)
-{
-	const UWorld* World = WorldOf(WorldContextObject);
-	return World ? Cast<AMyGameState>(World->GetGameState()) : nullptr;
-}
-
 AFPPCharacter* PlayerCharacterOf(const UObject* WorldContextObject)
 {
 	return Cast<AFPPCharacter>(UGameplayStatics::GetPlayerCharacter(WorldContextObject, 0));
@@ -74,19 +63,17 @@ AFPPCharacter* PlayerCharacterOf(const UObject* WorldContextObject)
 
 UMyGameInstance* UGlobalFunctionLibrary::GetMyGameInstance(const UObject* WorldContextObject)
 {
-	const UWorld* World = GlobalFunctionLibraryPrivate::WorldOf(WorldContextObject);
-	return World ? Cast<UMyGameInstance>(World->GetGameInstance()) : nullptr;
+	return Cast<UMyGameInstance>(UGameplayStatics::GetGameInstance(WorldContextObject));
 }
 
 AMyGameMode* UGlobalFunctionLibrary::GetMyGameMode(const UObject* WorldContextObject)
 {
-	const UWorld* World = GlobalFunctionLibraryPrivate::WorldOf(WorldContextObject);
-	return World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
+	return Cast<AMyGameMode>(UGameplayStatics::GetGameMode(WorldContextObject));
 }
 
 AMyGameState* UGlobalFunctionLibrary::GetMyGameState(const UObject* WorldContextObject)
 {
-	return GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	return Cast<AMyGameState>(UGameplayStatics::GetGameState(WorldContextObject));
 }
 
 AMyPlayerController* UGlobalFunctionLibrary::GetMyPlayerController(const UObject* WorldContextObject, int32 Index)
@@ -118,67 +105,67 @@ EGamepadType UGlobalFunctionLibrary::GetCurrentGamepadType(const UObject* WorldC
 
 UBackpack* UGlobalFunctionLibrary::GetBackpack(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->Backpack.Get() : nullptr;
 }
 
 UGameStatistics* UGlobalFunctionLibrary::GetGameStatistics(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->GameStatistics.Get() : nullptr;
 }
 
 UGameAchievements* UGlobalFunctionLibrary::GetGameAchievements(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->GameAchievements.Get() : nullptr;
 }
 
 UMusicManagerComponent* UGlobalFunctionLibrary::GetMusicManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->MusicManagerComponent.Get() : nullptr;
 }
 
 UPlayerDetectiveModeManager* UGlobalFunctionLibrary::GetPlayerDetectiveModeManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->PlayerDetectiveModeManager.Get() : nullptr;
 }
 
 UObjectivesManager* UGlobalFunctionLibrary::GetObjectivesManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->ObjectivesManager.Get() : nullptr;
 }
 
 UPlayerProgressionManager* UGlobalFunctionLibrary::GetPlayerProgressionManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->PlayerProgressionManager.Get() : nullptr;
 }
 
 UActorActivationsManager* UGlobalFunctionLibrary::GetActorActivationsManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->ActorActivationsManager.Get() : nullptr;
 }
 
 USpawningManager* UGlobalFunctionLibrary::GetSpawningManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->SpawningManager.Get() : nullptr;
 }
 
 UBinkManagerComponent* UGlobalFunctionLibrary::GetBinkVideoManager(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->BinkManagerComponent.Get() : nullptr;
 }
 
 UOptimizationSettings* UGlobalFunctionLibrary::GetOptimizationSettings(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->OptimizationSettings.Get() : nullptr;
 }
 
@@ -217,7 +204,7 @@ AInteractiveDialogueData* UGlobalFunctionLibrary::GetDialogue(TSubclassOf<AInter
 	{
 		return nullptr;
 	}
-	UWorld* World = GlobalFunctionLibraryPrivate::WorldOf(WorldContextObject);
+	UWorld* World = UGameplayStatics::GetWorldFromContextObject(WorldContextObject);
 	if (!World)
 	{
 		return nullptr;
@@ -239,7 +226,7 @@ AInteractiveDialogueData* UGlobalFunctionLibrary::GetDialogue(TSubclassOf<AInter
 
 EGameDifficultyLevel UGlobalFunctionLibrary::GetDifficultyLevel(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	return GameState ? GameState->GetDifficultyLevel() : EGameDifficultyLevel::VE_Medium;
 }
 
@@ -266,7 +253,7 @@ FName UGlobalFunctionLibrary::GetCurrentLevelName(const UObject* WorldContextObj
 	{
 		return NAME_None;
 	}
-	const UWorld* World = GlobalFunctionLibraryPrivate::WorldOf(WorldContextObject);
+	const UWorld* World = UGameplayStatics::GetWorldFromContextObject(WorldContextObject);
 	return World ? FName(*World->GetName()) : NAME_None;
 }
 
@@ -360,20 +347,20 @@ bool UGlobalFunctionLibrary::IsFocusedByWidget()
 
 bool UGlobalFunctionLibrary::IsWorldTearingDown(const UObject* WorldContextObject)
 {
-	const UWorld* World = GlobalFunctionLibraryPrivate::WorldOf(WorldContextObject);
+	const UWorld* World = UGameplayStatics::GetWorldFromContextObject(WorldContextObject);
 	return !World || World->bIsTearingDown || !GameModule::IsWorldValid();
 }
 
 bool UGlobalFunctionLibrary::IsCutscenePlaying(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	const UCutsceneManager* CutsceneManager = GameState ? GameState->CutsceneManager.Get() : nullptr;
 	return CutsceneManager && CutsceneManager->IsCutscenePlaying();
 }
 
 bool UGlobalFunctionLibrary::IsCurrentLevelInterior(const UObject* WorldContextObject)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	const UDataTableStore* Store = GameState ? GameState->DataTableStore.Get() : nullptr;
 	const UDataTable* LevelsTable = Store ? Store->LevelsDataTable.Get() : nullptr;
 	if (!LevelsTable || !LevelsTable->GetRowStruct() || !LevelsTable->GetRowStruct()->IsChildOf(FLevelData::StaticStruct()))
@@ -391,7 +378,7 @@ FString UGlobalFunctionLibrary::GetSourceStringOfText(const FText& Text)
 
 void UGlobalFunctionLibrary::AddTimeDilation(const UObject* WorldContextObject, ETimeDilationActions TimeDilationAction, float NewTimeDilation, bool bClearTimeDilationAfterDuration, float Duration)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	if (UTimeDilationManager* Manager = GameState ? GameState->TimeDilationManager.Get() : nullptr)
 	{
 		Manager->AddTimeDilation(TimeDilationAction, NewTimeDilation, bClearTimeDilationAfterDuration, Duration);
@@ -400,7 +387,7 @@ void UGlobalFunctionLibrary::AddTimeDilation(const UObject* WorldContextObject, 
 
 void UGlobalFunctionLibrary::ResetTimeDilation(const UObject* WorldContextObject, ETimeDilationActions TimeDilationAction)
 {
-	const AMyGameState* GameState = GlobalFunctionLibraryPrivate::GameStateOf(WorldContextObject);
+	const AMyGameState* GameState = GetMyGameState(WorldContextObject);
 	if (UTimeDilationManager* Manager = GameState ? GameState->TimeDilationManager.Get() : nullptr)
 	{
 		Manager->ResetTimeDilation(TimeDilationAction);

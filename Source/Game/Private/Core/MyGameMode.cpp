@@ -27,6 +27,7 @@
 #include "LevelFlow/MusicManagerComponent.h"
 #include "LevelFlow/TexturedFogOfWar.h"
 #include "Misc/CoreDelegates.h"
+#include "Misc/CString.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "Online/GameAchievements.h"
@@ -37,7 +38,6 @@
 #include "TimerManager.h"
 #include "Weapons/Backpack.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace MyGameModePrivate
@@ -45,49 +45,12 @@ namespace MyGameModePrivate
 const TCHAR* const StartMapName = TEXT("MAP_StartingMap");
 const TCHAR* const StartMapPath = TEXT("/Game/Maps/MAP_StartingMap");
 const TCHAR* const NewGamePlusPrefix = TEXT("NGP");
-
-// The runtime library's integer conversion (leading blanks and sign, then digits; 0 without
-// digits), saturated instead of overflowing so a corrupt file cannot wrap the total.
-int64 ParseLeadingInteger(const FString& Part)
-{
-	const TCHAR* Text = *Part;
-	while (*Text == ' ' || *Text == '\t' || *Text == '\n' || *Text == '\r' || *Text == '\v' || *Text == '\f')
-	{
-		++Text;
-	}
-	bool bNegative = false;
-	if (*Text == '+' || *Text == '-')
-	{
-		bNegative = *Text == '-';
-		++Text;
-	}
-	constexpr int64 Limit = std::numeric_limits<int32>::max();
-	int64 Value = 0;
-	while (*Text >= '0' && *Text <= '9')
-	{
-		Value = Value * 10 + (*Text - '0');
-		if (Value > Limit)
-		{
-			Value = Limit;
-			break;
-		}
-		++Text;
-	}
-	return bNegative ? -Value : Value;
-}
 }
 
 AMyGameMode::AMyGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	bShouldCollectMultipleWeapons = true;
-	bViewDistanceScaleToFov = false;
-	GameType = ENewGameType::Default;
-
 	PlayerControllerClass = AMyPlayerController::StaticClass();
-
-	bIsInScreenshotMode = false;
-	bShowCursorAfterLeavingShop = false;
 	AutoReceiveInput = EAutoReceiveInput::Player0;
 
 	DialoguePlayer = CreateDefaultSubobject<UDialoguePlayerComponent>(TEXT("DialoguePlayer"));
@@ -101,7 +64,6 @@ AMyGameMode::AMyGameMode(const FObjectInitializer& ObjectInitializer)
 	}
 
 	DefaultLeaderClass = AAIGroupLeader::StaticClass();
-	bShowMinimap = true;
 }
 
 // A platform's own controller class from the config replaces the default one.
@@ -199,7 +161,7 @@ void AMyGameMode::StartPlay()
 
 	UMyGameInstance* GameInstance = Cast<UMyGameInstance>(UGameplayStatics::GetGameInstance(this));
 
-	UMyGameUserSettings* Settings = GEngine ? Cast<UMyGameUserSettings>(GEngine->GetGameUserSettings()) : nullptr;
+	UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
 	if (Settings)
 	{
 		Settings->WorldContextObject = this;
@@ -319,7 +281,7 @@ void AMyGameMode::StartLevelMusicAndNotify()
 	{
 		MyGameState->MusicManagerComponent->LoadPerLevelMusic();
 	}
-	MyGameState->AllLevelsLoaded.Broadcast();
+	MyGameState->BroadcastAllLevelsLoaded();
 }
 
 void AMyGameMode::EndPlay(const EEndPlayReason::Type EndPlayReason)
@@ -348,7 +310,7 @@ void AMyGameMode::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 	UpdateGameplayTimeFile();
 
-	if (UMyGameUserSettings* Settings = GEngine ? Cast<UMyGameUserSettings>(GEngine->GetGameUserSettings()) : nullptr)
+	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
 	{
 		Settings->RestoreSoundClassBaseVolumes();
 	}
@@ -364,21 +326,7 @@ void AMyGameMode::StartToLeaveMap()
 		return;
 	}
 	FTimerManager& TimerManager = World->GetTimerManager();
-	for (FTimerHandle Handle : TimerManager.GetActiveTimerHandles())
-	{
-		if (TimerManager.TimerExists(Handle))
-		{
-			TimerManager.ClearTimer(Handle);
-		}
-	}
-	for (FTimerHandle Handle : TimerManager.GetPausedTimerHandles())
-	{
-		TimerManager.ClearTimer(Handle);
-	}
-	for (FTimerHandle Handle : TimerManager.GetPendingTimerHandles())
-	{
-		TimerManager.ClearTimer(Handle);
-	}
+	TimerManager.ForEachTimer([&TimerManager](FTimerHandle Handle) { TimerManager.ClearTimer(Handle); });
 }
 
 UDialoguePlayerComponent* AMyGameMode::GetDialoguePlayer() const
@@ -635,9 +583,10 @@ int64 AMyGameMode::ParseGameplayTime(const FString& Text)
 	{
 		return 0;
 	}
-	const int64 Hours = MyGameModePrivate::ParseLeadingInteger(Parts[0]);
-	const int64 Minutes = MyGameModePrivate::ParseLeadingInteger(Parts[1]);
-	const int64 Seconds = MyGameModePrivate::ParseLeadingInteger(Parts[2]);
+	// Each part as the runtime's atoi reads it, clamped to int32 so a corrupt file cannot wrap the total.
+	const int64 Hours = FCString::Atoi(*Parts[0]);
+	const int64 Minutes = FCString::Atoi(*Parts[1]);
+	const int64 Seconds = FCString::Atoi(*Parts[2]);
 	return Hours * 3600 + Minutes * 60 + Seconds;
 }
 

@@ -74,19 +74,6 @@ namespace MyGameStatePrivate
 		AMyGameMode* GameMode = World ? World->GetAuthGameMode<AMyGameMode>() : nullptr;
 		return GameMode ? GameMode->SaveManager.Get() : nullptr;
 	}
-
-	// The entry of a map-name keyed table, matching the name ignoring case.
-	FDeadPawnsInfo* FindDeadPawnsEntry(TMap<FString, FDeadPawnsInfo>& Map, const FString& MapName)
-	{
-		for (auto& Pair : Map)
-		{
-			if (Pair.Key.Equals(MapName, ESearchCase::IgnoreCase))
-			{
-				return &Pair.Value;
-			}
-		}
-		return nullptr;
-	}
 }
 
 AMyGameState::AMyGameState(const FObjectInitializer& ObjectInitializer)
@@ -115,8 +102,6 @@ AMyGameState::AMyGameState(const FObjectInitializer& ObjectInitializer)
 	SpawningManager = CreateDefaultSubobject<USpawningManager>(TEXT("SpawningManager"));
 	LootItemsManager = CreateDefaultSubobject<ULootItemsManager>(TEXT("LootItemsManager"));
 	BinkManagerComponent = CreateDefaultSubobject<UBinkManagerComponent>(TEXT("BinkManagerComponent"));
-
-	CurrentAct = 1;
 }
 
 void AMyGameState::PostInitProperties()
@@ -367,7 +352,8 @@ void AMyGameState::OnAfterLoad()
 {
 	bLoadedFromSave = true;
 
-	FDeadPawnsInfo* Entry = MyGameStatePrivate::FindDeadPawnsEntry(DeadPawnsInfoByMap, GetCurrentWorldName());
+	// FString keys hash and compare ignoring case, as map names must.
+	const FDeadPawnsInfo* Entry = DeadPawnsInfoByMap.Find(GetCurrentWorldName());
 	if (!Entry || !SaveCreator)
 	{
 		return;
@@ -386,13 +372,7 @@ void AMyGameState::OnAfterLoad()
 
 void AMyGameState::RegisterDeadPawn(const FString& ControllerId)
 {
-	const FString MapName = GetCurrentWorldName();
-	FDeadPawnsInfo* Entry = MyGameStatePrivate::FindDeadPawnsEntry(DeadPawnsInfoByMap, MapName);
-	if (!Entry)
-	{
-		Entry = &DeadPawnsInfoByMap.Add(MapName, FDeadPawnsInfo());
-	}
-	Entry->DeadPawnControllers.Add(ControllerId);
+	DeadPawnsInfoByMap.FindOrAdd(GetCurrentWorldName()).DeadPawnControllers.Add(ControllerId);
 }
 
 void AMyGameState::ResetForNewGamePlus()

@@ -1,9 +1,9 @@
 #include "Core/MyGameStateBase.h"
 
+#include "Core/GlobalFunctionLibrary.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
-#include "Misc/ConfigCacheIni.h"
 #include "Save/SaveCreatorComponent.h"
 
 AMyGameStateBase::AMyGameStateBase(const FObjectInitializer& ObjectInitializer)
@@ -21,12 +21,7 @@ AMyGameStateBase::~AMyGameStateBase()
 
 FString AMyGameStateBase::ReadProjectVersion()
 {
-	FString Version;
-	if (GConfig)
-	{
-		GConfig->GetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), Version, GGameIni);
-	}
-	return Version;
+	return UGlobalFunctionLibrary::GetCurrentProjectVersion();
 }
 
 void AMyGameStateBase::SetWorldInvalid(ULevel* Level, UWorld* /*World*/)

@@ -7,8 +7,6 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
-#include "HAL/IConsoleManager.h"
-#include "Kismet/GameplayStatics.h"
 #include "Sound/SoundClass.h"
 
 UMyGameUserSettings::UMyGameUserSettings(const FObjectInitializer& ObjectInitializer)
@@ -124,15 +122,6 @@ float UMyGameUserSettings::GetSoundClassBaseVolume(int32 Index) const
 
 namespace MyGameUserSettingsPrivate
 {
-// A console variable the renderer does not have is skipped.
-void SetConsoleVariable(const TCHAR* Name, const FString& Value)
-{
-	if (IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name, false))
-	{
-		Variable->Set(*Value, ECVF_SetByGameSetting);
-	}
-}
-
 constexpr int32 AntiAliasingTemporal = 2;
 constexpr int32 AntiAliasingTemporalSuperResolution = 4;
 }
@@ -142,19 +131,14 @@ void UMyGameUserSettings::LoadGameSettings()
 	ApplyUpscalingSettings();
 	ApplyNonResolutionSettings();
 	UpdateMeshLODDistanceScale();
-	if (!bInitialSessionValuesRecorded)
+	if (!InitialGameSessionIntValues.Contains(EGameOption::UpscalingMethod))
 	{
 		InitialGameSessionIntValues.Add(EGameOption::UpscalingMethod, UpscalingMethod);
-		bInitialSessionValuesRecorded = true;
 	}
 }
 
 void UMyGameUserSettings::ApplyUpscalingSettings()
 {
-	if (bSuppressUpscalingApply)
-	{
-		return;
-	}
 	int32 AntiAliasing = MyGameUserSettingsPrivate::AntiAliasingTemporal;
 	bool bApplyScale = false;
 	switch (static_cast<EUpscalingMethod>(UpscalingMethod))
@@ -173,20 +157,20 @@ void UMyGameUserSettings::ApplyUpscalingSettings()
 		// DLSS and XeSS report no support without their vendor's hardware: temporal AA, no scale.
 		break;
 	}
-	MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.AntiAliasingMethod"), FString::FromInt(AntiAliasing));
+	SetConsoleVariable(TEXT("r.AntiAliasingMethod"), FString::FromInt(AntiAliasing));
 	if (bApplyScale)
 	{
-		MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.ScreenPercentage"), FString::SanitizeFloat(CustomResolutionScaleValue));
+		SetConsoleVariable(TEXT("r.ScreenPercentage"), FString::SanitizeFloat(CustomResolutionScaleValue));
 	}
 }
 
 void UMyGameUserSettings::ApplyAmdFsrSettings(bool bEnable)
 {
-	MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.FidelityFX.FSR3.Enabled"), bEnable ? TEXT("1") : TEXT("0"));
-	MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.FidelityFX.FI.Enabled"), bEnable && bAMDFrameGeneration ? TEXT("1") : TEXT("0"));
+	SetConsoleVariable(TEXT("r.FidelityFX.FSR3.Enabled"), bEnable ? TEXT("1") : TEXT("0"));
+	SetConsoleVariable(TEXT("r.FidelityFX.FI.Enabled"), bEnable && bAMDFrameGeneration ? TEXT("1") : TEXT("0"));
 	if (bEnable)
 	{
-		MyGameUserSettingsPrivate::SetConsoleVariable(TEXT("r.FidelityFX.FSR3.QualityMode"), FString::FromInt(AmdFSR));
+		SetConsoleVariable(TEXT("r.FidelityFX.FSR3.QualityMode"), FString::FromInt(AmdFSR));
 	}
 }
 
@@ -203,10 +187,9 @@ void UMyGameUserSettings::UpdateMeshLODDistanceScale()
 	PlayerController->ConsoleCommand(FString::Printf(TEXT("r.StaticMeshLODDistanceScale %s"), *FString::SanitizeFloat(Scale)));
 }
 
-bool UMyGameUserSettings::GetInitialGameSessionValueForBoolGameOption(EGameOption GameOption) const
+bool UMyGameUserSettings::GetInitialGameSessionValueForBoolGameOption(EGameOption /*GameOption*/) const
 {
-	const bool* Value = InitialGameSessionBoolValues.Find(GameOption);
-	return Value ? *Value : false;
+	return false;
 }
 
 int32 UMyGameUserSettings::GetInitialGameSessionValueForIntGameOption(EGameOption GameOption) const
@@ -215,8 +198,7 @@ int32 UMyGameUserSettings::GetInitialGameSessionValueForIntGameOption(EGameOptio
 	return Value ? *Value : 0;
 }
 
-float UMyGameUserSettings::GetInitialGameSessionValueForFloatGameOption(EGameOption GameOption) const
+float UMyGameUserSettings::GetInitialGameSessionValueForFloatGameOption(EGameOption /*GameOption*/) const
 {
-	const float* Value = InitialGameSessionFloatValues.Find(GameOption);
-	return Value ? *Value : 0.0f;
+	return 0.0f;
 }

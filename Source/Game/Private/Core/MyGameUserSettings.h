@@ -66,7 +66,7 @@ public:
 	// session-start values (recorded once per settings object).
 	UFUNCTION(BlueprintCallable, Category = "Settings")
 	void LoadGameSettings();
-	// Console variables of the chosen upscaler; does nothing while a vendor switch is settling.
+	// Console variables of the chosen upscaler.
 	void ApplyUpscalingSettings();
 	void ApplyAmdFsrSettings(bool bEnable);
 	// The mesh LOD distance follows the field of view when the game mode asks for it.
@@ -154,10 +154,6 @@ private:
 	// Set by SetDifficultyLevelForNewGamePlus for the following store.
 	bool bPendingNewGamePlusDifficulty = false;
 
+	// Recorded once per settings object, at the first LoadGameSettings.
 	TMap<EGameOption, int32> InitialGameSessionIntValues;
-	TMap<EGameOption, bool> InitialGameSessionBoolValues;
-	TMap<EGameOption, float> InitialGameSessionFloatValues;
-	bool bInitialSessionValuesRecorded = false;
-	// Set while switching from one vendor upscaler to another.
-	bool bSuppressUpscalingApply = false;
 };

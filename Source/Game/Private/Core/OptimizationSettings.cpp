@@ -270,7 +270,7 @@ void UOptimizationSettings::AddGameplayActivationComponents()
 	}
 	for (AActor* Actor : Candidates)
 	{
-		if (!IsValid(Actor) || Actor->IsA<AGameStateBase>() || Actor->IsA<AGameModeBase>() || Actor->IsA<APlayerController>() || Actor->IsA<AFPPCharacter>() || Actor->IsA<AController>())
+		if (!IsValid(Actor) || Actor->IsA<AGameStateBase>() || Actor->IsA<AGameModeBase>() || Actor->IsA<AController>() || Actor->IsA<AFPPCharacter>())
 		{
 			continue;
 		}

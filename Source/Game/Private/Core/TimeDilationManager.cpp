@@ -72,10 +72,7 @@ void UTimeDilationManager::AddTimeDilation(ETimeDilationActions TimeDilationActi
 	{
 		return;
 	}
-	if (ClearTimerManager->IsTimerActive(ClearTimer))
-	{
-		ClearTimerManager->ClearTimer(ClearTimer);
-	}
+	ClearTimerManager->ClearTimer(ClearTimer);
 	CurrentDilationValue = NewTimeDilation;
 	CurrentPriority = Priority;
 	bPendingDilation = true;
@@ -123,18 +120,11 @@ void UTimeDilationManager::ClearTimeDilationAction(int8 TimeDilationActionPriori
 
 void UTimeDilationManager::OnCutsceneStateChange(bool bIsPlaying)
 {
-	if (bIsPlaying)
+	if (bIsPlaying && CurrentPriority >= GetActionPriority(ETimeDilationActions::CUTSCENE))
 	{
-		if (!(CurrentPriority < GetActionPriority(ETimeDilationActions::CUTSCENE)))
-		{
-			EndDilation();
-		}
-		bCutscenePlaying = true;
+		EndDilation();
 	}
-	else
-	{
-		bCutscenePlaying = false;
-	}
+	bCutscenePlaying = bIsPlaying;
 }
 
 void UTimeDilationManager::EndDilation()

@@ -4,5 +4,4 @@ USpawningManager::USpawningManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;
-	DelayBetweenSpawns = 0.1f;
 }

@@ -17,11 +17,6 @@ std::atomic<bool>& SerialisationFinished()
 	return bFinished;
 }
 
-FString RegistryKey(const FString& Id)
-{
-	return Id.ToLower();
-}
-
 // Drops the trailing instance number of a spawned object's name: digits are removed from the end
 // up to the last underscore, so the id is the same in every run.
 void StripTrailingDigits(FString& Id)
@@ -111,7 +106,7 @@ void USaveCreatorComponent::RegisterSaveableObject(UObject* Object, UObject* Spa
 
 	if (Object != OwnerGameState)
 	{
-		RegisteredObjects.Add(SaveCreatorComponentPrivate::RegistryKey(Id), Object);
+		RegisteredObjects.Add(Id, Object);
 	}
 }
 
@@ -138,24 +133,18 @@ void USaveCreatorComponent::GetSaveId(UObject* Object, FString& InOutId) const
 
 void USaveCreatorComponent::RemoveDynamicRegistrations()
 {
-	const FString Suffix = SaveCreatorComponentPrivate::RegistryKey(GetDynamicIdSuffix());
-	TArray<FString> Dynamic;
-	for (const auto& Entry : RegisteredObjects)
+	for (auto It = RegisteredObjects.CreateIterator(); It; ++It)
 	{
-		if (Entry.Key.EndsWith(Suffix))
+		if (It->Key.EndsWith(GetDynamicIdSuffix()))
 		{
-			Dynamic.Add(Entry.Key);
+			It.RemoveCurrent();
 		}
-	}
-	for (const FString& Key : Dynamic)
-	{
-		RegisteredObjects.Remove(Key);
 	}
 }
 
 UObject* USaveCreatorComponent::FindRegisteredObject(const FString& Id) const
 {
-	const TWeakObjectPtr<UObject>* Found = RegisteredObjects.Find(SaveCreatorComponentPrivate::RegistryKey(Id));
+	const TWeakObjectPtr<UObject>* Found = RegisteredObjects.Find(Id);
 	return Found ? Found->Get() : nullptr;
 }
 

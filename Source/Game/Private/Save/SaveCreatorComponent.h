@@ -53,7 +53,7 @@ public:
 	int32 SaveDataVersion = 10;
 
 private:
-	// Keys are lower-cased ids so lookups ignore case.
+	// FString keys hash and compare ignoring case, so lookups by id do too.
 	TMap<FString, TWeakObjectPtr<UObject>> RegisteredObjects;
 	AMyGameStateBase* OwnerGameState = nullptr;
 };

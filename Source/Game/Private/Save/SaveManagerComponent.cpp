@@ -306,8 +306,7 @@ void USaveManagerComponent::HandleSaveProgress()
 	if (bSaveInProgress && USaveCreatorComponent::IsSerialisationFinished())
 	{
 		USaveCreatorComponent::SetSerialisationFinished(false);
-		CopyStoredThumbnail();
-		ActualSave();
+		SaveWithStoredThumbnail();
 	}
 	if (State.bSaveWriteFinished.exchange(false))
 	{

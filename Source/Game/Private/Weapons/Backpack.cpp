@@ -83,10 +83,8 @@ void UBackpack::SetMeleeWeapon(TSubclassOf<AWeapon> WeaponClass)
 
 void UBackpack::TryToAddDlcWeaponToBackpack(bool bShowHUDInfo)
 {
-	if (DeluxeEditionPlayerWeapon.Get())
-	{
-		AddItemsOfClassToBackpack(DeluxeEditionPlayerWeapon.Get(), 1, bShowHUDInfo);
-	}
+	// Without a bonus weapon class this adds nothing.
+	AddItemsOfClassToBackpack(DeluxeEditionPlayerWeapon.Get(), 1, bShowHUDInfo);
 }
 
 void UBackpack::EmptyBackpack()
