@@ -14,10 +14,10 @@ FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
 
 namespace CharacterPrivate
 {
-// The skeletal mesh component class comes with the animation module; null until it is registered.
+// The skeletal mesh component class, found by its script path.
 UClass* FindSkeletalMeshComponentClass()
 {
-	return FindObject<UClass>(nullptr, TEXT("/Script/Animation.SkeletalMeshComponent"));
+	return FindObject<UClass>(nullptr, TEXT("/Script/Engine.SkeletalMeshComponent"));
 }
 }
 

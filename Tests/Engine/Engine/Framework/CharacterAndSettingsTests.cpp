@@ -3,6 +3,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/TriggerBox.h"
 #include "FrameworkTestWorld.h"
 #include "GameFramework/Character.h"
@@ -31,7 +32,7 @@ void SpawnFloor(FTestWorld& World, double TopZ)
 }
 }
 
-TEST_F(FCharacterAndSettings, CharacterHasCapsuleMovementAndNoMeshWithoutAnimation)
+TEST_F(FCharacterAndSettings, CharacterHasCapsuleMovementAndSkeletalMesh)
 {
 	const ACharacter* Defaults = GetDefault<ACharacter>();
 	ASSERT_NE(Defaults->GetCapsuleComponent(), nullptr);
@@ -40,7 +41,11 @@ TEST_F(FCharacterAndSettings, CharacterHasCapsuleMovementAndNoMeshWithoutAnimati
 	EXPECT_FLOAT_EQ(Defaults->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight(), 88.f);
 	ASSERT_NE(Defaults->GetCharacterMovement(), nullptr);
 	EXPECT_EQ(Defaults->GetCharacterMovement()->GetFName(), FName(TEXT("CharMoveComp")));
-	EXPECT_EQ(Defaults->GetMesh(), nullptr);
+	const USkeletalMeshComponent* Mesh = Defaults->GetMesh();
+	ASSERT_NE(Mesh, nullptr);
+	EXPECT_EQ(Mesh->GetFName(), ACharacter::MeshComponentName);
+	EXPECT_EQ(Mesh->GetAttachParent(), Defaults->GetCapsuleComponent());
+	EXPECT_EQ(Mesh->GetCollisionProfileName(), FName(TEXT("CharacterMesh")));
 	// The capsule's own size, not the box around it.
 	float Radius = 0.f;
 	float HalfHeight = 0.f;

@@ -274,7 +274,7 @@ public:
 
 	FString GetAssetClassPath(const FContentValue& /*Document*/) const override
 	{
-		return TEXT("/Script/Animation.Skeleton");
+		return TEXT("/Script/Engine.Skeleton");
 	}
 };
 
@@ -325,7 +325,7 @@ public:
 
 	FString GetAssetClassPath(const FContentValue& /*Document*/) const override
 	{
-		return TEXT("/Script/Animation.SkeletalMesh");
+		return TEXT("/Script/Engine.SkeletalMesh");
 	}
 };
 

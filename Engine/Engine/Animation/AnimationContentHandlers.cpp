@@ -199,7 +199,7 @@ public:
 
 	FString GetAssetClassPath(const FContentValue& /*Document*/) const override
 	{
-		return TEXT("/Script/Animation.AnimSequence");
+		return TEXT("/Script/Engine.AnimSequence");
 	}
 };
 
@@ -246,7 +246,7 @@ public:
 
 	FString GetAssetClassPath(const FContentValue& /*Document*/) const override
 	{
-		return TEXT("/Script/Animation.AnimMontage");
+		return TEXT("/Script/Engine.AnimMontage");
 	}
 
 private:
