@@ -1,9 +1,9 @@
 #include "GameFramework/Character.h"
 
-#include "GameFramework/CharacterAnimationHooks.h"
-
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
 #include "Components/CapsuleComponent.h"
-#include "Components/MeshComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/HitResult.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/Controller.h"
@@ -11,15 +11,6 @@
 FName ACharacter::MeshComponentName(TEXT("CharacterMesh0"));
 FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
 FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
-
-namespace CharacterPrivate
-{
-// The skeletal mesh component class, found by its script path.
-UClass* FindSkeletalMeshComponentClass()
-{
-	return FindObject<UClass>(nullptr, TEXT("/Script/Engine.SkeletalMeshComponent"));
-}
-}
 
 ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -41,14 +32,11 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 		CharacterMovement->UpdatedComponent = CapsuleComponent;
 	}
 
-	if (UClass* SkeletalMeshClass = CharacterPrivate::FindSkeletalMeshComponentClass())
+	Mesh = CreateOptionalDefaultSubobject<USkeletalMeshComponent>(MeshComponentName);
+	if (Mesh)
 	{
-		Mesh = static_cast<UMeshComponent*>(CreateDefaultSubobject(MeshComponentName, UMeshComponent::StaticClass(), SkeletalMeshClass, false, false));
-		if (Mesh)
-		{
-			Mesh->SetupAttachment(CapsuleComponent);
-			Mesh->SetCollisionProfileName(FName(TEXT("CharacterMesh")));
-		}
+		Mesh->SetupAttachment(CapsuleComponent);
+		Mesh->SetCollisionProfileName(FName(TEXT("CharacterMesh")));
 	}
 }
 
@@ -90,17 +78,6 @@ void ACharacter::PawnClientRestart()
 UPawnMovementComponent* ACharacter::GetMovementComponent() const
 {
 	return CharacterMovement;
-}
-
-USkeletalMeshComponent* ACharacter::GetMesh() const
-{
-	// The skeletal mesh class derives from UMeshComponent alone, so the pointer is the same object.
-	UClass* SkeletalMeshClass = CharacterPrivate::FindSkeletalMeshComponentClass();
-	if (Mesh == nullptr || SkeletalMeshClass == nullptr || !Mesh->IsA(SkeletalMeshClass))
-	{
-		return nullptr;
-	}
-	return reinterpret_cast<USkeletalMeshComponent*>(Mesh.Get());
 }
 
 // ---- Jump ----
@@ -244,7 +221,7 @@ void ACharacter::OnStartCrouch(float HalfHeightAdjust, float /*ScaledHalfHeightA
 	if (Mesh)
 	{
 		const ACharacter* DefaultCharacter = GetDefault<ACharacter>(GetClass());
-		const UMeshComponent* DefaultMesh = DefaultCharacter ? DefaultCharacter->Mesh.Get() : nullptr;
+		const USkeletalMeshComponent* DefaultMesh = DefaultCharacter ? DefaultCharacter->Mesh.Get() : nullptr;
 		const FVector DefaultRelativeLocation = DefaultMesh ? DefaultMesh->GetRelativeLocation() : FVector::ZeroVector;
 		Mesh->SetRelativeLocation(DefaultRelativeLocation + FVector(0.0, 0.0, HalfHeightAdjust));
 	}
@@ -256,7 +233,7 @@ void ACharacter::OnEndCrouch(float /*HalfHeightAdjust*/, float /*ScaledHalfHeigh
 	if (Mesh)
 	{
 		const ACharacter* DefaultCharacter = GetDefault<ACharacter>(GetClass());
-		const UMeshComponent* DefaultMesh = DefaultCharacter ? DefaultCharacter->Mesh.Get() : nullptr;
+		const USkeletalMeshComponent* DefaultMesh = DefaultCharacter ? DefaultCharacter->Mesh.Get() : nullptr;
 		Mesh->SetRelativeLocation(DefaultMesh ? DefaultMesh->GetRelativeLocation() : FVector::ZeroVector);
 	}
 }
@@ -301,29 +278,33 @@ void ACharacter::Landed(const FHitResult& Hit)
 
 // ---- Animation ----
 
-FCharacterAnimationHooks& FCharacterAnimationHooks::Get()
-{
-	static FCharacterAnimationHooks Hooks;
-	return Hooks;
-}
-
 float ACharacter::PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate, FName StartSectionName)
 {
-	const FCharacterAnimationHooks& Hooks = FCharacterAnimationHooks::Get();
-	return Hooks.PlayAnimMontage && AnimMontage ? Hooks.PlayAnimMontage(*this, AnimMontage, InPlayRate, StartSectionName) : 0.f;
+	UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;
+	if (AnimInstance == nullptr || AnimMontage == nullptr)
+	{
+		return 0.f;
+	}
+	const float Duration = AnimInstance->Montage_Play(AnimMontage, InPlayRate);
+	if (Duration > 0.f && StartSectionName != NAME_None)
+	{
+		AnimInstance->Montage_JumpToSection(StartSectionName, AnimMontage);
+	}
+	return Duration;
 }
 
 void ACharacter::StopAnimMontage(UAnimMontage* AnimMontage)
 {
-	const FCharacterAnimationHooks& Hooks = FCharacterAnimationHooks::Get();
-	if (Hooks.StopAnimMontage)
+	UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;
+	UAnimMontage* MontageToStop = AnimMontage ? AnimMontage : (AnimInstance ? AnimInstance->GetCurrentActiveMontage() : nullptr);
+	if (AnimInstance && MontageToStop && AnimInstance->Montage_IsPlaying(MontageToStop))
 	{
-		Hooks.StopAnimMontage(*this, AnimMontage);
+		AnimInstance->Montage_Stop(MontageToStop->GetDefaultBlendOutTime(), MontageToStop);
 	}
 }
 
 UAnimMontage* ACharacter::GetCurrentMontage() const
 {
-	const FCharacterAnimationHooks& Hooks = FCharacterAnimationHooks::Get();
-	return Hooks.GetCurrentMontage ? Hooks.GetCurrentMontage(*this) : nullptr;
+	const UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;
+	return AnimInstance ? AnimInstance->GetCurrentActiveMontage() : nullptr;
 }

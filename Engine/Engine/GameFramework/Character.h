@@ -14,7 +14,6 @@ class ACharacter;
 class UAnimMontage;
 class UCapsuleComponent;
 class UCharacterMovementComponent;
-class UMeshComponent;
 class USkeletalMeshComponent;
 struct FHitResult;
 
@@ -42,9 +41,7 @@ public:
 
 	// ---- Components ----
 
-	// The skeletal mesh (null until the animation module registers its class).
-	USkeletalMeshComponent* GetMesh() const;
-	UMeshComponent* GetMeshComponent() const { return Mesh; }
+	USkeletalMeshComponent* GetMesh() const { return Mesh; }
 	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
 	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
 
@@ -144,7 +141,7 @@ public:
 
 	// ---- Animation ----
 
-	// Played on the mesh's anim instance (through the animation module); without it nothing plays.
+	// Played on the mesh's anim instance; without one nothing plays.
 	UFUNCTION(BlueprintCallable, Category = "Animation")
 	virtual float PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate = 1.f, FName StartSectionName = NAME_None);
 	UFUNCTION(BlueprintCallable, Category = "Animation")
@@ -154,7 +151,7 @@ public:
 
 private:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Character", meta = (AllowPrivateAccess = "true"))
-	TObjectPtr<UMeshComponent> Mesh;
+	TObjectPtr<USkeletalMeshComponent> Mesh;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Character", meta = (AllowPrivateAccess = "true"))
 	TObjectPtr<UCharacterMovementComponent> CharacterMovement;

@@ -1,7 +1,7 @@
 #include "GameFramework/CheatManager.h"
 
 #include "Components/CapsuleComponent.h"
-#include "Components/MeshComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/DebugCameraController.h"
 #include "Engine/Player.h"
 #include "Engine/World.h"
@@ -256,7 +256,7 @@ void UCheatManager::ChangeSize(float F)
 	{
 		Capsule->SetCapsuleSize(DefaultCapsule->GetUnscaledCapsuleRadius() * F, DefaultCapsule->GetUnscaledCapsuleHalfHeight() * F);
 	}
-	if (UMeshComponent* Mesh = Character->GetMeshComponent())
+	if (USkeletalMeshComponent* Mesh = Character->GetMesh())
 	{
 		Mesh->SetRelativeScale3D(FVector(F));
 	}
