@@ -3,7 +3,7 @@
 #include "AI/CoverBoundsVolume.h"
 #include "AI/CoverComponent.h"
 #include "AI/ReferencePointOnMap.h"
-#include "AI/ShootingPositionBoundsVolume.h"
+#include "AI/SpecialShootingPosBoundsVolume.h"
 
 FReferencePointsManager::FReferencePointsManager(UClass* InBoundsVolumeClass)
 	: BoundsVolumeClass(InBoundsVolumeClass)
