@@ -1,12 +1,15 @@
 #include "Core/CleanBodiesManager.h"
 
 #include "Core/GameStateTypes.h"
+#include "Core/MapScopedState.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
 FCleanBodiesManager& FCleanBodiesManager::Get()
 {
 	static FCleanBodiesManager Instance;
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("CleanBodies"), [] { Instance.Reset(); });
+	(void)bMapScoped;
 	return Instance;
 }
 

@@ -2,7 +2,7 @@
 
 // FCleanBodiesManager: the process-wide dead-body registry. It collects corpses and destroys them
 // later so a map never holds more than its settings allow; it outlives maps, so the game state
-// initialises it per map and resets it when the map ends.
+// initialises it per map and the map-scoped reset point empties it when the map ends.
 
 #include "CoreMinimal.h"
 #include "Containers/Array.h"
@@ -18,7 +18,8 @@ struct FCleanBodiesConfig;
 class FCleanBodiesManager
 {
 public:
-	// The single instance: a function-local static, safe to reach during static initialisation.
+	// The single instance: a function-local static, safe to reach during static initialisation;
+	// it joins the map-scoped reset point when it is built.
 	static FCleanBodiesManager& Get();
 
 	FCleanBodiesManager();
