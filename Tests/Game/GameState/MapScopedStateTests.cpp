@@ -99,7 +99,7 @@ namespace MapScopedStateTestsPrivate
 			[]()
 			{
 				const FCleanBodiesManager& Bodies = FCleanBodiesManager::Get();
-				return Bodies.GetNumBodies() + Bodies.NamedBodies.Num() + Bodies.NamedBodyCounts.Num() + (Bodies.GetFirstPending() ? 1 : 0)
+				return Bodies.GetNumBodies() + Bodies.NamedBodies.Num() + Bodies.NamedBodyCounts.Num() + Bodies.GetPendingBodies().Num()
 					+ Bodies.DeferredDestroyList.Num() + Bodies.IgnoredActors.Num() > 0 || Bodies.World.IsValid(true);
 			}});
 		Cases.Add({TEXT("LightOwners"),
