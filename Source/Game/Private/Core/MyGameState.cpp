@@ -650,22 +650,22 @@ bool AMyGameState::MarkMapLocationCompleted_Implementation(AActor* Location)
 	{
 		return false;
 	}
-	FMapLocationDataArray& Entry = GetCurrentLevelEntry();
-	const int32 Index = FindLocationMatch(Entry, Location);
-	if (Index != INDEX_NONE)
+	int32 Index = FindLocationMatch(GetCurrentLevelEntry(), Location);
+	if (Index == INDEX_NONE)
 	{
-		const bool bWasCompleted = Entry.Locations[Index].bCompleted;
-		Entry.Locations[Index].bCompleted = true;
-		OnLocationCompleted.Broadcast(Location);
-		return !bWasCompleted;
+		// One discovery attempt; a location still without a record (no map component) stays as it is.
+		DiscoverMapLocation(Location);
+		Index = FindLocationMatch(GetCurrentLevelEntry(), Location);
+		if (Index == INDEX_NONE)
+		{
+			return false;
+		}
 	}
-	DiscoverMapLocation(Location);
-	// Only once it is recorded: a location that cannot be discovered would otherwise recurse for ever.
-	if (FindLocationMatch(GetCurrentLevelEntry(), Location) != INDEX_NONE)
-	{
-		MarkMapLocationCompleted(Location);
-	}
-	return true;
+	FMapLocationData& Data = GetCurrentLevelEntry().Locations[Index];
+	const bool bWasCompleted = Data.bCompleted;
+	Data.bCompleted = true;
+	OnLocationCompleted.Broadcast(Location);
+	return !bWasCompleted;
 }
 
 bool AMyGameState::IsLocationDiscovered(AActor* Location, FMapLocationData& Data)
