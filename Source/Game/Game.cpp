@@ -1,6 +1,16 @@
 #include "Game.h"
 
+#include "Core/MapScopedState.h"
 #include "Modules/ModuleManager.h"
 
-// The default game-module implementation: the module has no start-up or shut-down work of its own.
-IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Game, "CorvaneSablewick");
+IMPLEMENT_PRIMARY_GAME_MODULE(FGameModule, Game, "CorvaneSablewick");
+
+void FGameModule::StartupModule()
+{
+	FMapScopedState::BindWorldCleanup();
+}
+
+void FGameModule::ShutdownModule()
+{
+	FMapScopedState::UnbindWorldCleanup();
+}

@@ -17,7 +17,7 @@
 #include "GameFramework/Controller.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/GameStateBase.h"
-#include "GameFramework/OnlineReplStructs.h"
+#include "GameFramework/UniqueNetIdRepl.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Subsystems/WorldSubsystem.h"

@@ -8,7 +8,7 @@
 #include "Delegates/DelegateCombinations.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Info.h"
-#include "GameFramework/OnlineReplStructs.h"
+#include "GameFramework/UniqueNetIdRepl.h"
 #include "Templates/SubclassOf.h"
 
 #include "GameModeBase.generated.h"

@@ -22,7 +22,7 @@
 #include "GameFramework/PawnMovementComponent.h"
 #include "GameFramework/PlayerInput.h"
 #include "GameFramework/PlayerState.h"
-#include "GameFramework/ObserverPawn.h"
+#include "GameFramework/SpectatorPawn.h"
 #include "GameFramework/WorldSettings.h"
 #include "LatentActions.h"
 #include "Misc/StringOutputDevice.h"

@@ -7,7 +7,7 @@
 #include "LevelSequence/MovieScene.h"
 #include "LevelSequence/MovieSceneCameraCutSection.h"
 #include "LevelSequence/MovieSceneCameraCutTrack.h"
-#include "LevelSequence/MovieSceneEventSection.h"
+#include "LevelSequence/MovieSceneEventTriggerSection.h"
 #include "LevelSequence/MovieSceneEventTrack.h"
 #include "LevelSequence/MovieScenePropertyTrack.h"
 #include "UObject/Package.h"

@@ -10,7 +10,7 @@
 #include "LevelSequence/MovieScene.h"
 #include "LevelSequence/MovieSceneCameraCutSection.h"
 #include "LevelSequence/MovieSceneCameraCutTrack.h"
-#include "LevelSequence/MovieSceneEventSection.h"
+#include "LevelSequence/MovieSceneEventTriggerSection.h"
 #include "LevelSequence/MovieSceneEventTrack.h"
 #include "LevelSequence/MovieSceneSequence.h"
 #include "Logging/LogMacros.h"

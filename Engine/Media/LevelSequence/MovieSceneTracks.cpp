@@ -1,6 +1,6 @@
 #include "LevelSequence/MovieSceneCameraCutSection.h"
 #include "LevelSequence/MovieSceneCameraCutTrack.h"
-#include "LevelSequence/MovieSceneEventSection.h"
+#include "LevelSequence/MovieSceneEventTriggerSection.h"
 #include "LevelSequence/MovieSceneEventTrack.h"
 #include "LevelSequence/MovieScenePropertyTrack.h"
 #include "LevelSequence/MovieSceneSection.h"

@@ -2,7 +2,7 @@
 
 #include "Blueprint/GameViewportSubsystem.h"
 #include "Components/ComboBoxStringMenu.h"
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Math/UnrealMathUtility.h"
 

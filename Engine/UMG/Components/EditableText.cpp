@@ -1,7 +1,7 @@
 #include "Components/EditableText.h"
 
 #include "Engine/Font.h"
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 #include "Math/UnrealMathUtility.h"
 
 UEditableText::UEditableText(const FObjectInitializer& ObjectInitializer)

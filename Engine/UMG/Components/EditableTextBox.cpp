@@ -1,7 +1,7 @@
 #include "Components/EditableTextBox.h"
 
 #include "Engine/Font.h"
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 #include "Math/UnrealMathUtility.h"
 
 UEditableTextBox::UEditableTextBox(const FObjectInitializer& ObjectInitializer)

@@ -1,7 +1,7 @@
 #include "Components/RichTextBlockImageDecorator.h"
 
 #include "Components/RichTextBlock.h"
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 #include "Math/UnrealMathUtility.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogRichTextImage, Log, All);

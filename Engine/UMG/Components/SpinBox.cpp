@@ -1,6 +1,6 @@
 #include "Components/SpinBox.h"
 
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 #include "InputCoreTypes.h"
 #include "Math/NumericLimits.h"
 #include "Math/UnrealMathUtility.h"

@@ -7,7 +7,7 @@
 #include "AI/Cover.h"
 #include "AI/CoverComponent.h"
 #include "AI/ReferencePointsManager.h"
-#include "AI/ShootingPosition.h"
+#include "AI/SpecialShootingPosition.h"
 #include "Core/CleanBodiesManager.h"
 #include "Core/MyGameState.h"
 #include "Core/OptimizationSettings.h"

@@ -484,9 +484,12 @@ TEST(GameState, DiscoveringAndCompletingMapLocations)
 	EXPECT_FALSE(State->MarkMapLocationCompleted(Mine));
 	EXPECT_EQ(Listener->Discovered, 2);
 	EXPECT_EQ(Listener->Completed, 2);
-	// An actor that can never be discovered does not loop.
-	EXPECT_TRUE(State->MarkMapLocationCompleted(Plain));
+	// An actor that can never be discovered (no map component): one attempt, then false, no event.
+	EXPECT_FALSE(State->MarkMapLocationCompleted(Plain));
+	EXPECT_FALSE(State->MarkMapLocationCompleted(Plain));
 	EXPECT_FALSE(State->IsLocationDiscovered(Plain, Data));
+	EXPECT_EQ(Listener->Discovered, 2);
+	EXPECT_EQ(Listener->Completed, 2);
 
 	State->ChangeMapLocationDescription(Camp, FText::FromString(TEXT("Burnt camp")));
 	State->ChangeMapLocationIcon(Camp, nullptr);

@@ -24,6 +24,8 @@
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "Kismet/GameplayStatics.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/Paths.h"
 #include "LevelFlow/ActorActivationsManager.h"
 #include "LevelFlow/BinkManagerComponent.h"
 #include "LevelFlow/CutsceneManager.h"
@@ -418,6 +420,22 @@ TEST(LibraryGetters, ObjectsVersionsAndTexts)
 
 	EXPECT_EQ(UGlobalFunctionLibrary::GetSourceStringOfText(FText::FromString(TEXT("Raw text"))), TEXT("Raw text"));
 	EXPECT_EQ(UGlobalFunctionLibrary::GetSourceStringOfText(NSLOCTEXT("LibraryTests", "Key", "Source words")), TEXT("Source words"));
+}
+
+// As the game ships, the menus show the project version of the shipped game configuration.
+TEST(LibraryGetters, ShippedConfigGivesTheMenuTheProjectVersion)
+{
+	FTestWorld World;
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	FConfigFile Shipped;
+	ASSERT_TRUE(Shipped.Read(FPaths::ProjectConfigDir() + TEXT("DefaultGame.ini")));
+	FString ProjectVersion;
+	ASSERT_TRUE(Shipped.GetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectVersion"), ProjectVersion));
+	ASSERT_FALSE(ProjectVersion.IsEmpty());
+
+	EXPECT_EQ(GetDefault<UCustomGameSettings>()->MenuProjectVersion, ProjectVersion);
+	EXPECT_EQ(UGlobalFunctionLibrary::GetMenuProjectVersion(), ProjectVersion);
+	EXPECT_EQ(UGlobalFunctionLibrary::GetMenuProjectVersion(), UGlobalFunctionLibrary::GetCurrentProjectVersion());
 }
 
 // The attribute set comes from the game's ability system, found on the actor or through the

@@ -4,7 +4,7 @@
 #include "Blueprint/UserWidget.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameInstance.h"
-#include "GenericPlatform/IInputInterface.h"
+#include "GenericPlatform/InputDeviceScope.h"
 #include "HUD/HUDWidget.h"
 #include "HUD/MenuUserWidget.h"
 #include "LibraryTestSupport.h"

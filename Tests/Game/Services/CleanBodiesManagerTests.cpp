@@ -107,6 +107,36 @@ TEST_F(CleanBodiesManagerTest, TickKeepsTheNewestBodiesWithinTheLimit)
 	EXPECT_EQ(Manager.GetNumBodies(), 2);
 }
 
+// Oldest first, skipping a body that became ignored after it was registered; the survivors keep
+// their order for the next pass.
+TEST_F(CleanBodiesManagerTest, TickCleansOldestFirstPastIgnoredBodies)
+{
+	FCleanBodiesManager& Manager = FCleanBodiesManager::Get();
+	TArray<AServicesTestStillActor*> Bodies;
+	for (int32 Index = 0; Index < 5; ++Index)
+	{
+		Bodies.Add(World->Spawn<AServicesTestStillActor>());
+		Manager.AddBody(Bodies.Last());
+	}
+	Manager.AddIgnoredActor(Bodies[1]);
+	Manager.MaxCarcasses = 2;
+	Manager.Tick();
+	World->Step();
+	EXPECT_FALSE(IsValid(Bodies[0]));
+	EXPECT_TRUE(IsValid(Bodies[1])) << "ignored";
+	EXPECT_FALSE(IsValid(Bodies[2]));
+	EXPECT_FALSE(IsValid(Bodies[3]));
+	EXPECT_TRUE(IsValid(Bodies[4])) << "the newest stays";
+	EXPECT_EQ(Manager.GetBodies(), TArray<TWeakObjectPtr<AActor>>({Bodies[1], Bodies[4]}));
+
+	Manager.MaxCarcasses = 1;
+	Manager.Tick();
+	World->Step();
+	EXPECT_FALSE(IsValid(Bodies[4]));
+	EXPECT_EQ(Manager.GetBodies(), TArray<TWeakObjectPtr<AActor>>({Bodies[1]}));
+	EXPECT_EQ(Manager.CleanCounter, 2);
+}
+
 TEST_F(CleanBodiesManagerTest, ResetEmptiesTheListsAndForgetsTheMap)
 {
 	FCleanBodiesManager& Manager = FCleanBodiesManager::Get();
@@ -131,7 +161,7 @@ TEST_F(CleanBodiesManagerTest, ResetEmptiesTheListsAndForgetsTheMap)
 	EXPECT_EQ(Manager.NamedBodies.Num(), 0);
 	EXPECT_EQ(Manager.NamedBodyCounts.Num(), 0);
 	EXPECT_EQ(Manager.GetNumBodies(), 0);
-	EXPECT_EQ(Manager.GetFirstPending(), nullptr);
+	EXPECT_TRUE(Manager.GetPendingBodies().IsEmpty());
 	EXPECT_EQ(Manager.CleanCounter, 0);
 	EXPECT_EQ(Manager.IgnoredActors.Num(), 0);
 	EXPECT_FALSE(Manager.World.IsValid());

@@ -3,7 +3,8 @@
 #include "AI/CoverBoundsVolume.h"
 #include "AI/CoverComponent.h"
 #include "AI/ReferencePointOnMap.h"
-#include "AI/ShootingPositionBoundsVolume.h"
+#include "AI/SpecialShootingPosBoundsVolume.h"
+#include "Core/MapScopedState.h"
 
 FReferencePointsManager::FReferencePointsManager(UClass* InBoundsVolumeClass)
 	: BoundsVolumeClass(InBoundsVolumeClass)
@@ -22,12 +23,16 @@ void FReferencePointsManager::Reset()
 FCoversManager& FReferencePointsManager::GetCovers()
 {
 	static FCoversManager Covers(ACoverBoundsVolume::StaticClass());
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("Covers"), [] { Covers.Reset(); });
+	(void)bMapScoped;
 	return Covers;
 }
 
 FReferencePointsManager& FReferencePointsManager::GetSpecialShootingPositions()
 {
 	static FReferencePointsManager SpecialShootingPositions(ASpecialShootingPosBoundsVolume::StaticClass());
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("SpecialShootingPositions"), [] { SpecialShootingPositions.Reset(); });
+	(void)bMapScoped;
 	return SpecialShootingPositions;
 }
 

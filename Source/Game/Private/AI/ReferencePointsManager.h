@@ -2,8 +2,8 @@
 
 // FReferencePointsManager: the process-wide registry of one kind of reference point, which
 // knows the free and the occupied points and the location-only reservations. Two exist, the
-// covers and the special shooting positions; they outlive maps and the game state resets both
-// when a map ends. Points are held weakly so that a point gone with its map never dangles.
+// covers and the special shooting positions; they outlive maps and the map-scoped reset point
+// empties both when a map ends. Points are held weakly so that a point gone with its map never dangles.
 
 #include "CoreMinimal.h"
 #include "Containers/Array.h"

@@ -1,22 +1,19 @@
 #include "Core/CleanBodiesManager.h"
 
 #include "Core/GameStateTypes.h"
+#include "Core/MapScopedState.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
 FCleanBodiesManager& FCleanBodiesManager::Get()
 {
 	static FCleanBodiesManager Instance;
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("CleanBodies"), [] { Instance.Reset(); });
+	(void)bMapScoped;
 	return Instance;
 }
 
 FCleanBodiesManager::FCleanBodiesManager() = default;
-
-FCleanBodiesManager::~FCleanBodiesManager()
-{
-	EmptyBodies();
-	EmptyPendingQueue();
-}
 
 void FCleanBodiesManager::Init(const FCleanBodiesConfig& Config, UWorld* InWorld)
 {
@@ -79,50 +76,21 @@ bool FCleanBodiesManager::IsIgnored(const AActor* Actor) const
 
 void FCleanBodiesManager::AddBody(AActor* Body)
 {
-	if (!Body || IsIgnored(Body))
+	if (!Body || IsIgnored(Body) || Bodies.Contains(TWeakObjectPtr<AActor>(Body)))
 	{
 		return;
 	}
-	for (FBodyNode* Node = BodiesHead; Node; Node = Node->Next)
-	{
-		if (Node->Body.Get() == Body)
-		{
-			return;
-		}
-	}
-	FBodyNode* Node = new FBodyNode();
-	Node->Body = Body;
-	Node->Prev = BodiesTail;
-	if (BodiesTail)
-	{
-		BodiesTail->Next = Node;
-	}
-	else
-	{
-		BodiesHead = Node;
-	}
-	BodiesTail = Node;
-	++NumBodies;
+	Bodies.Add(TWeakObjectPtr<AActor>(Body));
 }
 
 void FCleanBodiesManager::RemoveBody(AActor* Body)
 {
-	for (FBodyNode* Node = BodiesHead; Node; Node = Node->Next)
+	// The first entry that resolves to Body: null takes out the oldest entry already gone.
+	const int32 Index = Bodies.IndexOfByPredicate([Body](const TWeakObjectPtr<AActor>& Entry) { return Entry.Get() == Body; });
+	if (Index != INDEX_NONE)
 	{
-		if (Node->Body.Get() == Body)
-		{
-			UnlinkBody(Node);
-			return;
-		}
+		Bodies.RemoveAt(Index);
 	}
-}
-
-void FCleanBodiesManager::UnlinkBody(FBodyNode* Node)
-{
-	(Node->Prev ? Node->Prev->Next : BodiesHead) = Node->Next;
-	(Node->Next ? Node->Next->Prev : BodiesTail) = Node->Prev;
-	delete Node;
-	--NumBodies;
 }
 
 void FCleanBodiesManager::DestroyBody(AActor* Body)
@@ -144,12 +112,8 @@ void FCleanBodiesManager::DestroyBody(AActor* Body)
 void FCleanBodiesManager::CleanAllBodies()
 {
 	// Taken out of the list first: destroying a body may run code that registers or removes others.
-	TArray<TWeakObjectPtr<AActor>> ToClean;
-	for (FBodyNode* Node = BodiesHead; Node; Node = Node->Next)
-	{
-		ToClean.Add(Node->Body);
-	}
-	EmptyBodies();
+	const TArray<TWeakObjectPtr<AActor>> ToClean = MoveTemp(Bodies);
+	Bodies.Reset();
 	for (const TWeakObjectPtr<AActor>& Body : ToClean)
 	{
 		AActor* Actor = Body.Get();
@@ -163,31 +127,23 @@ void FCleanBodiesManager::CleanAllBodies()
 void FCleanBodiesManager::Tick()
 {
 	// Bodies that are gone are forgotten, then the oldest go until the limit holds.
-	for (FBodyNode* Node = BodiesHead; Node;)
-	{
-		FBodyNode* Next = Node->Next;
-		if (!Node->Body.IsValid())
-		{
-			UnlinkBody(Node);
-		}
-		Node = Next;
-	}
+	Bodies.RemoveAll([](const TWeakObjectPtr<AActor>& Body) { return !Body.IsValid(); });
 	if (MaxCarcasses < 0)
 	{
 		return;
 	}
 	++CleanCounter;
 	TArray<AActor*> ToClean;
-	for (FBodyNode* Node = BodiesHead; Node && NumBodies > MaxCarcasses;)
+	for (int32 Index = 0; Index < Bodies.Num() && Bodies.Num() > MaxCarcasses;)
 	{
-		FBodyNode* Next = Node->Next;
-		AActor* Body = Node->Body.Get();
-		if (!IsIgnored(Body))
+		AActor* Body = Bodies[Index].Get();
+		if (IsIgnored(Body))
 		{
-			ToClean.Add(Body);
-			UnlinkBody(Node);
+			++Index;
+			continue;
 		}
-		Node = Next;
+		ToClean.Add(Body);
+		Bodies.RemoveAt(Index);
 	}
 	for (AActor* Body : ToClean)
 	{
@@ -205,48 +161,19 @@ void FCleanBodiesManager::AddDeferredDestroy(AActor* Actor)
 
 void FCleanBodiesManager::QueueBody(AActor* Body)
 {
-	if (!Body)
+	if (Body)
 	{
-		return;
+		PendingBodies.Add(TWeakObjectPtr<AActor>(Body));
 	}
-	FPendingNode* Node = new FPendingNode();
-	Node->Body = Body;
-	(PendingTail ? PendingTail->Next : PendingHead) = Node;
-	PendingTail = Node;
-}
-
-void FCleanBodiesManager::EmptyBodies()
-{
-	for (FBodyNode* Node = BodiesHead; Node;)
-	{
-		FBodyNode* Next = Node->Next;
-		delete Node;
-		Node = Next;
-	}
-	BodiesHead = nullptr;
-	BodiesTail = nullptr;
-	NumBodies = 0;
-}
-
-void FCleanBodiesManager::EmptyPendingQueue()
-{
-	for (FPendingNode* Node = PendingHead; Node;)
-	{
-		FPendingNode* Next = Node->Next;
-		delete Node;
-		Node = Next;
-	}
-	PendingHead = nullptr;
-	PendingTail = nullptr;
 }
 
 void FCleanBodiesManager::Reset()
 {
 	NamedBodyCounts.Empty();
 	NamedBodies.Empty();
-	EmptyPendingQueue();
+	PendingBodies.Empty();
 	CleanCounter = 0;
-	EmptyBodies();
+	Bodies.Empty();
 	// Copied out: destroying an actor may queue more.
 	TArray<TWeakObjectPtr<AActor>> ToDestroy = MoveTemp(DeferredDestroyList);
 	DeferredDestroyList.Empty();

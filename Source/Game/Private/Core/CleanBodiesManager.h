@@ -2,7 +2,7 @@
 
 // FCleanBodiesManager: the process-wide dead-body registry. It collects corpses and destroys them
 // later so a map never holds more than its settings allow; it outlives maps, so the game state
-// initialises it per map and resets it when the map ends.
+// initialises it per map and the map-scoped reset point empties it when the map ends.
 
 #include "CoreMinimal.h"
 #include "Containers/Array.h"
@@ -18,11 +18,11 @@ struct FCleanBodiesConfig;
 class FCleanBodiesManager
 {
 public:
-	// The single instance: a function-local static, safe to reach during static initialisation.
+	// The single instance: a function-local static, safe to reach during static initialisation;
+	// it joins the map-scoped reset point when it is built.
 	static FCleanBodiesManager& Get();
 
 	FCleanBodiesManager();
-	~FCleanBodiesManager();
 	FCleanBodiesManager(const FCleanBodiesManager&) = delete;
 	FCleanBodiesManager& operator=(const FCleanBodiesManager&) = delete;
 
@@ -71,35 +71,18 @@ public:
 	bool bDestroyDeadPawnsPlacedOnMap = false;
 	int32 CleanCounter = 0;
 
-	// Registered bodies, oldest first, as a doubly linked list.
-	struct FBodyNode
-	{
-		TWeakObjectPtr<AActor> Body;
-		FBodyNode* Prev = nullptr;
-		FBodyNode* Next = nullptr;
-	};
-	FBodyNode* GetFirstBody() const { return BodiesHead; }
-	int32 GetNumBodies() const { return NumBodies; }
+	// Registered bodies, oldest first.
+	const TArray<TWeakObjectPtr<AActor>>& GetBodies() const { return Bodies; }
+	int32 GetNumBodies() const { return Bodies.Num(); }
 
-	// Bodies queued by the clean-up pass, and what runs when one is cleaned.
-	struct FPendingNode
-	{
-		TWeakObjectPtr<AActor> Body;
-		FPendingNode* Next = nullptr;
-	};
-	FPendingNode* GetFirstPending() const { return PendingHead; }
+	// Bodies queued by the clean-up pass, in queue order, and what runs when one is cleaned.
+	const TArray<TWeakObjectPtr<AActor>>& GetPendingBodies() const { return PendingBodies; }
 	TFunction<void(AActor*)> OnBodyCleaned;
 
 private:
-	void UnlinkBody(FBodyNode* Node);
-	void EmptyBodies();
-	void EmptyPendingQueue();
 	// Destroys the body, running OnBodyCleaned first.
 	void DestroyBody(AActor* Body);
 
-	FBodyNode* BodiesHead = nullptr;
-	FBodyNode* BodiesTail = nullptr;
-	int32 NumBodies = 0;
-	FPendingNode* PendingHead = nullptr;
-	FPendingNode* PendingTail = nullptr;
+	TArray<TWeakObjectPtr<AActor>> Bodies;
+	TArray<TWeakObjectPtr<AActor>> PendingBodies;
 };

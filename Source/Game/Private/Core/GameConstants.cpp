@@ -1,5 +1,6 @@
 #include "Core/GameConstants.h"
 
+#include "Core/MapScopedState.h"
 #include "Dialogue/DialogueTimeline.h"
 #include "Weapons/RifleParameters.h"
 
@@ -129,6 +130,8 @@ namespace GameStatics
 TQueue<FSaveQueueEntry, EQueueMode::Spsc>& GetSaveQueue()
 {
 	static TQueue<FSaveQueueEntry, EQueueMode::Spsc> Queue;
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("SaveQueue"), [] { Queue.Empty(); });
+	(void)bMapScoped;
 	return Queue;
 }
 

@@ -126,7 +126,8 @@ struct FSaveQueueEntry
 
 namespace GameStatics
 {
-	// The save creator's queue: its game thread fills it, its writing step drains it.
+	// The save creator's queue: the game thread fills it and the writing step, on the game thread
+	// too, drains it (only finished bytes go to the save worker); emptied when the map ends.
 	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& GetSaveQueue();
 	// The timeline used when a chosen dialogue option has none of its own.
 	const FDialogueTimeline& GetDefaultDialogueTimeline();

@@ -1,7 +1,7 @@
 #include "Core/MyGameInstance.h"
 
 #include "Core/MyActivityManager.h"
-#include "GenericPlatform/IInputInterface.h"
+#include "GenericPlatform/InputDeviceScope.h"
 #include "LevelFlow/SkippingComponent.h"
 
 namespace MyGameInstancePrivate

@@ -3,7 +3,6 @@
 #include "AI/AIThreatsManager.h"
 #include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
-#include "AI/ReferencePointsManager.h"
 #include "ArticyDatabase.h"
 #include "AudioDevice.h"
 #include "Characters/Components/HealthComponent.h"
@@ -12,6 +11,7 @@
 #include "Core/DataTableStore.h"
 #include "Core/GetComponentByNameOrClass.h"
 #include "Core/GlobalFunctionLibrary.h"
+#include "Core/MapScopedState.h"
 #include "Core/MyGameInstance.h"
 #include "Core/MyGameMode.h"
 #include "Core/MyGameUserSettings.h"
@@ -29,7 +29,6 @@
 #include "HUD/ObjectOnMapComponent.h"
 #include "Interaction/DestructibleManager.h"
 #include "Interaction/EffectsManagerComponent.h"
-#include "Interaction/EffectsPool.h"
 #include "Interaction/ImpactEffectsRegistry.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/ActorActivationsManager.h"
@@ -43,7 +42,6 @@
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Online/GameAchievements.h"
 #include "Online/GameStatistics.h"
-#include "Player/GameplayAbilityArmorRicochet.h"
 #include "Player/PlayerDetectiveModeManager.h"
 #include "Player/PlayerProgressionManager.h"
 #include "Player/PlayerTargetingManager.h"
@@ -58,7 +56,6 @@
 #include "Weapons/ChipItem.h"
 #include "Weapons/LootItemsManager.h"
 #include "Weapons/MeleeWeapon.h"
-#include "Weapons/RifleShotRegistry.h"
 #include "Weapons/SharedSupplyLocker.h"
 #include "Weapons/Weapon.h"
 
@@ -338,13 +335,7 @@ void AMyGameState::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	GetWorldTimerManager().ClearAllTimersForObject(this);
 	// The process-wide registries outlive the map; nothing of this one may reach the next.
-	GetRifleShotRegistry().Reset();
-	UGameplayAbilityArmorRicochet::GetRicochetRegistry().Reset();
-	FEffectsPool::Get().Empty();
-	FReferencePointsManager::GetCovers().Reset();
-	FReferencePointsManager::GetSpecialShootingPositions().Reset();
-	FCleanBodiesManager::Get().Reset();
-	UEffectsManagerComponent::GetImpactEffectsRegistry().Clear();
+	FMapScopedState::ResetAll();
 	Super::EndPlay(EndPlayReason);
 }
 
@@ -659,22 +650,22 @@ bool AMyGameState::MarkMapLocationCompleted_Implementation(AActor* Location)
 	{
 		return false;
 	}
-	FMapLocationDataArray& Entry = GetCurrentLevelEntry();
-	const int32 Index = FindLocationMatch(Entry, Location);
-	if (Index != INDEX_NONE)
+	int32 Index = FindLocationMatch(GetCurrentLevelEntry(), Location);
+	if (Index == INDEX_NONE)
 	{
-		const bool bWasCompleted = Entry.Locations[Index].bCompleted;
-		Entry.Locations[Index].bCompleted = true;
-		OnLocationCompleted.Broadcast(Location);
-		return !bWasCompleted;
+		// One discovery attempt; a location still without a record (no map component) stays as it is.
+		DiscoverMapLocation(Location);
+		Index = FindLocationMatch(GetCurrentLevelEntry(), Location);
+		if (Index == INDEX_NONE)
+		{
+			return false;
+		}
 	}
-	DiscoverMapLocation(Location);
-	// Only once it is recorded: a location that cannot be discovered would otherwise recurse for ever.
-	if (FindLocationMatch(GetCurrentLevelEntry(), Location) != INDEX_NONE)
-	{
-		MarkMapLocationCompleted(Location);
-	}
-	return true;
+	FMapLocationData& Data = GetCurrentLevelEntry().Locations[Index];
+	const bool bWasCompleted = Data.bCompleted;
+	Data.bCompleted = true;
+	OnLocationCompleted.Broadcast(Location);
+	return !bWasCompleted;
 }
 
 bool AMyGameState::IsLocationDiscovered(AActor* Location, FMapLocationData& Data)

@@ -142,6 +142,8 @@ public:
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "MapLocations")
 	bool DiscoverMapLocation(AActor* Location);
 
+	// Completes the location, discovering it first when needed. False when it was completed before;
+	// false with no event when it cannot be discovered.
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "MapLocations")
 	bool MarkMapLocationCompleted(AActor* Location);
 

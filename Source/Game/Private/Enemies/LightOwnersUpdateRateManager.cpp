@@ -1,5 +1,6 @@
 #include "Enemies/LightOwnersUpdateRateManager.h"
 
+#include "Core/MapScopedState.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -17,6 +18,15 @@ ULightOwnersUpdateRateManager* ULightOwnersUpdateRateManager::Get()
 		Instance = NewObject<ULightOwnersUpdateRateManager>(GetTransientPackage(), ULightOwnersUpdateRateManager::StaticClass(), TEXT("LightOwnersUpdateRateManager"));
 		Instance->AddToRoot();
 	}
+	// Joins once; a replacement instance is reached through the same static.
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("LightOwners"), []
+	{
+		if (IsValid(Instance))
+		{
+			Instance->Reset();
+		}
+	});
+	(void)bMapScoped;
 	return Instance;
 }
 
@@ -31,6 +41,11 @@ void ULightOwnersUpdateRateManager::RegisterMember(AActor* Member)
 void ULightOwnersUpdateRateManager::UnRegisterMember(AActor* Member)
 {
 	Members.Remove(TWeakObjectPtr<AActor>(Member));
+}
+
+void ULightOwnersUpdateRateManager::Reset()
+{
+	Members.Empty();
 }
 
 void ULightOwnersUpdateRateManager::Tick()

@@ -1,7 +1,8 @@
 #pragma once
 
 // ULightOwnersUpdateRateManager: the single manager of the actors that own dynamic lights; the
-// game state ticks it every frame. For now its tick only lets go of owners that are gone.
+// game state ticks it every frame. For now its tick only lets go of owners that are gone. Its
+// members are forgotten at the map-scoped reset.
 
 #include "CoreMinimal.h"
 #include "Containers/Array.h"
@@ -29,6 +30,9 @@ public:
 
 	// Updates the registered light owners: drops those that are gone.
 	void Tick();
+
+	// Forgets every member (end of a map).
+	void Reset();
 
 	const TArray<TWeakObjectPtr<AActor>>& GetMembers() const { return Members; }
 

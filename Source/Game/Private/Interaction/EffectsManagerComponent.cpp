@@ -1,5 +1,6 @@
 #include "Interaction/EffectsManagerComponent.h"
 
+#include "Core/MapScopedState.h"
 #include "Interaction/ImpactEffectsRegistry.h"
 
 UEffectsManagerComponent::UEffectsManagerComponent(const FObjectInitializer& ObjectInitializer)
@@ -10,5 +11,7 @@ UEffectsManagerComponent::UEffectsManagerComponent(const FObjectInitializer& Obj
 FImpactEffectsRegistry& UEffectsManagerComponent::GetImpactEffectsRegistry()
 {
 	static FImpactEffectsRegistry Registry;
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("ImpactEffects"), [] { Registry.Clear(); });
+	(void)bMapScoped;
 	return Registry;
 }

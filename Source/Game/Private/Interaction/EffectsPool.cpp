@@ -1,6 +1,7 @@
 #include "Interaction/EffectsPool.h"
 
 #include "Core/GlobalFunctionLibrary.h"
+#include "Core/MapScopedState.h"
 #include "Core/OptimizationSettings.h"
 #include "Engine/World.h"
 #include "Interaction/ImpactEffectsRegistry.h"
@@ -42,6 +43,8 @@ ComponentType* TakeFromRegistry(UWorld* World, TemplateType* Template, const FVe
 FEffectsPool& FEffectsPool::Get()
 {
 	static FEffectsPool Pool;
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("EffectActorPools"), [] { Pool.Empty(); });
+	(void)bMapScoped;
 	return Pool;
 }
 

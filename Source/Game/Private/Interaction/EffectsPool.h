@@ -2,7 +2,7 @@
 
 // FEffectsPool: the process-wide effect pool. It spawns impact effects from the impact-effects
 // registry where the game's particle-spawn optimisation allows, and keeps the effect-actor pools
-// (one per actor class) that the game state empties at the end of a map.
+// (one per actor class) that the map-scoped reset point empties at the end of a map.
 
 #include "CoreMinimal.h"
 #include "Containers/Map.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 // FImpactEffectsRegistry: the process-wide pools of impact and blood effects, one entry per
-// template. The game state hands finished components back every frame and clears the pools at
-// the end of a map.
+// template. The game state hands finished components back every frame; the map-scoped reset
+// point clears the pools at the end of a map.
 
 #include "CoreMinimal.h"
 #include "Containers/Map.h"

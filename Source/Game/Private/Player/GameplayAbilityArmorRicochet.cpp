@@ -1,5 +1,7 @@
 #include "Player/GameplayAbilityArmorRicochet.h"
 
+#include "Core/MapScopedState.h"
+
 namespace GameplayAbilityArmorRicochetPrivate
 {
 FRicochetRegistry MakeRegistry()
@@ -13,5 +15,7 @@ FRicochetRegistry MakeRegistry()
 FRicochetRegistry& UGameplayAbilityArmorRicochet::GetRicochetRegistry()
 {
 	static FRicochetRegistry Registry = GameplayAbilityArmorRicochetPrivate::MakeRegistry();
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("Ricochets"), [] { Registry.Reset(); });
+	(void)bMapScoped;
 	return Registry;
 }

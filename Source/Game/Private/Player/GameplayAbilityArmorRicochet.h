@@ -22,7 +22,7 @@ class UGameplayAbilityArmorRicochet : public UObject
 	GENERATED_BODY()
 
 public:
-	// Looked up when ricochet projectiles are spawned; emptied by the game state at a map's end.
+	// Looked up when ricochet projectiles are spawned; emptied by the map-scoped reset point.
 	// A function-local static of 16 buckets, safe during static initialisation.
 	static FRicochetRegistry& GetRicochetRegistry();
 };

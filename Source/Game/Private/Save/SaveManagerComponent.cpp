@@ -19,10 +19,12 @@ namespace SaveManagerComponentPrivate
 // Process-wide save state: it outlives the save manager, which is rebuilt with every map.
 struct FSharedSaveState
 {
+	// Game thread only.
 	FString FileToLoad;
 	FString LoadedSaveName;
 	FString CurrentSaveFileName;
 	TArray<uint8> LastSaveBytes;
+	// Raised by the save worker.
 	std::atomic<bool> bSaveWriteSucceeded{false};
 	std::atomic<bool> bSaveWriteFinished{false};
 	std::atomic<bool> bCleanupFinished{false};

@@ -2,6 +2,14 @@
 
 // USaveManagerComponent: the front door of saving, owned by the game mode. It decides when a save
 // may start, names its slot and tells listeners (OnSaving) when a save starts and ends.
+//
+// Threads:
+// - Game thread only, plain members: everything of this component; of the process-wide save state
+//   (which outlives the map) the file to load, the loaded and current save names and the last
+//   chapter bytes; the save creator's queue (GameStatics::GetSaveQueue), filled and drained there.
+// - Raised by the save worker, read and lowered by this component's tick, so std::atomic: the
+//   write-finished, write-succeeded and clean-up-finished flags of the shared state, and the save
+//   creator's serialisation-finished flag. The worker gets bytes, never objects.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

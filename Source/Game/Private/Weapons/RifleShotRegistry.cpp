@@ -1,5 +1,6 @@
 #include "Weapons/RifleShotRegistry.h"
 
+#include "Core/MapScopedState.h"
 #include "Weapons/FPPRifle.h"
 
 namespace RifleShotRegistryPrivate
@@ -15,5 +16,7 @@ FRifleShotRegistry MakeRegistry()
 FRifleShotRegistry& GetRifleShotRegistry()
 {
 	static FRifleShotRegistry Registry = RifleShotRegistryPrivate::MakeRegistry();
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("RifleShots"), [] { Registry.Reset(); });
+	(void)bMapScoped;
 	return Registry;
 }

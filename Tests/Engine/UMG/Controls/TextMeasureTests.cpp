@@ -7,7 +7,7 @@
 #include "Engine/Canvas.h"
 #include "Engine/DataTable.h"
 #include "Engine/Font.h"
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 #include "Layout/Geometry.h"
 #include "UObject/Package.h"
 

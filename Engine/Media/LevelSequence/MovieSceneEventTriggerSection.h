@@ -7,7 +7,7 @@
 #include "LevelSequence/MovieSceneSection.h"
 #include "UObject/ObjectMacros.h"
 
-#include "MovieSceneEventSection.generated.h"
+#include "MovieSceneEventTriggerSection.generated.h"
 
 USTRUCT(BlueprintType)
 struct FMovieSceneEventKey

@@ -6,7 +6,7 @@
 #include "CoreMinimal.h"
 #include "AI/ReferencePointOnMap.h"
 
-#include "ShootingPosition.generated.h"
+#include "SpecialShootingPosition.generated.h"
 
 UCLASS(Blueprintable)
 class ASpecialShootingPosition : public AReferencePointOnMap

@@ -1,4 +1,4 @@
-#include "AI/ShootingPositionBoundsVolume.h"
+#include "AI/SpecialShootingPosBoundsVolume.h"
 
 ASpecialShootingPosBoundsVolume::ASpecialShootingPosBoundsVolume()
 {

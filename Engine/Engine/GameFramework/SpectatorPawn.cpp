@@ -1,4 +1,4 @@
-#include "GameFramework/ObserverPawn.h"
+#include "GameFramework/SpectatorPawn.h"
 
 #include "Components/SphereComponent.h"
 #include "GameFramework/Controller.h"

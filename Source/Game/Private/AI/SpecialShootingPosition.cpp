@@ -1,4 +1,4 @@
-#include "AI/ShootingPosition.h"
+#include "AI/SpecialShootingPosition.h"
 
 ASpecialShootingPosition::ASpecialShootingPosition(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -1,4 +1,4 @@
-#include "GenericPlatform/IInputInterface.h"
+#include "GenericPlatform/InputDeviceScope.h"
 
 namespace InputDeviceScopePrivate
 {

@@ -6,7 +6,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/DefaultPawn.h"
 
-#include "ObserverPawn.generated.h"
+#include "SpectatorPawn.generated.h"
 
 UCLASS(config = Game, Blueprintable, NotPlaceable)
 class ASpectatorPawn : public ADefaultPawn

@@ -5,7 +5,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Volume.h"
 
-#include "ShootingPositionBoundsVolume.generated.h"
+#include "SpecialShootingPosBoundsVolume.generated.h"
 
 UCLASS(Blueprintable)
 class ASpecialShootingPosBoundsVolume : public AVolume

@@ -1,4 +1,4 @@
-#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontMeasure.h"
 
 #include "Engine/Font.h"
 #include "Math/UnrealMathUtility.h"
