@@ -4,6 +4,10 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
+#include <cerrno>
+#include <csignal>
+#include <string_view>
+
 #include <unistd.h>
 
 DEFINE_LOG_CATEGORY(LogSaveGame);
@@ -46,6 +50,58 @@ const TCHAR* WhyNameIsRefused(const FString& Name)
 	}
 	return nullptr;
 }
+
+// The process id in a temporary's name when it is one: "<Slot>.sav.tmp<pid>-<n>", optionally
+// followed by ".tmp-" and the six characters FFileHelper's own temporary adds.
+bool ParseTemporaryName(const FString& Filename, int32& OutProcessId)
+{
+	std::string_view Name(*Filename);
+	const std::string_view Marker(".sav.tmp");
+	const SIZE_T At = Name.rfind(Marker);
+	if (At == std::string_view::npos)
+	{
+		return false;
+	}
+	std::string_view Rest = Name.substr(At + Marker.size());
+	auto TakeDigits = [&Rest]()
+	{
+		SIZE_T Count = 0;
+		while (Count < Rest.size() && Rest[Count] >= '0' && Rest[Count] <= '9')
+		{
+			++Count;
+		}
+		const std::string_view Digits = Rest.substr(0, Count);
+		Rest.remove_prefix(Count);
+		return Digits;
+	};
+	const std::string_view Pid = TakeDigits();
+	if (Pid.empty() || Pid.size() > 9 || Rest.empty() || Rest[0] != '-')
+	{
+		return false;
+	}
+	Rest.remove_prefix(1);
+	if (TakeDigits().empty())
+	{
+		return false;
+	}
+	const std::string_view InnerMarker(".tmp-");
+	if (!Rest.empty() && !(Rest.size() == InnerMarker.size() + 6 && Rest.substr(0, InnerMarker.size()) == InnerMarker))
+	{
+		return false;
+	}
+	OutProcessId = 0;
+	for (const char Digit : Pid)
+	{
+		OutProcessId = OutProcessId * 10 + (Digit - '0');
+	}
+	return true;
+}
+
+bool IsProcessRunning(int32 ProcessId)
+{
+	// Signal 0 only asks; EPERM means it runs under another user.
+	return ProcessId > 0 && (kill(pid_t(ProcessId), 0) == 0 || errno == EPERM);
+}
 }
 
 FGenericSaveGameSystem& FGenericSaveGameSystem::Get()
@@ -57,6 +113,38 @@ FGenericSaveGameSystem& FGenericSaveGameSystem::Get()
 FString FGenericSaveGameSystem::GetSaveGamesDir()
 {
 	return FPaths::ProjectSavedDir() + TEXT("SaveGames/");
+}
+
+int32 FGenericSaveGameSystem::RemoveStaleTemporaries()
+{
+	const FString Folder = GetSaveGamesDir();
+	IFileManager& FileManager = IFileManager::Get();
+	if (!FileManager.DirectoryExists(*Folder))
+	{
+		return 0;
+	}
+	TArray<FString> Files;
+	FileManager.FindFilesRecursive(Files, *Folder, TEXT("*"), true, false);
+	const int32 OwnProcessId = int32(getpid());
+	int32 NumRemoved = 0;
+	for (const FString& File : Files)
+	{
+		int32 ProcessId = 0;
+		if (!SaveGameSystemPrivate::ParseTemporaryName(FPaths::GetCleanFilename(File), ProcessId))
+		{
+			continue;
+		}
+		if (ProcessId != OwnProcessId && SaveGameSystemPrivate::IsProcessRunning(ProcessId))
+		{
+			continue;
+		}
+		if (FileManager.Delete(*File, false, true, true))
+		{
+			UE_LOG(LogSaveGame, Log, TEXT("Removed %s, left by a slot write that did not finish"), *File);
+			++NumRemoved;
+		}
+	}
+	return NumRemoved;
 }
 
 bool FGenericSaveGameSystem::GetSaveGamePath(const TCHAR* Name, FString& OutPath) const

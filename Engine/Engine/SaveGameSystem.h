@@ -6,6 +6,8 @@
 // which are created). A write goes to a temporary file that is then renamed over the slot, so a
 // crash mid-write never leaves a half-written slot. Names that would leave the SaveGames folder
 // (empty, absolute, "..", drive letters) are refused with a log line. Safe to call from any thread.
+// A write killed part-way leaves its temporary file ("<Name>.sav.tmp<pid>-<n>", possibly with the
+// file layer's own ".tmp-XXXXXX" after it); the engine loop removes those at start-up.
 
 #include "CoreMinimal.h"
 #include "Logging/LogMacros.h"
@@ -50,6 +52,12 @@ public:
 	bool GetSaveGamePath(const TCHAR* Name, FString& OutPath) const;
 	// ProjectSavedDir()/SaveGames/.
 	static FString GetSaveGamesDir();
+
+	// Deletes the temporary files of slot writes that were cut off (in sub-folders too): those of
+	// processes no longer running, and this process's own, since none of its writes has begun
+	// when start-up calls this. Finished slots and other files are never touched. Returns how
+	// many went.
+	int32 RemoveStaleTemporaries();
 
 	// Test hooks: the next Count writes fail part-way (after half the bytes reached the temporary
 	// file, as a crash would), the next Count reads fail.

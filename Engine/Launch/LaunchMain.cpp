@@ -9,6 +9,8 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"
 #include "Misc/OutputDeviceRedirector.h"
+#include "Misc/PackageName.h"
+#include "Misc/Paths.h"
 #include "UObject/ConsoleExec.h"
 
 #include <cmath>
@@ -66,33 +68,34 @@ bool MatchValue(const FString& Arg, const TCHAR* Key, FString& OutValue)
 	return true;
 }
 
-bool ParseWholeInt(const FString& Text, int32& Out)
+// Limits of a run's length: beyond them a run is a typo, not a plan.
+constexpr int64 MaxFrames = 100000000;
+constexpr double MaxSeconds = 1000000.0;
+
+// A whole number, 0 or more, of any size (the caller checks its limit).
+bool ParseWholeNumber(const FString& Text, int64& Out)
 {
 	if (Text.IsEmpty() || !Text.IsNumeric() || Text.Contains(TEXT(".")) || Text.StartsWith(TEXT("-")))
 	{
 		return false;
 	}
-	const long long Value = std::strtoll(*Text, nullptr, 10);
-	if (Value < 0 || Value > 100000000)
-	{
-		return false;
-	}
-	Out = static_cast<int32>(Value);
-	return true;
+	// strtoll saturates on overflow, which the limit check then catches.
+	Out = std::strtoll(*Text, nullptr, 10);
+	return Out >= 0;
 }
 
+// A number of seconds, 0 or more; too large to hold counts as past any limit.
 bool ParseSeconds(const FString& Text, double& Out)
 {
 	if (Text.IsEmpty() || !Text.IsNumeric() || Text.StartsWith(TEXT("-")))
 	{
 		return false;
 	}
-	const double Value = std::strtod(*Text, nullptr);
-	if (!std::isfinite(Value) || Value < 0.0 || Value > 1000000.0)
+	Out = std::strtod(*Text, nullptr);
+	if (std::isnan(Out) || Out < 0.0)
 	{
 		return false;
 	}
-	Out = Value;
 	return true;
 }
 
@@ -142,19 +145,33 @@ bool ParseOptions(int32 ArgC, char** ArgV, FOptions& Out, FString& OutError)
 		}
 		else if (MatchValue(Arg, TEXT("frames"), Value))
 		{
-			if (!ParseWholeInt(Value, Out.Frames))
+			int64 Frames = 0;
+			if (!ParseWholeNumber(Value, Frames))
 			{
 				OutError = FString::Printf(TEXT("bad -frames= value '%s': give a whole number of frames (0 or more)"), *Value);
 				return false;
 			}
+			if (Frames > MaxFrames)
+			{
+				OutError = FString::Printf(TEXT("bad -frames= value '%s': at most %lld frames"), *Value, static_cast<long long>(MaxFrames));
+				return false;
+			}
+			Out.Frames = static_cast<int32>(Frames);
 		}
 		else if (MatchValue(Arg, TEXT("seconds"), Value))
 		{
-			if (!ParseSeconds(Value, Out.Seconds))
+			double Seconds = 0.0;
+			if (!ParseSeconds(Value, Seconds))
 			{
 				OutError = FString::Printf(TEXT("bad -seconds= value '%s': give a number of seconds (0 or more)"), *Value);
 				return false;
 			}
+			if (!(Seconds <= MaxSeconds))
+			{
+				OutError = FString::Printf(TEXT("bad -seconds= value '%s': at most %.0f seconds"), *Value, MaxSeconds);
+				return false;
+			}
+			Out.Seconds = Seconds;
 		}
 		else if (MatchValue(Arg, TEXT("ExecCmds"), Value))
 		{
@@ -171,6 +188,11 @@ bool ParseOptions(int32 ArgC, char** ArgV, FOptions& Out, FString& OutError)
 		}
 		else if (MatchValue(Arg, TEXT("ProjectDir"), Value))
 		{
+			if (Value.TrimStartAndEnd().IsEmpty())
+			{
+				OutError = TEXT("bad -ProjectDir= value: give the project folder (the one holding Config/ and Content/)");
+				return false;
+			}
 			Out.ProjectDir = Value;
 		}
 		else if (Arg.Equals(TEXT("-console"), ESearchCase::IgnoreCase))
@@ -293,9 +315,20 @@ int32 Run(int32 ArgC, char** ArgV)
 	{
 		MapName.LeftInline(OptionsAt);
 	}
-	if (MapName.IsEmpty() || !GEngine->MakeSureMapNameIsValid(MapName))
+	if (MapName.IsEmpty())
 	{
-		std::fprintf(stderr, "CorvaneSablewick: map '%s' not found (no such asset under Content/)\n", MapName.IsEmpty() ? "(none)" : *MapName);
+		std::fprintf(stderr, "CorvaneSablewick: no map to play: give -map= or set GameDefaultMap in [/Script/EngineSettings.GameMapsSettings] of %s\n",
+			*(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini")));
+		EngineLoop.Exit();
+		return ExitBadUsage;
+	}
+	const FString RequestedMap = MapName;
+	if (!GEngine->MakeSureMapNameIsValid(MapName))
+	{
+		FString Filename;
+		const FString Where = FPackageName::TryConvertLongPackageNameToFilename(RequestedMap, Filename, TEXT(".json"))
+			? FString::Printf(TEXT("no file %s"), *Filename) : FString(TEXT("no such asset under Content/"));
+		std::fprintf(stderr, "CorvaneSablewick: map '%s' not found (%s)\n", *RequestedMap, *Where);
 		EngineLoop.Exit();
 		return ExitBadUsage;
 	}

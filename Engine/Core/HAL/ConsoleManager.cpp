@@ -226,22 +226,29 @@ public:
 
 	void Set(const TCHAR* InValue, EConsoleVariableFlags SetBy) override
 	{
+		SetReportingAt(InValue, SetBy, nullptr);
+	}
+
+	// Set, with Where ("<file>(<line>)") before the messages when the value came from a file.
+	void SetReportingAt(const TCHAR* InValue, EConsoleVariableFlags SetBy, const TCHAR* Where)
+	{
+		const FString Prefix = Where != nullptr && *Where != 0 ? FString(Where) + TEXT(": ") : FString();
 		const FString Previous = GetString();
 		switch (TrySet(InValue, SetBy))
 		{
 		case ESetResult::Applied:
 			break;
 		case ESetResult::LowerPriority:
-			UE_LOG(LogConsoleManager, Log, TEXT("Setting the console variable '%s' with 'SetBy%s' was ignored as it is lower priority than the previous 'SetBy%s'. Value remains '%s'"),
-				*Name, GetConsoleVariableSetByName(SetBy), GetConsoleVariableSetByName(GetFlags()), *Previous);
+			UE_LOG(LogConsoleManager, Log, TEXT("%sSetting the console variable '%s' with 'SetBy%s' was ignored as it is lower priority than the previous 'SetBy%s'. Value remains '%s'"),
+				*Prefix, *Name, GetConsoleVariableSetByName(SetBy), GetConsoleVariableSetByName(GetFlags()), *Previous);
 			break;
 		case ESetResult::ReadOnly:
-			UE_LOG(LogConsoleManager, Warning, TEXT("The console variable '%s' is read only and cannot be set with 'SetBy%s'. Value remains '%s'"),
-				*Name, GetConsoleVariableSetByName(SetBy), *Previous);
+			UE_LOG(LogConsoleManager, Warning, TEXT("%sThe console variable '%s' is read only and cannot be set with 'SetBy%s'. Value remains '%s'"),
+				*Prefix, *Name, GetConsoleVariableSetByName(SetBy), *Previous);
 			break;
 		case ESetResult::BadValue:
-			UE_LOG(LogConsoleManager, Warning, TEXT("'%s' is not %s; the console variable '%s' keeps '%s'"),
-				InValue ? InValue : TEXT(""), GetTypeDescription(), *Name, *Previous);
+			UE_LOG(LogConsoleManager, Warning, TEXT("%s'%s' is not %s; the console variable '%s' keeps '%s'"),
+				*Prefix, InValue ? InValue : TEXT(""), GetTypeDescription(), *Name, *Previous);
 			break;
 		}
 	}
@@ -653,8 +660,8 @@ public:
 	void SetCheatsAllowed(bool bAllowed) override { bCheatsAllowed.store(bAllowed); }
 	bool AreCheatsAllowed() const override { return bCheatsAllowed.load(); }
 
-	// One "Key=Value" line of an ini section.
-	void SetFromIni(const FString& Key, const FString& Value, uint32 SetBy, bool bAllowCheating, const TCHAR* Section, const TCHAR* IniFilename)
+	// One "Key=Value" line of an ini section; Where names the file and line it was read from.
+	void SetFromIni(const FString& Key, const FString& Value, uint32 SetBy, bool bAllowCheating, const TCHAR* Section, const TCHAR* Where)
 	{
 		std::shared_ptr<IConsoleObject> Existing;
 		{
@@ -671,15 +678,15 @@ public:
 		IConsoleVariable* Variable = Existing->AsVariable();
 		if (!Variable)
 		{
-			UE_LOG(LogConsoleManager, Warning, TEXT("[%s] of %s sets '%s', which is a console command, not a variable"), Section, IniFilename, *Key);
+			UE_LOG(LogConsoleManager, Warning, TEXT("%s: [%s] sets '%s', which is a console command, not a variable"), Where, Section, *Key);
 			return;
 		}
 		if (Variable->TestFlags(ECVF_Cheat) && !bAllowCheating)
 		{
-			UE_LOG(LogConsoleManager, Warning, TEXT("[%s] of %s may not set the cheat console variable '%s'"), Section, IniFilename, *Key);
+			UE_LOG(LogConsoleManager, Warning, TEXT("%s: [%s] may not set the cheat console variable '%s'"), Where, Section, *Key);
 			return;
 		}
-		Variable->Set(*Value, EConsoleVariableFlags(SetBy & ECVF_SetByMask));
+		static_cast<FConsoleVariableBase*>(Variable)->SetReportingAt(*Value, EConsoleVariableFlags(SetBy & ECVF_SetByMask), Where);
 	}
 
 private:
@@ -918,26 +925,22 @@ void ApplyCVarSettingsFromIni(const TCHAR* InSectionName, const TCHAR* InIniFile
 		UE_LOG(LogConsoleManager, Warning, TEXT("Console variables in [%s] of %s were not applied: the config system is not initialised"), InSectionName, InIniFilename);
 		return;
 	}
-	TArray<FString> Lines;
-	if (!GConfig->GetSection(InSectionName, Lines, InIniFilename))
+	TArray<FConfigSectionEntry> Entries;
+	if (!GConfig->GetSectionEntries(InSectionName, Entries, InIniFilename))
 	{
 		return;
 	}
-	for (const FString& Line : Lines)
+	for (const FConfigSectionEntry& Entry : Entries)
 	{
-		const int32 Equals = Line.Find(TEXT("="), ESearchCase::CaseSensitive);
-		const FString Key = Equals > 0 ? Line.Left(Equals).TrimStartAndEnd() : FString();
-		if (Key.IsEmpty())
-		{
-			UE_LOG(LogConsoleManager, Warning, TEXT("[%s] of %s: '%s' is not a Name=Value line"), InSectionName, InIniFilename, *Line);
-			continue;
-		}
-		FString Value = Line.Mid(Equals + 1).TrimStartAndEnd();
+		FString Value = Entry.Value.GetValue().TrimStartAndEnd();
 		if (Value.Len() >= 2 && Value[0] == TEXT('"') && Value[Value.Len() - 1] == TEXT('"'))
 		{
 			Value = Value.Mid(1, Value.Len() - 2);
 		}
-		ConsoleManagerPrivate::GetManager().SetFromIni(Key, Value, SetBy, bAllowCheating, InSectionName, InIniFilename);
+		// Reports name the layer the line came from (a Default file, or the saved one).
+		const FString Origin = Entry.Value.GetOrigin();
+		const FString Where = Origin.IsEmpty() ? FString(InIniFilename) : Origin;
+		ConsoleManagerPrivate::GetManager().SetFromIni(Entry.Key.ToString(), Value, SetBy, bAllowCheating, InSectionName, *Where);
 	}
 }
 

@@ -43,29 +43,47 @@ namespace ConfigCacheIniPrivate
 		UE_LOG(LogConfig, Warning, TEXT("%s(%d): %s; skipped: %s"), *FileHint, LineNumber, Problem, *Line);
 	}
 
-	bool NeedsQuotes(const FString& Value)
+	bool IsArrayOperator(TCHAR Char)
 	{
-		if (Value.IsEmpty())
-		{
-			return false;
-		}
-		if (FChar::IsWhitespace(Value[0]) || FChar::IsWhitespace(Value[Value.Len() - 1]) || Value[0] == TEXT('"'))
+		return Char == TEXT('+') || Char == TEXT('-') || Char == TEXT('.') || Char == TEXT('!') || Char == TEXT('@') || Char == TEXT('*');
+	}
+
+	bool HasEdgeSpaceOrLineBreak(const FString& Text)
+	{
+		if (FChar::IsWhitespace(Text[0]) || FChar::IsWhitespace(Text[Text.Len() - 1]))
 		{
 			return true;
 		}
 		int32 Unused = INDEX_NONE;
-		return Value.FindChar(TEXT('\n'), Unused) || Value.FindChar(TEXT('\r'), Unused);
+		return Text.FindChar(TEXT('\n'), Unused) || Text.FindChar(TEXT('\r'), Unused);
 	}
 
-	// Writes a value so that reading the line back gives exactly Value.
-	FString EncodeValue(const FString& Value)
+	bool ValueNeedsQuotes(const FString& Value)
 	{
-		if (!NeedsQuotes(Value))
+		return !Value.IsEmpty() && (Value[0] == TEXT('"') || HasEdgeSpaceOrLineBreak(Value));
+	}
+
+	// A bare key runs up to the first '=' and must not look like an operator, a comment or a section.
+	bool KeyNeedsQuotes(const FString& Key)
+	{
+		if (Key.IsEmpty())
 		{
-			return Value;
+			return false;
 		}
+		const TCHAR First = Key[0];
+		if (IsArrayOperator(First) || First == TEXT('"') || First == TEXT('[') || HasEdgeSpaceOrLineBreak(Key))
+		{
+			return true;
+		}
+		int32 Unused = INDEX_NONE;
+		return Key.FindChar(TEXT('='), Unused) || Key.FindChar(TEXT(';'), Unused) || Key.FindChar(TEXT('#'), Unused);
+	}
+
+	// The quoted form FParse::QuotedString reads back exactly.
+	FString Quote(const FString& Text)
+	{
 		FString Result(TEXT("\""));
-		for (const TCHAR Char : Value)
+		for (const TCHAR Char : Text)
 		{
 			switch (Char)
 			{
@@ -81,12 +99,65 @@ namespace ConfigCacheIniPrivate
 		return Result;
 	}
 
-	void AppendLine(FString& Out, const FString& Key, const FString& Value)
+	// Writes "<Op>Key=Value" so that reading the line back gives exactly Key and Value.
+	void AppendLine(FString& Out, const TCHAR* Op, const FString& Key, const FString& Value)
 	{
-		Out.Append(Key);
+		Out.Append(Op);
+		Out.Append(KeyNeedsQuotes(Key) ? Quote(Key) : Key);
 		Out.AppendChar(TEXT('='));
-		Out.Append(EncodeValue(Value));
+		Out.Append(ValueNeedsQuotes(Value) ? Quote(Value) : Value);
 		Out.AppendChar(TEXT('\n'));
+	}
+
+	// A key line split into its operator (0 for none), key and value text; Problem says what is wrong.
+	struct FKeyLine
+	{
+		TCHAR Op = 0;
+		FString Key;
+		FString ValueText;
+		const TCHAR* Problem = nullptr;
+	};
+
+	// "<Op>Key=Value" with the key bare (up to the first '=') or quoted.
+	FKeyLine SplitKeyLine(const FString& Line)
+	{
+		FKeyLine Result;
+		const TCHAR* Cursor = *Line;
+		if (IsArrayOperator(*Cursor))
+		{
+			Result.Op = *Cursor++;
+			while (FChar::IsWhitespace(*Cursor))
+			{
+				++Cursor;
+			}
+		}
+		if (*Cursor == TEXT('"'))
+		{
+			int32 NumRead = 0;
+			if (!FParse::QuotedString(Cursor, Result.Key, &NumRead))
+			{
+				Result.Problem = TEXT("unterminated quoted key");
+				return Result;
+			}
+			const FString Rest = FString(Cursor + NumRead).TrimStart();
+			if (!Rest.StartsWith(TEXT("=")))
+			{
+				Result.Problem = TEXT("a quoted key must be followed by '='");
+				return Result;
+			}
+			Result.ValueText = Rest.RightChop(1).TrimStartAndEnd();
+			return Result;
+		}
+		const FString Body(Cursor);
+		int32 EqualsIndex = INDEX_NONE;
+		if (!Body.FindChar(TEXT('='), EqualsIndex))
+		{
+			Result.Problem = TEXT("line has no '='");
+			return Result;
+		}
+		Result.Key = Body.Left(EqualsIndex).TrimStartAndEnd();
+		Result.ValueText = Body.RightChop(EqualsIndex + 1).TrimStartAndEnd();
+		return Result;
 	}
 
 	FString FormatFloat(double Value, bool bSinglePrecision)
@@ -126,11 +197,16 @@ namespace ConfigCacheIniPrivate
 	}
 
 	// Keys become names: an empty one or one over the name length limit would be stored (and
-	// written out) as "None", so setting it is refused.
+	// written out) as "None", so setting it is refused; so is a section the file could not give back.
 	bool IsSettableKey(const TCHAR* Section, const TCHAR* Key)
 	{
 		if (Key == nullptr || *Key == 0)
 		{
+			return false;
+		}
+		if (Section == nullptr || !FConfigFile::IsWritableSectionName(FString(Section)))
+		{
+			UE_LOG(LogConfig, Warning, TEXT("Cannot set [%s] %s: the section name must be one line of text without spaces at its ends"), Section ? Section : TEXT(""), Key);
 			return false;
 		}
 		if (FCString::Strlen(Key) > MaxKeyLength)
@@ -141,9 +217,9 @@ namespace ConfigCacheIniPrivate
 		return true;
 	}
 
-	void ReportBadValue(const TCHAR* Section, const TCHAR* Key, const FString& Value, const FString& Filename, const TCHAR* Expected)
+	void ReportBadValue(const TCHAR* Section, const TCHAR* Key, const FString& Value, const FString& Where, const TCHAR* Expected)
 	{
-		UE_LOG(LogConfig, Warning, TEXT("%s: [%s] %s=%s is not %s; the value is ignored"), *Filename, Section, Key, *Value, Expected);
+		UE_LOG(LogConfig, Warning, TEXT("%s: [%s] %s=%s is not %s; the value is ignored"), *Where, Section, Key, *Value, Expected);
 	}
 
 	// The typed getters: Parse converts the key's text into Value; text that does not convert is
@@ -159,7 +235,7 @@ namespace ConfigCacheIniPrivate
 		}
 		if (!Parse(Text, Value))
 		{
-			ReportBadValue(Section, Key, Text, Filename, Expected);
+			ReportBadValue(Section, Key, Text, Config.GetValueOrigin(Section, Key, Filename), Expected);
 			return false;
 		}
 		return true;
@@ -227,7 +303,7 @@ namespace ConfigCacheIniPrivate
 					const FString KeyText = Entry.Key.ToString();
 					for (const FString& Value : MergedValues)
 					{
-						AppendLine(Lines, KeyText, Value);
+						AppendLine(Lines, TEXT(""), KeyText, Value);
 					}
 				}
 			}
@@ -242,7 +318,7 @@ namespace ConfigCacheIniPrivate
 					Done.Add(Entry.Key);
 					if (MergedSection == nullptr || !MergedSection->Contains(Entry.Key))
 					{
-						AppendLine(Lines, FString(TEXT("!")) + Entry.Key.ToString(), FString(TEXT("ClearArray")));
+						AppendLine(Lines, TEXT("!"), Entry.Key.ToString(), FString(TEXT("ClearArray")));
 					}
 				}
 			}
@@ -259,6 +335,14 @@ namespace ConfigCacheIniPrivate
 		}
 		return Text;
 	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// FConfigValue
+
+FString FConfigValue::GetOrigin() const
+{
+	return SourceFile.IsEmpty() ? FString() : FString::Printf(TEXT("%s(%d)"), *SourceFile, SourceLine);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -310,16 +394,16 @@ void FConfigSection::MultiFind(FName Key, TArray<FString>& OutValues) const
 	}
 }
 
-void FConfigSection::Add(FName Key, const FString& Value)
+void FConfigSection::Add(FName Key, const FConfigValue& Value)
 {
-	Entries.Add(FConfigSectionEntry{ Key, FConfigValue(Value) });
+	Entries.Add(FConfigSectionEntry{ Key, Value });
 }
 
-bool FConfigSection::AddUnique(FName Key, const FString& Value)
+bool FConfigSection::AddUnique(FName Key, const FConfigValue& Value)
 {
 	for (const FConfigSectionEntry& Entry : Entries)
 	{
-		if (Entry.Key == Key && Entry.Value.GetValue().Equals(Value, ESearchCase::CaseSensitive))
+		if (Entry.Key == Key && Entry.Value == Value)
 		{
 			return false;
 		}
@@ -328,7 +412,7 @@ bool FConfigSection::AddUnique(FName Key, const FString& Value)
 	return true;
 }
 
-void FConfigSection::Set(FName Key, const FString& Value)
+void FConfigSection::Set(FName Key, const FConfigValue& Value)
 {
 	int32 Kept = INDEX_NONE;
 	for (int32 Index = 0; Index < Entries.Num(); ++Index)
@@ -340,7 +424,7 @@ void FConfigSection::Set(FName Key, const FString& Value)
 		if (Kept == INDEX_NONE)
 		{
 			Kept = Index;
-			Entries[Index].Value = FConfigValue(Value);
+			Entries[Index].Value = Value;
 		}
 		else
 		{
@@ -472,6 +556,22 @@ void FConfigFile::SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR*
 	Dirty = true;
 }
 
+bool FConfigFile::IsWritableSectionName(const FString& SectionName)
+{
+	if (SectionName.IsEmpty() || FChar::IsWhitespace(SectionName[0]) || FChar::IsWhitespace(SectionName[SectionName.Len() - 1]))
+	{
+		return false;
+	}
+	for (const TCHAR Char : SectionName)
+	{
+		if (uint8(Char) < 0x20 || Char == 0x7F)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
 bool FConfigFile::Read(const FString& Filename)
 {
 	FString Contents;
@@ -519,6 +619,14 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 				bSkippingBadSection = true;
 				continue;
 			}
+			if (!IsWritableSectionName(SectionName))
+			{
+				ReportBadLine(FileHint, LineNumber, TEXT("section name holds a control character (keys up to the next section are skipped too)"), Line);
+				++BadLines;
+				CurrentSection = INDEX_NONE;
+				bSkippingBadSection = true;
+				continue;
+			}
 			bSkippingBadSection = false;
 			FindOrAddSection(SectionName);
 			CurrentSection = Sections.IndexOfByPredicate([&SectionName](const FConfigFileSection& Section) { return Section.Key == SectionName; });
@@ -540,23 +648,15 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 			continue;
 		}
 
-		int32 EqualsIndex = INDEX_NONE;
-		if (!Line.FindChar(TEXT('='), EqualsIndex))
+		FKeyLine KeyLine = SplitKeyLine(Line);
+		if (KeyLine.Problem != nullptr)
 		{
-			ReportBadLine(FileHint, LineNumber, TEXT("line has no '='"), Line);
+			ReportBadLine(FileHint, LineNumber, KeyLine.Problem, Line);
 			++BadLines;
 			continue;
 		}
-		FString KeyText = Line.Left(EqualsIndex).TrimStartAndEnd();
-		FString ValueText = Line.Mid(EqualsIndex + 1).TrimStartAndEnd();
-
-		TCHAR Op = 0;
-		if (!KeyText.IsEmpty() && (KeyText[0] == TEXT('+') || KeyText[0] == TEXT('-') || KeyText[0] == TEXT('.') || KeyText[0] == TEXT('!')
-			|| KeyText[0] == TEXT('@') || KeyText[0] == TEXT('*')))
-		{
-			Op = KeyText[0];
-			KeyText = KeyText.Mid(1).TrimStartAndEnd();
-		}
+		const TCHAR Op = KeyLine.Op;
+		const FString& KeyText = KeyLine.Key;
 		if (Op == TEXT('@') || Op == TEXT('*'))
 		{
 			ReportBadLine(FileHint, LineNumber, TEXT("struct-array key operators ('@', '*') are not supported"), Line);
@@ -569,7 +669,8 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 			++BadLines;
 			continue;
 		}
-		if (KeyText.Len() > MaxKeyLength)
+		// Measured as the name table measures it.
+		if (FCString::Strlen(*KeyText) > MaxKeyLength)
 		{
 			ReportBadLine(FileHint, LineNumber, TEXT("key name too long"), Line);
 			++BadLines;
@@ -577,9 +678,9 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 		}
 
 		FString Value;
-		if (ValueText.StartsWith(TEXT("\"")))
+		if (KeyLine.ValueText.StartsWith(TEXT("\"")))
 		{
-			if (!FParse::QuotedString(*ValueText, Value))
+			if (!FParse::QuotedString(*KeyLine.ValueText, Value))
 			{
 				ReportBadLine(FileHint, LineNumber, TEXT("unterminated quoted value"), Line);
 				++BadLines;
@@ -588,18 +689,19 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 		}
 		else
 		{
-			Value = MoveTemp(ValueText);
+			Value = MoveTemp(KeyLine.ValueText);
 		}
 
 		const FName Key(*KeyText);
+		const FConfigValue Read(Value, FileHint, LineNumber);
 		FConfigSection& Section = Sections[CurrentSection].Value;
 		switch (Op)
 		{
 			case TEXT('+'):
-				Section.AddUnique(Key, Value);
+				Section.AddUnique(Key, Read);
 				break;
 			case TEXT('.'):
-				Section.Add(Key, Value);
+				Section.Add(Key, Read);
 				break;
 			case TEXT('-'):
 				Section.RemoveValue(Key, Value);
@@ -613,12 +715,12 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 				TArray<FName>& PlainKeys = LayerSections[CurrentLayerSection].PlainKeys;
 				if (PlainKeys.Contains(Key))
 				{
-					Section.Add(Key, Value);
+					Section.Add(Key, Read);
 				}
 				else
 				{
 					PlainKeys.Add(Key);
-					Section.Set(Key, Value);
+					Section.Set(Key, Read);
 				}
 				break;
 			}
@@ -639,7 +741,7 @@ FString FConfigFile::ToIniText() const
 		Text.Append(FString::Printf(TEXT("[%s]\n"), *Section.Key));
 		for (const FConfigSectionEntry& Entry : Section.Value)
 		{
-			ConfigCacheIniPrivate::AppendLine(Text, Entry.Key.ToString(), Entry.Value.GetValue());
+			ConfigCacheIniPrivate::AppendLine(Text, TEXT(""), Entry.Key.ToString(), Entry.Value.GetValue());
 		}
 	}
 	return Text;
@@ -890,6 +992,18 @@ int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<F
 
 bool FConfigCacheIni::GetSection(const TCHAR* Section, TArray<FString>& Result, const FString& Filename)
 {
+	TArray<FConfigSectionEntry> Entries;
+	const bool bFound = GetSectionEntries(Section, Entries, Filename);
+	Result.Reset();
+	for (const FConfigSectionEntry& Entry : Entries)
+	{
+		Result.Add(Entry.Key.ToString() + TEXT("=") + Entry.Value.GetValue());
+	}
+	return bFound;
+}
+
+bool FConfigCacheIni::GetSectionEntries(const TCHAR* Section, TArray<FConfigSectionEntry>& Result, const FString& Filename)
+{
 	std::lock_guard<std::recursive_mutex> Lock(Mutex);
 	Result.Reset();
 	const FConfigFile* File = Find(Filename);
@@ -900,9 +1014,29 @@ bool FConfigCacheIni::GetSection(const TCHAR* Section, TArray<FString>& Result, 
 	}
 	for (const FConfigSectionEntry& Entry : *Found)
 	{
-		Result.Add(Entry.Key.ToString() + TEXT("=") + Entry.Value.GetValue());
+		Result.Add(Entry);
 	}
 	return true;
+}
+
+FString FConfigCacheIni::GetValueOrigin(const TCHAR* Section, const TCHAR* Key, const FString& Filename, int32 ValueIndex)
+{
+	std::lock_guard<std::recursive_mutex> Lock(Mutex);
+	const FConfigCacheEntry* Entry = FindEntry(Filename);
+	if (Entry == nullptr)
+	{
+		return Filename;
+	}
+	if (const FConfigSection* Found = Entry->Merged.FindSection(FString(Section)))
+	{
+		TArray<FConfigValue> Values;
+		Found->MultiFind(FName(Key), Values);
+		if (Values.IsValidIndex(ValueIndex) && !Values[ValueIndex].GetOrigin().IsEmpty())
+		{
+			return Values[ValueIndex].GetOrigin();
+		}
+	}
+	return Entry->Name;
 }
 
 bool FConfigCacheIni::GetSectionNames(const FString& Filename, TArray<FString>& OutSectionNames)

@@ -10,20 +10,29 @@
 
 #include <mutex>
 
-/** One value of a key, as read (quotes removed) or set. */
+/** One value of a key, as read (quotes removed) or set, and the file line it was read from. */
 struct FConfigValue
 {
 	FConfigValue() = default;
 	explicit FConfigValue(const FString& InValue) : Value(InValue) {}
 	explicit FConfigValue(FString&& InValue) : Value(MoveTemp(InValue)) {}
+	FConfigValue(const FString& InValue, const FString& InSourceFile, int32 InSourceLine)
+		: Value(InValue), SourceFile(InSourceFile), SourceLine(InSourceLine) {}
 
 	const FString& GetValue() const { return Value; }
 	const FString& GetSavedValue() const { return Value; }
+
+	/** "<file>(<line>)" of the line that gave the value, so reports name the layer it came from; empty when set in code. */
+	FString GetOrigin() const;
+
+	/** Values compare by text; where they were read does not matter. */
 	bool operator==(const FConfigValue& Other) const { return Value.Equals(Other.Value, ESearchCase::CaseSensitive); }
 	bool operator!=(const FConfigValue& Other) const { return !(*this == Other); }
 
 private:
 	FString Value;
+	FString SourceFile;
+	int32 SourceLine = 0;
 };
 
 struct FConfigSectionEntry
@@ -46,11 +55,14 @@ public:
 	void MultiFind(FName Key, TArray<FString>& OutValues) const;
 
 	/** Appends a value (duplicates allowed). */
-	void Add(FName Key, const FString& Value);
+	void Add(FName Key, const FString& Value) { Add(Key, FConfigValue(Value)); }
+	void Add(FName Key, const FConfigValue& Value);
 	/** Appends unless Key already holds exactly this value; true when added. */
-	bool AddUnique(FName Key, const FString& Value);
+	bool AddUnique(FName Key, const FString& Value) { return AddUnique(Key, FConfigValue(Value)); }
+	bool AddUnique(FName Key, const FConfigValue& Value);
 	/** Makes Value the only value of Key, keeping the key's place. */
-	void Set(FName Key, const FString& Value);
+	void Set(FName Key, const FString& Value) { Set(Key, FConfigValue(Value)); }
+	void Set(FName Key, const FConfigValue& Value);
 	/** Removes every value of Key; returns how many. */
 	int32 Remove(FName Key);
 	/** Removes the values of Key equal to Value (case-sensitive); returns how many. */
@@ -99,12 +111,20 @@ public:
 	/**
 	 * Applies ini text as one more layer: "Key=Value" replaces what earlier layers gave Key (repeats in the
 	 * same text add values), "+Key" adds unless already present, ".Key" adds always, "-Key" removes that
-	 * value, "!Key" clears. Bad lines are logged as "<file>(<line>): ..." and skipped; returns their count.
+	 * value, "!Key" clears. A key may be quoted as values are ("+\"+Odd;Key\"=1"). Bad lines, and section
+	 * or key names the writer could not give back, are logged as "<file>(<line>): ..." and skipped;
+	 * returns their count. Each value remembers FileHint and its line.
 	 */
 	int32 ProcessInputFileContents(const FString& Contents, const FString& FileHint);
 
-	/** The content as ini text: every value as a plain "Key=Value" line. */
+	/**
+	 * The content as ini text: every value as a plain "Key=Value" line. Keys and values that would read
+	 * back differently (an operator or comment character first, '=', edge spaces, line breaks) are quoted.
+	 */
 	FString ToIniText() const;
+
+	/** Whether a section name survives a write and read: one line of printable text without edge spaces. */
+	static bool IsWritableSectionName(const FString& SectionName);
 
 	/** Writes ToIniText() through the safe file save. */
 	bool Write(const FString& Filename) const;
@@ -166,6 +186,13 @@ public:
 	int32 GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& OutValues, const FString& Filename);
 	/** Replaces Result with the section's "Key=Value" lines; false when the section is missing. */
 	bool GetSection(const TCHAR* Section, TArray<FString>& Result, const FString& Filename);
+	/** Replaces Result with a copy of the section's entries (key, value, where it was read); false when missing. */
+	bool GetSectionEntries(const TCHAR* Section, TArray<FConfigSectionEntry>& Result, const FString& Filename);
+	/**
+	 * Where value ValueIndex of Key was read ("<file>(<line>)", the Default layer's file for a Default
+	 * value), for reports about it; the file's own name when the value was set in code or is missing.
+	 */
+	FString GetValueOrigin(const TCHAR* Section, const TCHAR* Key, const FString& Filename, int32 ValueIndex = 0);
 	bool GetSectionNames(const FString& Filename, TArray<FString>& OutSectionNames);
 	bool DoesSectionExist(const TCHAR* Section, const FString& Filename);
 

@@ -29,13 +29,14 @@ void LoadProperty(UObject* Object, FProperty* Property, const FString& Section, 
 		void* ArrayValue = ArrayProperty->ContainerPtrToValuePtr(Object);
 		FScriptArrayHelper Helper(ArrayProperty, ArrayValue);
 		Helper.EmptyValues();
-		for (const FString& Text : Values)
+		for (int32 ValueIndex = 0; ValueIndex < Values.Num(); ++ValueIndex)
 		{
 			const int32 Index = Helper.AddValue();
 			FString Error;
-			if (!ArrayProperty->Inner->ImportTextValue(Text, Helper.GetRawPtr(Index), &Error, 0, Object))
+			if (!ArrayProperty->Inner->ImportTextValue(Values[ValueIndex], Helper.GetRawPtr(Index), &Error, 0, Object))
 			{
-				UE_LOG(LogObj, Warning, TEXT("[%s] %s: %s (entry skipped)"), *Section, *Property->GetName(), *Error);
+				UE_LOG(LogObj, Warning, TEXT("%s: [%s] %s: %s (entry skipped)"), *GConfig->GetValueOrigin(*Section, *Property->GetName(), Filename, ValueIndex),
+					*Section, *Property->GetName(), *Error);
 				Helper.RemoveValues(Index);
 			}
 		}
@@ -51,7 +52,8 @@ void LoadProperty(UObject* Object, FProperty* Property, const FString& Section, 
 		FString Error;
 		if (!Property->ImportTextValue(Text, Property->ContainerPtrToValuePtr(Object, Index), &Error, 0, Object))
 		{
-			UE_LOG(LogObj, Warning, TEXT("[%s] %s in %s: %s (keeping the previous value)"), *Section, *KeyName(Property, Index), *Filename, *Error);
+			UE_LOG(LogObj, Warning, TEXT("%s: [%s] %s: %s (keeping the previous value)"), *GConfig->GetValueOrigin(*Section, *KeyName(Property, Index), Filename),
+				*Section, *KeyName(Property, Index), *Error);
 		}
 	}
 }

@@ -785,33 +785,88 @@ const TCHAR* FObjectPropertyBase::ImportTextItem(const TCHAR* Buffer, void* Data
 	return End;
 }
 
-void FSoftObjectProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void*, UObject*, int32 PortFlags, UObject*) const
+// ---- Soft object paths ----
+
+namespace PropertyTextPrivate
 {
-	const FString Path = static_cast<const FSoftObjectPtr*>(PropertyValue)->ToString();
-	if ((PortFlags & PPF_Delimited) && !Path.IsEmpty())
+// Whether ReadPath gives the path back from its bare text.
+bool ReadsBackBare(const FString& Path)
+{
+	if (!Path.StartsWith(TEXT("/")))
 	{
-		PropertyTextPrivate::AppendQuoted(ValueStr, Path);
+		return false;
+	}
+	for (const TCHAR C : Path)
+	{
+		if (FChar::IsWhitespace(C) || uint8(C) < 0x20 || C == ',' || C == '(' || C == ')' || C == '\'' || C == '"' || C == '\\')
+		{
+			return false;
+		}
+	}
+	return true;
+}
+}
+
+void FSoftObjectPath::ExportText(FString& Out, int32 PortFlags) const
+{
+	const FString Path = ToString();
+	if (Path.IsEmpty())
+	{
+		Out += TEXT("None");
+	}
+	else if ((PortFlags & PPF_Delimited) || !PropertyTextPrivate::ReadsBackBare(Path))
+	{
+		PropertyTextPrivate::AppendQuoted(Out, Path);
 	}
 	else
 	{
-		ValueStr += Path.IsEmpty() ? FString(TEXT("None")) : Path;
+		Out += Path;
 	}
 }
 
-const TCHAR* FSoftObjectProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*, FString& OutError) const
+const TCHAR* FSoftObjectPath::ImportText(const TCHAR* Buffer, int32 PortFlags, FString& OutError)
 {
-	FString Path;
-	const TCHAR* End = PropertyTextPrivate::ReadPath(Buffer, PortFlags, Path, OutError);
+	PropertyTextPrivate::SkipWhitespace(Buffer);
+	const bool bQuoted = *Buffer == '"';
+	FString Text;
+	const TCHAR* End = PropertyTextPrivate::ReadPath(Buffer, PortFlags, Text, OutError);
 	if (!End)
 	{
 		return nullptr;
 	}
-	if (!Path.IsEmpty() && !Path.Equals(TEXT("None"), ESearchCase::IgnoreCase) && !Path.StartsWith(TEXT("/")))
+	FSoftObjectPath Read;
+	if (bQuoted && Text.StartsWith(TEXT("/")))
 	{
-		OutError = FString::Printf(TEXT("'%s' is not a path (expected /Game/...)"), *Path);
+		// Quoted text is the path as written: its quotes and spaces belong to it.
+		Read.SetUndecoratedPath(Text);
+	}
+	else
+	{
+		Read.SetPath(Text);
+	}
+	if (Read.IsValid() && !Read.ToString().StartsWith(TEXT("/")))
+	{
+		OutError = FString::Printf(TEXT("'%s' is not a path (expected /Game/...)"), *Text);
 		return nullptr;
 	}
-	*static_cast<FSoftObjectPtr*>(Data) = FSoftObjectPath(Path);
+	*this = Read;
+	return End;
+}
+
+void FSoftObjectProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void*, UObject*, int32 PortFlags, UObject*) const
+{
+	static_cast<const FSoftObjectPtr*>(PropertyValue)->ToSoftObjectPath().ExportText(ValueStr, PortFlags);
+}
+
+const TCHAR* FSoftObjectProperty::ImportTextItem(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*, FString& OutError) const
+{
+	FSoftObjectPath Path;
+	const TCHAR* End = Path.ImportText(Buffer, PortFlags, OutError);
+	if (!End)
+	{
+		return nullptr;
+	}
+	*static_cast<FSoftObjectPtr*>(Data) = Path;
 	return End;
 }
 

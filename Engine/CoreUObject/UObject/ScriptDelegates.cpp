@@ -172,8 +172,7 @@ void FMulticastScriptDelegate::AddUnique(const FScriptDelegate& InDelegate)
 		return;
 	}
 	// Dead bindings go first, so the list does not grow with objects long gone.
-	bNeedsCompaction = true;
-	CompactIfIdle();
+	RemoveCompactable();
 	InvocationList.Add(InDelegate);
 }
 
@@ -187,8 +186,7 @@ void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionN
 	const int32 Index = Find(InObject, InFunctionName);
 	if (Index != INDEX_NONE)
 	{
-		RemoveAt(Index);
-		CompactIfIdle();
+		InvocationList.RemoveAt(Index);
 	}
 }
 
@@ -198,23 +196,12 @@ void FMulticastScriptDelegate::RemoveAll(const UObject* InObject)
 	{
 		return;
 	}
-	for (int32 Index = 0; Index < InvocationList.Num(); ++Index)
-	{
-		if (InvocationList[Index].IsBoundToObject(InObject))
-		{
-			RemoveAt(Index);
-		}
-	}
-	CompactIfIdle();
+	InvocationList.RemoveAll([InObject](const FScriptDelegate& Entry) { return Entry.IsBoundToObject(InObject); });
 }
 
 void FMulticastScriptDelegate::Clear()
 {
-	for (int32 Index = 0; Index < InvocationList.Num(); ++Index)
-	{
-		RemoveAt(Index);
-	}
-	CompactIfIdle();
+	InvocationList.Empty();
 }
 
 TArray<FScriptDelegate> FMulticastScriptDelegate::GetInvocationList() const
@@ -269,18 +256,6 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 	BroadcastWith([Parameters](const FScriptDelegate& Binding) { Binding.ProcessDelegate(Parameters); });
 }
 
-FMulticastScriptDelegate::FBroadcastScope::FBroadcastScope(const FMulticastScriptDelegate& InOwner)
-	: Owner(InOwner)
-{
-	++Owner.BroadcastDepth;
-}
-
-FMulticastScriptDelegate::FBroadcastScope::~FBroadcastScope()
-{
-	--Owner.BroadcastDepth;
-	Owner.CompactIfIdle();
-}
-
 int32 FMulticastScriptDelegate::Find(const UObject* InObject, FName InFunctionName) const
 {
 	if (InObject == nullptr || InFunctionName.IsNone())
@@ -298,19 +273,7 @@ int32 FMulticastScriptDelegate::Find(const UObject* InObject, FName InFunctionNa
 	return INDEX_NONE;
 }
 
-void FMulticastScriptDelegate::RemoveAt(int32 Index)
+void FMulticastScriptDelegate::RemoveCompactable() const
 {
-	// Unbinding in place keeps the indices a running broadcast walks; compaction drops the hole.
-	InvocationList[Index].Unbind();
-	bNeedsCompaction = true;
-}
-
-void FMulticastScriptDelegate::CompactIfIdle() const
-{
-	if (BroadcastDepth > 0 || !bNeedsCompaction)
-	{
-		return;
-	}
 	InvocationList.RemoveAll([](const FScriptDelegate& Entry) { return Entry.IsCompactable(); });
-	bNeedsCompaction = false;
 }

@@ -7,8 +7,9 @@
 // A binding made from a member pointer (AddDynamic, BindDynamic) calls the method directly; one made
 // from a name only (BindUFunction, Add of an FScriptDelegate) calls the UFUNCTION through reflection.
 // Bindings hold their object weakly: once it is destroyed they never run and are dropped.
-// Multicast broadcasts run bindings in the order they were added; a binding removed during a
-// broadcast does not run later in it, and one added during it waits for the next.
+// Multicast broadcasts run bindings in the order they were added, over the list as it stood when the
+// broadcast began: a binding removed during a broadcast still runs in it (not in the next), and one
+// added during it waits for the next.
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
@@ -150,45 +151,37 @@ public:
 	void ProcessMulticastDelegate(void* Parameters) const;
 
 protected:
-	// Runs Call on every binding present when it began that is still bound when its turn comes.
+	// Runs Call on the bindings as they stood when the broadcast began, as the engine does: one that
+	// an earlier handler removes still runs this time, one added during it waits for the next.
 	template<typename CallType>
 	void BroadcastWith(CallType&& Call) const
 	{
-		FBroadcastScope Scope(*this);
-		const int32 NumAtStart = InvocationList.Num();
-		for (int32 Index = 0; Index < NumAtStart; ++Index)
+		// Handlers may change the live list freely; the broadcast walks its own copy.
+		const TArray<FScriptDelegate> Snapshot = InvocationList;
+		bool bFoundDead = false;
+		for (const FScriptDelegate& Entry : Snapshot)
 		{
-			// A copy: the call may add bindings (moving the list) or remove this one.
-			const FScriptDelegate Entry = InvocationList[Index];
 			if (Entry.IsBound())
 			{
 				Call(Entry);
 			}
 			else
 			{
-				bNeedsCompaction = true;
+				bFoundDead = true;
 			}
+		}
+		if (bFoundDead)
+		{
+			RemoveCompactable();
 		}
 	}
 
 private:
-	struct COREUOBJECT_API FBroadcastScope
-	{
-		explicit FBroadcastScope(const FMulticastScriptDelegate& InOwner);
-		~FBroadcastScope();
-
-		const FMulticastScriptDelegate& Owner;
-	};
-
 	int32 Find(const UObject* InObject, FName InFunctionName) const;
-	void RemoveAt(int32 Index);
-	// Drops unbound entries and those whose object died, unless a broadcast is walking the list.
-	void CompactIfIdle() const;
+	// Drops unbound entries and those whose object died.
+	void RemoveCompactable() const;
 
-	// Entries removed during a broadcast are unbound in place and dropped when it ends.
 	mutable TArray<FScriptDelegate> InvocationList;
-	mutable int32 BroadcastDepth = 0;
-	mutable bool bNeedsCompaction = false;
 };
 
 // The typed single-cast base of DECLARE_DYNAMIC_DELEGATE types.

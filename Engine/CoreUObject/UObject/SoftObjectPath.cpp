@@ -17,7 +17,11 @@ FSoftObjectPath::FSoftObjectPath(const UObject* Object)
 
 void FSoftObjectPath::SetPath(const FString& InPath)
 {
-	const FString Path = StripObjectPathDecoration(InPath);
+	SetUndecoratedPath(StripObjectPathDecoration(InPath));
+}
+
+void FSoftObjectPath::SetUndecoratedPath(const FString& Path)
+{
 	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
 		Reset();
@@ -103,65 +107,24 @@ bool FSoftObjectPath::ExportTextItem(FString& ValueStr, const FSoftObjectPath& D
 	(void)DefaultValue;
 	(void)Parent;
 	(void)ExportRootScope;
-	const FString Path = ToString();
-	if (PortFlags & PPF_Delimited)
-	{
-		ValueStr += TEXT("\"") + Path + TEXT("\"");
-	}
-	else
-	{
-		ValueStr += Path.IsEmpty() ? FString(TEXT("None")) : Path;
-	}
+	ExportText(ValueStr, PortFlags);
 	return true;
 }
 
 bool FSoftObjectPath::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
 {
-	(void)PortFlags;
 	(void)Parent;
-	const TCHAR* Cursor = Buffer;
-	while (*Cursor == ' ' || *Cursor == '\t')
-	{
-		++Cursor;
-	}
-	FString Path;
-	if (*Cursor == '"')
-	{
-		const TCHAR* Start = ++Cursor;
-		while (*Cursor && *Cursor != '"')
-		{
-			++Cursor;
-		}
-		if (*Cursor != '"')
-		{
-			if (ErrorText)
-			{
-				ErrorText->Log(TEXT("missing closing quote in a soft object path"));
-			}
-			return false;
-		}
-		Path = FString(int32(Cursor - Start), Start);
-		++Cursor;
-	}
-	else
-	{
-		const TCHAR* Start = Cursor;
-		while (*Cursor && *Cursor != ',' && *Cursor != ')' && *Cursor != ' ' && *Cursor != '\t')
-		{
-			++Cursor;
-		}
-		Path = FString(int32(Cursor - Start), Start);
-	}
-	if (!Path.IsEmpty() && !Path.Equals(TEXT("None"), ESearchCase::IgnoreCase) && !Path.StartsWith(TEXT("/")) && !Path.Contains(TEXT("'")))
+	FString Error;
+	const TCHAR* End = ImportText(Buffer, PortFlags, Error);
+	if (End == nullptr)
 	{
 		if (ErrorText)
 		{
-			ErrorText->Logf(TEXT("'%s' is not an object path"), *Path);
+			ErrorText->Log(*Error);
 		}
 		return false;
 	}
-	SetPath(Path);
-	Buffer = Cursor;
+	Buffer = End;
 	return true;
 }
 

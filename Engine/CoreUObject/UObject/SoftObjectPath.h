@@ -61,13 +61,25 @@ struct COREUOBJECT_API FSoftObjectPath
 		return *this;
 	}
 
-	// Text forms used by properties and config: the path, quoted inside structs and containers.
+	// The text form of soft paths and soft pointers in properties, config and content: "None" when
+	// null; the path bare at top level when nothing in it would end a bare path (spaces, quotes,
+	// parentheses, commas, backslashes), else quoted with escapes, and always quoted inside structs
+	// and containers (PPF_Delimited). What it writes, ImportText reads back to an equal path.
+	void ExportText(FString& Out, int32 PortFlags) const;
+	// Reads a path (quoted text exactly as written, bare text also as "Class'Path'"); a path must
+	// start with '/'. Returns the text after it, or null with OutError (the path is left alone).
+	const TCHAR* ImportText(const TCHAR* Buffer, int32 PortFlags, FString& OutError);
+
+	// The struct hooks of the reflection system, through ExportText and ImportText.
 	bool ExportTextItem(FString& ValueStr, const FSoftObjectPath& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
 	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
 
 	friend uint32 GetTypeHash(const FSoftObjectPath& Path) { return GetTypeHash(Path.AssetPathName) ^ GetTypeHash(Path.SubPathString); }
 
 private:
+	// Splits "Asset:SubPath" with no decoration removed.
+	void SetUndecoratedPath(const FString& Path);
+
 	FName AssetPathName;
 	FString SubPathString;
 };

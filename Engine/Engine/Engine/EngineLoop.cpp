@@ -1,6 +1,7 @@
 #include "Engine/EngineLoop.h"
 
 #include "Engine/Engine.h"
+#include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
 #include "HAL/ThreadManager.h"
@@ -12,6 +13,7 @@
 #include "Misc/Paths.h"
 #include "Misc/QueuedThreadPool.h"
 #include "Modules/ModuleManager.h"
+#include "SaveGameSystem.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -45,6 +47,36 @@ bool ReadWordValue(const TCHAR* CmdLine, const TCHAR* Key, FString& OutValue)
 	}
 	return false;
 }
+
+// The project folder of -ProjectDir=: it must exist and hold Config/DefaultEngine.ini, the file
+// start-up reads first; otherwise OutError says which folder or file is missing.
+bool UseProjectDir(const FString& Value, FString& OutError)
+{
+	const FString Given = Value.TrimStartAndEnd();
+	if (Given.IsEmpty())
+	{
+		OutError = TEXT("-ProjectDir= needs the project folder (the one holding Config/ and Content/)");
+		return false;
+	}
+	const FString Folder = FPaths::ConvertRelativePathToFull(Given);
+	if (!IFileManager::Get().DirectoryExists(*Folder))
+	{
+		OutError = FString::Printf(TEXT("project folder '%s' does not exist"), *Folder);
+		return false;
+	}
+	if (!FPaths::SetProjectDir(Folder))
+	{
+		OutError = FString::Printf(TEXT("bad project folder '%s'"), *Given);
+		return false;
+	}
+	const FString EngineIni = FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini");
+	if (!FPaths::FileExists(EngineIni))
+	{
+		OutError = FString::Printf(TEXT("project folder '%s' has no Config/DefaultEngine.ini (looked for %s)"), *Folder, *EngineIni);
+		return false;
+	}
+	return true;
+}
 }
 
 FEngineLoop::~FEngineLoop()
@@ -68,9 +100,8 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
 
 	FString Value;
-	if (FParse::Value(FCommandLine::Get(), TEXT("-ProjectDir="), Value) && !FPaths::InitFromCommandLine())
+	if (EngineLoopPrivate::ReadWordValue(FCommandLine::Get(), TEXT("ProjectDir="), Value) && !EngineLoopPrivate::UseProjectDir(Value, InitError))
 	{
-		InitError = FString::Printf(TEXT("bad project folder '%s'"), *Value);
 		return 1;
 	}
 	if (EngineLoopPrivate::ReadWordValue(FCommandLine::Get(), TEXT("saved="), Value))
@@ -82,6 +113,8 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 		}
 		FPaths::SetProjectSavedDirOverride(Value);
 	}
+	// Slot writes a kill cut off leave temporaries; none of this run's has started yet.
+	FGenericSaveGameSystem::Get().RemoveStaleTemporaries();
 
 	if (!GConfig)
 	{

@@ -80,4 +80,6 @@ TEST(ConsoleIni, AppliesSectionWithItsPriority)
 	ApplyCVarSettingsFromIni(TEXT("SystemSettings"), *Ini.Path, ECVF_SetByConsoleVariablesIni);
 	EXPECT_EQ(Quality.GetValueOnGameThread(), 3);
 	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("'oops' is not an integer")));
+	// Reported against the file and line it was read from.
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, *(Ini.Path + TEXT("(8): "))));
 }

@@ -309,3 +309,52 @@ TEST_F(ConfigLayering, UnchangedFilesAreNotWrittenAndSingleFilesRewriteWhole)
 	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("too long")));
 	EXPECT_FALSE(GConfig->GetString(TEXT("Section"), TEXT("None"), Value, Single));
 }
+
+// A bad value is reported against the layer and line it was read from, not the saved layer's name.
+TEST(ConfigFile, BadValuesNameTheLayerAndLineTheyCameFrom)
+{
+	const FString OriginalProjectDir = FPaths::ProjectDir();
+	FScopedTempSavedDir Temp;
+	const FString Project = Temp.Path(TEXT("Project/"));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT(
+		"[/Script/Game.Tuning]\n"
+		"Speed=fast\n"
+		"Count=3\n"
+		"; a comment line still counts\n"
+		"bLoud=perhaps\n"
+		"Broken line\n")), *(Project + TEXT("Config/DefaultGame.ini"))));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT(
+		"[/Script/Game.Tuning]\n"
+		"Count=lots\n")), *Temp.Path(TEXT("Config/Linux/Game.ini"))));
+	FPaths::SetProjectDir(Project);
+	{
+		FScopedLogCapture Log;
+		FConfigCacheIni::InitializeConfigSystem();
+		EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("DefaultGame.ini(6): line has no '='")));
+	}
+
+	struct FCase
+	{
+		const TCHAR* Key;
+		const TCHAR* Where;
+	};
+	const FCase Cases[] = {
+		{ TEXT("Speed"), TEXT("Config/DefaultGame.ini(2): ") },
+		{ TEXT("bLoud"), TEXT("Config/DefaultGame.ini(5): ") },
+		{ TEXT("Count"), TEXT("Config/Linux/Game.ini(2): ") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FScopedLogCapture Log;
+		bool bFlag = false;
+		EXPECT_FALSE(GConfig->GetBool(TEXT("/Script/Game.Tuning"), Case.Key, bFlag, GGameIni)) << Case.Key;
+		EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, Case.Where)) << Case.Key;
+	}
+
+	// A value set in code has no line: the report names the file it belongs to.
+	GConfig->SetString(TEXT("/Script/Game.Tuning"), TEXT("Speed"), TEXT("faster"), GGameIni);
+	EXPECT_EQ(GConfig->GetValueOrigin(TEXT("/Script/Game.Tuning"), TEXT("Speed"), GGameIni), GGameIni);
+
+	FPaths::SetProjectDir(OriginalProjectDir);
+	FConfigCacheIni::InitializeConfigSystem();
+}

@@ -193,7 +193,7 @@ TEST(DynamicDelegate, MemberPointerBindingNeedsNoReflectedFunction)
 	EXPECT_EQ(Listener->Received, TArray<int32>({-5}));
 }
 
-TEST(DynamicDelegate, RemovingAndAddingDuringBroadcast)
+TEST(DynamicDelegate, BroadcastRunsTheBindingsAsTheyStoodWhenItBegan)
 {
 	UDynamicDelegateTestListener* Remover = DynamicDelegateTestPrivate::NewListener();
 	UDynamicDelegateTestListener* Victim = DynamicDelegateTestPrivate::NewListener();
@@ -208,21 +208,54 @@ TEST(DynamicDelegate, RemovingAndAddingDuringBroadcast)
 	OnValue.AddDynamic(Remover, &UDynamicDelegateTestListener::OnValue);
 	OnValue.AddDynamic(Victim, &UDynamicDelegateTestListener::OnValue);
 
+	// Victim was removed by an earlier handler, yet was bound when the broadcast began.
 	OnValue.Broadcast(1);
 	EXPECT_EQ(Remover->Received, TArray<int32>({1}));
-	EXPECT_TRUE(Victim->Received.IsEmpty());
+	EXPECT_EQ(Victim->Received, TArray<int32>({1}));
 	EXPECT_TRUE(Late->Received.IsEmpty());
+	EXPECT_FALSE(OnValue.Contains(Victim, FName(TEXT("OnValue"))));
 
 	OnValue.Broadcast(2);
 	EXPECT_EQ(Remover->Received, TArray<int32>({1}));
+	EXPECT_EQ(Victim->Received, TArray<int32>({1}));
 	EXPECT_EQ(Late->Received, TArray<int32>({2}));
 
-	// Clearing from inside a broadcast stops the rest of it.
+	// Clearing from inside a broadcast lets the rest of it run, and leaves nothing for the next.
 	Late->OnReceive = [&](int32) { OnValue.Clear(); };
 	OnValue.AddDynamic(Victim, &UDynamicDelegateTestListener::OnValue);
 	OnValue.Broadcast(3);
-	EXPECT_TRUE(Victim->Received.IsEmpty());
+	EXPECT_EQ(Victim->Received, TArray<int32>({1, 3}));
 	EXPECT_FALSE(OnValue.IsBound());
+	OnValue.Broadcast(4);
+	EXPECT_EQ(Late->Received, TArray<int32>({2, 3}));
+}
+
+TEST(DynamicDelegate, ABroadcastInsideAHandlerSeesTheListAsItIsThen)
+{
+	UDynamicDelegateTestListener* Outer = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Removed = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Killed = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestOnValue OnValue;
+	Outer->OnReceive = [&](int32 Value)
+	{
+		if (Value == 1)
+		{
+			OnValue.RemoveDynamic(Removed, &UDynamicDelegateTestListener::OnValue);
+			// An object that dies mid-broadcast is not called, whatever list the broadcast walks.
+			Killed->MarkAsGarbage();
+			OnValue.Broadcast(2);
+		}
+	};
+	OnValue.AddDynamic(Outer, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddDynamic(Removed, &UDynamicDelegateTestListener::OnValue);
+	OnValue.AddDynamic(Killed, &UDynamicDelegateTestListener::OnValue);
+
+	OnValue.Broadcast(1);
+	EXPECT_EQ(Outer->Received, TArray<int32>({1, 2}));
+	// The nested broadcast began after the removal; the outer one before it.
+	EXPECT_EQ(Removed->Received, TArray<int32>({1}));
+	EXPECT_TRUE(Killed->Received.IsEmpty());
+	EXPECT_EQ(OnValue.GetInvocationList().Num(), 1);
 }
 
 TEST(DynamicDelegate, EightParametersReachTheHandlerDirectlyAndByName)

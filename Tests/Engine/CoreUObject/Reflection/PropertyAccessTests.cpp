@@ -1,5 +1,6 @@
 // Getting and setting properties by name and path, typed and as text.
 
+#include "NastyTextGenerator.h"
 #include "ReflectionTestObjects.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyPathHelpers.h"
@@ -331,4 +332,78 @@ TEST(PropertyAccess, FailedSetAddsNoMapKey)
 	EXPECT_TRUE(PropertyPathHelpers::SetPropertyValueFromString(Object, TEXT("Scores[Zed]"), TEXT("30"), &Error)) << *Error;
 	ASSERT_NE(Object->Scores.Find(FName(TEXT("Zed"))), nullptr);
 	EXPECT_EQ(*Object->Scores.Find(FName(TEXT("Zed"))), 30);
+}
+
+// Soft paths and soft pointers export text their own import reads back to the same path: at top
+// level and inside containers, with quotes, spaces, parentheses and the rest in the path.
+TEST(PropertyAccess, SoftPathTextReadsBackTheSamePath)
+{
+	UTestDerived* Object = NewObject<UTestDerived>();
+	UTestDerived* Copy = NewObject<UTestDerived>();
+	const TCHAR* const PropertyNames[] = {TEXT("Soft"), TEXT("SoftClass"), TEXT("SoftPath"), TEXT("SoftList"), TEXT("SoftPathList")};
+	auto ExpectReadsBack = [&](const FSoftObjectPath& Path, const FSoftObjectPath& Other)
+	{
+		Object->Soft = Path;
+		Object->SoftClass = Path;
+		Object->SoftPath = Path;
+		Object->SoftList = {TSoftObjectPtr<UObject>(Path), TSoftObjectPtr<UObject>(Other)};
+		Object->SoftPathList = {Path, Other};
+		for (const TCHAR* Name : PropertyNames)
+		{
+			const FProperty* Property = UTestDerived::StaticClass()->FindPropertyByName(FName(Name));
+			ASSERT_NE(Property, nullptr) << Name;
+			const FString Text = Property->ExportTextValue(Property->ContainerPtrToValuePtr<void>(Object));
+			FString Error;
+			ASSERT_TRUE(Property->ImportTextValue(Text, Property->ContainerPtrToValuePtr<void>(Copy), &Error)) << Name << " <- " << *Text << ": " << *Error;
+			EXPECT_TRUE(Property->Identical_InContainer(Object, Copy)) << Name << " <- " << *Text;
+		}
+		EXPECT_EQ(Copy->SoftPath, Path) << *Path.ToString();
+		EXPECT_EQ(Copy->SoftPath.ToString(), Path.ToString());
+	};
+
+	const TCHAR* const Cases[] = {
+		TEXT("/Game/My Map.My Map"),
+		TEXT("/Game/Say \"Hi\".Say \"Hi\""),
+		TEXT("/Game/Crate (1).Crate (1)"),
+		TEXT("/Game/A,B.A,B"),
+		TEXT("/Game/It's.It's"),
+		TEXT("/Game/Back\\Slash.Asset"),
+		TEXT("/Game/Map.Map:PersistentLevel.Door (2)"),
+		TEXT("/Game/Plain.Plain"),
+	};
+	for (const TCHAR* Case : Cases)
+	{
+		ExpectReadsBack(FSoftObjectPath(Case), FSoftObjectPath());
+	}
+	if (HasFailure())
+	{
+		return;
+	}
+
+	for (int32 Seed = 1; Seed <= 300; ++Seed)
+	{
+		SCOPED_TRACE(Seed);
+		const FNastyTextGenerator Gen(Seed);
+		auto MakePath = [&Gen]()
+		{
+			FString Text = FString(TEXT("/")) + Gen.Make(0, 12);
+			if (Gen.Range(0, 3) == 0)
+			{
+				Text += FString(TEXT(":")) + Gen.Make(1, 6);
+			}
+			return FSoftObjectPath(Text);
+		};
+		const FSoftObjectPath Path = MakePath();
+		const FSoftObjectPath Other = MakePath();
+		// Soft paths are rooted at '/'; text that does not start with one is refused by design.
+		if (!Path.ToString().StartsWith(TEXT("/")) || !Other.ToString().StartsWith(TEXT("/")))
+		{
+			continue;
+		}
+		ExpectReadsBack(Path, Other);
+		if (HasFailure())
+		{
+			return;
+		}
+	}
 }

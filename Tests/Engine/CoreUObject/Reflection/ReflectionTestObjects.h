@@ -205,6 +205,12 @@ public:
 	FSoftObjectPath SoftPath;
 
 	UPROPERTY()
+	TArray<TSoftObjectPtr<UObject>> SoftList;
+
+	UPROPERTY()
+	TArray<FSoftObjectPath> SoftPathList;
+
+	UPROPERTY()
 	int32 Fixed[3] = {1, 2, 3};
 
 	UPROPERTY()

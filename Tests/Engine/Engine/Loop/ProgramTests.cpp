@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace ProgramTestsPrivate
 {
@@ -146,6 +147,11 @@ TEST(EngineLoopProgram, BadOptionsExitWithCode2)
 		{"-map=MAP_StartingMap", "bad -map= value 'MAP_StartingMap'"},
 		{"-map=/Game/../../etc/passwd", "bad -map= value"},
 		{"-saved=", "bad -saved= value"},
+		{"-frames=100000001", "at most 100000000 frames"},
+		{"-frames=99999999999999999999999", "at most 100000000 frames"},
+		{"-seconds=1000000.5", "at most 1000000 seconds"},
+		{"-ProjectDir=", "bad -ProjectDir= value: give the project folder"},
+		{"-ProjectDir=/nonexistent/CsProject", "project folder '/nonexistent/CsProject' does not exist"},
 		{"-map=/Game/Maps/MAP_Missing", "map '/Game/Maps/MAP_Missing' not found"},
 		{"'-map=/Game/Maps/MAP_Missing?BugLoc=1,2,3'", "map '/Game/Maps/MAP_Missing' not found"},
 	};
@@ -156,4 +162,76 @@ TEST(EngineLoopProgram, BadOptionsExitWithCode2)
 		EXPECT_TRUE(Contains(Run.Output, Case.Message)) << Case.Args << "\n" << Run.Output;
 		EXPECT_FALSE(Contains(Run.Output, "frames:")) << Case.Args << "\n" << Run.Output;
 	}
+}
+
+// A project folder without its engine ini, or whose ini names no map, says which file to look at.
+TEST(EngineLoopProgram, ProjectWithoutEngineIniOrMapNamesTheFile)
+{
+	using namespace ProgramTestsPrivate;
+	char Template[] = "/tmp/ProgramTestsProjectXXXXXX";
+	ASSERT_NE(mkdtemp(Template), nullptr);
+	const std::string Folder = Template;
+
+	const FRunResult Bare = RunProgram("-frames=1 '-ProjectDir=" + Folder + "' '-saved=" + Folder + "/Saved'");
+	EXPECT_EQ(Bare.ExitCode, 2) << Bare.Output;
+	EXPECT_TRUE(Contains(Bare.Output, "project folder '" + Folder + "' has no Config/DefaultEngine.ini")) << Bare.Output;
+	EXPECT_FALSE(Contains(Bare.Output, "frames:")) << Bare.Output;
+
+	ASSERT_EQ(std::system(("mkdir -p '" + Folder + "/Config'").c_str()), 0);
+	FILE* Ini = std::fopen((Folder + "/Config/DefaultEngine.ini").c_str(), "w");
+	ASSERT_NE(Ini, nullptr);
+	std::fputs("[/Script/Engine.Engine]\n", Ini);
+	std::fclose(Ini);
+	const FRunResult NoMap = RunProgram("-frames=1 '-ProjectDir=" + Folder + "' '-saved=" + Folder + "/Saved'");
+	EXPECT_EQ(NoMap.ExitCode, 2) << NoMap.Output;
+	EXPECT_TRUE(Contains(NoMap.Output, "no map to play")) << NoMap.Output;
+	EXPECT_TRUE(Contains(NoMap.Output, Folder + "/Config/DefaultEngine.ini")) << NoMap.Output;
+
+	std::system(("rm -rf '" + Folder + "'").c_str());
+}
+
+// Temporaries of slot writes cut off by a kill are removed at start-up; finished slots stay, and so
+// do the temporaries of a process still running (this test's, here).
+TEST(EngineLoopProgram, StartUpRemovesStaleSlotTemporaries)
+{
+	using namespace ProgramTestsPrivate;
+	char Template[] = "/tmp/ProgramTestsSavesXXXXXX";
+	ASSERT_NE(mkdtemp(Template), nullptr);
+	const std::string Folder = Template;
+	const std::string Saves = Folder + "/SaveGames/";
+	ASSERT_EQ(std::system(("mkdir -p '" + Saves + "Backup'").c_str()), 0);
+	const std::string Live = "Live.sav.tmp" + std::to_string(getpid()) + "-1";
+	const char* const Kept[] = {"Slot.sav", "Backup/Slot.sav", "Odd.sav.tmp999999999-1.sav", "Notes.txt"};
+	const char* const Stale[] = {"Slot.sav.tmp999999999-1", "Backup/Slot.sav.tmp999999999-2.tmp-Ab12Cd"};
+	auto Touch = [](const std::string& Path)
+	{
+		FILE* File = std::fopen(Path.c_str(), "w");
+		ASSERT_NE(File, nullptr) << Path;
+		std::fputs("data", File);
+		std::fclose(File);
+	};
+	auto Exists = [](const std::string& Path) { return access(Path.c_str(), F_OK) == 0; };
+	for (const char* Name : Kept)
+	{
+		Touch(Saves + Name);
+	}
+	for (const char* Name : Stale)
+	{
+		Touch(Saves + Name);
+	}
+	Touch(Saves + Live);
+
+	const FRunResult Run = RunProgram("-frames=1 '-saved=" + Folder + "'");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	for (const char* Name : Kept)
+	{
+		EXPECT_TRUE(Exists(Saves + Name)) << Name;
+	}
+	for (const char* Name : Stale)
+	{
+		EXPECT_FALSE(Exists(Saves + Name)) << Name;
+	}
+	EXPECT_TRUE(Exists(Saves + Live));
+
+	std::system(("rm -rf '" + Folder + "'").c_str());
 }

@@ -373,4 +373,36 @@ TEST_F(FSaveGameTest, ConcurrentWritesLeaveOneCompleteSlot)
 	}
 	EXPECT_EQ(FilesInSaveGames(), (std::vector<std::string>{"Backup/Shared.sav"}));
 }
+
+// What a killed write leaves (the slot's temporary, or the file layer's inside it) goes at start-up;
+// finished slots, files that only look alike and other files stay.
+TEST_F(FSaveGameTest, StaleTemporariesAreRemovedAndSlotsKept)
+{
+	ASSERT_TRUE(System().SaveGame(false, TEXT("Backup/Slot"), 0, Bytes("kept")));
+	ASSERT_TRUE(System().SaveGame(false, TEXT("Odd.sav.tmp1-1"), 0, Bytes("a slot with an odd name")));
+	const std::string Own = std::to_string(::getpid());
+	const std::filesystem::path Root = Folder / "SaveGames";
+	const std::string Stale[] = {"Slot.sav.tmp" + Own + "-3", "Backup/Slot.sav.tmp999999999-1.tmp-x1Y2z3"};
+	const std::string Kept[] = {"Backup/Slot.sav", "Odd.sav.tmp1-1.sav", "Slot.sav.tmp", "Slot.sav.tmp12-", "Slot.sav.tmp5-1.tmp-short", "Readme.txt"};
+	for (const std::string& Name : Stale)
+	{
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("half")), *FString((Root / Name).string().c_str())));
+	}
+	for (const std::string& Name : Kept)
+	{
+		if (!std::filesystem::exists(Root / Name))
+		{
+			ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("other")), *FString((Root / Name).string().c_str())));
+		}
+	}
+
+	EXPECT_EQ(System().RemoveStaleTemporaries(), 2);
+	std::vector<std::string> Expected(std::begin(Kept), std::end(Kept));
+	std::sort(Expected.begin(), Expected.end());
+	EXPECT_EQ(FilesInSaveGames(), Expected);
+	TArray<uint8> Data;
+	ASSERT_TRUE(System().LoadGame(false, TEXT("Backup/Slot"), 0, Data));
+	EXPECT_EQ(Data, Bytes("kept"));
+	EXPECT_EQ(System().RemoveStaleTemporaries(), 0);
+}
 }
