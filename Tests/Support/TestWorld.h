@@ -21,6 +21,15 @@ struct FTestWorldOptions
 	double FrameSeconds = 1.0 / 60.0;
 	bool bBeginPlay = true;
 	bool bCreatePlayer = true;
+
+	// A world with nothing but what the test places (and the map's own actors): no player logs in.
+	static FTestWorldOptions WithoutPlayer(const FString& InMapPath = FString())
+	{
+		FTestWorldOptions Options;
+		Options.MapPath = InMapPath;
+		Options.bCreatePlayer = false;
+		return Options;
+	}
 };
 
 class FTestWorld

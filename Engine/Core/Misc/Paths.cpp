@@ -213,6 +213,13 @@ void FPaths::SetProjectSavedDirOverride(const FString& NewSavedDir)
 	State.SavedDirOverride = MoveTemp(Folder);
 }
 
+FString FPaths::GetProjectSavedDirOverride()
+{
+	PathsPrivate::FState& State = PathsPrivate::GetState();
+	std::lock_guard<std::mutex> Lock(State.Mutex);
+	return State.SavedDirOverride;
+}
+
 bool FPaths::InitFromCommandLine()
 {
 	FString FromCommandLine;

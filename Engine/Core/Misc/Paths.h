@@ -25,6 +25,8 @@ public:
 
 	/** Redirects ProjectSavedDir(); an empty path removes the redirect. */
 	static void SetProjectSavedDirOverride(const FString& NewSavedDir);
+	/** The redirect SetProjectSavedDirOverride set; empty when there is none. */
+	static FString GetProjectSavedDirOverride();
 
 	/** Reads "-ProjectDir=" from the command line now; true when it was present and valid. */
 	static bool InitFromCommandLine();

@@ -129,3 +129,25 @@ template<typename T>
 {
 	return !((uint64)Value & (Alignment - 1));
 }
+
+// Sets a variable for the length of a scope and puts the old value back when the scope ends.
+template<typename RefType, typename AssignedType = RefType>
+class TGuardValue
+{
+public:
+	TGuardValue(RefType& ReferenceValue, const AssignedType& NewValue)
+		: RefValue(ReferenceValue), OriginalValue(ReferenceValue)
+	{
+		RefValue = NewValue;
+	}
+	~TGuardValue() { RefValue = OriginalValue; }
+
+	TGuardValue(const TGuardValue&) = delete;
+	TGuardValue& operator=(const TGuardValue&) = delete;
+
+	const AssignedType& GetOriginalValue() const { return OriginalValue; }
+
+private:
+	RefType& RefValue;
+	AssignedType OriginalValue;
+};

@@ -36,6 +36,8 @@
 #include "TimerManager.h"
 #include "UObject/UnrealType.h"
 #include "Weapons/RifleParameters.h"
+#include "ScopedSavedDirOverride.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -54,19 +56,21 @@ public:
 	{
 		Folder = std::filesystem::temp_directory_path() / ("CsGameModeTests_" + std::to_string(::getpid()));
 		std::filesystem::create_directories(Folder / "Config" / "Linux");
-		FPaths::SetProjectSavedDirOverride(FString(Folder.string().c_str()) + TEXT("/"));
+		SavedDirOverride = MakeUnique<FScopedSavedDirOverride>(FString(Folder.string().c_str()) + TEXT("/"));
 		FFileHelper::SaveStringToFile(FString(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Script/Game.MyGameInstance\n")),
 			*(FPaths::ProjectSavedDir() + TEXT("Config/Linux/Engine.ini")));
 	}
 
 	void TearDown() override
 	{
+		SavedDirOverride.Reset();
 		std::error_code Error;
 		std::filesystem::remove_all(Folder, Error);
 	}
 
 private:
 	std::filesystem::path Folder;
+	TUniquePtr<FScopedSavedDirOverride> SavedDirOverride;
 };
 
 [[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(new FGameModeTestEnvironment());
@@ -529,10 +533,7 @@ TEST(GameMode, FirstMapWaitsForEngineInitialisation)
 {
 	using namespace GameModeTestsPrivate;
 	FTestWorld::ShutdownEngine();
-	if (!FPackageName::MountPointExists(TEXT("/Test/")))
-	{
-		FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
-	}
+	MountTestFixtureContent();
 	GameModeTestLog().Reset();
 	const FDelegateHandle Handle = FCoreDelegates::OnFEngineLoopInitComplete.AddLambda([]()
 	{

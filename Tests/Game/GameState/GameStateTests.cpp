@@ -35,6 +35,7 @@
 #include "Weapons/Backpack.h"
 #include "Weapons/ChipItem.h"
 #include "Weapons/SharedSupplyLocker.h"
+#include "ScopedConsoleVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -181,9 +182,13 @@ TEST(GameState, BeginPlayAppliesTheSettingsAndFetchesTheStoryDatabase)
 	}
 	UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
 	ASSERT_NE(Settings, nullptr);
-	IConsoleVariable* AntiAliasing = IConsoleManager::Get().FindConsoleVariable(TEXT("r.AntiAliasingMethod"));
-	IConsoleVariable* ScreenPercentage = IConsoleManager::Get().FindConsoleVariable(TEXT("r.ScreenPercentage"));
-	IConsoleVariable* LODScale = IConsoleManager::Get().FindConsoleVariable(TEXT("r.StaticMeshLODDistanceScale"));
+	// Begin play writes these; the next test finds them as they were.
+	const FScopedConsoleVariable KeepAntiAliasing(TEXT("r.AntiAliasingMethod"));
+	const FScopedConsoleVariable KeepScreenPercentage(TEXT("r.ScreenPercentage"));
+	const FScopedConsoleVariable KeepLODScale(TEXT("r.StaticMeshLODDistanceScale"));
+	IConsoleVariable* AntiAliasing = KeepAntiAliasing.Get();
+	IConsoleVariable* ScreenPercentage = KeepScreenPercentage.Get();
+	IConsoleVariable* LODScale = KeepLODScale.Get();
 	ASSERT_TRUE(AntiAliasing && ScreenPercentage && LODScale);
 	const int32 PreviousMethod = Settings->UpscalingMethod;
 	const float PreviousScale = Settings->CustomResolutionScaleValue;

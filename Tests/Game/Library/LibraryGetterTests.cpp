@@ -405,11 +405,11 @@ TEST(LibraryGetters, ObjectsVersionsAndTexts)
 
 	// The engine's own viewport client is not the game's; the game's one is returned.
 	EXPECT_EQ(UGlobalFunctionLibrary::GetMyViewportClient(), nullptr);
-	UGameViewportClient* EngineViewport = GEngine->GameViewport;
-	UMyViewportClient* GameViewport = NewObject<UMyViewportClient>(GEngine);
-	GEngine->GameViewport = GameViewport;
-	EXPECT_EQ(UGlobalFunctionLibrary::GetMyViewportClient(), GameViewport);
-	GEngine->GameViewport = EngineViewport;
+	{
+		UMyViewportClient* GameViewport = NewObject<UMyViewportClient>(GEngine);
+		TGuardValue<decltype(GEngine->GameViewport), UGameViewportClient*> UseGameViewport(GEngine->GameViewport, GameViewport);
+		EXPECT_EQ(UGlobalFunctionLibrary::GetMyViewportClient(), GameViewport);
+	}
 
 	EXPECT_FALSE(UGlobalFunctionLibrary::GetCurrentProjectVersion().IsEmpty()) << "the project version of the game configuration";
 	UCustomGameSettings* Settings = GetMutableDefault<UCustomGameSettings>();

@@ -12,6 +12,7 @@
 #include "ServicesTestTypes.h"
 #include "TestWorld.h"
 #include "UObject/Package.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ class OptimizationSettingsTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << TCHAR_TO_UTF8(*World->GetError());
 		Settings = NewObject<UOptimizationSettings>(GetTransientPackage(), UOptimizationSettings::StaticClass(), TEXT("OptimizationSettings"));
 		Settings->AddToRoot();
@@ -149,7 +148,7 @@ TEST_F(OptimizationSettingsTest, StartUpPresetStopsPhysicsAndAddsActivationCompo
 
 TEST_F(OptimizationSettingsTest, MissingBoneBodyDestroysOnlyPlainActors)
 {
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	MountTestFixtureContent();
 	USkeletalMesh* Asset = FContentLoader::Get().LoadAsset<USkeletalMesh>(TEXT("/Test/SkeletalMesh/SK_Test"));
 	ASSERT_NE(Asset, nullptr);
 	struct FCase

@@ -32,18 +32,11 @@ struct FMoveRecord
 	FPathFollowingResult Result;
 };
 
-FTestWorldOptions MakeOptions()
-{
-	FTestWorldOptions Options;
-	Options.bCreatePlayer = false;
-	return Options;
-}
-
 class FPathTestMap
 {
 public:
 	FPathTestMap()
-		: World(MakeOptions())
+		: World(FTestWorldOptions::WithoutPlayer())
 	{
 		AddBlock(FVector(0.0, 0.0, -10.0), FVector(1500.0, 1500.0, 10.0));
 		AddBlock(FVector(0.0, 0.0, 100.0), FVector(50.0, WallHalfLength, 100.0));

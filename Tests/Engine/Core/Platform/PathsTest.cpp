@@ -3,6 +3,7 @@
 #include "Misc/Paths.h"
 
 #include "PlatformTestHelpers.h"
+#include "ScopedSavedDirOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -180,10 +181,12 @@ TEST(Paths, ProjectFoldersFollowOverrides)
 	EXPECT_FALSE(FPaths::SetProjectDir(TEXT("")));
 	EXPECT_EQ(FPaths::ProjectDir(), TEXT("/tmp/SomeProject/"));
 
-	FPaths::SetProjectSavedDirOverride(TEXT("/tmp/elsewhere"));
-	EXPECT_EQ(FPaths::ProjectSavedDir(), TEXT("/tmp/elsewhere/"));
-	EXPECT_EQ(FPaths::GeneratedConfigDir(), TEXT("/tmp/elsewhere/Config/"));
-	FPaths::SetProjectSavedDirOverride(FString());
+	{
+		FScopedSavedDirOverride Elsewhere(TEXT("/tmp/elsewhere"));
+		EXPECT_EQ(FPaths::ProjectSavedDir(), TEXT("/tmp/elsewhere/"));
+		EXPECT_EQ(FPaths::GeneratedConfigDir(), TEXT("/tmp/elsewhere/Config/"));
+		EXPECT_EQ(FPaths::GetProjectSavedDirOverride(), TEXT("/tmp/elsewhere/"));
+	}
 	EXPECT_EQ(FPaths::ProjectSavedDir(), TEXT("/tmp/SomeProject/Saved/"));
 
 	const FString OriginalCommandLine(FCommandLine::Get());

@@ -11,6 +11,7 @@
 struct FScopedTempSavedDir
 {
 	FString Dir;
+	FString Previous = FPaths::GetProjectSavedDirOverride();
 
 	FScopedTempSavedDir()
 	{
@@ -22,7 +23,7 @@ struct FScopedTempSavedDir
 
 	~FScopedTempSavedDir()
 	{
-		FPaths::SetProjectSavedDirOverride(FString());
+		FPaths::SetProjectSavedDirOverride(Previous);
 		IFileManager::Get().DeleteDirectory(*Dir, false, true);
 	}
 

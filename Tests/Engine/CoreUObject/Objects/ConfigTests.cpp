@@ -6,6 +6,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "ObjectTestTypes.h"
+#include "ScopedSavedDirOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
 	{
 		Folder = std::filesystem::temp_directory_path() / ("CsObjectConfig_" + std::to_string(::getpid()));
 		std::filesystem::create_directories(Folder);
-		FPaths::SetProjectSavedDirOverride(FString(Folder.string().c_str()) + TEXT("/"));
+		SavedDirOverride = MakeUnique<FScopedSavedDirOverride>(FString(Folder.string().c_str()) + TEXT("/"));
 		if (!GConfig)
 		{
 			FConfigCacheIni::InitializeConfigSystem();
@@ -40,10 +41,12 @@ protected:
 	{
 		GGameIni = SavedGameIni;
 		GConfig->Remove(IniPath);
+		SavedDirOverride.Reset();
 		std::filesystem::remove_all(Folder);
 	}
 
 	static inline std::filesystem::path Folder;
+	static inline TUniquePtr<FScopedSavedDirOverride> SavedDirOverride;
 	static inline FString IniPath;
 	static inline FString SavedGameIni;
 };

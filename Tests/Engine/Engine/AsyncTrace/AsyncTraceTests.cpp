@@ -61,9 +61,7 @@ protected:
 	void SetUp() override
 	{
 		using namespace AsyncTraceTestsPrivate;
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 		Overlapper = SpawnBox(*World, FVector(250.0, 0.0, 0.0), TEXT("OverlapAll"));
 		Blocker = SpawnBox(*World, FVector(500.0, 0.0, 0.0), TEXT("BlockAllDynamic"));

@@ -16,9 +16,7 @@ class KismetTraceTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 		Self = World->Spawn<AAsyncTraceBox>(AAsyncTraceBox::StaticClass(), FTransform(FVector(100.0, 0.0, 0.0)));
 		Target = World->Spawn<AAsyncTraceBox>(AAsyncTraceBox::StaticClass(), FTransform(FVector(500.0, 0.0, 0.0)));

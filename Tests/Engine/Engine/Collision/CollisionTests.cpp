@@ -11,6 +11,7 @@
 #include "Misc/PackageName.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
 #include "PhysicsEngine/BodySetup.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ protected:
 	void SetUp() override
 	{
 		// No player: nothing but what the test places.
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << TCHAR_TO_UTF8(*World->GetError());
 		ASSERT_NE(World->GetWorld()->GetPhysicsScene(), nullptr);
 		Listener = NewObject<UCollisionTestListener>();
@@ -366,7 +365,7 @@ TEST_F(CollisionTest, SpawnsInsideAWallAreRefusedOrMovedOut)
 
 TEST_F(CollisionTest, StaticMeshContentBringsItsCollision)
 {
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	MountTestFixtureContent();
 	UStaticMesh* Crate = LoadObject<UStaticMesh>(nullptr, TEXT("/Test/Collision/SM_Crate"));
 	ASSERT_NE(Crate, nullptr);
 	ASSERT_NE(Crate->GetBodySetup(), nullptr);
@@ -395,11 +394,8 @@ TEST_F(CollisionTest, StaticMeshContentBringsItsCollision)
 
 TEST(CollisionMapTest, PlacedActorsHaveBodiesAndStartWithTheirOverlaps)
 {
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
-	FTestWorldOptions Options;
-	Options.MapPath = TEXT("/Test/Collision/MAP_CrateRoom");
-	Options.bCreatePlayer = false;
-	FTestWorld World(Options);
+	MountTestFixtureContent();
+	FTestWorld World(FTestWorldOptions::WithoutPlayer(TEXT("/Test/Collision/MAP_CrateRoom")));
 	ASSERT_TRUE(World.IsValid()) << TCHAR_TO_UTF8(*World.GetError());
 	UWorld* GameWorld = World.GetWorld();
 

@@ -1,6 +1,7 @@
 // Mounts the content fixtures as "/Test/" for every content test.
 
 #include "Misc/PackageName.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace ContentTestEnvironment
 class FContentFixturesEnvironment : public ::testing::Environment
 {
 public:
-	void SetUp() override { FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/")); }
+	void SetUp() override { MountTestFixtureContent(); }
 };
 
 const ::testing::Environment* const Registered = ::testing::AddGlobalTestEnvironment(new FContentFixturesEnvironment());

@@ -43,9 +43,8 @@ protected:
 	void MakeWorld(UClass* GameModeClass = AFrameworkTestGameMode::StaticClass())
 	{
 		FrameworkTestLog().Reset();
-		FTestWorldOptions Options;
+		FTestWorldOptions Options = FTestWorldOptions::WithoutPlayer();
 		Options.GameModeClass = GameModeClass;
-		Options.bCreatePlayer = false;
 		Options.bBeginPlay = false;
 		World = MakeUnique<FTestWorld>(Options);
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();

@@ -9,6 +9,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "ScopedSavedDirOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
 		std::filesystem::create_directories(Folder / "Config");
 		const std::filesystem::path Fixture = std::filesystem::path(CS_SOURCE_DIR) / "Tests" / "Fixtures" / "Config" / "InputSettingsTest.ini";
 		std::filesystem::copy_file(Fixture, Folder / "Config" / "DefaultInput.ini", std::filesystem::copy_options::overwrite_existing);
-		FPaths::SetProjectSavedDirOverride(FString((Folder / "Saved").string().c_str()) + TEXT("/"));
+		SavedDirOverride = MakeUnique<FScopedSavedDirOverride>(FString((Folder / "Saved").string().c_str()) + TEXT("/"));
 		if (!GConfig)
 		{
 			FConfigCacheIni::InitializeConfigSystem();
@@ -77,7 +78,7 @@ protected:
 		// No later test of this program writes an input ini anywhere.
 		GInputIni = FString();
 		(void)SavedInputIni;
-		FPaths::SetProjectSavedDirOverride(FString());
+		SavedDirOverride.Reset();
 		std::filesystem::remove_all(Folder);
 	}
 
@@ -97,6 +98,7 @@ protected:
 	}
 
 	static inline std::filesystem::path Folder;
+	static inline TUniquePtr<FScopedSavedDirOverride> SavedDirOverride;
 	static inline FString SavedInputIni;
 	static inline FOriginalSettings Original;
 };

@@ -17,6 +17,7 @@
 #include "Modules/ModuleManager.h"
 #include "UObject/CoreUObjectDelegates.h"
 #include "UObject/ConsoleExec.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,6 @@ public:
 	void StartupModule() override { ++ModuleStarts; }
 	void ShutdownModule() override { ++ModuleStops; }
 };
-
-void MountTestContent()
-{
-	if (!FPackageName::MountPointExists(TEXT("/Test/")))
-	{
-		FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(TEXT(CS_SOURCE_DIR)) + TEXT("/Tests/Fixtures/Content/"));
-	}
-}
 
 // Index of Event in the log; the test fails when it is missing.
 int32 IndexOf(const FString& Event, int32 StartIndex = 0)
@@ -73,7 +66,7 @@ protected:
 	void SetUp() override
 	{
 		FTestWorld::ShutdownEngine();
-		MountTestContent();
+		MountTestFixtureContent();
 		FLoopEventLog::Reset();
 	}
 
@@ -232,7 +225,7 @@ TEST_F(FEngineLoopTest, ConsoleOpenAndExitCommands)
 TEST(EngineLoopLifecycle, HooksRunInEngineOrderAcrossLoadAndTravel)
 {
 	using namespace EngineLoopTestsPrivate;
-	MountTestContent();
+	MountTestFixtureContent();
 	FLoopEventLog::Reset();
 
 	TArray<FString> RemovedLevels;
@@ -356,7 +349,7 @@ TEST(EngineLoopLifecycle, HooksRunInEngineOrderAcrossLoadAndTravel)
 TEST(EngineLoopTravel, FailedTravelKeepsCurrentMap)
 {
 	using namespace EngineLoopTestsPrivate;
-	MountTestContent();
+	MountTestFixtureContent();
 	FTestWorldOptions Options;
 	Options.MapPath = MapA;
 	FTestWorld TestWorld(Options);

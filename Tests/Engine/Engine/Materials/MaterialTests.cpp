@@ -21,20 +21,16 @@
 #include "Materials/MaterialParameterCollectionInstance.h"
 #include "Misc/PackageName.h"
 #include "Components/BoxComponent.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
 namespace MaterialTestsPrivate
 {
-void MountFixtures()
-{
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
-}
-
 template<typename T>
 T* LoadFixture(const TCHAR* Path)
 {
-	MountFixtures();
+	MountTestFixtureContent();
 	return FContentLoader::Get().LoadAsset<T>(Path);
 }
 }
@@ -299,7 +295,7 @@ TEST_F(RenderTargetTest, RotatedTileTurnsAroundItsPivot)
 
 TEST(MaterialCollectionTest, EachWorldHasItsOwnValues)
 {
-	MaterialTestsPrivate::MountFixtures();
+	MountTestFixtureContent();
 	UMaterialParameterCollection* Collection = FContentLoader::Get().LoadAsset<UMaterialParameterCollection>(TEXT("/Test/Materials/MPC_Quality"));
 	ASSERT_NE(Collection, nullptr);
 	FTestWorld Game;

@@ -15,6 +15,7 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
 #include "Misc/PackageName.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ class MontageTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+		MountTestFixtureContent();
 		World = MakeUnique<FTestWorld>();
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 		AActor* Actor = World->Spawn<AActor>();

@@ -15,6 +15,7 @@
 #include "NavModifierVolume.h"
 #include "NavigationPath.h"
 #include "NavigationSystem.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,8 @@ struct FNavTestLevel
 	FTestWorld World;
 
 	FNavTestLevel()
-		: World(MakeOptions())
+		: World(FTestWorldOptions::WithoutPlayer())
 	{
-	}
-
-	static FTestWorldOptions MakeOptions()
-	{
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		return Options;
 	}
 
 	UNavigationSystemV1* NavSys() const { return UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World.GetWorld()); }
@@ -100,13 +94,9 @@ double MaxAbsY(const FNavigationPath& Path)
 
 TEST(NavigationSystem, MapLoadBuildsTheMeshInsideItsBoundsVolume)
 {
-	const FString Folder = FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/Navigation/");
-	FPackageName::RegisterMountPoint(TEXT("/NavTest/"), Folder);
-	FTestWorldOptions Options;
-	Options.MapPath = TEXT("/NavTest/MAP_NavBounds");
-	Options.bCreatePlayer = false;
-	FTestWorld World(Options);
-	FPackageName::UnRegisterMountPoint(TEXT("/NavTest/"), Folder);
+	TUniquePtr<FScopedMountPoint> NavTest = MakeUnique<FScopedMountPoint>(TEXT("/NavTest/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/Navigation/"));
+	FTestWorld World(FTestWorldOptions::WithoutPlayer(TEXT("/NavTest/MAP_NavBounds")));
+	NavTest.Reset();
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	UNavigationSystemV1* NavSys = UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World.GetWorld());
 	ASSERT_NE(NavSys, nullptr);

@@ -15,6 +15,7 @@
 #include "PhysicsEngine/PhysicsConstraintTemplate.h"
 #include "PhysicsEngine/SkeletalBodySetup.h"
 #include "UObject/StrongObjectPtr.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,7 @@ protected:
 	void SetUp() override
 	{
 		using namespace PhysicsAssetTestsPrivate;
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 		ASSERT_NE(World->GetWorld()->GetPhysicsScene(), nullptr);
 		Actor = World->Spawn<APhysicsAssetTestActor>(APhysicsAssetTestActor::StaticClass(), FTransform(FVector(0.0, 0.0, 500.0)));
@@ -267,7 +266,7 @@ TEST_F(PhysicsAssetTest, ContentAssetsKeepTheGoodEntriesAndReportTheRest)
 	]
 })");
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(Json, *FString((Folder / "PA_Test.json").string().c_str())));
-	FPackageName::RegisterMountPoint(TEXT("/PhysTest/"), FString(Folder.string().c_str()) + TEXT("/"));
+	const FScopedMountPoint PhysTest(TEXT("/PhysTest/"), FString(Folder.string().c_str()) + TEXT("/"));
 
 	UPhysicsAsset* Asset = FContentLoader::Get().LoadAsset<UPhysicsAsset>(TEXT("/PhysTest/PA_Test"));
 	ASSERT_NE(Asset, nullptr);
@@ -290,7 +289,6 @@ TEST_F(PhysicsAssetTest, ContentAssetsKeepTheGoodEntriesAndReportTheRest)
 	EXPECT_EQ(Joint.GetBreakThreshold(), 500.0f);
 
 	EXPECT_EQ(FContentLoader::Get().GetLoadErrors(TEXT("/PhysTest/PA_Test")).Num(), 3);
-	FPackageName::UnRegisterMountPoint(TEXT("/PhysTest/"), FString(Folder.string().c_str()) + TEXT("/"));
 	std::error_code Error;
 	std::filesystem::remove_all(Folder, Error);
 }

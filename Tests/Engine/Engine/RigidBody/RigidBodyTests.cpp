@@ -14,9 +14,7 @@ protected:
 	void SetUp() override
 	{
 		// No player: nothing but what the test places.
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << TCHAR_TO_UTF8(*World->GetError());
 		// The floor's top is at Z = 0.
 		Floor = World->Spawn<ARigidBodyTestFloor>(ARigidBodyTestFloor::StaticClass(), FTransform(FVector(0, 0, -10)));

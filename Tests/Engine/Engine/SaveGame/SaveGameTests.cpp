@@ -11,6 +11,7 @@
 #include "SaveGameTestTypes.h"
 #include "Templates/Casts.h"
 #include "Serialization/MemoryWriter.h"
+#include "ScopedSavedDirOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,12 @@ protected:
 	static void SetUpTestSuite()
 	{
 		Folder = std::filesystem::temp_directory_path() / ("CsSaveGame_" + std::to_string(::getpid()));
-		FPaths::SetProjectSavedDirOverride(FString(Folder.string().c_str()) + TEXT("/"));
+		SavedDirOverride = MakeUnique<FScopedSavedDirOverride>(FString(Folder.string().c_str()) + TEXT("/"));
 	}
 
 	static void TearDownTestSuite()
 	{
-		FPaths::SetProjectSavedDirOverride(FString());
+		SavedDirOverride.Reset();
 		std::error_code Error;
 		std::filesystem::remove_all(Folder, Error);
 	}
@@ -118,6 +119,7 @@ protected:
 	}
 
 	static inline std::filesystem::path Folder;
+	static inline TUniquePtr<FScopedSavedDirOverride> SavedDirOverride;
 };
 
 TEST_F(FSaveGameTest, PlatformFeaturesHandOutTheDesktopSystem)

@@ -17,6 +17,7 @@
 #include "PhysicsEngine/ConstraintInstance.h"
 #include "PhysicsEngine/PhysicsAsset.h"
 #include "UObject/UObjectGlobals.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,6 @@ const FName Head(TEXT("head"));
 const FName HandR(TEXT("hand_r"));
 const FName HeadSocket(TEXT("head_socket"));
 const FName VirtualHead(TEXT("VB_pelvis_head"));
-
-void MountFixtures()
-{
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
-}
 }
 
 // An actor at (1000, 0, 0) whose root carries the mesh 100 units ahead, turned 90 degrees of yaw
@@ -43,10 +39,8 @@ class SkeletalMeshTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		SkeletalMeshTestsPrivate::MountFixtures();
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		MountTestFixtureContent();
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 		Mesh = FContentLoader::Get().LoadAsset<USkeletalMesh>(TEXT("/Test/SkeletalMesh/SK_Test"));
 		ASSERT_NE(Mesh, nullptr);
@@ -86,7 +80,7 @@ protected:
 TEST(SkeletalMeshContent, BuildsBonesSocketsAndReportsBadEntries)
 {
 	using namespace SkeletalMeshTestsPrivate;
-	MountFixtures();
+	MountTestFixtureContent();
 	USkeletalMesh* Mesh = FContentLoader::Get().LoadAsset<USkeletalMesh>(TEXT("/Test/SkeletalMesh/SK_Test"));
 	ASSERT_NE(Mesh, nullptr);
 	const FReferenceSkeleton& Bones = Mesh->GetRefSkeleton();

@@ -16,6 +16,7 @@
 #include "Sound/SoundMix.h"
 #include "Sound/SoundWave.h"
 #include "TestWorld.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace AudioTests
 template<class T>
 T* LoadAudio(const TCHAR* Name)
 {
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	MountTestFixtureContent();
 	return FContentLoader::Get().LoadAsset<T>(FString(TEXT("/Test/Audio/")) + Name);
 }
 

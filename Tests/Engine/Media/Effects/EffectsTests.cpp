@@ -17,6 +17,7 @@
 #include "Particles/ParticleSystemComponent.h"
 #include "Particles/WorldPSCPool.h"
 #include "TestWorld.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,9 @@ class EffectsTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		FTestWorldOptions Options;
-		Options.bCreatePlayer = false;
-		World = MakeUnique<FTestWorld>(Options);
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
-		FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+		MountTestFixtureContent();
 		Burst = LoadObject<UNiagaraSystem>(nullptr, TEXT("/Test/Effects/NS_Burst"));
 		Loop = LoadObject<UNiagaraSystem>(nullptr, TEXT("/Test/Effects/NS_Loop"));
 		Spark = LoadObject<UParticleSystem>(nullptr, TEXT("/Test/Effects/P_Spark"));

@@ -9,6 +9,7 @@
 #include "MoviePlayer/MoviePlayer.h"
 #include "Misc/PackageName.h"
 #include "TestWorld.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST_F(FMovieTest, LoadingScreenReportsTheEndOfPlaybackOnce)
 	FLoadingScreenAttributes MapScreen;
 	MapScreen.MinimumLoadingScreenDisplayTime = 0.f;
 	MoviePlayer->SetupLoadingScreen(MapScreen);
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	MountTestFixtureContent();
 	World.Travel(TEXT("/Test/Sequences/MAP_SequenceRoom"));
 	World.Step(2);
 	EXPECT_FALSE(MoviePlayer->IsMovieCurrentlyPlaying());

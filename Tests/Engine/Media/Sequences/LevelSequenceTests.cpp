@@ -14,6 +14,7 @@
 #include "LevelSequence/MovieScenePropertyTrack.h"
 #include "Misc/PackageName.h"
 #include "TestWorld.h"
+#include "ScopedMountPoint.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ namespace LevelSequenceTests
 {
 ULevelSequence* LoadSequence(const TCHAR* Path)
 {
-	FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/"));
+	MountTestFixtureContent();
 	return FContentLoader::Get().LoadAsset<ULevelSequence>(Path);
 }
 

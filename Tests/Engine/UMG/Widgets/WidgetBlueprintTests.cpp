@@ -16,6 +16,7 @@
 #include "Misc/PackageName.h"
 #include "TestWorld.h"
 #include "WidgetTestTypes.h"
+#include "ScopedMountPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace WidgetBlueprintTestsPrivate
 class FWidgetFixturesEnvironment : public ::testing::Environment
 {
 public:
-	void SetUp() override { FPackageName::RegisterMountPoint(TEXT("/Test/"), FString(CS_SOURCE_DIR) + TEXT("/Tests/Fixtures/Content/")); }
+	void SetUp() override { MountTestFixtureContent(); }
 };
 
 const ::testing::Environment* const Registered = ::testing::AddGlobalTestEnvironment(new FWidgetFixturesEnvironment());
