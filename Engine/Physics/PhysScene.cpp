@@ -216,7 +216,8 @@ namespace PhysScenePrivate
 
 		uint8 ResponseTo(const FBody& Body) const
 		{
-			if (!Body.Filter.bQueryEnabled || (Params->IgnoredUserIds.Num() > 0 && Params->IsIgnored(Body.UserId)))
+			if (!Body.Filter.bQueryEnabled || !Body.Filter.AnswersQuery(Params->bTraceComplex)
+				|| (Params->IgnoredUserIds.Num() > 0 && Params->IsIgnored(Body.UserId)))
 			{
 				return PhysResponse::Ignore;
 			}
