@@ -13,6 +13,7 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshActor.h"
 #include "PhysScene.h"
+#include "PhysSceneNative.h"
 #include "PhysicsEngine/BodySetup.h"
 #include "UObject/GarbageCollection.h"
 
@@ -200,7 +201,7 @@ static void BM_WorldBulletRayTestClosest(benchmark::State& State)
 		State.SkipWithError("the world has no physics scene");
 		return;
 	}
-	const btCollisionWorld* NativeWorld = static_cast<const btCollisionWorld*>(Scene->GetNativeWorld());
+	const btCollisionWorld& NativeWorld = FPhysSceneNative::GetCollisionWorld(*Scene);
 	size_t Index = 0;
 	int64 Hits = 0;
 	for (auto _ : State)
@@ -209,7 +210,7 @@ static void BM_WorldBulletRayTestClosest(benchmark::State& State)
 		const btVector3 From(Ray.Start.X, Ray.Start.Y, Ray.Start.Z);
 		const btVector3 To(Ray.End.X, Ray.End.Y, Ray.End.Z);
 		btCollisionWorld::ClosestRayResultCallback Callback(From, To);
-		NativeWorld->rayTest(From, To, Callback);
+		NativeWorld.rayTest(From, To, Callback);
 		Hits += Callback.hasHit() ? 1 : 0;
 		benchmark::DoNotOptimize(Callback.m_hitPointWorld);
 	}

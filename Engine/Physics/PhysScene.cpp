@@ -1,4 +1,5 @@
 #include "PhysScenePrivate.h"
+#include "PhysSceneNative.h"
 
 #include <algorithm>
 #include <cmath>
@@ -469,7 +470,7 @@ bool FPhysScene::SetIgnoreRadialImpulse(FPhysBodyHandle Handle, bool bIgnore)
 	return true;
 }
 
-void* FPhysScene::GetNativeWorld() const
+const btCollisionWorld& FPhysSceneNative::GetCollisionWorld(const FPhysScene& Scene)
 {
-	return static_cast<btCollisionWorld*>(&Impl->World);
+	return Scene.Impl->World;
 }
