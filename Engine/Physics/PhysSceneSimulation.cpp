@@ -1,5 +1,7 @@
 #include "PhysScenePrivate.h"
 
+#include "Math/RadialFalloff.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -117,7 +119,7 @@ bool FPhysScene::AddRadialImpulse(FPhysBodyHandle Handle, const FVector& Origin,
 	{
 		return false;
 	}
-	const double Magnitude = Falloff == EPhysRadialFalloff::Linear ? Strength * (1.0 - Distance / Radius) : Strength;
+	const double Magnitude = Strength * FRadialFalloff::ImpulseScale(Distance, Radius, Falloff == EPhysRadialFalloff::Linear);
 	return AddImpulse(Handle, Delta / Distance * Magnitude, bVelChange);
 }
 
