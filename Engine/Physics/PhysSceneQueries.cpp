@@ -107,6 +107,43 @@ namespace PhysScenePrivate
 		}
 	};
 
+	// Rays and sweeps take blocking bodies, and touching ones when they list every hit.
+	bool TakesBody(const FQueryFilter& Filter, EQueryMode Mode, const FBody& Body)
+	{
+		const uint8 Response = Filter.ResponseTo(Body);
+		return Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Mode == EQueryMode::Multi);
+	}
+
+	// What ray and sweep hits share: the body, how far along, the normal turned against the way of
+	// travel, the triangle, and whether it blocks.
+	FRawHit MakeTravelHit(const FQueryFilter& Filter, const btCollisionObject* Object, double Fraction, const btVector3& Normal, bool bNormalInWorldSpace,
+		const btVector3& Direction, const btCollisionWorld::LocalShapeInfo* ShapeInfo)
+	{
+		FRawHit Hit;
+		Hit.Body = BodyOf(Object);
+		Hit.Fraction = Fraction;
+		Hit.Normal = bNormalInWorldSpace ? Normal : Object->getWorldTransform().getBasis() * Normal;
+		if (Hit.Normal.dot(Direction) > 0)
+		{
+			Hit.Normal = -Hit.Normal;
+		}
+		Hit.Face = ShapeInfo ? ShapeInfo->m_triangleIndex : INDEX_NONE;
+		Hit.bBlock = Filter.ResponseTo(*Hit.Body) == PhysResponse::Block;
+		return Hit;
+	}
+
+	// Gathers a ray or sweep hit and returns how far the query still looks: a test is done at the
+	// first block, other queries only look nearer.
+	double GatherTravelHit(FHitGather& Gather, const FRawHit& Hit, double ClosestFraction)
+	{
+		Gather.Add(Hit);
+		if (!Hit.bBlock)
+		{
+			return ClosestFraction;
+		}
+		return Gather.Mode == EQueryMode::Test ? 0.0 : std::min(ClosestFraction, Hit.Fraction);
+	}
+
 	struct FRayCollector : public btCollisionWorld::RayResultCallback
 	{
 		const FQueryFilter& Filter;
@@ -121,34 +158,17 @@ namespace PhysScenePrivate
 		bool needsCollision(btBroadphaseProxy* Proxy) const override
 		{
 			const FBody* Body = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
-			if (!Body)
-			{
-				return false;
-			}
-			const uint8 Response = Filter.ResponseTo(*Body);
-			return Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Gather.Mode == EQueryMode::Multi);
+			return Body && TakesBody(Filter, Gather.Mode, *Body);
 		}
 
 		btScalar addSingleResult(btCollisionWorld::LocalRayResult& Result, bool bNormalInWorldSpace) override
 		{
-			const FBody* Body = BodyOf(Result.m_collisionObject);
-			FRawHit Hit;
-			Hit.Body = Body;
-			Hit.Fraction = Result.m_hitFraction;
-			Hit.Normal = bNormalInWorldSpace ? Result.m_hitNormalLocal : Result.m_collisionObject->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
-			if (Hit.Normal.dot(Direction) > 0)
-			{
-				Hit.Normal = -Hit.Normal;
-			}
-			Hit.Face = Result.m_localShapeInfo ? Result.m_localShapeInfo->m_triangleIndex : INDEX_NONE;
-			Hit.bBlock = Filter.ResponseTo(*Body) == PhysResponse::Block;
-			Gather.Add(Hit);
+			const FRawHit Hit = MakeTravelHit(Filter, Result.m_collisionObject, Result.m_hitFraction, Result.m_hitNormalLocal, bNormalInWorldSpace, Direction, Result.m_localShapeInfo);
 			if (Hit.bBlock)
 			{
 				m_collisionObject = Result.m_collisionObject;
-				// A test query is done at the first block; other queries only look nearer.
-				m_closestHitFraction = Gather.Mode == EQueryMode::Test ? 0.0 : std::min<double>(m_closestHitFraction, Hit.Fraction);
 			}
+			m_closestHitFraction = GatherTravelHit(Gather, Hit, m_closestHitFraction);
 			return m_closestHitFraction;
 		}
 	};
@@ -239,29 +259,14 @@ namespace PhysScenePrivate
 					return false;
 				}
 			}
-			const uint8 Response = Filter.ResponseTo(*Body);
-			return Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Gather.Mode == EQueryMode::Multi);
+			return TakesBody(Filter, Gather.Mode, *Body);
 		}
 
 		btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool bNormalInWorldSpace) override
 		{
-			const FBody* Body = BodyOf(Result.m_hitCollisionObject);
-			FRawHit Hit;
-			Hit.Body = Body;
-			Hit.Fraction = Result.m_hitFraction;
-			Hit.Normal = bNormalInWorldSpace ? Result.m_hitNormalLocal : Result.m_hitCollisionObject->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
-			if (Hit.Normal.dot(Direction) > 0)
-			{
-				Hit.Normal = -Hit.Normal;
-			}
+			FRawHit Hit = MakeTravelHit(Filter, Result.m_hitCollisionObject, Result.m_hitFraction, Result.m_hitNormalLocal, bNormalInWorldSpace, Direction, Result.m_localShapeInfo);
 			Hit.Point = Result.m_hitPointLocal;
-			Hit.Face = Result.m_localShapeInfo ? Result.m_localShapeInfo->m_triangleIndex : INDEX_NONE;
-			Hit.bBlock = Filter.ResponseTo(*Body) == PhysResponse::Block;
-			Gather.Add(Hit);
-			if (Hit.bBlock)
-			{
-				m_closestHitFraction = Gather.Mode == EQueryMode::Test ? 0.0 : std::min<double>(m_closestHitFraction, Hit.Fraction);
-			}
+			m_closestHitFraction = GatherTravelHit(Gather, Hit, m_closestHitFraction);
 			return m_closestHitFraction;
 		}
 	};
@@ -335,6 +340,35 @@ namespace PhysScenePrivate
 
 namespace PhysScenePrivate
 {
+	// A gathered query's answer: nothing more for a test, the block for a single query, the touches
+	// in order and then the block for a multi query. True when something blocked.
+	template <typename MakeHitType>
+	bool ReportHits(FHitGather& Gather, FPhysHit* OutHit, TArray<FPhysHit>* OutHits, MakeHitType MakeHit)
+	{
+		if (Gather.Mode == EQueryMode::Test)
+		{
+			return Gather.bHasBlock;
+		}
+		if (Gather.Mode == EQueryMode::Single)
+		{
+			if (Gather.bHasBlock)
+			{
+				*OutHit = MakeHit(Gather.Block);
+			}
+			return Gather.bHasBlock;
+		}
+		Gather.Finish();
+		for (const FRawHit& Touch : Gather.Touches)
+		{
+			OutHits->Add(MakeHit(Touch));
+		}
+		if (Gather.bHasBlock)
+		{
+			OutHits->Add(MakeHit(Gather.Block));
+		}
+		return Gather.bHasBlock;
+	}
+
 	bool RunLineTrace(const btCollisionWorld& World, PhysScenePrivate::EQueryMode Mode, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Start, const FVector& End,
 		FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
 	{
@@ -348,28 +382,8 @@ namespace PhysScenePrivate
 		const btVector3 To = PhysScenePrivate::ToBt(End);
 		PhysScenePrivate::FRayCollector Collector(Filter, Gather, To - From);
 		World.rayTest(From, To, Collector);
-		if (Mode == PhysScenePrivate::EQueryMode::Test)
-		{
-			return Gather.bHasBlock;
-		}
-		if (Mode == PhysScenePrivate::EQueryMode::Single)
-		{
-			if (Gather.bHasBlock)
-			{
-				*OutHit = PhysScenePrivate::MakeLineHit(Gather.Block, Start, End, *Filter.Params);
-			}
-			return Gather.bHasBlock;
-		}
-		Gather.Finish();
-		for (const PhysScenePrivate::FRawHit& Touch : Gather.Touches)
-		{
-			OutHits->Add(PhysScenePrivate::MakeLineHit(Touch, Start, End, *Filter.Params));
-		}
-		if (Gather.bHasBlock)
-		{
-			OutHits->Add(PhysScenePrivate::MakeLineHit(Gather.Block, Start, End, *Filter.Params));
-		}
-		return Gather.bHasBlock;
+		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
+			[&](const PhysScenePrivate::FRawHit& Raw) { return PhysScenePrivate::MakeLineHit(Raw, Start, End, *Filter.Params); });
 	}
 
 	// Bodies the shape penetrates where it stands.
@@ -417,28 +431,8 @@ namespace PhysScenePrivate
 			PhysScenePrivate::FSweepCollector Collector(Filter, Gather, Initial, PhysScenePrivate::ToBt(End - Start));
 			World.convexSweepTest(static_cast<const btConvexShape*>(Storage.Shape.get()), PhysScenePrivate::ToBt(Rot, Start), PhysScenePrivate::ToBt(Rot, End), Collector);
 		}
-		if (Mode == PhysScenePrivate::EQueryMode::Test)
-		{
-			return Gather.bHasBlock;
-		}
-		if (Mode == PhysScenePrivate::EQueryMode::Single)
-		{
-			if (Gather.bHasBlock)
-			{
-				*OutHit = PhysScenePrivate::MakeSweepHit(Gather.Block, Start, End, Rot, Shape, *Filter.Params);
-			}
-			return Gather.bHasBlock;
-		}
-		Gather.Finish();
-		for (const PhysScenePrivate::FRawHit& Touch : Gather.Touches)
-		{
-			OutHits->Add(PhysScenePrivate::MakeSweepHit(Touch, Start, End, Rot, Shape, *Filter.Params));
-		}
-		if (Gather.bHasBlock)
-		{
-			OutHits->Add(PhysScenePrivate::MakeSweepHit(Gather.Block, Start, End, Rot, Shape, *Filter.Params));
-		}
-		return Gather.bHasBlock;
+		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
+			[&](const PhysScenePrivate::FRawHit& Raw) { return PhysScenePrivate::MakeSweepHit(Raw, Start, End, Rot, Shape, *Filter.Params); });
 	}
 
 	// Lists the overlapping bodies; returns whether one blocks.

@@ -29,6 +29,14 @@ FString LoadTempIni(const TCHAR* FileName, const FString& Text)
 	EXPECT_TRUE(GConfig->LoadFile(Filename));
 	return Filename;
 }
+
+// Loads the channels and profiles of that ini file alone, then forgets the file.
+void LoadProfilesFromIniOnly(UCollisionProfile* Profile, const FString& Ini)
+{
+	Profile->LoadProfileConfig(true, Ini);
+	GConfig->Remove(Ini);
+	std::filesystem::remove(std::filesystem::path(TCHAR_TO_UTF8(*Ini)));
+}
 }
 
 class CollisionProfileTest : public ::testing::Test
@@ -183,9 +191,7 @@ TEST_F(CollisionProfileTest, BadLinesAreReportedAndSkipped)
 
 	FScopedLogCapture Log;
 	UCollisionProfile* Profile = UCollisionProfile::Get();
-	Profile->LoadProfileConfig(true, Ini);
-	GConfig->Remove(Ini);
-	std::filesystem::remove(std::filesystem::path(TCHAR_TO_UTF8(*Ini)));
+	LoadProfilesFromIniOnly(Profile, Ini);
 
 	// Five channel lines and four profile lines are bad; each says why.
 	EXPECT_EQ(Log.Count(ELogVerbosity::Error), 9);
@@ -236,9 +242,7 @@ TEST_F(CollisionProfileTest, AResponseEntryWithoutAResponseBlocks)
 
 	FScopedLogCapture Log;
 	UCollisionProfile* Profile = UCollisionProfile::Get();
-	Profile->LoadProfileConfig(true, Ini);
-	GConfig->Remove(Ini);
-	std::filesystem::remove(std::filesystem::path(TCHAR_TO_UTF8(*Ini)));
+	LoadProfilesFromIniOnly(Profile, Ini);
 
 	const FCollisionResponseTemplate* Spectator = Profile->FindProfile(FName(TEXT("Spectator")));
 	ASSERT_NE(Spectator, nullptr);
