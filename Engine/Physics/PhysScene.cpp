@@ -242,6 +242,9 @@ FPhysBodyHandle FPhysScene::AddBody(const FPhysBodyDesc& Desc)
 	Impl->Bodies[Index].Serial = Serial;
 	++Impl->NumBodies;
 	Impl->Configure(Ref);
+	// The library rebalances its tree of new bodies only as the world steps; a map adds thousands
+	// before the first step, so each one straightens it a little.
+	Impl->Broadphase.m_sets[0].optimizeIncremental(1);
 	return Ref.Handle;
 }
 
@@ -421,7 +424,11 @@ bool FPhysScene::SetMass(FPhysBodyHandle Handle, double Mass)
 		return false;
 	}
 	Body->Mass = Mass;
-	Impl->Configure(*Body);
+	// Only a body that simulates carries its mass into the library.
+	if (Body->CanSimulate())
+	{
+		Impl->Configure(*Body);
+	}
 	return true;
 }
 
