@@ -1,6 +1,7 @@
 // Collision queries: one line trace through the scene layer against the raw library call on the same world.
 #include "CoreMinimal.h"
 #include "PhysScene.h"
+#include "PhysSceneNative.h"
 
 #include <btBulletCollisionCommon.h>
 #include <benchmark/benchmark.h>
@@ -79,7 +80,7 @@ BENCHMARK(BM_PhysSceneLineTraceSingle);
 static void BM_BulletRayTestClosest(benchmark::State& State)
 {
 	PhysicsBenchmarks::FTraceScene& Scene = PhysicsBenchmarks::GetScene();
-	const btCollisionWorld* World = static_cast<const btCollisionWorld*>(Scene.Scene.GetNativeWorld());
+	const btCollisionWorld& World = FPhysSceneNative::GetCollisionWorld(Scene.Scene);
 	size_t Index = 0;
 	int64 Hits = 0;
 	for (auto _ : State)
@@ -88,7 +89,7 @@ static void BM_BulletRayTestClosest(benchmark::State& State)
 		const btVector3 From(Ray.Start.X, Ray.Start.Y, Ray.Start.Z);
 		const btVector3 To(Ray.End.X, Ray.End.Y, Ray.End.Z);
 		btCollisionWorld::ClosestRayResultCallback Callback(From, To);
-		World->rayTest(From, To, Callback);
+		World.rayTest(From, To, Callback);
 		Hits += Callback.hasHit() ? 1 : 0;
 		benchmark::DoNotOptimize(Callback.m_hitPointWorld);
 	}

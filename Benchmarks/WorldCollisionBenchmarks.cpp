@@ -1,16 +1,27 @@
 // The world's single line trace (what game code calls) against the raw library ray test on the
 // very same collision world: a floor and a 20x20 grid of boxes and spheres, rays across it.
+// Then meshes whose simple box has separate complex triangles: what a trace costs with ten of
+// them against a thousand (same rays, same ten meshes in their way), and how long a world takes
+// to build with that many.
 
 #include "BenchmarkEngine.h"
 #include "CollisionQueryParams.h"
 #include "CoreMinimal.h"
 #include "Engine/Engine.h"
+#include "Components/StaticMeshComponent.h"
 #include "Engine/HitResult.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StaticMeshActor.h"
 #include "PhysScene.h"
+#include "PhysSceneNative.h"
+#include "PhysicsEngine/BodySetup.h"
+#include "UObject/GarbageCollection.h"
 
 #include <btBulletCollisionCommon.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace WorldCollisionBenchmarksPrivate
@@ -66,6 +77,93 @@ FTraceWorld& GetTraceWorld()
 	static FTraceWorld TraceWorld;
 	return TraceWorld;
 }
+
+// A 100 cm box for simple queries and physics, and the same cube as twelve triangles for complex
+// queries, so every mesh has a separate complex body.
+UStaticMesh* GetMeshWithComplexCollision()
+{
+	static UStaticMesh* Mesh = nullptr;
+	if (Mesh == nullptr)
+	{
+		Mesh = NewObject<UStaticMesh>();
+		Mesh->AddToRoot();
+		UBodySetup* Setup = Mesh->GetOrCreateBodySetup();
+		Setup->AggGeom.BoxElems.Add(FKBoxElem(100.0f));
+		FTriMeshCollisionData Triangles;
+		for (int32 Corner = 0; Corner < 8; ++Corner)
+		{
+			Triangles.Vertices.Add(FVector((Corner & 1) ? 50 : -50, (Corner & 2) ? 50 : -50, (Corner & 4) ? 50 : -50));
+		}
+		const int32 Faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+		for (const int32* Face : Faces)
+		{
+			Triangles.Indices.Add(FTriIndices(Face[0], Face[1], Face[2]));
+			Triangles.Indices.Add(FTriIndices(Face[0], Face[2], Face[3]));
+		}
+		Setup->SetTriMeshData(Triangles);
+	}
+	return Mesh;
+}
+
+// A world of its own holding NumMeshes such meshes: ten in a row that the rays cross, the others
+// in a grid far off where no ray goes. The engine's own world stays as it is.
+struct FMeshWorld
+{
+	UWorld* World = nullptr;
+
+	explicit FMeshWorld(int32 NumMeshes)
+	{
+		static int32 NextWorld = 0;
+		World = UWorld::CreateWorld(EWorldType::Game, false, FName(*FString::Printf(TEXT("MeshTraceWorld%d"), NextWorld++)));
+		if (World == nullptr)
+		{
+			return;
+		}
+		World->InitWorld(UWorld::InitializationValues().CreateNavigation(false).CreateAISystem(false));
+		UStaticMesh* Mesh = GetMeshWithComplexCollision();
+		for (int32 Index = 0; Index < NumMeshes; ++Index)
+		{
+			const FVector Location = Index < 10
+				? FVector(-1000 + Index * 220, 0, 0)
+				: FVector(-5000 + (Index % 40) * 250, 5000 + (Index / 40) * 250, 0);
+			AStaticMeshActor* Actor = World->SpawnActorDeferred<AStaticMeshActor>(AStaticMeshActor::StaticClass(), FTransform(Location));
+			Actor->GetStaticMeshComponent()->SetStaticMesh(Mesh);
+			Actor->FinishSpawning(FTransform(Location));
+		}
+	}
+
+	~FMeshWorld()
+	{
+		if (World != nullptr)
+		{
+			World->DestroyWorld(false);
+		}
+	}
+};
+
+// Rays across the row of ten meshes, nowhere near the far grid.
+const std::vector<FRay>& GetMeshRowRays()
+{
+	static std::vector<FRay> Rays;
+	if (Rays.empty())
+	{
+		FRandomStream Random(4321);
+		for (int32 Index = 0; Index < 1024; ++Index)
+		{
+			const FVector Start(Random.FRandRange(-1200.0, 1200.0), -400.0, Random.FRandRange(-60.0, 60.0));
+			const FVector End(Random.FRandRange(-1200.0, 1200.0), 400.0, Random.FRandRange(-60.0, 60.0));
+			Rays.push_back(FRay{Start, End});
+		}
+	}
+	return Rays;
+}
+
+double Median(std::vector<double> Values)
+{
+	std::sort(Values.begin(), Values.end());
+	const size_t Mid = Values.size() / 2;
+	return Values.size() % 2 ? Values[Mid] : 0.5 * (Values[Mid - 1] + Values[Mid]);
+}
 }
 
 // UWorld::LineTraceSingleByChannel on visibility with simple collision: a filled-in FHitResult.
@@ -103,7 +201,7 @@ static void BM_WorldBulletRayTestClosest(benchmark::State& State)
 		State.SkipWithError("the world has no physics scene");
 		return;
 	}
-	const btCollisionWorld* NativeWorld = static_cast<const btCollisionWorld*>(Scene->GetNativeWorld());
+	const btCollisionWorld& NativeWorld = FPhysSceneNative::GetCollisionWorld(*Scene);
 	size_t Index = 0;
 	int64 Hits = 0;
 	for (auto _ : State)
@@ -112,13 +210,103 @@ static void BM_WorldBulletRayTestClosest(benchmark::State& State)
 		const btVector3 From(Ray.Start.X, Ray.Start.Y, Ray.Start.Z);
 		const btVector3 To(Ray.End.X, Ray.End.Y, Ray.End.Z);
 		btCollisionWorld::ClosestRayResultCallback Callback(From, To);
-		NativeWorld->rayTest(From, To, Callback);
+		NativeWorld.rayTest(From, To, Callback);
 		Hits += Callback.hasHit() ? 1 : 0;
 		benchmark::DoNotOptimize(Callback.m_hitPointWorld);
 	}
 	State.counters["HitRate"] = double(Hits) / double(State.iterations());
 }
 BENCHMARK(BM_WorldBulletRayTestClosest);
+
+// Simple (0) or complex (1) line traces in a world of a thousand meshes against one of ten. Each
+// iteration traces the same 1024 rays through both worlds, in turns, and keeps the ratio of the
+// two times; the counters give its median and range and each side's median time per trace.
+static void BM_WorldLineTraceThousandMeshesOverTen(benchmark::State& State)
+{
+	using namespace WorldCollisionBenchmarksPrivate;
+	BenchmarkEngine::BootEngine();
+	FMeshWorld Ten(10);
+	FMeshWorld Thousand(1000);
+	if (Ten.World == nullptr || Thousand.World == nullptr)
+	{
+		State.SkipWithError("the mesh worlds were not created");
+		return;
+	}
+	const std::vector<FRay>& Rays = GetMeshRowRays();
+	const FCollisionQueryParams Params(SCENE_QUERY_STAT(Benchmark), State.range(0) != 0);
+	auto TraceAll = [&Rays, &Params](const UWorld* World, int64& OutHits)
+	{
+		const auto Start = std::chrono::steady_clock::now();
+		for (const FRay& Ray : Rays)
+		{
+			FHitResult Hit;
+			OutHits += World->LineTraceSingleByChannel(Hit, Ray.Start, Ray.End, ECC_Visibility, Params) ? 1 : 0;
+			benchmark::DoNotOptimize(Hit);
+		}
+		return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count();
+	};
+	std::vector<double> Ratios;
+	std::vector<double> TenNs;
+	std::vector<double> ThousandNs;
+	int64 TenHits = 0;
+	int64 ThousandHits = 0;
+	bool bThousandFirst = false;
+	for (auto _ : State)
+	{
+		double TenTime = 0.0;
+		double ThousandTime = 0.0;
+		if (bThousandFirst)
+		{
+			ThousandTime = TraceAll(Thousand.World, ThousandHits);
+			TenTime = TraceAll(Ten.World, TenHits);
+		}
+		else
+		{
+			TenTime = TraceAll(Ten.World, TenHits);
+			ThousandTime = TraceAll(Thousand.World, ThousandHits);
+		}
+		bThousandFirst = !bThousandFirst;
+		Ratios.push_back(ThousandTime / TenTime);
+		TenNs.push_back(TenTime / double(Rays.size()));
+		ThousandNs.push_back(ThousandTime / double(Rays.size()));
+	}
+	if (TenHits != ThousandHits)
+	{
+		State.SkipWithError("the two worlds answered the rays differently");
+		return;
+	}
+	State.counters["RatioMedian"] = Median(Ratios);
+	State.counters["RatioMin"] = *std::min_element(Ratios.begin(), Ratios.end());
+	State.counters["RatioMax"] = *std::max_element(Ratios.begin(), Ratios.end());
+	State.counters["TenNsPerTrace"] = Median(TenNs);
+	State.counters["ThousandNsPerTrace"] = Median(ThousandNs);
+	State.counters["HitRate"] = double(TenHits) / double(State.iterations() * int64(Rays.size()));
+}
+BENCHMARK(BM_WorldLineTraceThousandMeshesOverTen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Building a world of N such meshes (the map-load share of collision): each one spawned, its
+// simple and complex bodies created. Tearing the world down is not timed.
+static void BM_WorldBuildMeshesWithComplexCollision(benchmark::State& State)
+{
+	using namespace WorldCollisionBenchmarksPrivate;
+	BenchmarkEngine::BootEngine();
+	const int32 NumMeshes = int32(State.range(0));
+	for (auto _ : State)
+	{
+		TUniquePtr<FMeshWorld> Built = MakeUnique<FMeshWorld>(NumMeshes);
+		State.PauseTiming();
+		const bool bBuilt = Built->World != nullptr;
+		Built.Reset();
+		CollectGarbage(RF_NoFlags);
+		State.ResumeTiming();
+		if (!bBuilt)
+		{
+			State.SkipWithError("the mesh world was not created");
+			break;
+		}
+	}
+}
+BENCHMARK(BM_WorldBuildMeshesWithComplexCollision)->Arg(10)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)

@@ -36,6 +36,16 @@ struct FPhysResponses
 	uint8 Get(uint8 Channel) const { return Channel < PhysChannel::Count ? Responses[Channel] : PhysResponse::Ignore; }
 };
 
+// Which kinds of query a body answers (bits of FPhysFilter::QueryKinds). The triangles of a mesh
+// that also has simple shapes answer complex queries only and those shapes simple queries only;
+// every other body answers both.
+namespace PhysQueryKind
+{
+	constexpr uint8 Simple = 1u << 0;
+	constexpr uint8 Complex = 1u << 1;
+	constexpr uint8 Both = Simple | Complex;
+}
+
 // How a body takes part in queries and in the simulation.
 struct FPhysFilter
 {
@@ -43,4 +53,7 @@ struct FPhysFilter
 	FPhysResponses Responses;
 	bool bQueryEnabled = true;
 	bool bPhysicsEnabled = true;
+	uint8 QueryKinds = PhysQueryKind::Both;
+
+	bool AnswersQuery(bool bTraceComplex) const { return (QueryKinds & (bTraceComplex ? PhysQueryKind::Complex : PhysQueryKind::Simple)) != 0; }
 };

@@ -9,6 +9,8 @@ struct FPhysQueryParams
 {
 	// Bodies with these user ids are never reported.
 	TArray<uint32> IgnoredUserIds;
+	// Complex queries see the bodies that answer them (see PhysQueryKind), simple queries the others.
+	bool bTraceComplex = false;
 	bool bReturnFaceIndex = false;
 	bool bReturnPhysicalMaterial = false;
 

@@ -144,10 +144,10 @@ public:
 	bool IsConstraintBroken(FPhysConstraintHandle Constraint) const;
 	bool IsValidConstraint(FPhysConstraintHandle Constraint) const;
 
-	// For tests and benchmarks that compare with the underlying library; points to a btCollisionWorld.
-	void* GetNativeWorld() const;
-
 private:
+	// Benchmarks reach the library's world through it (PhysSceneNative.h).
+	friend struct FPhysSceneNative;
+
 	FPhysSceneImpl* Impl = nullptr;
 	double SubStepSeconds = 1.0 / 120.0;
 	int32 MaxSubSteps = 8;

@@ -5,6 +5,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/DamageType.h"
+#include "Math/RadialFalloff.h"
 #include "PhysScene.h"
 #include "PhysicsEngine/BodySetup.h"
 
@@ -911,7 +912,7 @@ void UPrimitiveComponent::AddRadialImpulse(FVector Origin, float Radius, float S
 	{
 		return;
 	}
-	const double Scale = Falloff == RIF_Linear && Radius > 0.0f ? 1.0 - Distance / Radius : 1.0;
+	const double Scale = FRadialFalloff::ImpulseScale(Distance, Radius, Falloff == RIF_Linear);
 	const FVector Impulse = Delta.GetSafeNormal() * (Strength * Scale);
 	PhysicsLinearVelocity += bVelChange ? Impulse : Impulse / FMath::Max(GetMass(), UE_KINDA_SMALL_NUMBER);
 }
@@ -961,7 +962,7 @@ void UPrimitiveComponent::AddRadialForce(FVector Origin, float Radius, float Str
 	{
 		return;
 	}
-	const double Scale = Falloff == RIF_Linear && Radius > 0.0f ? 1.0 - Distance / Radius : 1.0;
+	const double Scale = FRadialFalloff::ImpulseScale(Distance, Radius, Falloff == RIF_Linear);
 	BodyInstance.AddForce(Delta / Distance * (Strength * Scale), true, bAccelChange);
 }
 

@@ -390,10 +390,12 @@ bool UCollisionProfile::ParseProfileLine(const FString& Line, FCollisionResponse
 			}
 			for (const FString& Element : Elements)
 			{
+				// A channel named without a response takes the default, Block, as the stock
+				// "Spectator" profile writes it: (Channel="WorldStatic").
 				TArray<FConfigStructField> ResponseFields;
 				FResponseChannel Response;
 				bool bHasChannel = false;
-				bool bHasResponse = false;
+				bool bResponseValid = true;
 				if (FConfigStructText::SplitFields(Element, ResponseFields))
 				{
 					for (const FConfigStructField& ResponseField : ResponseFields)
@@ -406,12 +408,12 @@ bool UCollisionProfile::ParseProfileLine(const FString& Line, FCollisionResponse
 						else if (ResponseField.Name.Equals(TEXT("Response"), ESearchCase::IgnoreCase))
 						{
 							ECollisionResponse Value = ECR_Block;
-							bHasResponse = ParseResponse(ResponseField.Value, Value);
+							bResponseValid = ParseResponse(ResponseField.Value, Value);
 							Response.Response = Value;
 						}
 					}
 				}
-				if (!bHasChannel || !bHasResponse)
+				if (!bHasChannel || !bResponseValid)
 				{
 					OutError = FString::Printf(TEXT("bad response entry '%s'"), *Element);
 					return false;

@@ -2,6 +2,7 @@
 
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
+#include "Math/RadialFalloff.h"
 
 void FDamageEvent::GetBestHitInfo(const AActor* HitActor, const AActor* HitInstigator, FHitResult& OutHitInfo, FVector& OutImpulseDir) const
 {
@@ -48,10 +49,5 @@ float FRadialDamageParams::GetDamageScale(float DistanceFromEpicenter) const
 	{
 		return 0.0f;
 	}
-	if (DamageFalloff == 0.0f || ValidatedDist <= ValidatedInnerRadius)
-	{
-		return 1.0f;
-	}
-	const float DamageScale = 1.0f - (ValidatedDist - ValidatedInnerRadius) / (ValidatedOuterRadius - ValidatedInnerRadius);
-	return FMath::Pow(DamageScale, DamageFalloff);
+	return FRadialFalloff::Scale(ValidatedDist, ValidatedInnerRadius, ValidatedOuterRadius, DamageFalloff);
 }

@@ -259,10 +259,6 @@ public:
 	// Moves TestLocation to a nearby spot where TestActor's root shape is free; false when none.
 	bool FindTeleportSpot(const AActor* TestActor, FVector& TestLocation, FRotator TestRotation);
 
-	// Bodies that answer only complex queries (the triangles of a mesh that also has simple shapes)
-	// and components whose simple bodies have such a complex twin; the queries ignore the other kind.
-	void RegisterComplexTwin(uint32 ComplexUserId, uint32 SimpleUserId);
-	void UnregisterComplexTwin(uint32 ComplexUserId, uint32 SimpleUserId);
 	// A number naming Scene while it lives (0 when it does not): bodies that outlive their world
 	// must not touch a later scene that happens to have the same address.
 	static uint64 GetPhysicsSceneSerial(const FPhysScene* Scene);
@@ -582,11 +578,7 @@ private:
 	TUniquePtr<FPhysScene> PhysicsScene;
 	// Asynchronous queries waiting for the next frame and answers waiting for delivery.
 	TUniquePtr<FWorldAsyncTraceState> AsyncTraceState;
-	// See RegisterComplexTwin: ignored by simple queries / by complex queries.
-	TArray<uint32> ComplexOnlyUserIds;
-	TArray<uint32> SimpleOnlyUserIds;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> SimulatingComponents;
-	friend struct FWorldCollisionQuery;
 
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;

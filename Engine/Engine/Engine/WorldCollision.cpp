@@ -57,12 +57,6 @@ FPhysResponses ToPhysResponses(const FCollisionResponseParams& Params)
 	return Responses;
 }
 
-void AddIgnoredComponentIds(TArray<uint32>& Ids, uint32 ComponentId)
-{
-	Ids.Add(ComponentId);
-	Ids.Add(ComponentId | FBodyInstance::ComplexUserIdBit);
-}
-
 AActor* ActorFromUniqueId(uint32 Id)
 {
 	FUObjectItem* Item = GUObjectArray.IsValidIndex(int32(Id)) ? GUObjectArray.IndexToObject(int32(Id)) : nullptr;
@@ -210,18 +204,17 @@ void GatherComponentQueryShapes(const UPrimitiveComponent* Component, const FVec
 }
 }
 
-// Builds the scene's query options from the engine's; a friend of UWorld for the kind lists.
+// Builds the scene's query options from the engine's.
 struct FWorldCollisionQuery
 {
-	static FPhysQueryParams MakeParams(const UWorld& World, const FCollisionQueryParams& Params)
+	static FPhysQueryParams MakeParams(const FCollisionQueryParams& Params)
 	{
 		FPhysQueryParams Out;
+		Out.bTraceComplex = Params.bTraceComplex;
 		Out.bReturnFaceIndex = Params.bReturnFaceIndex;
 		Out.bReturnPhysicalMaterial = Params.bReturnPhysicalMaterial;
-		for (uint32 ComponentId : Params.GetIgnoredComponents())
-		{
-			WorldCollisionPrivate::AddIgnoredComponentIds(Out.IgnoredUserIds, ComponentId);
-		}
+		// Every scene body of a component carries the component's id.
+		Out.IgnoredUserIds = Params.GetIgnoredComponents();
 		for (uint32 ActorId : Params.GetIgnoredActors())
 		{
 			const AActor* Actor = WorldCollisionPrivate::ActorFromUniqueId(ActorId);
@@ -233,11 +226,9 @@ struct FWorldCollisionQuery
 			Actor->GetComponents(Primitives);
 			for (const UPrimitiveComponent* Primitive : Primitives)
 			{
-				WorldCollisionPrivate::AddIgnoredComponentIds(Out.IgnoredUserIds, Primitive->GetUniqueID());
+				Out.IgnoredUserIds.Add(Primitive->GetUniqueID());
 			}
 		}
-		// Complex queries skip simple shapes that have a triangle twin, and the other way round.
-		Out.IgnoredUserIds.Append(Params.bTraceComplex ? World.SimpleOnlyUserIds : World.ComplexOnlyUserIds);
 		return Out;
 	}
 
@@ -245,11 +236,11 @@ struct FWorldCollisionQuery
 	static FPhysQueryParams MakeSweepParams(const UWorld& World, const FCollisionQueryParams& Params, const FVector& Start, const FQuat& Rot, const FPhysShape& Shape,
 		uint8 Channel, const FPhysResponses& Responses)
 	{
-		FPhysQueryParams Out = MakeParams(World, Params);
-		if (!Params.bFindInitialOverlaps && World.PhysicsScene)
+		FPhysQueryParams Out = MakeParams(Params);
+		if (!Params.bFindInitialOverlaps && World.GetPhysicsScene())
 		{
 			TArray<FPhysOverlap> Initial;
-			World.PhysicsScene->OverlapMultiByChannel(Initial, Start, Rot, Channel, Shape, Out, Responses);
+			World.GetPhysicsScene()->OverlapMultiByChannel(Initial, Start, Rot, Channel, Shape, Out, Responses);
 			AppendInitial(Initial, Out);
 		}
 		return Out;
@@ -258,11 +249,11 @@ struct FWorldCollisionQuery
 	static FPhysQueryParams MakeSweepParams(const UWorld& World, const FCollisionQueryParams& Params, const FVector& Start, const FQuat& Rot, const FPhysShape& Shape,
 		const FPhysObjectQueryParams& Objects)
 	{
-		FPhysQueryParams Out = MakeParams(World, Params);
-		if (!Params.bFindInitialOverlaps && World.PhysicsScene)
+		FPhysQueryParams Out = MakeParams(Params);
+		if (!Params.bFindInitialOverlaps && World.GetPhysicsScene())
 		{
 			TArray<FPhysOverlap> Initial;
-			World.PhysicsScene->OverlapMultiByObjectType(Initial, Start, Rot, Objects, Shape, Out);
+			World.GetPhysicsScene()->OverlapMultiByObjectType(Initial, Start, Rot, Objects, Shape, Out);
 			AppendInitial(Initial, Out);
 		}
 		return Out;
@@ -284,18 +275,6 @@ uint64 UWorld::GetPhysicsSceneSerial(const FPhysScene* Scene)
 	return Found != WorldCollisionPrivate::LiveScenes().end() ? Found->second : 0;
 }
 
-void UWorld::RegisterComplexTwin(uint32 ComplexUserId, uint32 SimpleUserId)
-{
-	ComplexOnlyUserIds.AddUnique(ComplexUserId);
-	SimpleOnlyUserIds.AddUnique(SimpleUserId);
-}
-
-void UWorld::UnregisterComplexTwin(uint32 ComplexUserId, uint32 SimpleUserId)
-{
-	ComplexOnlyUserIds.Remove(ComplexUserId);
-	SimpleOnlyUserIds.Remove(SimpleUserId);
-}
-
 void UWorld::AddSimulatingComponent(UPrimitiveComponent* Component)
 {
 	if (Component && !SimulatingComponents.Contains(Component))
@@ -313,14 +292,14 @@ void UWorld::RemoveSimulatingComponent(UPrimitiveComponent* Component)
 
 bool UWorld::LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
-	return PhysicsScene && PhysicsScene->LineTraceTestByChannel(Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(*this, Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
+	return PhysicsScene && PhysicsScene->LineTraceTestByChannel(Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
 }
 
 bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
 	OutHit = FHitResult(Start, End);
 	FPhysHit Hit;
-	if (!PhysicsScene || !PhysicsScene->LineTraceSingleByChannel(Hit, Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(*this, Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam)))
+	if (!PhysicsScene || !PhysicsScene->LineTraceSingleByChannel(Hit, Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam)))
 	{
 		return false;
 	}
@@ -336,21 +315,21 @@ bool UWorld::LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector&
 		return false;
 	}
 	TArray<FPhysHit> Hits;
-	const bool bBlocked = PhysicsScene->LineTraceMultiByChannel(Hits, Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(*this, Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
+	const bool bBlocked = PhysicsScene->LineTraceMultiByChannel(Hits, Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
 	WorldCollisionPrivate::ConvertHits(Hits, OutHits, Params);
 	return bBlocked;
 }
 
 bool UWorld::LineTraceTestByObjectType(const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
 {
-	return PhysicsScene && PhysicsScene->LineTraceTestByObjectType(Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(*this, Params));
+	return PhysicsScene && PhysicsScene->LineTraceTestByObjectType(Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(Params));
 }
 
 bool UWorld::LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
 {
 	OutHit = FHitResult(Start, End);
 	FPhysHit Hit;
-	if (!PhysicsScene || !PhysicsScene->LineTraceSingleByObjectType(Hit, Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(*this, Params)))
+	if (!PhysicsScene || !PhysicsScene->LineTraceSingleByObjectType(Hit, Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(Params)))
 	{
 		return false;
 	}
@@ -366,7 +345,7 @@ bool UWorld::LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVect
 		return false;
 	}
 	TArray<FPhysHit> Hits;
-	PhysicsScene->LineTraceMultiByObjectType(Hits, Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(*this, Params));
+	PhysicsScene->LineTraceMultiByObjectType(Hits, Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(Params));
 	WorldCollisionPrivate::ConvertHits(Hits, OutHits, Params);
 	return OutHits.Num() > 0;
 }
@@ -543,19 +522,19 @@ bool UWorld::SweepMultiByProfile(TArray<FHitResult>& OutHits, const FVector& Sta
 bool UWorld::OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
 	return PhysicsScene && !CollisionShape.IsNearlyZero()
-		&& PhysicsScene->OverlapBlockingTestByChannel(Pos, Rot, uint8(TraceChannel), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(*this, Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
+		&& PhysicsScene->OverlapBlockingTestByChannel(Pos, Rot, uint8(TraceChannel), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
 }
 
 bool UWorld::OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
 	return PhysicsScene && !CollisionShape.IsNearlyZero()
-		&& PhysicsScene->OverlapAnyTestByChannel(Pos, Rot, uint8(TraceChannel), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(*this, Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
+		&& PhysicsScene->OverlapAnyTestByChannel(Pos, Rot, uint8(TraceChannel), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
 }
 
 bool UWorld::OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
 {
 	return PhysicsScene && !CollisionShape.IsNearlyZero()
-		&& PhysicsScene->OverlapAnyTestByObjectType(Pos, Rot, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(*this, Params));
+		&& PhysicsScene->OverlapAnyTestByObjectType(Pos, Rot, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(Params));
 }
 
 bool UWorld::OverlapBlockingTestByProfile(const FVector& Pos, const FQuat& Rot, FName ProfileName, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
@@ -580,7 +559,7 @@ bool UWorld::OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FV
 		return false;
 	}
 	TArray<FPhysOverlap> Overlaps;
-	const bool bBlocking = PhysicsScene->OverlapMultiByChannel(Overlaps, Pos, Rot, uint8(TraceChannel), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(*this, Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
+	const bool bBlocking = PhysicsScene->OverlapMultiByChannel(Overlaps, Pos, Rot, uint8(TraceChannel), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam));
 	WorldCollisionPrivate::ConvertOverlaps(Overlaps, OutOverlaps);
 	return bBlocking;
 }
@@ -593,7 +572,7 @@ bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const
 		return false;
 	}
 	TArray<FPhysOverlap> Overlaps;
-	PhysicsScene->OverlapMultiByObjectType(Overlaps, Pos, Rot, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(*this, Params));
+	PhysicsScene->OverlapMultiByObjectType(Overlaps, Pos, Rot, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), WorldCollisionPrivate::ToPhysShape(CollisionShape), FWorldCollisionQuery::MakeParams(Params));
 	WorldCollisionPrivate::ConvertOverlaps(Overlaps, OutOverlaps);
 	return OutOverlaps.Num() > 0;
 }
@@ -631,7 +610,7 @@ bool UWorld::ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UP
 		WorldCollisionPrivate::GatherComponentQueryShapes(PrimComp, Pos, Rot, Shapes);
 		FComponentQueryParams Own = Params;
 		Own.AddIgnoredComponent(PrimComp);
-		const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(*this, Own);
+		const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(Own);
 		TArray<FPhysOverlap> All;
 		for (const WorldCollisionPrivate::FComponentQueryShape& Shape : Shapes)
 		{
@@ -657,7 +636,7 @@ bool UWorld::ComponentOverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps,
 	WorldCollisionPrivate::GatherComponentQueryShapes(PrimComp, Pos, Rot, Shapes);
 	FComponentQueryParams Own = Params;
 	Own.AddIgnoredComponent(PrimComp);
-	const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(*this, Own);
+	const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(Own);
 	const FPhysResponses Responses = WorldCollisionPrivate::ToPhysResponses(FCollisionResponseParams(PrimComp->GetCollisionResponseToChannels()));
 	TArray<FPhysOverlap> All;
 	bool bBlocking = false;
@@ -687,7 +666,7 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 	}
 	FComponentQueryParams Own = Params;
 	Own.AddIgnoredComponent(PrimComp);
-	const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(*this, Own);
+	const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(Own);
 	const FPhysResponses Responses = WorldCollisionPrivate::ToPhysResponses(FCollisionResponseParams(PrimComp->GetCollisionResponseToChannels()));
 	const uint8 Channel = uint8(PrimComp->GetCollisionObjectType());
 	const FVector Delta = End - Start;
@@ -950,8 +929,6 @@ void UWorld::ReleasePhysicsScene()
 		WorldCollisionPrivate::LiveScenes().erase(PhysicsScene.Get());
 	}
 	SimulatingComponents.Reset();
-	ComplexOnlyUserIds.Reset();
-	SimpleOnlyUserIds.Reset();
 	PhysicsScene.Reset();
 }
 

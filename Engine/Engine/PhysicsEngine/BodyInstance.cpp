@@ -272,8 +272,11 @@ bool FBodyInstance::CreateSceneBodies(const TArray<FPhysShape>& SimpleShapes, co
 		OwnerComponent = PrimComp;
 	}
 
+	// Simple shapes beside separate triangles answer simple queries only, the triangles complex ones.
+	const bool bExpectTwin = ComplexShape && !bComplexIsSimple && !SimpleShapes.IsEmpty();
 	FPhysBodyDesc Desc;
 	Desc.Filter = BodyInstancePrivate::MakeFilter(*this, BodyInstancePrivate::EffectiveCollisionEnabled(*this));
+	Desc.Filter.QueryKinds = bExpectTwin ? PhysQueryKind::Simple : PhysQueryKind::Both;
 	Desc.Material = GetSimplePhysicalMaterial()->ToPhysMaterialProps();
 	Desc.UserData = this;
 	Desc.UserId = SceneState.UserId;
@@ -307,20 +310,10 @@ bool FBodyInstance::CreateSceneBodies(const TArray<FPhysShape>& SimpleShapes, co
 		Desc.Transform = bPrescaled ? BodyInstancePrivate::WithoutScale(Transform) : Transform;
 		Desc.bSimulatePhysics = false;
 		const bool bTwin = !bComplexIsSimple && !SceneState.SimpleBodies.IsEmpty();
-		if (bTwin)
-		{
-			// Only queries see the triangles while simple shapes do the physics.
-			Desc.UserId = SceneState.UserId | ComplexUserIdBit;
-			Desc.Filter.bPhysicsEnabled = false;
-		}
+		// Only queries see the triangles while simple shapes do the physics.
+		Desc.Filter.bPhysicsEnabled = Desc.Filter.bPhysicsEnabled && !bTwin;
+		Desc.Filter.QueryKinds = bTwin ? PhysQueryKind::Complex : PhysQueryKind::Both;
 		SceneState.ComplexBody = InScene->AddBody(Desc);
-		if (bTwin && SceneState.ComplexBody.IsValid())
-		{
-			if (UWorld* World = PrimComp ? PrimComp->GetWorld() : nullptr)
-			{
-				World->RegisterComplexTwin(SceneState.UserId | ComplexUserIdBit, SceneState.UserId);
-			}
-		}
 	}
 	if (!IsValidBodyInstance())
 	{
@@ -328,9 +321,15 @@ bool FBodyInstance::CreateSceneBodies(const TArray<FPhysShape>& SimpleShapes, co
 		return false;
 	}
 	RefreshMassAndMaterial();
-	if (bSimulatePhysics && !SceneState.SimpleBodies.IsEmpty())
+	const bool bSimulates = bSimulatePhysics && !SceneState.SimpleBodies.IsEmpty();
+	// Followers of a simulated body leave the physics to it; when a body failed to build, the
+	// others answer every kind of query.
+	if (bSimulates || bExpectTwin != SceneState.HasComplexTwin())
 	{
 		ApplyFilterToScene();
+	}
+	if (bSimulates)
+	{
 		// The component's own body moves the component; other bodies (bones) report to their owner.
 		UWorld* World = PrimComp ? PrimComp->GetWorld() : nullptr;
 		if (World && &PrimComp->BodyInstance == this)
@@ -361,11 +360,6 @@ void FBodyInstance::TermBody()
 	if (SceneState.ComplexBody.IsValid())
 	{
 		Scene->RemoveBody(SceneState.ComplexBody);
-		UPrimitiveComponent* Owner = OwnerComponent.Get(true);
-		if (UWorld* World = Owner ? Owner->GetWorld() : nullptr)
-		{
-			World->UnregisterComplexTwin(SceneState.UserId | ComplexUserIdBit, SceneState.UserId);
-		}
 	}
 	SceneState.SimpleBodies.Reset();
 	SceneState.SimpleLocalTransforms.Reset();
@@ -415,9 +409,11 @@ void FBodyInstance::ApplyFilterToScene() const
 {
 	FPhysScene* Scene = SceneState.Scene;
 	const FPhysFilter Filter = BodyInstancePrivate::MakeFilter(*this, BodyInstancePrivate::EffectiveCollisionEnabled(*this));
+	const bool bTwin = SceneState.HasComplexTwin();
 	for (int32 Index = 0; Index < SceneState.SimpleBodies.Num(); ++Index)
 	{
 		FPhysFilter BodyFilter = Filter;
+		BodyFilter.QueryKinds = bTwin ? PhysQueryKind::Simple : PhysQueryKind::Both;
 		// Followers of a simulated body would only push it around.
 		if (Index > 0 && bSimulatePhysics)
 		{
@@ -428,7 +424,8 @@ void FBodyInstance::ApplyFilterToScene() const
 	if (SceneState.ComplexBody.IsValid())
 	{
 		FPhysFilter ComplexFilter = Filter;
-		ComplexFilter.bPhysicsEnabled = Filter.bPhysicsEnabled && SceneState.SimpleBodies.IsEmpty();
+		ComplexFilter.bPhysicsEnabled = Filter.bPhysicsEnabled && !bTwin;
+		ComplexFilter.QueryKinds = bTwin ? PhysQueryKind::Complex : PhysQueryKind::Both;
 		Scene->SetBodyFilter(SceneState.ComplexBody, ComplexFilter);
 	}
 }

@@ -36,6 +36,8 @@ struct FBodyInstanceSceneState
 	TArray<FTransform> SimpleLocalTransforms;
 	// The triangles for complex queries, when the setup has them and they are not the simple geometry too.
 	FPhysBodyHandle ComplexBody;
+	// Simple bodies beside a separate complex body: each answers its own kind of query only.
+	bool HasComplexTwin() const { return ComplexBody.IsValid() && !SimpleBodies.IsEmpty(); }
 	// The user id of the bodies: the owner component's unique id.
 	uint32 UserId = 0;
 	// The shape came at world scale: transforms reach the scene without their scale.
@@ -139,8 +141,6 @@ struct FBodyInstance
 	UPhysicalMaterial* GetSimplePhysicalMaterial() const;
 
 	static const FName CustomProfileName;
-	// Set in the user id of a complex-only body, so queries can tell it from its simple twin.
-	static constexpr uint32 ComplexUserIdBit = 0x80000000u;
 
 	// ---- Properties ----
 

@@ -188,6 +188,72 @@ TEST_F(CollisionTest, ComplexTracesSeeTrianglesAndSimpleOnesTheShapes)
 	EXPECT_NEAR(OwnHit.ImpactPoint.X, 80.0, 0.05);
 }
 
+TEST_F(CollisionTest, EachKindOfQuerySeesItsOwnGeometryOfAMesh)
+{
+	// Simple collision: a box of 100 around the origin; triangles: one quad across X = 40. A wall
+	// behind at X = 150 shows what a trace that passes the mesh reaches.
+	auto MakeMesh = [](bool bTriangles, ECollisionTraceFlag Flag)
+	{
+		UStaticMesh* MeshAsset = NewObject<UStaticMesh>();
+		UBodySetup* Setup = MeshAsset->GetOrCreateBodySetup();
+		Setup->AggGeom.BoxElems.Add(FKBoxElem(100.0f));
+		Setup->CollisionTraceFlag = Flag;
+		if (bTriangles)
+		{
+			FTriMeshCollisionData Triangles;
+			Triangles.Vertices = {FVector(40, -50, -50), FVector(40, 50, -50), FVector(40, 50, 50), FVector(40, -50, 50)};
+			Triangles.Indices = {FTriIndices(0, 1, 2), FTriIndices(0, 2, 3)};
+			Setup->SetTriMeshData(Triangles);
+		}
+		return MeshAsset;
+	};
+	ACollisionTestBox* Wall = SpawnBox(FVector(150, 0, 0), FVector(5, 50, 50));
+	ACollisionTestMeshActor* MeshActor = World->Spawn<ACollisionTestMeshActor>(ACollisionTestMeshActor::StaticClass(), FTransform(FVector(0, 0, 0)));
+	const FCollisionQueryParams Simple(SCENE_QUERY_STAT(Simple), false);
+	const FCollisionQueryParams Complex(SCENE_QUERY_STAT(Complex), true);
+	const FCollisionQueryParams SimpleIgnoringMesh(SCENE_QUERY_STAT(Simple), false, MeshActor);
+	const FCollisionQueryParams ComplexIgnoringMesh(SCENE_QUERY_STAT(Complex), true, MeshActor);
+
+	struct FCase
+	{
+		const char* Name;
+		UStaticMesh* Mesh;
+		const TCHAR* Profile;
+		const FCollisionQueryParams* Params;
+		double ExpectedX;
+		// Whether a small sphere inside the box but clear of the quad overlaps the mesh.
+		bool bInnerOverlap;
+	};
+	UStaticMesh* Both = MakeMesh(true, CTF_UseDefault);
+	const FCase Cases[] = {
+		{"simple query, box", Both, TEXT("BlockAll"), &Simple, -50.0, true},
+		{"complex query, triangles", Both, TEXT("BlockAll"), &Complex, 40.0, false},
+		{"simple query, ignored actor", Both, TEXT("BlockAll"), &SimpleIgnoringMesh, 145.0, false},
+		{"complex query, ignored actor", Both, TEXT("BlockAll"), &ComplexIgnoringMesh, 145.0, false},
+		{"simple query after a profile change", Both, TEXT("BlockAllDynamic"), &Simple, -50.0, true},
+		{"complex query after a profile change", Both, TEXT("BlockAllDynamic"), &Complex, 40.0, false},
+		{"triangles as simple, simple query", MakeMesh(true, CTF_UseComplexAsSimple), TEXT("BlockAll"), &Simple, 40.0, false},
+		{"triangles as simple, complex query", MakeMesh(true, CTF_UseComplexAsSimple), TEXT("BlockAll"), &Complex, 40.0, false},
+		{"no triangles, complex query", MakeMesh(false, CTF_UseDefault), TEXT("BlockAll"), &Complex, -50.0, true},
+		{"simple as complex, complex query", MakeMesh(true, CTF_UseSimpleAsComplex), TEXT("BlockAll"), &Complex, -50.0, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		MeshActor->Mesh->SetStaticMesh(Case.Mesh);
+		MeshActor->Mesh->SetCollisionProfileName(FName(Case.Profile));
+		ASSERT_TRUE(MeshActor->Mesh->IsPhysicsStateCreated());
+		FHitResult Hit;
+		ASSERT_TRUE(GetWorld()->LineTraceSingleByChannel(Hit, FVector(-200, 10, 0), FVector(200, 10, 0), ECC_Visibility, *Case.Params));
+		EXPECT_NEAR(Hit.ImpactPoint.X, Case.ExpectedX, 0.05);
+		EXPECT_EQ(Hit.GetActor(), Case.ExpectedX > 100.0 ? static_cast<AActor*>(Wall) : static_cast<AActor*>(MeshActor));
+		FHitResult Swept;
+		ASSERT_TRUE(GetWorld()->SweepSingleByChannel(Swept, FVector(-200, 10, 0), FVector(200, 10, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(5.0f), *Case.Params));
+		EXPECT_NEAR(Swept.ImpactPoint.X, Case.ExpectedX, 0.05);
+		EXPECT_EQ(GetWorld()->OverlapBlockingTestByChannel(FVector(0, 10, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(5.0f), *Case.Params), Case.bInnerOverlap);
+	}
+}
+
 TEST_F(CollisionTest, SweptMovesStopAtTheFirstWallAndReportTheHit)
 {
 	ACollisionTestBox* Wall = SpawnBox(FVector(200, 0, 0), FVector(10, 100, 100));

@@ -29,6 +29,14 @@ FString LoadTempIni(const TCHAR* FileName, const FString& Text)
 	EXPECT_TRUE(GConfig->LoadFile(Filename));
 	return Filename;
 }
+
+// Loads the channels and profiles of that ini file alone, then forgets the file.
+void LoadProfilesFromIniOnly(UCollisionProfile* Profile, const FString& Ini)
+{
+	Profile->LoadProfileConfig(true, Ini);
+	GConfig->Remove(Ini);
+	std::filesystem::remove(std::filesystem::path(TCHAR_TO_UTF8(*Ini)));
+}
 }
 
 class CollisionProfileTest : public ::testing::Test
@@ -183,9 +191,7 @@ TEST_F(CollisionProfileTest, BadLinesAreReportedAndSkipped)
 
 	FScopedLogCapture Log;
 	UCollisionProfile* Profile = UCollisionProfile::Get();
-	Profile->LoadProfileConfig(true, Ini);
-	GConfig->Remove(Ini);
-	std::filesystem::remove(std::filesystem::path(TCHAR_TO_UTF8(*Ini)));
+	LoadProfilesFromIniOnly(Profile, Ini);
 
 	// Five channel lines and four profile lines are bad; each says why.
 	EXPECT_EQ(Log.Count(ELogVerbosity::Error), 9);
@@ -220,6 +226,37 @@ TEST_F(CollisionProfileTest, BadLinesAreReportedAndSkipped)
 	EXPECT_EQ(Pawn->ResponseToChannels.GetResponse(ECC_GameTraceChannel3), ECR_Overlap);
 	// The game's profiles are gone with the project ini.
 	EXPECT_EQ(Profile->FindProfile(FName(TEXT("AIFaintCapsule"))), nullptr);
+}
+
+TEST_F(CollisionProfileTest, AResponseEntryWithoutAResponseBlocks)
+{
+	// As the engine's stock "Spectator" profile is written: (Channel="WorldStatic") means Block.
+	// The Interaction channel ignores by default, so only a Block taken from the entry shows here.
+	using namespace CollisionProfileTestsPrivate;
+	const FString Ini = LoadTempIni(TEXT("BareChannel.ini"), TEXT(
+		"[/Script/Engine.CollisionProfile]\n"
+		"+DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,DefaultResponse=ECR_Ignore,bTraceType=True,bStaticObject=False,Name=\"Interaction\")\n"
+		"+Profiles=(Name=\"Spectator\",CollisionEnabled=QueryOnly,bCanModify=False,ObjectTypeName=\"Pawn\",CustomResponses=((Channel=\"WorldStatic\"),(Channel=\"WorldDynamic\",Response=ECR_Ignore),(Channel=\"Interaction\")),HelpMessage=\"Pawn object that ignores all other actors except WorldStatic.\")\n"
+		"+Profiles=(Name=\"BadResponse\",ObjectTypeName=\"WorldDynamic\",CustomResponses=((Channel=\"Pawn\",Response=ECR_Sometimes)))\n"
+		"+Profiles=(Name=\"NoChannel\",ObjectTypeName=\"WorldDynamic\",CustomResponses=((Response=ECR_Ignore)))\n"));
+
+	FScopedLogCapture Log;
+	UCollisionProfile* Profile = UCollisionProfile::Get();
+	LoadProfilesFromIniOnly(Profile, Ini);
+
+	const FCollisionResponseTemplate* Spectator = Profile->FindProfile(FName(TEXT("Spectator")));
+	ASSERT_NE(Spectator, nullptr);
+	EXPECT_EQ(Spectator->ObjectType, ECC_Pawn);
+	EXPECT_EQ(Spectator->CollisionEnabled, ECollisionEnabled::QueryOnly);
+	EXPECT_EQ(Spectator->ResponseToChannels.GetResponse(ECC_WorldStatic), ECR_Block);
+	EXPECT_EQ(Spectator->ResponseToChannels.GetResponse(ECC_WorldDynamic), ECR_Ignore);
+	EXPECT_EQ(Spectator->ResponseToChannels.GetResponse(ECC_GameTraceChannel1), ECR_Block);
+
+	// A response that is there but unreadable, or an entry without a channel, still drops its line.
+	EXPECT_EQ(Log.Count(ELogVerbosity::Error), 2);
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Error, TEXT("bad response entry")));
+	EXPECT_EQ(Profile->FindProfile(FName(TEXT("BadResponse"))), nullptr);
+	EXPECT_EQ(Profile->FindProfile(FName(TEXT("NoChannel"))), nullptr);
 }
 
 TEST_F(CollisionProfileTest, ComponentsTakeProfilesAndCustomKeepsTheirOwnResponses)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace PhysSceneQueryTestsPrivate
 {
 	using PhysSceneTestHelpers::MakeBoxDesc;
@@ -113,6 +115,60 @@ TEST(PhysSceneQuery, BodiesOutOfQueriesOrRemovedAreNotHit)
 	ASSERT_TRUE(World.Scene.SetBodyTransform(World.Third, FTransform(FVector(50, 0, 0))));
 	ASSERT_TRUE(World.Scene.LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), PhysChannel::Visibility));
 	EXPECT_NEAR(Hit.Distance, 40.0, Tolerance);
+}
+
+TEST(PhysSceneQuery, SimpleAndComplexQueriesSeeTheBodiesOfTheirKind)
+{
+	// The first box answers simple queries only, the second complex ones only, the third both.
+	using namespace PhysSceneQueryTestsPrivate;
+	FThreeBoxes World;
+	for (const auto& [Body, Kinds] : {std::pair(World.First, PhysQueryKind::Simple), std::pair(World.Second, PhysQueryKind::Complex)})
+	{
+		FPhysFilter Filter = *World.Scene.GetBodyFilter(Body);
+		Filter.QueryKinds = Kinds;
+		ASSERT_TRUE(World.Scene.SetBodyFilter(Body, Filter));
+	}
+	struct FCase
+	{
+		const char* Name;
+		bool bTraceComplex;
+		TArray<uint32> Ignored;
+		uint32 ExpectedId;
+	};
+	const FCase Cases[] = {
+		{"simple", false, {}, 1},
+		{"complex", true, {}, 2},
+		{"simple, first ignored", false, {1}, 3},
+		{"complex, second ignored", true, {2}, 3},
+	};
+	const FPhysObjectQueryParams AnyObject(~0u);
+	const FPhysShape Ball = FPhysShape::MakeSphere(5.0);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPhysQueryParams Params;
+		Params.bTraceComplex = Case.bTraceComplex;
+		Params.IgnoredUserIds = Case.Ignored;
+		FPhysHit Hit;
+		ASSERT_TRUE(World.Scene.LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), PhysChannel::Visibility, Params));
+		EXPECT_EQ(Hit.UserId, Case.ExpectedId);
+		ASSERT_TRUE(World.Scene.LineTraceSingleByObjectType(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), AnyObject, Params));
+		EXPECT_EQ(Hit.UserId, Case.ExpectedId);
+		ASSERT_TRUE(World.Scene.SweepSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), FQuat::Identity, PhysChannel::Visibility, Ball, Params));
+		EXPECT_EQ(Hit.UserId, Case.ExpectedId);
+		// A ball around all three finds the third and the one of its kind that is not ignored.
+		TArray<FPhysOverlap> Overlaps;
+		EXPECT_TRUE(World.Scene.OverlapMultiByChannel(Overlaps, FVector(200, 0, 0), FQuat::Identity, PhysChannel::Visibility, FPhysShape::MakeSphere(150.0), Params));
+		TArray<uint32> Found;
+		for (const FPhysOverlap& Overlap : Overlaps)
+		{
+			Found.Add(Overlap.UserId);
+		}
+		Found.Sort();
+		TArray<uint32> Expected = {Case.bTraceComplex ? 2u : 1u, 3u};
+		Expected.RemoveAll([&Case](uint32 Id) { return Case.Ignored.Contains(Id); });
+		EXPECT_EQ(Found, Expected);
+	}
 }
 
 TEST(PhysSceneQuery, MultiTraceListsTouchesInOrderThenTheBlock)

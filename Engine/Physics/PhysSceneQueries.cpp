@@ -1,0 +1,582 @@
+#include "PhysScenePrivate.h"
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+#include <cmath>
+
+// Traces, sweeps and overlaps: which bodies a query sees, and the hits it reports.
+
+namespace PhysScenePrivate
+{
+	// Shapes that only touch do not count as overlapping.
+	constexpr double OverlapTolerance = 1.e-4;
+
+	// Decides what a query makes of each body.
+	struct FQueryFilter
+	{
+		bool bObjectQuery = false;
+		// Object queries that list every match report them as touches.
+		bool bObjectMatchesTouch = false;
+		uint8 Channel = 0;
+		const FPhysResponses* Responses = nullptr;
+		uint32 ObjectMask = 0;
+		const FPhysQueryParams* Params = nullptr;
+
+		uint8 ResponseTo(const FBody& Body) const
+		{
+			if (!Body.Filter.bQueryEnabled || !Body.Filter.AnswersQuery(Params->bTraceComplex)
+				|| (Params->IgnoredUserIds.Num() > 0 && Params->IsIgnored(Body.UserId)))
+			{
+				return PhysResponse::Ignore;
+			}
+			if (bObjectQuery)
+			{
+				const uint8 Object = Body.Filter.ObjectChannel;
+				if (Object >= PhysChannel::Count || (ObjectMask & (1u << Object)) == 0)
+				{
+					return PhysResponse::Ignore;
+				}
+				return bObjectMatchesTouch ? PhysResponse::Overlap : PhysResponse::Block;
+			}
+			return MinResponse(Body.Filter.Responses.Get(Channel), Responses->Get(Body.Filter.ObjectChannel));
+		}
+	};
+
+	enum class EQueryMode : uint8
+	{
+		Test,
+		Single,
+		Multi,
+	};
+
+	// One candidate hit before it becomes an FPhysHit.
+	struct FRawHit
+	{
+		const FBody* Body = nullptr;
+		double Fraction = 1.0;
+		btVector3 Normal = btVector3(0, 0, 0);
+		btVector3 Point = btVector3(0, 0, 0);
+		int32 Face = INDEX_NONE;
+		double Penetration = 0.0;
+		bool bBlock = false;
+		bool bInitial = false;
+	};
+
+	// Keeps the nearest blocking hit and, for multi queries, the nearest touch per body.
+	struct FHitGather
+	{
+		EQueryMode Mode = EQueryMode::Single;
+		FRawHit Block;
+		bool bHasBlock = false;
+		std::vector<FRawHit> Touches;
+
+		void Add(const FRawHit& Hit)
+		{
+			if (Hit.bBlock)
+			{
+				if (!bHasBlock || Hit.Fraction < Block.Fraction)
+				{
+					Block = Hit;
+					bHasBlock = true;
+				}
+				return;
+			}
+			for (FRawHit& Existing : Touches)
+			{
+				if (Existing.Body == Hit.Body)
+				{
+					if (Hit.Fraction < Existing.Fraction)
+					{
+						Existing = Hit;
+					}
+					return;
+				}
+			}
+			Touches.push_back(Hit);
+		}
+
+		// Touches past the block are dropped; the rest go in distance order, the block last.
+		void Finish()
+		{
+			if (bHasBlock)
+			{
+				Touches.erase(std::remove_if(Touches.begin(), Touches.end(), [this](const FRawHit& T) { return T.Fraction > Block.Fraction; }), Touches.end());
+			}
+			std::stable_sort(Touches.begin(), Touches.end(), [](const FRawHit& A, const FRawHit& B) { return A.Fraction < B.Fraction; });
+		}
+	};
+
+	// Rays and sweeps take blocking bodies, and touching ones when they list every hit.
+	bool TakesBody(const FQueryFilter& Filter, EQueryMode Mode, const FBody& Body)
+	{
+		const uint8 Response = Filter.ResponseTo(Body);
+		return Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Mode == EQueryMode::Multi);
+	}
+
+	// What ray and sweep hits share: the body, how far along, the normal turned against the way of
+	// travel, the triangle, and whether it blocks.
+	FRawHit MakeTravelHit(const FQueryFilter& Filter, const btCollisionObject* Object, double Fraction, const btVector3& Normal, bool bNormalInWorldSpace,
+		const btVector3& Direction, const btCollisionWorld::LocalShapeInfo* ShapeInfo)
+	{
+		FRawHit Hit;
+		Hit.Body = BodyOf(Object);
+		Hit.Fraction = Fraction;
+		Hit.Normal = bNormalInWorldSpace ? Normal : Object->getWorldTransform().getBasis() * Normal;
+		if (Hit.Normal.dot(Direction) > 0)
+		{
+			Hit.Normal = -Hit.Normal;
+		}
+		Hit.Face = ShapeInfo ? ShapeInfo->m_triangleIndex : INDEX_NONE;
+		Hit.bBlock = Filter.ResponseTo(*Hit.Body) == PhysResponse::Block;
+		return Hit;
+	}
+
+	// Gathers a ray or sweep hit and returns how far the query still looks: a test is done at the
+	// first block, other queries only look nearer.
+	double GatherTravelHit(FHitGather& Gather, const FRawHit& Hit, double ClosestFraction)
+	{
+		Gather.Add(Hit);
+		if (!Hit.bBlock)
+		{
+			return ClosestFraction;
+		}
+		return Gather.Mode == EQueryMode::Test ? 0.0 : std::min(ClosestFraction, Hit.Fraction);
+	}
+
+	struct FRayCollector : public btCollisionWorld::RayResultCallback
+	{
+		const FQueryFilter& Filter;
+		FHitGather& Gather;
+		btVector3 Direction;
+
+		FRayCollector(const FQueryFilter& InFilter, FHitGather& InGather, const btVector3& InDirection)
+			: Filter(InFilter), Gather(InGather), Direction(InDirection)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			const FBody* Body = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
+			return Body && TakesBody(Filter, Gather.Mode, *Body);
+		}
+
+		btScalar addSingleResult(btCollisionWorld::LocalRayResult& Result, bool bNormalInWorldSpace) override
+		{
+			const FRawHit Hit = MakeTravelHit(Filter, Result.m_collisionObject, Result.m_hitFraction, Result.m_hitNormalLocal, bNormalInWorldSpace, Direction, Result.m_localShapeInfo);
+			if (Hit.bBlock)
+			{
+				m_collisionObject = Result.m_collisionObject;
+			}
+			m_closestHitFraction = GatherTravelHit(Gather, Hit, m_closestHitFraction);
+			return m_closestHitFraction;
+		}
+	};
+
+	// Collects bodies penetrating a query shape placed in the world.
+	struct FContactCollector : public btCollisionWorld::ContactResultCallback
+	{
+		const FQueryFilter& Filter;
+		const btCollisionObject* QueryObject;
+		std::vector<FRawHit> Hits;
+
+		FContactCollector(const FQueryFilter& InFilter, const btCollisionObject* InQueryObject)
+			: Filter(InFilter), QueryObject(InQueryObject)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
+			const FBody* Body = BodyOf(Object);
+			return Object != QueryObject && Body && Filter.ResponseTo(*Body) != PhysResponse::Ignore;
+		}
+
+		btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* Wrap0, int, int Index0, const btCollisionObjectWrapper* Wrap1, int, int Index1) override
+		{
+			const double Depth = -Point.getDistance();
+			if (Depth <= OverlapTolerance)
+			{
+				return 0;
+			}
+			const bool bQueryIsFirst = Wrap0->getCollisionObject() == QueryObject;
+			const btCollisionObject* Other = bQueryIsFirst ? Wrap1->getCollisionObject() : Wrap0->getCollisionObject();
+			const FBody* Body = BodyOf(Other);
+			if (!Body)
+			{
+				return 0;
+			}
+			FRawHit Hit;
+			Hit.Body = Body;
+			Hit.Fraction = 0.0;
+			// The normal on B points from B towards A: out of the other body when the query is A.
+			Hit.Normal = bQueryIsFirst ? Point.m_normalWorldOnB : -Point.m_normalWorldOnB;
+			Hit.Point = bQueryIsFirst ? Point.getPositionWorldOnB() : Point.getPositionWorldOnA();
+			const bool bOtherIsMesh = Other->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+			Hit.Face = bOtherIsMesh ? (bQueryIsFirst ? Index1 : Index0) : INDEX_NONE;
+			Hit.Penetration = Depth;
+			Hit.bBlock = Filter.ResponseTo(*Body) == PhysResponse::Block;
+			Hit.bInitial = true;
+			for (FRawHit& Existing : Hits)
+			{
+				if (Existing.Body == Body)
+				{
+					if (Depth > Existing.Penetration)
+					{
+						Existing = Hit;
+					}
+					return 0;
+				}
+			}
+			Hits.push_back(Hit);
+			return 0;
+		}
+	};
+
+	struct FSweepCollector : public btCollisionWorld::ConvexResultCallback
+	{
+		const FQueryFilter& Filter;
+		FHitGather& Gather;
+		const std::vector<FRawHit>& Initial;
+		btVector3 Direction;
+
+		FSweepCollector(const FQueryFilter& InFilter, FHitGather& InGather, const std::vector<FRawHit>& InInitial, const btVector3& InDirection)
+			: Filter(InFilter), Gather(InGather), Initial(InInitial), Direction(InDirection)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			const FBody* Body = BodyOf(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
+			if (!Body)
+			{
+				return false;
+			}
+			for (const FRawHit& Hit : Initial)
+			{
+				if (Hit.Body == Body)
+				{
+					return false;
+				}
+			}
+			return TakesBody(Filter, Gather.Mode, *Body);
+		}
+
+		btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool bNormalInWorldSpace) override
+		{
+			FRawHit Hit = MakeTravelHit(Filter, Result.m_hitCollisionObject, Result.m_hitFraction, Result.m_hitNormalLocal, bNormalInWorldSpace, Direction, Result.m_localShapeInfo);
+			Hit.Point = Result.m_hitPointLocal;
+			m_closestHitFraction = GatherTravelHit(Gather, Hit, m_closestHitFraction);
+			return m_closestHitFraction;
+		}
+	};
+
+	FVector SafeNormal(const btVector3& V)
+	{
+		const double Length = V.length();
+		return Length > 1.e-8 ? ToVector(V / Length) : FVector::ZeroVector;
+	}
+
+	// Fills the fields every hit shares.
+	void FillHitCommon(FPhysHit& Out, const FRawHit& Raw, const FVector& Start, const FVector& End, const FPhysQueryParams& Params)
+	{
+		const FVector Delta = End - Start;
+		Out.bBlockingHit = Raw.bBlock;
+		Out.bStartPenetrating = Raw.bInitial;
+		Out.Time = Raw.Fraction;
+		Out.Distance = Raw.Fraction * Delta.Size();
+		Out.Location = Start + Delta * Raw.Fraction;
+		Out.ImpactNormal = SafeNormal(Raw.Normal);
+		Out.Normal = Out.ImpactNormal;
+		Out.TraceStart = Start;
+		Out.TraceEnd = End;
+		Out.PenetrationDepth = Raw.Penetration;
+		Out.Body = Raw.Body->Handle;
+		Out.UserData = Raw.Body->UserData;
+		Out.UserId = Raw.Body->UserId;
+		Out.Item = Raw.Body->Item;
+		Out.FaceIndex = Params.bReturnFaceIndex ? Raw.Face : INDEX_NONE;
+		Out.SurfaceType = Params.bReturnPhysicalMaterial ? Raw.Body->Material.SurfaceType : 0;
+	}
+
+	FPhysHit MakeLineHit(const FRawHit& Raw, const FVector& Start, const FVector& End, const FPhysQueryParams& Params)
+	{
+		FPhysHit Hit;
+		FillHitCommon(Hit, Raw, Start, End, Params);
+		Hit.ImpactPoint = Hit.Location;
+		return Hit;
+	}
+
+	// Sweep normals point from the impact back to the swept shape's centre.
+	FPhysHit MakeSweepHit(const FRawHit& Raw, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysShape& Shape, const FPhysQueryParams& Params)
+	{
+		FPhysHit Hit;
+		FillHitCommon(Hit, Raw, Start, End, Params);
+		Hit.ImpactPoint = ToVector(Raw.Point);
+		if (Raw.bInitial)
+		{
+			return Hit;
+		}
+		FVector Centre = Hit.Location;
+		if (Shape.Type == EPhysShapeType::Capsule)
+		{
+			const FVector Axis = Rot.RotateVector(FVector(0.0, 0.0, 1.0));
+			const double Segment = std::max(Shape.HalfHeight - Shape.Radius, 0.0);
+			const double Along = std::clamp((Hit.ImpactPoint - Hit.Location) | Axis, -Segment, Segment);
+			Centre = Hit.Location + Axis * Along;
+		}
+		if (Shape.Type == EPhysShapeType::Sphere || Shape.Type == EPhysShapeType::Capsule)
+		{
+			const FVector ToCentre = Centre - Hit.ImpactPoint;
+			const double Length = ToCentre.Size();
+			if (Length > 1.e-6)
+			{
+				Hit.Normal = ToCentre / Length;
+			}
+		}
+		return Hit;
+	}
+}
+
+namespace PhysScenePrivate
+{
+	// A gathered query's answer: nothing more for a test, the block for a single query, the touches
+	// in order and then the block for a multi query. True when something blocked.
+	template <typename MakeHitType>
+	bool ReportHits(FHitGather& Gather, FPhysHit* OutHit, TArray<FPhysHit>* OutHits, MakeHitType MakeHit)
+	{
+		if (Gather.Mode == EQueryMode::Test)
+		{
+			return Gather.bHasBlock;
+		}
+		if (Gather.Mode == EQueryMode::Single)
+		{
+			if (Gather.bHasBlock)
+			{
+				*OutHit = MakeHit(Gather.Block);
+			}
+			return Gather.bHasBlock;
+		}
+		Gather.Finish();
+		for (const FRawHit& Touch : Gather.Touches)
+		{
+			OutHits->Add(MakeHit(Touch));
+		}
+		if (Gather.bHasBlock)
+		{
+			OutHits->Add(MakeHit(Gather.Block));
+		}
+		return Gather.bHasBlock;
+	}
+
+	bool RunLineTrace(const btCollisionWorld& World, PhysScenePrivate::EQueryMode Mode, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Start, const FVector& End,
+		FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
+	{
+		if ((End - Start).SizeSquared() < 1.e-12)
+		{
+			return false;
+		}
+		PhysScenePrivate::FHitGather Gather;
+		Gather.Mode = Mode;
+		const btVector3 From = PhysScenePrivate::ToBt(Start);
+		const btVector3 To = PhysScenePrivate::ToBt(End);
+		PhysScenePrivate::FRayCollector Collector(Filter, Gather, To - From);
+		World.rayTest(From, To, Collector);
+		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
+			[&](const PhysScenePrivate::FRawHit& Raw) { return PhysScenePrivate::MakeLineHit(Raw, Start, End, *Filter.Params); });
+	}
+
+	// Bodies the shape penetrates where it stands.
+	bool CollectOverlaps(const btCollisionWorld& World, const PhysScenePrivate::FQueryFilter& Filter, const FPhysShape& Shape, const FVector& Pos, const FQuat& Rot,
+		std::vector<PhysScenePrivate::FRawHit>& OutHits)
+	{
+		PhysScenePrivate::FShapeStorage Storage;
+		if (!Shape.IsConvex() || !PhysScenePrivate::BuildShape(Shape, FVector::OneVector, Storage))
+		{
+			UE_LOG(LogPhysics, Warning, TEXT("Overlap query needs a valid convex shape"));
+			return false;
+		}
+		btCollisionObject Query;
+		Query.setCollisionShape(Storage.Shape.get());
+		Query.setWorldTransform(PhysScenePrivate::ToBt(Rot, Pos));
+		PhysScenePrivate::FContactCollector Collector(Filter, &Query);
+		// contactTest is not const in the library although it does not change the world.
+		const_cast<btCollisionWorld&>(World).contactTest(&Query, Collector);
+		OutHits = std::move(Collector.Hits);
+		return true;
+	}
+
+	bool RunSweep(const btCollisionWorld& World, PhysScenePrivate::EQueryMode Mode, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FPhysShape& Shape, FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
+	{
+		std::vector<PhysScenePrivate::FRawHit> Initial;
+		if (!PhysScenePrivate::CollectOverlaps(World, Filter, Shape, Start, Rot, Initial))
+		{
+			return false;
+		}
+		PhysScenePrivate::FHitGather Gather;
+		Gather.Mode = Mode;
+		for (const PhysScenePrivate::FRawHit& Hit : Initial)
+		{
+			if (Hit.bBlock || Mode == PhysScenePrivate::EQueryMode::Multi)
+			{
+				Gather.Add(Hit);
+			}
+		}
+		const bool bMoves = (End - Start).SizeSquared() > 1.e-12;
+		if (bMoves && !(Mode == PhysScenePrivate::EQueryMode::Test && Gather.bHasBlock))
+		{
+			PhysScenePrivate::FShapeStorage Storage;
+			PhysScenePrivate::BuildShape(Shape, FVector::OneVector, Storage);
+			PhysScenePrivate::FSweepCollector Collector(Filter, Gather, Initial, PhysScenePrivate::ToBt(End - Start));
+			World.convexSweepTest(static_cast<const btConvexShape*>(Storage.Shape.get()), PhysScenePrivate::ToBt(Rot, Start), PhysScenePrivate::ToBt(Rot, End), Collector);
+		}
+		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
+			[&](const PhysScenePrivate::FRawHit& Raw) { return PhysScenePrivate::MakeSweepHit(Raw, Start, End, Rot, Shape, *Filter.Params); });
+	}
+
+	// Lists the overlapping bodies; returns whether one blocks.
+	bool RunOverlap(const btCollisionWorld& World, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Pos, const FQuat& Rot, const FPhysShape& Shape,
+		TArray<FPhysOverlap>* OutOverlaps, bool* bOutAny)
+	{
+		std::vector<PhysScenePrivate::FRawHit> Hits;
+		if (!PhysScenePrivate::CollectOverlaps(World, Filter, Shape, Pos, Rot, Hits))
+		{
+			return false;
+		}
+		bool bBlocking = false;
+		for (const PhysScenePrivate::FRawHit& Hit : Hits)
+		{
+			bBlocking |= Hit.bBlock;
+			if (OutOverlaps)
+			{
+				FPhysOverlap Overlap;
+				Overlap.bBlockingHit = Hit.bBlock;
+				Overlap.Body = Hit.Body->Handle;
+				Overlap.UserData = Hit.Body->UserData;
+				Overlap.UserId = Hit.Body->UserId;
+				Overlap.Item = Hit.Body->Item;
+				OutOverlaps->Add(Overlap);
+			}
+		}
+		if (bOutAny)
+		{
+			*bOutAny = !Hits.empty();
+		}
+		return bBlocking;
+	}
+
+	PhysScenePrivate::FQueryFilter ChannelFilter(uint8 Channel, const FPhysQueryParams& Params, const FPhysResponses& Responses)
+	{
+		PhysScenePrivate::FQueryFilter Filter;
+		Filter.Channel = Channel;
+		Filter.Responses = &Responses;
+		Filter.Params = &Params;
+		return Filter;
+	}
+
+	PhysScenePrivate::FQueryFilter ObjectFilter(const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params, bool bMulti)
+	{
+		PhysScenePrivate::FQueryFilter Filter;
+		Filter.bObjectQuery = true;
+		Filter.bObjectMatchesTouch = bMulti;
+		Filter.ObjectMask = ObjectParams.ObjectTypesMask;
+		Filter.Params = &Params;
+		return Filter;
+	}
+}
+
+bool FPhysScene::LineTraceTestByChannel(const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Test, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, nullptr, nullptr);
+}
+
+bool FPhysScene::LineTraceSingleByChannel(FPhysHit& OutHit, const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHit = FPhysHit();
+	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, &OutHit, nullptr);
+}
+
+bool FPhysScene::LineTraceMultiByChannel(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHits.Reset();
+	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, nullptr, &OutHits);
+}
+
+bool FPhysScene::SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Test, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, nullptr, nullptr);
+}
+
+bool FPhysScene::SweepSingleByChannel(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHit = FPhysHit();
+	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, &OutHit, nullptr);
+}
+
+bool FPhysScene::SweepMultiByChannel(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHits.Reset();
+	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, nullptr, &OutHits);
+}
+
+bool FPhysScene::OverlapMultiByChannel(TArray<FPhysOverlap>& OutOverlaps, const FVector& Pos, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutOverlaps.Reset();
+	return PhysScenePrivate::RunOverlap(Impl->World, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Pos, Rot, Shape, &OutOverlaps, nullptr);
+}
+
+bool FPhysScene::OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	return PhysScenePrivate::RunOverlap(Impl->World, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Pos, Rot, Shape, nullptr, nullptr);
+}
+
+bool FPhysScene::OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	bool bAny = false;
+	PhysScenePrivate::RunOverlap(Impl->World, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Pos, Rot, Shape, nullptr, &bAny);
+	return bAny;
+}
+
+bool FPhysScene::LineTraceTestByObjectType(const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const
+{
+	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Test, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, nullptr, nullptr);
+}
+
+bool FPhysScene::LineTraceSingleByObjectType(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const
+{
+	OutHit = FPhysHit();
+	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, &OutHit, nullptr);
+}
+
+bool FPhysScene::LineTraceMultiByObjectType(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const
+{
+	OutHits.Reset();
+	PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ObjectFilter(ObjectParams, Params, true), Start, End, nullptr, &OutHits);
+	return OutHits.Num() > 0;
+}
+
+bool FPhysScene::SweepSingleByObjectType(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysObjectQueryParams& ObjectParams, const FPhysShape& Shape, const FPhysQueryParams& Params) const
+{
+	OutHit = FPhysHit();
+	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, Rot, Shape, &OutHit, nullptr);
+}
+
+bool FPhysScene::SweepMultiByObjectType(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysObjectQueryParams& ObjectParams, const FPhysShape& Shape, const FPhysQueryParams& Params) const
+{
+	OutHits.Reset();
+	PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ObjectFilter(ObjectParams, Params, true), Start, End, Rot, Shape, nullptr, &OutHits);
+	return OutHits.Num() > 0;
+}
+
+bool FPhysScene::OverlapMultiByObjectType(TArray<FPhysOverlap>& OutOverlaps, const FVector& Pos, const FQuat& Rot, const FPhysObjectQueryParams& ObjectParams, const FPhysShape& Shape, const FPhysQueryParams& Params) const
+{
+	OutOverlaps.Reset();
+	PhysScenePrivate::RunOverlap(Impl->World, PhysScenePrivate::ObjectFilter(ObjectParams, Params, true), Pos, Rot, Shape, &OutOverlaps, nullptr);
+	return OutOverlaps.Num() > 0;
+}
+
+bool FPhysScene::OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FPhysObjectQueryParams& ObjectParams, const FPhysShape& Shape, const FPhysQueryParams& Params) const
+{
+	return PhysScenePrivate::RunOverlap(Impl->World, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Pos, Rot, Shape, nullptr, nullptr);
+}
