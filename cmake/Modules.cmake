@@ -49,7 +49,8 @@ function(cs_reflect name dir out_var)
 endfunction()
 
 # cs_add_module(Name DIR dir [INCLUDES dirs...] [DEPS modules...] [LIBS libraries...] [PCH header])
-# INCLUDES: more include roots inside the module (the game's Private folder).
+# INCLUDES: more include roots inside the module (the game's Private folder, the engine's
+# NavigationSystem folder).
 function(cs_add_module name)
   cmake_parse_arguments(M "" "DIR;PCH" "DEPS;LIBS;INCLUDES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp)
