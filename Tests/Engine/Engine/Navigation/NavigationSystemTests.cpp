@@ -210,6 +210,42 @@ TEST(NavigationSystem, AreaCostsDecideBetweenCrossingAndGoingRound)
 	}
 }
 
+// The polygons under a box are those of the areas there, on the floor.
+TEST(NavigationSystem, PolysInBoxAreThoseOfTheAreaUnderIt)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	Level.AddModifierVolume(FVector(500.0, 0.0, 50.0), FVector(300.0, 300.0, 100.0), UNavTestArea_Mud::StaticClass());
+	Level.NavSys()->Build();
+	ARecastNavMesh* NavMesh = Level.NavMesh();
+	const FBox OnMud(FVector(400.0, -100.0, -50.0), FVector(600.0, 100.0, 50.0));
+	const FBox OffMud(FVector(-600.0, -100.0, -50.0), FVector(-400.0, 100.0, 50.0));
+	struct FCase
+	{
+		const char* Name;
+		FBox Box;
+		int32 ExpectedArea;
+	};
+	const FCase Cases[] = {
+		{ "on the mud", OnMud, NavMesh->GetAreaID(UNavTestArea_Mud::StaticClass()) },
+		{ "beside the mud", OffMud, RECAST_DEFAULT_AREA },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TArray<FNavPoly> Polys;
+		ASSERT_TRUE(NavMesh->GetPolysInBox(Case.Box, Polys));
+		for (const FNavPoly& Poly : Polys)
+		{
+			EXPECT_EQ(int32(NavMesh->GetPolyAreaID(Poly.Ref)), Case.ExpectedArea);
+			EXPECT_NEAR(Poly.Center.Z, 0.0, 15.0);
+		}
+	}
+	TArray<FNavPoly> Polys;
+	EXPECT_FALSE(NavMesh->GetPolysInBox(OffMud.ShiftBy(FVector(0.0, 0.0, 1000.0)), Polys));
+	EXPECT_EQ(Polys.Num(), 0);
+}
+
 TEST(NavigationSystem, NullAreaModifiersCutTheMesh)
 {
 	enum class EModifier
