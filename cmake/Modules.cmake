@@ -3,6 +3,9 @@
 
 set(CS_WARNINGS -Wall -Wextra)
 set(CS_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
+# The project folder the program falls back on (FPaths). Every target gets it, so all of them
+# compile with the same defines and can share the precompiled headers.
+add_compile_definitions(CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
 
 # Runs the header tool over every header of DIR; outputs go to Generated/NAME.
 # Sets <out_var> to the generated sources.
@@ -48,6 +51,22 @@ function(cs_reflect name dir out_var)
   set(${out_var} ${gen_sources} PARENT_SCOPE)
 endfunction()
 
+# One precompiled header per header file for the whole build: the first target that names it
+# compiles it and every later one reuses that (a compile and some 50 MB saved per target). GCC
+# takes a precompiled header only where every define it was built with is set the same way, so
+# all targets share their flags and defines; a target may add defines no header reads
+# (CS_SOURCE_DIR, gtest's).
+function(cs_precompile_header target header)
+  string(MAKE_C_IDENTIFIER "${header}" key)
+  get_property(owner GLOBAL PROPERTY CS_PCH_OWNER_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY CS_PCH_OWNER_${key} ${target})
+  endif()
+endfunction()
+
 # cs_add_module(Name DIR dir [INCLUDES dirs...] [DEPS modules...] [LIBS libraries...]
 #               [SEALED sources... SEALED_LIBS libraries...] [PCH header])
 # INCLUDES: more include roots inside the module (the game's Private folder, the engine's
@@ -76,17 +95,15 @@ function(cs_add_module name)
   add_library(${name} STATIC ${sources} ${headers} ${gen_sources})
   target_include_directories(${name} PUBLIC ${include_roots})
   target_compile_options(${name} PRIVATE ${CS_WARNINGS})
-  target_compile_definitions(${name} PRIVATE CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS})
   if(M_PCH)
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${M_PCH})
+    cs_precompile_header(${name} ${CMAKE_SOURCE_DIR}/${M_PCH})
   endif()
   if(M_SEALED)
     add_library(${name}Sealed OBJECT ${M_SEALED})
     set_target_properties(${name}Sealed PROPERTIES UNITY_BUILD OFF)
     target_include_directories(${name}Sealed PRIVATE ${include_roots})
     target_compile_options(${name}Sealed PRIVATE ${CS_WARNINGS})
-    target_compile_definitions(${name}Sealed PRIVATE CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
     target_link_libraries(${name}Sealed PRIVATE ${M_DEPS} ${M_SEALED_LIBS})
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}Sealed>)
     # What the sealed sources link against still reaches the program, their headers do not.
@@ -117,7 +134,6 @@ function(cs_add_program name)
   cmake_parse_arguments(P "" "" "SOURCES;MODULES" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_compile_options(${name} PRIVATE ${CS_WARNINGS})
-  target_compile_definitions(${name} PRIVATE CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
   cs_link_modules(${name} ${P_MODULES})
 endfunction()
 
@@ -155,7 +171,7 @@ function(cs_add_test_suites module)
     target_compile_definitions(${target} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     cs_link_modules(${target} ${T_MODULES})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
-    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+    cs_precompile_header(${target} ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${module})
   endforeach()
 endfunction()
