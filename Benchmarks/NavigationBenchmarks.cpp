@@ -3,10 +3,8 @@
 
 #include "CoreMinimal.h"
 #include "NavMesh/NavMesh.h"
+#include "NavMesh/NavMeshDetourAccess.h"
 #include "NavMesh/RecastCoordinates.h"
-
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +75,7 @@ static void BM_NavMesh_FindPath_RawDetour(benchmark::State& State)
 {
 	const FNavMesh& NavMesh = NavigationBenchmarksPrivate::GetBenchMesh();
 	const TArray<NavigationBenchmarksPrivate::FQueryPair> Pairs = NavigationBenchmarksPrivate::MakeQueries();
-	dtNavMeshQuery* Query = NavMesh.GetDetourQuery();
+	dtNavMeshQuery* Query = FNavMeshDetourAccess::GetQuery(NavMesh);
 	dtQueryFilter Filter;
 	const float HalfExtents[3] = { 50.0f, 250.0f, 50.0f };
 	constexpr int32 MaxPolys = 2048;

@@ -3,6 +3,9 @@
 
 set(CS_WARNINGS -Wall -Wextra)
 set(CS_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
+# The project folder the program falls back on (FPaths). Every target gets it, so all of them
+# compile with the same defines and can share the precompiled headers.
+add_compile_definitions(CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
 
 # Runs the header tool over every header of DIR; outputs go to Generated/NAME.
 # Sets <out_var> to the generated sources.
@@ -48,27 +51,65 @@ function(cs_reflect name dir out_var)
   set(${out_var} ${gen_sources} PARENT_SCOPE)
 endfunction()
 
-# cs_add_module(Name DIR dir [INCLUDES dirs...] [DEPS modules...] [LIBS libraries...] [PCH header])
-# INCLUDES: more include roots inside the module (the game's Private folder).
+# One precompiled header per header file for the whole build: the first target that names it
+# compiles it and every later one reuses that (a compile and some 50 MB saved per target). GCC
+# takes a precompiled header only where every define it was built with is set the same way, so
+# all targets share their flags and defines; a target may add defines no header reads
+# (CS_SOURCE_DIR, gtest's).
+function(cs_precompile_header target header)
+  string(MAKE_C_IDENTIFIER "${header}" key)
+  get_property(owner GLOBAL PROPERTY CS_PCH_OWNER_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY CS_PCH_OWNER_${key} ${target})
+  endif()
+endfunction()
+
+# cs_add_module(Name DIR dir [INCLUDES dirs...] [DEPS modules...] [LIBS libraries...]
+#               [SEALED sources... SEALED_LIBS libraries...] [PCH header])
+# INCLUDES: more include roots inside the module (the game's Private folder, the engine's
+# NavigationSystem folder).
+# DEPS are other modules and are PUBLIC: a module's headers may include theirs. LIBS are
+# third-party libraries and are PRIVATE: their headers are seen by the module's own sources only,
+# so a module above cannot reach past our layer into the library; the final link still gets them.
+# SEALED sources (relative to DIR) are compiled apart, without unity batching or the precompiled
+# header, as the only code of the module that sees SEALED_LIBS; their objects go into the module.
+# They build before the module's reflection step, so they include its plain headers only.
 function(cs_add_module name)
-  cmake_parse_arguments(M "" "DIR;PCH" "DEPS;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(M "" "DIR;PCH" "DEPS;LIBS;INCLUDES;SEALED;SEALED_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.h)
   if(NOT sources AND NOT headers)
     message(STATUS "Module ${name}: no sources yet, skipped")
     return()
   endif()
+  set(include_roots ${CMAKE_SOURCE_DIR}/${M_DIR} ${CS_GENERATED_ROOT}/${name})
+  foreach(inc IN LISTS M_INCLUDES)
+    list(APPEND include_roots ${CMAKE_SOURCE_DIR}/${inc})
+  endforeach()
+  list(TRANSFORM M_SEALED PREPEND ${CMAKE_SOURCE_DIR}/${M_DIR}/)
+  list(REMOVE_ITEM sources ${M_SEALED})
   cs_reflect(${name} ${M_DIR} gen_sources)
   add_library(${name} STATIC ${sources} ${headers} ${gen_sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR} ${CS_GENERATED_ROOT}/${name})
-  foreach(inc IN LISTS M_INCLUDES)
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${inc})
-  endforeach()
+  target_include_directories(${name} PUBLIC ${include_roots})
   target_compile_options(${name} PRIVATE ${CS_WARNINGS})
-  target_compile_definitions(${name} PRIVATE CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
-  target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS})
   if(M_PCH)
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${M_PCH})
+    cs_precompile_header(${name} ${CMAKE_SOURCE_DIR}/${M_PCH})
+  endif()
+  if(M_SEALED)
+    add_library(${name}Sealed OBJECT ${M_SEALED})
+    set_target_properties(${name}Sealed PROPERTIES UNITY_BUILD OFF)
+    target_include_directories(${name}Sealed PRIVATE ${include_roots})
+    target_compile_options(${name}Sealed PRIVATE ${CS_WARNINGS})
+    target_link_libraries(${name}Sealed PRIVATE ${M_DEPS} ${M_SEALED_LIBS})
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}Sealed>)
+    # What the sealed sources link against still reaches the program, their headers do not.
+    foreach(lib IN LISTS M_SEALED_LIBS)
+      target_link_libraries(${name} PRIVATE $<LINK_ONLY:${lib}>)
+    endforeach()
   endif()
   set_property(GLOBAL APPEND PROPERTY CS_ALL_MODULES ${name})
 endfunction()
@@ -77,12 +118,15 @@ endfunction()
 # The archives go in by file path inside one whole-archive group; the same modules then also
 # arrive as ordinary transitive dependencies, which adds nothing twice.
 function(cs_link_modules target)
+  set(modules ${ARGN})
+  # An archive given twice inside the whole-archive group would define everything twice.
+  list(REMOVE_DUPLICATES modules)
   set(files)
-  foreach(m IN LISTS ARGN)
+  foreach(m IN LISTS modules)
     list(APPEND files "$<TARGET_FILE:${m}>")
   endforeach()
-  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${ARGN})
-  add_dependencies(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${modules})
+  add_dependencies(${target} ${modules})
 endfunction()
 
 # cs_add_program(Name SOURCES ... MODULES ...)
@@ -90,7 +134,6 @@ function(cs_add_program name)
   cmake_parse_arguments(P "" "" "SOURCES;MODULES" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_compile_options(${name} PRIVATE ${CS_WARNINGS})
-  target_compile_definitions(${name} PRIVATE CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
   cs_link_modules(${name} ${P_MODULES})
 endfunction()
 
@@ -128,7 +171,7 @@ function(cs_add_test_suites module)
     target_compile_definitions(${target} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     cs_link_modules(${target} ${T_MODULES})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
-    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+    cs_precompile_header(${target} ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${module})
   endforeach()
 endfunction()

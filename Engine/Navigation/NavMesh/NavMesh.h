@@ -13,6 +13,7 @@
 #include "NavMesh/NavMeshBuildSettings.h"
 #include "NavMesh/NavMeshPath.h"
 #include "NavMesh/NavMeshQueryFilter.h"
+#include "NavMesh/NavPoly.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -63,12 +64,14 @@ public:
 	bool GetRandomReachablePointInRadius(const FVector& Origin, double Radius, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream = nullptr) const;
 	// Random point within Radius (XY) of Origin on any part of the mesh.
 	bool GetRandomPointInNavigableRadius(const FVector& Origin, double Radius, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation, const FRandomStream* Stream = nullptr) const;
-
-	// The raw Detour objects, for tools and comparison benchmarks.
-	dtNavMesh* GetDetourNavMesh() const { return NavMesh; }
-	dtNavMeshQuery* GetDetourQuery() const { return Query; }
+	// Polygons whose bounds touch the box, each with the centre of its corners; false when the
+	// mesh is empty or the query fails.
+	bool GetPolysInBox(const FBox& Box, const FNavMeshQueryFilter& Filter, TArray<FNavPoly>& OutPolys) const;
 
 private:
+	// Benchmarks reach the raw Detour objects through it (NavMesh/NavMeshDetourAccess.h).
+	friend struct FNavMeshDetourAccess;
+
 	bool BuildTileData(int32 TileX, int32 TileY);
 	ENavMeshQueryResult FindCorridor(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params,
 		TArray<NavNodeRef>& OutCorridor, float* OutStart, float* OutEnd, bool& bOutPartial) const;

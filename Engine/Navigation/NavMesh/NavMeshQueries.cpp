@@ -556,3 +556,46 @@ bool FNavMesh::GetRandomPointInNavigableRadius(const FVector& Origin, double Rad
 	}
 	return false;
 }
+
+bool FNavMesh::GetPolysInBox(const FBox& Box, const FNavMeshQueryFilter& Filter, TArray<FNavPoly>& OutPolys) const
+{
+	using namespace NavMeshQueriesPrivate;
+	OutPolys.Reset();
+	if (!Query || !Box.IsValid)
+	{
+		return false;
+	}
+	dtQueryFilter DtFilter;
+	Filter.CopyTo(DtFilter);
+	float Center[3];
+	float HalfExtents[3];
+	NavMeshCoordinates::ToRecast(Box.GetCenter(), Center);
+	NavMeshCoordinates::ExtentToRecast(Box.GetExtent(), HalfExtents);
+	std::vector<dtPolyRef> Refs(MaxPathPolys);
+	int32 NumPolys = 0;
+	if (dtStatusFailed(Query->queryPolygons(Center, HalfExtents, &DtFilter, Refs.data(), &NumPolys, MaxPathPolys)))
+	{
+		return false;
+	}
+	const dtNavMesh* ConstMesh = NavMesh;
+	for (int32 Index = 0; Index < NumPolys; ++Index)
+	{
+		const dtMeshTile* Tile = nullptr;
+		const dtPoly* Poly = nullptr;
+		if (dtStatusFailed(ConstMesh->getTileAndPolyByRef(Refs[Index], &Tile, &Poly)) || Poly->vertCount == 0)
+		{
+			continue;
+		}
+		float Sum[3] = { 0.f, 0.f, 0.f };
+		for (int32 Vert = 0; Vert < Poly->vertCount; ++Vert)
+		{
+			dtVadd(Sum, Sum, &Tile->verts[Poly->verts[Vert] * 3]);
+		}
+		float Average[3];
+		dtVscale(Average, Sum, 1.f / float(Poly->vertCount));
+		FNavPoly& Out = OutPolys.AddDefaulted_GetRef();
+		Out.Ref = Refs[Index];
+		Out.Center = NavMeshCoordinates::FromRecast(Average);
+	}
+	return true;
+}

@@ -200,6 +200,94 @@ TEST(NavigationSystem, AreaCostsDecideBetweenCrossingAndGoingRound)
 	}
 }
 
+// Every form of the length and cost queries answers as the path itself does, blueprint forms
+// with -1 when there is no answer.
+TEST(NavigationSystem, PathLengthAndCostQueriesAgreeWithThePath)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	// Mud across the whole floor: the path crosses it at ten times the cost.
+	Level.AddModifierVolume(FVector(0.0, 0.0, 50.0), FVector(150.0, 1100.0, 100.0), UNavTestArea_Mud::StaticClass());
+	Level.NavSys()->Build();
+	const FPathFindingResult Result = Level.FindPath(Start, End, false);
+	ASSERT_TRUE(Result.IsSuccessful());
+	const double PathLength = Result.Path->GetLength();
+	const double PathCost = Result.Path->GetCost();
+	ASSERT_GT(PathCost, PathLength + 2000.0);
+
+	UNavigationSystemV1* NavSys = Level.NavSys();
+	UWorld* World = Level.World.GetWorld();
+	FVector::FReal Length = 0.0;
+	FVector::FReal Cost = 0.0;
+	EXPECT_EQ(NavSys->GetPathLengthAndCost(Start, End, Length, Cost), ENavigationQueryResult::Success);
+	EXPECT_NEAR(Length, PathLength, 1.0);
+	EXPECT_NEAR(Cost, PathCost, 1.0);
+	EXPECT_EQ(NavSys->GetPathLength(Start, End, Length), ENavigationQueryResult::Success);
+	EXPECT_NEAR(Length, PathLength, 1.0);
+	EXPECT_EQ(NavSys->GetPathCost(Start, End, Cost), ENavigationQueryResult::Success);
+	EXPECT_NEAR(Cost, PathCost, 1.0);
+
+	double K2Length = 0.0;
+	double K2Cost = 0.0;
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathLength(World, Start, End, K2Length), ENavigationQueryResult::Success);
+	EXPECT_NEAR(K2Length, PathLength, 1.0);
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathCost(World, Start, End, K2Cost), ENavigationQueryResult::Success);
+	EXPECT_NEAR(K2Cost, PathCost, 1.0);
+
+	// A filter class without mud stops the path at the mud: it fails but says how far it got.
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathLength(World, Start, End, K2Length, nullptr, UNavTestFilter_NoMud::StaticClass()), ENavigationQueryResult::Fail);
+	EXPECT_GT(K2Length, 0.0);
+	EXPECT_LT(K2Length, PathLength);
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathCost(World, Start, End, K2Cost, nullptr, UNavTestFilter_NoMud::StaticClass()), ENavigationQueryResult::Fail);
+	EXPECT_NEAR(K2Cost, K2Length, 1.0);
+
+	// No path at all, or no navigation at all, leaves -1.
+	const FVector OffTheMesh(5000.0, 0.0, 0.0);
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathLength(World, Start, OffTheMesh, K2Length), ENavigationQueryResult::Fail);
+	EXPECT_EQ(K2Length, -1.0);
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathCost(World, Start, OffTheMesh, K2Cost), ENavigationQueryResult::Fail);
+	EXPECT_EQ(K2Cost, -1.0);
+	K2Cost = 0.0;
+	EXPECT_EQ(UNavigationSystemV1::K2_GetPathCost(nullptr, Start, End, K2Cost), ENavigationQueryResult::Error);
+	EXPECT_EQ(K2Cost, -1.0);
+}
+
+// The polygons under a box are those of the areas there, on the floor.
+TEST(NavigationSystem, PolysInBoxAreThoseOfTheAreaUnderIt)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	Level.AddModifierVolume(FVector(500.0, 0.0, 50.0), FVector(300.0, 300.0, 100.0), UNavTestArea_Mud::StaticClass());
+	Level.NavSys()->Build();
+	ARecastNavMesh* NavMesh = Level.NavMesh();
+	const FBox OnMud(FVector(400.0, -100.0, -50.0), FVector(600.0, 100.0, 50.0));
+	const FBox OffMud(FVector(-600.0, -100.0, -50.0), FVector(-400.0, 100.0, 50.0));
+	struct FCase
+	{
+		const char* Name;
+		FBox Box;
+		int32 ExpectedArea;
+	};
+	const FCase Cases[] = {
+		{ "on the mud", OnMud, NavMesh->GetAreaID(UNavTestArea_Mud::StaticClass()) },
+		{ "beside the mud", OffMud, RECAST_DEFAULT_AREA },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TArray<FNavPoly> Polys;
+		ASSERT_TRUE(NavMesh->GetPolysInBox(Case.Box, Polys));
+		for (const FNavPoly& Poly : Polys)
+		{
+			EXPECT_EQ(int32(NavMesh->GetPolyAreaID(Poly.Ref)), Case.ExpectedArea);
+			EXPECT_NEAR(Poly.Center.Z, 0.0, 15.0);
+		}
+	}
+	TArray<FNavPoly> Polys;
+	EXPECT_FALSE(NavMesh->GetPolysInBox(OffMud.ShiftBy(FVector(0.0, 0.0, 1000.0)), Polys));
+	EXPECT_EQ(Polys.Num(), 0);
+}
+
 TEST(NavigationSystem, NullAreaModifiersCutTheMesh)
 {
 	enum class EModifier

@@ -211,6 +211,56 @@ TEST(NavMeshArea, NullAreaVolumeRemovesMeshAndVolumesSetPolyAreas)
 	EXPECT_FALSE(NavMesh.ProjectPoint(FVector(650.0, 650.0, 0.0), FVector(50.0, 50.0, 100.0), Excluding, Location));
 }
 
+TEST(NavMeshPolys, BoxFindsThePolygonsUnderItThroughTheFilter)
+{
+	// Area 7 fills the +X half of the floor and carries flag 2, so a filter can drop it.
+	FNavMeshBuildGeometry Geometry = MakeFloor();
+	Geometry.AreaVolumes.Add(FNavAreaVolume::FromBox(FBox(FVector(0.0, -FloorHalf - 10.0, -50.0), FVector(FloorHalf + 10.0, FloorHalf + 10.0, 100.0)), 7));
+	FNavMeshBuildSettings Settings;
+	Settings.AreaFlags[7] = 2;
+	FNavMesh NavMesh;
+	ASSERT_TRUE(NavMesh.Build(Geometry, Settings));
+	FNavMeshQueryFilter Excluding;
+	Excluding.ExcludeFlags = 2;
+
+	struct FCase
+	{
+		const char* Name;
+		FBox Box;
+		bool bExcludeArea;
+		bool bExpectPolys;
+	};
+	const FCase Cases[] = {
+		{ "box on the default half", FBox(FVector(-600.0, -100.0, -50.0), FVector(-400.0, 100.0, 50.0)), false, true },
+		{ "box on the area half", FBox(FVector(400.0, -100.0, -50.0), FVector(600.0, 100.0, 50.0)), false, true },
+		{ "area half, area excluded", FBox(FVector(400.0, -100.0, -50.0), FVector(600.0, 100.0, 50.0)), true, false },
+		{ "box above the floor", FBox(FVector(-600.0, -100.0, 500.0), FVector(-400.0, 100.0, 600.0)), false, false },
+		{ "box beside the floor", FBox(FVector(3000.0, -100.0, -50.0), FVector(3200.0, 100.0, 50.0)), false, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TArray<FNavPoly> Polys;
+		ASSERT_TRUE(NavMesh.GetPolysInBox(Case.Box, Case.bExcludeArea ? Excluding : FNavMeshQueryFilter(), Polys));
+		ASSERT_EQ(Polys.Num() > 0, Case.bExpectPolys);
+		const uint8 ExpectedArea = Case.Box.Min.X > 0.0 ? 7 : Settings.DefaultAreaId;
+		for (const FNavPoly& Poly : Polys)
+		{
+			// Each centre lies on its own polygon, on the floor, on the box's side of the floor.
+			EXPECT_EQ(NavMesh.GetPolyArea(Poly.Ref), ExpectedArea);
+			EXPECT_NEAR(Poly.Center.Z, 0.0, 15.0);
+			EXPECT_EQ(Poly.Center.X > 0.0, Case.Box.Min.X > 0.0);
+			FNavLocation Projected;
+			ASSERT_TRUE(NavMesh.ProjectPoint(Poly.Center, FVector(1.0, 1.0, 20.0), FNavMeshQueryFilter(), Projected));
+			EXPECT_EQ(Projected.NodeRef, Poly.Ref);
+		}
+	}
+
+	TArray<FNavPoly> Polys;
+	EXPECT_FALSE(FNavMesh().GetPolysInBox(FBox(FVector(-100.0), FVector(100.0)), FNavMeshQueryFilter(), Polys));
+	EXPECT_FALSE(NavMesh.GetPolysInBox(FBox(ForceInit), FNavMeshQueryFilter(), Polys));
+}
+
 TEST(NavMeshProject, FindsNearestPointOrFailsOutsideExtent)
 {
 	FNavMesh NavMesh;

@@ -1195,9 +1195,10 @@ ENavigationQueryResult::Type UNavigationSystemV1::GetPathLengthAndCost(const FVe
 	return NavData->CalcPathLengthAndCost(PathStart, PathEnd, OutPathLength, OutPathCost, ResolveFilterForQuery(*NavData, QueryFilter));
 }
 
-ENavigationQueryResult::Type UNavigationSystemV1::K2_GetPathCost(UObject* WorldContextObject, const FVector& PathStart, const FVector& PathEnd, double& PathCost, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass)
+ENavigationQueryResult::Type UNavigationSystemV1::K2_PathLengthAndCost(UObject* WorldContextObject, const FVector& PathStart, const FVector& PathEnd, double& OutPathLength, double& OutPathCost, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass)
 {
-	PathCost = -1.0;
+	OutPathLength = -1.0;
+	OutPathCost = -1.0;
 	const UNavigationSystemV1* NavSys = GetCurrent<UNavigationSystemV1>(WorldContextObject);
 	if (!NavSys)
 	{
@@ -1209,24 +1210,19 @@ ENavigationQueryResult::Type UNavigationSystemV1::K2_GetPathCost(UObject* WorldC
 	{
 		return ENavigationQueryResult::Error;
 	}
-	return NavSys->GetPathCost(PathStart, PathEnd, PathCost, UseNavData, UNavigationQueryFilter::GetQueryFilter(*UseNavData, WorldContextObject, FilterClass));
+	return NavSys->GetPathLengthAndCost(PathStart, PathEnd, OutPathLength, OutPathCost, UseNavData, UNavigationQueryFilter::GetQueryFilter(*UseNavData, WorldContextObject, FilterClass));
+}
+
+ENavigationQueryResult::Type UNavigationSystemV1::K2_GetPathCost(UObject* WorldContextObject, const FVector& PathStart, const FVector& PathEnd, double& PathCost, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass)
+{
+	double PathLength = 0.0;
+	return K2_PathLengthAndCost(WorldContextObject, PathStart, PathEnd, PathLength, PathCost, NavData, FilterClass);
 }
 
 ENavigationQueryResult::Type UNavigationSystemV1::K2_GetPathLength(UObject* WorldContextObject, const FVector& PathStart, const FVector& PathEnd, double& PathLength, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass)
 {
-	PathLength = -1.0;
-	const UNavigationSystemV1* NavSys = GetCurrent<UNavigationSystemV1>(WorldContextObject);
-	if (!NavSys)
-	{
-		return ENavigationQueryResult::Error;
-	}
-	NavSys->EnsureBuilt();
-	const ANavigationData* UseNavData = NavData ? NavData : NavSys->GetDefaultNavDataInstance();
-	if (!UseNavData)
-	{
-		return ENavigationQueryResult::Error;
-	}
-	return NavSys->GetPathLength(PathStart, PathEnd, PathLength, UseNavData, UNavigationQueryFilter::GetQueryFilter(*UseNavData, WorldContextObject, FilterClass));
+	double PathCost = 0.0;
+	return K2_PathLengthAndCost(WorldContextObject, PathStart, PathEnd, PathLength, PathCost, NavData, FilterClass);
 }
 
 UNavigationPath* UNavigationSystemV1::FindPathToLocationSynchronously(UObject* WorldContextObject, const FVector& PathStart, const FVector& PathEnd, AActor* PathfindingContext, TSubclassOf<UNavigationQueryFilter> FilterClass)

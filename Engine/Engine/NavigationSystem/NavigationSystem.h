@@ -205,6 +205,8 @@ protected:
 	// The blueprint forms of the random-point queries: one of the member queries on the default data.
 	using FRandomPointQuery = bool (UNavigationSystemV1::*)(const FVector&, float, FNavLocation&, ANavigationData*, FSharedConstNavQueryFilter) const;
 	static bool K2_RandomPointQuery(FRandomPointQuery Query, UObject* WorldContextObject, const FVector& Origin, FVector& RandomLocation, float Radius, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass);
+	// The blueprint forms of the path length and cost queries; -1 when there is no answer.
+	static ENavigationQueryResult::Type K2_PathLengthAndCost(UObject* WorldContextObject, const FVector& PathStart, const FVector& PathEnd, double& OutPathLength, double& OutPathCost, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass);
 	// Notices moved, changed or new navigation-relevant components and queues their boxes.
 	void PollTrackedComponents();
 	void TrackComponent(UActorComponent& Comp, bool bQueueDirty);

@@ -16,13 +16,6 @@ class FRecastQueryFilter;
 #define RECAST_DEFAULT_AREA (RECAST_MAX_AREAS - 1)
 #define RECAST_NULL_AREA 0
 
-// A navmesh polygon and its centre.
-struct FNavPoly
-{
-	NavNodeRef Ref = INVALID_NAVNODEREF;
-	FVector Center = FVector::ZeroVector;
-};
-
 UCLASS(Config = Engine, DefaultConfig)
 class ARecastNavMesh : public ANavigationData
 {

@@ -4,13 +4,9 @@
 #include "NavAreas/NavArea.h"
 #include "NavAreas/NavArea_Default.h"
 #include "NavAreas/NavArea_Null.h"
-#include "NavMesh/RecastCoordinates.h"
 #include "NavMesh/RecastQueryFilter.h"
 #include "NavigationLogCategories.h"
 #include "NavigationSystem.h"
-
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
 
 #include <algorithm>
 
@@ -419,49 +415,7 @@ ENavigationQueryResult::Type ARecastNavMesh::CalcPathLengthAndCost(const FVector
 bool ARecastNavMesh::GetPolysInBox(const FBox& Box, TArray<FNavPoly>& Polys, FSharedConstNavQueryFilter Filter, const UObject* /*Owner*/) const
 {
 	Polys.Reset();
-	if (!NavMesh || !NavMesh->IsValid() || !Box.IsValid)
-	{
-		return false;
-	}
-	const dtNavMeshQuery* Query = NavMesh->GetDetourQuery();
-	const dtNavMesh* Mesh = NavMesh->GetDetourNavMesh();
-	dtQueryFilter DtFilter;
-	ResolveFilter(Filter).CopyTo(DtFilter);
-	float Center[3];
-	float HalfExtents[3];
-	NavMeshCoordinates::ToRecast(Box.GetCenter(), Center);
-	NavMeshCoordinates::ExtentToRecast(Box.GetExtent(), HalfExtents);
-	constexpr int32 MaxPolys = 2048;
-	TArray<dtPolyRef> Refs;
-	Refs.SetNumZeroed(MaxPolys);
-	int32 NumPolys = 0;
-	if (dtStatusFailed(Query->queryPolygons(Center, HalfExtents, &DtFilter, Refs.GetData(), &NumPolys, MaxPolys)))
-	{
-		return false;
-	}
-	for (int32 Index = 0; Index < NumPolys; ++Index)
-	{
-		const dtMeshTile* Tile = nullptr;
-		const dtPoly* Poly = nullptr;
-		if (dtStatusFailed(Mesh->getTileAndPolyByRef(Refs[Index], &Tile, &Poly)) || Poly->vertCount == 0)
-		{
-			continue;
-		}
-		float Sum[3] = { 0.f, 0.f, 0.f };
-		for (int32 Vert = 0; Vert < Poly->vertCount; ++Vert)
-		{
-			const float* V = &Tile->verts[Poly->verts[Vert] * 3];
-			Sum[0] += V[0];
-			Sum[1] += V[1];
-			Sum[2] += V[2];
-		}
-		const float Count = float(Poly->vertCount);
-		const float Average[3] = { Sum[0] / Count, Sum[1] / Count, Sum[2] / Count };
-		FNavPoly& Out = Polys.AddDefaulted_GetRef();
-		Out.Ref = Refs[Index];
-		Out.Center = NavMeshCoordinates::FromRecast(Average);
-	}
-	return Polys.Num() > 0;
+	return NavMesh && NavMesh->GetPolysInBox(Box, ResolveFilter(Filter), Polys) && Polys.Num() > 0;
 }
 
 uint8 ARecastNavMesh::GetPolyAreaID(NavNodeRef PolyID) const
