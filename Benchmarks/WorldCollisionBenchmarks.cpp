@@ -16,6 +16,7 @@
 #include "PhysSceneNative.h"
 #include "PhysicsEngine/BodySetup.h"
 #include "UObject/GarbageCollection.h"
+#include "BenchmarkRatio.h"
 
 #include <btBulletCollisionCommon.h>
 #include <benchmark/benchmark.h>
@@ -157,13 +158,6 @@ const std::vector<FRay>& GetMeshRowRays()
 	}
 	return Rays;
 }
-
-double Median(std::vector<double> Values)
-{
-	std::sort(Values.begin(), Values.end());
-	const size_t Mid = Values.size() / 2;
-	return Values.size() % 2 ? Values[Mid] : 0.5 * (Values[Mid - 1] + Values[Mid]);
-}
 }
 
 // UWorld::LineTraceSingleByChannel on visibility with simple collision: a filled-in FHitResult.
@@ -234,52 +228,26 @@ static void BM_WorldLineTraceThousandMeshesOverTen(benchmark::State& State)
 	}
 	const std::vector<FRay>& Rays = GetMeshRowRays();
 	const FCollisionQueryParams Params(SCENE_QUERY_STAT(Benchmark), State.range(0) != 0);
+	int64 TenHits = 0;
+	int64 ThousandHits = 0;
 	auto TraceAll = [&Rays, &Params](const UWorld* World, int64& OutHits)
 	{
-		const auto Start = std::chrono::steady_clock::now();
 		for (const FRay& Ray : Rays)
 		{
 			FHitResult Hit;
 			OutHits += World->LineTraceSingleByChannel(Hit, Ray.Start, Ray.End, ECC_Visibility, Params) ? 1 : 0;
 			benchmark::DoNotOptimize(Hit);
 		}
-		return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count();
 	};
-	std::vector<double> Ratios;
-	std::vector<double> TenNs;
-	std::vector<double> ThousandNs;
-	int64 TenHits = 0;
-	int64 ThousandHits = 0;
-	bool bThousandFirst = false;
-	for (auto _ : State)
-	{
-		double TenTime = 0.0;
-		double ThousandTime = 0.0;
-		if (bThousandFirst)
-		{
-			ThousandTime = TraceAll(Thousand.World, ThousandHits);
-			TenTime = TraceAll(Ten.World, TenHits);
-		}
-		else
-		{
-			TenTime = TraceAll(Ten.World, TenHits);
-			ThousandTime = TraceAll(Thousand.World, ThousandHits);
-		}
-		bThousandFirst = !bThousandFirst;
-		Ratios.push_back(ThousandTime / TenTime);
-		TenNs.push_back(TenTime / double(Rays.size()));
-		ThousandNs.push_back(ThousandTime / double(Rays.size()));
-	}
+	BenchmarkRatio::MeasureInterleaved(State,
+		"Ten", [&]() { TraceAll(Ten.World, TenHits); },
+		"Thousand", [&]() { TraceAll(Thousand.World, ThousandHits); },
+		int64(Rays.size()));
 	if (TenHits != ThousandHits)
 	{
 		State.SkipWithError("the two worlds answered the rays differently");
 		return;
 	}
-	State.counters["RatioMedian"] = Median(Ratios);
-	State.counters["RatioMin"] = *std::min_element(Ratios.begin(), Ratios.end());
-	State.counters["RatioMax"] = *std::max_element(Ratios.begin(), Ratios.end());
-	State.counters["TenNsPerTrace"] = Median(TenNs);
-	State.counters["ThousandNsPerTrace"] = Median(ThousandNs);
 	State.counters["HitRate"] = double(TenHits) / double(State.iterations() * int64(Rays.size()));
 }
 BENCHMARK(BM_WorldLineTraceThousandMeshesOverTen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

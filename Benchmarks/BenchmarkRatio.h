@@ -1,0 +1,79 @@
+#pragma once
+
+// A ratio of two sides that do the same work, timed fairly on a busy machine: every iteration of
+// the benchmark times side A and side B back to back, alternating which goes first, so both sides
+// see the same moment of the machine. The ratio B/A is reported as its median and range over the
+// iterations, with each side's median time per item.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace BenchmarkRatio
+{
+inline double Median(std::vector<double> Values)
+{
+	if (Values.empty())
+	{
+		return 0.0;
+	}
+	std::sort(Values.begin(), Values.end());
+	const size_t Mid = Values.size() / 2;
+	return Values.size() % 2 != 0 ? Values[Mid] : 0.5 * (Values[Mid - 1] + Values[Mid]);
+}
+
+template<typename FSide>
+double TimeNs(FSide& Side)
+{
+	const auto Start = std::chrono::steady_clock::now();
+	Side();
+	return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// Runs SideA and SideB once per iteration, interleaved, and reports "<Prefix>RatioMedian",
+// "<Prefix>RatioMin", "<Prefix>RatioMax" (B over A) and the median nanoseconds per item of each
+// side as "<NameA>NsPerItem" and "<NameB>NsPerItem". ItemsPerSide is how many items one call of a
+// side handles.
+template<typename FSideA, typename FSideB>
+void MeasureInterleaved(benchmark::State& State, const char* NameA, FSideA&& SideA, const char* NameB, FSideB&& SideB,
+	int64_t ItemsPerSide = 1, const std::string& Prefix = std::string())
+{
+	std::vector<double> Ratios;
+	std::vector<double> NsA;
+	std::vector<double> NsB;
+	bool bBFirst = false;
+	for (auto _ : State)
+	{
+		double TimeA = 0.0;
+		double TimeB = 0.0;
+		if (bBFirst)
+		{
+			TimeB = TimeNs(SideB);
+			TimeA = TimeNs(SideA);
+		}
+		else
+		{
+			TimeA = TimeNs(SideA);
+			TimeB = TimeNs(SideB);
+		}
+		bBFirst = !bBFirst;
+		Ratios.push_back(TimeA > 0.0 ? TimeB / TimeA : 0.0);
+		NsA.push_back(TimeA / double(ItemsPerSide));
+		NsB.push_back(TimeB / double(ItemsPerSide));
+	}
+	if (Ratios.empty())
+	{
+		return;
+	}
+	State.counters[Prefix + "RatioMedian"] = Median(Ratios);
+	State.counters[Prefix + "RatioMin"] = *std::min_element(Ratios.begin(), Ratios.end());
+	State.counters[Prefix + "RatioMax"] = *std::max_element(Ratios.begin(), Ratios.end());
+	State.counters[std::string(NameA) + "NsPerItem"] = Median(NsA);
+	State.counters[std::string(NameB) + "NsPerItem"] = Median(NsB);
+	State.SetItemsProcessed(State.iterations() * ItemsPerSide * 2);
+}
+}
