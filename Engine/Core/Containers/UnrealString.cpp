@@ -204,13 +204,9 @@ FString& FString::operator=(FString&& Other) noexcept
 	return *this;
 }
 
-FString::FString(const TCHAR* Str)
+FString::FString(const TCHAR* Str) : Data(Str ? Str : "")
 {
-	if (Str)
-	{
-		Data = Str;
-		Recount();
-	}
+	Recount();
 }
 
 FString::FString(int32 InCount, const TCHAR* InSrc)
@@ -257,12 +253,17 @@ FString& FString::operator=(const TCHAR* Str)
 
 void FString::Recount()
 {
-	NumChars = StringConv::CountCharacters(Data.data(), Data.data() + Data.size());
+	NumChars = CountCharacters(Data.data(), Data.data() + Data.size());
 }
 
 int32 FString::CharacterSize(const TCHAR* Cursor, const TCHAR* End)
 {
 	return StringConv::CharacterSize(Cursor, End);
+}
+
+int32 FString::CountNonAsciiCharacters(const TCHAR* Begin, const TCHAR* End)
+{
+	return StringConv::CountCharacters(Begin, End);
 }
 
 SIZE_T FString::ByteOffsetOf(int32 CharIndex) const
@@ -332,7 +333,7 @@ void FString::AppendBytes(const TCHAR* Bytes, SIZE_T Count)
 	const SIZE_T OldSize = Data.size();
 	if (OldSize == 0 || uint8(Data.back()) < 0x80 || (uint8(Bytes[0]) & 0xC0) != 0x80)
 	{
-		NumChars += StringConv::CountCharacters(Bytes, Bytes + Count);
+		NumChars += CountCharacters(Bytes, Bytes + Count);
 		Data.append(Bytes, Count);
 		return;
 	}
@@ -343,9 +344,9 @@ void FString::AppendBytes(const TCHAR* Bytes, SIZE_T Count)
 	{
 		--Start;
 	}
-	const int32 OldTail = StringConv::CountCharacters(Data.data() + Start, Data.data() + OldSize);
+	const int32 OldTail = CountCharacters(Data.data() + Start, Data.data() + OldSize);
 	Data.append(Bytes, Count);
-	NumChars += StringConv::CountCharacters(Data.data() + Start, Data.data() + Data.size()) - OldTail;
+	NumChars += CountCharacters(Data.data() + Start, Data.data() + Data.size()) - OldTail;
 }
 
 void FString::Empty(int32 Slack)
@@ -392,12 +393,6 @@ TArray<TCHAR> FString::GetCharArray() const
 	}
 	Result.Add('\0');
 	return Result;
-}
-
-const TCHAR& FString::operator[](int32 Index) const
-{
-	checkf(IsValidIndex(Index), "String index out of bounds");
-	return Data[ByteOffsetOf(Index)];
 }
 
 FString& FString::AppendChar(TCHAR InChar)

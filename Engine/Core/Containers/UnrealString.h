@@ -23,6 +23,7 @@
 #include "Misc/CString.h"
 
 #include <climits>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -86,7 +87,11 @@ public:
 	// the first byte of its UTF-8 sequence (0x80 or above), which equals no ASCII character, so
 	// scanning by index for ASCII punctuation, digits or letters stays right. Mid(Index, 1) gives the
 	// whole character. Read-only: a character may be several bytes, so it cannot be set in place.
-	const TCHAR& operator[](int32 Index) const;
+	const TCHAR& operator[](int32 Index) const
+	{
+		checkf(IsValidIndex(Index), "String index out of bounds");
+		return Data[IsOneBytePerChar() ? SIZE_T(Index) : ByteOffsetOf(Index)];
+	}
 
 	// Iterates the UTF-8 bytes.
 	auto begin() const { return Data.begin(); }
@@ -340,6 +345,40 @@ private:
 		return IsOneBytePerChar() ? Cursor + 1 : Cursor + CharacterSize(Cursor, End);
 	}
 	static int32 CharacterSize(const TCHAR* Cursor, const TCHAR* End);
+	// Characters in [Begin, End): ASCII is counted here, eight bytes at a time, the rest by the
+	// UTF-8 rules.
+	static int32 CountCharacters(const TCHAR* Begin, const TCHAR* End)
+	{
+		const auto IsAsciiWord = [](const TCHAR* At)
+		{
+			uint64 Word;
+			std::memcpy(&Word, At, sizeof(Word));
+			return (Word & 0x8080808080808080ull) == 0;
+		};
+		if (End - Begin < 8)
+		{
+			for (const TCHAR* Cursor = Begin; Cursor < End; ++Cursor)
+			{
+				if (uint8(*Cursor) >= 0x80)
+				{
+					return int32(Cursor - Begin) + CountNonAsciiCharacters(Cursor, End);
+				}
+			}
+			return int32(End - Begin);
+		}
+		// Whole words, then the last eight bytes (overlapping) for the tail.
+		const TCHAR* Cursor = Begin;
+		while (End - Cursor > 8 && IsAsciiWord(Cursor))
+		{
+			Cursor += 8;
+		}
+		if (End - Cursor <= 8 && IsAsciiWord(End - 8))
+		{
+			return int32(End - Begin);
+		}
+		return int32(Cursor - Begin) + CountNonAsciiCharacters(Cursor, End);
+	}
+	static int32 CountNonAsciiCharacters(const TCHAR* Begin, const TCHAR* End);
 	// The bytes [Begin, End), both character starts, as a string of their own.
 	FString Slice(SIZE_T Begin, SIZE_T End) const;
 	// The byte offset of the first (or last) whole-character match of SubStr that starts at or
