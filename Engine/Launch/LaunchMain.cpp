@@ -112,9 +112,9 @@ void SplitCommands(const FString& Text, TArray<FString>& Out)
 		}
 		Current.Reset();
 	};
-	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	// Separators are ASCII, so the bytes are walked and other characters copied whole.
+	for (const TCHAR Char : Text)
 	{
-		const TCHAR Char = Text[Index];
 		if (Char == TEXT(',') || Char == TEXT(';'))
 		{
 			Flush();

@@ -1,5 +1,7 @@
 #include "Containers/StringConv.h"
 
+#include <cstring>
+
 namespace StringConv
 {
 bool DecodeUtf8(const TCHAR*& Cursor, const TCHAR* End, uint32& OutCodepoint)
@@ -104,6 +106,64 @@ void AppendCodepoint(FString& Out, uint32 Codepoint)
 	TCHAR Bytes[4];
 	const int32 Count = EncodeUtf8(Codepoint, Bytes);
 	Out.Append(Bytes, Count);
+}
+
+int32 CharacterSize(const TCHAR* Cursor, const TCHAR* End)
+{
+	if (uint8(*Cursor) < 0x80)
+	{
+		return 1;
+	}
+	const TCHAR* Next = Cursor;
+	uint32 Codepoint = 0;
+	DecodeUtf8(Next, End, Codepoint);
+	return int32(Next - Cursor);
+}
+
+// Eight bytes at once while they are all ASCII: the common text costs one test per word.
+static bool IsAsciiWord(const TCHAR* Cursor)
+{
+	uint64 Word;
+	std::memcpy(&Word, Cursor, sizeof(Word));
+	return (Word & 0x8080808080808080ull) == 0;
+}
+
+int32 CountCharacters(const TCHAR* Begin, const TCHAR* End)
+{
+	int64 Count = 0;
+	const TCHAR* Cursor = Begin;
+	while (Cursor < End)
+	{
+		while (End - Cursor >= 8 && IsAsciiWord(Cursor))
+		{
+			Cursor += 8;
+			Count += 8;
+		}
+		if (Cursor < End)
+		{
+			Cursor += uint8(*Cursor) < 0x80 ? 1 : CharacterSize(Cursor, End);
+			++Count;
+		}
+	}
+	return int32(Count);
+}
+
+const TCHAR* SkipCharacters(const TCHAR* Cursor, const TCHAR* End, int32 Count)
+{
+	while (Count > 0 && Cursor < End)
+	{
+		while (Count >= 8 && End - Cursor >= 8 && IsAsciiWord(Cursor))
+		{
+			Cursor += 8;
+			Count -= 8;
+		}
+		if (Count > 0 && Cursor < End)
+		{
+			Cursor += uint8(*Cursor) < 0x80 ? 1 : CharacterSize(Cursor, End);
+			--Count;
+		}
+	}
+	return Cursor;
 }
 
 uint32 ToLowerCodepoint(uint32 C)
@@ -257,7 +317,7 @@ TArray<UTF16CHAR> StringToUtf16(const FString& Str)
 	TArray<UTF16CHAR> Result;
 	Result.Reserve(Str.Len());
 	const TCHAR* Cursor = *Str;
-	const TCHAR* End = Cursor + Str.Len();
+	const TCHAR* End = Cursor + Str.NumBytes();
 	while (Cursor < End)
 	{
 		uint32 Codepoint = 0;

@@ -19,6 +19,14 @@ CORE_API bool DecodeUtf8(const TCHAR*& Cursor, const TCHAR* End, uint32& OutCode
 CORE_API int32 EncodeUtf8(uint32 Codepoint, TCHAR (&OutBytes)[4]);
 CORE_API void AppendCodepoint(FString& Out, uint32 Codepoint);
 
+// The unit FString counts and indexes by: a valid UTF-8 sequence is one character, and so is each
+// byte that is not part of one (as DecodeUtf8 steps).
+// The bytes of the character at Cursor (Cursor < End).
+CORE_API int32 CharacterSize(const TCHAR* Cursor, const TCHAR* End);
+CORE_API int32 CountCharacters(const TCHAR* Begin, const TCHAR* End);
+// Where the Count characters from Cursor end; End when fewer remain.
+CORE_API const TCHAR* SkipCharacters(const TCHAR* Cursor, const TCHAR* End, int32 Count);
+
 // Simple one-to-one case mapping for Latin, Greek and Cyrillic letters; identity elsewhere.
 // Each pair encodes to the same number of UTF-8 bytes, so mapping never changes a string's length.
 CORE_API uint32 ToUpperCodepoint(uint32 Codepoint);

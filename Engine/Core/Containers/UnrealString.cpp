@@ -29,48 +29,6 @@ bool MatchesAt(const std::string& Data, int32 Position, const TCHAR* SubStr, int
 	return FCString::Strnicmp(Data.c_str() + Position, SubStr, SIZE_T(SubLen)) == 0;
 }
 
-// Splits Source at any of the delimiters (the first listed wins where several match).
-int32 ParseWithDelimiters(const FString& Source, TArray<FString>& OutArray, const TCHAR* const* DelimArray, int32 NumDelims, bool bCullEmpty)
-{
-	OutArray.Reset();
-	const TCHAR* Text = *Source;
-	const int32 Length = Source.Len();
-	int32 SegmentStart = 0;
-	int32 Position = 0;
-	while (Position < Length)
-	{
-		int32 MatchLength = 0;
-		for (int32 DelimIndex = 0; DelimIndex < NumDelims; ++DelimIndex)
-		{
-			const TCHAR* Delim = DelimArray[DelimIndex];
-			const int32 DelimLength = FCString::Strlen(Delim);
-			if (DelimLength > 0 && DelimLength <= Length - Position && std::memcmp(Text + Position, Delim, SIZE_T(DelimLength)) == 0)
-			{
-				MatchLength = DelimLength;
-				break;
-			}
-		}
-		if (MatchLength > 0)
-		{
-			if (!bCullEmpty || Position > SegmentStart)
-			{
-				OutArray.Add(FString(Position - SegmentStart, Text + SegmentStart));
-			}
-			Position += MatchLength;
-			SegmentStart = Position;
-		}
-		else
-		{
-			++Position;
-		}
-	}
-	if (!bCullEmpty || Length > SegmentStart)
-	{
-		OutArray.Add(FString(Length - SegmentStart, Text + SegmentStart));
-	}
-	return OutArray.Num();
-}
-
 // Maps each character through a code-point case function; the byte length never changes.
 void MapCase(std::string& Data, uint32 (*MapCodepoint)(uint32))
 {
@@ -114,33 +72,35 @@ FString EditedCopy(const FString& Source, void (FString::*Edit)())
 }
 
 // Both FString::Format forms: each "{Key}" that Lookup resolves becomes that argument's text;
-// anything else, unknown keys included, is copied as written.
+// anything else, unknown keys included, is copied as written. Braces are ASCII, so the pattern is
+// scanned as bytes.
 template<typename LookupType>
 FString FormatPattern(const TCHAR* InFormatString, LookupType&& Lookup)
 {
 	FString Result;
-	const FString Pattern(InFormatString);
-	const int32 Length = Pattern.Len();
-	int32 Position = 0;
-	while (Position < Length)
+	const std::string_view Pattern(InFormatString ? InFormatString : "");
+	SIZE_T Copied = 0;
+	SIZE_T Open = Pattern.find('{');
+	while (Open != std::string_view::npos)
 	{
-		const TCHAR C = Pattern[Position];
-		if (C == '{')
+		const SIZE_T Close = Pattern.find('}', Open + 1);
+		if (Close == std::string_view::npos)
 		{
-			const int32 Close = Pattern.Find(TEXT("}"), ESearchCase::CaseSensitive, ESearchDir::FromStart, Position + 1);
-			if (Close != INDEX_NONE)
-			{
-				if (const FStringFormatArg* Arg = Lookup(Pattern.Mid(Position + 1, Close - Position - 1)))
-				{
-					Result.Append(Arg->ToString());
-					Position = Close + 1;
-					continue;
-				}
-			}
+			break;
 		}
-		Result.AppendChar(C);
-		++Position;
+		if (const FStringFormatArg* Arg = Lookup(FString(Pattern.substr(Open + 1, Close - Open - 1))))
+		{
+			Result.Append(Pattern.data() + Copied, int32(Open - Copied));
+			Result.Append(Arg->ToString());
+			Copied = Close + 1;
+			Open = Pattern.find('{', Copied);
+		}
+		else
+		{
+			Open = Pattern.find('{', Open + 1);
+		}
 	}
+	Result.Append(Pattern.data() + Copied, int32(Pattern.size() - Copied));
 	return Result;
 }
 
@@ -226,12 +186,27 @@ bool TryParseDouble(double& OutValue, const TCHAR* Buffer)
 }
 }
 
-FString::FString(const TCHAR* Str)
+FString::FString(FString&& Other) noexcept : Data(std::move(Other.Data)), NumChars(Other.NumChars)
 {
-	if (Str)
+	Other.Data.clear();
+	Other.NumChars = 0;
+}
+
+FString& FString::operator=(FString&& Other) noexcept
+{
+	if (this != &Other)
 	{
-		Data = Str;
+		Data = std::move(Other.Data);
+		NumChars = Other.NumChars;
+		Other.Data.clear();
+		Other.NumChars = 0;
 	}
+	return *this;
+}
+
+FString::FString(const TCHAR* Str) : Data(Str ? Str : "")
+{
+	Recount();
 }
 
 FString::FString(int32 InCount, const TCHAR* InSrc)
@@ -239,18 +214,26 @@ FString::FString(int32 InCount, const TCHAR* InSrc)
 	if (InSrc && InCount > 0)
 	{
 		Data.assign(InSrc, SIZE_T(InCount));
+		Recount();
 	}
 }
 
 FString::FString(std::string_view View) : Data(View)
 {
+	Recount();
 }
 
 FString::FString(const std::string& Str) : Data(Str)
 {
+	Recount();
 }
 
 FString::FString(std::string&& Str) noexcept : Data(std::move(Str))
+{
+	Recount();
+}
+
+FString::FString(std::string&& Bytes, int32 InNumChars) noexcept : Data(std::move(Bytes)), NumChars(InNumChars)
 {
 }
 
@@ -264,13 +247,113 @@ FString& FString::operator=(const TCHAR* Str)
 	{
 		Data.clear();
 	}
+	Recount();
 	return *this;
+}
+
+void FString::Recount()
+{
+	NumChars = CountCharacters(Data.data(), Data.data() + Data.size());
+}
+
+int32 FString::CharacterSize(const TCHAR* Cursor, const TCHAR* End)
+{
+	return StringConv::CharacterSize(Cursor, End);
+}
+
+int32 FString::CountNonAsciiCharacters(const TCHAR* Begin, const TCHAR* End)
+{
+	return StringConv::CountCharacters(Begin, End);
+}
+
+SIZE_T FString::ByteOffsetOf(int32 CharIndex) const
+{
+	if (CharIndex <= 0)
+	{
+		return 0;
+	}
+	if (CharIndex >= NumChars)
+	{
+		return Data.size();
+	}
+	if (IsOneBytePerChar())
+	{
+		return SIZE_T(CharIndex);
+	}
+	const TCHAR* Begin = Data.data();
+	return SIZE_T(StringConv::SkipCharacters(Begin, Begin + Data.size(), CharIndex) - Begin);
+}
+
+int32 FString::CharIndexOf(SIZE_T ByteOffset) const
+{
+	if (IsOneBytePerChar())
+	{
+		return int32(ByteOffset);
+	}
+	return StringConv::CountCharacters(Data.data(), Data.data() + ByteOffset);
+}
+
+bool FString::IsCharBoundary(SIZE_T ByteOffset) const
+{
+	if (IsOneBytePerChar() || ByteOffset == 0 || ByteOffset >= Data.size() || (uint8(Data[ByteOffset]) & 0xC0) != 0x80)
+	{
+		return true;
+	}
+	// A continuation byte is inside a character only when the nearest byte before it that is not
+	// one starts a sequence reaching this far. That byte always starts a character: no valid
+	// sequence contains it past its first byte.
+	for (SIZE_T Back = 1; Back <= 3 && Back <= ByteOffset; ++Back)
+	{
+		const SIZE_T Start = ByteOffset - Back;
+		if ((uint8(Data[Start]) & 0xC0) != 0x80)
+		{
+			return Start + SIZE_T(CharacterSize(Data.data() + Start, Data.data() + Data.size())) <= ByteOffset;
+		}
+	}
+	return true;
+}
+
+FString FString::Slice(SIZE_T Begin, SIZE_T End) const
+{
+	const int32 Chars = IsOneBytePerChar() ? int32(End - Begin) : StringConv::CountCharacters(Data.data() + Begin, Data.data() + End);
+	return FString(Data.substr(Begin, End - Begin), Chars);
+}
+
+bool FString::MayJoinAt(SIZE_T ByteOffset) const
+{
+	return ByteOffset > 0 && ByteOffset < Data.size() && uint8(Data[ByteOffset - 1]) >= 0x80 && (uint8(Data[ByteOffset]) & 0xC0) == 0x80;
+}
+
+void FString::AppendBytes(const TCHAR* Bytes, SIZE_T Count)
+{
+	if (Count == 0)
+	{
+		return;
+	}
+	const SIZE_T OldSize = Data.size();
+	if (OldSize == 0 || uint8(Data.back()) < 0x80 || (uint8(Bytes[0]) & 0xC0) != 0x80)
+	{
+		NumChars += CountCharacters(Bytes, Bytes + Count);
+		Data.append(Bytes, Count);
+		return;
+	}
+	// The old end may hold a sequence cut short that the new bytes complete: count again from the
+	// last byte that starts a character (a sequence is at most four bytes, so it is near the end).
+	SIZE_T Start = OldSize - 1;
+	while (Start > 0 && OldSize - Start < 3 && (uint8(Data[Start]) & 0xC0) == 0x80)
+	{
+		--Start;
+	}
+	const int32 OldTail = CountCharacters(Data.data() + Start, Data.data() + OldSize);
+	Data.append(Bytes, Count);
+	NumChars += CountCharacters(Data.data() + Start, Data.data() + Data.size()) - OldTail;
 }
 
 void FString::Empty(int32 Slack)
 {
 	Data.clear();
 	Data.shrink_to_fit();
+	NumChars = 0;
 	if (Slack > 0)
 	{
 		Data.reserve(SIZE_T(Slack));
@@ -280,6 +363,7 @@ void FString::Empty(int32 Slack)
 void FString::Reset(int32 NewReservedSize)
 {
 	Data.clear();
+	NumChars = 0;
 	if (NewReservedSize > 0)
 	{
 		Data.reserve(SIZE_T(NewReservedSize));
@@ -302,7 +386,7 @@ void FString::Shrink()
 TArray<TCHAR> FString::GetCharArray() const
 {
 	TArray<TCHAR> Result;
-	Result.Reserve(Len() + 1);
+	Result.Reserve(NumBytes() + 1);
 	for (const TCHAR C : Data)
 	{
 		Result.Add(C);
@@ -311,27 +395,26 @@ TArray<TCHAR> FString::GetCharArray() const
 	return Result;
 }
 
-TCHAR& FString::operator[](int32 Index)
-{
-	checkf(IsValidIndex(Index), "String index out of bounds");
-	return Data[SIZE_T(Index)];
-}
-
-const TCHAR& FString::operator[](int32 Index) const
-{
-	checkf(IsValidIndex(Index), "String index out of bounds");
-	return Data[SIZE_T(Index)];
-}
-
 FString& FString::AppendChar(TCHAR InChar)
 {
-	Data.push_back(InChar);
+	AppendBytes(&InChar, 1);
 	return *this;
 }
 
 FString& FString::Append(const FString& Text)
 {
-	Data.append(Text.Data);
+	if (Text.Data.empty())
+	{
+		return *this;
+	}
+	if (Data.empty() || uint8(Data.back()) < 0x80 || (uint8(Text.Data[0]) & 0xC0) != 0x80)
+	{
+		const int32 Added = Text.NumChars;
+		Data.append(Text.Data);
+		NumChars += Added;
+		return *this;
+	}
+	AppendBytes(Text.Data.data(), Text.Data.size());
 	return *this;
 }
 
@@ -339,7 +422,7 @@ FString& FString::Append(const TCHAR* Text)
 {
 	if (Text)
 	{
-		Data.append(Text);
+		AppendBytes(Text, std::strlen(Text));
 	}
 	return *this;
 }
@@ -348,14 +431,15 @@ FString& FString::Append(const TCHAR* Text, int32 Count)
 {
 	if (Text && Count > 0)
 	{
-		Data.append(Text, SIZE_T(Count));
+		AppendBytes(Text, SIZE_T(Count));
 	}
 	return *this;
 }
 
 void FString::AppendInt(int32 InNum)
 {
-	Data.append(std::to_string(InNum));
+	const std::string Digits = std::to_string(InNum);
+	AppendBytes(Digits.data(), Digits.size());
 }
 
 FString& FString::operator/=(const TCHAR* Str)
@@ -366,13 +450,13 @@ FString& FString::operator/=(const TCHAR* Str)
 		const bool bStartsWithSlash = Str[0] == '/' || Str[0] == '\\';
 		if (!Data.empty() && !bEndsWithSlash && !bStartsWithSlash)
 		{
-			Data.push_back('/');
+			AppendChar('/');
 		}
 		else if (bEndsWithSlash && bStartsWithSlash)
 		{
 			++Str;
 		}
-		Data.append(Str);
+		Append(Str);
 	}
 	return *this;
 }
@@ -385,7 +469,7 @@ FString& FString::operator/=(const FString& Str)
 FString operator+(const FString& Lhs, const FString& Rhs)
 {
 	FString Result;
-	Result.Reserve(Lhs.Len() + Rhs.Len());
+	Result.Reserve(Lhs.NumBytes() + Rhs.NumBytes());
 	Result.Append(Lhs);
 	Result.Append(Rhs);
 	return Result;
@@ -434,7 +518,7 @@ FString operator/(const FString& Lhs, const TCHAR* Rhs)
 bool operator==(const FString& Lhs, const FString& Rhs)
 {
 	// Case folding keeps byte lengths, so different lengths can never match.
-	return Lhs.Len() == Rhs.Len() && FCString::Stricmp(*Lhs, *Rhs) == 0;
+	return Lhs.Data.size() == Rhs.Data.size() && FCString::Stricmp(*Lhs, *Rhs) == 0;
 }
 
 bool operator==(const FString& Lhs, const TCHAR* Rhs)
@@ -467,8 +551,9 @@ int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
 
 bool FString::StartsWith(const TCHAR* InPrefix, ESearchCase::Type SearchCase) const
 {
-	const int32 PrefixLen = FCString::Strlen(InPrefix);
-	return PrefixLen <= Len() && (PrefixLen == 0 || UnrealStringPrivate::MatchesAt(Data, 0, InPrefix, PrefixLen, SearchCase));
+	const SIZE_T PrefixLen = SIZE_T(FCString::Strlen(InPrefix));
+	return PrefixLen <= Data.size()
+		&& (PrefixLen == 0 || (UnrealStringPrivate::MatchesAt(Data, 0, InPrefix, int32(PrefixLen), SearchCase) && IsCharBoundary(PrefixLen)));
 }
 
 bool FString::StartsWith(const FString& InPrefix, ESearchCase::Type SearchCase) const
@@ -478,8 +563,13 @@ bool FString::StartsWith(const FString& InPrefix, ESearchCase::Type SearchCase) 
 
 bool FString::EndsWith(const TCHAR* InSuffix, ESearchCase::Type SearchCase) const
 {
-	const int32 SuffixLen = FCString::Strlen(InSuffix);
-	return SuffixLen <= Len() && (SuffixLen == 0 || UnrealStringPrivate::MatchesAt(Data, Len() - SuffixLen, InSuffix, SuffixLen, SearchCase));
+	const SIZE_T SuffixLen = SIZE_T(FCString::Strlen(InSuffix));
+	if (SuffixLen > Data.size())
+	{
+		return false;
+	}
+	const SIZE_T Start = Data.size() - SuffixLen;
+	return SuffixLen == 0 || (UnrealStringPrivate::MatchesAt(Data, int32(Start), InSuffix, int32(SuffixLen), SearchCase) && IsCharBoundary(Start));
 }
 
 bool FString::EndsWith(const FString& InSuffix, ESearchCase::Type SearchCase) const
@@ -487,36 +577,60 @@ bool FString::EndsWith(const FString& InSuffix, ESearchCase::Type SearchCase) co
 	return EndsWith(*InSuffix, SearchCase);
 }
 
-int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
+SIZE_T FString::FindBytes(const TCHAR* SubStr, SIZE_T SubLen, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir,
+	SIZE_T FirstByte, SIZE_T LimitByte) const
 {
-	const int32 SubLen = FCString::Strlen(SubStr);
-	const int32 Length = Len();
-	if (SubLen == 0 || SubLen > Length)
+	if (SubLen == 0 || SubLen > Data.size())
 	{
-		return INDEX_NONE;
+		return std::string::npos;
 	}
+	// Bytes of a character never match on their own: a match must start and end on character starts.
+	const auto WholeMatchAt = [this, SubStr, SubLen, SearchCase](SIZE_T Position)
+	{
+		return UnrealStringPrivate::MatchesAt(Data, int32(Position), SubStr, int32(SubLen), SearchCase) && IsCharBoundary(Position)
+			&& IsCharBoundary(Position + SubLen);
+	};
 	if (SearchDir == ESearchDir::FromStart)
 	{
-		const int32 First = StartPosition == INDEX_NONE ? 0 : UnrealStringPrivate::ClampInt(StartPosition, 0, Length);
-		for (int32 Position = First; Position + SubLen <= Length; ++Position)
+		for (SIZE_T Position = FirstByte; Position + SubLen <= Data.size(); ++Position)
 		{
-			if (UnrealStringPrivate::MatchesAt(Data, Position, SubStr, SubLen, SearchCase))
+			if (WholeMatchAt(Position))
 			{
 				return Position;
 			}
 		}
-		return INDEX_NONE;
+		return std::string::npos;
 	}
-	// Backwards: the last match that ends at or before StartPosition.
-	const int32 Limit = (StartPosition == INDEX_NONE || StartPosition > Length) ? Length : (StartPosition < 0 ? 0 : StartPosition);
-	for (int32 Position = Limit - SubLen; Position >= 0; --Position)
+	// Backwards: the last match that ends at or before LimitByte.
+	if (SubLen > LimitByte)
 	{
-		if (UnrealStringPrivate::MatchesAt(Data, Position, SubStr, SubLen, SearchCase))
+		return std::string::npos;
+	}
+	for (SIZE_T Position = LimitByte - SubLen + 1; Position-- > 0;)
+	{
+		if (WholeMatchAt(Position))
 		{
 			return Position;
 		}
 	}
-	return INDEX_NONE;
+	return std::string::npos;
+}
+
+int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
+{
+	const SIZE_T SubLen = SIZE_T(FCString::Strlen(SubStr));
+	SIZE_T Position = std::string::npos;
+	if (SearchDir == ESearchDir::FromStart)
+	{
+		const SIZE_T First = StartPosition == INDEX_NONE ? 0 : ByteOffsetOf(StartPosition);
+		Position = FindBytes(SubStr, SubLen, SearchCase, SearchDir, First, Data.size());
+	}
+	else
+	{
+		const SIZE_T Limit = StartPosition == INDEX_NONE ? Data.size() : ByteOffsetOf(StartPosition);
+		Position = FindBytes(SubStr, SubLen, SearchCase, SearchDir, 0, Limit);
+	}
+	return Position == std::string::npos ? INDEX_NONE : CharIndexOf(Position);
 }
 
 int32 FString::Find(const FString& SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
@@ -526,28 +640,43 @@ int32 FString::Find(const FString& SubStr, ESearchCase::Type SearchCase, ESearch
 
 bool FString::FindChar(TCHAR InChar, int32& Index) const
 {
-	const SIZE_T Position = Data.find(InChar);
-	Index = Position == std::string::npos ? INDEX_NONE : int32(Position);
+	if (IsOneBytePerChar() || uint8(InChar) < 0x80)
+	{
+		// An ASCII byte always is a character of its own.
+		const SIZE_T Position = Data.find(InChar);
+		Index = Position == std::string::npos ? INDEX_NONE : CharIndexOf(Position);
+	}
+	else
+	{
+		Index = FindCharByPredicate([InChar](TCHAR C) { return C == InChar; });
+	}
 	return Index != INDEX_NONE;
 }
 
 bool FString::FindLastChar(TCHAR InChar, int32& Index) const
 {
-	const SIZE_T Position = Data.rfind(InChar);
-	Index = Position == std::string::npos ? INDEX_NONE : int32(Position);
+	if (IsOneBytePerChar() || uint8(InChar) < 0x80)
+	{
+		const SIZE_T Position = Data.rfind(InChar);
+		Index = Position == std::string::npos ? INDEX_NONE : CharIndexOf(Position);
+	}
+	else
+	{
+		Index = FindLastCharByPredicate([InChar](TCHAR C) { return C == InChar; });
+	}
 	return Index != INDEX_NONE;
 }
 
 bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir) const
 {
-	const int32 Position = Find(InS, SearchCase, SearchDir);
-	if (Position == INDEX_NONE)
+	const SIZE_T Position = FindBytes(*InS, InS.Data.size(), SearchCase, SearchDir, 0, Data.size());
+	if (Position == std::string::npos)
 	{
 		return false;
 	}
 	// Both halves are cut before either output is written, so an output may alias this string.
-	FString LeftPart = Left(Position);
-	FString RightPart = Mid(Position + InS.Len());
+	FString LeftPart = Slice(0, Position);
+	FString RightPart = Slice(Position + InS.Data.size(), Data.size());
 	if (LeftS)
 	{
 		*LeftS = std::move(LeftPart);
@@ -559,48 +688,95 @@ bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearch
 	return true;
 }
 
+// Splits at any of the delimiters (the first listed wins where several match).
+int32 FString::ParseWithDelimiters(TArray<FString>& OutArray, const TCHAR* const* DelimArray, int32 NumDelims, bool bCullEmpty) const
+{
+	OutArray.Reset();
+	const TCHAR* Text = Data.data();
+	const SIZE_T Length = Data.size();
+	SIZE_T SegmentStart = 0;
+	SIZE_T Position = 0;
+	while (Position < Length)
+	{
+		SIZE_T MatchLength = 0;
+		if (IsCharBoundary(Position))
+		{
+			for (int32 DelimIndex = 0; DelimIndex < NumDelims; ++DelimIndex)
+			{
+				const TCHAR* Delim = DelimArray[DelimIndex];
+				const SIZE_T DelimLength = std::strlen(Delim);
+				if (DelimLength > 0 && DelimLength <= Length - Position && std::memcmp(Text + Position, Delim, DelimLength) == 0
+					&& IsCharBoundary(Position + DelimLength))
+				{
+					MatchLength = DelimLength;
+					break;
+				}
+			}
+		}
+		if (MatchLength > 0)
+		{
+			if (!bCullEmpty || Position > SegmentStart)
+			{
+				OutArray.Add(Slice(SegmentStart, Position));
+			}
+			Position += MatchLength;
+			SegmentStart = Position;
+		}
+		else
+		{
+			++Position;
+		}
+	}
+	if (!bCullEmpty || Length > SegmentStart)
+	{
+		OutArray.Add(Slice(SegmentStart, Length));
+	}
+	return OutArray.Num();
+}
+
 int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delim, bool bCullEmpty) const
 {
 	const TCHAR* Delims[] = { Delim };
-	return UnrealStringPrivate::ParseWithDelimiters(*this, OutArray, Delims, 1, bCullEmpty);
+	return ParseWithDelimiters(OutArray, Delims, 1, bCullEmpty);
 }
 
 int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* const* DelimArray, int32 NumDelims, bool bCullEmpty) const
 {
-	return UnrealStringPrivate::ParseWithDelimiters(*this, OutArray, DelimArray, NumDelims, bCullEmpty);
+	return ParseWithDelimiters(OutArray, DelimArray, NumDelims, bCullEmpty);
 }
 
 int32 FString::ParseIntoArrayLines(TArray<FString>& OutArray, bool bCullEmpty) const
 {
 	static const TCHAR* const LineEndings[] = { "\r\n", "\r", "\n" };
-	return UnrealStringPrivate::ParseWithDelimiters(*this, OutArray, LineEndings, 3, bCullEmpty);
+	return ParseWithDelimiters(OutArray, LineEndings, 3, bCullEmpty);
 }
 
 int32 FString::ParseIntoArrayWS(TArray<FString>& OutArray, const TCHAR* ExtraDelim, bool bCullEmpty) const
 {
 	const TCHAR* const WhiteSpace[] = { " ", "\t", "\r", "\n", ExtraDelim ? ExtraDelim : "" };
-	return UnrealStringPrivate::ParseWithDelimiters(*this, OutArray, WhiteSpace, 5, bCullEmpty);
+	return ParseWithDelimiters(OutArray, WhiteSpace, 5, bCullEmpty);
 }
 
 FString FString::Left(int32 Count) const
 {
-	return FString(Data.substr(0, SIZE_T(UnrealStringPrivate::ClampInt(Count, 0, Len()))));
+	const int32 Keep = UnrealStringPrivate::ClampInt(Count, 0, Len());
+	return FString(Data.substr(0, ByteOffsetOf(Keep)), Keep);
 }
 
 FString FString::LeftChop(int32 Count) const
 {
-	return FString(Data.substr(0, SIZE_T(Len() - UnrealStringPrivate::ClampInt(Count, 0, Len()))));
+	return Left(Len() - UnrealStringPrivate::ClampInt(Count, 0, Len()));
 }
 
 FString FString::Right(int32 Count) const
 {
 	const int32 Keep = UnrealStringPrivate::ClampInt(Count, 0, Len());
-	return FString(Data.substr(SIZE_T(Len() - Keep)));
+	return FString(Data.substr(ByteOffsetOf(Len() - Keep)), Keep);
 }
 
 FString FString::RightChop(int32 Count) const
 {
-	return FString(Data.substr(SIZE_T(UnrealStringPrivate::ClampInt(Count, 0, Len()))));
+	return Right(Len() - UnrealStringPrivate::ClampInt(Count, 0, Len()));
 }
 
 FString FString::Mid(int32 Start, int32 Count) const
@@ -608,12 +784,17 @@ FString FString::Mid(int32 Start, int32 Count) const
 	const int64 RequestedEnd = int64(Start) + int64(Count);
 	const int32 First = UnrealStringPrivate::ClampInt(Start, 0, Len());
 	const int32 Last = UnrealStringPrivate::ClampInt(RequestedEnd, First, Len());
-	return FString(Data.substr(SIZE_T(First), SIZE_T(Last - First)));
+	const SIZE_T Begin = ByteOffsetOf(First);
+	const SIZE_T End = IsOneBytePerChar() ? SIZE_T(Last)
+		: SIZE_T(StringConv::SkipCharacters(Data.data() + Begin, Data.data() + Data.size(), Last - First) - Data.data());
+	return FString(Data.substr(Begin, End - Begin), Last - First);
 }
 
 void FString::LeftInline(int32 Count, bool bAllowShrinking)
 {
-	Data.resize(SIZE_T(UnrealStringPrivate::ClampInt(Count, 0, Len())));
+	const int32 Keep = UnrealStringPrivate::ClampInt(Count, 0, Len());
+	Data.resize(ByteOffsetOf(Keep));
+	NumChars = Keep;
 	if (bAllowShrinking)
 	{
 		Data.shrink_to_fit();
@@ -632,7 +813,9 @@ void FString::RightInline(int32 Count, bool bAllowShrinking)
 
 void FString::RightChopInline(int32 Count, bool bAllowShrinking)
 {
-	Data.erase(0, SIZE_T(UnrealStringPrivate::ClampInt(Count, 0, Len())));
+	const int32 Drop = UnrealStringPrivate::ClampInt(Count, 0, Len());
+	Data.erase(0, ByteOffsetOf(Drop));
+	NumChars -= Drop;
 	if (bAllowShrinking)
 	{
 		Data.shrink_to_fit();
@@ -650,19 +833,37 @@ void FString::MidInline(int32 Start, int32 Count, bool bAllowShrinking)
 
 void FString::InsertAt(int32 Index, TCHAR Character)
 {
-	Data.insert(SIZE_T(UnrealStringPrivate::ClampInt(Index, 0, Len())), 1, Character);
+	InsertAt(Index, Chr(Character));
 }
 
 void FString::InsertAt(int32 Index, const FString& Characters)
 {
-	Data.insert(SIZE_T(UnrealStringPrivate::ClampInt(Index, 0, Len())), Characters.Data);
+	if (Characters.IsEmpty())
+	{
+		return;
+	}
+	const SIZE_T Position = ByteOffsetOf(Index);
+	const SIZE_T Inserted = Characters.Data.size();
+	const int32 Added = Characters.NumChars;
+	Data.insert(Position, Characters.Data);
+	NumChars += Added;
+	if (MayJoinAt(Position) || MayJoinAt(Position + Inserted))
+	{
+		Recount();
+	}
 }
 
 void FString::RemoveAt(int32 Index, int32 Count, bool bAllowShrinking)
 {
 	const int32 First = UnrealStringPrivate::ClampInt(Index, 0, Len());
 	const int32 Last = UnrealStringPrivate::ClampInt(int64(Index) + int64(Count), First, Len());
-	Data.erase(SIZE_T(First), SIZE_T(Last - First));
+	const SIZE_T Begin = ByteOffsetOf(First);
+	Data.erase(Begin, ByteOffsetOf(Last) - Begin);
+	NumChars -= Last - First;
+	if (MayJoinAt(Begin))
+	{
+		Recount();
+	}
 	if (bAllowShrinking)
 	{
 		Data.shrink_to_fit();
@@ -678,7 +879,7 @@ FString FString::Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type S
 
 int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase)
 {
-	const int32 FromLen = FCString::Strlen(From);
+	const SIZE_T FromLen = SIZE_T(FCString::Strlen(From));
 	if (FromLen == 0 || IsEmpty())
 	{
 		return 0;
@@ -687,37 +888,58 @@ int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Ty
 	std::string Result;
 	Result.reserve(Data.size());
 	int32 Replaced = 0;
-	int32 Position = 0;
-	const int32 Length = Len();
-	while (Position < Length)
+	SIZE_T Copied = 0;
+	SIZE_T Position = FindBytes(From, FromLen, SearchCase, ESearchDir::FromStart, 0, Data.size());
+	while (Position != std::string::npos)
 	{
-		if (Position + FromLen <= Length && UnrealStringPrivate::MatchesAt(Data, Position, From, FromLen, SearchCase))
-		{
-			Result.append(Replacement);
-			Position += FromLen;
-			++Replaced;
-		}
-		else
-		{
-			Result.push_back(Data[SIZE_T(Position)]);
-			++Position;
-		}
+		Result.append(Data, Copied, Position - Copied);
+		Result.append(Replacement);
+		Copied = Position + FromLen;
+		++Replaced;
+		Position = FindBytes(From, FromLen, SearchCase, ESearchDir::FromStart, Copied, Data.size());
 	}
 	if (Replaced > 0)
 	{
+		Result.append(Data, Copied, std::string::npos);
 		Data = std::move(Result);
+		Recount();
 	}
 	return Replaced;
 }
 
 void FString::ReplaceCharInline(TCHAR From, TCHAR To, ESearchCase::Type SearchCase)
 {
-	for (TCHAR& C : Data)
+	const auto Matches = [From, SearchCase](TCHAR C)
 	{
-		if (C == From || (SearchCase == ESearchCase::IgnoreCase && FChar::ToLower(C) == FChar::ToLower(From)))
+		return C == From || (SearchCase == ESearchCase::IgnoreCase && FChar::ToLower(C) == FChar::ToLower(From));
+	};
+	if (uint8(From) < 0x80 && uint8(To) < 0x80)
+	{
+		// An ASCII byte is always a whole character, and writing one cannot join others.
+		for (TCHAR& C : Data)
 		{
-			C = To;
+			if (Matches(C))
+			{
+				C = To;
+			}
 		}
+		return;
+	}
+	// Only one-byte characters are replaced, judged on the text as it was.
+	std::string Result(Data);
+	bool bChanged = false;
+	for (SIZE_T Index = 0; Index < Data.size(); ++Index)
+	{
+		if (Matches(Data[Index]) && IsCharBoundary(Index) && CharacterSize(Data.data() + Index, Data.data() + Data.size()) == 1)
+		{
+			Result[Index] = To;
+			bChanged = true;
+		}
+	}
+	if (bChanged)
+	{
+		Data = std::move(Result);
+		Recount();
 	}
 }
 
@@ -786,6 +1008,7 @@ FString FString::TrimStartAndEnd() &&
 	return std::move(*this);
 }
 
+// Whitespace is ASCII, so each byte trimmed is one character.
 void FString::TrimStartInline()
 {
 	SIZE_T First = 0;
@@ -794,6 +1017,7 @@ void FString::TrimStartInline()
 		++First;
 	}
 	Data.erase(0, First);
+	NumChars -= int32(First);
 }
 
 void FString::TrimEndInline()
@@ -803,6 +1027,7 @@ void FString::TrimEndInline()
 	{
 		--Last;
 	}
+	NumChars -= int32(Data.size() - Last);
 	Data.resize(Last);
 }
 
@@ -832,22 +1057,23 @@ FString FString::TrimChar(TCHAR CharacterToTrim, bool* bCharRemoved) const
 void FString::TrimCharInline(TCHAR CharacterToTrim, bool* bCharRemoved)
 {
 	// One character off each end, as the engine does: a lone quote trims to nothing.
+	// Only a character that is that one byte counts, so no character is cut.
 	bool bRemoved = false;
 	SIZE_T First = 0;
 	SIZE_T Last = Data.size();
-	if (!Data.empty() && Data.front() == CharacterToTrim)
+	if (!Data.empty() && Data.front() == CharacterToTrim && CharacterSize(Data.data(), Data.data() + Data.size()) == 1)
 	{
 		First = 1;
 		bRemoved = true;
 	}
-	if (Data.size() > 1 && Data.back() == CharacterToTrim)
+	if (Data.size() > 1 && Data.back() == CharacterToTrim && IsCharBoundary(Data.size() - 1))
 	{
 		Last = Data.size() - 1;
 		bRemoved = true;
 	}
 	if (bRemoved)
 	{
-		Data = Data.substr(First, Last > First ? Last - First : 0);
+		*this = Slice(First, Last > First ? Last : First);
 	}
 	if (bCharRemoved)
 	{
@@ -861,7 +1087,7 @@ bool FString::RemoveFromStart(const TCHAR* InPrefix, ESearchCase::Type SearchCas
 	{
 		return false;
 	}
-	Data.erase(0, SIZE_T(FCString::Strlen(InPrefix)));
+	*this = Slice(SIZE_T(FCString::Strlen(InPrefix)), Data.size());
 	return true;
 }
 
@@ -876,7 +1102,7 @@ bool FString::RemoveFromEnd(const TCHAR* InSuffix, ESearchCase::Type SearchCase)
 	{
 		return false;
 	}
-	Data.resize(Data.size() - SIZE_T(FCString::Strlen(InSuffix)));
+	*this = Slice(0, Data.size() - SIZE_T(FCString::Strlen(InSuffix)));
 	return true;
 }
 
@@ -904,7 +1130,21 @@ FString FString::Reverse() const
 
 void FString::ReverseString()
 {
+	// Each multi-byte character is turned around first, so the whole turn puts its bytes back in order.
+	if (!IsOneBytePerChar())
+	{
+		const TCHAR* Begin = Data.data();
+		const TCHAR* End = Begin + Data.size();
+		for (SIZE_T Position = 0; Position < Data.size();)
+		{
+			const SIZE_T Size = SIZE_T(CharacterSize(Begin + Position, End));
+			std::reverse(Data.begin() + std::ptrdiff_t(Position), Data.begin() + std::ptrdiff_t(Position + Size));
+			Position += Size;
+		}
+	}
 	std::reverse(Data.begin(), Data.end());
+	// Stray bytes that now stand in another order may make up a sequence.
+	Recount();
 }
 
 FString FString::LeftPad(int32 ChCount) const
@@ -942,11 +1182,13 @@ FString FString::PrintfImpl(const TCHAR* Fmt, ...)
 	{
 		va_end(ArgsCopy);
 		Result.Data.assign(Buffer, SIZE_T(Needed));
+		Result.Recount();
 		return Result;
 	}
 	Result.Data.resize(SIZE_T(Needed));
 	std::vsnprintf(Result.Data.data(), SIZE_T(Needed) + 1, Fmt, ArgsCopy);
 	va_end(ArgsCopy);
+	Result.Recount();
 	return Result;
 }
 
@@ -1013,6 +1255,7 @@ FString FString::SanitizeFloat(double InFloat, int32 InMinFractionalDigits)
 	{
 		Result.Data = "0";
 	}
+	Result.Recount();
 	return Result;
 }
 
@@ -1031,7 +1274,7 @@ uint32 GetTypeHash(const FString& S)
 	// FNV-1a over case-folded characters, so strings equal under operator== hash alike.
 	uint32 Hash = 2166136261u;
 	const TCHAR* Cursor = *S;
-	const TCHAR* End = Cursor + S.Len();
+	const TCHAR* End = Cursor + S.NumBytes();
 	while (Cursor < End)
 	{
 		const uint32 Folded = StringConv::ReadFoldedCodepoint(Cursor, End);

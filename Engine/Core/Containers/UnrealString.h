@@ -2,6 +2,20 @@
 
 // FString: an owned, growable UTF-8 string. Comparisons and hashing ignore case by default, so a
 // TMap keyed by FString matches keys the way operator== does.
+//
+// Every index and count is in characters (code points), never bytes: "Łódź" has Len() 4 and
+// Left(3) is "Łód", so no cut splits a character. A byte that is not part of valid UTF-8 counts as
+// one character of its own, so text with stray bytes still has a length and every loop over it ends.
+// Searches only match whole characters.
+//
+// The string keeps its character count beside the bytes. While every character is one byte (ASCII
+// text) an index is a byte offset and costs nothing more; otherwise finding an index walks from the
+// start.
+//
+// In TCHARs (bytes) rather than characters, because they hand out or take the stored UTF-8 as it is:
+// operator*, View(), NumBytes(), the iterators, GetCharArray(), the pointer-and-count forms
+// FString(Count, Src) and Append(Text, Count), the sizes given to Reserve/Empty/Reset, and Printf
+// field widths (printf counts bytes).
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
@@ -9,6 +23,7 @@
 #include "Misc/CString.h"
 
 #include <climits>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -36,11 +51,12 @@ public:
 
 	FString() = default;
 	FString(const FString&) = default;
-	FString(FString&&) noexcept = default;
+	FString(FString&& Other) noexcept;
 	FString& operator=(const FString&) = default;
-	FString& operator=(FString&&) noexcept = default;
+	FString& operator=(FString&& Other) noexcept;
 
 	FString(const TCHAR* Str);
+	// The first InCount TCHARs (bytes) at InSrc.
 	FString(int32 InCount, const TCHAR* InSrc);
 	explicit FString(std::string_view View);
 	explicit FString(const std::string& Str);
@@ -49,31 +65,43 @@ public:
 
 	// Never null: an empty string gives "".
 	const TCHAR* operator*() const { return Data.c_str(); }
-	int32 Len() const { return int32(Data.size()); }
+	// Characters, not bytes.
+	int32 Len() const { return NumChars; }
+	// The UTF-8 bytes, without the terminator: what archives, files and hashes take.
+	int32 NumBytes() const { return int32(Data.size()); }
 	bool IsEmpty() const { return Data.empty(); }
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Len(); }
 
+	// Slack and reserved sizes are bytes: room for that many one-byte characters.
 	void Empty(int32 Slack = 0);
 	void Reset(int32 NewReservedSize = 0);
 	void Reserve(int32 CharacterCount);
 	void Shrink();
 
-	// The characters followed by the terminator, as the engine's character array holds them.
+	// The UTF-8 bytes followed by the terminator, for C functions that write into the characters.
 	TArray<TCHAR> GetCharArray() const;
 	std::string_view View() const { return Data; }
 	const std::string& ToStdString() const { return Data; }
 
-	TCHAR& operator[](int32 Index);
-	const TCHAR& operator[](int32 Index) const;
+	// The character at Index as one TCHAR. An ASCII character reads as itself; any other reads as
+	// the first byte of its UTF-8 sequence (0x80 or above), which equals no ASCII character, so
+	// scanning by index for ASCII punctuation, digits or letters stays right. Mid(Index, 1) gives the
+	// whole character. Read-only: a character may be several bytes, so it cannot be set in place.
+	const TCHAR& operator[](int32 Index) const
+	{
+		checkf(IsValidIndex(Index), "String index out of bounds");
+		return Data[IsOneBytePerChar() ? SIZE_T(Index) : ByteOffsetOf(Index)];
+	}
 
-	auto begin() { return Data.begin(); }
-	auto end() { return Data.end(); }
+	// Iterates the UTF-8 bytes.
 	auto begin() const { return Data.begin(); }
 	auto end() const { return Data.end(); }
 
+	// Appends one TCHAR (byte); bytes of one UTF-8 sequence appended one by one join into its character.
 	FString& AppendChar(TCHAR InChar);
 	FString& Append(const FString& Text);
 	FString& Append(const TCHAR* Text);
+	// The first Count TCHARs (bytes) of Text.
 	FString& Append(const TCHAR* Text, int32 Count);
 	void AppendInt(int32 InNum);
 
@@ -137,17 +165,22 @@ public:
 		return Find(SubStr, SearchCase, SearchDir) != INDEX_NONE;
 	}
 
+	// The characters are matched as operator[] reads them.
 	bool FindChar(TCHAR InChar, int32& Index) const;
 	bool FindLastChar(TCHAR InChar, int32& Index) const;
+	// Pred sees each character as operator[] reads it.
 	template <typename Predicate>
 	int32 FindCharByPredicate(Predicate Pred) const
 	{
-		for (int32 Index = 0; Index < Len(); ++Index)
+		const TCHAR* Cursor = Data.data();
+		const TCHAR* End = Cursor + Data.size();
+		for (int32 Index = 0; Cursor < End; ++Index)
 		{
-			if (Pred(Data[Index]))
+			if (Pred(*Cursor))
 			{
 				return Index;
 			}
+			Cursor = NextCharacter(Cursor, End);
 		}
 		return INDEX_NONE;
 	}
@@ -155,14 +188,31 @@ public:
 	template <typename Predicate>
 	int32 FindLastCharByPredicate(Predicate Pred, int32 Count) const
 	{
-		for (int32 Index = (Count < Len() ? Count : Len()) - 1; Index >= 0; --Index)
+		const int32 Limit = Count < Len() ? Count : Len();
+		if (IsOneBytePerChar())
 		{
-			if (Pred(Data[Index]))
+			for (int32 Index = Limit - 1; Index >= 0; --Index)
 			{
-				return Index;
+				if (Pred(Data[SIZE_T(Index)]))
+				{
+					return Index;
+				}
 			}
+			return INDEX_NONE;
 		}
-		return INDEX_NONE;
+		// Character starts are only known walking forwards.
+		int32 Found = INDEX_NONE;
+		const TCHAR* Cursor = Data.data();
+		const TCHAR* End = Cursor + Data.size();
+		for (int32 Index = 0; Index < Limit; ++Index)
+		{
+			if (Pred(*Cursor))
+			{
+				Found = Index;
+			}
+			Cursor = NextCharacter(Cursor, End);
+		}
+		return Found;
 	}
 	template <typename Predicate>
 	int32 FindLastCharByPredicate(Predicate Pred) const
@@ -198,6 +248,7 @@ public:
 	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	// Returns how many occurrences were replaced.
 	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
+	// Replaces each character that is the single TCHAR From; case is ASCII-only.
 	void ReplaceCharInline(TCHAR From, TCHAR To, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive);
 
 	FString ToUpper() const&;
@@ -218,6 +269,7 @@ public:
 	void TrimStartAndEndInline();
 	FString TrimQuotes(bool* bQuotesRemoved = nullptr) const;
 	void TrimQuotesInline(bool* bQuotesRemoved = nullptr);
+	// Trims a first or last character that is the single TCHAR CharacterToTrim.
 	FString TrimChar(TCHAR CharacterToTrim, bool* bCharRemoved = nullptr) const;
 	void TrimCharInline(TCHAR CharacterToTrim, bool* bCharRemoved = nullptr);
 
@@ -228,6 +280,7 @@ public:
 
 	bool IsNumeric() const;
 	bool ToBool() const;
+	// Reverses the characters; each keeps its bytes in order.
 	FString Reverse() const;
 	void ReverseString();
 	// Pads with spaces up to ChCount characters.
@@ -278,7 +331,70 @@ public:
 	static FString PrintfImpl(const TCHAR* Fmt, ...);
 
 private:
+	// Bytes whose character count the caller already knows.
+	FString(std::string&& Bytes, int32 InNumChars) noexcept;
+
+	bool IsOneBytePerChar() const { return SIZE_T(NumChars) == Data.size(); }
+	// The byte offset of character CharIndex (clamped to 0..Len()).
+	SIZE_T ByteOffsetOf(int32 CharIndex) const;
+	// The character index of a byte offset that starts a character.
+	int32 CharIndexOf(SIZE_T ByteOffset) const;
+	bool IsCharBoundary(SIZE_T ByteOffset) const;
+	const TCHAR* NextCharacter(const TCHAR* Cursor, const TCHAR* End) const
+	{
+		return IsOneBytePerChar() ? Cursor + 1 : Cursor + CharacterSize(Cursor, End);
+	}
+	static int32 CharacterSize(const TCHAR* Cursor, const TCHAR* End);
+	// Characters in [Begin, End): ASCII is counted here, eight bytes at a time, the rest by the
+	// UTF-8 rules.
+	static int32 CountCharacters(const TCHAR* Begin, const TCHAR* End)
+	{
+		const auto IsAsciiWord = [](const TCHAR* At)
+		{
+			uint64 Word;
+			std::memcpy(&Word, At, sizeof(Word));
+			return (Word & 0x8080808080808080ull) == 0;
+		};
+		if (End - Begin < 8)
+		{
+			for (const TCHAR* Cursor = Begin; Cursor < End; ++Cursor)
+			{
+				if (uint8(*Cursor) >= 0x80)
+				{
+					return int32(Cursor - Begin) + CountNonAsciiCharacters(Cursor, End);
+				}
+			}
+			return int32(End - Begin);
+		}
+		// Whole words, then the last eight bytes (overlapping) for the tail.
+		const TCHAR* Cursor = Begin;
+		while (End - Cursor > 8 && IsAsciiWord(Cursor))
+		{
+			Cursor += 8;
+		}
+		if (End - Cursor <= 8 && IsAsciiWord(End - 8))
+		{
+			return int32(End - Begin);
+		}
+		return int32(Cursor - Begin) + CountNonAsciiCharacters(Cursor, End);
+	}
+	static int32 CountNonAsciiCharacters(const TCHAR* Begin, const TCHAR* End);
+	// The bytes [Begin, End), both character starts, as a string of their own.
+	FString Slice(SIZE_T Begin, SIZE_T End) const;
+	// The byte offset of the first (or last) whole-character match of SubStr that starts at or
+	// after FirstByte, or ends at or before LimitByte when searching back; npos when there is none.
+	SIZE_T FindBytes(const TCHAR* SubStr, SIZE_T SubLen, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir,
+		SIZE_T FirstByte, SIZE_T LimitByte) const;
+	int32 ParseWithDelimiters(TArray<FString>& OutArray, const TCHAR* const* DelimArray, int32 NumDelims, bool bCullEmpty) const;
+	// Appending keeps the count right even where the new bytes complete a sequence left open.
+	void AppendBytes(const TCHAR* Bytes, SIZE_T Count);
+	// After bytes were joined at ByteOffset: whether a sequence left open may continue across it.
+	bool MayJoinAt(SIZE_T ByteOffset) const;
+	void Recount();
+
 	std::string Data;
+	// Characters in Data; equal to its size exactly when every character is one byte.
+	int32 NumChars = 0;
 };
 
 CORE_API uint32 GetTypeHash(const FString& S);

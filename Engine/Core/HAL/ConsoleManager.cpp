@@ -424,15 +424,15 @@ private:
 };
 
 // Splits command arguments at whitespace; "double quotes" group text (spaces included) and are removed.
+// Quotes and whitespace are ASCII, so the text is walked byte by byte and other characters copied whole.
 TArray<FString> ParseCommandArguments(const FString& Text)
 {
 	TArray<FString> Args;
 	FString Current;
 	bool bInQuotes = false;
 	bool bHasToken = false;
-	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	for (const TCHAR Char : Text)
 	{
-		const TCHAR Char = Text[Index];
 		if (Char == TEXT('"'))
 		{
 			bInQuotes = !bInQuotes;

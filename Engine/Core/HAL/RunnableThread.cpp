@@ -119,9 +119,9 @@ void FRunnableThread::Run()
 {
 	ThreadID.store(FPlatformTLS::GetCurrentThreadId());
 
-	// Linux keeps at most 15 characters of a thread's name.
+	// Linux keeps at most 15 bytes of a thread's name.
 	char ShortName[16] = {};
-	for (int32 Index = 0; Index < 15 && Index < ThreadName.Len(); ++Index)
+	for (int32 Index = 0; Index < 15 && Index < ThreadName.NumBytes(); ++Index)
 	{
 		ShortName[Index] = (*ThreadName)[Index];
 	}

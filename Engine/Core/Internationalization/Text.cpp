@@ -358,8 +358,9 @@ template <typename LookupType>
 FString FormatPattern(const FString& Pattern, LookupType&& Lookup)
 {
 	FString Result;
-	Result.Reserve(Pattern.Len());
-	const int32 Length = Pattern.Len();
+	// Braces and backticks are ASCII, so the pattern is scanned as bytes.
+	Result.Reserve(Pattern.NumBytes());
+	const int32 Length = Pattern.NumBytes();
 	const TCHAR* Text = *Pattern;
 	int32 Position = 0;
 	while (Position < Length)
@@ -380,7 +381,7 @@ FString FormatPattern(const FString& Pattern, LookupType&& Lookup)
 			}
 			if (Close < Length && Text[Close] == '}')
 			{
-				const FString Name = Pattern.Mid(Position + 1, Close - Position - 1).TrimStartAndEnd();
+				const FString Name = FString(Close - Position - 1, Text + Position + 1).TrimStartAndEnd();
 				FString Value;
 				if (!Name.IsEmpty() && Lookup(Name, Value))
 				{

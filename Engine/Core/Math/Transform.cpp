@@ -40,7 +40,7 @@ namespace TransformPrivate
 	{
 		int32 Consumed = 0;
 		const int32 Matched = std::sscanf(*Text, " %lf , %lf , %lf %n", &OutA, &OutB, &OutC, &Consumed);
-		return Matched == 3 && Consumed == Text.Len();
+		return Matched == 3 && Consumed == Text.NumBytes();
 	}
 }
 

@@ -161,19 +161,22 @@ bool FConfigStructText::Unquote(const FString& Text, FString& OutValue)
 	{
 		return false;
 	}
+	// Quotes and escapes are ASCII, so the bytes are walked and other characters copied whole.
+	const TCHAR* Bytes = *Trimmed;
+	const int32 NumBytes = Trimmed.NumBytes();
 	FString Result;
-	for (int32 Index = 1; Index < Trimmed.Len(); ++Index)
+	for (int32 Index = 1; Index < NumBytes; ++Index)
 	{
-		const TCHAR Char = Trimmed[Index];
-		if (Char == TEXT('\\') && Index + 1 < Trimmed.Len())
+		const TCHAR Char = Bytes[Index];
+		if (Char == TEXT('\\') && Index + 1 < NumBytes)
 		{
-			const TCHAR Next = Trimmed[++Index];
+			const TCHAR Next = Bytes[++Index];
 			Result.AppendChar(Next == TEXT('n') ? TEXT('\n') : (Next == TEXT('t') ? TEXT('\t') : Next));
 			continue;
 		}
 		if (Char == TEXT('"'))
 		{
-			if (Index != Trimmed.Len() - 1)
+			if (Index != NumBytes - 1)
 			{
 				return false;
 			}

@@ -357,7 +357,7 @@ bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Fi
 	}
 	Result.Reset();
 	const TCHAR* Cursor = *Text;
-	const TCHAR* End = Cursor + Text.Len();
+	const TCHAR* End = Cursor + Text.NumBytes();
 	while (Cursor < End)
 	{
 		const TCHAR* LineEnd = Cursor;
@@ -388,7 +388,7 @@ bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename,
 	switch (EncodingOptions)
 	{
 		case EEncodingOptions::ForceUTF8:
-			return FileHelperPrivate::WriteFile(Filename, Utf8Bom, 3, reinterpret_cast<const uint8*>(*String), String.Len(), FileManager, WriteFlags);
+			return FileHelperPrivate::WriteFile(Filename, Utf8Bom, 3, reinterpret_cast<const uint8*>(*String), String.NumBytes(), FileManager, WriteFlags);
 		case EEncodingOptions::ForceUnicode:
 		{
 			const TArray<UTF16CHAR> Units = StringToUtf16(String);
@@ -405,7 +405,7 @@ bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename,
 		{
 			TArray<uint8> Bytes;
 			const TCHAR* Cursor = *String;
-			const TCHAR* End = Cursor + String.Len();
+			const TCHAR* End = Cursor + String.NumBytes();
 			while (Cursor < End)
 			{
 				uint32 Codepoint = 0;
@@ -417,7 +417,7 @@ bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename,
 		case EEncodingOptions::AutoDetect:
 		case EEncodingOptions::ForceUTF8WithoutBOM:
 		default:
-			return FileHelperPrivate::WriteFile(Filename, nullptr, 0, reinterpret_cast<const uint8*>(*String), String.Len(), FileManager, WriteFlags);
+			return FileHelperPrivate::WriteFile(Filename, nullptr, 0, reinterpret_cast<const uint8*>(*String), String.NumBytes(), FileManager, WriteFlags);
 	}
 }
 
@@ -427,7 +427,7 @@ bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHA
 	int32 Length = 0;
 	for (const FString& Line : Lines)
 	{
-		Length += Line.Len() + 1;
+		Length += Line.NumBytes() + 1;
 	}
 	Combined.Reserve(Length);
 	for (const FString& Line : Lines)

@@ -184,7 +184,7 @@ FString FGuid::ToString(EGuidFormats Format) const
 
 bool FGuid::Parse(const FString& GuidString, FGuid& OutGuid)
 {
-	const int32 Length = GuidString.Len();
+	const int32 Length = GuidString.NumBytes();
 	const TCHAR* Text = *GuidString;
 	if (Length == 32)
 	{
@@ -211,7 +211,7 @@ bool FGuid::Parse(const FString& GuidString, FGuid& OutGuid)
 
 bool FGuid::ParseExact(const FString& GuidString, EGuidFormats Format, FGuid& OutGuid)
 {
-	const int32 Length = GuidString.Len();
+	const int32 Length = GuidString.NumBytes();
 	const TCHAR* Text = *GuidString;
 	FGuid Parsed;
 	bool bOk = false;

@@ -107,7 +107,7 @@ namespace ArchivePrivate
 {
 void SaveString(FArchive& Ar, const FString& Value)
 {
-	const int32 Len = Value.Len();
+	const int32 Len = Value.NumBytes();
 	if (Len == 0)
 	{
 		int32 Count = 0;

@@ -209,7 +209,7 @@ FName::FName(int32 Len, const TCHAR* Name, EFindName FindType)
 
 FName::FName(const FString& Name, EFindName FindType)
 {
-	Init(*Name, Name.Len(), NAME_NO_NUMBER_INTERNAL, FindType, true);
+	Init(*Name, Name.NumBytes(), NAME_NO_NUMBER_INTERNAL, FindType, true);
 }
 
 FName::FName(std::string_view Name, EFindName FindType)

@@ -68,7 +68,7 @@ FName LoadName(FArchive& Ar, bool* bOutIsNoneText = nullptr)
 	{
 		*bOutIsNoneText = !Ar.IsError() && Text.Equals(TEXT("None"), ESearchCase::IgnoreCase);
 	}
-	if (Ar.IsError() || Text.IsEmpty() || Text.Len() >= NAME_SIZE)
+	if (Ar.IsError() || Text.IsEmpty() || Text.NumBytes() >= NAME_SIZE)
 	{
 		return FName();
 	}

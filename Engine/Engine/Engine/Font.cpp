@@ -15,37 +15,25 @@ float FFontMetric::GetLineHeight(float FontSize)
 
 int32 FFontMetric::CountCharacters(const FString& Text)
 {
-	int32 Count = 0;
-	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	// Line breaks are ASCII, so they are found among the bytes.
+	int32 Breaks = 0;
+	for (const TCHAR Byte : Text)
 	{
-		const uint8 Byte = uint8(Text[Index]);
-		// UTF-8 continuation bytes belong to the character before them.
-		if ((Byte & 0xC0) == 0x80 || Byte == '\n' || Byte == '\r')
-		{
-			continue;
-		}
-		++Count;
+		Breaks += (Byte == '\n' || Byte == '\r') ? 1 : 0;
 	}
-	return Count;
+	return Text.Len() - Breaks;
 }
 
 FVector2D FFontMetric::Measure(const FString& Text, float FontSize, int32 LetterSpacing)
 {
 	float Widest = 0.0f;
-	int32 NumLines = 1;
-	int32 LineStart = 0;
-	for (int32 Index = 0; Index <= Text.Len(); ++Index)
+	TArray<FString> Lines;
+	Text.ParseIntoArray(Lines, TEXT("\n"), false);
+	for (const FString& Line : Lines)
 	{
-		if (Index == Text.Len() || Text[Index] == '\n')
-		{
-			Widest = FMath::Max(Widest, MeasureLineWidth(Text.Mid(LineStart, Index - LineStart), FontSize, LetterSpacing));
-			if (Index < Text.Len())
-			{
-				++NumLines;
-			}
-			LineStart = Index + 1;
-		}
+		Widest = FMath::Max(Widest, MeasureLineWidth(Line, FontSize, LetterSpacing));
 	}
+	const int32 NumLines = FMath::Max(Lines.Num(), 1);
 	return FVector2D(Widest, double(FontSize) * 12.0 * double(NumLines) / 10.0);
 }
 

@@ -144,8 +144,11 @@ void ParseLine(const FString& Line, TArray<FParsedRun>& OutRuns)
 				}
 			}
 		}
-		Plain.AppendChar(Line[Pos]);
-		++Pos;
+		// Plain text runs on to the next '<', taken whole.
+		const int32 NextTag = Line.Find(TEXT("<"), ESearchCase::CaseSensitive, ESearchDir::FromStart, Pos + 1);
+		const int32 PlainEnd = NextTag == INDEX_NONE ? Line.Len() : NextTag;
+		Plain.Append(Line.Mid(Pos, PlainEnd - Pos));
+		Pos = PlainEnd;
 	}
 	FlushPlain();
 }

@@ -52,10 +52,6 @@ int32 FSlateFontMeasure::FindCharacterIndexAtOffset(const FString& Text, const F
 	float PenX = 0.0f;
 	for (int32 Index = 0; Index < Text.Len(); ++Index)
 	{
-		if ((uint8(Text[Index]) & 0xC0) == 0x80)
-		{
-			continue;
-		}
 		if (HorizontalOffset < PenX + Advance)
 		{
 			return Index;

@@ -1,5 +1,6 @@
 #include "Framework/Text/TextLayout.h"
 
+#include "Containers/StringConv.h"
 #include "Engine/Font.h"
 #include "Math/UnrealMathUtility.h"
 
@@ -69,11 +70,12 @@ void AppendRunGlyphs(const FTextLayoutRun& Run, float FontScale, TArray<TArray<F
 	const float Size = Run.Font.Size * FontScale;
 	const double Advance = FFontMetric::GetCharacterAdvance(Size, Run.Font.LetterSpacing);
 	const double Height = FFontMetric::GetLineHeight(Size);
-	const FString& Text = Run.Text;
-	int32 Index = 0;
-	while (Index < Text.Len())
+	// Walks the bytes, one character (as FString counts them) per glyph.
+	const TCHAR* Cursor = *Run.Text;
+	const TCHAR* TextEnd = Cursor + Run.Text.NumBytes();
+	while (Cursor < TextEnd)
 	{
-		const TCHAR Ch = Text[Index];
+		const TCHAR Ch = *Cursor;
 		if (Ch == '\n')
 		{
 			// The break keeps the run's height for the line it ends.
@@ -81,27 +83,22 @@ void AppendRunGlyphs(const FTextLayoutRun& Run, float FontScale, TArray<TArray<F
 			Marker.Height = Height;
 			Lines.Last().Add(Marker);
 			Lines.AddDefaulted();
-			++Index;
+			++Cursor;
 			continue;
 		}
 		if (Ch == '\r')
 		{
-			++Index;
+			++Cursor;
 			continue;
 		}
-		// One UTF-8 sequence is one character.
-		int32 End = Index + 1;
-		while (End < Text.Len() && (uint8(Text[End]) & 0xC0) == 0x80)
-		{
-			++End;
-		}
+		const int32 Size = StringConv::CharacterSize(Cursor, TextEnd);
 		FGlyph Glyph;
 		Glyph.Width = Advance;
 		Glyph.Height = Height;
-		Glyph.Text = Text.Mid(Index, End - Index);
+		Glyph.Text = FString(Size, Cursor);
 		Glyph.bSpace = Ch == ' ' || Ch == '\t';
 		Lines.Last().Add(Glyph);
-		Index = End;
+		Cursor += Size;
 	}
 }
 

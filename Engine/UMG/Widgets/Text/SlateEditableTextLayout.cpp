@@ -8,26 +8,15 @@
 
 namespace SlateEditableTextLayoutPrivate
 {
-// Byte index of the start of the character before Index (UTF-8).
+// The caret counts characters, as FString indices do.
 int32 PreviousCharacterStart(const FString& Text, int32 Index)
 {
-	int32 Pos = FMath::Max(Index - 1, 0);
-	while (Pos > 0 && (uint8(Text[Pos]) & 0xC0) == 0x80)
-	{
-		--Pos;
-	}
-	return Pos;
+	return FMath::Clamp(Index - 1, 0, Text.Len());
 }
 
-// Byte index just past the character at Index.
 int32 NextCharacterEnd(const FString& Text, int32 Index)
 {
-	int32 Pos = FMath::Min(Index + 1, Text.Len());
-	while (Pos < Text.Len() && (uint8(Text[Pos]) & 0xC0) == 0x80)
-	{
-		++Pos;
-	}
-	return Pos;
+	return FMath::Clamp(Index + 1, 0, Text.Len());
 }
 
 // The code point as UTF-8.

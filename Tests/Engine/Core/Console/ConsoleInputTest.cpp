@@ -78,6 +78,12 @@ TEST(ConsoleInput, CommandsGetQuoteAwareArguments)
 	EXPECT_EQ(Received, (std::vector<FString>{TEXT("Sword"), TEXT("Iron Key"), TEXT("3"), TEXT(""), TEXT("Name=A B")}));
 	EXPECT_EQ(ReceivedWorld, World);
 
+	// Arguments keep every byte of their characters.
+	EXPECT_TRUE(Manager.ProcessUserConsoleInput(TEXT("test.Input.Give Miecz \"Żelazny Klucz\" Łódź😀"), Ar, World));
+	ASSERT_EQ(Received.size(), 3u);
+	EXPECT_TRUE(Received[1].Equals(TEXT("Żelazny Klucz"), ESearchCase::CaseSensitive));
+	EXPECT_TRUE(Received[2].Equals(TEXT("Łódź😀"), ESearchCase::CaseSensitive));
+
 	EXPECT_TRUE(Manager.ProcessUserConsoleInput(TEXT("test.Input.Give"), Ar, nullptr));
 	EXPECT_TRUE(Received.empty());
 

@@ -139,6 +139,10 @@ TEST(ConfigStructText, SplitsFieldsAndElements)
 	TArray<FConfigStructField> Fields;
 	ASSERT_TRUE(FConfigStructText::SplitFields(TEXT("(Name=\"a)b,(c\")"), Fields));
 	EXPECT_EQ(Fields[0].Value, TEXT("a)b,(c"));
+	// Quoted text keeps its multi-byte characters whole, escaped or not.
+	ASSERT_TRUE(FConfigStructText::SplitFields(TEXT("(Name=\"Łódź \\\"Stare\\\" \\ż😀\",City=Kraków)"), Fields));
+	EXPECT_TRUE(Fields[0].Value.Equals(TEXT("Łódź \"Stare\" ż😀"), ESearchCase::CaseSensitive));
+	EXPECT_TRUE(Fields[1].Value.Equals(TEXT("Kraków"), ESearchCase::CaseSensitive));
 
 	TArray<FString> Elements;
 	ASSERT_TRUE(FConfigStructText::SplitElements(TEXT("(1, \"a, b\", (X=1,Y=2))"), Elements));

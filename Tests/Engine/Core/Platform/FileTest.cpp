@@ -21,7 +21,9 @@ TEST(FileHelper, StringRoundTripCreatesFolderAndLeavesNoTemporaryFile)
 	FString Loaded;
 	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *File));
 	EXPECT_TRUE(Loaded.Equals(Text, ESearchCase::CaseSensitive));
-	EXPECT_EQ(IFileManager::Get().FileSize(*File), Text.Len());
+	// Every byte is written, not one per character.
+	EXPECT_EQ(IFileManager::Get().FileSize(*File), Text.NumBytes());
+	EXPECT_EQ(Text.NumBytes(), Text.Len() + 1);
 
 	// Overwrite: the old content is replaced whole and no temporary file is left beside it.
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("short")), *File));
@@ -226,6 +228,7 @@ TEST(FileHelper, TextTooLargeForAStringIsRefused)
 
 	// A smaller buffer of the same bytes still decodes.
 	FFileHelper::BufferToString(Text, Bytes, 16);
-	EXPECT_EQ(Text.Len(), 32);
+	EXPECT_EQ(Text.Len(), 16);
+	EXPECT_EQ(Text.NumBytes(), 32);
 	munmap(Mapping, Size);
 }

@@ -22,6 +22,11 @@ TEST(Name, CaseInsensitiveAndFirstCasingKept)
 	TMap<FName, int32> Map;
 	Map.Add(First, 1);
 	ASSERT_NE(Map.Find(FName(TEXT("nametestfirstcasing"))), nullptr);
+
+	// A name made from a string keeps all of its bytes, and folds case beyond ASCII.
+	const FName City(FString(TEXT("NameTestŁódź_Größe")));
+	EXPECT_STREQ(*City.ToString(), "NameTestŁódź_Größe");
+	EXPECT_EQ(City, FName(FString(TEXT("NAMETESTŁÓDŹ_GRÖßE"))));
 }
 
 TEST(Name, NumberSuffix)

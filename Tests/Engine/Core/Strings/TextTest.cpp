@@ -85,6 +85,14 @@ TEST(Text, FormatOrderedAndNamed)
 	EXPECT_STREQ(*FText::Format(INVTEXT("{Who} has {Count} keys, {Missing}"), Named).ToString(), "Mara has 2 keys, {Missing}");
 	EXPECT_STREQ(*FText::FormatNamed(INVTEXT("{A}+{B}"), TEXT("A"), 1, TEXT("B"), FText::FromString(FString(TEXT("two")))).ToString(), "1+two");
 	EXPECT_STREQ(*FText::Format(INVTEXT("{ 0 } {"), 5).ToString(), "5 {");
+
+	// Placeholders after multi-byte characters are found where they are and their names read whole.
+	FFormatNamedArguments Polish;
+	Polish.Add(FString(TEXT("Miasto")), FText::FromString(FString(TEXT("Łódź"))));
+	Polish.Add(FString(TEXT("Ilość")), 3);
+	EXPECT_STREQ(*FText::Format(INVTEXT("Zażółć gęślą jaźń: {Miasto}, {Ilość} `{x`} 😀{0}"), Polish).ToString(),
+		"Zażółć gęślą jaźń: Łódź, 3 {x} 😀{0}");
+	EXPECT_STREQ(*FText::Format(INVTEXT("Größe {0} – {1}"), FString(TEXT("ß")), 2).ToString(), "Größe ß – 2");
 }
 
 TEST(Text, AsNumberPerCulture)

@@ -71,12 +71,12 @@ TEST(EngineLoopProgram, MapOptionsSecondsAndCommands)
 {
 	using namespace ProgramTestsPrivate;
 	const FRunResult Run = RunProgram("'-map=/Game/Maps/MAP_StartingMap?BugLoc=1,2,3?Difficulty=2' -seconds=0.25 "
-		"'-ExecCmds=NoSuchCommandOne, NoSuchCommandTwo;NoSuchCommandThree'");
+		"'-ExecCmds=NoSuchCommandOne, NoSuchCommandTwo;NoSuchCommandThree;NoSuchZażółć'");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
 	EXPECT_TRUE(Contains(Run.Output, "BugLoc=1,2,3")) << Run.Output;
 	EXPECT_TRUE(Contains(Run.Output, "Difficulty=2")) << Run.Output;
 	EXPECT_TRUE(Contains(Run.Output, "frames: 15")) << Run.Output;
-	for (const char* Command : {"NoSuchCommandOne", "NoSuchCommandTwo", "NoSuchCommandThree"})
+	for (const char* Command : {"NoSuchCommandOne", "NoSuchCommandTwo", "NoSuchCommandThree", "NoSuchZażółć"})
 	{
 		EXPECT_TRUE(Contains(Run.Output, std::string("> ") + Command)) << Run.Output;
 		EXPECT_TRUE(Contains(Run.Output, std::string("Command not recognized: ") + Command)) << Run.Output;

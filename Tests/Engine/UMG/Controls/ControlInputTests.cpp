@@ -264,6 +264,21 @@ TEST_F(FControlInputTest, EditableTextTypesAndCommits)
 	Tap(EKeys::Enter);
 	EXPECT_EQ(TextBox->GetText().ToString(), TEXT("aHi x2"));
 	EXPECT_TRUE(TakeLog().IsEmpty());
+
+	// The caret steps, deletes and inserts by whole characters.
+	TextBox->SetIsReadOnly(false);
+	TextBox->SetText(FText::FromString(TEXT("Łódź")));
+	TextBox->SetFocus();
+	Tap(EKeys::BackSpace);
+	Tap(EKeys::Left);
+	Tap(EKeys::BackSpace);
+	Tap(EKeys::X);
+	EXPECT_TRUE(TextBox->GetText().ToString().Equals(TEXT("Łxd"), ESearchCase::CaseSensitive));
+	Tap(EKeys::Home);
+	Tap(EKeys::Delete);
+	Tap(EKeys::End);
+	Tap(EKeys::Y);
+	EXPECT_TRUE(TextBox->GetText().ToString().Equals(TEXT("xdy"), ESearchCase::CaseSensitive));
 }
 
 TEST_F(FControlInputTest, SliderAndSpinBoxStepOnKeys)

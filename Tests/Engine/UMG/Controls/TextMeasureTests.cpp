@@ -48,6 +48,9 @@ TEST(FontMetricTest, MeasuresCharactersAndLines)
 		{"abc", 10.0f, 100, FVector2D(21.0, 12.0)},
 		// One character each, whatever their UTF-8 length.
 		{"\xC3\xA9t\xC3\xA9", 10.0f, 0, FVector2D(18.0, 12.0)},
+		{"Łódź\n😀 日本", 10.0f, 0, FVector2D(24.0, 24.0)},
+		// A stray byte is a character of its own.
+		{"a\xA9" "b", 10.0f, 0, FVector2D(18.0, 12.0)},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -257,6 +260,8 @@ TEST_F(FRichTextBlockTest, MeasuresTextWithTagsRemovedAndImagesInline)
 		{TEXT("1 < 2"), FVector2D(30.0, 12.0)},
 		{TEXT("&lt;b&gt;"), FVector2D(18.0, 12.0)},
 		{TEXT("<Big>a</>\nbb"), FVector2D(12.0, 36.0)},
+		// Plain and styled text of multi-byte characters, one glyph each.
+		{TEXT("Zażółć <Big>ąę</>"), FVector2D(42.0 + 24.0, 24.0)},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -266,6 +271,8 @@ TEST_F(FRichTextBlockTest, MeasuresTextWithTagsRemovedAndImagesInline)
 	}
 	Block->SetText(FText::FromString(TEXT("a <Big>b</> &amp; <Nope/>c")));
 	EXPECT_EQ(Block->GetDisplayString(), TEXT("a b & c"));
+	Block->SetText(FText::FromString(TEXT("Łódź <Big>żółw</> &amp; 😀 < 2")));
+	EXPECT_TRUE(Block->GetDisplayString().Equals(TEXT("Łódź żółw & 😀 < 2"), ESearchCase::CaseSensitive));
 }
 
 TEST_F(FRichTextBlockTest, WrapsAcrossRunsAndFollowsTheDefaultStyle)
