@@ -18,7 +18,9 @@ TEST(CommandLine, TextFromGetOutlivesLaterChanges)
 	EXPECT_STREQ(Appended, "-first -map=Harbour -log");
 	EXPECT_STREQ(FCommandLine::Get(), "-second");
 
-	// Readers on another thread always see one whole line while it is replaced.
+	// Readers on another thread always see one whole line while it is replaced. The first line
+	// is in place before the reader starts, so it never sees the one before.
+	FCommandLine::Set(TEXT("-a -b"));
 	std::atomic<bool> bStop{false};
 	std::atomic<int32> Torn{0};
 	std::thread Reader([&bStop, &Torn]
@@ -29,7 +31,6 @@ TEST(CommandLine, TextFromGetOutlivesLaterChanges)
 			Torn += (Line != "-a -b" && Line != "-c -d") ? 1 : 0;
 		}
 	});
-	FCommandLine::Set(TEXT("-a -b"));
 	for (int32 Index = 0; Index < 2000; ++Index)
 	{
 		FCommandLine::Set(Index % 2 ? TEXT("-a -b") : TEXT("-c -d"));
