@@ -40,6 +40,45 @@ int32 CompareIgnoreCase(const TCHAR* A, const TCHAR* B, SIZE_T Count)
 	return bEndA ? -1 : 1;
 }
 
+constexpr uint64 HighBits = 0x8080808080808080ull;
+
+// Up to eight bytes as one little-endian word, zero-padded.
+inline uint64 LoadWord(const TCHAR* Bytes, SIZE_T Count)
+{
+	uint64 Word = 0;
+	std::memcpy(&Word, Bytes, Count < 8 ? Count : 8);
+	return Word;
+}
+
+// Lower-cases the ASCII letters of a word whose bytes are all below 0x80: adding 0x3F sets a byte's
+// top bit from 'A' up, adding 0x25 from past 'Z', and no byte carries into the next.
+inline uint64 FoldAsciiWord(uint64 Word)
+{
+	const uint64 FromA = Word + 0x3F3F3F3F3F3F3F3Full;
+	const uint64 PastZ = Word + 0x2525252525252525ull;
+	return Word | (((FromA & ~PastZ) & HighBits) >> 2);
+}
+
+inline uint64 Mix(uint64 A, uint64 B)
+{
+	const unsigned __int128 Product = (unsigned __int128)A * B;
+	return uint64(Product) ^ uint64(Product >> 64);
+}
+
+// Text with any non-ASCII byte hashes by folded code point; such text never equals pure ASCII text
+// of the same byte length, so the two kinds of hash need not agree.
+uint64 HashFoldedCodepoints(const TCHAR* String, SIZE_T Count)
+{
+	uint64 Hash = 14695981039346656037ull ^ Count;
+	const TCHAR* End = String + Count;
+	while (String < End)
+	{
+		Hash ^= StringConv::ReadFoldedCodepoint(String, End);
+		Hash *= 1099511628211ull;
+	}
+	return Mix(Hash, 0x9E3779B97F4A7C15ull);
+}
+
 // Strtoi64 and Strtoui64: a null string or a base the C library does not take reads as 0 with
 // nothing consumed; otherwise StdParse (strtoll or strtoull) clamps on overflow, and the errno it
 // sets on the way is not passed on.
@@ -104,6 +143,43 @@ int32 FCString::Strnicmp(const TCHAR* A, const TCHAR* B, SIZE_T Count)
 		return 0;
 	}
 	return CStringPrivate::CompareIgnoreCase(A ? A : "", B ? B : "", Count);
+}
+
+bool FCString::StrnieqBytes(const TCHAR* A, const TCHAR* B, SIZE_T Count)
+{
+	using namespace CStringPrivate;
+	for (SIZE_T Offset = 0; Offset < Count; Offset += 8)
+	{
+		const SIZE_T Step = Count - Offset < 8 ? Count - Offset : 8;
+		const uint64 WordA = LoadWord(A + Offset, Step);
+		const uint64 WordB = LoadWord(B + Offset, Step);
+		if (((WordA | WordB) & HighBits) != 0)
+		{
+			// Non-ASCII from this word on; everything before it was ASCII, so a character starts here.
+			return CompareIgnoreCase(A + Offset, B + Offset, Count - Offset) == 0;
+		}
+		if (WordA != WordB && FoldAsciiWord(WordA) != FoldAsciiWord(WordB))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+uint64 FCString::StrihashBytes(const TCHAR* String, SIZE_T Count)
+{
+	using namespace CStringPrivate;
+	uint64 Hash = Mix(Count ^ 0x2D358DCCAA6C78A5ull, 0x9E3779B97F4A7C15ull);
+	for (SIZE_T Offset = 0; Offset < Count; Offset += 8)
+	{
+		const uint64 Word = LoadWord(String + Offset, Count - Offset);
+		if ((Word & HighBits) != 0)
+		{
+			return HashFoldedCodepoints(String, Count);
+		}
+		Hash = Mix(Hash ^ FoldAsciiWord(Word), 0x8BB84B93962EACC9ull);
+	}
+	return Hash;
 }
 
 const TCHAR* FCString::Strstr(const TCHAR* String, const TCHAR* Find)
