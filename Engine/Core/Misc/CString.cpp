@@ -79,6 +79,21 @@ uint64 HashFoldedCodepoints(const TCHAR* String, SIZE_T Count)
 	return Mix(Hash, 0x9E3779B97F4A7C15ull);
 }
 
+// Character by character over exactly Count bytes of each, as HashFoldedCodepoints reads them.
+bool EqualFoldedCodepoints(const TCHAR* A, const TCHAR* B, SIZE_T Count)
+{
+	const TCHAR* EndA = A + Count;
+	const TCHAR* EndB = B + Count;
+	while (A < EndA && B < EndB)
+	{
+		if (StringConv::ReadFoldedCodepoint(A, EndA) != StringConv::ReadFoldedCodepoint(B, EndB))
+		{
+			return false;
+		}
+	}
+	return A == EndA && B == EndB;
+}
+
 // Strtoi64 and Strtoui64: a null string or a base the C library does not take reads as 0 with
 // nothing consumed; otherwise StdParse (strtoll or strtoull) clamps on overflow, and the errno it
 // sets on the way is not passed on.
@@ -156,7 +171,7 @@ bool FCString::StrnieqBytes(const TCHAR* A, const TCHAR* B, SIZE_T Count)
 		if (((WordA | WordB) & HighBits) != 0)
 		{
 			// Non-ASCII from this word on; everything before it was ASCII, so a character starts here.
-			return CompareIgnoreCase(A + Offset, B + Offset, Count - Offset) == 0;
+			return EqualFoldedCodepoints(A + Offset, B + Offset, Count - Offset);
 		}
 		if (WordA != WordB && FoldAsciiWord(WordA) != FoldAsciiWord(WordB))
 		{

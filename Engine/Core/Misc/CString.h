@@ -67,8 +67,8 @@ struct CORE_API FCString
 	// Case-insensitive compares fold ASCII and the common Latin, Greek and Cyrillic letters.
 	static int32 Stricmp(const TCHAR* A, const TCHAR* B);
 	static int32 Strnicmp(const TCHAR* A, const TCHAR* B, SIZE_T Count);
-	// Whether Count bytes of A and of B are the same text ignoring case (as Strnicmp folds it),
-	// embedded terminators included; pure ASCII is compared a word at a time.
+	// Whether Count bytes of A and of B are the same text ignoring case (folded as Strnicmp folds
+	// it), embedded terminators included; pure ASCII is compared a word at a time.
 	static bool StrnieqBytes(const TCHAR* A, const TCHAR* B, SIZE_T Count);
 	// A hash of Count bytes that ignores case: texts StrnieqBytes calls equal hash alike. Pure ASCII
 	// is folded a word at a time, with no copy made.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 TEST(String, EqualityAndHashIgnoreCase)
 {
@@ -461,6 +462,74 @@ TEST(String, CStringHelpers)
 	EXPECT_FALSE(FChar::IsAlpha(TCHAR(0xC3)));
 	EXPECT_EQ(FChar::ToUpper('q'), 'Q');
 	EXPECT_STREQ(FCString::Spc(3), "   ");
+}
+
+// The byte-count helpers fold a word at a time: check texts whose case differences, non-ASCII
+// letters and mismatches fall before, on and after the eight-byte word boundaries.
+TEST(String, CaseInsensitiveBytesEqualityAndHash)
+{
+	struct FCase
+	{
+		std::string A;
+		std::string B;
+		bool bEqual;
+	};
+	const FCase Cases[] = {
+		{ "", "", true },
+		{ "a", "A", true },
+		{ "Weapon_Rifle", "wEAPON_rIFLE", true },
+		{ "ABCDEFGH", "abcdefgh", true },
+		{ "ABCDEFGHI", "abcdefghi", true },
+		{ "@[`{", "@[`{", true },
+		{ "@[`{", "`{@[", false },
+		{ "Ab@", "Ab`", false },
+		{ "AbZ[", "Abz{", false },
+		{ "abcdefgh", "abcdefgi", false },
+		{ "abcdefghX", "abcdefghY", false },
+		{ "BenchmarkName_Object7919", "BENCHMARKNAME_OBJECT7919", true },
+		{ "BenchmarkName_Object7919", "BenchmarkName_Object7918", false },
+		{ std::string("a\0b", 3), std::string("A\0B", 3), true },
+		{ std::string("a\0b", 3), std::string("a\0c", 3), false },
+		{ "\xC3\x84rger", "\xC3\xA4" "RGER", true },                 // "Ärger", "äRGER"
+		{ "NameTest\xC5\x81\xC3\xB3" "d\xC5\xBA", "nametest\xC5\x82\xC3\x93" "D\xC5\xB9", true }, // "Łódź" after a whole word
+		{ "NameTes\xC5\x81", "NAMETES\xC5\x82", true },            // a letter across the word boundary
+		{ "NameTes\xC5\x81", "NameTes\xC5\x83", false },
+		{ std::string("\xC3\x84\0x", 4), std::string("\xC3\xA4\0y", 4), false },     // after a terminator, beyond ASCII too
+		{ "\xFF\xFE", "\xFF\xFE", true },                          // invalid bytes match themselves
+		{ "\xFF\xFE", "\xFE\xFF", false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		ASSERT_EQ(Case.A.size(), Case.B.size()) << Case.A;
+		const SIZE_T Count = Case.A.size();
+		EXPECT_EQ(FCString::StrnieqBytes(Case.A.data(), Case.B.data(), Count), Case.bEqual) << Case.A << " / " << Case.B;
+		EXPECT_TRUE(FCString::StrnieqBytes(Case.A.data(), Case.A.data(), Count)) << Case.A;
+		if (Case.bEqual)
+		{
+			EXPECT_EQ(FCString::StrihashBytes(Case.A.data(), Count), FCString::StrihashBytes(Case.B.data(), Count)) << Case.A;
+		}
+		else
+		{
+			EXPECT_NE(FCString::StrihashBytes(Case.A.data(), Count), FCString::StrihashBytes(Case.B.data(), Count)) << Case.A;
+		}
+	}
+
+	// Every letter of every length up to three words counts towards the hash, in any case.
+	const std::string Text = "TheQuickBrownFoxJumpsOverLazy";
+	for (SIZE_T Len = 1; Len <= Text.size(); ++Len)
+	{
+		std::string Lower = Text.substr(0, Len);
+		for (char& Char : Lower)
+		{
+			Char = FChar::ToLower(Char);
+		}
+		EXPECT_EQ(FCString::StrihashBytes(Text.data(), Len), FCString::StrihashBytes(Lower.data(), Len)) << Len;
+		EXPECT_NE(FCString::StrihashBytes(Text.data(), Len), FCString::StrihashBytes(Text.data(), Len - 1)) << Len;
+		std::string Changed = Lower;
+		Changed[Len - 1] = Changed[Len - 1] == 'x' ? 'y' : 'x';
+		EXPECT_FALSE(FCString::StrnieqBytes(Lower.data(), Changed.data(), Len)) << Len;
+		EXPECT_NE(FCString::StrihashBytes(Lower.data(), Len), FCString::StrihashBytes(Changed.data(), Len)) << Len;
+	}
 }
 
 TEST(String, Utf16RoundTripAndInvalidInput)
