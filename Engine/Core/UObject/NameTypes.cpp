@@ -4,79 +4,54 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <ostream>
-#include <shared_mutex>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace NameTypesPrivate
 {
-// Hash and equality that ignore case, over string views so lookups need no allocation.
-struct FCaseInsensitiveHash
+// One name's text as first registered (stored right after the header, terminated), with its hash
+// and table index. Entries live in the table's arena and are never freed or changed once published.
+struct FNameEntry
 {
-	using is_transparent = void;
-	SIZE_T operator()(std::string_view Text) const
-	{
-		uint64 Hash = 14695981039346656037ull;
-		const TCHAR* Cursor = Text.data();
-		const TCHAR* End = Cursor + Text.size();
-		while (Cursor < End)
-		{
-			// Names are nearly always ASCII: fold those bytes here, hand the rest to the UTF-8 folding.
-			const uint32 Byte = uint8(*Cursor);
-			uint32 Folded;
-			if (Byte < 0x80)
-			{
-				Folded = (Byte - 'A' < 26u) ? Byte + 0x20u : Byte;
-				++Cursor;
-			}
-			else
-			{
-				Folded = StringConv::ReadFoldedCodepoint(Cursor, End);
-			}
-			Hash ^= Folded;
-			Hash *= 1099511628211ull;
-		}
-		return SIZE_T(Hash);
-	}
+	uint64 Hash;
+	uint32 Index;
+	uint32 Len;
+
+	TCHAR* Text() { return reinterpret_cast<TCHAR*>(this + 1); }
+	const TCHAR* Text() const { return reinterpret_cast<const TCHAR*>(this + 1); }
+	std::string_view View() const { return std::string_view(Text(), Len); }
 };
 
-struct FCaseInsensitiveEqual
+// An open-addressing set of entry pointers. A full one is never grown in place: the writer builds
+// a bigger one and publishes it, and the old one stays readable (and unchanged) for readers still
+// probing it.
+struct FSlotTable
 {
-	using is_transparent = void;
-	bool operator()(std::string_view A, std::string_view B) const
+	explicit FSlotTable(uint32 InCapacity) : Mask(InCapacity - 1), Slots(new std::atomic<const FNameEntry*>[InCapacity]())
 	{
-		if (A.size() != B.size())
-		{
-			return false;
-		}
-		for (SIZE_T Index = 0; Index < A.size(); ++Index)
-		{
-			const uint32 CharA = uint8(A[Index]);
-			const uint32 CharB = uint8(B[Index]);
-			if ((CharA | CharB) >= 0x80)
-			{
-				// Non-ASCII text from here on: compare the rest with full case folding.
-				return FCString::Strnicmp(A.data() + Index, B.data() + Index, A.size() - Index) == 0;
-			}
-			if (CharA != CharB && ((CharA | 0x20u) != (CharB | 0x20u) || (CharA | 0x20u) - 'a' >= 26u))
-			{
-				return false;
-			}
-		}
-		return true;
 	}
+
+	uint32 Capacity() const { return Mask + 1; }
+
+	const uint32 Mask;
+	std::unique_ptr<std::atomic<const FNameEntry*>[]> Slots;
 };
 
-// The global name table. Entries are never removed, so an index stays valid for the whole run
-// and reading an entry needs no lock: its block is published before its index can be seen.
+// The global name table. Entries are never removed, so an index stays valid for the whole run.
+// Finding an existing name takes no lock: readers probe the published slot table, whose entries
+// are stored (with release) only after they are complete. Adding takes the writer lock, and a
+// reader that missed looks again under it, so a name is added once however many threads race.
 class FNameTable
 {
 public:
 	static constexpr uint32 BlockBits = 14;
 	static constexpr uint32 BlockSize = 1u << BlockBits;
 	static constexpr uint32 MaxBlocks = 1u << 14;
+	static constexpr uint32 InitialSlots = 1u << 13;
+	static constexpr SIZE_T ArenaChunkBytes = 64 * 1024;
 
 	// Built on first use and never destroyed, so names work in static constructors and destructors.
 	static FNameTable& Get()
@@ -88,41 +63,16 @@ public:
 	// Index of the entry matching Text (ignoring case), added when asked; INDEX_NONE when absent.
 	int64 FindOrAdd(std::string_view Text, EFindName FindType)
 	{
+		const uint64 Hash = FCString::StrihashBytes(Text.data(), Text.size());
+		if (const FNameEntry* Found = Probe(*Slots.load(std::memory_order_acquire), Text, Hash))
 		{
-			std::shared_lock Lock(Mutex);
-			const auto Found = Entries.find(Text);
-			if (Found != Entries.end())
-			{
-				return Found->second;
-			}
+			return Found->Index;
 		}
 		if (FindType == FNAME_Find)
 		{
 			return INDEX_NONE;
 		}
-
-		std::unique_lock Lock(Mutex);
-		const auto Found = Entries.find(Text);
-		if (Found != Entries.end())
-		{
-			return Found->second;
-		}
-		const uint32 Index = Count.load(std::memory_order_relaxed);
-		if (Index >= BlockSize * MaxBlocks)
-		{
-			return INDEX_NONE;
-		}
-		const auto Inserted = Entries.emplace(std::string(Text), Index).first;
-		const uint32 BlockIndex = Index >> BlockBits;
-		const std::string** Block = Blocks[BlockIndex].load(std::memory_order_relaxed);
-		if (!Block)
-		{
-			Block = new const std::string*[BlockSize]();
-			Blocks[BlockIndex].store(Block, std::memory_order_release);
-		}
-		Block[Index & (BlockSize - 1)] = &Inserted->first;
-		Count.store(Index + 1, std::memory_order_release);
-		return Index;
+		return Add(Text, Hash);
 	}
 
 	bool IsValidIndex(uint32 Index) const
@@ -137,13 +87,14 @@ public:
 		{
 			return std::string_view();
 		}
-		const std::string* const* Block = Blocks[Index >> BlockBits].load(std::memory_order_acquire);
-		return *Block[Index & (BlockSize - 1)];
+		const FNameEntry* const* Block = Blocks[Index >> BlockBits].load(std::memory_order_acquire);
+		return Block[Index & (BlockSize - 1)]->View();
 	}
 
 private:
 	FNameTable()
 	{
+		Slots.store(NewSlotTable(InitialSlots), std::memory_order_release);
 		static const char* const HardcodedNames[] = {
 			"None", "ByteProperty", "IntProperty", "BoolProperty", "FloatProperty", "DoubleProperty", "ObjectProperty",
 			"NameProperty", "StrProperty", "TextProperty", "StructProperty", "ArrayProperty", "MapProperty", "SetProperty",
@@ -158,10 +109,112 @@ private:
 		}
 	}
 
-	mutable std::shared_mutex Mutex;
-	std::unordered_map<std::string, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual> Entries;
-	std::atomic<const std::string**> Blocks[MaxBlocks] = {};
+	static const FNameEntry* Probe(const FSlotTable& Table, std::string_view Text, uint64 Hash)
+	{
+		for (uint32 Slot = uint32(Hash) & Table.Mask;; Slot = (Slot + 1) & Table.Mask)
+		{
+			const FNameEntry* Entry = Table.Slots[Slot].load(std::memory_order_acquire);
+			if (!Entry)
+			{
+				return nullptr;
+			}
+			if (Entry->Hash == Hash && Entry->Len == Text.size() && FCString::StrnieqBytes(Entry->Text(), Text.data(), Text.size()))
+			{
+				return Entry;
+			}
+		}
+	}
+
+	// Stores Entry in the first free slot of its chain; the caller holds the writer lock.
+	static void Insert(FSlotTable& Table, const FNameEntry* Entry)
+	{
+		uint32 Slot = uint32(Entry->Hash) & Table.Mask;
+		while (Table.Slots[Slot].load(std::memory_order_relaxed))
+		{
+			Slot = (Slot + 1) & Table.Mask;
+		}
+		Table.Slots[Slot].store(Entry, std::memory_order_release);
+	}
+
+	int64 Add(std::string_view Text, uint64 Hash)
+	{
+		std::lock_guard Lock(WriterMutex);
+		FSlotTable* Table = Slots.load(std::memory_order_relaxed);
+		if (const FNameEntry* Found = Probe(*Table, Text, Hash))
+		{
+			return Found->Index;
+		}
+		const uint32 Index = Count.load(std::memory_order_relaxed);
+		if (Index >= BlockSize * MaxBlocks)
+		{
+			return INDEX_NONE;
+		}
+
+		FNameEntry* Entry = AllocateEntry(Text.size());
+		Entry->Hash = Hash;
+		Entry->Index = Index;
+		Entry->Len = uint32(Text.size());
+		std::memcpy(Entry->Text(), Text.data(), Text.size());
+		Entry->Text()[Text.size()] = '\0';
+
+		const uint32 BlockIndex = Index >> BlockBits;
+		const FNameEntry** Block = Blocks[BlockIndex].load(std::memory_order_relaxed);
+		if (!Block)
+		{
+			Block = new const FNameEntry*[BlockSize]();
+			Blocks[BlockIndex].store(Block, std::memory_order_release);
+		}
+		Block[Index & (BlockSize - 1)] = Entry;
+		Count.store(Index + 1, std::memory_order_release);
+
+		// Kept at most half full, so probe chains stay short and always end at a free slot.
+		if (2 * (Index + 1) > Table->Capacity())
+		{
+			FSlotTable* Bigger = NewSlotTable(Table->Capacity() * 2);
+			for (uint32 Slot = 0; Slot < Table->Capacity(); ++Slot)
+			{
+				if (const FNameEntry* Existing = Table->Slots[Slot].load(std::memory_order_relaxed))
+				{
+					Insert(*Bigger, Existing);
+				}
+			}
+			Table = Bigger;
+		}
+		Insert(*Table, Entry);
+		Slots.store(Table, std::memory_order_release);
+		return Index;
+	}
+
+	// Slot tables are kept for the whole run: a reader may still be probing an old one.
+	FSlotTable* NewSlotTable(uint32 Capacity)
+	{
+		SlotTables.push_back(std::make_unique<FSlotTable>(Capacity));
+		return SlotTables.back().get();
+	}
+
+	FNameEntry* AllocateEntry(SIZE_T TextLen)
+	{
+		constexpr SIZE_T Align = alignof(FNameEntry);
+		const SIZE_T Bytes = (sizeof(FNameEntry) + TextLen + 1 + Align - 1) & ~(Align - 1);
+		if (ArenaUsed + Bytes > ArenaChunkBytes || ArenaChunks.empty())
+		{
+			ArenaChunks.push_back(std::make_unique<uint8[]>(ArenaChunkBytes));
+			ArenaUsed = 0;
+		}
+		FNameEntry* Entry = reinterpret_cast<FNameEntry*>(ArenaChunks.back().get() + ArenaUsed);
+		ArenaUsed += Bytes;
+		return Entry;
+	}
+
+	std::atomic<FSlotTable*> Slots = nullptr;
+	std::atomic<const FNameEntry**> Blocks[MaxBlocks] = {};
 	std::atomic<uint32> Count = 0;
+
+	// Owned by the writer lock.
+	std::mutex WriterMutex;
+	std::vector<std::unique_ptr<FSlotTable>> SlotTables;
+	std::vector<std::unique_ptr<uint8[]>> ArenaChunks;
+	SIZE_T ArenaUsed = 0;
 };
 
 // Splits a trailing "_N" off Text: N is digits without a leading zero (a lone "0" is fine), the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -151,6 +152,110 @@ TEST(Name, ConcurrentCreationGivesOneIndexPerName)
 		if (NameIndex > 0)
 		{
 			EXPECT_NE(Indices[0][SIZE_T(NameIndex)], Indices[0][SIZE_T(NameIndex - 1)]);
+		}
+	}
+}
+
+// Threads creating and finding names at once, enough of them that the table grows while others
+// read it: every thread agrees on each name's entry and on its display spelling, which is the
+// first one the table saw.
+TEST(Name, ConcurrentCreateAndFindAgreeOnEntryAndSpelling)
+{
+	constexpr int32 NumThreads = 8;
+	constexpr int32 NumShared = 200;
+	constexpr int32 NumRaced = 1000;
+	constexpr int32 NumOwn = 2500;
+
+	// Made before the threads start, so this spelling is the first.
+	std::vector<FName> Shared;
+	for (int32 Index = 0; Index < NumShared; ++Index)
+	{
+		Shared.emplace_back(*FString::Printf(TEXT("RaceShared%dName"), Index));
+	}
+
+	struct FThreadResult
+	{
+		std::vector<FName> Raced;
+		std::vector<FString> RacedSpelling;
+		std::vector<FName> Own;
+		int32 Mismatches = 0;
+	};
+	std::vector<FThreadResult> Results(NumThreads);
+	std::vector<std::thread> Threads;
+	for (int32 ThreadIndex = 0; ThreadIndex < NumThreads; ++ThreadIndex)
+	{
+		Threads.emplace_back([ThreadIndex, &Shared, &Results]() {
+			FThreadResult& Result = Results[SIZE_T(ThreadIndex)];
+			const TCHAR* const RacedFormats[] = { TEXT("RaceNew%dName"), TEXT("RACENEW%dNAME"), TEXT("racenew%dname"), TEXT("RaceNew%dNAME") };
+			for (int32 Index = 0; Index < NumOwn; ++Index)
+			{
+				// A name of this thread's own, some with a number suffix.
+				const FString OwnText = Index % 3 == 0 ? FString::Printf(TEXT("RaceOwn%dOf%d_%d"), Index, ThreadIndex, Index)
+													   : FString::Printf(TEXT("RaceOwn%dOf%d"), Index, ThreadIndex);
+				const FName Own(*OwnText);
+				Result.Own.push_back(Own);
+				Result.Mismatches += std::strcmp(*Own.ToString(), *OwnText) != 0;
+				Result.Mismatches += FName(*OwnText.ToUpper(), FNAME_Find) != Own;
+
+				// A name every thread creates at about the same moment, each in its own casing.
+				if (Index < NumRaced)
+				{
+					const FString RacedText = FString::Printf(RacedFormats[ThreadIndex % 4], Index);
+					const FName Raced(*RacedText);
+					Result.Raced.push_back(Raced);
+					Result.RacedSpelling.push_back(Raced.ToString());
+					Result.Mismatches += !(Raced.ToString() == RacedText);
+				}
+
+				// A name made before the threads, found in another casing: its first spelling shows.
+				const int32 SharedIndex = (Index * 7 + ThreadIndex) % NumShared;
+				const FString SharedText = FString::Printf(TEXT("RACESHARED%dNAME"), SharedIndex);
+				const FName Found(*SharedText, FNAME_Find);
+				Result.Mismatches += Found != Shared[SIZE_T(SharedIndex)];
+				Result.Mismatches += std::strcmp(*Found.ToString(), *FString::Printf(TEXT("RaceShared%dName"), SharedIndex)) != 0;
+
+				// Another thread's name, maybe not made yet: either not found or found whole.
+				const int32 Other = (ThreadIndex + 1) % NumThreads;
+				const FString OtherText = FString::Printf(TEXT("RaceOwn%dOf%d"), Index + 1, Other);
+				const FName Peeked(*OtherText, FNAME_Find);
+				Result.Mismatches += !Peeked.IsNone() && !(Peeked.GetPlainNameString() == OtherText);
+			}
+		});
+	}
+	for (std::thread& Thread : Threads)
+	{
+		Thread.join();
+	}
+
+	for (int32 ThreadIndex = 0; ThreadIndex < NumThreads; ++ThreadIndex)
+	{
+		EXPECT_EQ(Results[SIZE_T(ThreadIndex)].Mismatches, 0) << "thread " << ThreadIndex;
+	}
+	for (int32 Index = 0; Index < NumRaced; ++Index)
+	{
+		const FName First = Results[0].Raced[SIZE_T(Index)];
+		const FString& Spelling = Results[0].RacedSpelling[SIZE_T(Index)];
+		for (int32 ThreadIndex = 1; ThreadIndex < NumThreads; ++ThreadIndex)
+		{
+			EXPECT_EQ(Results[SIZE_T(ThreadIndex)].Raced[SIZE_T(Index)], First) << Index;
+			EXPECT_STREQ(*Results[SIZE_T(ThreadIndex)].RacedSpelling[SIZE_T(Index)], *Spelling) << Index;
+		}
+		// Whichever thread won, later lookups in any casing keep its spelling.
+		EXPECT_STREQ(*FName(*FString::Printf(TEXT("racenew%dNAME"), Index)).ToString(), *Spelling) << Index;
+	}
+	// Distinct names got distinct entries, and every one still reads back after the table grew.
+	for (int32 ThreadIndex = 0; ThreadIndex < NumThreads; ++ThreadIndex)
+	{
+		const std::vector<FName>& Own = Results[SIZE_T(ThreadIndex)].Own;
+		for (int32 Index = 0; Index < NumOwn; ++Index)
+		{
+			const FName Name = Own[SIZE_T(Index)];
+			EXPECT_EQ(Name.GetNumber(), Index % 3 == 0 ? NAME_EXTERNAL_TO_INTERNAL(Index) : NAME_NO_NUMBER_INTERNAL);
+			EXPECT_STREQ(*Name.GetPlainNameString(), *FString::Printf(TEXT("RaceOwn%dOf%d"), Index, ThreadIndex));
+			if (ThreadIndex > 0)
+			{
+				EXPECT_NE(Name.GetComparisonIndex(), Results[0].Own[SIZE_T(Index)].GetComparisonIndex());
+			}
 		}
 	}
 }
