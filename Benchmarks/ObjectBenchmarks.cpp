@@ -1,7 +1,9 @@
 // Object-system hot paths: tagged-property save and load of a large array of reflected structs,
-// against a plain byte copy of the same records.
+// against a plain copy of the same saved data and a hand-written untagged writer.
+#include "BenchmarkRatio.h"
 #include "BenchmarkTypes.h"
 #include "CoreMinimal.h"
+#include "Serialization/ArchiveMath.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "Serialization/TaggedPropertySerializer.h"
@@ -9,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace ObjectBenchmarks
 {
@@ -34,12 +38,85 @@ FBenchmarkRecordBatch MakeBatch()
 	return Batch;
 }
 
-TArray<uint8> SaveBatch(FBenchmarkRecordBatch& Batch)
+void TaggedSave(FBenchmarkRecordBatch& Batch, TArray<uint8>& Bytes)
 {
-	TArray<uint8> Bytes;
+	Bytes.Reset();
 	FMemoryWriter Writer(Bytes);
 	SerializeStructTaggedProperties(Writer, Batch);
-	return Bytes;
+}
+
+bool TaggedLoad(const TArray<uint8>& Bytes, FBenchmarkRecordBatch& Loaded)
+{
+	Loaded = FBenchmarkRecordBatch();
+	FMemoryReader Reader(Bytes);
+	SerializeStructTaggedProperties(Reader, Loaded);
+	return !Reader.IsError() && Loaded.Records.Num() == NumRecords;
+}
+
+// The plain copy: each record's saved values as bytes, nothing else (no names of fields or types,
+// no sizes, no checks): the ints and floats, the vector, the name's text and the label's bytes,
+// each text after its int32 length.
+void AppendText(TArray<uint8>& Bytes, std::string_view Text)
+{
+	const int32 Length = int32(Text.size());
+	Bytes.Append(reinterpret_cast<const uint8*>(&Length), int32(sizeof(Length)));
+	Bytes.Append(reinterpret_cast<const uint8*>(Text.data()), Length);
+}
+
+static_assert(offsetof(FBenchmarkRecord, Speed) == offsetof(FBenchmarkRecord, Id) + 12, "the four numbers lie together");
+
+void PlainSave(const FBenchmarkRecordBatch& Batch, TArray<uint8>& Bytes, FString& NameText)
+{
+	Bytes.Reset();
+	for (const FBenchmarkRecord& Record : Batch.Records)
+	{
+		Bytes.Append(reinterpret_cast<const uint8*>(&Record.Id), 16);
+		Bytes.Append(reinterpret_cast<const uint8*>(&Record.Location), int32(sizeof(FVector)));
+		NameText.Reset();
+		Record.Kind.AppendString(NameText);
+		AppendText(Bytes, NameText.View());
+		AppendText(Bytes, Record.Label.View());
+	}
+}
+
+std::string_view ReadText(const uint8*& Cursor)
+{
+	int32 Length = 0;
+	std::memcpy(&Length, Cursor, sizeof(Length));
+	const std::string_view Text(reinterpret_cast<const char*>(Cursor + sizeof(Length)), size_t(Length));
+	Cursor += sizeof(Length) + size_t(Length);
+	return Text;
+}
+
+// Back into fresh records: the same values, the name found again from its text.
+void PlainLoad(const TArray<uint8>& Bytes, FBenchmarkRecordBatch& Loaded)
+{
+	Loaded = FBenchmarkRecordBatch();
+	Loaded.Records.SetNum(NumRecords);
+	const uint8* Cursor = Bytes.GetData();
+	for (FBenchmarkRecord& Record : Loaded.Records)
+	{
+		std::memcpy(&Record.Id, Cursor, 16);
+		std::memcpy(&Record.Location, Cursor + 16, sizeof(FVector));
+		Cursor += 16 + sizeof(FVector);
+		Record.Kind = FName(ReadText(Cursor));
+		const std::string_view Label = ReadText(Cursor);
+		Record.Label = FString(int32(Label.size()), Label.data());
+	}
+}
+
+// What a programmer would write by hand for these records: the same fields in order, through the
+// same archive, without tags.
+void UntaggedSave(FBenchmarkRecordBatch& Batch, TArray<uint8>& Bytes)
+{
+	Bytes.Reset();
+	FMemoryWriter Writer(Bytes);
+	int32 Count = Batch.Records.Num();
+	Writer << Count;
+	for (FBenchmarkRecord& Record : Batch.Records)
+	{
+		Writer << Record.Id << Record.Count << Record.Health << Record.Speed << Record.Location << Record.Kind << Record.Label;
+	}
 }
 }
 
@@ -51,9 +128,7 @@ static void BM_TaggedSave(benchmark::State& State)
 	TArray<uint8> Bytes;
 	for (auto _ : State)
 	{
-		Bytes.Reset();
-		FMemoryWriter Writer(Bytes);
-		SerializeStructTaggedProperties(Writer, Batch);
+		ObjectBenchmarks::TaggedSave(Batch, Bytes);
 		benchmark::DoNotOptimize(Bytes.GetData());
 	}
 	State.SetItemsProcessed(State.iterations() * ObjectBenchmarks::NumRecords);
@@ -67,16 +142,12 @@ static void BM_TaggedLoad(benchmark::State& State)
 {
 	InitCoreUObject();
 	FBenchmarkRecordBatch Source = ObjectBenchmarks::MakeBatch();
-	const TArray<uint8> Bytes = ObjectBenchmarks::SaveBatch(Source);
+	TArray<uint8> Bytes;
+	ObjectBenchmarks::TaggedSave(Source, Bytes);
 	FBenchmarkRecordBatch Loaded;
 	for (auto _ : State)
 	{
-		State.PauseTiming();
-		Loaded = FBenchmarkRecordBatch();
-		State.ResumeTiming();
-		FMemoryReader Reader(Bytes);
-		SerializeStructTaggedProperties(Reader, Loaded);
-		if (Reader.IsError() || Loaded.Records.Num() != ObjectBenchmarks::NumRecords)
+		if (!ObjectBenchmarks::TaggedLoad(Bytes, Loaded))
 		{
 			State.SkipWithError("load failed");
 			break;
@@ -104,5 +175,88 @@ static void BM_RecordsMemcpy(benchmark::State& State)
 	State.SetBytesProcessed(State.iterations() * int64(Size));
 }
 BENCHMARK(BM_RecordsMemcpy)->Unit(benchmark::kMillisecond);
+
+// Tagged save over the plain copy of the same saved values, interleaved; the stream's size over
+// the plain bytes rides along (goals: time ratio at most 10, bytes ratio at most 1.3).
+static void BM_TaggedSaveOverPlainCopy(benchmark::State& State)
+{
+	InitCoreUObject();
+	FBenchmarkRecordBatch Batch = ObjectBenchmarks::MakeBatch();
+	TArray<uint8> PlainBytes;
+	TArray<uint8> TaggedBytes;
+	FString NameText;
+	BenchmarkRatio::MeasureInterleaved(
+		State, "Plain",
+		[&]
+		{
+			ObjectBenchmarks::PlainSave(Batch, PlainBytes, NameText);
+			benchmark::DoNotOptimize(PlainBytes.GetData());
+		},
+		"Tagged",
+		[&]
+		{
+			ObjectBenchmarks::TaggedSave(Batch, TaggedBytes);
+			benchmark::DoNotOptimize(TaggedBytes.GetData());
+		},
+		ObjectBenchmarks::NumRecords);
+	State.counters["PlainBytesPerRecord"] = double(PlainBytes.Num()) / ObjectBenchmarks::NumRecords;
+	State.counters["TaggedBytesPerRecord"] = double(TaggedBytes.Num()) / ObjectBenchmarks::NumRecords;
+	State.counters["BytesRatio"] = double(TaggedBytes.Num()) / double(PlainBytes.Num());
+}
+BENCHMARK(BM_TaggedSaveOverPlainCopy)->Unit(benchmark::kMillisecond);
+
+// Tagged load over the plain copy read back into fresh records, interleaved (goal: at most 10).
+static void BM_TaggedLoadOverPlainCopy(benchmark::State& State)
+{
+	InitCoreUObject();
+	FBenchmarkRecordBatch Source = ObjectBenchmarks::MakeBatch();
+	TArray<uint8> PlainBytes;
+	TArray<uint8> TaggedBytes;
+	FString NameText;
+	ObjectBenchmarks::PlainSave(Source, PlainBytes, NameText);
+	ObjectBenchmarks::TaggedSave(Source, TaggedBytes);
+	FBenchmarkRecordBatch PlainLoaded;
+	FBenchmarkRecordBatch TaggedLoaded;
+	bool bLoaded = true;
+	BenchmarkRatio::MeasureInterleaved(
+		State, "Plain",
+		[&]
+		{
+			ObjectBenchmarks::PlainLoad(PlainBytes, PlainLoaded);
+			benchmark::DoNotOptimize(PlainLoaded.Records.GetData());
+		},
+		"Tagged", [&] { bLoaded = ObjectBenchmarks::TaggedLoad(TaggedBytes, TaggedLoaded) && bLoaded; }, ObjectBenchmarks::NumRecords);
+	if (!bLoaded || PlainLoaded.Records.Last().Label != Source.Records.Last().Label ||
+		TaggedLoaded.Records.Last().Label != Source.Records.Last().Label)
+	{
+		State.SkipWithError("load failed");
+	}
+}
+BENCHMARK(BM_TaggedLoadOverPlainCopy)->Unit(benchmark::kMillisecond);
+
+// Tagged save over the hand-written untagged writer, same archive, interleaved (goal: at most 1.5).
+static void BM_TaggedSaveOverUntaggedWriter(benchmark::State& State)
+{
+	InitCoreUObject();
+	FBenchmarkRecordBatch Batch = ObjectBenchmarks::MakeBatch();
+	TArray<uint8> UntaggedBytes;
+	TArray<uint8> TaggedBytes;
+	BenchmarkRatio::MeasureInterleaved(
+		State, "Untagged",
+		[&]
+		{
+			ObjectBenchmarks::UntaggedSave(Batch, UntaggedBytes);
+			benchmark::DoNotOptimize(UntaggedBytes.GetData());
+		},
+		"Tagged",
+		[&]
+		{
+			ObjectBenchmarks::TaggedSave(Batch, TaggedBytes);
+			benchmark::DoNotOptimize(TaggedBytes.GetData());
+		},
+		ObjectBenchmarks::NumRecords);
+	State.counters["UntaggedBytesPerRecord"] = double(UntaggedBytes.Num()) / ObjectBenchmarks::NumRecords;
+}
+BENCHMARK(BM_TaggedSaveOverUntaggedWriter)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@
 #include "UObject/NameTypes.h"
 
 #include <bit>
+#include <cstring>
 #include <type_traits>
 
 static_assert(std::endian::native == std::endian::little, "archives copy little-endian values straight from memory");
@@ -34,6 +35,57 @@ public:
 	/** Moves Num bytes between Data and the stream: into it when saving, out of it when loading. */
 	virtual void Serialize(void* Data, int64 Num);
 
+	/**
+	 * Serialize for the small values operator<< moves: a memory archive that lent its bytes takes
+	 * them inline, without the virtual call; any other archive (or a move that does not fit) goes
+	 * through Serialize as before.
+	 */
+	FORCEINLINE void SerializeInline(void* Data, int64 Num)
+	{
+		if (!ArIsError)
+		{
+			if (TArray<uint8>* Target = InlineMemory.AppendTo; Target && Num <= Target->GetSlack())
+			{
+				Target->Append(static_cast<const uint8*>(Data), static_cast<int32>(Num));
+				return;
+			}
+			if (int64* ReadOffset = InlineMemory.ReadOffset; ReadOffset && Num <= InlineMemory.ReadSize - *ReadOffset)
+			{
+				std::memcpy(Data, InlineMemory.ReadData + *ReadOffset, static_cast<size_t>(Num));
+				*ReadOffset += Num;
+				return;
+			}
+		}
+		Serialize(Data, Num);
+	}
+
+	/** Loading from memory: the next Num bytes where they lie, stepped over; null (nothing read) otherwise. */
+	FORCEINLINE const uint8* ReadInPlace(int64 Num)
+	{
+		int64* ReadOffset = InlineMemory.ReadOffset;
+		if (ArIsError || !ReadOffset || Num < 0 || Num > InlineMemory.ReadSize - *ReadOffset)
+		{
+			return nullptr;
+		}
+		const uint8* Bytes = InlineMemory.ReadData + *ReadOffset;
+		*ReadOffset += Num;
+		return Bytes;
+	}
+
+	/** Tell, without the virtual call where a memory archive lent its bytes. */
+	FORCEINLINE int64 InlineTell()
+	{
+		if (InlineMemory.ReadOffset)
+		{
+			return *InlineMemory.ReadOffset;
+		}
+		if (InlineMemory.AppendTo)
+		{
+			return InlineMemory.AppendTo->Num();
+		}
+		return Tell();
+	}
+
 	/** Position in the stream, or INDEX_NONE when the archive has none. */
 	virtual int64 Tell();
 
@@ -50,7 +102,7 @@ public:
 	virtual FString GetArchiveName() const;
 
 	/** Values are stored little-endian, the byte order of every platform we ship on. */
-	void ByteOrderSerialize(void* Data, int64 Num) { Serialize(Data, Num); }
+	void ByteOrderSerialize(void* Data, int64 Num) { SerializeInline(Data, Num); }
 
 	bool IsLoading() const { return ArIsLoading; }
 	bool IsSaving() const { return ArIsSaving; }
@@ -92,6 +144,23 @@ public:
 
 	/** Largest allocation a single loaded count may ask for; 0 lifts the limit. */
 	int64 ArMaxSerializeSize = int64(512) * 1024 * 1024;
+
+protected:
+	// What a memory archive lends for SerializeInline: the byte array a writer appends to while it
+	// sits at its end, or the bytes and offset a reader reads. Never copied with the archive: a
+	// proxy built from a memory archive goes through its virtual Serialize.
+	struct FInlineMemory
+	{
+		FInlineMemory() = default;
+		FInlineMemory(const FInlineMemory&) {}
+		FInlineMemory& operator=(const FInlineMemory&) { return *this; }
+
+		TArray<uint8>* AppendTo = nullptr;
+		const uint8* ReadData = nullptr;
+		int64 ReadSize = 0;
+		int64* ReadOffset = nullptr;
+	};
+	FInlineMemory InlineMemory;
 };
 
 // Plain numbers go through as their bytes.
@@ -99,7 +168,7 @@ template<typename T>
 	requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
 FORCEINLINE FArchive& operator<<(FArchive& Ar, T& Value)
 {
-	Ar.Serialize(&Value, sizeof(T));
+	Ar.SerializeInline(&Value, sizeof(T));
 	return Ar;
 }
 

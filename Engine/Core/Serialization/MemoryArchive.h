@@ -17,5 +17,14 @@ protected:
 	/** Copies Num bytes at the offset out of Source; a short or failed source zero-fills Data and sets the error flag. */
 	void ReadFromMemory(const uint8* Source, int64 SourceSize, void* Data, int64 Num);
 
+	// Lets SerializeInline read these bytes at the offset; a reader over an array the caller may
+	// still be filling lends them on its first read, and again on every read that is not inline.
+	void LendBytes(const uint8* Source, int64 SourceSize)
+	{
+		InlineMemory.ReadData = Source;
+		InlineMemory.ReadSize = SourceSize;
+		InlineMemory.ReadOffset = &Offset;
+	}
+
 	int64 Offset = 0;
 };

@@ -9,6 +9,7 @@ FMemoryReader::FMemoryReader(const TArray<uint8>& InBytes, bool bIsPersistent)
 
 void FMemoryReader::Serialize(void* Data, int64 Num)
 {
+	LendBytes(Bytes.GetData(), Bytes.Num());
 	ReadFromMemory(Bytes.GetData(), Bytes.Num(), Data, Num);
 }
 
@@ -27,6 +28,7 @@ FMemoryReaderView::FMemoryReaderView(TArrayView<const uint8> InBytes, bool bIsPe
 {
 	SetIsLoading(true);
 	SetIsPersistent(bIsPersistent);
+	LendBytes(Bytes.GetData(), Bytes.Num());
 }
 
 void FMemoryReaderView::Serialize(void* Data, int64 Num)

@@ -13,10 +13,12 @@ FMemoryWriter::FMemoryWriter(TArray<uint8>& InBytes, bool bIsPersistent, bool bS
 	{
 		Offset = Bytes.Num();
 	}
+	UpdateAppending();
 }
 
 void FMemoryWriter::Serialize(void* Data, int64 Num)
 {
+	SyncOffset();
 	if (Num <= 0 || IsError())
 	{
 		return;
@@ -27,16 +29,39 @@ void FMemoryWriter::Serialize(void* Data, int64 Num)
 		UE_LOG(LogSerialization, Error, TEXT("%s: writing %lld bytes at offset %lld would exceed the 2 GiB a byte array holds"),
 			*GetArchiveName(), static_cast<long long>(Num), static_cast<long long>(Offset));
 		SetError();
+		UpdateAppending();
 		return;
 	}
 	const int64 OldNum = Bytes.Num();
-	if (End > OldNum)
+	if (Offset == OldNum)
 	{
-		// A seek past the end leaves a gap; it reads back as zeros rather than leftover memory.
-		Bytes.AddZeroed(static_cast<int32>(End - OldNum));
+		// Appending, the usual case: the array grows by the bytes themselves, nothing zero-filled first.
+		Bytes.Append(static_cast<const uint8*>(Data), static_cast<int32>(Num));
 	}
-	std::memcpy(Bytes.GetData() + Offset, Data, static_cast<size_t>(Num));
+	else
+	{
+		if (End > OldNum)
+		{
+			// A seek past the end leaves a gap; it reads back as zeros rather than leftover memory.
+			Bytes.AddZeroed(static_cast<int32>(End - OldNum));
+		}
+		std::memcpy(Bytes.GetData() + Offset, Data, static_cast<size_t>(Num));
+	}
 	Offset = End;
+	UpdateAppending();
+}
+
+int64 FMemoryWriter::Tell()
+{
+	SyncOffset();
+	return Offset;
+}
+
+void FMemoryWriter::Seek(int64 InPos)
+{
+	SyncOffset();
+	FMemoryArchive::Seek(InPos);
+	UpdateAppending();
 }
 
 int64 FMemoryWriter::TotalSize()
@@ -47,4 +72,17 @@ int64 FMemoryWriter::TotalSize()
 FString FMemoryWriter::GetArchiveName() const
 {
 	return ArchiveName.IsNone() ? FString(TEXT("FMemoryWriter")) : ArchiveName.ToString();
+}
+
+void FMemoryWriter::SyncOffset()
+{
+	if (InlineMemory.AppendTo)
+	{
+		Offset = Bytes.Num();
+	}
+}
+
+void FMemoryWriter::UpdateAppending()
+{
+	InlineMemory.AppendTo = !IsError() && Offset == Bytes.Num() ? &Bytes : nullptr;
 }

@@ -1,236 +1,159 @@
 #include "Serialization/PropertyTag.h"
 
-#include "Containers/Map.h"
+#include "Logging/LogMacros.h"
 #include "Serialization/Archive.h"
-#include "UObject/Class.h"
-#include "UObject/UnrealType.h"
 
-namespace PropertyTagPrivate
+#include <limits>
+
+namespace CompactEncoding
 {
-// Type names by field class, made once: "FIntProperty" is tagged "IntProperty".
-const TMap<const FFieldClass*, FName>& GetTypeNames()
+int32 EncodeVarUInt(uint64 Value, uint8* Out)
 {
-	static const TMap<const FFieldClass*, FName> Names = []
+	int32 Num = 0;
+	while (Value >= 0x80)
 	{
-		TMap<const FFieldClass*, FName> Result;
-		const FFieldClass* Classes[] = {
-			FByteProperty::StaticClass(),
-			FInt8Property::StaticClass(),
-			FInt16Property::StaticClass(),
-			FIntProperty::StaticClass(),
-			FInt64Property::StaticClass(),
-			FUInt16Property::StaticClass(),
-			FUInt32Property::StaticClass(),
-			FUInt64Property::StaticClass(),
-			FFloatProperty::StaticClass(),
-			FDoubleProperty::StaticClass(),
-			FBoolProperty::StaticClass(),
-			FEnumProperty::StaticClass(),
-			FNameProperty::StaticClass(),
-			FStrProperty::StaticClass(),
-			FTextProperty::StaticClass(),
-			FStructProperty::StaticClass(),
-			FObjectProperty::StaticClass(),
-			FClassProperty::StaticClass(),
-			FWeakObjectProperty::StaticClass(),
-			FSoftObjectProperty::StaticClass(),
-			FSoftClassProperty::StaticClass(),
-			FInterfaceProperty::StaticClass(),
-			FArrayProperty::StaticClass(),
-			FMapProperty::StaticClass(),
-			FSetProperty::StaticClass(),
-			FDelegateProperty::StaticClass(),
-			FMulticastDelegateProperty::StaticClass(),
-			FMulticastInlineDelegateProperty::StaticClass(),
-		};
-		for (const FFieldClass* Class : Classes)
+		Out[Num++] = uint8(Value) | 0x80;
+		Value >>= 7;
+	}
+	Out[Num++] = uint8(Value);
+	return Num;
+}
+
+void WriteVarUInt(FArchive& Ar, uint64 Value)
+{
+	if (Value < 0x80)
+	{
+		uint8 Byte = uint8(Value);
+		Ar.SerializeInline(&Byte, 1);
+		return;
+	}
+	uint8 Bytes[MaxVarUIntBytes];
+	Ar.SerializeInline(Bytes, EncodeVarUInt(Value, Bytes));
+}
+
+bool ReadVarUInt(FArchive& Ar, uint64& OutValue)
+{
+	OutValue = 0;
+	for (int32 Shift = 0; Shift < 64; Shift += 7)
+	{
+		uint8 Byte = 0;
+		Ar.SerializeInline(&Byte, 1);
+		if (Ar.IsError())
 		{
-			Result.Add(Class, FName(Class->GetNameChars() + 1));
+			OutValue = 0;
+			return false;
 		}
-		return Result;
-	}();
-	return Names;
+		if (Shift == 63 && Byte > 1)
+		{
+			break;
+		}
+		OutValue |= uint64(Byte & 0x7F) << Shift;
+		if ((Byte & 0x80) == 0)
+		{
+			return true;
+		}
+	}
+	UE_LOG(LogSerialization, Warning, TEXT("%s: a number in the stream runs over 64 bits"), *Ar.GetArchiveName());
+	Ar.SetError();
+	OutValue = 0;
+	return false;
 }
 
-void SaveName(FArchive& Ar, const FName& Name)
+void WriteString(FArchive& Ar, const TCHAR* Bytes, int32 NumBytes)
 {
-	FString Text = Name.ToString();
-	Ar << Text;
-}
-
-// Reads a name that must already be known to mean anything here; bOutIsNoneText tells a written
-// "None" apart from a name this program has never seen.
-FName LoadName(FArchive& Ar, bool* bOutIsNoneText = nullptr)
-{
-	FString Text;
-	Ar << Text;
-	if (bOutIsNoneText)
+	WriteVarUInt(Ar, uint64(NumBytes));
+	if (NumBytes > 0)
 	{
-		*bOutIsNoneText = !Ar.IsError() && Text.Equals(TEXT("None"), ESearchCase::IgnoreCase);
-	}
-	if (Ar.IsError() || Text.IsEmpty() || Text.NumBytes() >= NAME_SIZE)
-	{
-		return FName();
-	}
-	return FName(Text, FNAME_Find);
-}
-
-void SerializeName(FArchive& Ar, FName& Name)
-{
-	if (Ar.IsLoading())
-	{
-		Name = LoadName(Ar);
-	}
-	else
-	{
-		SaveName(Ar, Name);
-	}
-}
-}
-
-FPropertyTag::FPropertyTag(const FProperty* Property, int32 InArrayIndex, const void* Value)
-	: Name(Property->GetFName())
-	, Type(GetTypeName(Property))
-	, ArrayIndex(InArrayIndex)
-{
-	if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-	{
-		StructName = StructProperty->Struct ? StructProperty->Struct->GetFName() : FName();
-	}
-	else if (CastField<FEnumProperty>(Property) || CastField<FByteProperty>(Property))
-	{
-		EnumName = GetSubTypeName(Property);
-	}
-	else if (const FBoolProperty* BoolProperty = CastField<FBoolProperty>(Property))
-	{
-		BoolVal = BoolProperty->GetPropertyValue(Value) ? 1 : 0;
-	}
-	else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
-	{
-		InnerType = GetTypeName(ArrayProperty->Inner);
-		InnerSubType = GetSubTypeName(ArrayProperty->Inner);
-	}
-	else if (const FSetProperty* SetProperty = CastField<FSetProperty>(Property))
-	{
-		InnerType = GetTypeName(SetProperty->ElementProp);
-		InnerSubType = GetSubTypeName(SetProperty->ElementProp);
-	}
-	else if (const FMapProperty* MapProperty = CastField<FMapProperty>(Property))
-	{
-		InnerType = GetTypeName(MapProperty->KeyProp);
-		InnerSubType = GetSubTypeName(MapProperty->KeyProp);
-		ValueType = GetTypeName(MapProperty->ValueProp);
-		ValueSubType = GetSubTypeName(MapProperty->ValueProp);
+		Ar.SerializeInline(const_cast<TCHAR*>(Bytes), NumBytes);
 	}
 }
 
-FName FPropertyTag::GetTypeName(const FProperty* Property)
+bool ReadString(FArchive& Ar, FString& OutValue, int64 MaxBytes)
 {
-	if (!Property)
-	{
-		return FName();
-	}
-	const FName* Found = PropertyTagPrivate::GetTypeNames().Find(Property->GetClass());
-	return Found ? *Found : FName(Property->GetClass()->GetNameChars() + 1);
-}
-
-FName FPropertyTag::GetSubTypeName(const FProperty* Property)
-{
-	if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-	{
-		return StructProperty->Struct ? StructProperty->Struct->GetFName() : FName();
-	}
-	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
-	{
-		return EnumProperty->GetEnum() ? EnumProperty->GetEnum()->GetFName() : FName();
-	}
-	if (const FByteProperty* ByteProperty = CastField<FByteProperty>(Property))
-	{
-		return ByteProperty->Enum ? ByteProperty->Enum->GetFName() : FName();
-	}
-	return FName();
-}
-
-bool FPropertyTag::MatchesProperty(const FProperty* Property) const
-{
-	if (!Property || Type.IsNone() || Type != GetTypeName(Property))
+	OutValue = FString();
+	uint64 NumBytes = 0;
+	if (!ReadVarUInt(Ar, NumBytes))
 	{
 		return false;
 	}
-	if (Type == NAME_StructProperty)
+	if (NumBytes == 0)
 	{
-		return StructName == GetSubTypeName(Property);
+		return true;
 	}
-	if (Type == NAME_ByteProperty || Type == NAME_EnumProperty)
+	if (NumBytes > uint64(MaxBytes) || !Ar.IsLoadCountSafe(int64(NumBytes), 1, 1, TEXT("string")))
 	{
-		return EnumName == GetSubTypeName(Property);
+		if (!Ar.IsError())
+		{
+			UE_LOG(LogSerialization, Warning, TEXT("%s: string of %llu bytes is longer than the %lld allowed"), *Ar.GetArchiveName(),
+				static_cast<unsigned long long>(NumBytes), static_cast<long long>(MaxBytes));
+			Ar.SetError();
+		}
+		return false;
 	}
-	if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
+	if (const uint8* InPlace = Ar.ReadInPlace(int64(NumBytes)))
 	{
-		return InnerType == GetTypeName(ArrayProperty->Inner) && InnerSubType == GetSubTypeName(ArrayProperty->Inner);
+		OutValue = FString(int32(NumBytes), reinterpret_cast<const TCHAR*>(InPlace));
+		return true;
 	}
-	if (const FSetProperty* SetProperty = CastField<FSetProperty>(Property))
+	std::string Bytes(size_t(NumBytes), '\0');
+	Ar.Serialize(Bytes.data(), int64(NumBytes));
+	if (Ar.IsError())
 	{
-		return InnerType == GetTypeName(SetProperty->ElementProp) && InnerSubType == GetSubTypeName(SetProperty->ElementProp);
+		return false;
 	}
-	if (const FMapProperty* MapProperty = CastField<FMapProperty>(Property))
-	{
-		return InnerType == GetTypeName(MapProperty->KeyProp) && InnerSubType == GetSubTypeName(MapProperty->KeyProp) &&
-			ValueType == GetTypeName(MapProperty->ValueProp) && ValueSubType == GetSubTypeName(MapProperty->ValueProp);
-	}
+	OutValue = FString(std::move(Bytes));
 	return true;
+}
 }
 
 FArchive& operator<<(FArchive& Ar, FPropertyTag& Tag)
 {
-	using PropertyTagPrivate::SerializeName;
-	if (Ar.IsLoading())
+	if (!Ar.IsLoading())
 	{
-		Tag = FPropertyTag();
-		bool bIsNoneText = false;
-		Tag.Name = PropertyTagPrivate::LoadName(Ar, &bIsNoneText);
-		if (Ar.IsError() || bIsNoneText)
-		{
-			Tag.bEndOfList = bIsNoneText;
-			return Ar;
-		}
-	}
-	else
-	{
-		PropertyTagPrivate::SaveName(Ar, Tag.Name);
+		FString NameText = Tag.Name.ToString();
+		CompactEncoding::WriteString(Ar, *NameText, NameText.NumBytes());
 		if (Tag.Name.IsNone())
 		{
 			return Ar;
 		}
+		CompactEncoding::WriteVarUInt(Ar, uint64(Tag.ArrayIndex));
+		CompactEncoding::WriteVarUInt(Ar, uint64(Tag.Size));
+		return Ar;
 	}
 
-	SerializeName(Ar, Tag.Type);
-	Tag.SizeOffset = Ar.IsSaving() ? Ar.Tell() : INDEX_NONE;
-	Ar << Tag.Size;
-	Ar << Tag.ArrayIndex;
-	if (Tag.Type == NAME_StructProperty)
+	Tag = FPropertyTag();
+	FString NameText;
+	if (!CompactEncoding::ReadString(Ar, NameText, NAME_SIZE - 1))
 	{
-		SerializeName(Ar, Tag.StructName);
+		return Ar;
 	}
-	else if (Tag.Type == NAME_ByteProperty || Tag.Type == NAME_EnumProperty)
+	if (NameText.IsEmpty())
 	{
-		SerializeName(Ar, Tag.EnumName);
+		UE_LOG(LogSerialization, Warning, TEXT("%s: a property tag has no name"), *Ar.GetArchiveName());
+		Ar.SetError();
+		return Ar;
 	}
-	else if (Tag.Type == NAME_BoolProperty)
+	if (NameText.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
-		Ar << Tag.BoolVal;
+		Tag.bEndOfList = true;
+		return Ar;
 	}
-	else if (Tag.Type == NAME_ArrayProperty || Tag.Type == NAME_SetProperty)
+	Tag.Name = FName(NameText, FNAME_Find);
+	uint64 ArrayIndex = 0;
+	uint64 Size = 0;
+	if (!CompactEncoding::ReadVarUInt(Ar, ArrayIndex) || !CompactEncoding::ReadVarUInt(Ar, Size))
 	{
-		SerializeName(Ar, Tag.InnerType);
-		SerializeName(Ar, Tag.InnerSubType);
+		return Ar;
 	}
-	else if (Tag.Type == NAME_MapProperty)
+	constexpr uint64 MaxCount = uint64(std::numeric_limits<int32>::max());
+	if (ArrayIndex > MaxCount || Size > MaxCount)
 	{
-		SerializeName(Ar, Tag.InnerType);
-		SerializeName(Ar, Tag.InnerSubType);
-		SerializeName(Ar, Tag.ValueType);
-		SerializeName(Ar, Tag.ValueSubType);
+		UE_LOG(LogSerialization, Warning, TEXT("%s: tag of %s claims index %llu and %llu bytes"), *Ar.GetArchiveName(), *NameText,
+			static_cast<unsigned long long>(ArrayIndex), static_cast<unsigned long long>(Size));
+		Ar.SetError();
+		return Ar;
 	}
+	Tag.ArrayIndex = int32(ArrayIndex);
+	Tag.Size = int32(Size);
 	return Ar;
 }

@@ -22,9 +22,13 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string_view>
 
 namespace TaggedPropertySerializerPrivate
 {
+using CompactEncoding::ReadVarUInt;
+using CompactEncoding::WriteVarUInt;
+
 // Far deeper than any real type nests; a stream that claims more is hostile.
 constexpr int32 MaxNestingDepth = 128;
 
@@ -39,6 +43,7 @@ enum class EValueKind : uint8
 	Str,
 	Text,
 	NativeStruct,
+	SoftPathStruct,
 	TaggedStruct,
 	Object,
 	Class,
@@ -67,19 +72,9 @@ void SerializeNativeStruct(FArchive& Ar, void* Value)
 	Ar << *static_cast<T*>(Value);
 }
 
-void SerializeSoftObjectPath(FArchive& Ar, void* Value)
-{
-	FSoftObjectPath& Path = *static_cast<FSoftObjectPath*>(Value);
-	FString Text = Ar.IsLoading() ? FString() : Path.ToString();
-	Ar << Text;
-	if (Ar.IsLoading() && !Ar.IsError())
-	{
-		Path.SetPath(Text);
-	}
-}
-
 // The core value types keep their archive operators: fixed layouts that never gain fields, and
-// some (transform, times, soft paths) have no reflected fields to tag.
+// some (transform, times) have no reflected fields to tag. Each writes the same number of bytes
+// whatever its value, so its descriptor gives that size once.
 FNativeStructSerializer FindNativeStructSerializer(const UScriptStruct* Struct)
 {
 	static const TMap<const UScriptStruct*, FNativeStructSerializer> Serializers = []
@@ -99,8 +94,6 @@ FNativeStructSerializer FindNativeStructSerializer(const UScriptStruct* Struct)
 		Result.Add(TBaseStructure<FGuid>::Get(), &SerializeNativeStruct<FGuid>);
 		Result.Add(TBaseStructure<FDateTime>::Get(), &SerializeNativeStruct<FDateTime>);
 		Result.Add(TBaseStructure<FTimespan>::Get(), &SerializeNativeStruct<FTimespan>);
-		Result.Add(TBaseStructure<FSoftObjectPath>::Get(), &SerializeSoftObjectPath);
-		Result.Add(TBaseStructure<FSoftClassPath>::Get(), &SerializeSoftObjectPath);
 		return Result;
 	}();
 	const FNativeStructSerializer* Found = Serializers.Find(Struct);
@@ -146,6 +139,11 @@ EValueKind Classify(const FProperty* Property)
 		{
 			return EValueKind::Unsupported;
 		}
+		if (Struct == TBaseStructure<FSoftObjectPath>::Get() || Struct == TBaseStructure<FSoftClassPath>::Get())
+		{
+			// Soft paths have no reflected fields either; they travel as their path.
+			return EValueKind::SoftPathStruct;
+		}
 		return FindNativeStructSerializer(Struct) ? EValueKind::NativeStruct : EValueKind::TaggedStruct;
 	}
 	if (CastFlags & CASTCLASS_FClassProperty)
@@ -187,29 +185,6 @@ EValueKind Classify(const FProperty* Property)
 	}
 	// Delegates: bindings to live objects and functions mean nothing in another run.
 	return EValueKind::Unsupported;
-}
-
-// Fewest stream bytes one element can take, so loaded counts are bounded by the bytes left.
-int64 MinSerializedSize(const FProperty* Property)
-{
-	switch (Classify(Property))
-	{
-	case EValueKind::Bool:
-		return 1;
-	case EValueKind::Numeric:
-		return std::max(Property->GetElementSize(), 1);
-	case EValueKind::NativeStruct:
-		return 1;
-	case EValueKind::Text:
-		// Flags, storage kind and at least one string count.
-		return 9;
-	case EValueKind::TaggedStruct:
-		// At least the "None" that ends the list.
-		return 9;
-	default:
-		// Names, strings, paths and counts all start with an int32.
-		return 4;
-	}
 }
 
 // Room for one value of a property, constructed and destroyed with it.
@@ -256,10 +231,13 @@ private:
 	alignas(std::max_align_t) uint8 Inline[128];
 };
 
+
 // ---- What each type needs, worked out once per call ----
 
-// The end of a property list exactly as the archive writes the name "None".
-constexpr uint8 EndOfListBytes[] = {5, 0, 0, 0, 'N', 'o', 'n', 'e', 0};
+// The end of a property list: the name "None" as a compact string.
+constexpr uint8 EndOfListBytes[] = {4, 'N', 'o', 'n', 'e'};
+
+struct FStructInfo;
 
 // One property as this call writes and reads it.
 struct FPropertyInfo
@@ -267,17 +245,27 @@ struct FPropertyInfo
 	const FProperty* Property = nullptr;
 	EValueKind Kind = EValueKind::Unsupported;
 	FNativeStructSerializer NativeSerializer = nullptr;
-	int64 MinSerializedSize = 1;
-	// The property's tag as FPropertyTag writes it, split around Size and ArrayIndex (a bool's value
-	// byte is not part of the tail). Only properties of a struct get these.
-	TArray<uint8> TagHead;
-	TArray<uint8> TagTail;
+	// Bytes of every value of a number, bool or core value type; 0 for values that vary in size.
+	int32 FixedSize = 0;
+	// Containers: the element (or key) and the map's value.
+	FPropertyInfo* Inner = nullptr;
+	FPropertyInfo* MapValue = nullptr;
+	// The name as a compact string, as tags and layouts write it.
+	TArray<uint8> NameBytes;
+	// Descriptors as a tag writes them (a struct as a nested list) and as a layout does (a struct as
+	// its fields); built when first needed.
+	TArray<uint8> TagDescriptor;
+	TArray<uint8> LayoutDescriptor;
+	bool bHasLayoutDescriptor = false;
+	// A struct inside a layout is written as its fields, unless it holds itself (then as a nested list).
+	bool bStructAsFields = false;
 };
 
 // The properties of a struct this call writes and reads, in order.
 struct FStructInfo
 {
-	TArray<const FPropertyInfo*> Properties;
+	TArray<FPropertyInfo*> Properties;
+	bool bDescribing = false;
 
 	// The property's place in Properties, or INDEX_NONE when this call does not serialise it.
 	int32 IndexOf(const FProperty* Property) const
@@ -291,10 +279,150 @@ struct FStructInfo
 		}
 		return INDEX_NONE;
 	}
+
+	int32 IndexOfName(FName Name) const
+	{
+		for (int32 Index = 0; Index < Properties.Num(); ++Index)
+		{
+			if (Properties[Index]->Property->GetFName() == Name)
+			{
+				return Index;
+			}
+		}
+		return INDEX_NONE;
+	}
 };
 
-// Kinds, tag bytes and property lists by type, so a large array of structs pays for them once. It
-// lives for one call only: types made at run time may go away between calls.
+EPropertyWireType NumericWireType(const FProperty* Property)
+{
+	static const TMap<const FFieldClass*, EPropertyWireType> Types = []
+	{
+		TMap<const FFieldClass*, EPropertyWireType> Result;
+		Result.Add(FInt8Property::StaticClass(), EPropertyWireType::Int8);
+		Result.Add(FInt16Property::StaticClass(), EPropertyWireType::Int16);
+		Result.Add(FIntProperty::StaticClass(), EPropertyWireType::Int32);
+		Result.Add(FInt64Property::StaticClass(), EPropertyWireType::Int64);
+		Result.Add(FByteProperty::StaticClass(), EPropertyWireType::UInt8);
+		Result.Add(FUInt16Property::StaticClass(), EPropertyWireType::UInt16);
+		Result.Add(FUInt32Property::StaticClass(), EPropertyWireType::UInt32);
+		Result.Add(FUInt64Property::StaticClass(), EPropertyWireType::UInt64);
+		Result.Add(FFloatProperty::StaticClass(), EPropertyWireType::Float);
+		Result.Add(FDoubleProperty::StaticClass(), EPropertyWireType::Double);
+		return Result;
+	}();
+	const EPropertyWireType* Found = Types.Find(Property->GetClass());
+	return Found ? *Found : EPropertyWireType::UInt8;
+}
+
+int32 WireSizeOfNumber(EPropertyWireType Type)
+{
+	switch (Type)
+	{
+	case EPropertyWireType::Bool:
+	case EPropertyWireType::Int8:
+	case EPropertyWireType::UInt8:
+		return 1;
+	case EPropertyWireType::Int16:
+	case EPropertyWireType::UInt16:
+		return 2;
+	case EPropertyWireType::Int32:
+	case EPropertyWireType::UInt32:
+	case EPropertyWireType::Float:
+		return 4;
+	case EPropertyWireType::Int64:
+	case EPropertyWireType::UInt64:
+	case EPropertyWireType::Double:
+		return 8;
+	default:
+		return 0;
+	}
+}
+
+// The wire type a value of this kind goes as (structs in their nested-list form).
+EPropertyWireType WireTypeOf(const FPropertyInfo& Info)
+{
+	switch (Info.Kind)
+	{
+	case EValueKind::Bool:
+		return EPropertyWireType::Bool;
+	case EValueKind::Numeric:
+		return NumericWireType(Info.Property);
+	case EValueKind::ByteEnum:
+		return EPropertyWireType::ByteEnum;
+	case EValueKind::Enum:
+		return EPropertyWireType::Enum;
+	case EValueKind::Name:
+		return EPropertyWireType::Name;
+	case EValueKind::Str:
+		return EPropertyWireType::Str;
+	case EValueKind::Text:
+		return EPropertyWireType::Text;
+	case EValueKind::NativeStruct:
+		return EPropertyWireType::NativeStruct;
+	case EValueKind::SoftPathStruct:
+		return EPropertyWireType::SoftPathStruct;
+	case EValueKind::TaggedStruct:
+		return EPropertyWireType::Struct;
+	case EValueKind::Object:
+		return EPropertyWireType::Object;
+	case EValueKind::Class:
+		return EPropertyWireType::Class;
+	case EValueKind::Interface:
+		return EPropertyWireType::Interface;
+	case EValueKind::Weak:
+		return EPropertyWireType::Weak;
+	case EValueKind::Soft:
+		return EPropertyWireType::Soft;
+	case EValueKind::Array:
+		return EPropertyWireType::Array;
+	case EValueKind::Set:
+		return EPropertyWireType::Set;
+	case EValueKind::Map:
+		return EPropertyWireType::Map;
+	case EValueKind::Unsupported:
+		break;
+	}
+	return EPropertyWireType(0);
+}
+
+const UScriptStruct* StructOf(const FPropertyInfo& Info)
+{
+	return static_cast<const FStructProperty*>(Info.Property)->Struct;
+}
+
+// The struct or enum a descriptor names.
+FName SubTypeNameOf(const FPropertyInfo& Info)
+{
+	switch (Info.Kind)
+	{
+	case EValueKind::ByteEnum:
+		return static_cast<const FByteProperty*>(Info.Property)->Enum->GetFName();
+	case EValueKind::Enum:
+		return static_cast<const FEnumProperty*>(Info.Property)->GetEnum()->GetFName();
+	case EValueKind::NativeStruct:
+	case EValueKind::SoftPathStruct:
+	case EValueKind::TaggedStruct:
+		return StructOf(Info)->GetFName();
+	default:
+		return FName();
+	}
+}
+
+void AppendCompactString(TArray<uint8>& Out, const FString& Text)
+{
+	uint8 Count[CompactEncoding::MaxVarUIntBytes];
+	Out.Append(Count, CompactEncoding::EncodeVarUInt(uint64(Text.NumBytes()), Count));
+	Out.Append(reinterpret_cast<const uint8*>(*Text), Text.NumBytes());
+}
+
+void AppendVarUInt(TArray<uint8>& Out, uint64 Value)
+{
+	uint8 Bytes[CompactEncoding::MaxVarUIntBytes];
+	Out.Append(Bytes, CompactEncoding::EncodeVarUInt(Value, Bytes));
+}
+
+// Kinds, descriptors and property lists by type, so a large array of structs pays for them once.
+// It lives for one call only: types made at run time may go away between calls.
 class FTypeCache
 {
 public:
@@ -303,31 +431,154 @@ public:
 	{
 	}
 
-	const FPropertyInfo& GetProperty(const FProperty* Property) { return FindOrAddProperty(Property); }
+	FPropertyInfo& GetProperty(const FProperty* Property)
+	{
+		if (const std::unique_ptr<FPropertyInfo>* Found = Properties.Find(Property))
+		{
+			return **Found;
+		}
+		std::unique_ptr<FPropertyInfo> Owned = std::make_unique<FPropertyInfo>();
+		FPropertyInfo& Info = *Owned;
+		Properties.Add(Property, MoveTemp(Owned));
+		Info.Property = Property;
+		Info.Kind = Classify(Property);
+		AppendCompactString(Info.NameBytes, Property->GetName());
+		switch (Info.Kind)
+		{
+		case EValueKind::Bool:
+			Info.FixedSize = 1;
+			break;
+		case EValueKind::Numeric:
+			Info.FixedSize = WireSizeOfNumber(NumericWireType(Property));
+			break;
+		case EValueKind::NativeStruct:
+		{
+			Info.NativeSerializer = FindNativeStructSerializer(StructOf(Info));
+			// Every value of a core type writes as many bytes as its default does.
+			FScratchValue Default(Property);
+			TArray<uint8> Bytes;
+			FMemoryWriter Writer(Bytes);
+			Info.NativeSerializer(Writer, Default.Get());
+			Info.FixedSize = std::max(Bytes.Num(), 1);
+			break;
+		}
+		case EValueKind::Array:
+			Info.Inner = &GetProperty(static_cast<const FArrayProperty*>(Property)->Inner);
+			break;
+		case EValueKind::Set:
+			Info.Inner = &GetProperty(static_cast<const FSetProperty*>(Property)->ElementProp);
+			break;
+		case EValueKind::Map:
+			Info.Inner = &GetProperty(static_cast<const FMapProperty*>(Property)->KeyProp);
+			Info.MapValue = &GetProperty(static_cast<const FMapProperty*>(Property)->ValueProp);
+			break;
+		default:
+			break;
+		}
+		return Info;
+	}
 
-	const FStructInfo& GetStruct(const UStruct* Struct)
+	FStructInfo& GetStruct(const UStruct* Struct)
 	{
 		if (const std::unique_ptr<FStructInfo>* Found = Structs.Find(Struct))
 		{
 			return **Found;
 		}
-		std::unique_ptr<FStructInfo> Info = std::make_unique<FStructInfo>();
+		std::unique_ptr<FStructInfo> Owned = std::make_unique<FStructInfo>();
+		FStructInfo& Info = *Owned;
+		Structs.Add(Struct, MoveTemp(Owned));
 		for (TFieldIterator<FProperty> It(Struct); It; ++It)
 		{
-			if (!ShouldSerialize(*It))
+			if (ShouldSerialize(*It))
 			{
-				continue;
+				Info.Properties.Add(&GetProperty(*It));
 			}
-			FPropertyInfo& Property = FindOrAddProperty(*It);
-			if (Property.TagHead.IsEmpty())
-			{
-				BuildTagBytes(Property);
-			}
-			Info->Properties.Add(&Property);
 		}
-		const FStructInfo& Result = *Info;
-		Structs.Add(Struct, MoveTemp(Info));
-		return Result;
+		return Info;
+	}
+
+	// The descriptor a tag writes before the value.
+	const TArray<uint8>& GetTagDescriptor(FPropertyInfo& Info)
+	{
+		if (Info.TagDescriptor.IsEmpty())
+		{
+			if (Info.Kind == EValueKind::TaggedStruct)
+			{
+				Info.TagDescriptor.Add(uint8(EPropertyWireType::Struct));
+				AppendCompactString(Info.TagDescriptor, StructOf(Info)->GetName());
+			}
+			else
+			{
+				Info.TagDescriptor = GetLayoutDescriptor(Info);
+			}
+		}
+		return Info.TagDescriptor;
+	}
+
+	// The descriptor a layout gives a field or a container's element: structs as their fields.
+	const TArray<uint8>& GetLayoutDescriptor(FPropertyInfo& Info)
+	{
+		if (Info.bHasLayoutDescriptor)
+		{
+			return Info.LayoutDescriptor;
+		}
+		TArray<uint8> Bytes;
+		const EPropertyWireType Type = WireTypeOf(Info);
+		switch (Info.Kind)
+		{
+		case EValueKind::ByteEnum:
+		case EValueKind::Enum:
+		case EValueKind::SoftPathStruct:
+			Bytes.Add(uint8(Type));
+			AppendCompactString(Bytes, SubTypeNameOf(Info).ToString());
+			break;
+		case EValueKind::NativeStruct:
+			Bytes.Add(uint8(Type));
+			AppendCompactString(Bytes, SubTypeNameOf(Info).ToString());
+			AppendVarUInt(Bytes, uint64(Info.FixedSize));
+			break;
+		case EValueKind::TaggedStruct:
+		{
+			FStructInfo& Struct = GetStruct(StructOf(Info));
+			if (Struct.bDescribing)
+			{
+				// The struct holds itself: its inner copies go as nested lists, which need no layout.
+				Info.bStructAsFields = false;
+				Bytes.Add(uint8(EPropertyWireType::Struct));
+				AppendCompactString(Bytes, StructOf(Info)->GetName());
+				break;
+			}
+			Struct.bDescribing = true;
+			Bytes.Add(uint8(EPropertyWireType::StructLayout));
+			AppendCompactString(Bytes, StructOf(Info)->GetName());
+			AppendVarUInt(Bytes, uint64(Struct.Properties.Num()));
+			for (FPropertyInfo* Field : Struct.Properties)
+			{
+				Bytes.Append(Field->NameBytes);
+				AppendVarUInt(Bytes, uint64(Field->Property->ArrayDim));
+				Bytes.Append(GetLayoutDescriptor(*Field));
+			}
+			Struct.bDescribing = false;
+			Info.bStructAsFields = true;
+			break;
+		}
+		case EValueKind::Array:
+		case EValueKind::Set:
+			Bytes.Add(uint8(Type));
+			Bytes.Append(GetLayoutDescriptor(*Info.Inner));
+			break;
+		case EValueKind::Map:
+			Bytes.Add(uint8(Type));
+			Bytes.Append(GetLayoutDescriptor(*Info.Inner));
+			Bytes.Append(GetLayoutDescriptor(*Info.MapValue));
+			break;
+		default:
+			Bytes.Add(uint8(Type));
+			break;
+		}
+		Info.LayoutDescriptor = MoveTemp(Bytes);
+		Info.bHasLayoutDescriptor = true;
+		return Info.LayoutDescriptor;
 	}
 
 private:
@@ -345,38 +596,6 @@ private:
 		return Classify(Property) != EValueKind::Unsupported;
 	}
 
-	FPropertyInfo& FindOrAddProperty(const FProperty* Property)
-	{
-		if (const std::unique_ptr<FPropertyInfo>* Found = Properties.Find(Property))
-		{
-			return **Found;
-		}
-		std::unique_ptr<FPropertyInfo> Info = std::make_unique<FPropertyInfo>();
-		Info->Property = Property;
-		Info->Kind = Classify(Property);
-		if (Info->Kind == EValueKind::NativeStruct)
-		{
-			Info->NativeSerializer = FindNativeStructSerializer(static_cast<const FStructProperty*>(Property)->Struct);
-		}
-		Info->MinSerializedSize = MinSerializedSize(Property);
-		FPropertyInfo& Result = *Info;
-		Properties.Add(Property, MoveTemp(Info));
-		return Result;
-	}
-
-	static void BuildTagBytes(FPropertyInfo& Info)
-	{
-		const uint8 FalseValue = 0;
-		FPropertyTag Tag(Info.Property, 0, &FalseValue);
-		TArray<uint8> Bytes;
-		FMemoryWriter Writer(Bytes);
-		Writer << Tag;
-		const int32 TailStart = int32(Tag.SizeOffset) + 8;
-		const int32 TailEnd = Bytes.Num() - (Info.Kind == EValueKind::Bool ? 1 : 0);
-		Info.TagHead.Append(Bytes.GetData(), int32(Tag.SizeOffset));
-		Info.TagTail.Append(Bytes.GetData() + TailStart, TailEnd - TailStart);
-	}
-
 	bool bSaveGame;
 	TMap<const FProperty*, std::unique_ptr<FPropertyInfo>> Properties;
 	TMap<const UStruct*, std::unique_ptr<FStructInfo>> Structs;
@@ -384,133 +603,257 @@ private:
 
 // ---- Saving ----
 
-struct FSaveContext
+// Where a value whose size is not known ahead is written before its tag: one per nesting depth,
+// kept by the thread between calls so a large save does not grow a new buffer every time.
+struct FValueBuffer
 {
-	FArchive& Ar;
-	FTypeCache& Types;
-	// Sizes are filled in after each value; an archive that cannot seek gets each value buffered first.
-	bool bCanSeek;
+	TArray<uint8> Bytes;
+	FMemoryWriter Writer{Bytes};
 };
 
-void SaveList(FSaveContext& Context, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults);
-
-void SaveObjectPath(FArchive& Ar, const UObject* Object)
+struct FSaveContext
 {
-	FString Path = IsValid(Object) ? Object->GetPathName() : FString(TEXT("None"));
-	Ar << Path;
+	FSaveContext(FArchive& InAr, FTypeCache& InTypes)
+		: Ar(InAr)
+		, Types(InTypes)
+		, Buffers(MoveTemp(GetThreadBuffers()))
+	{
+	}
+
+	~FSaveContext()
+	{
+		// A buffer grown past what saves usually need is given back rather than kept.
+		constexpr int32 MaxKeptBytes = 16 * 1024 * 1024;
+		for (std::unique_ptr<FValueBuffer>& Buffer : Buffers)
+		{
+			if (Buffer->Bytes.Max() > MaxKeptBytes)
+			{
+				Buffer = std::make_unique<FValueBuffer>();
+			}
+		}
+		GetThreadBuffers() = MoveTemp(Buffers);
+	}
+
+	FSaveContext(const FSaveContext&) = delete;
+	FSaveContext& operator=(const FSaveContext&) = delete;
+
+	static TArray<std::unique_ptr<FValueBuffer>>& GetThreadBuffers()
+	{
+		static thread_local TArray<std::unique_ptr<FValueBuffer>> ThreadBuffers;
+		return ThreadBuffers;
+	}
+
+	// An empty buffer for a value at the current depth, saving as Ar does.
+	FValueBuffer& BeginBuffer()
+	{
+		while (Buffers.Num() <= Depth)
+		{
+			Buffers.Add(std::make_unique<FValueBuffer>());
+		}
+		FValueBuffer& Buffer = *Buffers[Depth];
+		Buffer.Bytes.Reset();
+		Buffer.Writer.ClearError();
+		Buffer.Writer.Seek(0);
+		Buffer.Writer.SetIsSaveGame(Ar.IsSaveGame());
+		Buffer.Writer.SetIsPersistent(Ar.IsPersistent());
+		++Depth;
+		return Buffer;
+	}
+
+	void EndBuffer() { --Depth; }
+
+	FArchive& Ar;
+	FTypeCache& Types;
+	TArray<std::unique_ptr<FValueBuffer>> Buffers;
+	int32 Depth = 0;
+	// Room for a name's text on its way out.
+	FString NameText;
+};
+
+void SaveList(FSaveContext& Context, FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults);
+void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const void* Value, const void* Default, bool bInLayout);
+
+FORCEINLINE void SaveString(FArchive& Out, const FString& Text)
+{
+	CompactEncoding::WriteString(Out, *Text, Text.NumBytes());
 }
 
-void SaveEnumName(FArchive& Ar, const UEnum* Enum, int64 Value)
+void SaveName(FSaveContext& Context, FArchive& Out, FName Name)
 {
-	FName EntryName = Enum->GetNameByValue(Value);
-	Ar << EntryName;
+	Context.NameText.Reset();
+	Name.AppendString(Context.NameText);
+	SaveString(Out, Context.NameText);
 }
 
-// Writes one value at Value; Default (when not null) is the value it is a delta against.
-void SaveValue(FSaveContext& Context, const FPropertyInfo& Info, const void* Value, const void* Default)
+// Null references go as the empty string.
+void SaveObjectPath(FArchive& Out, const UObject* Object)
 {
-	FArchive& Ar = Context.Ar;
+	if (!IsValid(Object))
+	{
+		WriteVarUInt(Out, 0);
+		return;
+	}
+	SaveString(Out, Object->GetPathName());
+}
+
+FORCEINLINE void SaveNumber(FArchive& Out, const void* Value, int32 Size)
+{
+	void* Bytes = const_cast<void*>(Value);
+	switch (Size)
+	{
+	case 1:
+		Out.SerializeInline(Bytes, 1);
+		break;
+	case 2:
+		Out.SerializeInline(Bytes, 2);
+		break;
+	case 4:
+		Out.SerializeInline(Bytes, 4);
+		break;
+	default:
+		Out.SerializeInline(Bytes, 8);
+		break;
+	}
+}
+
+// Flags, storage kind, then the text's strings: as the archive keeps a text, with compact strings.
+void SaveText(FArchive& Out, const FText& Text)
+{
+	uint32 Flags = FTextInspector::GetFlags(Text);
+	const TOptional<FString> Namespace = FTextInspector::GetNamespace(Text);
+	const TOptional<FString> Key = FTextInspector::GetKey(Text);
+	int8 Storage = Namespace.IsSet() && Key.IsSet() ? 0 : -1;
+	Out << Flags;
+	Out << Storage;
+	if (Storage == 0)
+	{
+		SaveString(Out, Namespace.GetValue());
+		SaveString(Out, Key.GetValue());
+		SaveString(Out, FTextInspector::GetSourceString(Text));
+	}
+	else
+	{
+		SaveString(Out, Text.ToString());
+	}
+}
+
+// The fields of a struct in its layout's order, without tags.
+void SaveFields(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const void* Data)
+{
+	for (FPropertyInfo* Field : Context.Types.GetStruct(StructOf(Info)).Properties)
+	{
+		for (int32 Index = 0; Index < Field->Property->ArrayDim; ++Index)
+		{
+			SaveValue(Context, Out, *Field, Field->Property->ContainerPtrToValuePtr<void>(Data, Index), nullptr, true);
+		}
+	}
+}
+
+// Writes one value; Default (when not null) is the value it is a delta against. In a layout,
+// structs go as their fields; elsewhere as nested lists.
+void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const void* Value, const void* Default, bool bInLayout)
+{
 	const FProperty* Property = Info.Property;
 	switch (Info.Kind)
 	{
 	case EValueKind::Bool:
 	{
 		uint8 bValue = static_cast<const FBoolProperty*>(Property)->GetPropertyValue(Value) ? 1 : 0;
-		Ar << bValue;
+		Out.SerializeInline(&bValue, 1);
 		break;
 	}
 	case EValueKind::Numeric:
-		Ar.Serialize(const_cast<void*>(Value), Property->GetElementSize());
+		SaveNumber(Out, Value, Info.FixedSize);
 		break;
 	case EValueKind::ByteEnum:
-		SaveEnumName(Ar, static_cast<const FByteProperty*>(Property)->Enum, *static_cast<const uint8*>(Value));
+		SaveName(Context, Out, static_cast<const FByteProperty*>(Property)->Enum->GetNameByValue(*static_cast<const uint8*>(Value)));
 		break;
 	case EValueKind::Enum:
 	{
 		const FEnumProperty* EnumProperty = static_cast<const FEnumProperty*>(Property);
-		SaveEnumName(Ar, EnumProperty->GetEnum(), EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value));
+		SaveName(Context, Out, EnumProperty->GetEnum()->GetNameByValue(EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value)));
 		break;
 	}
 	case EValueKind::Name:
-	{
-		FName Name = *static_cast<const FName*>(Value);
-		Ar << Name;
+		SaveName(Context, Out, *static_cast<const FName*>(Value));
 		break;
-	}
 	case EValueKind::Str:
-		Ar << *static_cast<FString*>(const_cast<void*>(Value));
+		SaveString(Out, *static_cast<const FString*>(Value));
 		break;
 	case EValueKind::Text:
-		Ar << *static_cast<FText*>(const_cast<void*>(Value));
+		SaveText(Out, *static_cast<const FText*>(Value));
 		break;
 	case EValueKind::NativeStruct:
-		Info.NativeSerializer(Ar, const_cast<void*>(Value));
+		Info.NativeSerializer(Out, const_cast<void*>(Value));
+		break;
+	case EValueKind::SoftPathStruct:
+		SaveString(Out, static_cast<const FSoftObjectPath*>(Value)->ToString());
 		break;
 	case EValueKind::TaggedStruct:
-	{
-		const UScriptStruct* Struct = static_cast<const FStructProperty*>(Property)->Struct;
-		SaveList(Context, Struct, Value, Default ? Struct : nullptr, Default);
+		if (bInLayout && Info.bStructAsFields)
+		{
+			SaveFields(Context, Out, Info, Value);
+		}
+		else
+		{
+			const UScriptStruct* Struct = StructOf(Info);
+			SaveList(Context, Out, Struct, Value, Default ? Struct : nullptr, Default);
+		}
 		break;
-	}
 	case EValueKind::Object:
 	case EValueKind::Class:
 	case EValueKind::Weak:
-		SaveObjectPath(Ar, static_cast<const FObjectPropertyBase*>(Property)->GetObjectPropertyValue(Value));
+		SaveObjectPath(Out, static_cast<const FObjectPropertyBase*>(Property)->GetObjectPropertyValue(Value));
 		break;
 	case EValueKind::Interface:
-		SaveObjectPath(Ar, static_cast<const FInterfaceProperty*>(Property)->GetObjectValue(Value));
+		SaveObjectPath(Out, static_cast<const FInterfaceProperty*>(Property)->GetObjectValue(Value));
 		break;
 	case EValueKind::Soft:
-	{
-		FString Path = static_cast<const FSoftObjectPtr*>(Value)->ToString();
-		Ar << Path;
+		SaveString(Out, static_cast<const FSoftObjectPtr*>(Value)->ToString());
 		break;
-	}
 	case EValueKind::Array:
 	{
-		const FArrayProperty* ArrayProperty = static_cast<const FArrayProperty*>(Property);
-		const FPropertyInfo& Inner = Context.Types.GetProperty(ArrayProperty->Inner);
-		FScriptArrayHelper Helper(ArrayProperty, Value);
-		int32 Count = Helper.Num();
-		Ar << Count;
-		if (Count > 0 && Inner.Kind == EValueKind::Numeric)
+		FScriptArrayHelper Helper(static_cast<const FArrayProperty*>(Property), Value);
+		const int32 Count = Helper.Num();
+		WriteVarUInt(Out, uint64(Count));
+		if (Count == 0)
 		{
-			Ar.Serialize(Helper.GetRawPtr(0), int64(Count) * ArrayProperty->Inner->GetElementSize());
 			break;
 		}
-		for (int32 Index = 0; Index < Count && !Ar.IsError(); ++Index)
+		FPropertyInfo& Inner = *Info.Inner;
+		const uint8* Elements = Helper.GetRawPtr(0);
+		const int32 Stride = Inner.Property->GetElementSize();
+		if (Inner.Kind == EValueKind::Numeric)
 		{
-			SaveValue(Context, Inner, Helper.GetRawPtr(Index), nullptr);
+			Out.Serialize(const_cast<uint8*>(Elements), int64(Count) * Stride);
+			break;
+		}
+		for (int32 Index = 0; Index < Count && !Out.IsError(); ++Index)
+		{
+			SaveValue(Context, Out, Inner, Elements + int64(Index) * Stride, nullptr, true);
 		}
 		break;
 	}
 	case EValueKind::Set:
 	{
-		const FSetProperty* SetProperty = static_cast<const FSetProperty*>(Property);
-		const FPropertyInfo& Element = Context.Types.GetProperty(SetProperty->ElementProp);
-		FScriptSetHelper Helper(SetProperty, Value);
-		int32 Count = Helper.Num();
-		Ar << Count;
+		FScriptSetHelper Helper(static_cast<const FSetProperty*>(Property), Value);
+		WriteVarUInt(Out, uint64(Helper.Num()));
 		Helper.ForEachElement([&](uint8* ElementValue)
 		{
-			SaveValue(Context, Element, ElementValue, nullptr);
-			return !Ar.IsError();
+			SaveValue(Context, Out, *Info.Inner, ElementValue, nullptr, true);
+			return !Out.IsError();
 		});
 		break;
 	}
 	case EValueKind::Map:
 	{
-		const FMapProperty* MapProperty = static_cast<const FMapProperty*>(Property);
-		const FPropertyInfo& Key = Context.Types.GetProperty(MapProperty->KeyProp);
-		const FPropertyInfo& PairValue = Context.Types.GetProperty(MapProperty->ValueProp);
-		FScriptMapHelper Helper(MapProperty, Value);
-		int32 Count = Helper.Num();
-		Ar << Count;
-		Helper.ForEachPair([&](uint8* KeyValue, uint8* ValueValue)
+		FScriptMapHelper Helper(static_cast<const FMapProperty*>(Property), Value);
+		WriteVarUInt(Out, uint64(Helper.Num()));
+		Helper.ForEachPair([&](uint8* KeyValue, uint8* PairValue)
 		{
-			SaveValue(Context, Key, KeyValue, nullptr);
-			SaveValue(Context, PairValue, ValueValue, nullptr);
-			return !Ar.IsError();
+			SaveValue(Context, Out, *Info.Inner, KeyValue, nullptr, true);
+			SaveValue(Context, Out, *Info.MapValue, PairValue, nullptr, true);
+			return !Out.IsError();
 		});
 		break;
 	}
@@ -519,79 +862,44 @@ void SaveValue(FSaveContext& Context, const FPropertyInfo& Info, const void* Val
 	}
 }
 
-bool StoreValueSize(FArchive& Ar, const FProperty* Property, int64 Size, int32& OutSize)
+void SaveTagHeader(FArchive& Out, const FPropertyInfo& Info, int32 ArrayIndex, int64 Size)
 {
-	if (Size < 0 || Size > std::numeric_limits<int32>::max())
-	{
-		UE_LOG(LogSerialization, Warning, TEXT("%s: value of %s takes %lld bytes, more than a tag can hold"), *Ar.GetArchiveName(),
-			*Property->GetName(), static_cast<long long>(Size));
-		Ar.SetError();
-		return false;
-	}
-	OutSize = int32(Size);
-	return true;
+	Out.SerializeInline(const_cast<uint8*>(Info.NameBytes.GetData()), Info.NameBytes.Num());
+	WriteVarUInt(Out, uint64(ArrayIndex));
+	WriteVarUInt(Out, uint64(Size));
 }
 
-// Writes the tag from its prepared bytes; returns where Size sits (INDEX_NONE when the archive cannot tell).
-int64 WriteTag(FArchive& Ar, const FPropertyInfo& Info, int32 Size, int32 ArrayIndex, const void* Value)
+// One tag and its value. The size comes first, so a value whose size is not known ahead is written
+// into a buffer of its depth and copied after its tag.
+void SaveTaggedValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, int32 ArrayIndex, const void* Value, const void* Default)
 {
-	Ar.Serialize(const_cast<uint8*>(Info.TagHead.GetData()), Info.TagHead.Num());
-	const int64 SizeOffset = Ar.Tell();
-	int32 SizeAndIndex[2] = {Size, ArrayIndex};
-	Ar.Serialize(SizeAndIndex, sizeof(SizeAndIndex));
-	if (!Info.TagTail.IsEmpty())
+	const TArray<uint8>& Descriptor = Context.Types.GetTagDescriptor(Info);
+	if (Info.FixedSize > 0)
 	{
-		Ar.Serialize(const_cast<uint8*>(Info.TagTail.GetData()), Info.TagTail.Num());
-	}
-	if (Info.Kind == EValueKind::Bool)
-	{
-		uint8 BoolVal = static_cast<const FBoolProperty*>(Info.Property)->GetPropertyValue(Value) ? 1 : 0;
-		Ar << BoolVal;
-	}
-	return SizeOffset;
-}
-
-// One tag and its value; the tag's size is written once the value's length is known.
-void SaveTaggedValue(FSaveContext& Context, const FPropertyInfo& Info, int32 ArrayIndex, const void* Value, const void* Default)
-{
-	FArchive& Ar = Context.Ar;
-	if (Info.Kind == EValueKind::Bool)
-	{
-		WriteTag(Ar, Info, 0, ArrayIndex, Value);
+		SaveTagHeader(Out, Info, ArrayIndex, int64(Descriptor.Num()) + Info.FixedSize);
+		Out.SerializeInline(const_cast<uint8*>(Descriptor.GetData()), Descriptor.Num());
+		SaveValue(Context, Out, Info, Value, Default, false);
 		return;
 	}
-	if (!Context.bCanSeek)
+	FValueBuffer& Buffer = Context.BeginBuffer();
+	SaveValue(Context, Buffer.Writer, Info, Value, Default, false);
+	Context.EndBuffer();
+	if (Buffer.Writer.IsError())
 	{
-		TArray<uint8> Bytes;
-		FMemoryWriter Writer(Bytes);
-		Writer.SetIsSaveGame(Ar.IsSaveGame());
-		Writer.SetIsPersistent(Ar.IsPersistent());
-		FSaveContext BufferContext{Writer, Context.Types, true};
-		SaveValue(BufferContext, Info, Value, Default);
-		int32 Size = 0;
-		if (Writer.IsError())
-		{
-			Ar.SetError();
-		}
-		else if (StoreValueSize(Ar, Info.Property, Bytes.Num(), Size))
-		{
-			WriteTag(Ar, Info, Size, ArrayIndex, Value);
-			Ar.Serialize(Bytes.GetData(), Bytes.Num());
-		}
+		Out.SetError();
 		return;
 	}
-	const int64 SizeOffset = WriteTag(Ar, Info, 0, ArrayIndex, Value);
-	const int64 ValueStart = Ar.Tell();
-	SaveValue(Context, Info, Value, Default);
-	const int64 ValueEnd = Ar.Tell();
-	int32 Size = 0;
-	if (Ar.IsError() || !StoreValueSize(Ar, Info.Property, ValueEnd - ValueStart, Size))
+	const int64 Size = int64(Descriptor.Num()) + Buffer.Bytes.Num();
+	if (Size > std::numeric_limits<int32>::max())
 	{
+		UE_LOG(LogSerialization, Warning, TEXT("%s: value of %s takes %lld bytes, more than a tag can hold"), *Out.GetArchiveName(),
+			*Info.Property->GetName(), static_cast<long long>(Size));
+		Out.SetError();
 		return;
 	}
-	Ar.Seek(SizeOffset);
-	Ar << Size;
-	Ar.Seek(ValueEnd);
+	SaveTagHeader(Out, Info, ArrayIndex, Size);
+	Out.SerializeInline(const_cast<uint8*>(Descriptor.GetData()), Descriptor.Num());
+	Out.Serialize(Buffer.Bytes.GetData(), Buffer.Bytes.Num());
 }
 
 // Whether a value would be saved the same as its default, so a delta save can leave it out. Structs
@@ -612,7 +920,7 @@ bool IsSameAsDefault(FTypeCache& Types, const FPropertyInfo& Info, const void* V
 		return ValueBytes == DefaultBytes;
 	}
 	case EValueKind::TaggedStruct:
-		for (const FPropertyInfo* Field : Types.GetStruct(static_cast<const FStructProperty*>(Info.Property)->Struct).Properties)
+		for (const FPropertyInfo* Field : Types.GetStruct(StructOf(Info)).Properties)
 		{
 			for (int32 Index = 0; Index < Field->Property->ArrayDim; ++Index)
 			{
@@ -629,14 +937,13 @@ bool IsSameAsDefault(FTypeCache& Types, const FPropertyInfo& Info, const void* V
 	}
 }
 
-void SaveList(FSaveContext& Context, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults)
+void SaveList(FSaveContext& Context, FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults)
 {
-	FArchive& Ar = Context.Ar;
-	for (const FPropertyInfo* Info : Context.Types.GetStruct(Struct).Properties)
+	for (FPropertyInfo* Info : Context.Types.GetStruct(Struct).Properties)
 	{
 		const FProperty* Property = Info->Property;
 		const bool bDelta = Defaults && Property->IsInContainer(DefaultsStruct);
-		for (int32 Index = 0; Index < Property->ArrayDim && !Ar.IsError(); ++Index)
+		for (int32 Index = 0; Index < Property->ArrayDim && !Out.IsError(); ++Index)
 		{
 			const void* Value = Property->ContainerPtrToValuePtr<void>(Data, Index);
 			const void* Default = bDelta ? Property->ContainerPtrToValuePtr<void>(Defaults, Index) : nullptr;
@@ -644,13 +951,37 @@ void SaveList(FSaveContext& Context, const UStruct* Struct, const void* Data, co
 			{
 				continue;
 			}
-			SaveTaggedValue(Context, *Info, Index, Value, Default);
+			SaveTaggedValue(Context, Out, *Info, Index, Value, Default);
 		}
 	}
-	Ar.Serialize(const_cast<uint8*>(EndOfListBytes), sizeof(EndOfListBytes));
+	Out.SerializeInline(const_cast<uint8*>(EndOfListBytes), sizeof(EndOfListBytes));
 }
 
 // ---- Loading ----
+
+// A descriptor as the stream has it.
+struct FWireType
+{
+	EPropertyWireType Type = EPropertyWireType(0);
+	// The struct or enum named.
+	FString SubTypeName;
+	// Bytes of every value, for numbers, bools and core value types; 0 when values vary.
+	int64 FixedSize = 0;
+	// Fewest bytes a value takes.
+	int64 MinSize = 1;
+	// The element, the key and value, or a layout's fields.
+	TArray<FWireType> Children;
+	TArray<FString> FieldNames;
+	TArray<int32> FieldCounts;
+};
+
+// How a value of the stream goes into a property here; a null Local steps over it.
+struct FBinding
+{
+	const FPropertyInfo* Local = nullptr;
+	const FWireType* Wire = nullptr;
+	TArray<FBinding> Children;
+};
 
 struct FLoadContext
 {
@@ -664,27 +995,440 @@ struct FLoadContext
 
 	FArchive& Ar;
 	FTypeCache& Types;
-	// Where the data ends: no tag may claim bytes beyond it.
+	// Where the data ends: nothing may claim bytes beyond it.
 	int64 StreamEnd;
 	bool bLoadIfFindFails;
 	int32 Depth = 0;
-	// Room for the bytes of a tag compared against the one expected next.
-	TArray<uint8> TagBuffer;
+	// Room for a string read from an archive that cannot hand its bytes out in place.
+	std::string StringBytes;
+};
+
+struct FNestingScope
+{
+	explicit FNestingScope(FLoadContext& InContext)
+		: Context(InContext)
+	{
+		++Context.Depth;
+	}
+	~FNestingScope() { --Context.Depth; }
+	FNestingScope(const FNestingScope&) = delete;
+	FNestingScope& operator=(const FNestingScope&) = delete;
+
+	// False (error set) when the stream nests deeper than any real type.
+	bool IsWithinLimit()
+	{
+		if (Context.Depth <= MaxNestingDepth)
+		{
+			return true;
+		}
+		UE_LOG(LogSerialization, Warning, TEXT("%s: tagged properties nest more than %d deep"), *Context.Ar.GetArchiveName(), MaxNestingDepth);
+		Context.Ar.SetError();
+		return false;
+	}
+
+	FLoadContext& Context;
 };
 
 ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, int64 Limit);
 
-// Whether a count read from the stream can be met: one that cannot fit in the rest of the data (or
-// in memory) fails the archive; one that fits the data but not its value's tag makes the value corrupt.
-ELoadResult CheckCount(FLoadContext& Context, int32 Count, int64 MinBytes, int64 MemoryBytesPerElement, int64 Limit, const TCHAR* What)
+// Failed when the archive failed, else Corrupt: for the paths that give up on a value.
+ELoadResult FailedOrCorrupt(const FLoadContext& Context)
+{
+	return Context.Ar.IsError() ? ELoadResult::Failed : ELoadResult::Corrupt;
+}
+
+// A count read from the stream: one that cannot fit in the rest of the data (or in memory) fails the
+// archive; one that fits the data but not its value's tag makes the value corrupt.
+ELoadResult ReadCount(FLoadContext& Context, int64 MinBytes, int64 MemoryBytesPerElement, int64 Limit, const TCHAR* What, int32& OutCount)
 {
 	FArchive& Ar = Context.Ar;
-	if (!Ar.IsLoadCountSafe(Count, MinBytes, MemoryBytesPerElement, What))
+	OutCount = 0;
+	uint64 Count = 0;
+	if (!ReadVarUInt(Ar, Count))
 	{
 		return ELoadResult::Failed;
 	}
-	const int64 BytesLeft = Limit - Ar.Tell();
-	return int64(Count) <= BytesLeft / MinBytes ? ELoadResult::Ok : ELoadResult::Corrupt;
+	const int64 Pos = Ar.InlineTell();
+	const int64 StreamLeft = std::max<int64>(Context.StreamEnd - Pos, 0);
+	const int64 MemoryBytes = std::max<int64>(MemoryBytesPerElement, 1);
+	const bool bTooMany = Count > uint64(std::numeric_limits<int32>::max()) ||
+		(Ar.ArMaxSerializeSize > 0 && int64(Count) > Ar.ArMaxSerializeSize / MemoryBytes) ||
+		(MinBytes > 0 && int64(Count) > StreamLeft / MinBytes);
+	if (bTooMany)
+	{
+		UE_LOG(LogSerialization, Warning, TEXT("%s: %s count %llu cannot fit in the %lld bytes left"), *Ar.GetArchiveName(), What,
+			static_cast<unsigned long long>(Count), static_cast<long long>(StreamLeft));
+		Ar.SetError();
+		return ELoadResult::Failed;
+	}
+	if (MinBytes > 0 && int64(Count) > std::max<int64>(Limit - Pos, 0) / MinBytes)
+	{
+		return ELoadResult::Corrupt;
+	}
+	OutCount = int32(Count);
+	return ELoadResult::Ok;
+}
+
+// Steps over Num bytes that must end by Limit.
+ELoadResult SkipBytes(FLoadContext& Context, int64 Num, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	const int64 Pos = Ar.InlineTell();
+	if (Num < 0 || Num > Limit - Pos)
+	{
+		return ELoadResult::Corrupt;
+	}
+	if (!Ar.ReadInPlace(Num))
+	{
+		Ar.Seek(Pos + Num);
+	}
+	return Ar.IsError() ? ELoadResult::Failed : ELoadResult::Ok;
+}
+
+// A compact string's bytes, where they lie when the archive can hand them out, else copied aside.
+// A length past the data fails the archive; one past Limit only makes the value corrupt.
+ELoadResult ReadStringBytes(FLoadContext& Context, int64 Limit, std::string_view& OutBytes)
+{
+	FArchive& Ar = Context.Ar;
+	OutBytes = std::string_view();
+	uint64 NumBytes = 0;
+	if (!ReadVarUInt(Ar, NumBytes))
+	{
+		return ELoadResult::Failed;
+	}
+	if (NumBytes == 0)
+	{
+		return ELoadResult::Ok;
+	}
+	const int64 Pos = Ar.InlineTell();
+	if (NumBytes > uint64(std::max<int64>(Context.StreamEnd - Pos, 0)) || NumBytes > uint64(std::numeric_limits<int32>::max()))
+	{
+		UE_LOG(LogSerialization, Warning, TEXT("%s: string of %llu bytes at offset %lld runs past the end of the data"), *Ar.GetArchiveName(),
+			static_cast<unsigned long long>(NumBytes), static_cast<long long>(Pos));
+		Ar.SetError();
+		return ELoadResult::Failed;
+	}
+	if (int64(NumBytes) > Limit - Pos)
+	{
+		return ELoadResult::Corrupt;
+	}
+	if (const uint8* InPlace = Ar.ReadInPlace(int64(NumBytes)))
+	{
+		OutBytes = std::string_view(reinterpret_cast<const char*>(InPlace), size_t(NumBytes));
+		return ELoadResult::Ok;
+	}
+	Context.StringBytes.resize(size_t(NumBytes));
+	Ar.Serialize(Context.StringBytes.data(), int64(NumBytes));
+	if (Ar.IsError())
+	{
+		return ELoadResult::Failed;
+	}
+	OutBytes = Context.StringBytes;
+	return ELoadResult::Ok;
+}
+
+ELoadResult ReadString(FLoadContext& Context, int64 Limit, FString& OutValue)
+{
+	std::string_view Bytes;
+	const ELoadResult Result = ReadStringBytes(Context, Limit, Bytes);
+	OutValue = Result == ELoadResult::Ok ? FString(Bytes) : FString();
+	return Result;
+}
+
+// Reads a descriptor that must end by Limit. Corrupt for one that is not a descriptor (an unknown
+// type, a field count that cannot fit): the tag holding it is stepped over.
+ELoadResult ReadDescriptor(FLoadContext& Context, FWireType& Out, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	FNestingScope Nesting(Context);
+	if (!Nesting.IsWithinLimit())
+	{
+		return ELoadResult::Failed;
+	}
+	if (Ar.InlineTell() >= Limit)
+	{
+		return ELoadResult::Corrupt;
+	}
+	uint8 Type = 0;
+	Ar.SerializeInline(&Type, 1);
+	if (Ar.IsError())
+	{
+		return ELoadResult::Failed;
+	}
+	Out.Type = EPropertyWireType(Type);
+	Out.MinSize = 1;
+	ELoadResult Result = ELoadResult::Ok;
+	switch (Out.Type)
+	{
+	case EPropertyWireType::Bool:
+	case EPropertyWireType::Int8:
+	case EPropertyWireType::Int16:
+	case EPropertyWireType::Int32:
+	case EPropertyWireType::Int64:
+	case EPropertyWireType::UInt8:
+	case EPropertyWireType::UInt16:
+	case EPropertyWireType::UInt32:
+	case EPropertyWireType::UInt64:
+	case EPropertyWireType::Float:
+	case EPropertyWireType::Double:
+		Out.FixedSize = WireSizeOfNumber(Out.Type);
+		Out.MinSize = Out.FixedSize;
+		break;
+	case EPropertyWireType::Name:
+	case EPropertyWireType::Str:
+	case EPropertyWireType::Object:
+	case EPropertyWireType::Class:
+	case EPropertyWireType::Interface:
+	case EPropertyWireType::Weak:
+	case EPropertyWireType::Soft:
+		break;
+	case EPropertyWireType::Text:
+		// Flags, storage kind and at least one string.
+		Out.MinSize = 6;
+		break;
+	case EPropertyWireType::ByteEnum:
+	case EPropertyWireType::Enum:
+	case EPropertyWireType::SoftPathStruct:
+		Result = ReadString(Context, Limit, Out.SubTypeName);
+		break;
+	case EPropertyWireType::Struct:
+		Result = ReadString(Context, Limit, Out.SubTypeName);
+		Out.MinSize = sizeof(EndOfListBytes);
+		break;
+	case EPropertyWireType::NativeStruct:
+	{
+		Result = ReadString(Context, Limit, Out.SubTypeName);
+		uint64 Size = 0;
+		if (Result == ELoadResult::Ok && !ReadVarUInt(Ar, Size))
+		{
+			return ELoadResult::Failed;
+		}
+		if (Result == ELoadResult::Ok && (Size == 0 || Size > uint64(std::numeric_limits<int32>::max())))
+		{
+			return ELoadResult::Corrupt;
+		}
+		Out.FixedSize = int64(Size);
+		Out.MinSize = Out.FixedSize;
+		break;
+	}
+	case EPropertyWireType::StructLayout:
+	{
+		Result = ReadString(Context, Limit, Out.SubTypeName);
+		int32 NumFields = 0;
+		if (Result == ELoadResult::Ok)
+		{
+			// Each field takes at least a name, a count and a type.
+			Result = ReadCount(Context, 3, sizeof(FWireType), Limit, TEXT("layout field"), NumFields);
+		}
+		Out.MinSize = 0;
+		for (int32 Index = 0; Index < NumFields && Result == ELoadResult::Ok; ++Index)
+		{
+			FString& FieldName = Out.FieldNames.AddDefaulted_GetRef();
+			Result = ReadString(Context, Limit, FieldName);
+			uint64 Count = 0;
+			if (Result == ELoadResult::Ok && !ReadVarUInt(Ar, Count))
+			{
+				return ELoadResult::Failed;
+			}
+			if (Result == ELoadResult::Ok && (Count == 0 || Count > uint64(MaxNestingDepth) * 1024))
+			{
+				Result = ELoadResult::Corrupt;
+			}
+			Out.FieldCounts.Add(int32(Count));
+			if (Result == ELoadResult::Ok)
+			{
+				Result = ReadDescriptor(Context, Out.Children.AddDefaulted_GetRef(), Limit);
+			}
+			if (Result == ELoadResult::Ok)
+			{
+				Out.MinSize = std::min<int64>(Out.MinSize + Out.Children.Last().MinSize * int64(Count), std::numeric_limits<int32>::max());
+			}
+		}
+		break;
+	}
+	case EPropertyWireType::Array:
+	case EPropertyWireType::Set:
+		Result = ReadDescriptor(Context, Out.Children.AddDefaulted_GetRef(), Limit);
+		break;
+	case EPropertyWireType::Map:
+		Result = ReadDescriptor(Context, Out.Children.AddDefaulted_GetRef(), Limit);
+		if (Result == ELoadResult::Ok)
+		{
+			Result = ReadDescriptor(Context, Out.Children.AddDefaulted_GetRef(), Limit);
+		}
+		break;
+	default:
+		return ELoadResult::Corrupt;
+	}
+	if (Result == ELoadResult::Ok && Ar.InlineTell() > Limit)
+	{
+		return ELoadResult::Corrupt;
+	}
+	return Result;
+}
+
+// Whether a value the stream describes as Wire can load into Local: the same type, struct, enum and
+// element types. A struct whose fields the stream lists binds field by field, by name; fields that
+// are gone or changed type are stepped over and new ones keep their values.
+bool Bind(FLoadContext& Context, const FPropertyInfo& Local, const FWireType& Wire, FBinding& Out)
+{
+	Out.Local = &Local;
+	Out.Wire = &Wire;
+	const EPropertyWireType LocalType = WireTypeOf(Local);
+	const bool bSameType = Wire.Type == LocalType || (LocalType == EPropertyWireType::Struct && Wire.Type == EPropertyWireType::StructLayout);
+	if (!bSameType)
+	{
+		return false;
+	}
+	switch (Local.Kind)
+	{
+	case EValueKind::ByteEnum:
+	case EValueKind::Enum:
+	case EValueKind::SoftPathStruct:
+		return SubTypeNameOf(Local) == FName(Wire.SubTypeName, FNAME_Find);
+	case EValueKind::NativeStruct:
+		return SubTypeNameOf(Local) == FName(Wire.SubTypeName, FNAME_Find) && Wire.FixedSize == Local.FixedSize;
+	case EValueKind::TaggedStruct:
+	{
+		if (StructOf(Local)->GetFName() != FName(Wire.SubTypeName, FNAME_Find))
+		{
+			return false;
+		}
+		if (Wire.Type == EPropertyWireType::StructLayout)
+		{
+			const FStructInfo& Struct = Context.Types.GetStruct(StructOf(Local));
+			for (int32 Index = 0; Index < Wire.Children.Num(); ++Index)
+			{
+				FBinding& Field = Out.Children.AddDefaulted_GetRef();
+				const FName FieldName(Wire.FieldNames[Index], FNAME_Find);
+				const int32 Found = FieldName.IsNone() ? INDEX_NONE : Struct.IndexOfName(FieldName);
+				if (Found == INDEX_NONE || !Bind(Context, *Struct.Properties[Found], Wire.Children[Index], Field))
+				{
+					Field = FBinding();
+					Field.Wire = &Wire.Children[Index];
+				}
+			}
+		}
+		return true;
+	}
+	case EValueKind::Array:
+	case EValueKind::Set:
+		return Bind(Context, *Local.Inner, Wire.Children[0], Out.Children.AddDefaulted_GetRef());
+	case EValueKind::Map:
+		return Bind(Context, *Local.Inner, Wire.Children[0], Out.Children.AddDefaulted_GetRef()) &&
+			Bind(Context, *Local.MapValue, Wire.Children[1], Out.Children.AddDefaulted_GetRef());
+	default:
+		return true;
+	}
+}
+
+ELoadResult SkipValue(FLoadContext& Context, const FWireType& Wire, int64 Limit);
+
+// Steps over a nested list's tags up to and including its end.
+ELoadResult SkipList(FLoadContext& Context, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	for (;;)
+	{
+		FPropertyTag Tag;
+		Ar << Tag;
+		if (Ar.IsError())
+		{
+			return ELoadResult::Failed;
+		}
+		if (Tag.bEndOfList)
+		{
+			return Ar.InlineTell() <= Limit ? ELoadResult::Ok : ELoadResult::Corrupt;
+		}
+		if (const ELoadResult Result = SkipBytes(Context, Tag.Size, Limit); Result != ELoadResult::Ok)
+		{
+			return Result;
+		}
+	}
+}
+
+ELoadResult SkipValue(FLoadContext& Context, const FWireType& Wire, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	FNestingScope Nesting(Context);
+	if (!Nesting.IsWithinLimit())
+	{
+		return ELoadResult::Failed;
+	}
+	if (Wire.FixedSize > 0)
+	{
+		return SkipBytes(Context, Wire.FixedSize, Limit);
+	}
+	std::string_view Ignored;
+	switch (Wire.Type)
+	{
+	case EPropertyWireType::Text:
+	{
+		uint32 Flags = 0;
+		int8 Storage = 0;
+		if (const ELoadResult Result = SkipBytes(Context, sizeof(Flags), Limit); Result != ELoadResult::Ok)
+		{
+			return Result;
+		}
+		Ar << Storage;
+		if (Ar.IsError())
+		{
+			return ELoadResult::Failed;
+		}
+		for (int32 Index = 0; Index < (Storage == 0 ? 3 : 1); ++Index)
+		{
+			if (const ELoadResult Result = ReadStringBytes(Context, Limit, Ignored); Result != ELoadResult::Ok)
+			{
+				return Result;
+			}
+		}
+		return ELoadResult::Ok;
+	}
+	case EPropertyWireType::Struct:
+		return SkipList(Context, Limit);
+	case EPropertyWireType::StructLayout:
+		for (int32 Index = 0; Index < Wire.Children.Num(); ++Index)
+		{
+			for (int32 Element = 0; Element < Wire.FieldCounts[Index]; ++Element)
+			{
+				if (const ELoadResult Result = SkipValue(Context, Wire.Children[Index], Limit); Result != ELoadResult::Ok)
+				{
+					return Result;
+				}
+			}
+		}
+		return ELoadResult::Ok;
+	case EPropertyWireType::Array:
+	case EPropertyWireType::Set:
+	case EPropertyWireType::Map:
+	{
+		const bool bMap = Wire.Type == EPropertyWireType::Map;
+		const int64 MinBytes = Wire.Children[0].MinSize + (bMap ? Wire.Children[1].MinSize : 0);
+		int32 Count = 0;
+		if (const ELoadResult Result = ReadCount(Context, MinBytes, 0, Limit, TEXT("container"), Count); Result != ELoadResult::Ok)
+		{
+			return Result;
+		}
+		if (!bMap && Wire.Children[0].FixedSize > 0)
+		{
+			return SkipBytes(Context, int64(Count) * Wire.Children[0].FixedSize, Limit);
+		}
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			for (const FWireType& Child : Wire.Children)
+			{
+				if (const ELoadResult Result = SkipValue(Context, Child, Limit); Result != ELoadResult::Ok)
+				{
+					return Result;
+				}
+			}
+		}
+		return ELoadResult::Ok;
+	}
+	default:
+		// Names, strings, paths: one compact string.
+		return ReadStringBytes(Context, Limit, Ignored);
+	}
 }
 
 // A saved path's object among live objects (loaded when the archive asks for that), of Class.
@@ -712,59 +1456,80 @@ void LogUnresolvedReference(FArchive& Ar, const FProperty* Property, const FStri
 }
 
 // Reads an entry name into OutValue; bOutKnown is false (and OutValue untouched) for a name the enum lacks.
-bool LoadEnumValue(FArchive& Ar, const FProperty* Property, const UEnum* Enum, int64& OutValue, bool& bOutKnown)
+ELoadResult LoadEnumValue(FLoadContext& Context, const FProperty* Property, const UEnum* Enum, int64 Limit, int64& OutValue, bool& bOutKnown)
 {
 	FString EntryName;
-	Ar << EntryName;
 	bOutKnown = false;
-	if (Ar.IsError())
+	if (const ELoadResult Result = ReadString(Context, Limit, EntryName); Result != ELoadResult::Ok)
 	{
-		return false;
+		return Result;
 	}
 	const int32 Index = EntryName.IsEmpty() ? INDEX_NONE : Enum->GetIndexByNameString(EntryName);
 	if (Index == INDEX_NONE)
 	{
 		if (!EntryName.IsEmpty() && !EntryName.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 		{
-			UE_LOG(LogSerialization, Warning, TEXT("%s: '%s' is not an entry of %s; %s keeps its value"), *Ar.GetArchiveName(), *EntryName,
+			UE_LOG(LogSerialization, Warning, TEXT("%s: '%s' is not an entry of %s; %s keeps its value"), *Context.Ar.GetArchiveName(), *EntryName,
 				*Enum->GetName(), *Property->GetName());
 		}
-		return true;
+		return ELoadResult::Ok;
 	}
 	OutValue = Enum->GetValueByIndex(Index);
 	bOutKnown = true;
-	return true;
+	return ELoadResult::Ok;
 }
 
-ELoadResult LoadValue(FLoadContext& Context, const FPropertyInfo& Info, void* Value, int64 Limit, bool bExactEnd);
+ELoadResult LoadValue(FLoadContext& Context, const FBinding& Binding, void* Value, int64 Limit);
 
-ELoadResult LoadArray(FLoadContext& Context, const FArrayProperty* ArrayProperty, void* Value, int64 Limit)
+// The fields of a struct in the stream's layout, into the struct here.
+ELoadResult LoadFields(FLoadContext& Context, const FBinding& Binding, void* Data, int64 Limit)
 {
-	FArchive& Ar = Context.Ar;
-	const FPropertyInfo& Inner = Context.Types.GetProperty(ArrayProperty->Inner);
-	int32 Count = 0;
-	Ar << Count;
-	if (Ar.IsError())
+	const FWireType& Wire = *Binding.Wire;
+	for (int32 Index = 0; Index < Binding.Children.Num(); ++Index)
 	{
-		return ELoadResult::Failed;
+		const FBinding& Field = Binding.Children[Index];
+		const int32 LocalCount = Field.Local ? Field.Local->Property->ArrayDim : 0;
+		for (int32 Element = 0; Element < Wire.FieldCounts[Index]; ++Element)
+		{
+			const ELoadResult Result = Element < LocalCount
+				? LoadValue(Context, Field, Field.Local->Property->ContainerPtrToValuePtr<void>(Data, Element), Limit)
+				: SkipValue(Context, *Field.Wire, Limit);
+			if (Result != ELoadResult::Ok)
+			{
+				return Result;
+			}
+		}
 	}
-	const ELoadResult CountResult = CheckCount(Context, Count, Inner.MinSerializedSize, ArrayProperty->Inner->GetElementSize(), Limit, TEXT("array"));
-	if (CountResult != ELoadResult::Ok)
+	return ELoadResult::Ok;
+}
+
+ELoadResult LoadArray(FLoadContext& Context, const FBinding& Binding, void* Value, int64 Limit)
+{
+	const FArrayProperty* ArrayProperty = static_cast<const FArrayProperty*>(Binding.Local->Property);
+	const FBinding& Inner = Binding.Children[0];
+	const int32 Stride = ArrayProperty->Inner->GetElementSize();
+	int32 Count = 0;
+	if (const ELoadResult Result = ReadCount(Context, Inner.Wire->MinSize, Stride, Limit, TEXT("array"), Count); Result != ELoadResult::Ok)
 	{
-		return CountResult;
+		return Result;
 	}
 	FScriptArrayHelper Helper(ArrayProperty, Value);
 	Helper.EmptyValues();
 	Helper.Resize(Count);
-	if (Count > 0 && Inner.Kind == EValueKind::Numeric)
+	if (Count == 0)
 	{
-		Ar.Serialize(Helper.GetRawPtr(0), int64(Count) * ArrayProperty->Inner->GetElementSize());
-		return Ar.IsError() ? ELoadResult::Failed : ELoadResult::Ok;
+		return ELoadResult::Ok;
+	}
+	uint8* Elements = Helper.GetRawPtr(0);
+	if (Inner.Local->Kind == EValueKind::Numeric)
+	{
+		// The count was checked against the bytes left, so the block is there.
+		Context.Ar.Serialize(Elements, int64(Count) * Stride);
+		return Context.Ar.IsError() ? ELoadResult::Failed : ELoadResult::Ok;
 	}
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		const ELoadResult Result = LoadValue(Context, Inner, Helper.GetRawPtr(Index), Limit, false);
-		if (Result != ELoadResult::Ok)
+		if (const ELoadResult Result = LoadValue(Context, Inner, Elements + int64(Index) * Stride, Limit); Result != ELoadResult::Ok)
 		{
 			return Result;
 		}
@@ -772,29 +1537,22 @@ ELoadResult LoadArray(FLoadContext& Context, const FArrayProperty* ArrayProperty
 	return ELoadResult::Ok;
 }
 
-ELoadResult LoadSet(FLoadContext& Context, const FSetProperty* SetProperty, void* Value, int64 Limit)
+ELoadResult LoadSet(FLoadContext& Context, const FBinding& Binding, void* Value, int64 Limit)
 {
-	FArchive& Ar = Context.Ar;
-	const FProperty* ElementProperty = SetProperty->ElementProp;
-	const FPropertyInfo& ElementInfo = Context.Types.GetProperty(ElementProperty);
+	const FSetProperty* SetProperty = static_cast<const FSetProperty*>(Binding.Local->Property);
+	const FBinding& ElementBinding = Binding.Children[0];
 	int32 Count = 0;
-	Ar << Count;
-	if (Ar.IsError())
+	if (const ELoadResult Result = ReadCount(Context, ElementBinding.Wire->MinSize, SetProperty->ElementProp->GetElementSize(), Limit, TEXT("set"), Count);
+		Result != ELoadResult::Ok)
 	{
-		return ELoadResult::Failed;
-	}
-	const ELoadResult CountResult = CheckCount(Context, Count, ElementInfo.MinSerializedSize, ElementProperty->GetElementSize(), Limit, TEXT("set"));
-	if (CountResult != ELoadResult::Ok)
-	{
-		return CountResult;
+		return Result;
 	}
 	FScriptSetHelper Helper(SetProperty, Value);
 	Helper.EmptyElements();
-	FScratchValue Element(ElementProperty);
+	FScratchValue Element(SetProperty->ElementProp);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		const ELoadResult Result = LoadValue(Context, ElementInfo, Element.Get(), Limit, false);
-		if (Result != ELoadResult::Ok)
+		if (const ELoadResult Result = LoadValue(Context, ElementBinding, Element.Get(), Limit); Result != ELoadResult::Ok)
 		{
 			return Result;
 		}
@@ -804,23 +1562,17 @@ ELoadResult LoadSet(FLoadContext& Context, const FSetProperty* SetProperty, void
 	return ELoadResult::Ok;
 }
 
-ELoadResult LoadMap(FLoadContext& Context, const FMapProperty* MapProperty, void* Value, int64 Limit)
+ELoadResult LoadMap(FLoadContext& Context, const FBinding& Binding, void* Value, int64 Limit)
 {
-	FArchive& Ar = Context.Ar;
-	int32 Count = 0;
-	Ar << Count;
-	if (Ar.IsError())
-	{
-		return ELoadResult::Failed;
-	}
-	const FPropertyInfo& KeyInfo = Context.Types.GetProperty(MapProperty->KeyProp);
-	const FPropertyInfo& ValueInfo = Context.Types.GetProperty(MapProperty->ValueProp);
-	const int64 PairBytes = KeyInfo.MinSerializedSize + ValueInfo.MinSerializedSize;
+	const FMapProperty* MapProperty = static_cast<const FMapProperty*>(Binding.Local->Property);
+	const FBinding& KeyBinding = Binding.Children[0];
+	const FBinding& ValueBinding = Binding.Children[1];
+	const int64 PairBytes = KeyBinding.Wire->MinSize + ValueBinding.Wire->MinSize;
 	const int64 PairMemory = int64(MapProperty->KeyProp->GetElementSize()) + MapProperty->ValueProp->GetElementSize();
-	const ELoadResult CountResult = CheckCount(Context, Count, PairBytes, PairMemory, Limit, TEXT("map"));
-	if (CountResult != ELoadResult::Ok)
+	int32 Count = 0;
+	if (const ELoadResult Result = ReadCount(Context, PairBytes, PairMemory, Limit, TEXT("map"), Count); Result != ELoadResult::Ok)
 	{
-		return CountResult;
+		return Result;
 	}
 	FScriptMapHelper Helper(MapProperty, Value);
 	Helper.EmptyValues();
@@ -828,10 +1580,10 @@ ELoadResult LoadMap(FLoadContext& Context, const FMapProperty* MapProperty, void
 	FScratchValue PairValue(MapProperty->ValueProp);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		ELoadResult Result = LoadValue(Context, KeyInfo, Key.Get(), Limit, false);
+		ELoadResult Result = LoadValue(Context, KeyBinding, Key.Get(), Limit);
 		if (Result == ELoadResult::Ok)
 		{
-			Result = LoadValue(Context, ValueInfo, PairValue.Get(), Limit, false);
+			Result = LoadValue(Context, ValueBinding, PairValue.Get(), Limit);
 		}
 		if (Result != ELoadResult::Ok)
 		{
@@ -844,32 +1596,116 @@ ELoadResult LoadMap(FLoadContext& Context, const FMapProperty* MapProperty, void
 	return ELoadResult::Ok;
 }
 
-// Reads one value of Property into Value; Limit is where the enclosing tag's bytes end, and with
-// bExactEnd the value must end there. A single value is stored only once it is read whole and
-// within those bounds; containers and structs fill in place.
-ELoadResult LoadValue(FLoadContext& Context, const FPropertyInfo& Info, void* Value, int64 Limit, bool bExactEnd)
+ELoadResult LoadObjectReference(FLoadContext& Context, const FProperty* Property, void* Value, int64 Limit)
 {
 	FArchive& Ar = Context.Ar;
-	const FProperty* Property = Info.Property;
-	// Failed when the archive failed; Corrupt when the value read past (or, exactly, short of) its end.
-	const auto CheckRead = [&]() -> ELoadResult
+	FString Path;
+	if (const ELoadResult Result = ReadString(Context, Limit, Path); Result != ELoadResult::Ok)
 	{
-		if (Ar.IsError())
+		return Result;
+	}
+	bool bResolved = true;
+	if (const FInterfaceProperty* InterfaceProperty = CastField<FInterfaceProperty>(Property))
+	{
+		UObject* Object = ResolveObjectPath(Context, Path, UObject::StaticClass(), bResolved);
+		if (!bResolved || !InterfaceProperty->SetObjectValue(Value, Object))
 		{
-			return ELoadResult::Failed;
+			LogUnresolvedReference(Ar, Property, Path, InterfaceProperty->GetInterfaceClass());
+			InterfaceProperty->SetObjectValue(Value, nullptr);
 		}
-		const int64 End = Ar.Tell();
-		return (bExactEnd ? End == Limit : End <= Limit) ? ELoadResult::Ok : ELoadResult::Corrupt;
-	};
+		return ELoadResult::Ok;
+	}
+	const FObjectPropertyBase* ObjectProperty = static_cast<const FObjectPropertyBase*>(Property);
+	if (const FClassProperty* ClassProperty = CastField<FClassProperty>(Property))
+	{
+		UClass* Class = Cast<UClass>(ResolveObjectPath(Context, Path, UClass::StaticClass(), bResolved));
+		UClass* MetaClass = ClassProperty->GetMetaClass();
+		if (Class && MetaClass && !Class->IsChildOf(MetaClass))
+		{
+			Class = nullptr;
+			bResolved = false;
+		}
+		if (!bResolved)
+		{
+			LogUnresolvedReference(Ar, Property, Path, MetaClass);
+		}
+		ObjectProperty->SetObjectPropertyValue(Value, Class);
+		return ELoadResult::Ok;
+	}
+	UClass* RequiredClass = ObjectProperty->GetPropertyClass() ? ObjectProperty->GetPropertyClass() : UObject::StaticClass();
+	UObject* Object = ResolveObjectPath(Context, Path, RequiredClass, bResolved);
+	if (!bResolved)
+	{
+		LogUnresolvedReference(Ar, Property, Path, RequiredClass);
+	}
+	ObjectProperty->SetObjectPropertyValue(Value, Object);
+	return ELoadResult::Ok;
+}
+
+ELoadResult LoadText(FLoadContext& Context, void* Value, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	if (Ar.InlineTell() + 5 > Limit)
+	{
+		return FailedOrCorrupt(Context);
+	}
+	uint32 Flags = 0;
+	int8 Storage = 0;
+	Ar << Flags;
+	Ar << Storage;
+	if (Ar.IsError())
+	{
+		return ELoadResult::Failed;
+	}
+	if (Storage == 0)
+	{
+		FString Namespace;
+		FString Key;
+		FString Source;
+		ELoadResult Result = ReadString(Context, Limit, Namespace);
+		Result = Result == ELoadResult::Ok ? ReadString(Context, Limit, Key) : Result;
+		Result = Result == ELoadResult::Ok ? ReadString(Context, Limit, Source) : Result;
+		if (Result == ELoadResult::Ok)
+		{
+			*static_cast<FText*>(Value) = FText::AsLocalizable_Advanced(Namespace, Key, Source);
+		}
+		return Result;
+	}
+	if (Storage != -1)
+	{
+		return ELoadResult::Corrupt;
+	}
+	FString Display;
+	const ELoadResult Result = ReadString(Context, Limit, Display);
+	if (Result == ELoadResult::Ok)
+	{
+		*static_cast<FText*>(Value) = Display.IsEmpty() ? FText::GetEmpty()
+			: (Flags & ETextFlag::CultureInvariant) != 0 ? FText::AsCultureInvariant(MoveTemp(Display))
+			: FText::FromString(MoveTemp(Display));
+	}
+	return Result;
+}
+
+// Reads one value as Binding says into Value; it must end by Limit (where its tag's bytes end). A
+// single value is stored only once it is read whole; containers and structs fill in place.
+ELoadResult LoadValue(FLoadContext& Context, const FBinding& Binding, void* Value, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	const FPropertyInfo& Info = *Binding.Local;
+	const FProperty* Property = Info.Property;
+	if (Info.FixedSize > 0 && Info.FixedSize > Limit - Ar.InlineTell())
+	{
+		return ELoadResult::Corrupt;
+	}
 	switch (Info.Kind)
 	{
 	case EValueKind::Bool:
 	{
 		uint8 bValue = 0;
-		Ar << bValue;
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
+		Ar.SerializeInline(&bValue, 1);
+		if (Ar.IsError())
 		{
-			return Read;
+			return ELoadResult::Failed;
 		}
 		if (bValue > 1)
 		{
@@ -879,169 +1715,103 @@ ELoadResult LoadValue(FLoadContext& Context, const FPropertyInfo& Info, void* Va
 		return ELoadResult::Ok;
 	}
 	case EValueKind::Numeric:
-	{
-		uint8 Bytes[sizeof(uint64)] = {};
-		const int32 Size = Property->GetElementSize();
-		if (Size <= 0 || Size > int32(sizeof(Bytes)))
+		switch (Info.FixedSize)
 		{
-			return ELoadResult::Corrupt;
+		case 1:
+			Ar.SerializeInline(Value, 1);
+			break;
+		case 2:
+			Ar.SerializeInline(Value, 2);
+			break;
+		case 4:
+			Ar.SerializeInline(Value, 4);
+			break;
+		default:
+			Ar.SerializeInline(Value, 8);
+			break;
 		}
-		Ar.Serialize(Bytes, Size);
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
-		{
-			return Read;
-		}
-		std::memcpy(Value, Bytes, size_t(Size));
-		return ELoadResult::Ok;
-	}
+		return Ar.IsError() ? ELoadResult::Failed : ELoadResult::Ok;
 	case EValueKind::ByteEnum:
+	case EValueKind::Enum:
 	{
+		const bool bByte = Info.Kind == EValueKind::ByteEnum;
+		const UEnum* Enum = bByte ? static_cast<const FByteProperty*>(Property)->Enum : static_cast<const FEnumProperty*>(Property)->GetEnum();
 		int64 EnumValue = 0;
 		bool bKnown = false;
-		if (!LoadEnumValue(Ar, Property, static_cast<const FByteProperty*>(Property)->Enum, EnumValue, bKnown))
+		if (const ELoadResult Result = LoadEnumValue(Context, Property, Enum, Limit, EnumValue, bKnown); Result != ELoadResult::Ok)
 		{
-			return ELoadResult::Failed;
+			return Result;
 		}
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
-		{
-			return Read;
-		}
-		if (bKnown)
+		if (bKnown && bByte)
 		{
 			*static_cast<uint8*>(Value) = static_cast<uint8>(EnumValue);
 		}
-		return ELoadResult::Ok;
-	}
-	case EValueKind::Enum:
-	{
-		const FEnumProperty* EnumProperty = static_cast<const FEnumProperty*>(Property);
-		int64 EnumValue = 0;
-		bool bKnown = false;
-		if (!LoadEnumValue(Ar, Property, EnumProperty->GetEnum(), EnumValue, bKnown))
+		else if (bKnown)
 		{
-			return ELoadResult::Failed;
-		}
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
-		{
-			return Read;
-		}
-		if (bKnown)
-		{
-			EnumProperty->GetUnderlyingProperty()->SetIntPropertyValue(Value, EnumValue);
+			static_cast<const FEnumProperty*>(Property)->GetUnderlyingProperty()->SetIntPropertyValue(Value, EnumValue);
 		}
 		return ELoadResult::Ok;
 	}
 	case EValueKind::Name:
 	{
-		FName Name;
-		Ar << Name;
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
+		std::string_view Bytes;
+		const ELoadResult Result = ReadStringBytes(Context, Limit, Bytes);
+		if (Result == ELoadResult::Ok)
 		{
-			return Read;
+			*static_cast<FName*>(Value) = Bytes.empty() ? FName() : FName(Bytes);
 		}
-		*static_cast<FName*>(Value) = Name;
-		return ELoadResult::Ok;
+		return Result;
 	}
 	case EValueKind::Str:
 	{
-		FString String;
-		Ar << String;
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
+		std::string_view Bytes;
+		const ELoadResult Result = ReadStringBytes(Context, Limit, Bytes);
+		if (Result == ELoadResult::Ok)
 		{
-			return Read;
+			*static_cast<FString*>(Value) = FString(int32(Bytes.size()), Bytes.data());
 		}
-		*static_cast<FString*>(Value) = MoveTemp(String);
-		return ELoadResult::Ok;
+		return Result;
 	}
 	case EValueKind::Text:
-	{
-		FText Text;
-		Ar << Text;
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
-		{
-			return Read;
-		}
-		*static_cast<FText*>(Value) = MoveTemp(Text);
-		return ELoadResult::Ok;
-	}
+		return LoadText(Context, Value, Limit);
 	case EValueKind::NativeStruct:
+		// Its bytes are there (checked above) and it reads exactly them.
+		Info.NativeSerializer(Ar, Value);
+		return Ar.IsError() ? ELoadResult::Failed : ELoadResult::Ok;
+	case EValueKind::SoftPathStruct:
 	{
-		FScratchValue Loaded(Property);
-		Info.NativeSerializer(Ar, Loaded.Get());
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
+		FString Path;
+		const ELoadResult Result = ReadString(Context, Limit, Path);
+		if (Result == ELoadResult::Ok)
 		{
-			return Read;
+			static_cast<FSoftObjectPath*>(Value)->SetPath(Path);
 		}
-		Property->CopySingleValue(Value, Loaded.Get());
-		return ELoadResult::Ok;
+		return Result;
 	}
 	case EValueKind::TaggedStruct:
-		return LoadList(Context, static_cast<const FStructProperty*>(Property)->Struct, Value, Limit);
+		return Binding.Wire->Type == EPropertyWireType::StructLayout ? LoadFields(Context, Binding, Value, Limit)
+			: LoadList(Context, StructOf(Info), Value, Limit);
 	case EValueKind::Object:
 	case EValueKind::Weak:
 	case EValueKind::Class:
 	case EValueKind::Interface:
-	{
-		FString Path;
-		Ar << Path;
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
-		{
-			return Read;
-		}
-		bool bResolved = true;
-		if (const FInterfaceProperty* InterfaceProperty = CastField<FInterfaceProperty>(Property))
-		{
-			UObject* Object = ResolveObjectPath(Context, Path, UObject::StaticClass(), bResolved);
-			if (!bResolved || !InterfaceProperty->SetObjectValue(Value, Object))
-			{
-				LogUnresolvedReference(Ar, Property, Path, InterfaceProperty->GetInterfaceClass());
-				InterfaceProperty->SetObjectValue(Value, nullptr);
-			}
-			return ELoadResult::Ok;
-		}
-		const FObjectPropertyBase* ObjectProperty = static_cast<const FObjectPropertyBase*>(Property);
-		if (const FClassProperty* ClassProperty = CastField<FClassProperty>(Property))
-		{
-			UClass* Class = Cast<UClass>(ResolveObjectPath(Context, Path, UClass::StaticClass(), bResolved));
-			UClass* MetaClass = ClassProperty->GetMetaClass();
-			if (Class && MetaClass && !Class->IsChildOf(MetaClass))
-			{
-				Class = nullptr;
-				bResolved = false;
-			}
-			if (!bResolved)
-			{
-				LogUnresolvedReference(Ar, Property, Path, MetaClass);
-			}
-			ObjectProperty->SetObjectPropertyValue(Value, Class);
-			return ELoadResult::Ok;
-		}
-		UClass* RequiredClass = ObjectProperty->GetPropertyClass() ? ObjectProperty->GetPropertyClass() : UObject::StaticClass();
-		UObject* Object = ResolveObjectPath(Context, Path, RequiredClass, bResolved);
-		if (!bResolved)
-		{
-			LogUnresolvedReference(Ar, Property, Path, RequiredClass);
-		}
-		ObjectProperty->SetObjectPropertyValue(Value, Object);
-		return ELoadResult::Ok;
-	}
+		return LoadObjectReference(Context, Property, Value, Limit);
 	case EValueKind::Soft:
 	{
 		FString Path;
-		Ar << Path;
-		if (const ELoadResult Read = CheckRead(); Read != ELoadResult::Ok)
+		const ELoadResult Result = ReadString(Context, Limit, Path);
+		if (Result == ELoadResult::Ok)
 		{
-			return Read;
+			*static_cast<FSoftObjectPtr*>(Value) = FSoftObjectPath(Path);
 		}
-		*static_cast<FSoftObjectPtr*>(Value) = FSoftObjectPath(Path);
-		return ELoadResult::Ok;
+		return Result;
 	}
 	case EValueKind::Array:
-		return LoadArray(Context, static_cast<const FArrayProperty*>(Property), Value, Limit);
+		return LoadArray(Context, Binding, Value, Limit);
 	case EValueKind::Set:
-		return LoadSet(Context, static_cast<const FSetProperty*>(Property), Value, Limit);
+		return LoadSet(Context, Binding, Value, Limit);
 	case EValueKind::Map:
-		return LoadMap(Context, static_cast<const FMapProperty*>(Property), Value, Limit);
+		return LoadMap(Context, Binding, Value, Limit);
 	case EValueKind::Unsupported:
 		break;
 	}
@@ -1067,112 +1837,31 @@ bool IsContainerEmpty(const FProperty* Property, const void* Value)
 	return !MapProperty || FScriptMapHelper(MapProperty, Value).Num() == 0;
 }
 
-struct FNestingScope
-{
-	explicit FNestingScope(FLoadContext& InContext)
-		: Context(InContext)
-	{
-		++Context.Depth;
-	}
-	~FNestingScope() { --Context.Depth; }
-	FNestingScope(const FNestingScope&) = delete;
-	FNestingScope& operator=(const FNestingScope&) = delete;
-
-	FLoadContext& Context;
-};
-
-
-// Reads the tag of Expected (or the end of the list, when Expected is null) if the stream holds it
-// exactly as this build writes it: most data comes from the same layout, so one compare spares
-// reading and looking up names. On any difference the stream is left where it was.
-bool TryReadExpectedTag(FLoadContext& Context, const FPropertyInfo* Expected, FPropertyTag& OutTag)
-{
-	FArchive& Ar = Context.Ar;
-	const int64 Start = Ar.Tell();
-	if (!Expected)
-	{
-		uint8 Bytes[sizeof(EndOfListBytes)];
-		if (Context.StreamEnd - Start < int64(sizeof(Bytes)))
-		{
-			return false;
-		}
-		Ar.Serialize(Bytes, sizeof(Bytes));
-		if (!Ar.IsError() && std::memcmp(Bytes, EndOfListBytes, sizeof(Bytes)) == 0)
-		{
-			OutTag.bEndOfList = true;
-			return true;
-		}
-		Ar.Seek(Start);
-		return false;
-	}
-	const int32 HeadSize = Expected->TagHead.Num();
-	const int32 TailStart = HeadSize + 8;
-	const int32 TailSize = Expected->TagTail.Num();
-	const int32 Total = TailStart + TailSize + (Expected->Kind == EValueKind::Bool ? 1 : 0);
-	if (Context.StreamEnd - Start < Total)
-	{
-		return false;
-	}
-	if (Context.TagBuffer.Num() < Total)
-	{
-		Context.TagBuffer.SetNumUninitialized(Total);
-	}
-	uint8* Bytes = Context.TagBuffer.GetData();
-	Ar.Serialize(Bytes, Total);
-	if (Ar.IsError() || std::memcmp(Bytes, Expected->TagHead.GetData(), size_t(HeadSize)) != 0 ||
-		(TailSize > 0 && std::memcmp(Bytes + TailStart, Expected->TagTail.GetData(), size_t(TailSize)) != 0))
-	{
-		Ar.Seek(Start);
-		return false;
-	}
-	OutTag.Name = Expected->Property->GetFName();
-	std::memcpy(&OutTag.Size, Bytes + HeadSize, sizeof(int32));
-	std::memcpy(&OutTag.ArrayIndex, Bytes + HeadSize + 4, sizeof(int32));
-	OutTag.BoolVal = Expected->Kind == EValueKind::Bool ? Bytes[Total - 1] : 0;
-	return true;
-}
-
 // Reads tags into the properties of Data until "None". Limit is where the enclosing value ends
 // (the data's end at the top): a tag reaching past it makes the enclosing value corrupt.
 ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, int64 Limit)
 {
 	FArchive& Ar = Context.Ar;
 	FNestingScope Nesting(Context);
-	if (Context.Depth > MaxNestingDepth)
+	if (!Nesting.IsWithinLimit())
 	{
-		UE_LOG(LogSerialization, Warning, TEXT("%s: tagged properties nest more than %d deep"), *Ar.GetArchiveName(), MaxNestingDepth);
-		Ar.SetError();
 		return ELoadResult::Failed;
 	}
 	const FStructInfo& StructInfo = Context.Types.GetStruct(Struct);
-	int32 ExpectedIndex = 0;
 	for (;;)
 	{
 		FPropertyTag Tag;
-		const FPropertyInfo* Expected = StructInfo.Properties.IsValidIndex(ExpectedIndex) ? StructInfo.Properties[ExpectedIndex] : nullptr;
-		int32 MatchedIndex = INDEX_NONE;
-		if (TryReadExpectedTag(Context, Expected, Tag))
-		{
-			MatchedIndex = Expected ? ExpectedIndex : INDEX_NONE;
-		}
-		else
-		{
-			if (Ar.IsError())
-			{
-				return ELoadResult::Failed;
-			}
-			Ar << Tag;
-		}
+		Ar << Tag;
 		if (Ar.IsError())
 		{
 			return ELoadResult::Failed;
 		}
 		if (Tag.bEndOfList)
 		{
-			return ELoadResult::Ok;
+			return Ar.InlineTell() <= Limit ? ELoadResult::Ok : ELoadResult::Corrupt;
 		}
-		const int64 ValueStart = Ar.Tell();
-		if (Tag.Size < 0 || Tag.ArrayIndex < 0 || ValueStart > Context.StreamEnd - Tag.Size)
+		const int64 ValueStart = Ar.InlineTell();
+		if (ValueStart > Context.StreamEnd - Tag.Size)
 		{
 			UE_LOG(LogSerialization, Warning, TEXT("%s: tag of %s in %s claims %d bytes at offset %lld (index %d), past the end of the data"),
 				*Ar.GetArchiveName(), *Tag.Name.ToString(), *Struct->GetName(), Tag.Size, static_cast<long long>(ValueStart), Tag.ArrayIndex);
@@ -1184,61 +1873,71 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 		{
 			return ELoadResult::Corrupt;
 		}
-
-		if (MatchedIndex == INDEX_NONE)
+		const auto StepOver = [&]() -> bool
 		{
-			const FProperty* Found = Tag.Name.IsNone() ? nullptr : Struct->FindPropertyByName(Tag.Name);
-			const int32 FoundIndex = Found ? StructInfo.IndexOf(Found) : INDEX_NONE;
-			if (FoundIndex != INDEX_NONE && Tag.MatchesProperty(Found))
-			{
-				MatchedIndex = FoundIndex;
-			}
-			else if (FoundIndex != INDEX_NONE)
-			{
-				UE_LOG(LogSerialization, Log, TEXT("%s: %s.%s was saved as %s; its value is skipped"), *Ar.GetArchiveName(), *Struct->GetName(),
-					*Found->GetName(), *Tag.Type.ToString());
-			}
-		}
-		const FPropertyInfo* Info = MatchedIndex != INDEX_NONE ? StructInfo.Properties[MatchedIndex] : nullptr;
+			Ar.Seek(ValueEnd);
+			return !Ar.IsError();
+		};
+
+		// Older or newer data: a property that is gone, changed type, or is not loaded here.
+		const int32 Found = Tag.Name.IsNone() ? INDEX_NONE : StructInfo.IndexOfName(Tag.Name);
+		const FPropertyInfo* Info = Found != INDEX_NONE ? StructInfo.Properties[Found] : nullptr;
 		if (!Info || Tag.ArrayIndex >= Info->Property->ArrayDim)
 		{
-			// Older or newer data: a property that is gone, changed type, or is not loaded here.
-			Ar.Seek(ValueEnd);
-			if (Ar.IsError())
+			if (!StepOver())
 			{
 				return ELoadResult::Failed;
 			}
 			continue;
 		}
-		// Data of one layout comes in order: next is this property's next element, or the next property.
-		ExpectedIndex = Tag.ArrayIndex + 1 < Info->Property->ArrayDim ? MatchedIndex : MatchedIndex + 1;
+		FWireType Wire;
+		FBinding Binding;
+		const ELoadResult DescriptorResult = ReadDescriptor(Context, Wire, ValueEnd);
+		if (DescriptorResult == ELoadResult::Failed)
+		{
+			return ELoadResult::Failed;
+		}
+		if (DescriptorResult != ELoadResult::Ok || !Bind(Context, *Info, Wire, Binding))
+		{
+			UE_LOG(LogSerialization, Log, TEXT("%s: %s.%s was saved as another type; its value is skipped"), *Ar.GetArchiveName(), *Struct->GetName(),
+				*Info->Property->GetName());
+			if (!StepOver())
+			{
+				return ELoadResult::Failed;
+			}
+			continue;
+		}
 
 		const FProperty* Property = Info->Property;
 		void* Value = Property->ContainerPtrToValuePtr<void>(Data, Tag.ArrayIndex);
-		ELoadResult Result = ELoadResult::Ok;
+		// A container is emptied before it fills, so keep what it held in case the value fails.
 		std::unique_ptr<FScratchValue> Backup;
-		if (Info->Kind == EValueKind::Bool)
+		if (IsContainer(Info->Kind) && !IsContainerEmpty(Property, Value))
 		{
-			if (Tag.Size != 0 || Tag.BoolVal > 1)
-			{
-				Result = ELoadResult::Corrupt;
-			}
-			else
-			{
-				static_cast<const FBoolProperty*>(Property)->SetPropertyValue(Value, Tag.BoolVal != 0);
-			}
+			Backup = std::make_unique<FScratchValue>(Property);
+			Property->CopySingleValue(Backup->Get(), Value);
+		}
+		ELoadResult Result = ELoadResult::Ok;
+		if (Info->FixedSize > 0)
+		{
+			// A value of known size that does not fill its tag exactly is not trusted.
+			Result = ValueEnd - Ar.InlineTell() == Info->FixedSize ? LoadValue(Context, Binding, Value, ValueEnd) : ELoadResult::Corrupt;
+		}
+		else if (IsContainer(Info->Kind) || Info->Kind == EValueKind::TaggedStruct)
+		{
+			Result = LoadValue(Context, Binding, Value, ValueEnd);
 		}
 		else
 		{
-			// A container is emptied before it fills, so keep what it held in case the value fails.
-			if (IsContainer(Info->Kind) && !IsContainerEmpty(Property, Value))
+			// Any other single value is stored only once it is read whole and ends with its tag.
+			FScratchValue Loaded(Property);
+			Result = LoadValue(Context, Binding, Loaded.Get(), ValueEnd);
+			if (Result == ELoadResult::Ok && Ar.InlineTell() == ValueEnd)
 			{
-				Backup = std::make_unique<FScratchValue>(Property);
-				Property->CopySingleValue(Backup->Get(), Value);
+				Property->CopySingleValue(Value, Loaded.Get());
 			}
-			Result = LoadValue(Context, *Info, Value, ValueEnd, true);
 		}
-		const int64 ReadEnd = Ar.Tell();
+		const int64 ReadEnd = Ar.InlineTell();
 		if (Result == ELoadResult::Ok && !Ar.IsError() && ReadEnd == ValueEnd)
 		{
 			continue;
@@ -1260,8 +1959,7 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 		}
 		UE_LOG(LogSerialization, Warning, TEXT("%s: value of %s.%s is corrupt (read %lld of its %d bytes); skipped"), *Ar.GetArchiveName(),
 			*Struct->GetName(), *Property->GetName(), static_cast<long long>(ReadEnd - ValueStart), Tag.Size);
-		Ar.Seek(ValueEnd);
-		if (Ar.IsError())
+		if (!StepOver())
 		{
 			return ELoadResult::Failed;
 		}
@@ -1310,8 +2008,8 @@ void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data, 
 			DefaultsStruct = Struct;
 		}
 		FTypeCache Types(Ar.IsSaveGame());
-		FSaveContext Context{Ar, Types, Ar.Tell() != INDEX_NONE};
-		SaveList(Context, Struct, Data, Defaults ? DefaultsStruct : nullptr, DefaultsStruct ? Defaults : nullptr);
+		FSaveContext Context(Ar, Types);
+		SaveList(Context, Ar, Struct, Data, Defaults ? DefaultsStruct : nullptr, DefaultsStruct ? Defaults : nullptr);
 	}
 }
 

@@ -1,24 +1,34 @@
 #pragma once
 
 // Tagged-property serialisation: the reflected properties of an object or struct, each as a tag
-// (Serialization/PropertyTag.h) followed by its value, the list ended by the name "None". A reader
-// matches tags to properties by name and type and steps over the rest by their size, so data
-// written by an older or newer layout of the same type still loads.
+// (Serialization/PropertyTag.h: name, size, type descriptor) followed by its value, the list ended
+// by the name "None". A reader matches tags to properties by name and type and steps over the rest
+// by their size, so data written by an older or newer layout of the same type still loads.
 //
-// Values: numbers as their bytes; bools in the tag; enums by entry name (reordered entries still
-// load); FName, FString, FText through the archive's operators; structs as a nested tagged list,
-// except the core math and value types (FVector, FRotator, FTransform, FGuid, ...), which keep
-// their archive operators; TArray and TSet as count + elements, TMap as count + key/value pairs;
-// object, class, interface and weak references as path names ("None" for null), found again on
-// load; soft references as their path. Delegates and Transient properties are never written.
+// Values: numbers as their bytes; bools as one byte; enums by entry name (reordered entries still
+// load); names, strings and paths as compact strings (UTF-8 after a varint length); texts as flags,
+// storage kind and their strings; structs as a nested tagged list, except the core math and value
+// types (FVector, FRotator, FTransform, FGuid, ...), which keep their archive operators; TArray and
+// TSet as a varint count + elements, TMap as a count + key/value pairs; object, class, interface and
+// weak references as path names (empty for null), found again on load; soft references as their
+// path. Delegates and Transient properties are never written.
 //
-// With Ar.ArIsSaveGame set only SaveGame properties are written or read, in nested structs too
-// (a struct property must itself be SaveGame to be entered).
+// Elements of containers carry no tags: the container's descriptor gives an element struct's
+// layout (its fields' names and types) once, and each element is its fields' values in that
+// order. A reader matches the layout's fields to its own by name and type, so elements of an older
+// or newer layout load the fields both know and keep defaults for the rest.
 //
-// Loading never trusts the stream: a tag whose size runs past the data, a count that cannot fit,
-// or a value the archive cannot read sets the archive's error flag and stops (properties not yet
-// reached keep their values). A value that reads more or fewer bytes than its tag says is logged
-// and stepped over, and the list goes on.
+// Sizes are written before what they measure, never patched in afterwards: a value whose size is
+// not known ahead is written into a buffer first (one per nesting depth, reused), so any saving
+// archive gets the same bytes.
+//
+// With Ar.ArIsSaveGame set only SaveGame properties are written or read, in nested structs and
+// element layouts too (a struct property must itself be SaveGame to be entered).
+//
+// Loading never trusts the stream: a tag, count or string that runs past the data, or a value the
+// archive cannot read sets the archive's error flag and stops (properties not yet reached keep
+// their values). A value that reads more or fewer bytes than its tag says, or whose descriptor
+// cannot be read, is logged and stepped over, and the list goes on.
 
 #include "CoreTypes.h"
 #include "UObject/Class.h"

@@ -90,3 +90,45 @@ TEST(MemoryArchive, ReaderViewStaysInsideItsSlice)
 	EXPECT_EQ(Past, 0);
 	EXPECT_TRUE(Reader.IsError());
 }
+
+// Small values move inline while the writer sits at the array's end; seeks and the reader's
+// bounds behave as they do for every other write.
+TEST(MemoryArchive, SmallValuesFollowSeeksAndBounds)
+{
+	TArray<uint8> Bytes;
+	FMemoryWriter Writer(Bytes);
+	for (uint32 Index = 0; Index < 300; ++Index)
+	{
+		Writer << Index;
+		ASSERT_EQ(Writer.Tell(), int64(Index + 1) * 4);
+	}
+	Writer.Seek(4);
+	uint32 Replaced = 0xDEADBEEF;
+	Writer << Replaced;
+	EXPECT_EQ(Writer.Tell(), 8);
+	EXPECT_EQ(Bytes.Num(), 1200);
+	Writer.Seek(Bytes.Num());
+	uint8 Tail = 0x5A;
+	Writer << Tail;
+	ASSERT_EQ(Bytes.Num(), 1201);
+	EXPECT_EQ(Bytes.Last(), 0x5A);
+
+	// The caller may fill the array after making the reader; the reader sees what is there at its first read.
+	TArray<uint8> Later;
+	FMemoryReader Reader(Later);
+	Later = Bytes;
+	uint32 Value = 0;
+	Reader << Value;
+	EXPECT_EQ(Value, 0u);
+	Reader << Value;
+	EXPECT_EQ(Value, 0xDEADBEEF);
+	Reader.Seek(1196);
+	Reader << Value;
+	EXPECT_EQ(Value, 299u);
+	EXPECT_FALSE(Reader.IsError());
+	uint16 Past = 1;
+	Reader << Past;
+	EXPECT_EQ(Past, 0);
+	EXPECT_TRUE(Reader.IsError());
+	EXPECT_EQ(Reader.Tell(), 1200);
+}

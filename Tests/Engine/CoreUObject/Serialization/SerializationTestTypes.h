@@ -391,3 +391,77 @@ struct FSerialRecordV2
 	UPROPERTY()
 	int32 Added = 0;
 };
+
+// Two builds of a container's element: the later one dropped Removed, made Retyped a string,
+// added Added and lists its fields in another order.
+USTRUCT()
+struct FSerialElementV1
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	int32 Kept = 0;
+
+	UPROPERTY()
+	float Retyped = 0.0f;
+
+	UPROPERTY()
+	int32 Removed = 0;
+
+	UPROPERTY()
+	FString Label;
+
+	UPROPERTY()
+	FSerialPartV1 Part;
+};
+
+USTRUCT()
+struct FSerialElementV2
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	FString Label;
+
+	UPROPERTY()
+	int32 Added = 7;
+
+	UPROPERTY()
+	FString Retyped = TEXT("new default");
+
+	UPROPERTY()
+	FSerialPartV2 Part;
+
+	UPROPERTY()
+	int32 Kept = 0;
+};
+
+USTRUCT()
+struct FSerialBagV1
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	TArray<FSerialElementV1> List;
+
+	UPROPERTY()
+	TMap<FName, FSerialElementV1> ByName;
+
+	UPROPERTY()
+	int32 After = 0;
+};
+
+USTRUCT()
+struct FSerialBagV2
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	TArray<FSerialElementV2> List;
+
+	UPROPERTY()
+	TMap<FName, FSerialElementV2> ByName;
+
+	UPROPERTY()
+	int32 After = 0;
+};

@@ -66,59 +66,115 @@ void ReplaceAll(TArray<uint8>& Bytes, const char* From, const char* To)
 struct FTagLocation
 {
 	int32 TagOffset = INDEX_NONE;
+	// The size's varint: where it starts and how many bytes it takes.
 	int32 SizeOffset = INDEX_NONE;
+	int32 SizeBytes = 0;
+	// Where the bytes the size counts start: the type descriptor, then the value.
 	int32 ValueOffset = INDEX_NONE;
 	int32 Size = 0;
 };
 
-// Where the first tag naming Property sits: its name in the archive's string form starts it.
+TArray<uint8> CompactString(const char* Text)
+{
+	TArray<uint8> Bytes;
+	const int32 Length = int32(std::strlen(Text));
+	uint8 Count[CompactEncoding::MaxVarUIntBytes];
+	Bytes.Append(Count, CompactEncoding::EncodeVarUInt(uint64(Length), Count));
+	Bytes.Append(reinterpret_cast<const uint8*>(Text), Length);
+	return Bytes;
+}
+
+// Where Pattern first occurs at or after From, else INDEX_NONE.
+int32 Find(const TArray<uint8>& Bytes, const TArray<uint8>& Pattern, int32 From = 0)
+{
+	for (int32 Start = From; Start + Pattern.Num() <= Bytes.Num(); ++Start)
+	{
+		if (std::memcmp(Bytes.GetData() + Start, Pattern.GetData(), size_t(Pattern.Num())) == 0)
+		{
+			return Start;
+		}
+	}
+	return INDEX_NONE;
+}
+
+// Where the first tag naming Property sits: its name as a compact string starts it.
 FTagLocation LocateTag(const TArray<uint8>& Bytes, const char* Property)
 {
-	TArray<uint8> Pattern;
-	const int32 Count = int32(std::strlen(Property)) + 1;
-	Pattern.Append(reinterpret_cast<const uint8*>(&Count), 4);
-	Pattern.Append(reinterpret_cast<const uint8*>(Property), Count);
 	FTagLocation Location;
-	for (int32 Start = 0; Start + Pattern.Num() <= Bytes.Num(); ++Start)
+	const int32 Start = Find(Bytes, CompactString(Property));
+	if (Start != INDEX_NONE)
 	{
-		if (std::memcmp(Bytes.GetData() + Start, Pattern.GetData(), size_t(Pattern.Num())) != 0)
-		{
-			continue;
-		}
 		FMemoryReader Reader(Bytes);
 		Reader.Seek(Start);
 		FString Name;
-		FString Type;
-		Reader << Name << Type;
+		uint64 ArrayIndex = 0;
+		uint64 Size = 0;
+		CompactEncoding::ReadString(Reader, Name, 1024);
+		CompactEncoding::ReadVarUInt(Reader, ArrayIndex);
 		Location.TagOffset = Start;
 		Location.SizeOffset = int32(Reader.Tell());
-		Reader.Seek(Start);
-		FPropertyTag Tag;
-		Reader << Tag;
+		CompactEncoding::ReadVarUInt(Reader, Size);
 		Location.ValueOffset = int32(Reader.Tell());
-		Location.Size = Tag.Size;
-		break;
+		Location.SizeBytes = Location.ValueOffset - Location.SizeOffset;
+		Location.Size = int32(Size);
 	}
 	EXPECT_NE(Location.SizeOffset, INDEX_NONE) << Property;
 	return Location;
 }
 
-void PokeInt32(TArray<uint8>& Bytes, int32 Offset, int32 Value)
+// Replaces the varint at Offset with Value's (its bytes may grow or shrink); negative values go as
+// their 32-bit pattern, a count no int32 holds.
+void PokeVarUInt(TArray<uint8>& Bytes, int32 Offset, int64 Value)
 {
 	ASSERT_GE(Offset, 0);
-	ASSERT_LE(Offset + 4, Bytes.Num());
-	std::memcpy(Bytes.GetData() + Offset, &Value, 4);
+	ASSERT_LT(Offset, Bytes.Num());
+	FMemoryReader Reader(Bytes);
+	Reader.Seek(Offset);
+	uint64 Old = 0;
+	ASSERT_TRUE(CompactEncoding::ReadVarUInt(Reader, Old));
+	uint8 Encoded[CompactEncoding::MaxVarUIntBytes];
+	const int32 NumEncoded = CompactEncoding::EncodeVarUInt(Value < 0 ? uint64(uint32(int32(Value))) : uint64(Value), Encoded);
+	TArray<uint8> Result(Bytes.GetData(), Offset);
+	Result.Append(Encoded, NumEncoded);
+	Result.Append(Bytes.GetData() + Reader.Tell(), Bytes.Num() - int32(Reader.Tell()));
+	Bytes = MoveTemp(Result);
 }
 
-void PokeTagSize(TArray<uint8>& Bytes, const char* Property, int32 Size)
+void PokeTagSize(TArray<uint8>& Bytes, const char* Property, int64 Size)
 {
-	PokeInt32(Bytes, LocateTag(Bytes, Property).SizeOffset, Size);
+	PokeVarUInt(Bytes, LocateTag(Bytes, Property).SizeOffset, Size);
 }
 
-// The first four bytes of a value: an array's count, a string's length.
-void PokeValueStart(TArray<uint8>& Bytes, const char* Property, int32 Value)
+// Bytes of a descriptor without names (numbers, strings, containers of them).
+int32 PlainDescriptorSize(const TArray<uint8>& Bytes, int32 Offset)
 {
-	PokeInt32(Bytes, LocateTag(Bytes, Property).ValueOffset, Value);
+	const EPropertyWireType Type = EPropertyWireType(Bytes[Offset]);
+	if (Type == EPropertyWireType::Array || Type == EPropertyWireType::Set)
+	{
+		return 1 + PlainDescriptorSize(Bytes, Offset + 1);
+	}
+	if (Type == EPropertyWireType::Map)
+	{
+		const int32 Key = PlainDescriptorSize(Bytes, Offset + 1);
+		return 1 + Key + PlainDescriptorSize(Bytes, Offset + 1 + Key);
+	}
+	return 1;
+}
+
+// The varint a value starts with: an array's count, a string's length.
+void PokeValueStart(TArray<uint8>& Bytes, const char* Property, int64 Value)
+{
+	const FTagLocation Tag = LocateTag(Bytes, Property);
+	PokeVarUInt(Bytes, Tag.ValueOffset + PlainDescriptorSize(Bytes, Tag.ValueOffset), Value);
+}
+
+// Gives a tag's type (a container's element type) a code no build knows.
+void ForgetType(TArray<uint8>& Bytes, const char* Property)
+{
+	const int32 Offset = LocateTag(Bytes, Property).ValueOffset;
+	const EPropertyWireType Type = EPropertyWireType(Bytes[Offset]);
+	const bool bContainer = Type == EPropertyWireType::Array || Type == EPropertyWireType::Set;
+	Bytes[Offset + (bContainer ? 1 : 0)] = 0xEE;
 }
 
 // Quiets the warnings that damaged streams are expected to log.
@@ -504,8 +560,15 @@ TEST(TaggedProperties, DamagedStreamsFailOrSkipAsTheyShould)
 				TagTests::PokeTagSize(B, "First", TagTests::LocateTag(B, "Inner").TagOffset - TagTests::LocateTag(B, "First").ValueOffset);
 			},
 			false, -1, 1, 2, "title", 3},
-		{"unknown type", [](TArray<uint8>& B) { TagTests::ReplaceAll(B, "IntProperty", "IntPropertx"); }, false, -1, 1, -1, "title", -1},
-		{"bool tag holding 7", [](TArray<uint8>& B) { B[TagTests::LocateTag(B, "bEnabled").ValueOffset - 1] = 7; }, false, 1, 3, 2, "title", 3},
+		{"unknown type", [](TArray<uint8>& B)
+			{
+				for (const char* Property : {"First", "Numbers", "Count", "Values", "Saved", "Last"})
+				{
+					TagTests::ForgetType(B, Property);
+				}
+			},
+			false, -1, 1, -1, "title", -1},
+		{"bool tag holding 7", [](TArray<uint8>& B) { B[TagTests::LocateTag(B, "bEnabled").ValueOffset + 1] = 7; }, false, 1, 3, 2, "title", 3},
 	};
 
 	TagTests::FQuietSerializationLog Quiet;
@@ -556,5 +619,207 @@ TEST(TaggedProperties, CutStreamsFailAndDamagedBytesNeverReadOutside)
 		FMemoryReader Reader(Bytes);
 		SerializeStructTaggedProperties(Reader, Loaded);
 		EXPECT_LE(Reader.Tell(), Bytes.Num());
+	}
+}
+
+namespace TaggedPropertySerializerTestsPrivate
+{
+FSerialElementV1 MakeElementV1(int32 Kept, const TCHAR* Label)
+{
+	FSerialElementV1 Element;
+	Element.Kept = Kept;
+	Element.Retyped = 2.5f;
+	Element.Removed = -Kept;
+	Element.Label = Label;
+	Element.Part.Lost = 100 + Kept;
+	Element.Part.Shared = 200 + Kept;
+	return Element;
+}
+
+FSerialBagV1 MakeBagV1()
+{
+	FSerialBagV1 Bag;
+	Bag.List = {MakeElementV1(1, TEXT("alpha")), MakeElementV1(2, TEXT("beta")), MakeElementV1(3, TEXT("omega"))};
+	Bag.ByName.Add(FName(TEXT("North")), MakeElementV1(4, TEXT("north")));
+	Bag.ByName.Add(FName(TEXT("South")), MakeElementV1(5, TEXT("south")));
+	Bag.After = 42;
+	return Bag;
+}
+
+// The stream of an older build, read by the current one: the element types were only renamed in C++.
+TArray<uint8> SaveBagAsOlderBuild(FSerialBagV1& Bag)
+{
+	TArray<uint8> Bytes = SaveStruct(Bag);
+	ReplaceAll(Bytes, "SerialElementV1", "SerialElementV2");
+	ReplaceAll(Bytes, "SerialPartV1", "SerialPartV2");
+	return Bytes;
+}
+
+void ExpectElementFromOlderBuild(const FSerialElementV2* Element, int32 Kept, const TCHAR* Label)
+{
+	ASSERT_NE(Element, nullptr) << Label;
+	EXPECT_EQ(Element->Kept, Kept) << Label;
+	EXPECT_EQ(Element->Label, Label);
+	EXPECT_EQ(Element->Retyped, TEXT("new default")) << Label;
+	EXPECT_EQ(Element->Added, 7) << Label;
+	EXPECT_EQ(Element->Part.Shared, 200 + Kept) << Label;
+	EXPECT_EQ(Element->Part.Gained, 9) << Label;
+}
+}
+
+TEST(TaggedProperties, ContainersOfStructsNameTheirLayoutOnce)
+{
+	FSerialBagV1 Bag = TagTests::MakeBagV1();
+	for (int32 Index = 0; Index < 50; ++Index)
+	{
+		Bag.List.Add(TagTests::MakeElementV1(10 + Index, TEXT("x")));
+	}
+	const TArray<uint8> Bytes = TagTests::SaveStruct(Bag);
+	// One layout for the array and one for the map; the elements carry only values.
+	int32 FieldNames = 0;
+	for (int32 At = TagTests::Find(Bytes, TagTests::CompactString("Removed")); At != INDEX_NONE;
+		 At = TagTests::Find(Bytes, TagTests::CompactString("Removed"), At + 1))
+	{
+		++FieldNames;
+	}
+	EXPECT_EQ(FieldNames, 2);
+
+	FSerialBagV1 Loaded;
+	ASSERT_TRUE(TagTests::LoadStruct(Bytes, Loaded));
+	ASSERT_EQ(Loaded.List.Num(), Bag.List.Num());
+	for (int32 Index = 0; Index < Bag.List.Num(); ++Index)
+	{
+		EXPECT_TRUE(FSerialElementV1::StaticStruct()->CompareScriptStruct(&Loaded.List[Index], &Bag.List[Index], 0)) << Index;
+	}
+	ASSERT_NE(Loaded.ByName.Find(FName(TEXT("South"))), nullptr);
+	EXPECT_EQ(Loaded.ByName.Find(FName(TEXT("South")))->Part.Lost, 105);
+	EXPECT_EQ(Loaded.After, 42);
+}
+
+TEST(TaggedProperties, ElementsOfAnOlderLayoutLoadIntoTheNewerOneInArraysAndMaps)
+{
+	FSerialBagV1 Old = TagTests::MakeBagV1();
+	const TArray<uint8> Bytes = TagTests::SaveBagAsOlderBuild(Old);
+
+	FSerialBagV2 Current;
+	Current.After = -1;
+	ASSERT_TRUE(TagTests::LoadStruct(Bytes, Current));
+	ASSERT_EQ(Current.List.Num(), 3);
+	TagTests::ExpectElementFromOlderBuild(&Current.List[0], 1, TEXT("alpha"));
+	TagTests::ExpectElementFromOlderBuild(&Current.List[2], 3, TEXT("omega"));
+	ASSERT_EQ(Current.ByName.Num(), 2);
+	TagTests::ExpectElementFromOlderBuild(Current.ByName.Find(FName(TEXT("North"))), 4, TEXT("north"));
+	TagTests::ExpectElementFromOlderBuild(Current.ByName.Find(FName(TEXT("South"))), 5, TEXT("south"));
+	EXPECT_EQ(Current.After, 42);
+
+	// And the other way: the older build reads what it knows of the newer elements.
+	FSerialBagV2 Newer;
+	FSerialElementV2& Element = Newer.List.AddDefaulted_GetRef();
+	Element.Kept = 8;
+	Element.Label = TEXT("newer");
+	Element.Retyped = TEXT("text");
+	Element.Part.Shared = 6;
+	Newer.ByName.Add(FName(TEXT("East")), Element);
+	Newer.After = 5;
+	TArray<uint8> NewerBytes = TagTests::SaveStruct(Newer);
+	TagTests::ReplaceAll(NewerBytes, "SerialElementV2", "SerialElementV1");
+	TagTests::ReplaceAll(NewerBytes, "SerialPartV2", "SerialPartV1");
+	FSerialBagV1 Older;
+	ASSERT_TRUE(TagTests::LoadStruct(NewerBytes, Older));
+	ASSERT_EQ(Older.List.Num(), 1);
+	EXPECT_EQ(Older.List[0].Kept, 8);
+	EXPECT_EQ(Older.List[0].Label, TEXT("newer"));
+	EXPECT_EQ(Older.List[0].Retyped, 0.0f);
+	EXPECT_EQ(Older.List[0].Part.Shared, 6);
+	ASSERT_NE(Older.ByName.Find(FName(TEXT("East"))), nullptr);
+	EXPECT_EQ(Older.ByName.Find(FName(TEXT("East")))->Label, TEXT("newer"));
+	EXPECT_EQ(Older.After, 5);
+}
+
+TEST(TaggedProperties, CutOrDamagedElementStreamsFailWithinTheirBuffer)
+{
+	FSerialBagV1 Bag = TagTests::MakeBagV1();
+	const TArray<uint8> Good = TagTests::SaveStruct(Bag);
+	TagTests::FQuietSerializationLog Quiet;
+	const TagTests::FTagLocation List = TagTests::LocateTag(Good, "List");
+	const int32 Layout = List.ValueOffset + 1;
+	const int32 FirstLabel = TagTests::Find(Good, TagTests::CompactString("alpha"));
+	const int32 LastLabel = TagTests::Find(Good, TagTests::CompactString("omega"));
+	const int32 MapLabel = TagTests::Find(Good, TagTests::CompactString("south"));
+	ASSERT_TRUE(Layout > 0 && FirstLabel > Layout && LastLabel > FirstLabel && MapLabel > LastLabel);
+	ASSERT_EQ(Good[FirstLabel - 13], 3);
+
+	// Cut inside the layout, inside the first and last elements, in the map, just before the end.
+	for (const int32 Cut : {Layout + 3, Layout + 30, FirstLabel - 2, FirstLabel + 3, LastLabel + 6, MapLabel + 1, Good.Num() - 1})
+	{
+		TArray<uint8> Bytes(Good.GetData(), Cut);
+		FSerialBagV1 Loaded;
+		Loaded.After = -1;
+		FMemoryReader Reader(Bytes);
+		SerializeStructTaggedProperties(Reader, Loaded);
+		EXPECT_TRUE(Reader.IsError()) << "cut at " << Cut;
+		EXPECT_LE(Reader.Tell(), Bytes.Num()) << "cut at " << Cut;
+		// Only a cut in the end marker leaves After loaded.
+		EXPECT_EQ(Loaded.After, Cut >= Good.Num() - 5 ? 42 : -1) << "cut at " << Cut;
+	}
+
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(TArray<uint8>&)> Damage;
+		bool bError;
+		// Elements the array holds afterwards (it starts with one) and whether After loaded.
+		int32 ListNum;
+		bool bAfterLoaded;
+	};
+	const FCase Cases[] = {
+		// The first element's count sits before its three int32 fields and its label.
+		{"element count past the data", [&](TArray<uint8>& B) { TagTests::PokeVarUInt(B, FirstLabel - 13, 0x7FFFFFFF); }, true, 1, false},
+		{"element count past its tag", [&](TArray<uint8>& B) { TagTests::PokeVarUInt(B, FirstLabel - 13, 4); }, false, 1, true},
+		{"field count past the data", [&](TArray<uint8>& B) { TagTests::PokeVarUInt(B, Layout + 1 + int32(std::strlen("SerialElementV1")) + 1, 0x7FFFFFFF); }, true, 1, false},
+		{"label length past the data", [&](TArray<uint8>& B) { TagTests::PokeVarUInt(B, FirstLabel, 0x40000000); }, true, 1, false},
+		{"label length past its tag", [&](TArray<uint8>& B) { TagTests::PokeVarUInt(B, LastLabel, List.ValueOffset + List.Size - LastLabel); }, false, 1, true},
+		{"unknown field type", [&](TArray<uint8>& B) { B[TagTests::Find(B, TagTests::CompactString("Kept")) + 6] = 0xEE; }, false, 1, true},
+		{"layout nests past any real type", [&](TArray<uint8>& B)
+			{
+				TArray<uint8> Deep(B.GetData(), Layout);
+				for (int32 Index = 0; Index < 200; ++Index)
+				{
+					Deep.Add(uint8(EPropertyWireType::Array));
+				}
+				Deep.Append(B.GetData() + Layout, B.Num() - Layout);
+				B = MoveTemp(Deep);
+				TagTests::PokeTagSize(B, "List", List.Size + 200);
+			},
+			true, 1, false},
+		{"field renamed", [&](TArray<uint8>& B) { TagTests::ReplaceAll(B, "Removed", "Renamed"); }, false, 3, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TArray<uint8> Bytes = Good;
+		Case.Damage(Bytes);
+		FSerialBagV1 Loaded;
+		Loaded.List = {TagTests::MakeElementV1(9, TEXT("keep"))};
+		Loaded.After = -1;
+		FMemoryReader Reader(Bytes);
+		SerializeStructTaggedProperties(Reader, Loaded);
+		EXPECT_EQ(Reader.IsError(), Case.bError) << Case.Name;
+		EXPECT_LE(Reader.Tell(), Bytes.Num()) << Case.Name;
+		EXPECT_EQ(Loaded.List.Num(), Case.ListNum) << Case.Name;
+		EXPECT_EQ(Loaded.After, Case.bAfterLoaded ? 42 : -1) << Case.Name;
+	}
+
+	// Any damaged byte may or may not be noticed; it must never read outside the buffer (ASan build).
+	for (int32 Index = 0; Index < Good.Num(); ++Index)
+	{
+		for (const uint8 Damage : {uint8(0x00), uint8(0xFF), uint8(Good[Index] ^ 0x01)})
+		{
+			TArray<uint8> Bytes = Good;
+			Bytes[Index] = Damage;
+			FSerialBagV1 Loaded;
+			FMemoryReader Reader(Bytes);
+			SerializeStructTaggedProperties(Reader, Loaded);
+			EXPECT_LE(Reader.Tell(), Bytes.Num());
+		}
 	}
 }
