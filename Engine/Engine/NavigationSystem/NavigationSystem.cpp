@@ -877,7 +877,9 @@ void UNavigationSystemV1::TrackComponent(UActorComponent& Comp, bool bQueueDirty
 			OnNavigationBoundsChanged();
 			return;
 		}
-		AddDirtyArea(State.Bounds, State.GetDirtyFlags(), TEXT("Registered"));
+		// Reasons are named once: components register and unregister by the thousand at map load.
+		static const FName Registered(TEXT("Registered"));
+		AddDirtyArea(State.Bounds, State.GetDirtyFlags(), Registered);
 	}
 }
 
@@ -892,7 +894,8 @@ void UNavigationSystemV1::PollTrackedComponents()
 		if (!Comp || !Comp->IsRegistered() || !Comp->CanEverAffectNavigation() || Comp->IsBeingDestroyed())
 		{
 			bBoundsChanged |= Old.bBoundsVolume;
-			AddDirtyArea(Old.Bounds, OldFlags, TEXT("Removed"));
+			static const FName Removed(TEXT("Removed"));
+			AddDirtyArea(Old.Bounds, OldFlags, Removed);
 			RemoveTrackedAt(Index);
 			continue;
 		}
@@ -944,7 +947,8 @@ void UNavigationSystemV1::OnComponentUnregistered(UActorComponent& Comp)
 		OnNavigationBoundsChanged();
 		return;
 	}
-	AddDirtyArea(Old.Bounds, Old.GetDirtyFlags(), TEXT("Unregistered"));
+	static const FName Unregistered(TEXT("Unregistered"));
+	AddDirtyArea(Old.Bounds, Old.GetDirtyFlags(), Unregistered);
 	RemoveTrackedAt(Index);
 }
 
