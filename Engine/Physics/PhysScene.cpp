@@ -242,9 +242,16 @@ FPhysBodyHandle FPhysScene::AddBody(const FPhysBodyDesc& Desc)
 	Impl->Bodies[Index].Serial = Serial;
 	++Impl->NumBodies;
 	Impl->Configure(Ref);
-	// The library rebalances its tree of new bodies only as the world steps; a map adds thousands
-	// before the first step, so each one straightens it a little.
-	Impl->Broadphase.m_sets[0].optimizeIncremental(1);
+	// The library rebalances its tree of new bodies only as the world steps, and a map adds
+	// thousands before the first step, in rows, which grows the tree into long chains that every
+	// later insertion and query walks. Rebuilding it balanced each time the bodies added since
+	// make up half of it keeps it shallow for a constant share of work per body.
+	btDbvt& NewBodies = Impl->Broadphase.m_sets[0];
+	if (++Impl->AddsSinceTreeRebuild >= 64 && 2 * Impl->AddsSinceTreeRebuild >= NewBodies.m_leaves)
+	{
+		NewBodies.optimizeTopDown(4);
+		Impl->AddsSinceTreeRebuild = 0;
+	}
 	return Ref.Handle;
 }
 

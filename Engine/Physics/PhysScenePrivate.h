@@ -103,6 +103,8 @@ struct FPhysSceneImpl
 	std::vector<uint32> FreeBodies;
 	int32 NumBodies = 0;
 	uint32 NextSerial = 1;
+	// Bodies added since the library's tree of new bodies was last rebuilt balanced.
+	int32 AddsSinceTreeRebuild = 0;
 
 	struct FConstraintSlot
 	{

@@ -62,6 +62,13 @@ private:
 	UObjectBase* LastInner = nullptr;
 	UObjectBase* NextSibling = nullptr;
 	UObjectBase* PrevSibling = nullptr;
+
+	// The object hash's lists of objects sharing this name, and sharing this outer and name
+	// (intrusive too, so thousands of same-named objects unhash in O(1) each).
+	UObjectBase* NextWithName = nullptr;
+	UObjectBase* PrevWithName = nullptr;
+	UObjectBase* NextWithOuterAndName = nullptr;
+	UObjectBase* PrevWithOuterAndName = nullptr;
 };
 
 // Access to object bookkeeping for the object system's own code (construction, hashing, collection).
@@ -69,6 +76,8 @@ struct FObjectSystemInternals
 {
 	static const UObjectBase* FirstInner(const UObjectBase* Object) { return Object->FirstInner; }
 	static const UObjectBase* NextSibling(const UObjectBase* Object) { return Object->NextSibling; }
+	static UObjectBase* NextWithName(const UObjectBase* Object) { return Object->NextWithName; }
+	static UObjectBase* NextWithOuterAndName(const UObjectBase* Object) { return Object->NextWithOuterAndName; }
 	static void SetClass(UObjectBase* Object, UClass* Class) { Object->ClassPrivate = Class; }
 	static void SetOuter(UObjectBase* Object, UObject* Outer);
 	static void DestroyAndFree(UObjectBase* Object);

@@ -10,19 +10,87 @@
 
 namespace UObjectHashPrivate
 {
-// Objects by name hash (for searches in any outer) and by outer and name together, so that many
+struct FNameKeyHash
+{
+	size_t operator()(FName Name) const { return GetTypeHash(Name); }
+};
+
+struct FOuterAndName
+{
+	const UObjectBase* Outer = nullptr;
+	FName Name;
+
+	bool operator==(const FOuterAndName& Other) const { return Outer == Other.Outer && Name == Other.Name; }
+};
+
+struct FOuterAndNameHash
+{
+	size_t operator()(const FOuterAndName& Key) const
+	{
+		const uint64 OuterBits = static_cast<uint64>(reinterpret_cast<UPTRINT>(Key.Outer));
+		return size_t((OuterBits * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64>(GetTypeHash(Key.Name)));
+	}
+};
+
+// Objects by name (for searches in any outer) and by outer and name together, so that many
 // objects sharing one name under different outers (every actor's "Root") stay cheap to find.
+// Each key heads an intrusive list through the objects, newest first; a key goes when its list
+// empties, so freeing objects costs the same whatever names they share.
 struct FTables
 {
 	std::recursive_mutex Mutex;
-	std::unordered_multimap<uint64, UObjectBase*> ByName;
-	std::unordered_multimap<uint64, UObjectBase*> ByOuterAndName;
+	std::unordered_map<FName, UObjectBase*, FNameKeyHash> ByName;
+	std::unordered_map<FOuterAndName, UObjectBase*, FOuterAndNameHash> ByOuterAndName;
 };
 
-uint64 OuterAndNameKey(const UObjectBase* Outer, FName Name)
+using FLink = UObjectBase* UObjectBase::*;
+
+template<typename FMap, typename FKey>
+void LinkFirst(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink Prev)
 {
-	const uint64 OuterBits = static_cast<uint64>(reinterpret_cast<UPTRINT>(Outer));
-	return (OuterBits * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64>(GetTypeHash(Name));
+	UObjectBase*& Head = Map[Key];
+	Object->*Prev = nullptr;
+	Object->*Next = Head;
+	if (Head)
+	{
+		Head->*Prev = Object;
+	}
+	Head = Object;
+}
+
+template<typename FMap, typename FKey>
+void Unlink(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink Prev)
+{
+	if (UObjectBase* Before = Object->*Prev)
+	{
+		Before->*Next = Object->*Next;
+	}
+	else
+	{
+		auto It = Map.find(Key);
+		check(It != Map.end() && It->second == Object);
+		if (Object->*Next)
+		{
+			It->second = Object->*Next;
+		}
+		else
+		{
+			Map.erase(It);
+		}
+	}
+	if (UObjectBase* After = Object->*Next)
+	{
+		After->*Prev = Object->*Prev;
+	}
+	Object->*Next = nullptr;
+	Object->*Prev = nullptr;
+}
+
+template<typename FMap, typename FKey>
+UObjectBase* FirstIn(const FMap& Map, const FKey& Key)
+{
+	auto It = Map.find(Key);
+	return It != Map.end() ? It->second : nullptr;
 }
 
 FTables& GetTables()
@@ -39,10 +107,12 @@ bool PassesFilter(const UObjectBase* Object, EObjectFlags ExclusionFlags, EInter
 
 void FUObjectHashTables::HashObject(UObjectBase* Object)
 {
-	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
+	using namespace UObjectHashPrivate;
+	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	Tables.ByName.emplace(GetTypeHash(Object->NamePrivate), Object);
-	Tables.ByOuterAndName.emplace(UObjectHashPrivate::OuterAndNameKey(Object->OuterPrivate, Object->NamePrivate), Object);
+	LinkFirst(Tables.ByName, Object->NamePrivate, Object, &UObjectBase::NextWithName, &UObjectBase::PrevWithName);
+	LinkFirst(Tables.ByOuterAndName, FOuterAndName{Object->OuterPrivate, Object->NamePrivate}, Object, &UObjectBase::NextWithOuterAndName,
+		&UObjectBase::PrevWithOuterAndName);
 	if (UObjectBase* Outer = Object->OuterPrivate)
 	{
 		Object->PrevSibling = Outer->LastInner;
@@ -61,26 +131,12 @@ void FUObjectHashTables::HashObject(UObjectBase* Object)
 
 void FUObjectHashTables::UnhashObject(UObjectBase* Object)
 {
-	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
+	using namespace UObjectHashPrivate;
+	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	auto Range = Tables.ByName.equal_range(GetTypeHash(Object->NamePrivate));
-	for (auto It = Range.first; It != Range.second; ++It)
-	{
-		if (It->second == Object)
-		{
-			Tables.ByName.erase(It);
-			break;
-		}
-	}
-	auto OuterRange = Tables.ByOuterAndName.equal_range(UObjectHashPrivate::OuterAndNameKey(Object->OuterPrivate, Object->NamePrivate));
-	for (auto It = OuterRange.first; It != OuterRange.second; ++It)
-	{
-		if (It->second == Object)
-		{
-			Tables.ByOuterAndName.erase(It);
-			break;
-		}
-	}
+	Unlink(Tables.ByName, Object->NamePrivate, Object, &UObjectBase::NextWithName, &UObjectBase::PrevWithName);
+	Unlink(Tables.ByOuterAndName, FOuterAndName{Object->OuterPrivate, Object->NamePrivate}, Object, &UObjectBase::NextWithOuterAndName,
+		&UObjectBase::PrevWithOuterAndName);
 	if (UObjectBase* Outer = Object->OuterPrivate)
 	{
 		(Object->PrevSibling ? Object->PrevSibling->NextSibling : Outer->FirstInner) = Object->NextSibling;
@@ -92,33 +148,55 @@ void FUObjectHashTables::UnhashObject(UObjectBase* Object)
 
 void FUObjectHashTables::FindObjectsByName(FName Name, TArray<UObject*>& OutObjects)
 {
-	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
+	using namespace UObjectHashPrivate;
+	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	auto Range = Tables.ByName.equal_range(GetTypeHash(Name));
-	for (auto It = Range.first; It != Range.second; ++It)
+	for (UObjectBase* Object = FirstIn(Tables.ByName, Name); Object; Object = Object->NextWithName)
 	{
-		if (It->second->GetFName() == Name)
+		OutObjects.Add(static_cast<UObject*>(Object));
+	}
+}
+
+FUObjectHashTables::FEntryCounts FUObjectHashTables::CountEntriesNamed(FName Name)
+{
+	using namespace UObjectHashPrivate;
+	FTables& Tables = GetTables();
+	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
+	FEntryCounts Counts;
+	if (UObjectBase* First = FirstIn(Tables.ByName, Name))
+	{
+		++Counts.Lists;
+		for (UObjectBase* Object = First; Object; Object = Object->NextWithName)
 		{
-			OutObjects.Add(static_cast<UObject*>(It->second));
+			++Counts.Entries;
 		}
 	}
+	for (const auto& [Key, First] : Tables.ByOuterAndName)
+	{
+		if (Key.Name == Name)
+		{
+			++Counts.Lists;
+			for (UObjectBase* Object = First; Object; Object = Object->NextWithOuterAndName)
+			{
+				++Counts.Entries;
+			}
+		}
+	}
+	return Counts;
 }
 
 UObject* StaticFindObjectFastInternal(UClass* Class, const UObject* InOuter, FName InName, bool bExactClass, EObjectFlags ExclusiveFlags, EInternalObjectFlags ExclusiveInternalFlags)
 {
-	UObjectHashPrivate::FTables& Tables = UObjectHashPrivate::GetTables();
+	using namespace UObjectHashPrivate;
+	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	auto Range = InOuter != ANY_PACKAGE
-		? Tables.ByOuterAndName.equal_range(UObjectHashPrivate::OuterAndNameKey(InOuter, InName))
-		: Tables.ByName.equal_range(GetTypeHash(InName));
-	for (auto It = Range.first; It != Range.second; ++It)
+	const bool bAnyOuter = InOuter == ANY_PACKAGE;
+	UObjectBase* First = bAnyOuter ? FirstIn(Tables.ByName, InName) : FirstIn(Tables.ByOuterAndName, FOuterAndName{InOuter, InName});
+	for (UObjectBase* Base = First; Base;
+		 Base = bAnyOuter ? FObjectSystemInternals::NextWithName(Base) : FObjectSystemInternals::NextWithOuterAndName(Base))
 	{
-		UObject* Object = static_cast<UObject*>(It->second);
-		if (Object->GetFName() != InName || (InOuter != ANY_PACKAGE && Object->GetOuter() != InOuter))
-		{
-			continue;
-		}
-		if (!UObjectHashPrivate::PassesFilter(Object, ExclusiveFlags, ExclusiveInternalFlags))
+		UObject* Object = static_cast<UObject*>(Base);
+		if (!PassesFilter(Object, ExclusiveFlags, ExclusiveInternalFlags))
 		{
 			continue;
 		}

@@ -41,6 +41,15 @@ struct COREUOBJECT_API FUObjectHashTables
 {
 	static void HashObject(UObjectBase* Object);
 	static void UnhashObject(UObjectBase* Object);
-	// Every object called Name (any outer), for searches by short name.
+	// Every object called Name (any outer), newest first, for searches by short name.
 	static void FindObjectsByName(FName Name, TArray<UObject*>& OutObjects);
+
+	// What the hash holds for Name (lists in both tables, and objects in them); all zero once
+	// nothing called Name is left. For diagnostics and tests.
+	struct FEntryCounts
+	{
+		int32 Lists = 0;
+		int32 Entries = 0;
+	};
+	static FEntryCounts CountEntriesNamed(FName Name);
 };

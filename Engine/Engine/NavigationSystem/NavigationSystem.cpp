@@ -688,7 +688,7 @@ void UNavigationSystemV1::Build()
 	}
 
 	GatherNavigationBounds();
-	TrackedComponents.Reset();
+	ResetTracked();
 	NavigationSystemPrivate::ForEachActor(World, [this](AActor& Actor) {
 		TArray<UActorComponent*> Components;
 		Actor.GetComponents(Components);
@@ -861,16 +861,15 @@ void UNavigationSystemV1::TrackComponent(UActorComponent& Comp, bool bQueueDirty
 	{
 		return;
 	}
-	for (const FTrackedComponent& Tracked : TrackedComponents)
+	if (FindTracked(Comp) != INDEX_NONE)
 	{
-		if (Tracked.Component.Get() == &Comp)
-		{
-			return;
-		}
+		return;
 	}
 	FTrackedComponent State;
 	const bool bRelevant = ComputeTrackedState(Comp, State);
-	TrackedComponents.Add(State);
+	State.Key = &Comp;
+	// A freed component's entry at this address (not yet polled away) gives the key up.
+	TrackedIndices.Add(&Comp, TrackedComponents.Add(State));
 	if (bQueueDirty && bRelevant)
 	{
 		if (State.bBoundsVolume)
@@ -878,7 +877,9 @@ void UNavigationSystemV1::TrackComponent(UActorComponent& Comp, bool bQueueDirty
 			OnNavigationBoundsChanged();
 			return;
 		}
-		AddDirtyArea(State.Bounds, State.GetDirtyFlags(), TEXT("Registered"));
+		// Reasons are named once: components register and unregister by the thousand at map load.
+		static const FName Registered(TEXT("Registered"));
+		AddDirtyArea(State.Bounds, State.GetDirtyFlags(), Registered);
 	}
 }
 
@@ -893,12 +894,14 @@ void UNavigationSystemV1::PollTrackedComponents()
 		if (!Comp || !Comp->IsRegistered() || !Comp->CanEverAffectNavigation() || Comp->IsBeingDestroyed())
 		{
 			bBoundsChanged |= Old.bBoundsVolume;
-			AddDirtyArea(Old.Bounds, OldFlags, TEXT("Removed"));
-			TrackedComponents.RemoveAt(Index);
+			static const FName Removed(TEXT("Removed"));
+			AddDirtyArea(Old.Bounds, OldFlags, Removed);
+			RemoveTrackedAt(Index);
 			continue;
 		}
 		FTrackedComponent New;
 		ComputeTrackedState(*Comp, New);
+		New.Key = Old.Key;
 		const bool bSameBounds = Old.Bounds.IsValid == New.Bounds.IsValid
 			&& (!New.Bounds.IsValid || (Old.Bounds.Min.Equals(New.Bounds.Min, 0.5) && Old.Bounds.Max.Equals(New.Bounds.Max, 0.5)));
 		if (bSameBounds && Old.bGeometry == New.bGeometry && Old.bModifier == New.bModifier && Old.bBoundsVolume == New.bBoundsVolume && Old.AreaClass == New.AreaClass)
@@ -932,22 +935,53 @@ void UNavigationSystemV1::OnComponentUnregistered(UActorComponent& Comp)
 	{
 		return;
 	}
-	for (int32 Index = 0; Index < TrackedComponents.Num(); ++Index)
+	const int32 Index = FindTracked(Comp);
+	if (Index == INDEX_NONE)
 	{
-		if (TrackedComponents[Index].Component.Get() == &Comp)
+		return;
+	}
+	const FTrackedComponent& Old = TrackedComponents[Index];
+	if (Old.bBoundsVolume)
+	{
+		RemoveTrackedAt(Index);
+		OnNavigationBoundsChanged();
+		return;
+	}
+	static const FName Unregistered(TEXT("Unregistered"));
+	AddDirtyArea(Old.Bounds, Old.GetDirtyFlags(), Unregistered);
+	RemoveTrackedAt(Index);
+}
+
+int32 UNavigationSystemV1::FindTracked(const UActorComponent& Comp) const
+{
+	const int32* Index = TrackedIndices.Find(&Comp);
+	return Index && TrackedComponents[*Index].Component.Get() == &Comp ? *Index : INDEX_NONE;
+}
+
+void UNavigationSystemV1::RemoveTrackedAt(int32 Index)
+{
+	const UActorComponent* Key = TrackedComponents[Index].Key;
+	const int32* KeyIndex = TrackedIndices.Find(Key);
+	if (KeyIndex && *KeyIndex == Index)
+	{
+		TrackedIndices.Remove(Key);
+	}
+	const int32 LastIndex = TrackedComponents.Num() - 1;
+	if (Index != LastIndex)
+	{
+		int32* MovedIndex = TrackedIndices.Find(TrackedComponents[LastIndex].Key);
+		if (MovedIndex && *MovedIndex == LastIndex)
 		{
-			const FTrackedComponent& Old = TrackedComponents[Index];
-			if (Old.bBoundsVolume)
-			{
-				TrackedComponents.RemoveAt(Index);
-				OnNavigationBoundsChanged();
-				return;
-			}
-			AddDirtyArea(Old.Bounds, Old.GetDirtyFlags(), TEXT("Unregistered"));
-			TrackedComponents.RemoveAt(Index);
-			return;
+			*MovedIndex = Index;
 		}
 	}
+	TrackedComponents.RemoveAtSwap(Index, 1, false);
+}
+
+void UNavigationSystemV1::ResetTracked()
+{
+	TrackedComponents.Reset();
+	TrackedIndices.Reset();
 }
 
 void UNavigationSystemV1::UpdateComponentData(UActorComponent& Comp)
@@ -956,15 +990,13 @@ void UNavigationSystemV1::UpdateComponentData(UActorComponent& Comp)
 	{
 		return;
 	}
-	for (FTrackedComponent& Tracked : TrackedComponents)
+	if (const int32 Index = FindTracked(Comp); Index != INDEX_NONE)
 	{
-		if (Tracked.Component.Get() != &Comp)
-		{
-			continue;
-		}
+		FTrackedComponent& Tracked = TrackedComponents[Index];
 		// Something not visible in the bounds changed (an area class): both places are rebuilt.
 		FTrackedComponent New;
 		ComputeTrackedState(Comp, New);
+		New.Key = Tracked.Key;
 		const int32 OldFlags = Tracked.GetDirtyFlags();
 		const int32 NewFlags = New.GetDirtyFlags();
 		AddDirtyArea(Tracked.Bounds, OldFlags, TEXT("Updated"));
@@ -1029,7 +1061,7 @@ void UNavigationSystemV1::Tick(float /*DeltaSeconds*/)
 void UNavigationSystemV1::CleanUp()
 {
 	bCleanedUp = true;
-	TrackedComponents.Reset();
+	ResetTracked();
 	DirtyAreas.Reset();
 }
 

@@ -188,6 +188,8 @@ protected:
 	struct FTrackedComponent
 	{
 		TWeakObjectPtr<UActorComponent> Component;
+		// The component's address when tracked: its key in TrackedIndices, still known once it is gone.
+		const UActorComponent* Key = nullptr;
 		FBox Bounds = FBox(ForceInit);
 		UClass* AreaClass = nullptr;
 		bool bGeometry = false;
@@ -210,6 +212,10 @@ protected:
 	// Notices moved, changed or new navigation-relevant components and queues their boxes.
 	void PollTrackedComponents();
 	void TrackComponent(UActorComponent& Comp, bool bQueueDirty);
+	// Where Comp is in TrackedComponents, or INDEX_NONE.
+	int32 FindTracked(const UActorComponent& Comp) const;
+	void RemoveTrackedAt(int32 Index);
+	void ResetTracked();
 	bool ComputeTrackedState(UActorComponent& Comp, FTrackedComponent& OutState) const;
 	// Observed paths whose goal moved or whose navigation changed are found again.
 	void UpdateObservedPaths();
@@ -225,7 +231,10 @@ protected:
 	UPROPERTY(Transient)
 	ANavigationData* MainNavData = nullptr;
 
+	// Unordered; TrackedIndices finds a live component's entry without a walk, as a map of
+	// thousands of components registers and unregisters them one at a time.
 	TArray<FTrackedComponent> TrackedComponents;
+	TMap<const UActorComponent*, int32> TrackedIndices;
 	TArray<FNavigationDirtyArea> DirtyAreas;
 	TArray<FBox> NavigationBounds;
 	bool bBuiltOnce = false;

@@ -7,6 +7,7 @@
 #include "UObject/GCObject.h"
 #include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectArray.h"
+#include "UObject/UObjectHash.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,83 @@ TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
 		EXPECT_FALSE(Watch.IsValid());
 	}
 	EXPECT_FALSE(Reuser.IsValid());
+}
+
+// Every actor's component of one name ("Box", "Mesh"): collecting them frees each one and leaves
+// no trace of the name in the object hash, while the survivors are still found.
+TEST(GarbageCollection, FreesManySameNamedObjectsAndUnhashesThem)
+{
+	using namespace GarbageCollectionTestsPrivate;
+	const FName PartName(TEXT("GcSharedPartName"));
+	constexpr int32 NumOwners = 600;
+	constexpr int32 KeepEvery = 50;
+	TArray<UTestNode*> KeptOwners;
+	TArray<UTestNode*> KeptParts;
+	TArray<TWeakObjectPtr<UTestNode>> FreedParts;
+	TArray<FName> FreedOwnerNames;
+	for (int32 Index = 0; Index < NumOwners; ++Index)
+	{
+		UTestNode* Owner = MakeNode();
+		UTestNode* Part = NewObject<UTestNode>(Owner, PartName);
+		ASSERT_NE(Part, nullptr);
+		if (Index % KeepEvery == 0)
+		{
+			Owner->AddToRoot();
+			KeptOwners.Add(Owner);
+			KeptParts.Add(Part);
+		}
+		else
+		{
+			FreedParts.Add(Part);
+			FreedOwnerNames.Add(Owner->GetFName());
+		}
+	}
+	const FUObjectHashTables::FEntryCounts Before = FUObjectHashTables::CountEntriesNamed(PartName);
+	EXPECT_EQ(Before.Lists, 1 + NumOwners) << "one list by name, one per owner by owner and name";
+	EXPECT_EQ(Before.Entries, 2 * NumOwners);
+
+	CollectGarbage();
+	for (const TWeakObjectPtr<UTestNode>& Part : FreedParts)
+	{
+		EXPECT_FALSE(Part.IsValid());
+	}
+	for (FName OwnerName : FreedOwnerNames)
+	{
+		EXPECT_EQ(StaticFindObjectFast(nullptr, GetTransientPackage(), OwnerName), nullptr);
+	}
+	const FUObjectHashTables::FEntryCounts After = FUObjectHashTables::CountEntriesNamed(PartName);
+	EXPECT_EQ(After.Lists, 1 + KeptParts.Num());
+	EXPECT_EQ(After.Entries, 2 * KeptParts.Num());
+	for (int32 Index = 0; Index < KeptParts.Num(); ++Index)
+	{
+		EXPECT_EQ(StaticFindObjectFast(nullptr, KeptOwners[Index], PartName), KeptParts[Index]);
+		EXPECT_EQ(StaticFindObjectFast(UTestNode::StaticClass(), KeptOwners[Index], PartName, true), KeptParts[Index]);
+		EXPECT_EQ(StaticFindObjectFast(UTestNode::StaticClass(), GetTransientPackage(), KeptOwners[Index]->GetFName()), KeptOwners[Index]);
+	}
+	// By name alone the survivors come newest first, so a search by short name finds the last made.
+	TArray<UObject*> ByName;
+	FUObjectHashTables::FindObjectsByName(PartName, ByName);
+	ASSERT_EQ(ByName.Num(), KeptParts.Num());
+	for (int32 Index = 0; Index < KeptParts.Num(); ++Index)
+	{
+		EXPECT_EQ(ByName[Index], KeptParts[KeptParts.Num() - 1 - Index]);
+	}
+	EXPECT_EQ(StaticFindObjectFast(nullptr, ANY_PACKAGE, PartName), KeptParts.Last());
+	EXPECT_EQ(StaticFindFirstObject(nullptr, TEXT("GcSharedPartName")), KeptParts.Last());
+
+	for (UTestNode* Owner : KeptOwners)
+	{
+		Owner->RemoveFromRoot();
+	}
+	CollectGarbage();
+	const FUObjectHashTables::FEntryCounts Emptied = FUObjectHashTables::CountEntriesNamed(PartName);
+	EXPECT_EQ(Emptied.Lists, 0);
+	EXPECT_EQ(Emptied.Entries, 0);
+	EXPECT_EQ(StaticFindObjectFast(nullptr, ANY_PACKAGE, PartName), nullptr);
+	// The name is free again under a new owner.
+	UTestNode* Owner = MakeNode();
+	EXPECT_NE(NewObject<UTestNode>(Owner, PartName), nullptr);
+	EXPECT_EQ(FUObjectHashTables::CountEntriesNamed(PartName).Entries, 2);
 }
 
 TEST(GarbageCollection, ReferencesToGarbageAreNulled)
