@@ -493,8 +493,13 @@ bool FPhysScene::LineTraceTestByChannel(const FVector& Start, const FVector& End
 
 bool FPhysScene::LineTraceSingleByChannel(FPhysHit& OutHit, const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
 {
-	OutHit = FPhysHit();
-	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, &OutHit, nullptr);
+	// A hit overwrites the whole of OutHit; only a miss needs the reset.
+	if (!PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, &OutHit, nullptr))
+	{
+		OutHit = FPhysHit();
+		return false;
+	}
+	return true;
 }
 
 bool FPhysScene::LineTraceMultiByChannel(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
@@ -545,8 +550,12 @@ bool FPhysScene::LineTraceTestByObjectType(const FVector& Start, const FVector& 
 
 bool FPhysScene::LineTraceSingleByObjectType(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const
 {
-	OutHit = FPhysHit();
-	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, &OutHit, nullptr);
+	if (!PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, &OutHit, nullptr))
+	{
+		OutHit = FPhysHit();
+		return false;
+	}
+	return true;
 }
 
 bool FPhysScene::LineTraceMultiByObjectType(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const
