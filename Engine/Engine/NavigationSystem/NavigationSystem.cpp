@@ -1080,7 +1080,7 @@ void UNavigationSystemV1::RepathInPlace(const FNavPathSharedPtr& Path, ENavPathE
 
 // ---- Queries ----
 
-FSharedConstNavQueryFilter UNavigationSystemV1::ResolveFilterForQuery(const ANavigationData& NavData, FSharedConstNavQueryFilter QueryFilter) const
+FSharedConstNavQueryFilter UNavigationSystemV1::ResolveFilterForQuery(const ANavigationData& NavData, const FSharedConstNavQueryFilter& QueryFilter) const
 {
 	return QueryFilter.IsValid() ? QueryFilter : NavData.GetDefaultQueryFilter();
 }
@@ -1136,7 +1136,10 @@ FPathFindingResult UNavigationSystemV1::FindPathSync(FPathFindingQuery Query, EP
 	{
 		return FPathFindingResult(ENavigationQueryResult::Error);
 	}
-	Query.QueryFilter = ResolveFilterForQuery(*NavData, Query.QueryFilter);
+	if (!Query.QueryFilter.IsValid())
+	{
+		Query.QueryFilter = NavData->GetDefaultQueryFilter();
+	}
 	FPathFindingResult Result = NavData->FindPath(Query.NavAgentProperties, Query);
 	if (Result.IsSuccessful() && Result.Path.IsValid())
 	{
