@@ -287,7 +287,7 @@ struct FPathFindingQueryData
 		: Owner(InOwner)
 		, StartLocation(InStartLocation)
 		, EndLocation(InEndLocation)
-		, QueryFilter(InQueryFilter)
+		, QueryFilter(MoveTemp(InQueryFilter))
 		, NavDataFlags(InNavDataFlags)
 		, bAllowPartialPaths(bInAllowPartialPaths)
 		, bRequireNavigableEndLocation(bInRequireNavigableEndLocation)
