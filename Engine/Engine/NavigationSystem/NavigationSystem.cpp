@@ -729,8 +729,13 @@ bool UNavigationSystemV1::IsNavigationBuilt() const
 
 void UNavigationSystemV1::EnsureBuilt() const
 {
+	// Every query asks; once built, the answer costs no look at the world.
+	if (bBuiltOnce || bCleanedUp || !bAutoCreateNavigationData)
+	{
+		return;
+	}
 	const UWorld* World = GetWorld();
-	if (!bBuiltOnce && !bCleanedUp && bAutoCreateNavigationData && World && World->AreActorsInitialized())
+	if (World && World->AreActorsInitialized())
 	{
 		const_cast<UNavigationSystemV1*>(this)->Build();
 	}
