@@ -1,7 +1,14 @@
 // Path query cost on a tiled navmesh: our FNavMesh::FindPath against the raw Detour calls it
-// wraps (nearest polygons, findPath, findStraightPath) on the same mesh and the same queries.
+// wraps (nearest polygons, findPath, findStraightPath) on the same mesh and the same queries;
+// then the world's path query (UNavigationSystemV1::FindPathSync) against the same Detour steps
+// on the world's own navmesh.
 
+#include "BenchmarkEngine.h"
+#include "BenchmarkRatio.h"
 #include "CoreMinimal.h"
+#include "Engine/Engine.h"
+#include "NavMesh/RecastNavMesh.h"
+#include "NavigationSystem.h"
 #include "NavMesh/NavMesh.h"
 #include "NavMesh/NavMeshDetourAccess.h"
 #include "NavMesh/RecastCoordinates.h"
@@ -125,4 +132,152 @@ static void BM_NavMesh_FindPath_EnteringCosts(benchmark::State& State)
 }
 BENCHMARK(BM_NavMesh_FindPath_EnteringCosts);
 
-BENCHMARK_MAIN();
+namespace NavigationBenchmarksPrivate
+{
+// The engine's world laid out like the bench mesh (a 6000 cm floor, a grid of pillars) and its
+// navigation built, once for the program.
+struct FNavWorld
+{
+	UWorld* World = nullptr;
+	UNavigationSystemV1* NavSys = nullptr;
+	ARecastNavMesh* NavData = nullptr;
+
+	FNavWorld()
+	{
+		BenchmarkEngine::BootEngine();
+		World = GEngine ? GEngine->GetCurrentPlayWorld() : nullptr;
+		NavSys = World ? UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World) : nullptr;
+		if (NavSys == nullptr)
+		{
+			return;
+		}
+		BenchmarkEngine::SpawnBlock(World, FVector(0.0, 0.0, -10.0), FVector(HalfSize, HalfSize, 10.0));
+		for (double X = -2400.0; X <= 2400.0; X += 600.0)
+		{
+			for (double Y = -2400.0; Y <= 2400.0; Y += 600.0)
+			{
+				BenchmarkEngine::SpawnBlock(World, FVector(X, Y, 150.0), FVector(120.0, 120.0, 150.0));
+			}
+		}
+		NavSys->Build();
+		NavData = Cast<ARecastNavMesh>(NavSys->GetDefaultNavDataInstance());
+		if (NavData == nullptr || !NavData->IsBuilt())
+		{
+			NavData = nullptr;
+		}
+	}
+};
+
+FNavWorld& GetNavWorld()
+{
+	static FNavWorld NavWorld;
+	return NavWorld;
+}
+
+// Pairs the world answers with a full path: short ones 2 to 5 m apart, or long ones anywhere
+// across the map.
+TArray<FQueryPair> MakeWorldQueries(bool bShort)
+{
+	FNavWorld& Nav = GetNavWorld();
+	TArray<FQueryPair> Pairs;
+	FRandomStream Stream(bShort ? 4711 : 815);
+	while (Nav.NavData != nullptr && Pairs.Num() < 64)
+	{
+		const FVector Start(Stream.FRandRange(-2900.0f, 2900.0f), Stream.FRandRange(-2900.0f, 2900.0f), 0.0);
+		FVector End(Stream.FRandRange(-2900.0f, 2900.0f), Stream.FRandRange(-2900.0f, 2900.0f), 0.0);
+		if (bShort)
+		{
+			const double Angle = Stream.FRandRange(0.0f, 2.0f * UE_PI);
+			const double Distance = Stream.FRandRange(200.0f, 500.0f);
+			End = Start + FVector(FMath::Cos(Angle) * Distance, FMath::Sin(Angle) * Distance, 0.0);
+		}
+		const FPathFindingResult Result = Nav.NavSys->FindPathSync(FPathFindingQuery(nullptr, *Nav.NavData, Start, End));
+		if (Result.IsSuccessful() && Result.Path.IsValid() && !Result.Path->IsPartial())
+		{
+			Pairs.Add({ Start, End });
+		}
+	}
+	return Pairs;
+}
+}
+
+// FindPathSync on the world against Detour's own steps on the world's navmesh (two nearest
+// polygons with the navigation data's query extent, findPath, findStraightPath), interleaved over
+// the same 64 pairs: short (0) or long (1) paths. The ratio is world over raw.
+static void BM_WorldFindPathSyncOverRawDetour(benchmark::State& State)
+{
+	using namespace NavigationBenchmarksPrivate;
+	FNavWorld& Nav = GetNavWorld();
+	if (Nav.NavData == nullptr)
+	{
+		State.SkipWithError("the world has no built navmesh");
+		return;
+	}
+	const TArray<FQueryPair> Pairs = MakeWorldQueries(State.range(0) == 0);
+	const FNavMesh& NavMesh = *Nav.NavData->GetRecastNavMeshImpl();
+	dtNavMeshQuery* Query = FNavMeshDetourAccess::GetQuery(NavMesh);
+	const dtQueryFilter Filter;
+	float HalfExtents[3];
+	NavMeshCoordinates::ExtentToRecast(Nav.NavData->GetDefaultQueryExtent(), HalfExtents);
+	constexpr int32 MaxPolys = 2048;
+	constexpr int32 MaxPoints = 512;
+	dtPolyRef Corridor[MaxPolys];
+	float Points[MaxPoints * 3];
+	unsigned char Flags[MaxPoints];
+	dtPolyRef Refs[MaxPoints];
+	int64 RawPoints = 0;
+	int64 WorldPoints = 0;
+	auto FindRaw = [&]()
+	{
+		for (const FQueryPair& Pair : Pairs)
+		{
+			float Start[3];
+			float End[3];
+			float StartPos[3];
+			float EndPos[3];
+			NavMeshCoordinates::ToRecast(Pair.Start, Start);
+			NavMeshCoordinates::ToRecast(Pair.End, End);
+			dtPolyRef StartRef = 0;
+			dtPolyRef EndRef = 0;
+			Query->findNearestPoly(Start, HalfExtents, &Filter, &StartRef, StartPos);
+			Query->findNearestPoly(End, HalfExtents, &Filter, &EndRef, EndPos);
+			int32 NumPolys = 0;
+			Query->findPath(StartRef, EndRef, StartPos, EndPos, &Filter, Corridor, &NumPolys, MaxPolys);
+			int32 NumPoints = 0;
+			Query->findStraightPath(StartPos, EndPos, Corridor, NumPolys, Points, Flags, Refs, &NumPoints, MaxPoints);
+			RawPoints += NumPoints;
+			benchmark::DoNotOptimize(Points[0]);
+		}
+	};
+	auto FindWorld = [&]()
+	{
+		for (const FQueryPair& Pair : Pairs)
+		{
+			const FPathFindingResult Result = Nav.NavSys->FindPathSync(FPathFindingQuery(nullptr, *Nav.NavData, Pair.Start, Pair.End));
+			WorldPoints += Result.Path.IsValid() ? Result.Path->GetPathPoints().Num() : 0;
+			benchmark::DoNotOptimize(Result.Path);
+		}
+	};
+	BenchmarkRatio::MeasureInterleaved(State, "Raw", FindRaw, "World", FindWorld, int64(Pairs.Num()));
+	if (RawPoints != WorldPoints)
+	{
+		State.SkipWithError("the world and the raw steps found paths of different corners");
+		return;
+	}
+	State.counters["PointsPerPath"] = double(WorldPoints) / double(State.iterations() * int64(Pairs.Num()));
+}
+BENCHMARK(BM_WorldFindPathSyncOverRawDetour)->Arg(0)->Arg(1)->ArgName("Long")->Unit(benchmark::kMicrosecond);
+
+// The engine shuts down before static destruction begins.
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	BenchmarkEngine::BootEngine().Exit();
+	return 0;
+}

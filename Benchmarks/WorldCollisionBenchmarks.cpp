@@ -212,6 +212,89 @@ static void BM_WorldBulletRayTestClosest(benchmark::State& State)
 }
 BENCHMARK(BM_WorldBulletRayTestClosest);
 
+namespace WorldCollisionBenchmarksPrivate
+{
+// Rays across the trace world's furniture: short ones of 0.5 to 3 m in any direction, or long
+// ones from one side of the grid to the other.
+const std::vector<FRay>& GetRaysOfLength(bool bShort)
+{
+	static std::vector<FRay> ShortRays;
+	static std::vector<FRay> LongRays;
+	std::vector<FRay>& Rays = bShort ? ShortRays : LongRays;
+	if (Rays.empty())
+	{
+		FRandomStream Random(bShort ? 2468 : 1357);
+		for (int32 Index = 0; Index < 1024; ++Index)
+		{
+			const FVector Start(Random.FRandRange(-4500.0, 4500.0), Random.FRandRange(-4500.0, 4500.0), Random.FRandRange(20.0, 180.0));
+			const FVector End = bShort
+				? Start + Random.GetUnitVector() * Random.FRandRange(50.0, 300.0)
+				: FVector(Random.FRandRange(-4500.0, 4500.0), Random.FRandRange(-4500.0, 4500.0), Random.FRandRange(-50.0, 180.0));
+			Rays.push_back(FRay{Start, End});
+		}
+	}
+	return Rays;
+}
+}
+
+// UWorld::LineTraceSingleByChannel against the library's closest-hit ray test on the same world and
+// the same 1024 rays, interleaved: short (0) or long (1) rays, the query parameters held by the
+// caller (0) or built for every trace as game code does (1). The ratio is world over raw.
+static void BM_WorldLineTraceOverRawRayTest(benchmark::State& State)
+{
+	using namespace WorldCollisionBenchmarksPrivate;
+	FTraceWorld& Trace = GetTraceWorld();
+	const FPhysScene* Scene = Trace.World ? Trace.World->GetPhysicsScene() : nullptr;
+	if (Scene == nullptr)
+	{
+		State.SkipWithError("the world has no physics scene");
+		return;
+	}
+	const std::vector<FRay>& Rays = GetRaysOfLength(State.range(0) == 0);
+	const bool bParamsPerCall = State.range(1) != 0;
+	const btCollisionWorld& NativeWorld = FPhysSceneNative::GetCollisionWorld(*Scene);
+	const FCollisionQueryParams HeldParams(SCENE_QUERY_STAT(Benchmark), false);
+	int64 RawHits = 0;
+	int64 WorldHits = 0;
+	auto TraceRaw = [&]()
+	{
+		for (const FRay& Ray : Rays)
+		{
+			const btVector3 From(Ray.Start.X, Ray.Start.Y, Ray.Start.Z);
+			const btVector3 To(Ray.End.X, Ray.End.Y, Ray.End.Z);
+			btCollisionWorld::ClosestRayResultCallback Callback(From, To);
+			NativeWorld.rayTest(From, To, Callback);
+			RawHits += Callback.hasHit() ? 1 : 0;
+			benchmark::DoNotOptimize(Callback.m_hitPointWorld);
+		}
+	};
+	auto TraceWorld = [&]()
+	{
+		for (const FRay& Ray : Rays)
+		{
+			FHitResult Hit;
+			if (bParamsPerCall)
+			{
+				const FCollisionQueryParams Params(SCENE_QUERY_STAT(Benchmark), false);
+				WorldHits += Trace.World->LineTraceSingleByChannel(Hit, Ray.Start, Ray.End, ECC_Visibility, Params) ? 1 : 0;
+			}
+			else
+			{
+				WorldHits += Trace.World->LineTraceSingleByChannel(Hit, Ray.Start, Ray.End, ECC_Visibility, HeldParams) ? 1 : 0;
+			}
+			benchmark::DoNotOptimize(Hit);
+		}
+	};
+	BenchmarkRatio::MeasureInterleaved(State, "Raw", TraceRaw, "World", TraceWorld, int64(Rays.size()));
+	if (RawHits != WorldHits)
+	{
+		State.SkipWithError("the world trace and the raw ray test answered the rays differently");
+		return;
+	}
+	State.counters["HitRate"] = double(WorldHits) / double(State.iterations() * int64(Rays.size()));
+}
+BENCHMARK(BM_WorldLineTraceOverRawRayTest)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"Long", "ParamsPerCall"})->Unit(benchmark::kMicrosecond);
+
 // Simple (0) or complex (1) line traces in a world of a thousand meshes against one of ten. Each
 // iteration traces the same 1024 rays through both worlds, in turns, and keeps the ratio of the
 // two times; the counters give its median and range and each side's median time per trace.

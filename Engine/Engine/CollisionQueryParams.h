@@ -13,8 +13,9 @@ class UPrimitiveComponent;
 
 #define ECC_TO_BITFIELD(x) (1 << (x))
 
-// Names a query for statistics and debugging; the name doubles as the trace tag.
-#define SCENE_QUERY_STAT(QueryName) FName(TEXT(#QueryName))
+// Names a query for statistics and debugging; the name doubles as the trace tag. The name is
+// made once per call site, so building query parameters per trace costs no name lookup.
+#define SCENE_QUERY_STAT(QueryName) ([]() -> FName { static const FName QueryStatName(TEXT(#QueryName)); return QueryStatName; }())
 
 // Which mobility of objects a query sees.
 enum class EQueryMobilityType : uint8

@@ -29,9 +29,15 @@ struct FPhysResponses
 {
 	uint8 Responses[PhysChannel::Count];
 
-	explicit FPhysResponses(uint8 InAll = PhysResponse::Block);
+	explicit FPhysResponses(uint8 InAll = PhysResponse::Block) { SetAll(InAll); }
 
-	void SetAll(uint8 Response);
+	void SetAll(uint8 Response)
+	{
+		for (uint8& Value : Responses)
+		{
+			Value = Response;
+		}
+	}
 	void Set(uint8 Channel, uint8 Response);
 	uint8 Get(uint8 Channel) const { return Channel < PhysChannel::Count ? Responses[Channel] : PhysResponse::Ignore; }
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 // Traces, sweeps and overlaps: which bodies a query sees, and the hits it reports.
 
@@ -277,7 +279,8 @@ namespace PhysScenePrivate
 		return Length > 1.e-8 ? ToVector(V / Length) : FVector::ZeroVector;
 	}
 
-	// Fills the fields every hit shares.
+	// Fills the fields every hit shares; with the impact point set by the caller, every field of Out
+	// is written, so Out needs no reset before.
 	void FillHitCommon(FPhysHit& Out, const FRawHit& Raw, const FVector& Start, const FVector& End, const FPhysQueryParams& Params)
 	{
 		const FVector Delta = End - Start;
@@ -299,23 +302,20 @@ namespace PhysScenePrivate
 		Out.SurfaceType = Params.bReturnPhysicalMaterial ? Raw.Body->Material.SurfaceType : 0;
 	}
 
-	FPhysHit MakeLineHit(const FRawHit& Raw, const FVector& Start, const FVector& End, const FPhysQueryParams& Params)
+	void MakeLineHit(FPhysHit& Hit, const FRawHit& Raw, const FVector& Start, const FVector& End, const FPhysQueryParams& Params)
 	{
-		FPhysHit Hit;
 		FillHitCommon(Hit, Raw, Start, End, Params);
 		Hit.ImpactPoint = Hit.Location;
-		return Hit;
 	}
 
 	// Sweep normals point from the impact back to the swept shape's centre.
-	FPhysHit MakeSweepHit(const FRawHit& Raw, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysShape& Shape, const FPhysQueryParams& Params)
+	void MakeSweepHit(FPhysHit& Hit, const FRawHit& Raw, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysShape& Shape, const FPhysQueryParams& Params)
 	{
-		FPhysHit Hit;
 		FillHitCommon(Hit, Raw, Start, End, Params);
 		Hit.ImpactPoint = ToVector(Raw.Point);
 		if (Raw.bInitial)
 		{
-			return Hit;
+			return;
 		}
 		FVector Centre = Hit.Location;
 		if (Shape.Type == EPhysShapeType::Capsule)
@@ -334,14 +334,21 @@ namespace PhysScenePrivate
 				Hit.Normal = ToCentre / Length;
 			}
 		}
-		return Hit;
 	}
 }
 
 namespace PhysScenePrivate
 {
+	// A miss leaves a default hit, built where it stands rather than copied over (it is plain data).
+	void ResetHit(FPhysHit& Hit)
+	{
+		static_assert(std::is_trivially_destructible_v<FPhysHit>);
+		std::construct_at(&Hit);
+	}
+
 	// A gathered query's answer: nothing more for a test, the block for a single query, the touches
-	// in order and then the block for a multi query. True when something blocked.
+	// in order and then the block for a multi query. True when something blocked. MakeHit writes
+	// each hit straight into its place.
 	template <typename MakeHitType>
 	bool ReportHits(FHitGather& Gather, FPhysHit* OutHit, TArray<FPhysHit>* OutHits, MakeHitType MakeHit)
 	{
@@ -353,18 +360,18 @@ namespace PhysScenePrivate
 		{
 			if (Gather.bHasBlock)
 			{
-				*OutHit = MakeHit(Gather.Block);
+				MakeHit(*OutHit, Gather.Block);
 			}
 			return Gather.bHasBlock;
 		}
 		Gather.Finish();
 		for (const FRawHit& Touch : Gather.Touches)
 		{
-			OutHits->Add(MakeHit(Touch));
+			MakeHit(OutHits->AddDefaulted_GetRef(), Touch);
 		}
 		if (Gather.bHasBlock)
 		{
-			OutHits->Add(MakeHit(Gather.Block));
+			MakeHit(OutHits->AddDefaulted_GetRef(), Gather.Block);
 		}
 		return Gather.bHasBlock;
 	}
@@ -383,7 +390,7 @@ namespace PhysScenePrivate
 		PhysScenePrivate::FRayCollector Collector(Filter, Gather, To - From);
 		World.rayTest(From, To, Collector);
 		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
-			[&](const PhysScenePrivate::FRawHit& Raw) { return PhysScenePrivate::MakeLineHit(Raw, Start, End, *Filter.Params); });
+			[&](FPhysHit& Out, const PhysScenePrivate::FRawHit& Raw) { PhysScenePrivate::MakeLineHit(Out, Raw, Start, End, *Filter.Params); });
 	}
 
 	// Bodies the shape penetrates where it stands.
@@ -432,7 +439,7 @@ namespace PhysScenePrivate
 			World.convexSweepTest(static_cast<const btConvexShape*>(Storage.Shape.get()), PhysScenePrivate::ToBt(Rot, Start), PhysScenePrivate::ToBt(Rot, End), Collector);
 		}
 		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
-			[&](const PhysScenePrivate::FRawHit& Raw) { return PhysScenePrivate::MakeSweepHit(Raw, Start, End, Rot, Shape, *Filter.Params); });
+			[&](FPhysHit& Out, const PhysScenePrivate::FRawHit& Raw) { PhysScenePrivate::MakeSweepHit(Out, Raw, Start, End, Rot, Shape, *Filter.Params); });
 	}
 
 	// Lists the overlapping bodies; returns whether one blocks.
@@ -493,8 +500,13 @@ bool FPhysScene::LineTraceTestByChannel(const FVector& Start, const FVector& End
 
 bool FPhysScene::LineTraceSingleByChannel(FPhysHit& OutHit, const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
 {
-	OutHit = FPhysHit();
-	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, &OutHit, nullptr);
+	// A hit overwrites the whole of OutHit; only a miss needs the reset.
+	if (!PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, &OutHit, nullptr))
+	{
+		PhysScenePrivate::ResetHit(OutHit);
+		return false;
+	}
+	return true;
 }
 
 bool FPhysScene::LineTraceMultiByChannel(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, uint8 TraceChannel, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
@@ -545,8 +557,12 @@ bool FPhysScene::LineTraceTestByObjectType(const FVector& Start, const FVector& 
 
 bool FPhysScene::LineTraceSingleByObjectType(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const
 {
-	OutHit = FPhysHit();
-	return PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, &OutHit, nullptr);
+	if (!PhysScenePrivate::RunLineTrace(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, &OutHit, nullptr))
+	{
+		PhysScenePrivate::ResetHit(OutHit);
+		return false;
+	}
+	return true;
 }
 
 bool FPhysScene::LineTraceMultiByObjectType(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FPhysObjectQueryParams& ObjectParams, const FPhysQueryParams& Params) const

@@ -10,8 +10,11 @@
 #include "UObject/UObjectArray.h"
 #include "Engine/Level.h"
 
-#include <mutex>
+#include <cstddef>
+#include <cstring>
 #include <map>
+#include <mutex>
+#include <type_traits>
 
 // The world's synchronous collision queries on its FPhysScene, the physics step with the
 // write-back of simulated bodies, and the spawn and teleport collision checks.
@@ -47,13 +50,17 @@ FPhysShape ToPhysShape(const FCollisionShape& Shape)
 	}
 }
 
+// The container holds one response byte per channel in channel order, which is the scene's form,
+// so every query takes its responses over as a plain copy.
+static_assert(std::is_standard_layout_v<FCollisionResponseContainer> && sizeof(FCollisionResponseContainer) == PhysChannel::Count
+	&& offsetof(FCollisionResponseContainer, WorldStatic) == 0 && offsetof(FCollisionResponseContainer, GameTraceChannel18) == PhysChannel::Count - 1,
+	"The response container must be one byte per channel in channel order");
+static_assert(ECR_Ignore == PhysResponse::Ignore && ECR_Overlap == PhysResponse::Overlap && ECR_Block == PhysResponse::Block);
+
 FPhysResponses ToPhysResponses(const FCollisionResponseParams& Params)
 {
-	FPhysResponses Responses;
-	for (int32 Channel = 0; Channel < PhysChannel::Count; ++Channel)
-	{
-		Responses.Set(uint8(Channel), uint8(Params.CollisionResponse.GetResponse(ECollisionChannel(Channel))));
-	}
+	FPhysResponses Responses(PhysResponse::Ignore);
+	std::memcpy(Responses.Responses, &Params.CollisionResponse, sizeof(Responses.Responses));
 	return Responses;
 }
 
@@ -65,31 +72,31 @@ AActor* ActorFromUniqueId(uint32 Id)
 }
 
 // A scene hit as the engine's hit result: component, actor, bone and material from the body instance.
+// Every field is written once, so Out needs no reset before.
 void ConvertHit(const FPhysHit& In, FHitResult& Out, bool bReturnPhysicalMaterial)
 {
-	Out = FHitResult(In.TraceStart, In.TraceEnd);
-	Out.bBlockingHit = In.bBlockingHit;
-	Out.bStartPenetrating = In.bStartPenetrating;
+	Out.FaceIndex = In.FaceIndex;
 	Out.Time = float(In.Time);
 	Out.Distance = float(In.Distance);
 	Out.Location = In.Location;
 	Out.ImpactPoint = In.ImpactPoint;
 	Out.Normal = In.Normal;
 	Out.ImpactNormal = In.ImpactNormal;
+	Out.TraceStart = In.TraceStart;
+	Out.TraceEnd = In.TraceEnd;
 	Out.PenetrationDepth = float(In.PenetrationDepth);
+	Out.MyItem = INDEX_NONE;
 	Out.Item = In.Item;
-	Out.FaceIndex = In.FaceIndex;
-	if (const FBodyInstance* Body = FBodyInstance::FromUserData(In.UserData))
-	{
-		UPrimitiveComponent* Component = Body->OwnerComponent.Get();
-		Out.Component = Component;
-		Out.SetActor(Component ? Component->GetOwner() : nullptr);
-		Out.BoneName = Body->BoneName;
-		if (bReturnPhysicalMaterial)
-		{
-			Out.PhysMaterial = Body->GetSimplePhysicalMaterial();
-		}
-	}
+	Out.ElementIndex = 0;
+	Out.bBlockingHit = In.bBlockingHit;
+	Out.bStartPenetrating = In.bStartPenetrating;
+	Out.MyBoneName = NAME_None;
+	const FBodyInstance* Body = FBodyInstance::FromUserData(In.UserData);
+	UPrimitiveComponent* Component = Body ? Body->OwnerComponent.Get() : nullptr;
+	Out.Component = Component;
+	Out.SetActor(Component ? Component->GetOwner() : nullptr);
+	Out.BoneName = Body ? Body->BoneName : FName(NAME_None);
+	Out.PhysMaterial = Body && bReturnPhysicalMaterial ? Body->GetSimplePhysicalMaterial() : nullptr;
 }
 
 void ConvertOverlap(const FPhysOverlap& In, FOverlapResult& Out)
@@ -297,10 +304,10 @@ bool UWorld::LineTraceTestByChannel(const FVector& Start, const FVector& End, EC
 
 bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
-	OutHit = FHitResult(Start, End);
 	FPhysHit Hit;
 	if (!PhysicsScene || !PhysicsScene->LineTraceSingleByChannel(Hit, Start, End, uint8(TraceChannel), FWorldCollisionQuery::MakeParams(Params), WorldCollisionPrivate::ToPhysResponses(ResponseParam)))
 	{
+		OutHit.Init(Start, End);
 		return false;
 	}
 	WorldCollisionPrivate::ConvertHit(Hit, OutHit, Params.bReturnPhysicalMaterial);
@@ -327,10 +334,10 @@ bool UWorld::LineTraceTestByObjectType(const FVector& Start, const FVector& End,
 
 bool UWorld::LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
 {
-	OutHit = FHitResult(Start, End);
 	FPhysHit Hit;
 	if (!PhysicsScene || !PhysicsScene->LineTraceSingleByObjectType(Hit, Start, End, FPhysObjectQueryParams(uint32(ObjectQueryParams.GetQueryBitfield())), FWorldCollisionQuery::MakeParams(Params)))
 	{
+		OutHit.Init(Start, End);
 		return false;
 	}
 	WorldCollisionPrivate::ConvertHit(Hit, OutHit, Params.bReturnPhysicalMaterial);

@@ -235,7 +235,7 @@ void ANavigationData::OnNavAreaChanged()
 	RecreateDefaultFilter();
 }
 
-void ANavigationData::RegisterActivePath(FNavPathSharedPtr SharedPath)
+void ANavigationData::RegisterActivePath(const FNavPathSharedPtr& SharedPath)
 {
 	if (!SharedPath.IsValid())
 	{

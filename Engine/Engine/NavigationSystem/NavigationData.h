@@ -120,7 +120,7 @@ public:
 	// ---- Paths in use ----
 
 	// Kept (weakly) so that a rebuild can tell the paths crossing what changed.
-	void RegisterActivePath(FNavPathSharedPtr SharedPath);
+	void RegisterActivePath(const FNavPathSharedPtr& SharedPath);
 	int32 GetActivePathsCount() const { return ActivePaths.Num(); }
 	// Calls Function with every path still alive.
 	template<typename FunctionType>

@@ -729,8 +729,13 @@ bool UNavigationSystemV1::IsNavigationBuilt() const
 
 void UNavigationSystemV1::EnsureBuilt() const
 {
+	// Every query asks; once built, the answer costs no look at the world.
+	if (bBuiltOnce || bCleanedUp || !bAutoCreateNavigationData)
+	{
+		return;
+	}
 	const UWorld* World = GetWorld();
-	if (!bBuiltOnce && !bCleanedUp && bAutoCreateNavigationData && World && World->AreActorsInitialized())
+	if (World && World->AreActorsInitialized())
 	{
 		const_cast<UNavigationSystemV1*>(this)->Build();
 	}
@@ -1112,7 +1117,7 @@ void UNavigationSystemV1::RepathInPlace(const FNavPathSharedPtr& Path, ENavPathE
 
 // ---- Queries ----
 
-FSharedConstNavQueryFilter UNavigationSystemV1::ResolveFilterForQuery(const ANavigationData& NavData, FSharedConstNavQueryFilter QueryFilter) const
+FSharedConstNavQueryFilter UNavigationSystemV1::ResolveFilterForQuery(const ANavigationData& NavData, const FSharedConstNavQueryFilter& QueryFilter) const
 {
 	return QueryFilter.IsValid() ? QueryFilter : NavData.GetDefaultQueryFilter();
 }
@@ -1168,7 +1173,10 @@ FPathFindingResult UNavigationSystemV1::FindPathSync(FPathFindingQuery Query, EP
 	{
 		return FPathFindingResult(ENavigationQueryResult::Error);
 	}
-	Query.QueryFilter = ResolveFilterForQuery(*NavData, Query.QueryFilter);
+	if (!Query.QueryFilter.IsValid())
+	{
+		Query.QueryFilter = NavData->GetDefaultQueryFilter();
+	}
 	FPathFindingResult Result = NavData->FindPath(Query.NavAgentProperties, Query);
 	if (Result.IsSuccessful() && Result.Path.IsValid())
 	{

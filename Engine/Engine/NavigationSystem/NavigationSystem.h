@@ -220,7 +220,7 @@ protected:
 	// Observed paths whose goal moved or whose navigation changed are found again.
 	void UpdateObservedPaths();
 	void RepathInPlace(const FNavPathSharedPtr& Path, ENavPathEvent::Type SuccessEvent);
-	FSharedConstNavQueryFilter ResolveFilterForQuery(const ANavigationData& NavData, FSharedConstNavQueryFilter QueryFilter) const;
+	FSharedConstNavQueryFilter ResolveFilterForQuery(const ANavigationData& NavData, const FSharedConstNavQueryFilter& QueryFilter) const;
 
 	UPROPERTY(Config)
 	TArray<FNavDataConfig> SupportedAgents;

@@ -77,6 +77,7 @@ FNavMesh::FNavMesh() = default;
 FNavMesh::~FNavMesh()
 {
 	Reset();
+	delete DetourFilter;
 }
 
 void FNavMesh::Reset()

@@ -53,6 +53,9 @@ public:
 	// Nearest mesh point inside the box Extent around Point.
 	bool ProjectPoint(const FVector& Point, const FVector& Extent, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation) const;
 	FNavMeshPath FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params = FNavMeshPathQueryParams()) const;
+	// The same into OutPath, whose arrays are emptied and reused, so a caller that keeps one path
+	// for its queries does not allocate per query.
+	void FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params, FNavMeshPath& OutPath) const;
 	// FindPath without building the point list.
 	ENavMeshQueryResult TestPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params = FNavMeshPathQueryParams()) const;
 	// Walks the mesh surface from Start towards End; true when an edge stops it before End.
@@ -73,8 +76,9 @@ private:
 	friend struct FNavMeshDetourAccess;
 
 	bool BuildTileData(int32 TileX, int32 TileY);
-	ENavMeshQueryResult FindCorridor(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params,
-		TArray<NavNodeRef>& OutCorridor, float* OutStart, float* OutEnd, bool& bOutPartial) const;
+	// The Detour form of Filter. The last one made is kept and made again only when a query brings
+	// other costs or flags (compared by value, so a filter changed in place is seen too).
+	const dtQueryFilter& GetDetourFilter(const FNavMeshQueryFilter& Filter) const;
 
 	FNavMeshBuildGeometry Geometry;
 	FNavMeshBuildSettings Settings;
@@ -83,4 +87,8 @@ private:
 	int32 TilesY = 0;
 	dtNavMesh* NavMesh = nullptr;
 	dtNavMeshQuery* Query = nullptr;
+	mutable dtQueryFilter* DetourFilter = nullptr;
+	mutable FNavMeshQueryFilter DetourFilterSource;
+	// Whether DetourFilterSource has entering costs (such filters use the engine's own search).
+	mutable bool bDetourFilterHasEnteringCosts = false;
 };

@@ -38,6 +38,10 @@ struct FNavMeshPath
 	double Cost = 0.0;
 	// The end was not reached (unreachable or over the cost limit); the path ends nearest it.
 	bool bPartial = false;
+	// Whether every point but the end one leads into a polygon of SingleArea, so the areas along
+	// the path are known without looking each point's polygon up.
+	bool bSingleArea = false;
+	uint8 SingleArea = 0;
 
 	bool IsValid() const { return Result == ENavMeshQueryResult::Success && Points.Num() >= 2; }
 };

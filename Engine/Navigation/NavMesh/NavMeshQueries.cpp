@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <queue>
 #include <unordered_map>
 #include <vector>
@@ -224,6 +225,83 @@ FVector Lerp(const FVector& A, const FVector& B, double T)
 {
 	return A + (B - A) * T;
 }
+
+// Puts start and end on the mesh and finds the polygon corridor between them, into OutCorridor
+// (room for MaxPathPolys). A corridor that stops short (bOutPartial) ends where it gets closest
+// to the goal.
+ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const dtNavMeshQuery& Query, const dtQueryFilter& DtFilter, bool bEnteringCosts,
+	const FNavMeshQueryFilter& Filter, const FVector& Start, const FVector& End, const FNavMeshPathQueryParams& Params,
+	dtPolyRef* OutCorridor, int32& OutNumPolys, float* OutStart, float* OutEnd, bool& bOutPartial)
+{
+	OutNumPolys = 0;
+	float HalfExtents[3];
+	float StartIn[3];
+	float EndIn[3];
+	NavMeshCoordinates::ExtentToRecast(Params.QueryExtent, HalfExtents);
+	NavMeshCoordinates::ToRecast(Start, StartIn);
+	NavMeshCoordinates::ToRecast(End, EndIn);
+	const dtPolyRef StartRef = FindNearestPolyInExtent(Query, StartIn, HalfExtents, DtFilter, OutStart);
+	const dtPolyRef EndRef = FindNearestPolyInExtent(Query, EndIn, HalfExtents, DtFilter, OutEnd);
+	if (StartRef == 0 || EndRef == 0)
+	{
+		return ENavMeshQueryResult::Fail;
+	}
+
+	dtPolyRef LastRef = 0;
+	if (bEnteringCosts || Params.HasCostLimit())
+	{
+		std::vector<dtPolyRef> Corridor;
+		if (!SearchCorridor(Mesh, DtFilter, Filter, Params.CostLimit, StartRef, EndRef, OutStart, OutEnd, Corridor, bOutPartial))
+		{
+			return ENavMeshQueryResult::Fail;
+		}
+		// The path is walked along at most MaxPathPolys polygons; a partial one still ends by the last.
+		OutNumPolys = std::min(int32(Corridor.size()), MaxPathPolys);
+		std::copy_n(Corridor.begin(), OutNumPolys, OutCorridor);
+		LastRef = Corridor.back();
+	}
+	else
+	{
+		const dtStatus Status = Query.findPath(StartRef, EndRef, OutStart, OutEnd, &DtFilter, OutCorridor, &OutNumPolys, MaxPathPolys);
+		if (dtStatusFailed(Status) || OutNumPolys == 0)
+		{
+			OutNumPolys = 0;
+			return ENavMeshQueryResult::Fail;
+		}
+		LastRef = OutCorridor[OutNumPolys - 1];
+		bOutPartial = LastRef != EndRef;
+	}
+	if (bOutPartial)
+	{
+		if (!Params.bAllowPartialPaths)
+		{
+			return ENavMeshQueryResult::Fail;
+		}
+		float Closest[3];
+		if (dtStatusSucceed(Query.closestPointOnPoly(LastRef, OutEnd, Closest, nullptr)))
+		{
+			dtVcopy(OutEnd, Closest);
+		}
+	}
+	return ENavMeshQueryResult::Success;
+}
+}
+
+const dtQueryFilter& FNavMesh::GetDetourFilter(const FNavMeshQueryFilter& Filter) const
+{
+	static_assert(sizeof(FNavMeshQueryFilter) == sizeof(float) * 2 * FNavMeshQueryFilter::MaxAreas + sizeof(uint16) * 2,
+		"Filters are compared byte for byte, so they must have no padding");
+	if (DetourFilter == nullptr || std::memcmp(&Filter, &DetourFilterSource, sizeof(FNavMeshQueryFilter)) != 0)
+	{
+		if (DetourFilter == nullptr)
+		{
+			DetourFilter = new dtQueryFilter();
+		}
+		Filter.CopyTo(*DetourFilter);
+		DetourFilterSource = Filter;
+		bDetourFilterHasEnteringCosts = Filter.HasEnteringCosts();
+	}
+	return *DetourFilter;
 }
 
 bool FNavMesh::ProjectPoint(const FVector& Point, const FVector& Extent, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation) const
@@ -232,8 +310,7 @@ bool FNavMesh::ProjectPoint(const FVector& Point, const FVector& Extent, const F
 	{
 		return false;
 	}
-	dtQueryFilter DtFilter;
-	Filter.CopyTo(DtFilter);
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
 	float Center[3];
 	float HalfExtents[3];
 	float Nearest[3];
@@ -248,97 +325,47 @@ bool FNavMesh::ProjectPoint(const FVector& Point, const FVector& Extent, const F
 	return true;
 }
 
-ENavMeshQueryResult FNavMesh::FindCorridor(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params,
-	TArray<NavNodeRef>& OutCorridor, float* OutStart, float* OutEnd, bool& bOutPartial) const
-{
-	using namespace NavMeshQueriesPrivate;
-	if (!Query)
-	{
-		return ENavMeshQueryResult::Error;
-	}
-	dtQueryFilter DtFilter;
-	Filter.CopyTo(DtFilter);
-	float HalfExtents[3];
-	float StartIn[3];
-	float EndIn[3];
-	NavMeshCoordinates::ExtentToRecast(Params.QueryExtent, HalfExtents);
-	NavMeshCoordinates::ToRecast(Start, StartIn);
-	NavMeshCoordinates::ToRecast(End, EndIn);
-	const dtPolyRef StartRef = FindNearestPolyInExtent(*Query, StartIn, HalfExtents, DtFilter, OutStart);
-	const dtPolyRef EndRef = FindNearestPolyInExtent(*Query, EndIn, HalfExtents, DtFilter, OutEnd);
-	if (StartRef == 0 || EndRef == 0)
-	{
-		return ENavMeshQueryResult::Fail;
-	}
-
-	OutCorridor.Reset();
-	const bool bOwnSearch = Filter.HasEnteringCosts() || Params.HasCostLimit();
-	if (bOwnSearch)
-	{
-		std::vector<dtPolyRef> Corridor;
-		if (!SearchCorridor(*NavMesh, DtFilter, Filter, Params.CostLimit, StartRef, EndRef, OutStart, OutEnd, Corridor, bOutPartial))
-		{
-			return ENavMeshQueryResult::Fail;
-		}
-		for (dtPolyRef Ref : Corridor)
-		{
-			OutCorridor.Add(Ref);
-		}
-	}
-	else
-	{
-		dtPolyRef Corridor[MaxPathPolys];
-		int32 NumPolys = 0;
-		const dtStatus Status = Query->findPath(StartRef, EndRef, OutStart, OutEnd, &DtFilter, Corridor, &NumPolys, MaxPathPolys);
-		if (dtStatusFailed(Status) || NumPolys == 0)
-		{
-			return ENavMeshQueryResult::Fail;
-		}
-		bOutPartial = Corridor[NumPolys - 1] != EndRef;
-		OutCorridor.SetNum(NumPolys);
-		for (int32 I = 0; I < NumPolys; ++I)
-		{
-			OutCorridor[I] = Corridor[I];
-		}
-	}
-	if (bOutPartial)
-	{
-		if (!Params.bAllowPartialPaths)
-		{
-			return ENavMeshQueryResult::Fail;
-		}
-		// End where the corridor gets closest to the goal.
-		float Closest[3];
-		if (dtStatusSucceed(Query->closestPointOnPoly(dtPolyRef(OutCorridor.Last()), OutEnd, Closest, nullptr)))
-		{
-			dtVcopy(OutEnd, Closest);
-		}
-	}
-	return ENavMeshQueryResult::Success;
-}
-
 FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params) const
 {
-	using namespace NavMeshQueriesPrivate;
 	FNavMeshPath Path;
-	TArray<NavNodeRef> Corridor;
+	FindPath(Start, End, Filter, Params, Path);
+	return Path;
+}
+
+void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params, FNavMeshPath& Path) const
+{
+	using namespace NavMeshQueriesPrivate;
+	// Emptied, not freed: a caller that keeps one path for its queries allocates nothing here.
+	Path.Result = ENavMeshQueryResult::Invalid;
+	Path.Points.Reset();
+	Path.PointRefs.Reset();
+	Path.Length = 0.0;
+	Path.Cost = 0.0;
+	Path.bPartial = false;
+	Path.bSingleArea = false;
+	Path.SingleArea = 0;
+	if (!Query)
+	{
+		Path.Result = ENavMeshQueryResult::Error;
+		return;
+	}
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
+	dtPolyRef PolyRefs[MaxPathPolys];
+	int32 NumPolys = 0;
 	float StartPos[3];
 	float EndPos[3];
 	bool bPartial = false;
-	Path.Result = FindCorridor(Start, End, Filter, Params, Corridor, StartPos, EndPos, bPartial);
+	Path.Result = NavMeshQueriesPrivate::FindCorridor(*NavMesh, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, PolyRefs, NumPolys, StartPos, EndPos, bPartial);
 	if (Path.Result != ENavMeshQueryResult::Success)
 	{
-		return Path;
+		return;
 	}
 
-	dtPolyRef PolyRefs[MaxPathPolys];
-	const int32 NumPolys = FMath::Min(Corridor.Num(), MaxPathPolys);
 	// Points at area changes are only needed, and only paid for, when the corridor has several.
 	bool bMixedAreas = false;
 	uint8 FirstArea = 0;
 	for (int32 I = 0; I < NumPolys; ++I)
 	{
-		PolyRefs[I] = dtPolyRef(Corridor[I]);
 		const dtMeshTile* Tile = nullptr;
 		const dtPoly* Poly = nullptr;
 		NavMesh->getTileAndPolyByRefUnsafe(PolyRefs[I], &Tile, &Poly);
@@ -353,7 +380,7 @@ FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const 
 		|| NumPoints == 0)
 	{
 		Path.Result = ENavMeshQueryResult::Fail;
-		return Path;
+		return;
 	}
 
 	// Each segment runs through the polygon its first point enters.
@@ -361,13 +388,15 @@ FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const 
 	Path.PointRefs.Reserve(NumPoints);
 	Path.Points.Add(NavMeshCoordinates::FromRecast(Points));
 	Path.PointRefs.Add(Refs[0]);
-	uint8 PreviousArea = GetPolyArea(Refs[0]);
+	// Every point but the end one leads into a corridor polygon, so one area means no lookups.
+	uint8 PreviousArea = bMixedAreas ? GetPolyArea(Refs[0]) : FirstArea;
 	for (int32 I = 1; I < NumPoints; ++I)
 	{
 		const FVector From = Path.Points.Last();
 		const FVector To = NavMeshCoordinates::FromRecast(Points + I * 3);
-		const uint8 Area = GetPolyArea(Refs[I - 1]);
-		double SegmentCost = FVector::Dist(From, To) * Filter.AreaCosts[Area];
+		const uint8 Area = bMixedAreas ? GetPolyArea(Refs[I - 1]) : FirstArea;
+		const double SegmentLength = FVector::Dist(From, To);
+		double SegmentCost = SegmentLength * Filter.AreaCosts[Area];
 		if (I > 1 && Area != PreviousArea)
 		{
 			SegmentCost += Filter.AreaEnteringCosts[Area];
@@ -377,9 +406,12 @@ FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const 
 		{
 			if (!Params.bAllowPartialPaths)
 			{
-				Path = FNavMeshPath();
+				Path.Points.Reset();
+				Path.PointRefs.Reset();
+				Path.Length = 0.0;
+				Path.Cost = 0.0;
 				Path.Result = ENavMeshQueryResult::Fail;
-				return Path;
+				return;
 			}
 			// Cut the path where the budget runs out.
 			const double Fraction = SegmentCost > 0.0 ? (Params.CostLimit - Path.Cost) / SegmentCost : 0.0;
@@ -392,7 +424,7 @@ FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const 
 			break;
 		}
 		Path.Cost += SegmentCost;
-		Path.Length += FVector::Dist(From, To);
+		Path.Length += SegmentLength;
 		Path.Points.Add(To);
 		Path.PointRefs.Add(Refs[I]);
 	}
@@ -403,7 +435,8 @@ FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const 
 		Path.PointRefs.Add(Path.PointRefs[0]);
 	}
 	Path.bPartial = bPartial;
-	return Path;
+	Path.bSingleArea = !bMixedAreas;
+	Path.SingleArea = bMixedAreas ? 0 : FirstArea;
 }
 
 ENavMeshQueryResult FNavMesh::TestPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params) const
@@ -413,11 +446,17 @@ ENavMeshQueryResult FNavMesh::TestPath(const FVector& Start, const FVector& End,
 	{
 		return FindPath(Start, End, Filter, Params).Result;
 	}
-	TArray<NavNodeRef> Corridor;
+	if (!Query)
+	{
+		return ENavMeshQueryResult::Error;
+	}
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
+	dtPolyRef Corridor[NavMeshQueriesPrivate::MaxPathPolys];
+	int32 NumPolys = 0;
 	float StartPos[3];
 	float EndPos[3];
 	bool bPartial = false;
-	return FindCorridor(Start, End, Filter, Params, Corridor, StartPos, EndPos, bPartial);
+	return NavMeshQueriesPrivate::FindCorridor(*NavMesh, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, Corridor, NumPolys, StartPos, EndPos, bPartial);
 }
 
 bool FNavMesh::Raycast(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, FVector& OutHitLocation, const FVector& QueryExtent) const
@@ -428,8 +467,7 @@ bool FNavMesh::Raycast(const FVector& Start, const FVector& End, const FNavMeshQ
 	{
 		return true;
 	}
-	dtQueryFilter DtFilter;
-	Filter.CopyTo(DtFilter);
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
 	float HalfExtents[3];
 	float StartIn[3];
 	float StartPos[3];
@@ -479,8 +517,7 @@ bool FNavMesh::GetRandomPoint(const FNavMeshQueryFilter& Filter, FNavLocation& O
 		return false;
 	}
 	FScopedRandomStream ScopedStream(Stream);
-	dtQueryFilter DtFilter;
-	Filter.CopyTo(DtFilter);
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
 	dtPolyRef Ref = 0;
 	float Point[3];
 	if (dtStatusFailed(Query->findRandomPoint(&DtFilter, &RandomFraction, &Ref, Point)) || Ref == 0)
@@ -500,8 +537,7 @@ bool FNavMesh::GetRandomReachablePointInRadius(const FVector& Origin, double Rad
 		return false;
 	}
 	FScopedRandomStream ScopedStream(Stream);
-	dtQueryFilter DtFilter;
-	Filter.CopyTo(DtFilter);
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
 	float Center[3];
 	NavMeshCoordinates::ToRecast(OriginLocation.Location, Center);
 	// Detour picks among polygons touching the circle, so the point may fall outside it.
@@ -565,8 +601,7 @@ bool FNavMesh::GetPolysInBox(const FBox& Box, const FNavMeshQueryFilter& Filter,
 	{
 		return false;
 	}
-	dtQueryFilter DtFilter;
-	Filter.CopyTo(DtFilter);
+	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
 	float Center[3];
 	float HalfExtents[3];
 	NavMeshCoordinates::ToRecast(Box.GetCenter(), Center);

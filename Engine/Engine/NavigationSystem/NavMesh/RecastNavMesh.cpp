@@ -31,6 +31,11 @@ bool CutAtExcludedArea(const FNavMesh& Mesh, const FRecastQueryFilter* Filter, F
 	{
 		return true;
 	}
+	if (Path.bSingleArea)
+	{
+		// Each segment runs through that one area: all of the path or none of it is cut.
+		return Path.Points.Num() < 2 || !Filter->IsAreaExcluded(Path.SingleArea);
+	}
 	for (int32 Index = 0; Index + 1 < Path.Points.Num(); ++Index)
 	{
 		if (!Filter->IsAreaExcluded(Mesh.GetPolyArea(Path.PointRefs[Index])))
@@ -280,7 +285,9 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 	{
 		return FPathFindingResult(ENavigationQueryResult::Error);
 	}
-	const FSharedConstNavQueryFilter Filter = Query.QueryFilter.IsValid() ? Query.QueryFilter : DefaultQueryFilter;
+	// The query's own filter is used in place; only a query without one takes a copy of the default.
+	const FSharedConstNavQueryFilter DefaultFilter = Query.QueryFilter.IsValid() ? FSharedConstNavQueryFilter() : FSharedConstNavQueryFilter(DefaultQueryFilter);
+	const FSharedConstNavQueryFilter& Filter = Query.QueryFilter.IsValid() ? Query.QueryFilter : DefaultFilter;
 	FNavMeshPathQueryParams Params;
 	Params.CostLimit = Query.CostLimit;
 	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
@@ -299,7 +306,8 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 			bEndMoved = true;
 		}
 	}
-	FNavMeshPath RawPath = NavMesh->FindPath(Query.StartLocation, End, NavFilter, Params);
+	FNavMeshPath& RawPath = QueryPath;
+	NavMesh->FindPath(Query.StartLocation, End, NavFilter, Params, RawPath);
 	RawPath.bPartial |= bEndMoved;
 
 	FPathFindingResult Result(ToQueryResult(RawPath.Result));
@@ -322,7 +330,7 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 	Points.Reserve(RawPath.Points.Num());
 	for (int32 Index = 0; Index < RawPath.Points.Num(); ++Index)
 	{
-		Points.Add(FNavPathPoint(RawPath.Points[Index], RawPath.PointRefs[Index]));
+		Points.Emplace(RawPath.Points[Index], RawPath.PointRefs[Index]);
 	}
 	Path->SetCost(RawPath.Cost);
 	Path->SetIsPartial(RawPath.bPartial);
@@ -335,7 +343,7 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 		Path->SetTimeStamp(World->GetTimeSeconds());
 	}
 	Path->MarkReady();
-	Result.Path = Path;
+	Result.Path = MoveTemp(Path);
 	return Result;
 }
 

@@ -111,4 +111,7 @@ protected:
 
 	TUniquePtr<FNavMesh> NavMesh;
 	int32 NumTilesRebuilt = 0;
+	// The navmesh path each FindPath fills before it becomes the result's path; kept so its
+	// arrays are reused (the navmesh answers one query at a time).
+	mutable FNavMeshPath QueryPath;
 };

@@ -17,6 +17,16 @@ FNavMeshBuildGeometry MakeFloor()
 	return Geometry;
 }
 
+// Area 7 fills the +X half of the floor and carries flag 2, so a filter can drop it.
+bool BuildFloorWithFlaggedHalf(FNavMesh& NavMesh)
+{
+	FNavMeshBuildGeometry Geometry = MakeFloor();
+	Geometry.AreaVolumes.Add(FNavAreaVolume::FromBox(FBox(FVector(0.0, -FloorHalf - 10.0, -50.0), FVector(FloorHalf + 10.0, FloorHalf + 10.0, 100.0)), 7));
+	FNavMeshBuildSettings Settings;
+	Settings.AreaFlags[7] = 2;
+	return NavMesh.Build(Geometry, Settings);
+}
+
 FBox ObstacleAt(double CenterY)
 {
 	return FBox(FVector(-150.0, CenterY - 150.0, 0.0), FVector(150.0, CenterY + 150.0, 300.0));
@@ -211,15 +221,39 @@ TEST(NavMeshArea, NullAreaVolumeRemovesMeshAndVolumesSetPolyAreas)
 	EXPECT_FALSE(NavMesh.ProjectPoint(FVector(650.0, 650.0, 0.0), FVector(50.0, 50.0, 100.0), Excluding, Location));
 }
 
+// Queries keep the Detour form of the last filter; one filter changed in place between queries
+// must still be seen by the next query, both its flags and its entering costs.
+TEST(NavMeshAreas, FilterChangedInPlaceIsSeenByTheNextQuery)
+{
+	FNavMesh NavMesh;
+	ASSERT_TRUE(BuildFloorWithFlaggedHalf(NavMesh));
+	const FVector OnArea(600.0, 0.0, 0.0);
+	const FVector Extent(50.0, 50.0, 100.0);
+
+	FNavMeshQueryFilter Filter;
+	FNavLocation Location;
+	EXPECT_TRUE(NavMesh.ProjectPoint(OnArea, Extent, Filter, Location));
+	Filter.ExcludeFlags = 2;
+	EXPECT_FALSE(NavMesh.ProjectPoint(OnArea, Extent, Filter, Location));
+	Filter.ExcludeFlags = 0;
+	EXPECT_TRUE(NavMesh.ProjectPoint(OnArea, Extent, Filter, Location));
+
+	const FNavMeshPath Plain = NavMesh.FindPath(FVector(-600.0, 0.0, 0.0), OnArea, Filter);
+	ASSERT_TRUE(Plain.IsValid());
+	Filter.SetAreaEnteringCost(7, 500.0f);
+	const FNavMeshPath Entering = NavMesh.FindPath(FVector(-600.0, 0.0, 0.0), OnArea, Filter);
+	ASSERT_TRUE(Entering.IsValid());
+	EXPECT_NEAR(Entering.Cost, Plain.Cost + 500.0, 1.0);
+	Filter.SetAreaEnteringCost(7, 0.0f);
+	const FNavMeshPath Again = NavMesh.FindPath(FVector(-600.0, 0.0, 0.0), OnArea, Filter);
+	ASSERT_TRUE(Again.IsValid());
+	EXPECT_NEAR(Again.Cost, Plain.Cost, 1.0e-3);
+}
+
 TEST(NavMeshPolys, BoxFindsThePolygonsUnderItThroughTheFilter)
 {
-	// Area 7 fills the +X half of the floor and carries flag 2, so a filter can drop it.
-	FNavMeshBuildGeometry Geometry = MakeFloor();
-	Geometry.AreaVolumes.Add(FNavAreaVolume::FromBox(FBox(FVector(0.0, -FloorHalf - 10.0, -50.0), FVector(FloorHalf + 10.0, FloorHalf + 10.0, 100.0)), 7));
-	FNavMeshBuildSettings Settings;
-	Settings.AreaFlags[7] = 2;
 	FNavMesh NavMesh;
-	ASSERT_TRUE(NavMesh.Build(Geometry, Settings));
+	ASSERT_TRUE(BuildFloorWithFlaggedHalf(NavMesh));
 	FNavMeshQueryFilter Excluding;
 	Excluding.ExcludeFlags = 2;
 
@@ -243,7 +277,7 @@ TEST(NavMeshPolys, BoxFindsThePolygonsUnderItThroughTheFilter)
 		TArray<FNavPoly> Polys;
 		ASSERT_TRUE(NavMesh.GetPolysInBox(Case.Box, Case.bExcludeArea ? Excluding : FNavMeshQueryFilter(), Polys));
 		ASSERT_EQ(Polys.Num() > 0, Case.bExpectPolys);
-		const uint8 ExpectedArea = Case.Box.Min.X > 0.0 ? 7 : Settings.DefaultAreaId;
+		const uint8 ExpectedArea = Case.Box.Min.X > 0.0 ? 7 : FNavMeshBuildSettings().DefaultAreaId;
 		for (const FNavPoly& Poly : Polys)
 		{
 			// Each centre lies on its own polygon, on the floor, on the box's side of the floor.

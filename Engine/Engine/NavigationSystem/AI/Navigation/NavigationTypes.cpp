@@ -365,15 +365,11 @@ void FNavigationPath::NotifyObservers(ENavPathEvent::Type Event)
 
 FPathFindingQuery::FPathFindingQuery(const UObject* InOwner, const ANavigationData& InNavData, const FVector& Start, const FVector& End,
 	FSharedConstNavQueryFilter SourceQueryFilter, FNavPathSharedPtr InPathInstanceToFill, FVector::FReal InCostLimit, bool bInRequireNavigableEndLocation)
-	: FPathFindingQueryData(InOwner, Start, End, SourceQueryFilter, 0, true, InCostLimit, bInRequireNavigableEndLocation)
+	: FPathFindingQueryData(InOwner, Start, End, SourceQueryFilter.IsValid() ? MoveTemp(SourceQueryFilter) : InNavData.GetDefaultQueryFilter(), 0, true, InCostLimit, bInRequireNavigableEndLocation)
 	, NavData(&InNavData)
-	, PathInstanceToFill(InPathInstanceToFill)
+	, PathInstanceToFill(MoveTemp(InPathInstanceToFill))
 	, NavAgentProperties(InNavData.GetConfig())
 {
-	if (!QueryFilter.IsValid())
-	{
-		QueryFilter = InNavData.GetDefaultQueryFilter();
-	}
 }
 
 FPathFindingQuery::FPathFindingQuery(FNavPathSharedRef PathToRecalculate, const ANavigationData* NavDataOverride)

@@ -287,7 +287,7 @@ struct FPathFindingQueryData
 		: Owner(InOwner)
 		, StartLocation(InStartLocation)
 		, EndLocation(InEndLocation)
-		, QueryFilter(InQueryFilter)
+		, QueryFilter(MoveTemp(InQueryFilter))
 		, NavDataFlags(InNavDataFlags)
 		, bAllowPartialPaths(bInAllowPartialPaths)
 		, bRequireNavigableEndLocation(bInRequireNavigableEndLocation)
@@ -354,7 +354,7 @@ public:
 	ANavigationData* GetNavigationDataUsed() const;
 	void SetNavigationDataUsed(const ANavigationData* NewData);
 	FSharedConstNavQueryFilter GetFilter() const { return PathFindingQueryData.QueryFilter; }
-	void SetFilter(FSharedConstNavQueryFilter InFilter) { PathFindingQueryData.QueryFilter = InFilter; }
+	void SetFilter(const FSharedConstNavQueryFilter& InFilter) { PathFindingQueryData.QueryFilter = InFilter; }
 	const FPathFindingQueryData& GetQueryData() const { return PathFindingQueryData; }
 	void SetQueryData(const FPathFindingQueryData& QueryData) { PathFindingQueryData = QueryData; }
 	double GetTimeStamp() const { return LastUpdateTimeStamp; }
