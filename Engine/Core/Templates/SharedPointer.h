@@ -391,9 +391,11 @@ public:
 		Object = nullptr;
 	}
 
+	// Compares addresses without taking a strong reference; a pointer whose object has died
+	// points at nothing, so it never matches a new object that took the same address.
 	[[nodiscard]] bool HasSameObject(const void* Other) const
 	{
-		return Pin().Get() == Other;
+		return GetLiveObject() == Other;
 	}
 
 	template<typename OtherType>
@@ -414,6 +416,11 @@ public:
 	}
 
 private:
+	const void* GetLiveObject() const
+	{
+		return Storage.expired() ? nullptr : static_cast<const void*>(Object);
+	}
+
 	std::weak_ptr<ObjectType> Storage;
 	ObjectType* Object = nullptr;
 };

@@ -245,7 +245,7 @@ void ANavigationData::RegisterActivePath(const FNavPathSharedPtr& SharedPath)
 	ActivePaths.RemoveAll([](const FNavPathWeakPtr& Weak) { return !Weak.IsValid(); });
 	for (const FNavPathWeakPtr& Weak : ActivePaths)
 	{
-		if (Weak.Pin() == SharedPath)
+		if (Weak.HasSameObject(SharedPath.Get()))
 		{
 			return;
 		}
