@@ -45,6 +45,38 @@ struct FQueryPair
 	FVector End;
 };
 
+// Detour's own steps for one path, as FNavMesh::FindPath takes them: the nearest polygon at each
+// end, the corridor, the straight path. Holds the buffers so a benchmark loop allocates nothing.
+struct FRawDetourPath
+{
+	static constexpr int32 MaxPolys = 2048;
+	static constexpr int32 MaxPoints = 512;
+	dtPolyRef Corridor[MaxPolys];
+	float Points[MaxPoints * 3];
+	unsigned char Flags[MaxPoints];
+	dtPolyRef Refs[MaxPoints];
+
+	// The number of straight-path points found.
+	int32 Find(const dtNavMeshQuery& Query, const dtQueryFilter& Filter, const float* HalfExtents, const FQueryPair& Pair)
+	{
+		float Start[3];
+		float End[3];
+		float StartPos[3];
+		float EndPos[3];
+		NavMeshCoordinates::ToRecast(Pair.Start, Start);
+		NavMeshCoordinates::ToRecast(Pair.End, End);
+		dtPolyRef StartRef = 0;
+		dtPolyRef EndRef = 0;
+		Query.findNearestPoly(Start, HalfExtents, &Filter, &StartRef, StartPos);
+		Query.findNearestPoly(End, HalfExtents, &Filter, &EndRef, EndPos);
+		int32 NumPolys = 0;
+		Query.findPath(StartRef, EndRef, StartPos, EndPos, &Filter, Corridor, &NumPolys, MaxPolys);
+		int32 NumPoints = 0;
+		Query.findStraightPath(StartPos, EndPos, Corridor, NumPolys, Points, Flags, Refs, &NumPoints, MaxPoints);
+		return NumPoints;
+	}
+};
+
 // Fixed pairs across the map, between pillars.
 TArray<FQueryPair> MakeQueries()
 {
@@ -85,32 +117,14 @@ static void BM_NavMesh_FindPath_RawDetour(benchmark::State& State)
 	dtNavMeshQuery* Query = FNavMeshDetourAccess::GetQuery(NavMesh);
 	dtQueryFilter Filter;
 	const float HalfExtents[3] = { 50.0f, 250.0f, 50.0f };
-	constexpr int32 MaxPolys = 2048;
-	constexpr int32 MaxPoints = 512;
-	dtPolyRef Corridor[MaxPolys];
-	float Points[MaxPoints * 3];
-	unsigned char Flags[MaxPoints];
-	dtPolyRef Refs[MaxPoints];
+	NavigationBenchmarksPrivate::FRawDetourPath Raw;
 	int32 Index = 0;
 	for (auto _ : State)
 	{
 		const NavigationBenchmarksPrivate::FQueryPair& Pair = Pairs[Index++ % Pairs.Num()];
-		float Start[3];
-		float End[3];
-		float StartPos[3];
-		float EndPos[3];
-		NavMeshCoordinates::ToRecast(Pair.Start, Start);
-		NavMeshCoordinates::ToRecast(Pair.End, End);
-		dtPolyRef StartRef = 0;
-		dtPolyRef EndRef = 0;
-		Query->findNearestPoly(Start, HalfExtents, &Filter, &StartRef, StartPos);
-		Query->findNearestPoly(End, HalfExtents, &Filter, &EndRef, EndPos);
-		int32 NumPolys = 0;
-		Query->findPath(StartRef, EndRef, StartPos, EndPos, &Filter, Corridor, &NumPolys, MaxPolys);
-		int32 NumPoints = 0;
-		Query->findStraightPath(StartPos, EndPos, Corridor, NumPolys, Points, Flags, Refs, &NumPoints, MaxPoints);
+		const int32 NumPoints = Raw.Find(*Query, Filter, HalfExtents, Pair);
 		benchmark::DoNotOptimize(NumPoints);
-		benchmark::DoNotOptimize(Points[0]);
+		benchmark::DoNotOptimize(Raw.Points[0]);
 	}
 }
 BENCHMARK(BM_NavMesh_FindPath_RawDetour);
@@ -219,34 +233,15 @@ static void BM_WorldFindPathSyncOverRawDetour(benchmark::State& State)
 	const dtQueryFilter Filter;
 	float HalfExtents[3];
 	NavMeshCoordinates::ExtentToRecast(Nav.NavData->GetDefaultQueryExtent(), HalfExtents);
-	constexpr int32 MaxPolys = 2048;
-	constexpr int32 MaxPoints = 512;
-	dtPolyRef Corridor[MaxPolys];
-	float Points[MaxPoints * 3];
-	unsigned char Flags[MaxPoints];
-	dtPolyRef Refs[MaxPoints];
+	FRawDetourPath Raw;
 	int64 RawPoints = 0;
 	int64 WorldPoints = 0;
 	auto FindRaw = [&]()
 	{
 		for (const FQueryPair& Pair : Pairs)
 		{
-			float Start[3];
-			float End[3];
-			float StartPos[3];
-			float EndPos[3];
-			NavMeshCoordinates::ToRecast(Pair.Start, Start);
-			NavMeshCoordinates::ToRecast(Pair.End, End);
-			dtPolyRef StartRef = 0;
-			dtPolyRef EndRef = 0;
-			Query->findNearestPoly(Start, HalfExtents, &Filter, &StartRef, StartPos);
-			Query->findNearestPoly(End, HalfExtents, &Filter, &EndRef, EndPos);
-			int32 NumPolys = 0;
-			Query->findPath(StartRef, EndRef, StartPos, EndPos, &Filter, Corridor, &NumPolys, MaxPolys);
-			int32 NumPoints = 0;
-			Query->findStraightPath(StartPos, EndPos, Corridor, NumPolys, Points, Flags, Refs, &NumPoints, MaxPoints);
-			RawPoints += NumPoints;
-			benchmark::DoNotOptimize(Points[0]);
+			RawPoints += Raw.Find(*Query, Filter, HalfExtents, Pair);
+			benchmark::DoNotOptimize(Raw.Points[0]);
 		}
 	};
 	auto FindWorld = [&]()
