@@ -3,7 +3,6 @@
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
 #include "GameplayTagText.h"
-#include "Misc/OutputDevice.h"
 
 const FGameplayTag FGameplayTag::EmptyTag;
 
@@ -70,18 +69,5 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 {
 	(void)PortFlags;
 	(void)Parent;
-	FString Error;
-	FGameplayTag Imported;
-	const TCHAR* End = GameplayTagText::ReadTag(Buffer, Imported, Error);
-	if (!End)
-	{
-		if (ErrorText)
-		{
-			ErrorText->Log(*Error);
-		}
-		return false;
-	}
-	*this = Imported;
-	Buffer = End;
-	return true;
+	return GameplayTagText::ImportTextItem(Buffer, *this, ErrorText, &GameplayTagText::ReadTag);
 }
