@@ -71,3 +71,13 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 	(void)Parent;
 	return GameplayTagText::ImportTextItem(Buffer, *this, ErrorText, &GameplayTagText::ReadTag);
 }
+
+void FGameplayTag::PostSerialize(const FArchive& Ar)
+{
+	(void)Ar;
+	if (IsValid() && !UGameplayTagsManager::Get().FindTagNode(TagName))
+	{
+		UE_LOG(LogGameplayTags, Warning, TEXT("Gameplay tag %s is not registered; it reads as no tag"), *TagName.ToString());
+		TagName = FName();
+	}
+}

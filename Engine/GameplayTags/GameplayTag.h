@@ -12,6 +12,7 @@
 
 class UObject;
 class FOutputDevice;
+class FArchive;
 struct FGameplayTagContainer;
 
 USTRUCT(BlueprintType)
@@ -47,6 +48,8 @@ struct FGameplayTag
 	// quoted. An unregistered name is an error and leaves the tag as it was.
 	bool ExportTextItem(FString& ValueStr, const FGameplayTag& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
 	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
+	// Read field by field (a save, content): a name no longer registered reads as no tag.
+	void PostSerialize(const FArchive& Ar);
 
 	static const FGameplayTag EmptyTag;
 

@@ -28,6 +28,7 @@ void FGameplayTagContainer::FillParentTags()
 void FGameplayTagContainer::PostSerialize(const FArchive& Ar)
 {
 	(void)Ar;
+	GameplayTags.RemoveAll([](const FGameplayTag& Tag) { return !Tag.IsValid(); });
 	FillParentTags();
 }
 

@@ -3,6 +3,7 @@
 
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
+#include "Logging/ScopedLogCapture.h"
 #include "NativeGameplayTags.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +55,29 @@ TEST(GameplayTagMatching, NativeTagsDefinedBeforeMainAreRegisteredWithTheirParen
 	EXPECT_EQ(Manager.FindTagNode(FName(TEXT("Match..Bad"))), nullptr);
 }
 
+TEST(GameplayTagMatching, NativeTagMadeAfterTheManagerRegistersAtOnce)
+{
+	UGameplayTagsManager::Get();
+	{
+		const FNativeGameplayTag Late(TEXT("MatchLate.Scoped"), TEXT("made inside a test"));
+		EXPECT_TRUE(Late.GetTag().IsValid());
+		EXPECT_EQ(Tag(TEXT("MatchLate.Scoped")), Late.GetTag());
+		EXPECT_TRUE(Late.GetTag().MatchesTag(Tag(TEXT("MatchLate"))));
+	}
+	// Gone from the native list, its tag stays registered.
+	EXPECT_TRUE(Tag(TEXT("MatchLate.Scoped")).IsValid());
+	EXPECT_TRUE(TAG_Match_Status_Stunned.GetTag().IsValid());
+}
+
 TEST(GameplayTagMatching, UnknownNameGivesTheInvalidTag)
 {
+	FScopedLogCapture Log;
 	const FGameplayTag Unknown = FGameplayTag::RequestGameplayTag(FName(TEXT("Match.Never.Registered")), false);
 	EXPECT_FALSE(Unknown.IsValid());
 	EXPECT_EQ(Unknown, FGameplayTag::EmptyTag);
+	EXPECT_FALSE(Log.Contains(TEXT("Match.Never.Registered")));
 	EXPECT_FALSE(FGameplayTag::RequestGameplayTag(FName(TEXT("Match.Never.Registered"))).IsValid());
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Error, TEXT("Match.Never.Registered")));
 	EXPECT_FALSE(Unknown.MatchesTag(Unknown));
 	EXPECT_FALSE(Tag(TEXT("Match.Skill.Dash")).MatchesTag(Unknown));
 }
