@@ -133,12 +133,12 @@ TEST(GameplayTagMatching, AddedTagsRegisterTheirParentsOnce)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	const int32 Before = Manager.GetNumTags();
-	const FGameplayTag Added = Manager.AddNativeGameplayTag(FName(TEXT("Match.Added.Deep.Leaf")), TEXT("from code"));
+	const FGameplayTag Added = Manager.AddNativeGameplayTag(FName(TEXT("MatchAdded.Deep.Leaf")), TEXT("from code"));
 	EXPECT_TRUE(Added.IsValid());
 	EXPECT_EQ(Manager.GetNumTags(), Before + 3);
-	EXPECT_EQ(Manager.AddNativeGameplayTag(FName(TEXT("Match.Added.Deep.Leaf"))), Added);
+	EXPECT_EQ(Manager.AddNativeGameplayTag(FName(TEXT("MatchAdded.Deep.Leaf"))), Added);
 	EXPECT_EQ(Manager.GetNumTags(), Before + 3);
-	EXPECT_TRUE(Added.MatchesTag(Tag(TEXT("Match.Added"))));
+	EXPECT_TRUE(Added.MatchesTag(Tag(TEXT("MatchAdded"))));
 
 	for (const TCHAR* Bad : {TEXT(""), TEXT("."), TEXT("A."), TEXT(".A"), TEXT("A..B"), TEXT("A B"), TEXT("A,B"), TEXT("A\"B"), TEXT("A(B)")})
 	{
