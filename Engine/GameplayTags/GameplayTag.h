@@ -1,7 +1,8 @@
 #pragma once
 
-// FGameplayTag: one registered, dotted tag name ("Ability.Skill.Dash"). Tags are only made by the
-// tags manager, so a valid tag always has a node in its tree; the invalid tag has no name.
+// FGameplayTag: one registered, dotted tag name ("Ability.Skill.Dash"). Only the tags manager and
+// native tags make them, and a load drops names no longer registered, so a valid tag has a node
+// in the manager's tree; the invalid tag has no name.
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
