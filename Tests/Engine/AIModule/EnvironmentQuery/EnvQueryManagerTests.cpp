@@ -206,6 +206,11 @@ TEST(EnvQueryManager, RequestsThatCannotRunAreRefused)
 	EXPECT_EQ(FEnvQueryRequest(nullptr, Map.Querier).Execute(EEnvQueryRunMode::AllMatching, Delegate), INDEX_NONE);
 	EXPECT_EQ(FEnvQueryRequest(Query, nullptr).Execute(EEnvQueryRunMode::AllMatching, Delegate), INDEX_NONE);
 	EXPECT_FALSE(Map.Manager->AbortQuery(12345));
+	// A querier that is no actor gives the circle no centre: nothing is found.
+	const TSharedPtr<FEnvQueryResult> NoCentre = Map.Manager->RunInstantQuery(FEnvQueryRequest(Query, Empty).SetWorldOverride(Map.World.GetWorld()),
+		EEnvQueryRunMode::AllMatching);
+	ASSERT_TRUE(NoCentre);
+	EXPECT_EQ(NoCentre->GetStatus(), EEnvQueryStatus::Failed);
 	// A query without options runs and fails.
 	const int32 QueryID = FEnvQueryRequest(Empty, Map.Querier).Execute(EEnvQueryRunMode::AllMatching, Delegate);
 	ASSERT_NE(QueryID, INDEX_NONE);

@@ -5,6 +5,7 @@
 
 #include "EnvQueryTestMap.h"
 
+#include "EnvironmentQuery/Contexts/EnvQueryContext_Item.h"
 #include "EnvironmentQuery/Tests/EnvQueryTest_Trace.h"
 #include "Math/UnrealMathUtility.h"
 
@@ -199,6 +200,18 @@ TEST(EnvQueryPipeline, SeveralContextEntriesCombineByTheTestsOperators)
 			}
 		}
 		EXPECT_EQ(XsOf(*Result), Case.ExpectedXs);
+	}
+
+	// The item context is the item under test, not every item: each is 0 away from itself.
+	UEQSTest_Distance* FromItself = Map.NewNode<UEQSTest_Distance>();
+	FromItself->Context = UEnvQueryContext_Item::StaticClass();
+	FromItself->MultipleContextScoreOp = EEnvTestScoreOperator::MaxScore;
+	const TSharedPtr<FEnvQueryInstance> Result = Map.RunInstant(Map.MakeQuery(Map.MakePoints(Points), {FromItself}));
+	ASSERT_TRUE(Result);
+	ASSERT_EQ(Result->GetItemDetails().Num(), 4);
+	for (const FEnvQueryItemDetails& Details : Result->GetItemDetails())
+	{
+		EXPECT_FLOAT_EQ(Details.TestResults[0], 0.f);
 	}
 }
 
