@@ -23,6 +23,9 @@ public:
 
 	FName GetQueryName() const { return GetFName(); }
 
+	// A loaded query lets its generators and tests finish their own loading.
+	void PostLoad() override;
+
 	UPROPERTY()
 	TArray<TObjectPtr<UEnvQueryOption>> Options;
 };

@@ -68,6 +68,29 @@ void UEnvQueryContext_Item::ProvideContext(FEnvQueryInstance& QueryInstance, FEn
 	}
 }
 
+void UEnvQuery::PostLoad()
+{
+	Super::PostLoad();
+	for (UEnvQueryOption* Option : Options)
+	{
+		if (!Option)
+		{
+			continue;
+		}
+		if (Option->Generator)
+		{
+			Option->Generator->PostLoad();
+		}
+		for (UEnvQueryTest* Test : Option->Tests)
+		{
+			if (Test)
+			{
+				Test->PostLoad();
+			}
+		}
+	}
+}
+
 UEnvQueryOption* UEnvQuery::AddOption(UEnvQueryGenerator* Generator, const TArray<UEnvQueryTest*>& Tests)
 {
 	UEnvQueryOption* Option = NewObject<UEnvQueryOption>(this);

@@ -20,8 +20,7 @@ UEnvQueryTest_Trace::UEnvQueryTest_Trace()
 void UEnvQueryTest_Trace::RunTest(FEnvQueryInstance& QueryInstance) const
 {
 	UObject* QueryOwner = QueryInstance.Owner.Get();
-	UWorld* World = QueryInstance.GetWorld();
-	if (!QueryOwner || !World)
+	if (!QueryOwner || !QueryInstance.GetWorld())
 	{
 		return;
 	}
@@ -30,10 +29,6 @@ void UEnvQueryTest_Trace::RunTest(FEnvQueryInstance& QueryInstance) const
 	TraceFromContext.BindData(QueryOwner, QueryID);
 	ItemHeightOffset.BindData(QueryOwner, QueryID);
 	ContextHeightOffset.BindData(QueryOwner, QueryID);
-	const bool bWantsHit = BoolValue.GetValue();
-	const bool bTraceFromContext = TraceFromContext.GetValue();
-	const FVector ItemOffset(0.0, 0.0, ItemHeightOffset.GetValue());
-	const FVector ContextOffset(0.0, 0.0, ContextHeightOffset.GetValue());
 
 	TArray<FVector> ContextLocations;
 	if (!QueryInstance.PrepareContext(Context, ContextLocations))
@@ -52,6 +47,20 @@ void UEnvQueryTest_Trace::RunTest(FEnvQueryInstance& QueryInstance) const
 			}
 		}
 	}
+	TraceItems(QueryInstance, ContextLocations, TraceParams);
+}
+
+void UEnvQueryTest_Trace::TraceItems(FEnvQueryInstance& QueryInstance, const TArray<FVector>& ContextLocations, const FCollisionQueryParams& TraceParams) const
+{
+	const UWorld* World = QueryInstance.GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	const bool bWantsHit = BoolValue.GetValue();
+	const bool bTraceFromContext = TraceFromContext.GetValue();
+	const FVector ItemOffset(0.0, 0.0, ItemHeightOffset.GetValue());
+	const FVector ContextOffset(0.0, 0.0, ContextHeightOffset.GetValue());
 	const ECollisionChannel Channel = TraceData.GetCollisionChannel();
 	const bool bLine = TraceData.TraceShape == EEnvTraceShape::Line;
 	const FCollisionShape Shape = TraceData.GetCollisionShape();

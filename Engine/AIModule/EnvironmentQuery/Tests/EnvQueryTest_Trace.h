@@ -9,6 +9,7 @@
 #include "EnvQueryTest_Trace.generated.h"
 
 class UEnvQueryContext;
+struct FCollisionQueryParams;
 
 UCLASS()
 class UEnvQueryTest_Trace : public UEnvQueryTest
@@ -36,4 +37,9 @@ public:
 
 	UPROPERTY(EditDefaultsOnly, Category = Trace)
 	TSubclassOf<UEnvQueryContext> Context;
+
+protected:
+	// Traces every item against ContextLocations with TraceParams (plus the item's own actor) and
+	// hands each pair's hit to the item iterator; the data-provider values are already bound.
+	void TraceItems(FEnvQueryInstance& QueryInstance, const TArray<FVector>& ContextLocations, const FCollisionQueryParams& TraceParams) const;
 };

@@ -228,6 +228,11 @@ TEST(EnvQueryContent, QueryFilesBindParametersAndDropTheNodesTheyCannotBuild)
 	UEnvQuery* InSight = FContentLoader::Get().LoadAsset<UEnvQuery>(TEXT("/Test/EnvQuery/EQ_CircleInSight"));
 	ASSERT_NE(InSight, nullptr);
 	EXPECT_TRUE(FContentLoader::Get().GetLoadErrors(TEXT("/Test/EnvQuery/EQ_CircleInSight")).IsEmpty());
+	ASSERT_EQ(InSight->Options.Num(), 1);
+	ASSERT_EQ(InSight->Options[0]->Tests.Num(), 2);
+	const UEQSTest_Coordinate* ByX = Cast<UEQSTest_Coordinate>(InSight->Options[0]->Tests[1]);
+	ASSERT_NE(ByX, nullptr);
+	EXPECT_TRUE(ByX->bWasPostLoaded);
 	struct FCase
 	{
 		const char* Name;
@@ -251,9 +256,14 @@ TEST(EnvQueryContent, QueryFilesBindParametersAndDropTheNodesTheyCannotBuild)
 		ASSERT_TRUE(Result);
 		const TArray<FVector> Points = LocationsOf(*Result);
 		EXPECT_EQ(Points.Num(), Case.ExpectedPoints);
-		for (const FVector& Point : Points)
+		for (int32 Index = 0; Index < Points.Num(); ++Index)
 		{
-			EXPECT_NEAR(FVector::Dist2D(Point, QuerierLocation), Case.Radius, 1.0);
+			EXPECT_NEAR(FVector::Dist2D(Points[Index], QuerierLocation), Case.Radius, 1.0);
+			// Scored by X with a negative factor: westmost first.
+			if (Index > 0)
+			{
+				EXPECT_LE(Points[Index - 1].X, Points[Index].X + 0.01);
+			}
 		}
 	}
 

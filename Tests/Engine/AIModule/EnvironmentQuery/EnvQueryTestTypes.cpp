@@ -82,6 +82,12 @@ void UEQSTest_Coordinate::RunTest(FEnvQueryInstance& QueryInstance) const
 	}
 }
 
+void UEQSTest_Coordinate::PostLoad()
+{
+	Super::PostLoad();
+	bWasPostLoaded = true;
+}
+
 UEQSTest_Distance::UEQSTest_Distance()
 {
 	Context = UEnvQueryContext_Querier::StaticClass();

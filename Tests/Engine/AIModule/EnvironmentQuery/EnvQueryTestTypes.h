@@ -97,9 +97,13 @@ class UEQSTest_Coordinate : public UEnvQueryTest
 
 public:
 	void RunTest(FEnvQueryInstance& QueryInstance) const override;
+	void PostLoad() override;
 
 	UPROPERTY(EditAnywhere, Category = Test)
 	bool bUseY = false;
+
+	// Set by PostLoad (a test loaded from a file).
+	bool bWasPostLoaded = false;
 
 	UPROPERTY(EditAnywhere, Category = Test)
 	float SkipBelowX = -1.0e9f;
