@@ -1,0 +1,464 @@
+#include "EnvironmentQuery/EnvQueryInstance.h"
+
+#include "EnvironmentQuery/Contexts/EnvQueryContext_Item.h"
+#include "EnvironmentQuery/EnvQuery.h"
+#include "EnvironmentQuery/EnvQueryContext.h"
+#include "EnvironmentQuery/EnvQueryGenerator.h"
+#include "EnvironmentQuery/EnvQueryOption.h"
+#include "EnvironmentQuery/EnvQueryTest.h"
+#include "EnvironmentQuery/Items/EnvQueryItemType_Actor.h"
+#include "EnvironmentQuery/Items/EnvQueryItemType_VectorBase.h"
+#include "HAL/PlatformTime.h"
+#include "Math/UnrealMathUtility.h"
+
+void FEnvQueryInstance::Setup(const UEnvQuery& Query, UObject* InOwner, UWorld* InWorld, EEnvQueryRunMode::Type InMode)
+{
+	QueryTemplate = &Query;
+	QueryName = Query.GetName();
+	Owner = InOwner;
+	World = InWorld;
+	Mode = InMode;
+	Options.Reset();
+	for (int32 Index = 0; Index < Query.Options.Num(); ++Index)
+	{
+		const UEnvQueryOption* Option = Query.Options[Index];
+		const UEnvQueryGenerator* Generator = Option ? Option->Generator.Get() : nullptr;
+		if (!Generator || !Generator->ItemType)
+		{
+			UE_LOG(LogEQS, Warning, TEXT("Query %s: option %d has no generator and is skipped"), *QueryName, Index);
+			continue;
+		}
+		FEnvQueryOptionInstance& OptionInstance = Options.AddDefaulted_GetRef();
+		OptionInstance.Generator = Generator;
+		OptionInstance.ItemType = Generator->ItemType;
+		OptionInstance.SourceIndex = Index;
+		for (const UEnvQueryTest* Test : Option->Tests)
+		{
+			if (!Test)
+			{
+				continue;
+			}
+			if (!Test->IsSupportedItem(Generator->ItemType))
+			{
+				UE_LOG(LogEQS, Warning, TEXT("Query %s: test %s cannot read items of %s and is skipped"), *QueryName, *Test->GetName(),
+					*Generator->ItemType->GetName());
+				continue;
+			}
+			OptionInstance.Tests.Add(Test);
+		}
+		// Cheap tests first; at equal cost the filtering ones, so scoring sees fewer items.
+		OptionInstance.Tests.StableSort([](const UEnvQueryTest& A, const UEnvQueryTest& B)
+		{
+			if (A.Cost != B.Cost)
+			{
+				return A.Cost < B.Cost;
+			}
+			return A.IsFiltering() && !B.IsFiltering();
+		});
+	}
+	if (Options.Num() == 0)
+	{
+		MarkAsFailed();
+		return;
+	}
+	StartOption(0);
+}
+
+void FEnvQueryInstance::StartOption(int32 Index)
+{
+	CurrentOption = Index;
+	OptionIndex = Options[Index].SourceIndex;
+	ItemType = Options[Index].ItemType;
+	ValueSize = ItemType->GetDefaultObject<UEnvQueryItemType>()->GetValueSize();
+	Items.Reset();
+	RawData.Reset();
+	ItemDetails.Reset();
+	ValidItemCount = 0;
+	CurrentTest = INDEX_NONE;
+	CurrentTestStartingItem = 0;
+}
+
+void FEnvQueryInstance::MarkAsAborted()
+{
+	Status = EEnvQueryStatus::Aborted;
+	Items.Reset();
+}
+
+void FEnvQueryInstance::MarkAsFailed()
+{
+	Status = EEnvQueryStatus::Failed;
+	Items.Reset();
+}
+
+void FEnvQueryInstance::ExecuteOneStep(double TimeLimit)
+{
+	if (IsFinished())
+	{
+		return;
+	}
+	if (!QueryTemplate.IsValid())
+	{
+		MarkAsAborted();
+		return;
+	}
+	++NumSteps;
+	StepDeadline = FPlatformTime::Seconds() + TimeLimit;
+	const FEnvQueryOptionInstance& Option = Options[CurrentOption];
+	if (CurrentTest == INDEX_NONE)
+	{
+		Option.Generator->GenerateItems(*this);
+		ValidItemCount = Items.Num();
+		ItemDetails.SetNum(Items.Num());
+		for (FEnvQueryItemDetails& Details : ItemDetails)
+		{
+			Details.TestResults.SetNumZeroed(Option.Tests.Num());
+			Details.TestWeightedScores.SetNumZeroed(Option.Tests.Num());
+		}
+		CurrentTest = 0;
+		CurrentTestStartingItem = 0;
+		if (ValidItemCount == 0 || Option.Tests.Num() == 0)
+		{
+			FinalizeOption();
+		}
+		return;
+	}
+	RunCurrentTest();
+}
+
+void FEnvQueryInstance::RunCurrentTest()
+{
+	const FEnvQueryOptionInstance& Option = Options[CurrentOption];
+	const UEnvQueryTest* Test = Option.Tests[CurrentTest];
+	bCurrentTestStoppedEarly = false;
+	Test->RunTest(*this);
+	CurrentIterationItem = INDEX_NONE;
+	if (bCurrentTestStoppedEarly)
+	{
+		return;
+	}
+	Test->NormalizeItemScores(*this);
+	++CurrentTest;
+	CurrentTestStartingItem = 0;
+	if (CurrentTest >= Option.Tests.Num() || ValidItemCount == 0)
+	{
+		FinalizeOption();
+	}
+}
+
+void FEnvQueryInstance::FinalizeOption()
+{
+	if (ValidItemCount > 0)
+	{
+		FinalizeQuery();
+	}
+	else if (CurrentOption + 1 < Options.Num())
+	{
+		StartOption(CurrentOption + 1);
+	}
+	else
+	{
+		MarkAsFailed();
+	}
+}
+
+void FEnvQueryInstance::FinalizeQuery()
+{
+	TArray<FEnvQueryItem> Passed;
+	Passed.Reserve(ValidItemCount);
+	for (const FEnvQueryItem& Item : Items)
+	{
+		if (!Item.bIsDiscarded)
+		{
+			Passed.Add(Item);
+		}
+	}
+
+	float MinScore = TNumericLimits<float>::Max();
+	float MaxScore = -TNumericLimits<float>::Max();
+	for (const FEnvQueryItem& Item : Passed)
+	{
+		MinScore = FMath::Min(MinScore, Item.Score);
+		MaxScore = FMath::Max(MaxScore, Item.Score);
+	}
+	const float Range = MaxScore - MinScore;
+	for (FEnvQueryItem& Item : Passed)
+	{
+		Item.Score = Range > 0.f ? (Item.Score - MinScore) / Range : 1.f;
+	}
+	Passed.StableSort([](const FEnvQueryItem& A, const FEnvQueryItem& B) { return A.Score > B.Score; });
+
+	if (Mode == EEnvQueryRunMode::SingleResult)
+	{
+		Passed.SetNum(1);
+	}
+	else if (Mode == EEnvQueryRunMode::RandomBest5Pct || Mode == EEnvQueryRunMode::RandomBest25Pct)
+	{
+		const float Threshold = Passed[0].Score * (Mode == EEnvQueryRunMode::RandomBest5Pct ? 0.95f : 0.75f);
+		int32 NumBest = 0;
+		while (NumBest < Passed.Num() && Passed[NumBest].Score >= Threshold)
+		{
+			++NumBest;
+		}
+		const int32 Picked = FMath::Min(int32(FMath::FRand() * float(NumBest)), NumBest - 1);
+		const FEnvQueryItem Item = Passed[Picked];
+		Passed.Reset();
+		Passed.Add(Item);
+	}
+	Items = MoveTemp(Passed);
+	Status = EEnvQueryStatus::Success;
+}
+
+void FEnvQueryInstance::DiscardItem(int32 ItemIndex)
+{
+	FEnvQueryItem& Item = Items[ItemIndex];
+	if (!Item.bIsDiscarded)
+	{
+		Item.bIsDiscarded = true;
+		--ValidItemCount;
+		ItemDetails[ItemIndex].FailedTestIndex = CurrentTest;
+	}
+}
+
+void FEnvQueryInstance::ReserveItemData(int32 NumAdditionalItems)
+{
+	Items.Reserve(Items.Num() + NumAdditionalItems);
+	RawData.Reserve(RawData.Num() + NumAdditionalItems * ValueSize);
+}
+
+// ---- Contexts ----
+
+bool FEnvQueryInstance::PrepareContext(UClass* Context, FEnvQueryContextData& ContextData)
+{
+	if (!Context || !Context->IsChildOf(UEnvQueryContext::StaticClass()))
+	{
+		return false;
+	}
+	const bool bCacheable = !Context->IsChildOf(UEnvQueryContext_Item::StaticClass());
+	if (bCacheable)
+	{
+		if (const FEnvQueryContextData* Cached = ContextCache.Find(Context))
+		{
+			ContextData = *Cached;
+			return ContextData.NumValues > 0;
+		}
+	}
+	ContextData = FEnvQueryContextData();
+	Context->GetDefaultObject<UEnvQueryContext>()->ProvideContext(*this, ContextData);
+	if (bCacheable)
+	{
+		ContextCache.Add(Context, ContextData);
+	}
+	return ContextData.NumValues > 0;
+}
+
+bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<FVector>& Data)
+{
+	Data.Reset();
+	FEnvQueryContextData ContextData;
+	if (!PrepareContext(Context, ContextData) || !ContextData.ValueType->IsChildOf(UEnvQueryItemType_VectorBase::StaticClass()))
+	{
+		return false;
+	}
+	const UEnvQueryItemType_VectorBase* TypeCDO = ContextData.ValueType->GetDefaultObject<UEnvQueryItemType_VectorBase>();
+	const int32 Size = TypeCDO->GetValueSize();
+	for (int32 Index = 0; Index < ContextData.NumValues; ++Index)
+	{
+		Data.Add(TypeCDO->GetItemLocation(ContextData.RawData.GetData() + Index * Size));
+	}
+	return Data.Num() > 0;
+}
+
+bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<FRotator>& Data)
+{
+	Data.Reset();
+	FEnvQueryContextData ContextData;
+	if (!PrepareContext(Context, ContextData) || !ContextData.ValueType->IsChildOf(UEnvQueryItemType_VectorBase::StaticClass()))
+	{
+		return false;
+	}
+	const UEnvQueryItemType_VectorBase* TypeCDO = ContextData.ValueType->GetDefaultObject<UEnvQueryItemType_VectorBase>();
+	const int32 Size = TypeCDO->GetValueSize();
+	for (int32 Index = 0; Index < ContextData.NumValues; ++Index)
+	{
+		Data.Add(TypeCDO->GetItemRotation(ContextData.RawData.GetData() + Index * Size));
+	}
+	return Data.Num() > 0;
+}
+
+bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<AActor*>& Data)
+{
+	Data.Reset();
+	FEnvQueryContextData ContextData;
+	if (!PrepareContext(Context, ContextData) || !ContextData.ValueType->IsChildOf(UEnvQueryItemType_Actor::StaticClass()))
+	{
+		return false;
+	}
+	const int32 Size = ContextData.ValueType->GetDefaultObject<UEnvQueryItemType>()->GetValueSize();
+	for (int32 Index = 0; Index < ContextData.NumValues; ++Index)
+	{
+		Data.Add(UEnvQueryItemType_Actor::GetValue(ContextData.RawData.GetData() + Index * Size));
+	}
+	return Data.Num() > 0;
+}
+
+// ---- Item iterator ----
+
+FEnvQueryInstance::ItemIterator::ItemIterator(const UEnvQueryTest* QueryTest, FEnvQueryInstance& QueryInstance, int32 StartingItemIndex)
+	: Instance(QueryInstance)
+	, Test(QueryTest)
+{
+	bIgnoreTimeLimit = Instance.bIgnoreTimeLimit;
+	// Another pass of a test whose first pass ran out of time waits for the next step.
+	CurrentItem = Instance.bCurrentTestStoppedEarly ? Instance.Items.Num()
+		: (StartingItemIndex != INDEX_NONE ? StartingItemIndex : Instance.CurrentTestStartingItem);
+	FindNextValidIndex();
+	ResetItemResult();
+	Instance.CurrentIterationItem = CurrentItem < Instance.Items.Num() ? CurrentItem : INDEX_NONE;
+}
+
+FEnvQueryInstance::ItemIterator::~ItemIterator()
+{
+	if (CurrentItem >= Instance.Items.Num())
+	{
+		return;
+	}
+	if (NumPartialScores > 0 || bForced)
+	{
+		// The test left its loop on an item it had answered.
+		StoreTestResult();
+		return;
+	}
+	Instance.bCurrentTestStoppedEarly = true;
+	Instance.CurrentTestStartingItem = CurrentItem;
+}
+
+FEnvQueryInstance::ItemIterator::operator bool() const
+{
+	return CurrentItem < Instance.Items.Num() && (bIgnoreTimeLimit || VisitedItems == 0 || FPlatformTime::Seconds() < Instance.StepDeadline);
+}
+
+void FEnvQueryInstance::ItemIterator::operator++()
+{
+	StoreTestResult();
+	++CurrentItem;
+	++VisitedItems;
+	FindNextValidIndex();
+	ResetItemResult();
+	Instance.CurrentIterationItem = CurrentItem < Instance.Items.Num() ? CurrentItem : INDEX_NONE;
+}
+
+void FEnvQueryInstance::ItemIterator::FindNextValidIndex()
+{
+	while (CurrentItem < Instance.Items.Num() && Instance.Items[CurrentItem].bIsDiscarded)
+	{
+		++CurrentItem;
+	}
+}
+
+void FEnvQueryInstance::ItemIterator::ResetItemResult()
+{
+	NumPartialScores = 0;
+	NumJoinedScores = 0;
+	ItemScore = 0.f;
+	bAllPassed = true;
+	bAnyPassed = false;
+	bForced = false;
+	bForcedPassed = false;
+}
+
+void FEnvQueryInstance::ItemIterator::AddResult(bool bPassed, float Score)
+{
+	++NumPartialScores;
+	bAllPassed &= bPassed;
+	bAnyPassed |= bPassed;
+	if (!bPassed)
+	{
+		return;
+	}
+	switch (Test->MultipleContextScoreOp)
+	{
+	case EEnvTestScoreOperator::MinScore:
+		ItemScore = NumJoinedScores == 0 ? Score : FMath::Min(ItemScore, Score);
+		break;
+	case EEnvTestScoreOperator::MaxScore:
+		ItemScore = NumJoinedScores == 0 ? Score : FMath::Max(ItemScore, Score);
+		break;
+	default:
+		ItemScore += Score;
+		break;
+	}
+	++NumJoinedScores;
+}
+
+void FEnvQueryInstance::ItemIterator::SetScore(EEnvTestPurpose::Type Purpose, EEnvTestFilterType::Type FilterType, float Score, float Min, float Max)
+{
+	bool bPassed = true;
+	if (Purpose != EEnvTestPurpose::Score)
+	{
+		switch (FilterType)
+		{
+		case EEnvTestFilterType::Minimum:
+			bPassed = Score >= Min;
+			break;
+		case EEnvTestFilterType::Maximum:
+			bPassed = Score <= Max;
+			break;
+		case EEnvTestFilterType::Range:
+			bPassed = Score >= Min && Score <= Max;
+			break;
+		default:
+			// A float never matches.
+			bPassed = false;
+			break;
+		}
+	}
+	AddResult(bPassed, Score);
+}
+
+void FEnvQueryInstance::ItemIterator::SetScore(EEnvTestPurpose::Type Purpose, EEnvTestFilterType::Type /*FilterType*/, bool bScore, bool bExpected)
+{
+	const bool bMatched = bScore == bExpected;
+	// A mismatch still counts (as 0) when the test only scores.
+	AddResult(bMatched || Purpose == EEnvTestPurpose::Score, bMatched ? 1.f : 0.f);
+}
+
+void FEnvQueryInstance::ItemIterator::ForceItemState(EEnvItemStatus::Type ItemStatus, float Score)
+{
+	bForced = true;
+	bForcedPassed = ItemStatus == EEnvItemStatus::Passed;
+	ItemScore = Score;
+}
+
+void FEnvQueryInstance::ItemIterator::StoreTestResult()
+{
+	if (CurrentItem >= Instance.Items.Num())
+	{
+		return;
+	}
+	const int32 TestIndex = Instance.CurrentTest;
+	bool bPassed = true;
+	float RawScore = 0.f;
+	if (bForced)
+	{
+		bPassed = bForcedPassed;
+		RawScore = ItemScore;
+	}
+	else if (NumPartialScores == 0)
+	{
+		// No answer for this item: a filter drops it, a score gives it nothing.
+		bPassed = !Test->IsFiltering();
+	}
+	else
+	{
+		bPassed = !Test->IsFiltering() || (Test->MultipleContextFilterOp == EEnvTestFilterOperator::AllPass ? bAllPassed : bAnyPassed);
+		if (NumJoinedScores > 0)
+		{
+			RawScore = Test->MultipleContextScoreOp == EEnvTestScoreOperator::AverageScore ? ItemScore / float(NumJoinedScores) : ItemScore;
+		}
+	}
+	Instance.ItemDetails[CurrentItem].TestResults[TestIndex] = RawScore;
+	if (!bPassed)
+	{
+		Instance.DiscardItem(CurrentItem);
+	}
+}
