@@ -1,5 +1,7 @@
 #include "AbilitySystemComponent.h"
 
+#include "Abilities/GameplayAbility.h"
+
 #include "AttributeSet.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -9,6 +11,7 @@
 
 UAbilitySystemComponent::UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
+	, AbilityActorInfo(MakeShared<FGameplayAbilityActorInfo>())
 {
 	bWantsInitializeComponent = true;
 }
@@ -28,10 +31,15 @@ void UAbilitySystemComponent::InitializeComponent()
 			}
 		}
 	}
+	if (!bAbilityActorInfoSet)
+	{
+		InitAbilityActorInfo(GetOwner(), GetOwner());
+	}
 }
 
 void UAbilitySystemComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
+	DestroyActiveState();
 	StopActiveEffectTimers();
 	Super::EndPlay(EndPlayReason);
 }
