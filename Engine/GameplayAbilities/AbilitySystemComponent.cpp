@@ -46,7 +46,11 @@ void UAbilitySystemComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 void UAbilitySystemComponent::OnUnregister()
 {
-	StopActiveEffectTimers();
+	// A component only re-registered keeps its effects running.
+	if (IsBeingDestroyed() || !IsValid(this))
+	{
+		StopActiveEffectTimers();
+	}
 	Super::OnUnregister();
 }
 

@@ -110,9 +110,11 @@ bool FGameplayTagCountContainer::UpdateTagMapInternal(const FGameplayTag& Tag, i
 	}
 
 	// The tag itself and each parent count it, so matching a parent stays one lookup.
-	const FGameplayTagContainer TagAndParents = UGameplayTagsManager::Get().RequestGameplayTagParents(Tag);
-	for (const FGameplayTag& CountedTag : TagAndParents)
+	const FGameplayTagNode* Node = UGameplayTagsManager::Get().FindTagNode(Tag);
+	const int32 NumParents = Node ? Node->ParentTags.Num() : 0;
+	for (int32 Index = -1; Index < NumParents; ++Index)
 	{
+		const FGameplayTag& CountedTag = Index < 0 ? Tag : Node->ParentTags[Index];
 		int32& Count = GameplayTagCountMap.FindOrAdd(CountedTag);
 		const int32 OldCount = Count;
 		Count = FMath::Max(0, OldCount + AppliedDelta);

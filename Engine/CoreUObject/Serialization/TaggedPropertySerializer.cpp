@@ -1789,8 +1789,16 @@ ELoadResult LoadValue(FLoadContext& Context, const FBinding& Binding, void* Valu
 		return Result;
 	}
 	case EValueKind::TaggedStruct:
-		return Binding.Wire->Type == EPropertyWireType::StructLayout ? LoadFields(Context, Binding, Value, Limit)
-			: LoadList(Context, StructOf(Info), Value, Limit);
+	{
+		const UScriptStruct* Struct = StructOf(Info);
+		const ELoadResult Result = Binding.Wire->Type == EPropertyWireType::StructLayout ? LoadFields(Context, Binding, Value, Limit)
+			: LoadList(Context, Struct, Value, Limit);
+		if (Result == ELoadResult::Ok && Struct->GetCppStructOps())
+		{
+			Struct->GetCppStructOps()->PostSerialize(Ar, Value);
+		}
+		return Result;
+	}
 	case EValueKind::Object:
 	case EValueKind::Weak:
 	case EValueKind::Class:

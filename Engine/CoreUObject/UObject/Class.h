@@ -21,6 +21,7 @@
 class FProperty;
 class FField;
 class FOutputDevice;
+class FArchive;
 class UStruct;
 class UClass;
 class UFunction;
@@ -281,6 +282,9 @@ public:
 		virtual bool ExportTextItem(FString&, const void*, const void*, UObject*, int32, UObject*) { return false; }
 		virtual bool HasImportTextItem() const { return false; }
 		virtual bool ImportTextItem(const TCHAR*&, void*, int32, UObject*, FOutputDevice*) { return false; }
+		// The type's PostSerialize(const FArchive&), run after reflection wrote its fields one by one
+		// (a tagged load, content), so it can rebuild what it derives from them.
+		virtual void PostSerialize(const FArchive&, void*) {}
 
 		int32 GetSize() const { return Size; }
 		int32 GetAlignment() const { return Alignment; }
@@ -355,6 +359,13 @@ public:
 			else
 			{
 				return false;
+			}
+		}
+		void PostSerialize(const FArchive& Ar, void* Data) override
+		{
+			if constexpr (requires(CPPSTRUCT& X, const FArchive& A) { X.PostSerialize(A); })
+			{
+				static_cast<CPPSTRUCT*>(Data)->PostSerialize(Ar);
 			}
 		}
 	};

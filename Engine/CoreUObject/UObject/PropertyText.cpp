@@ -1,6 +1,7 @@
 // The text forms of property values (see UnrealType.h for the format).
 
 #include "Misc/CString.h"
+#include "Misc/StringOutputDevice.h"
 #include "UObject/Class.h"
 #include "UObject/PropertyScratchValue.h"
 #include "UObject/ScriptInterface.h"
@@ -719,11 +720,12 @@ const TCHAR* FStructProperty::ImportTextItem(const TCHAR* Buffer, void* Data, in
 	if (Ops && Ops->HasImportTextItem())
 	{
 		const TCHAR* Cursor = Buffer;
-		if (Ops->ImportTextItem(Cursor, Data, PortFlags, OwnerObject, nullptr))
+		FStringOutputDevice Why;
+		if (Ops->ImportTextItem(Cursor, Data, PortFlags, OwnerObject, &Why))
 		{
 			return Cursor;
 		}
-		OutError = FString::Printf(TEXT("not a valid %s"), *Struct->GetName());
+		OutError = Why.IsEmpty() ? FString::Printf(TEXT("not a valid %s"), *Struct->GetName()) : FString(Why);
 		return nullptr;
 	}
 	return ImportStructText(Buffer, Struct, Data, PortFlags, OwnerObject, OutError);

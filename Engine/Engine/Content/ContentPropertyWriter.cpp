@@ -6,6 +6,7 @@
 #include "Math/NumericLimits.h"
 #include "Math/Transform.h"
 #include "Misc/PackageName.h"
+#include "Serialization/Archive.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/PropertyPathHelpers.h"
@@ -96,6 +97,18 @@ bool IsSimpleName(const FString& Text)
 }
 
 // The fields an array fills, in order: colours are written R, G, B, A whatever their layout.
+// Fields were written one by one, as a tagged load writes them: the struct rebuilds what it
+// derives from them (a tag container its parent tags).
+void PostSerializeStruct(const UScriptStruct* Struct, void* ValuePtr)
+{
+	if (UScriptStruct::ICppStructOps* Ops = Struct->GetCppStructOps())
+	{
+		FArchive Loading;
+		Loading.SetIsLoading(true);
+		Ops->PostSerialize(Loading, ValuePtr);
+	}
+}
+
 TArray<FProperty*> PositionalFields(const UScriptStruct* Struct)
 {
 	TArray<FProperty*> Fields;
@@ -413,7 +426,9 @@ bool FContentPropertyWriter::WriteStructValue(const UScriptStruct* Struct, void*
 	}
 	if (Value.IsObject())
 	{
-		return ApplyToStruct(Struct, ValuePtr, Value, Path, OwnerObject) == 0;
+		const bool bOk = ApplyToStruct(Struct, ValuePtr, Value, Path, OwnerObject) == 0;
+		PostSerializeStruct(Struct, ValuePtr);
+		return bOk;
 	}
 	if (Value.IsArray())
 	{
@@ -429,6 +444,7 @@ bool FContentPropertyWriter::WriteStructValue(const UScriptStruct* Struct, void*
 			FProperty* Field = Fields[Index];
 			bOk &= WriteValue(Field, Field->ContainerPtrToValuePtr<void>(ValuePtr), Value[Index], JoinPath(Path, Field->GetName()), OwnerObject);
 		}
+		PostSerializeStruct(Struct, ValuePtr);
 		return bOk;
 	}
 	Context.AddError(Path, Expected(TEXT("an object or array of fields"), Value));
