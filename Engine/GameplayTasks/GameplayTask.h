@@ -71,6 +71,9 @@ public:
 	virtual void ExternalCancel();
 	// The owner is finishing: the task ends with OnDestroy(true).
 	void TaskOwnerEnded();
+	// What the task does when it starts (ReadyForActivation calls it; a task that is started by
+	// calling it directly is not ticked by its component).
+	virtual void Activate() {}
 	// Runs every frame while the task is active, when bTickingTask is set.
 	virtual void TickTask(float /*DeltaTime*/) {}
 
@@ -93,8 +96,6 @@ public:
 	UWorld* GetWorld() const override;
 
 protected:
-	// What the task does when it starts.
-	virtual void Activate() {}
 	// The task's end: it leaves its component and owner and becomes garbage. Tasks drop their
 	// delegate bindings here before calling the base.
 	virtual void OnDestroy(bool bInOwnerFinished);

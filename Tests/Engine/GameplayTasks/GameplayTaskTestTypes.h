@@ -40,8 +40,9 @@ public:
 	// Outlives the task (it is collected with its world): "Destroyed:owner" or "Destroyed:self".
 	TArray<FString>* Log = nullptr;
 
-protected:
 	void Activate() override;
+
+protected:
 	void OnDestroy(bool bInOwnerFinished) override;
 };
 

@@ -27,11 +27,16 @@ UAbilityTask_PlayMontageAndWait* UAbilityTask_PlayMontageAndWait::CreatePlayMont
 	return Task;
 }
 
+UAnimInstance* UAbilityTask_PlayMontageAndWait::GetAnimInstance() const
+{
+	const FGameplayAbilityActorInfo* ActorInfo = Ability ? Ability->GetCurrentActorInfo() : nullptr;
+	return ActorInfo ? ActorInfo->GetAnimInstance() : nullptr;
+}
+
 void UAbilityTask_PlayMontageAndWait::Activate()
 {
 	UAbilitySystemComponent* Component = GetAbilitySystemComponent();
-	const FGameplayAbilityActorInfo* ActorInfo = Ability ? Ability->GetCurrentActorInfo() : nullptr;
-	UAnimInstance* AnimInstance = ActorInfo ? ActorInfo->GetAnimInstance() : nullptr;
+	UAnimInstance* AnimInstance = GetAnimInstance();
 	if (Component && AnimInstance && MontageToPlay
 		&& Component->PlayMontage(Ability, Ability->GetCurrentActivationInfo(), MontageToPlay, Rate, StartSection, StartTimeSeconds) > 0.f)
 	{
@@ -117,8 +122,7 @@ void UAbilityTask_PlayMontageAndWait::ExternalCancel()
 bool UAbilityTask_PlayMontageAndWait::StopPlayingMontage()
 {
 	UAbilitySystemComponent* Component = GetAbilitySystemComponent();
-	const FGameplayAbilityActorInfo* ActorInfo = Ability ? Ability->GetCurrentActorInfo() : nullptr;
-	UAnimInstance* AnimInstance = ActorInfo ? ActorInfo->GetAnimInstance() : nullptr;
+	UAnimInstance* AnimInstance = GetAnimInstance();
 	if (!Component || !AnimInstance || !bPlayedMontage)
 	{
 		return false;
@@ -148,8 +152,7 @@ void UAbilityTask_PlayMontageAndWait::OnDestroy(bool bInOwnerFinished)
 		}
 	}
 	// A montage still playing never reaches this task again.
-	const FGameplayAbilityActorInfo* ActorInfo = Ability ? Ability->GetCurrentActorInfo() : nullptr;
-	if (UAnimInstance* AnimInstance = ActorInfo ? ActorInfo->GetAnimInstance() : nullptr; AnimInstance && MontageToPlay)
+	if (UAnimInstance* AnimInstance = GetAnimInstance(); AnimInstance && MontageToPlay)
 	{
 		if (FAnimMontageInstance* Instance = AnimInstance->GetActiveInstanceForMontage(MontageToPlay))
 		{

@@ -13,6 +13,7 @@
 
 #include "AbilityTask_PlayMontageAndWait.generated.h"
 
+class UAnimInstance;
 class UAnimMontage;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FMontageWaitSimpleDelegate);
@@ -46,8 +47,9 @@ public:
 
 	UAnimMontage* GetMontageToPlay() const { return MontageToPlay; }
 
-protected:
 	void Activate() override;
+
+protected:
 	void OnDestroy(bool bInOwnerFinished) override;
 
 	void OnMontageBlendingOut(UAnimMontage* Montage, bool bInterrupted);
@@ -66,6 +68,9 @@ protected:
 	bool bStopWhenAbilityEnds = true;
 
 private:
+	// The anim instance the ability's avatar runs now.
+	UAnimInstance* GetAnimInstance() const;
+
 	FDelegateHandle CancelledHandle;
 	bool bPlayedMontage = false;
 };

@@ -34,8 +34,9 @@ public:
 	UPROPERTY(BlueprintAssignable)
 	FWaitGameplayEventDelegate EventReceived;
 
-protected:
 	void Activate() override;
+
+protected:
 	void OnDestroy(bool bInOwnerFinished) override;
 
 	void GameplayEventCallback(const FGameplayEventData* Payload);

@@ -213,6 +213,36 @@ TEST_F(AbilityTest, InputIdsActivateInactiveSpecsAndReachActiveOnes)
 	}
 }
 
+TEST_F(AbilityTest, ClearingARunningAbilityEndsItOnceAndItIsHeardNoMore)
+{
+	const FGameplayTag Trigger = Tag(TEXT("AbilityTest.Event.Clear"));
+	const FGameplayAbilitySpecHandle Handle = Give(AbilityClass([&](UAbilityTestAbility& A)
+	{
+		FAbilityTriggerData Data;
+		Data.TriggerTag = Trigger;
+		A.AbilityTriggers.Add(Data);
+		A.ActivationOwnedTags.AddTag(Tag(TEXT("AbilityTest.State.Clearing")));
+	}));
+	UAbilityTestAbility* Ability = Instance(Handle);
+	int32 Ended = 0;
+	int32 AbilityHeardEnd = 0;
+	Abilities->AbilityEndedCallbacks.AddLambda([&Ended](UGameplayAbility*) { ++Ended; });
+	ASSERT_EQ(Abilities->HandleGameplayEvent(Trigger, nullptr), 1);
+	Ability->OnGameplayAbilityEnded.AddLambda([&AbilityHeardEnd](UGameplayAbility*) { ++AbilityHeardEnd; });
+
+	Abilities->ClearAbility(Handle);
+	EXPECT_EQ(Ability->CancelledEnds, 1);
+	EXPECT_EQ(Ability->Removed, 1);
+	EXPECT_EQ(Ended, 1);
+	EXPECT_EQ(AbilityHeardEnd, 1);
+	EXPECT_FALSE(Abilities->HasMatchingGameplayTag(Tag(TEXT("AbilityTest.State.Clearing"))));
+	// Its trigger went with it.
+	EXPECT_EQ(Abilities->HandleGameplayEvent(Trigger, nullptr), 0);
+	Ability->K2_EndAbility();
+	EXPECT_EQ(Ended, 1);
+	EXPECT_EQ(Ability->Activations, 1);
+}
+
 TEST_F(AbilityTest, AnAbilitySystemThatIsGoneEndsItsAbilitiesAndNeverReportsAgain)
 {
 	const FGameplayAbilitySpecHandle Handle = Give(AbilityClass([](UAbilityTestAbility& A) { A.AbilityTags.AddTag(Tag(TEXT("AbilityTest.Skill.Gone"))); }));

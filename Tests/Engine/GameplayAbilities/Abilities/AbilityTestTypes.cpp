@@ -13,6 +13,12 @@ AAbilityTestActor::AAbilityTestActor(const FObjectInitializer& ObjectInitializer
 	Attributes = CreateDefaultSubobject<UAbilityTestAttributeSet>(TEXT("Attributes"));
 }
 
+AAbilityTestCharacter::AAbilityTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AbilitySystem = CreateDefaultSubobject<UAbilitySystemComponent>(TEXT("AbilitySystem"));
+}
+
 UAbilityTestCooldownEffect::UAbilityTestCooldownEffect()
 {
 	DurationPolicy = EGameplayEffectDurationType::HasDuration;

@@ -9,6 +9,7 @@
 #include "AbilitySystemComponent.h"
 #include "AttributeSet.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Character.h"
 #include "GameplayEffect.h"
 #include "NativeGameplayTags.h"
 
@@ -44,6 +45,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UAbilityTestAttributeSet> Attributes;
+};
+
+// A character carrying its own ability system, as the player does.
+UCLASS()
+class AAbilityTestCharacter : public ACharacter
+{
+	GENERATED_BODY()
+
+public:
+	AAbilityTestCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAbilitySystemComponent> AbilitySystem;
 };
 
 // Lasts 2 s and grants the cooldown tag.
