@@ -188,11 +188,17 @@ void UAbilitySystemComponent::SetAttributeBaseValue(const FGameplayAttribute& At
 	Attribute.SetNumericValueChecked(NewValue, Set);
 	if (OldValue != NewValue)
 	{
-		if (const FOnGameplayAttributeValueChange* Delegate = AttributeValueChangeDelegates.Find(Attribute))
-		{
-			const FOnGameplayAttributeValueChange Bindings = *Delegate;
-			Bindings.Broadcast(FOnAttributeChangeData{Attribute, NewValue, OldValue, ModData, Spec});
-		}
+		BroadcastAttributeChange(FOnAttributeChangeData{Attribute, NewValue, OldValue, ModData, Spec});
+	}
+}
+
+void UAbilitySystemComponent::BroadcastAttributeChange(const FOnAttributeChangeData& Change)
+{
+	if (const FOnGameplayAttributeValueChange* Delegate = AttributeValueChangeDelegates.Find(Change.Attribute))
+	{
+		// A copy: a handler may bind other attributes, which can move the map's entries.
+		const FOnGameplayAttributeValueChange Bindings = *Delegate;
+		Bindings.Broadcast(Change);
 	}
 }
 
@@ -268,12 +274,7 @@ void UAbilitySystemComponent::UpdateAttributeCurrentValue(const FGameplayAttribu
 	{
 		return;
 	}
-	if (const FOnGameplayAttributeValueChange* Delegate = AttributeValueChangeDelegates.Find(Attribute))
-	{
-		// A copy: a handler may bind other attributes, which can move the map's entries.
-		const FOnGameplayAttributeValueChange Bindings = *Delegate;
-		Bindings.Broadcast(FOnAttributeChangeData{Attribute, NewValue, OldValue, ModData, Spec});
-	}
+	BroadcastAttributeChange(FOnAttributeChangeData{Attribute, NewValue, OldValue, ModData, Spec});
 }
 
 // ---- Tags ----------------------------------------------------------------------------------------

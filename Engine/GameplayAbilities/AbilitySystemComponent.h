@@ -290,6 +290,7 @@ private:
 	void UpdateAttributeCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet* Set, const FGameplayEffectModCallbackData* ModData, const FGameplayEffectSpec* Spec);
 	void SetAttributeBaseValue(const FGameplayAttribute& Attribute, UAttributeSet* Set, float NewBaseValue, const FGameplayEffectModCallbackData* ModData, const FGameplayEffectSpec* Spec);
 	float EvaluateCurrentValue(const FGameplayAttribute& Attribute, float BaseValue) const;
+	void BroadcastAttributeChange(const FOnAttributeChangeData& Change);
 
 	// Instant effects and each period: the modifiers change base values.
 	void ExecuteGameplayEffect(const FGameplayEffectSpec& Spec);

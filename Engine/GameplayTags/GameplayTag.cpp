@@ -3,7 +3,6 @@
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
 #include "GameplayTagText.h"
-#include "Misc/OutputDevice.h"
 
 const FGameplayTag FGameplayTag::EmptyTag;
 
@@ -70,18 +69,15 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 {
 	(void)PortFlags;
 	(void)Parent;
-	FString Error;
-	FGameplayTag Imported;
-	const TCHAR* End = GameplayTagText::ReadTag(Buffer, Imported, Error);
-	if (!End)
+	return GameplayTagText::ImportTextItem(Buffer, *this, ErrorText, &GameplayTagText::ReadTag);
+}
+
+void FGameplayTag::PostSerialize(const FArchive& Ar)
+{
+	(void)Ar;
+	if (IsValid() && !UGameplayTagsManager::Get().FindTagNode(TagName))
 	{
-		if (ErrorText)
-		{
-			ErrorText->Log(*Error);
-		}
-		return false;
+		UE_LOG(LogGameplayTags, Warning, TEXT("Gameplay tag %s is not registered; it reads as no tag"), *TagName.ToString());
+		TagName = FName();
 	}
-	*this = Imported;
-	Buffer = End;
-	return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// FGameplayTag: one registered, dotted tag name ("Ability.Skill.Dash"). Tags are only made by the
-// tags manager, so a valid tag always has a node in its tree; the invalid tag has no name.
+// FGameplayTag: one registered, dotted tag name ("Ability.Skill.Dash"). Only the tags manager and
+// native tags make them, and a load drops names no longer registered, so a valid tag has a node
+// in the manager's tree; the invalid tag has no name.
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
@@ -12,6 +13,7 @@
 
 class UObject;
 class FOutputDevice;
+class FArchive;
 struct FGameplayTagContainer;
 
 USTRUCT(BlueprintType)
@@ -47,6 +49,8 @@ struct FGameplayTag
 	// quoted. An unregistered name is an error and leaves the tag as it was.
 	bool ExportTextItem(FString& ValueStr, const FGameplayTag& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
 	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
+	// Read field by field (a save, content): a name no longer registered reads as no tag.
+	void PostSerialize(const FArchive& Ar);
 
 	static const FGameplayTag EmptyTag;
 

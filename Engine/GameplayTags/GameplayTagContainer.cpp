@@ -2,7 +2,6 @@
 
 #include "GameplayTagsManager.h"
 #include "GameplayTagText.h"
-#include "Misc/OutputDevice.h"
 
 const FGameplayTagContainer FGameplayTagContainer::EmptyContainer;
 
@@ -29,6 +28,7 @@ void FGameplayTagContainer::FillParentTags()
 void FGameplayTagContainer::PostSerialize(const FArchive& Ar)
 {
 	(void)Ar;
+	GameplayTags.RemoveAll([](const FGameplayTag& Tag) { return !Tag.IsValid(); });
 	FillParentTags();
 }
 
@@ -255,18 +255,5 @@ bool FGameplayTagContainer::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags
 {
 	(void)PortFlags;
 	(void)Parent;
-	FString Error;
-	FGameplayTagContainer Imported;
-	const TCHAR* End = GameplayTagText::ReadContainer(Buffer, Imported, Error);
-	if (!End)
-	{
-		if (ErrorText)
-		{
-			ErrorText->Log(*Error);
-		}
-		return false;
-	}
-	*this = MoveTemp(Imported);
-	Buffer = End;
-	return true;
+	return GameplayTagText::ImportTextItem(Buffer, *this, ErrorText, &GameplayTagText::ReadContainer);
 }

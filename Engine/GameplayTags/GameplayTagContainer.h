@@ -77,7 +77,8 @@ struct FGameplayTagContainer
 	// fails the whole import and leaves the container as it was.
 	bool ExportTextItem(FString& ValueStr, const FGameplayTagContainer& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
 	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
-	// Reflection wrote GameplayTags field by field (a save, content): rebuild the parents.
+	// Reflection wrote GameplayTags field by field (a save, content): tags that read as no tag
+	// are dropped and the parents rebuilt.
 	void PostSerialize(const FArchive& Ar);
 	void FillParentTags();
 

@@ -69,46 +69,7 @@ const TCHAR* ReadFieldName(const TCHAR* Cursor, FString& OutName, FString& OutEr
 	return Cursor ? Expect(Cursor, '=', OutError) : nullptr;
 }
 
-// Past one value of a field we do not read: a word, a quoted string or a balanced (...).
-const TCHAR* SkipValue(const TCHAR* Cursor, FString& OutError)
-{
-	Cursor = SkipSpace(Cursor);
-	if (*Cursor != '(')
-	{
-		FString Ignored;
-		return ReadWord(Cursor, Ignored, OutError);
-	}
-	int32 Depth = 0;
-	bool bInQuotes = false;
-	for (; *Cursor; ++Cursor)
-	{
-		if (bInQuotes)
-		{
-			if (*Cursor == '\\' && Cursor[1])
-			{
-				++Cursor;
-			}
-			else if (*Cursor == '"')
-			{
-				bInQuotes = false;
-			}
-		}
-		else if (*Cursor == '"')
-		{
-			bInQuotes = true;
-		}
-		else if (*Cursor == '(')
-		{
-			++Depth;
-		}
-		else if (*Cursor == ')' && --Depth == 0)
-		{
-			return Cursor + 1;
-		}
-	}
-	OutError = TEXT("unbalanced parentheses");
-	return nullptr;
-}
+const TCHAR* ReadTagList(const TCHAR* Cursor, FGameplayTagContainer& OutTags, FString& OutError);
 }
 
 void GameplayTagText::AppendQuoted(FString& Out, const FString& Text)
@@ -171,6 +132,37 @@ const TCHAR* GameplayTagText::ReadTag(const TCHAR* Buffer, FGameplayTag& OutTag,
 	return Cursor;
 }
 
+// "(tag,tag...)" after "GameplayTags="; nothing before ',' or ')' is an empty list too.
+const TCHAR* GameplayTagTextPrivate::ReadTagList(const TCHAR* Cursor, FGameplayTagContainer& OutTags, FString& OutError)
+{
+	if (*Cursor != '(')
+	{
+		return Cursor;
+	}
+	Cursor = SkipSpace(Cursor + 1);
+	while (*Cursor != ')')
+	{
+		FGameplayTag Tag;
+		Cursor = GameplayTagText::ReadTag(Cursor, Tag, OutError);
+		if (!Cursor)
+		{
+			return nullptr;
+		}
+		OutTags.AddTag(Tag);
+		Cursor = SkipSpace(Cursor);
+		if (*Cursor == ',')
+		{
+			Cursor = SkipSpace(Cursor + 1);
+		}
+		else if (*Cursor != ')')
+		{
+			OutError = TEXT("expected ',' or ')' after a tag");
+			return nullptr;
+		}
+	}
+	return SkipSpace(Cursor + 1);
+}
+
 const TCHAR* GameplayTagText::ReadContainer(const TCHAR* Buffer, FGameplayTagContainer& OutContainer, FString& OutError)
 {
 	using namespace GameplayTagTextPrivate;
@@ -197,45 +189,21 @@ const TCHAR* GameplayTagText::ReadContainer(const TCHAR* Buffer, FGameplayTagCon
 		}
 		if (Field.Equals(TEXT("GameplayTags"), ESearchCase::IgnoreCase))
 		{
-			// "GameplayTags=" before ',' or ')' is an empty list too.
-			if (*Cursor == '(')
-			{
-				Cursor = SkipSpace(Cursor + 1);
-				while (*Cursor != ')')
-				{
-					FGameplayTag Tag;
-					Cursor = ReadTag(Cursor, Tag, OutError);
-					if (!Cursor)
-					{
-						return nullptr;
-					}
-					Result.AddTag(Tag);
-					Cursor = SkipSpace(Cursor);
-					if (*Cursor == ',')
-					{
-						Cursor = SkipSpace(Cursor + 1);
-					}
-					else if (*Cursor != ')')
-					{
-						OutError = TEXT("expected ',' or ')' after a tag");
-						return nullptr;
-					}
-				}
-				Cursor = SkipSpace(Cursor + 1);
-			}
+			Cursor = ReadTagList(Cursor, Result, OutError);
 		}
 		else if (Field.Equals(TEXT("ParentTags"), ESearchCase::IgnoreCase))
 		{
-			// Parents come from the tag tree, whatever an older text says they were.
-			if (!(Cursor = SkipValue(Cursor, OutError)))
-			{
-				return nullptr;
-			}
-			Cursor = SkipSpace(Cursor);
+			// Older text lists the parents too; they come from the tag tree, whatever it says.
+			FGameplayTagContainer Ignored;
+			Cursor = ReadTagList(Cursor, Ignored, OutError);
 		}
 		else
 		{
 			OutError = FString::Printf(TEXT("'%s' is not a field of GameplayTagContainer"), *Field);
+			return nullptr;
+		}
+		if (!Cursor)
+		{
 			return nullptr;
 		}
 		if (*Cursor == ',')

@@ -4,6 +4,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
+#include "Misc/OutputDevice.h"
 
 struct FGameplayTag;
 struct FGameplayTagContainer;
@@ -19,4 +20,25 @@ const TCHAR* ReadTag(const TCHAR* Buffer, FGameplayTag& OutTag, FString& OutErro
 
 // Reads (GameplayTags=(tag,tag...)) (an older ParentTags field is skipped), "()" or nothing.
 const TCHAR* ReadContainer(const TCHAR* Buffer, FGameplayTagContainer& OutContainer, FString& OutError);
+
+// The struct import hook of both: Value changes and Buffer moves past the text only when the
+// whole value reads; otherwise the reason goes to ErrorText.
+template<class TValue>
+bool ImportTextItem(const TCHAR*& Buffer, TValue& Value, FOutputDevice* ErrorText, const TCHAR* (*Read)(const TCHAR*, TValue&, FString&))
+{
+	FString Error;
+	TValue Imported;
+	const TCHAR* End = Read(Buffer, Imported, Error);
+	if (!End)
+	{
+		if (ErrorText)
+		{
+			ErrorText->Log(*Error);
+		}
+		return false;
+	}
+	Value = MoveTemp(Imported);
+	Buffer = End;
+	return true;
+}
 }

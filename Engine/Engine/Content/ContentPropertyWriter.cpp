@@ -96,7 +96,6 @@ bool IsSimpleName(const FString& Text)
 	return !Text.IsEmpty() && !Text.Equals(TEXT("None"), ESearchCase::IgnoreCase);
 }
 
-// The fields an array fills, in order: colours are written R, G, B, A whatever their layout.
 // Fields were written one by one, as a tagged load writes them: the struct rebuilds what it
 // derives from them (a tag container its parent tags).
 void PostSerializeStruct(const UScriptStruct* Struct, void* ValuePtr)
@@ -109,6 +108,7 @@ void PostSerializeStruct(const UScriptStruct* Struct, void* ValuePtr)
 	}
 }
 
+// The fields an array fills, in order: colours are written R, G, B, A whatever their layout.
 TArray<FProperty*> PositionalFields(const UScriptStruct* Struct)
 {
 	TArray<FProperty*> Fields;

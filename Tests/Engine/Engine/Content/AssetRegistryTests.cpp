@@ -34,10 +34,11 @@ TEST(AssetRegistry, ListsAssetsByClass)
 	TArray<FAssetData> Tables;
 	Registry.GetAssetsByClass(FTopLevelAssetPath(UDataTable::StaticClass()), Tables);
 	const TArray<FString> TableNames = PackageNames(Tables);
-	ASSERT_EQ(TableNames.Num(), 3);
-	EXPECT_EQ(TableNames[0], TEXT("/Test/Broken/DT_Broken"));
-	EXPECT_EQ(TableNames[1], TEXT("/Test/Data/DT_Rifles"));
-	EXPECT_EQ(TableNames[2], TEXT("/Test/Data/DT_Weapons"));
+	ASSERT_EQ(TableNames.Num(), 4);
+	EXPECT_EQ(TableNames[0], TEXT("/Test/Abilities/DT_AttributeReferences"));
+	EXPECT_EQ(TableNames[1], TEXT("/Test/Broken/DT_Broken"));
+	EXPECT_EQ(TableNames[2], TEXT("/Test/Data/DT_Rifles"));
+	EXPECT_EQ(TableNames[3], TEXT("/Test/Data/DT_Weapons"));
 
 	TArray<FAssetData> ByName;
 	Registry.GetAssetsByClass(FName(TEXT("DataTable")), ByName);

@@ -591,4 +591,23 @@ TEST(GameplayEffects, AnEffectFromContentAppliesItsModifiersDurationAndTags)
 	EXPECT_FLOAT_EQ(World.Attributes->GetArmor(), 10.f);
 	EXPECT_FALSE(World.AbilitySystem->HasMatchingGameplayTag(TAG_EffectTest_CooldownShield));
 }
+
+TEST(GameplayEffects, AChildEffectClassInheritsTagsLessWhatItRemoves)
+{
+	MountTestFixtureContent();
+	UClass* Child = LoadClass<UGameplayEffect>(nullptr, TEXT("/Test/Abilities/GE_TestArmorBuffChild.GE_TestArmorBuffChild_C"));
+	ASSERT_NE(Child, nullptr);
+	const UGameplayEffect* Def = Child->GetDefaultObject<UGameplayEffect>();
+	// The parent's cooldown tag goes with its whole branch; the added tag comes in.
+	EXPECT_EQ(Def->GetGrantedTags(), Tags({TEXT("EffectTest.Status.Burn")}));
+	EXPECT_TRUE(Def->GetAssetTags().HasTagExact(TAG_EffectTest_Asset_Poison));
+	EXPECT_EQ(Def->Modifiers.Num(), 2);
+
+	FEffectWorld World;
+	ASSERT_NE(World.Actor, nullptr);
+	const FActiveGameplayEffectHandle Handle = World.Apply(Def);
+	ASSERT_TRUE(Handle.IsValid());
+	EXPECT_TRUE(World.AbilitySystem->HasMatchingGameplayTag(TAG_EffectTest_Burn));
+	EXPECT_FALSE(World.AbilitySystem->HasMatchingGameplayTag(TAG_EffectTest_CooldownShield));
+}
 }

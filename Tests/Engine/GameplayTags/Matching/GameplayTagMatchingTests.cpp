@@ -3,6 +3,7 @@
 
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
+#include "Logging/ScopedLogCapture.h"
 #include "NativeGameplayTags.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +55,29 @@ TEST(GameplayTagMatching, NativeTagsDefinedBeforeMainAreRegisteredWithTheirParen
 	EXPECT_EQ(Manager.FindTagNode(FName(TEXT("Match..Bad"))), nullptr);
 }
 
+TEST(GameplayTagMatching, NativeTagMadeAfterTheManagerRegistersAtOnce)
+{
+	UGameplayTagsManager::Get();
+	{
+		const FNativeGameplayTag Late(TEXT("MatchLate.Scoped"), TEXT("made inside a test"));
+		EXPECT_TRUE(Late.GetTag().IsValid());
+		EXPECT_EQ(Tag(TEXT("MatchLate.Scoped")), Late.GetTag());
+		EXPECT_TRUE(Late.GetTag().MatchesTag(Tag(TEXT("MatchLate"))));
+	}
+	// Gone from the native list, its tag stays registered.
+	EXPECT_TRUE(Tag(TEXT("MatchLate.Scoped")).IsValid());
+	EXPECT_TRUE(TAG_Match_Status_Stunned.GetTag().IsValid());
+}
+
 TEST(GameplayTagMatching, UnknownNameGivesTheInvalidTag)
 {
+	FScopedLogCapture Log;
 	const FGameplayTag Unknown = FGameplayTag::RequestGameplayTag(FName(TEXT("Match.Never.Registered")), false);
 	EXPECT_FALSE(Unknown.IsValid());
 	EXPECT_EQ(Unknown, FGameplayTag::EmptyTag);
+	EXPECT_FALSE(Log.Contains(TEXT("Match.Never.Registered")));
 	EXPECT_FALSE(FGameplayTag::RequestGameplayTag(FName(TEXT("Match.Never.Registered"))).IsValid());
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Error, TEXT("Match.Never.Registered")));
 	EXPECT_FALSE(Unknown.MatchesTag(Unknown));
 	EXPECT_FALSE(Tag(TEXT("Match.Skill.Dash")).MatchesTag(Unknown));
 }
@@ -115,12 +133,12 @@ TEST(GameplayTagMatching, AddedTagsRegisterTheirParentsOnce)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	const int32 Before = Manager.GetNumTags();
-	const FGameplayTag Added = Manager.AddNativeGameplayTag(FName(TEXT("Match.Added.Deep.Leaf")), TEXT("from code"));
+	const FGameplayTag Added = Manager.AddNativeGameplayTag(FName(TEXT("MatchAdded.Deep.Leaf")), TEXT("from code"));
 	EXPECT_TRUE(Added.IsValid());
 	EXPECT_EQ(Manager.GetNumTags(), Before + 3);
-	EXPECT_EQ(Manager.AddNativeGameplayTag(FName(TEXT("Match.Added.Deep.Leaf"))), Added);
+	EXPECT_EQ(Manager.AddNativeGameplayTag(FName(TEXT("MatchAdded.Deep.Leaf"))), Added);
 	EXPECT_EQ(Manager.GetNumTags(), Before + 3);
-	EXPECT_TRUE(Added.MatchesTag(Tag(TEXT("Match.Added"))));
+	EXPECT_TRUE(Added.MatchesTag(Tag(TEXT("MatchAdded"))));
 
 	for (const TCHAR* Bad : {TEXT(""), TEXT("."), TEXT("A."), TEXT(".A"), TEXT("A..B"), TEXT("A B"), TEXT("A,B"), TEXT("A\"B"), TEXT("A(B)")})
 	{

@@ -196,7 +196,7 @@ TEST_F(GameplayTagReflection, ContentNamingAnUnregisteredTagReportsFileAndProper
 	}
 }
 
-TEST_F(GameplayTagReflection, ContainerRoundTripsThroughSaveGameSerialisation)
+TEST_F(GameplayTagReflection, ContainerRoundTripsThroughSaveGameSerialisationWithoutTagsNoLongerRegistered)
 {
 	UTagTestSaveGame* Saved = NewObject<UTagTestSaveGame>();
 	Saved->OwnedTags.AddTag(Tag(TEXT("Refl.State.Aiming.Scoped")));
@@ -205,12 +205,21 @@ TEST_F(GameplayTagReflection, ContainerRoundTripsThroughSaveGameSerialisation)
 	Saved->LastTag = Tag(TEXT("Refl.Weapon.Rifle"));
 	Saved->TagCounts.Add(Tag(TEXT("Refl.Weapon.Pistol")), 2);
 	Saved->TagCounts.Add(Tag(TEXT("Refl.State.Aiming.Scoped")), 5);
+	// A tag the game had when it saved and has since renamed: only reflection can still make one.
+	FGameplayTag Renamed;
+	*FGameplayTag::StaticStruct()->FindPropertyByName(FName(TEXT("TagName")))->ContainerPtrToValuePtr<FName>(&Renamed) = FName(TEXT("Refl.Renamed.Since"));
+	Saved->RenamedTag = Renamed;
+	Saved->OwnedTags.AddTag(Renamed);
 
 	TArray<uint8> Bytes;
+	FScopedLogCapture Log;
 	ASSERT_TRUE(UGameplayStatics::SaveGameToMemory(Saved, Bytes));
 	const UTagTestSaveGame* Loaded = Cast<UTagTestSaveGame>(UGameplayStatics::LoadGameFromMemory(Bytes));
 	ASSERT_NE(Loaded, nullptr);
 	ASSERT_NE(Loaded, Saved);
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("Refl.Renamed.Since")));
+	EXPECT_FALSE(Loaded->RenamedTag.IsValid());
+	Saved->OwnedTags.RemoveTag(Renamed);
 	EXPECT_EQ(Loaded->OwnedTags, Saved->OwnedTags);
 	EXPECT_EQ(Loaded->OwnedTags.ToStringSimple(), TEXT("Refl.State.Aiming.Scoped, Refl.Weapon.Pistol, Refl.Weapon.Rifle"));
 	// Parents are rebuilt after the load, not saved.

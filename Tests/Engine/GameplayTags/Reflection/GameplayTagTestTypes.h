@@ -65,5 +65,7 @@ public:
 	UPROPERTY(SaveGame)
 	FGameplayTag LastTag;
 	UPROPERTY(SaveGame)
+	FGameplayTag RenamedTag;
+	UPROPERTY(SaveGame)
 	TMap<FGameplayTag, int32> TagCounts;
 };
