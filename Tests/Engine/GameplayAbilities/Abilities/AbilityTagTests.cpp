@@ -165,3 +165,29 @@ TEST_F(AbilityTest, CancelAbilitiesFiltersByTagsAndSparesTheIgnoredOne)
 	EXPECT_TRUE(IsActive(Stomp));
 }
 }
+
+namespace
+{
+TEST_F(AbilityTest, FailureTagsAreTheRegisteredTagsTheSettingsName)
+{
+	UAbilitySystemGlobals& Globals = UAbilitySystemGlobals::Get();
+	const FName SavedNames[] = {Globals.ActivateFailCooldownName, Globals.ActivateFailTagsMissingName};
+	Globals.ActivateFailCooldownName = TEXT("AbilityTest.Fail.Cooldown");
+	Globals.ActivateFailTagsMissingName = TEXT("AbilityTest.Fail.NeverRegistered");
+	Globals.InitGlobalTags();
+	EXPECT_EQ(Globals.ActivateFailCooldownTag, TAG_AbilityTest_Fail_Cooldown.GetTag());
+	EXPECT_FALSE(Globals.ActivateFailTagsMissingTag.IsValid());
+
+	// A reason without a tag still refuses the activation, with nothing to say why.
+	const FGameplayAbilitySpecHandle Handle = Give(AbilityClass([](UAbilityTestAbility& A) { A.ActivationRequiredTags = Tags({TEXT("AbilityTest.State.Armed")}); }));
+	TArray<FGameplayTagContainer> Failures;
+	Abilities->AbilityFailedCallbacks.AddLambda([&](const UGameplayAbility*, const FGameplayTagContainer& Why) { Failures.Add(Why); });
+	EXPECT_FALSE(Abilities->TryActivateAbility(Handle));
+	ASSERT_EQ(Failures.Num(), 1);
+	EXPECT_TRUE(Failures[0].IsEmpty());
+
+	Globals.ActivateFailCooldownName = SavedNames[0];
+	Globals.ActivateFailTagsMissingName = SavedNames[1];
+	Globals.InitGlobalTags();
+}
+}
