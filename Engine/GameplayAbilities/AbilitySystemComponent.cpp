@@ -1,7 +1,6 @@
 #include "AbilitySystemComponent.h"
 
 #include "Abilities/GameplayAbility.h"
-
 #include "AttributeSet.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
