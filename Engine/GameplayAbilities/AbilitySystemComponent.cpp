@@ -1,5 +1,6 @@
 #include "AbilitySystemComponent.h"
 
+#include "Abilities/GameplayAbility.h"
 #include "AttributeSet.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -9,6 +10,7 @@
 
 UAbilitySystemComponent::UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
+	, AbilityActorInfo(MakeShared<FGameplayAbilityActorInfo>())
 {
 	bWantsInitializeComponent = true;
 }
@@ -28,10 +30,15 @@ void UAbilitySystemComponent::InitializeComponent()
 			}
 		}
 	}
+	if (!bAbilityActorInfoSet)
+	{
+		InitAbilityActorInfo(GetOwner(), GetOwner());
+	}
 }
 
 void UAbilitySystemComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
+	DestroyActiveState();
 	StopActiveEffectTimers();
 	Super::EndPlay(EndPlayReason);
 }

@@ -3,12 +3,16 @@
 // UAbilitySystemComponent: an actor's gameplay abilities, effects, attributes and owned tags. The
 // attribute sets it owns are the default subobjects of its owner of that kind, plus those added
 // later. Effects that last run their durations and periods on the world's timers (game time:
-// dilated, stopped while paused); the component itself never ticks.
+// dilated, stopped while paused). Given abilities are specs with one instance each; the
+// component is the tasks component of their ability tasks, and ticks only while one of those does.
 
 #include "CoreTypes.h"
 #include "ActiveGameplayEffect.h"
 #include "ActiveGameplayEffectHandle.h"
-#include "Components/ActorComponent.h"
+#include "Abilities/GameplayAbilityTypes.h"
+#include "GameplayAbilitySpec.h"
+#include "GameplayAbilitySpecHandle.h"
+#include "GameplayTasksComponent.h"
 #include "Containers/Map.h"
 #include "Delegates/DelegateCombinations.h"
 #include "GameplayAttribute.h"
@@ -18,6 +22,7 @@
 #include "GameplayEffectTypes.h"
 #include "GameplayTagContainer.h"
 #include "GameplayTagCountContainer.h"
+#include "Templates/SharedPointer.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/ObjectPtr.h"
@@ -25,7 +30,9 @@
 #include "AbilitySystemComponent.generated.h"
 
 class FTimerManager;
+class UAnimMontage;
 class UAttributeSet;
+class UGameplayAbility;
 class UGameplayEffect;
 struct FGameplayEffectModCallbackData;
 
@@ -33,8 +40,25 @@ struct FGameplayEffectModCallbackData;
 DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnGameplayEffectAppliedDelegate, UAbilitySystemComponent*, const FGameplayEffectSpec&, FActiveGameplayEffectHandle);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnGivenActiveGameplayEffectRemoved, const FActiveGameplayEffect&);
 
+DECLARE_MULTICAST_DELEGATE_OneParam(FGenericAbilityDelegate, UGameplayAbility*);
+// (the ability that failed to activate, the tags saying why)
+DECLARE_MULTICAST_DELEGATE_TwoParams(FAbilityFailedDelegate, const UGameplayAbility*, const FGameplayTagContainer&);
+DECLARE_MULTICAST_DELEGATE_OneParam(FGameplayEventMulticastDelegate, const FGameplayEventData*);
+// (the tag that matched the filter, the payload)
+DECLARE_MULTICAST_DELEGATE_TwoParams(FGameplayEventTagMulticastDelegate, FGameplayTag, const FGameplayEventData*);
+
+// What OnAbilityEnded tells: which ability of which spec ended, and whether it was cancelled.
+struct FAbilityEndedData
+{
+	UGameplayAbility* AbilityThatEnded = nullptr;
+	FGameplayAbilitySpecHandle AbilitySpecHandle;
+	bool bReplicateEndAbility = false;
+	bool bWasCancelled = false;
+};
+DECLARE_MULTICAST_DELEGATE_OneParam(FAbilityEnded, const FAbilityEndedData&);
+
 UCLASS(ClassGroup = AbilitySystem, meta = (BlueprintSpawnableComponent))
-class UAbilitySystemComponent : public UActorComponent
+class UAbilitySystemComponent : public UGameplayTasksComponent
 {
 	GENERATED_BODY()
 
@@ -142,6 +166,111 @@ public:
 	// A lasting effect ended (removed or expired).
 	FOnGivenActiveGameplayEffectRemoved& OnAnyGameplayEffectRemovedDelegate() { return OnAnyGameplayEffectRemoved; }
 
+	// ---- Abilities -----------------------------------------------------------------------------
+
+	// Who the abilities belong to and whom they act through; InitializeComponent sets both to the
+	// component's owner unless this was called first.
+	virtual void InitAbilityActorInfo(AActor* InOwnerActor, AActor* InAvatarActor);
+	// A new avatar for the same owner (a possessed pawn, a respawned body).
+	void SetAvatarActor(AActor* InAvatarActor);
+	AActor* GetOwnerActor() const { return AbilityActorInfo->OwnerActor.Get(); }
+	AActor* GetAvatarActor() const { return AbilityActorInfo->AvatarActor.Get(); }
+	// Never null; abilities keep pointers to it.
+	TSharedPtr<FGameplayAbilityActorInfo> AbilityActorInfo;
+
+	// Grants the spec's ability, making its one instance; an invalid handle (nothing granted, an
+	// error naming the class) for no ability or one that is not instanced per actor.
+	FGameplayAbilitySpecHandle GiveAbility(const FGameplayAbilitySpec& AbilitySpec);
+	// Ends the spec's running activation and removes it.
+	void ClearAbility(const FGameplayAbilitySpecHandle& Handle);
+	void ClearAllAbilities();
+	TArray<FGameplayAbilitySpec>& GetActivatableAbilities() { return ActivatableAbilities; }
+	const TArray<FGameplayAbilitySpec>& GetActivatableAbilities() const { return ActivatableAbilities; }
+	// Null when there is none. The pointers are good until abilities are given or cleared.
+	FGameplayAbilitySpec* FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const;
+	// The spec whose ability is of exactly that class.
+	FGameplayAbilitySpec* FindAbilitySpecFromClass(TSubclassOf<UGameplayAbility> InAbilityClass) const;
+	FGameplayAbilitySpec* FindAbilitySpecFromInputID(int32 InputID) const;
+	// Specs whose ability tags have every tag of the container (parent-aware); optionally only those
+	// whose tag requirements are met now.
+	void GetActivatableGameplayAbilitySpecsByAllMatchingTags(const FGameplayTagContainer& GameplayTagContainer,
+		TArray<FGameplayAbilitySpec*>& MatchingGameplayAbilities, bool bOnlyAbilitiesThatSatisfyTagRequirements = true) const;
+	// A spec was given: its ability hears it and its triggers are registered.
+	virtual void OnGiveAbility(FGameplayAbilitySpec& AbilitySpec);
+	// A spec is being removed: its running activation ends and its ability hears it.
+	virtual void OnRemoveAbility(FGameplayAbilitySpec& AbilitySpec);
+
+	// False when the spec is unknown, already active (unless it retriggers) or cannot activate;
+	// the failure callbacks hear the last case.
+	bool TryActivateAbility(FGameplayAbilitySpecHandle AbilityToActivate, bool bAllowRemoteActivation = true);
+	bool TryActivateAbilityByClass(TSubclassOf<UGameplayAbility> InAbilityToActivate, bool bAllowRemoteActivation = true);
+	// Tries every spec whose ability tags have all of these; true when any activated.
+	bool TryActivateAbilitiesByTag(const FGameplayTagContainer& GameplayTagContainer, bool bAllowRemoteActivation = true);
+	bool InternalTryActivateAbility(FGameplayAbilitySpecHandle AbilityToActivate, UGameplayAbility** OutInstancedAbility = nullptr,
+		const FGameplayEventData* TriggerEventData = nullptr);
+	// Activates the spec for an event (or an owned tag) that matches one of its ability's triggers.
+	bool TriggerAbilityFromGameplayEvent(FGameplayAbilitySpecHandle AbilityToTrigger, FGameplayAbilityActorInfo* ActorInfo, FGameplayTag Tag,
+		const FGameplayEventData* Payload, UAbilitySystemComponent& Component);
+
+	// Specs with the input id: an inactive one tries to activate, an active one hears the press.
+	void PressInputID(int32 InputID);
+	// Specs with the input id that were pressed: an active one hears the release.
+	void ReleaseInputID(int32 InputID);
+	virtual void AbilitySpecInputPressed(FGameplayAbilitySpec& Spec);
+	virtual void AbilitySpecInputReleased(FGameplayAbilitySpec& Spec);
+
+	// Cancels the active abilities whose tags have any of WithTags (all, without it) and none of
+	// WithoutTags, except Ignore.
+	void CancelAbilities(const FGameplayTagContainer* WithTags = nullptr, const FGameplayTagContainer* WithoutTags = nullptr, UGameplayAbility* Ignore = nullptr);
+	void CancelAllAbilities(UGameplayAbility* Ignore = nullptr);
+	// Cancels the spec whose ability is this one's class default object (or that instance's spec).
+	void CancelAbility(UGameplayAbility* Ability);
+	void CancelAbilityHandle(const FGameplayAbilitySpecHandle& AbilityHandle);
+
+	// Abilities with any of the blocked tags cannot activate; blocks are counted.
+	void BlockAbilitiesWithTags(const FGameplayTagContainer& Tags);
+	void UnBlockAbilitiesWithTags(const FGameplayTagContainer& Tags);
+	bool AreAbilityTagsBlocked(const FGameplayTagContainer& Tags) const;
+	virtual void ApplyAbilityBlockAndCancelTags(const FGameplayTagContainer& AbilityTags, UGameplayAbility* RequestingAbility, bool bEnableBlockTags,
+		const FGameplayTagContainer& BlockTags, bool bExecuteCancelTags, const FGameplayTagContainer& CancelTags);
+
+	// Whether applying the effect now would take an attribute below zero (a cost that cannot be paid).
+	bool CanApplyAttributeModifiers(const UGameplayEffect* GameplayEffect, float Level, const FGameplayEffectContextHandle& EffectContext) const;
+
+	void NotifyAbilityActivated(const FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability);
+	void NotifyAbilityFailed(const FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, const FGameplayTagContainer& FailureReason);
+	void NotifyAbilityCommit(UGameplayAbility* Ability);
+	void NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool bWasCancelled);
+
+	FGenericAbilityDelegate AbilityActivatedCallbacks;
+	FGenericAbilityDelegate AbilityCommittedCallbacks;
+	FAbilityFailedDelegate AbilityFailedCallbacks;
+	FGenericAbilityDelegate AbilityEndedCallbacks;
+	FAbilityEnded OnAbilityEnded;
+
+	// Plays a montage for an ability on the avatar's anim instance (from StartSectionName when
+	// given); its length, 0 when it could not play.
+	virtual float PlayMontage(UGameplayAbility* AnimatingAbility, FGameplayAbilityActivationInfo ActivationInfo, UAnimMontage* Montage, float InPlayRate,
+		FName StartSectionName = NAME_None, float StartTimeSeconds = 0.f);
+	// Stops the montage an ability played (with its own blend-out time unless one is given).
+	virtual void CurrentMontageStop(float OverrideBlendOutTime = -1.f);
+	// The montage an ability played while it is still active on the anim instance.
+	UAnimMontage* GetCurrentMontage() const;
+	UGameplayAbility* GetAnimatingAbility() const { return AnimatingAbility.Get(); }
+	void ClearAnimatingAbility(UGameplayAbility* Ability);
+
+	// ---- Gameplay events ------------------------------------------------------------------------
+
+	// Activates the specs with a trigger on the tag or a parent of it, then tells the exact-tag
+	// and the filtered listeners; how many abilities activated.
+	virtual int32 HandleGameplayEvent(FGameplayTag EventTag, const FGameplayEventData* Payload);
+	// Listeners to events of exactly one tag.
+	TMap<FGameplayTag, FGameplayEventMulticastDelegate> GenericGameplayEventCallbacks;
+	// A listener to events whose tag matches any tag of the filter (parent-aware; an empty filter
+	// hears every event).
+	FDelegateHandle AddGameplayEventTagContainerDelegate(const FGameplayTagContainer& TagFilter, const FGameplayEventTagMulticastDelegate::FDelegate& Delegate);
+	void RemoveGameplayEventTagContainerDelegate(const FGameplayTagContainer& TagFilter, FDelegateHandle DelegateHandle);
+
 private:
 	// One modifier of an active effect on an attribute's current value.
 	struct FAggregatorMod
@@ -183,4 +312,28 @@ private:
 	TMap<FGameplayAttribute, FOnGameplayAttributeValueChange> AttributeValueChangeDelegates;
 	FGameplayTagCountContainer GameplayTagCountContainer;
 	FOnGivenActiveGameplayEffectRemoved OnAnyGameplayEffectRemoved;
+	// ---- Abilities (private) ----
+
+	// The owned tag of an OwnedTagAdded/OwnedTagPresent trigger changed count.
+	void MonitoredTagChanged(const FGameplayTag Tag, int32 NewCount);
+	// Triggers of the spec's ability are known (or forgotten) by tag.
+	void RegisterAbilityTriggers(const FGameplayAbilitySpec& Spec);
+	void UnregisterAbilityTriggers(const FGameplayAbilitySpec& Spec);
+	void CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ignore);
+	// Running abilities are cancelled and every instance is let go: the component is going.
+	void DestroyActiveState();
+	// Handles of the specs now, to walk while abilities give, clear and end others.
+	TArray<FGameplayAbilitySpecHandle> GetSpecHandles() const;
+
+	UPROPERTY()
+	TArray<FGameplayAbilitySpec> ActivatableAbilities;
+
+	TMap<FGameplayTag, TArray<FGameplayAbilitySpecHandle>> GameplayEventTriggeredAbilities;
+	TMap<FGameplayTag, TArray<FGameplayAbilitySpecHandle>> OwnedTagTriggeredAbilities;
+	TMap<FGameplayTag, FDelegateHandle> MonitoredTagEvents;
+	FGameplayTagCountContainer BlockedAbilityTags;
+	TArray<TPair<FGameplayTagContainer, FGameplayEventTagMulticastDelegate>> GameplayEventTagContainerDelegates;
+	TWeakObjectPtr<UAnimMontage> LocalAnimMontage;
+	TWeakObjectPtr<UGameplayAbility> AnimatingAbility;
+	bool bAbilityActorInfoSet = false;
 };
