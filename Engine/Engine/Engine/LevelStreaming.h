@@ -1,7 +1,7 @@
 #pragma once
 
 // ULevelStreaming: a sub-level of a world that is loaded and shown on request. Loading builds an
-// empty level named after the package (content for streamed levels comes with a later issue);
+// empty level named after the package (streamed levels have no content of their own yet);
 // the world applies requested states in its frame or at FlushLevelStreaming.
 
 #include "CoreTypes.h"
