@@ -534,10 +534,14 @@ TEST(NavigationSystem, PathsLetGoOfLeaveNothingToLaterPaths)
 	EXPECT_NE(Held[0].Path, Held[1].Path);
 	EXPECT_NE(Held[1].Path, Held[2].Path);
 
-	// A change under the held paths reaches them, and only them.
+	// A change under the held paths reaches them, and only them; found again in place, each is
+	// still listed once, so the next change reaches each once more.
 	Wall->SetActorLocation(FVector(0.0, 300.0, 100.0));
 	Level.World.Step(1);
 	EXPECT_EQ(NavigationChanged, 3);
+	Wall->SetActorLocation(FVector(0.0, -200.0, 100.0));
+	Level.World.Step(1);
+	EXPECT_EQ(NavigationChanged, 6);
 	EXPECT_EQ(OldObserverCalls, 0);
 }
 
