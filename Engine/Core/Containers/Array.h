@@ -1207,14 +1207,30 @@ private:
 		{
 			return nullptr;
 		}
-		return static_cast<ElementType*>(::operator new(sizeof(ElementType) * static_cast<SIZE_T>(Count), std::align_val_t(alignof(ElementType))));
+		const SIZE_T Bytes = sizeof(ElementType) * static_cast<SIZE_T>(Count);
+		// The aligned form costs a detour through memalign; plain new already gives this much.
+		if constexpr (alignof(ElementType) > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+		{
+			return static_cast<ElementType*>(::operator new(Bytes, std::align_val_t(alignof(ElementType))));
+		}
+		else
+		{
+			return static_cast<ElementType*>(::operator new(Bytes));
+		}
 	}
 
 	static void Free(ElementType* Block)
 	{
 		if (Block)
 		{
-			::operator delete(static_cast<void*>(Block), std::align_val_t(alignof(ElementType)));
+			if constexpr (alignof(ElementType) > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+			{
+				::operator delete(static_cast<void*>(Block), std::align_val_t(alignof(ElementType)));
+			}
+			else
+			{
+				::operator delete(static_cast<void*>(Block));
+			}
 		}
 	}
 

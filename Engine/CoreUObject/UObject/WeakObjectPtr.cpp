@@ -5,10 +5,12 @@
 
 FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
 {
-	if (Object && Object->IsValidLowLevel())
+	// The checks of IsValidLowLevel on the one item looked up.
+	const FUObjectItem* Item = Object ? GUObjectArray.IndexToObject(int32(Object->GetUniqueID())) : nullptr;
+	if (Item && Item->Object == Object && Object->GetClass() != nullptr)
 	{
 		ObjectIndex = int32(Object->GetUniqueID());
-		ObjectSerialNumber = GUObjectArray.IndexToObject(ObjectIndex)->GetSerialNumber();
+		ObjectSerialNumber = Item->GetSerialNumber();
 	}
 	else
 	{

@@ -241,16 +241,35 @@ void ANavigationData::RegisterActivePath(const FNavPathSharedPtr& SharedPath)
 	{
 		return;
 	}
-	// Drop the dead ones while we are here; the list stays short.
-	ActivePaths.RemoveAll([](const FNavPathWeakPtr& Weak) { return !Weak.IsValid(); });
-	for (const FNavPathWeakPtr& Weak : ActivePaths)
+	// Drop the dead ones while we are here, in the same pass that looks for the path; the list
+	// stays short.
+	bool bRegistered = false;
+	int32 NumLive = 0;
+	for (int32 Index = 0; Index < ActivePaths.Num(); ++Index)
 	{
-		if (Weak.HasSameObject(SharedPath.Get()))
+		FNavPathWeakPtr& Weak = ActivePaths[Index];
+		if (!Weak.IsValid())
 		{
-			return;
+			continue;
 		}
+		bRegistered |= Weak.HasSameObject(SharedPath.Get());
+		if (NumLive != Index)
+		{
+			ActivePaths[NumLive] = MoveTemp(Weak);
+		}
+		++NumLive;
 	}
-	ActivePaths.Add(SharedPath);
+	if (!bRegistered && NumLive < ActivePaths.Num())
+	{
+		// The new path takes the first dead slot, where it would have been appended.
+		ActivePaths[NumLive++] = SharedPath;
+	}
+	else if (!bRegistered)
+	{
+		ActivePaths.Add(SharedPath);
+		++NumLive;
+	}
+	ActivePaths.SetNum(NumLive, EAllowShrinking::No);
 }
 
 void ANavigationData::InvalidateAffectedPaths(const TArray<FBox>& ChangedAreas)

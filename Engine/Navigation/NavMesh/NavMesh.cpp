@@ -89,6 +89,7 @@ void FNavMesh::Reset()
 	TilesX = 0;
 	TilesY = 0;
 	Bounds = FBox(ForceInit);
+	AreasPresent = 0;
 }
 
 bool FNavMesh::Build(const FNavMeshBuildGeometry& InGeometry, const FNavMeshBuildSettings& InSettings)
@@ -347,6 +348,7 @@ bool FNavMesh::BuildTileData(int32 TileX, int32 TileY)
 	for (int32 I = 0; I < PolyMesh->npolys; ++I)
 	{
 		PolyMesh->flags[I] = Settings.AreaFlags[PolyMesh->areas[I] & 63];
+		AreasPresent |= uint64(1) << (PolyMesh->areas[I] & 63);
 	}
 
 	dtNavMeshCreateParams Params = {};

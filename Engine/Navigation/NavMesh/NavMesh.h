@@ -91,4 +91,7 @@ private:
 	mutable FNavMeshQueryFilter DetourFilterSource;
 	// Whether DetourFilterSource has entering costs (such filters use the engine's own search).
 	mutable bool bDetourFilterHasEnteringCosts = false;
+	// One bit per area any tile built since the last full build has polygons of; with one bit set
+	// a path needs no look at its polygons' areas.
+	uint64 AreasPresent = 0;
 };

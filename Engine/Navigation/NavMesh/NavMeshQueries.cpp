@@ -11,6 +11,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -361,16 +362,24 @@ void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMesh
 		return;
 	}
 
-	// Points at area changes are only needed, and only paid for, when the corridor has several.
+	// Points at area changes are only needed, and only paid for, when the corridor has several;
+	// on a mesh of one area it has one without looking.
 	bool bMixedAreas = false;
 	uint8 FirstArea = 0;
-	for (int32 I = 0; I < NumPolys; ++I)
+	if (AreasPresent != 0 && (AreasPresent & (AreasPresent - 1)) == 0)
 	{
-		const dtMeshTile* Tile = nullptr;
-		const dtPoly* Poly = nullptr;
-		NavMesh->getTileAndPolyByRefUnsafe(PolyRefs[I], &Tile, &Poly);
-		FirstArea = I == 0 ? Poly->getArea() : FirstArea;
-		bMixedAreas |= Poly->getArea() != FirstArea;
+		FirstArea = uint8(std::countr_zero(AreasPresent));
+	}
+	else
+	{
+		for (int32 I = 0; I < NumPolys; ++I)
+		{
+			const dtMeshTile* Tile = nullptr;
+			const dtPoly* Poly = nullptr;
+			NavMesh->getTileAndPolyByRefUnsafe(PolyRefs[I], &Tile, &Poly);
+			FirstArea = I == 0 ? Poly->getArea() : FirstArea;
+			bMixedAreas |= Poly->getArea() != FirstArea;
+		}
 	}
 	float Points[MaxStraightPoints * 3];
 	unsigned char Flags[MaxStraightPoints];

@@ -324,7 +324,7 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 		return Result;
 	}
 
-	FNavPathSharedPtr Path = Query.PathInstanceToFill.IsValid() ? Query.PathInstanceToFill : MakeShared<FNavigationPath, ESPMode::ThreadSafe>();
+	FNavPathSharedPtr Path = Query.PathInstanceToFill.IsValid() ? Query.PathInstanceToFill : FNavPathSharedPtr(FNavigationPath::MakeReusingFreed());
 	Path->ResetForRepath();
 	TArray<FNavPathPoint>& Points = Path->GetPathPoints();
 	Points.Reserve(RawPath.Points.Num());
@@ -337,7 +337,10 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 	Path->SetSearchReachedLimit(RawPath.bPartial && Params.HasCostLimit());
 	Path->SetNavigationDataUsed(this);
 	Path->SetQueryData(Query);
-	Path->SetFilter(Filter);
+	if (Filter != Query.QueryFilter)
+	{
+		Path->SetFilter(Filter);
+	}
 	if (const UWorld* World = GetWorld())
 	{
 		Path->SetTimeStamp(World->GetTimeSeconds());

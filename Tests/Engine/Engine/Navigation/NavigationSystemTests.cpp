@@ -483,6 +483,68 @@ TEST(NavigationSystem, MovedObstacleRebuildsItsTilesAndUpdatesObservedPaths)
 	}
 }
 
+// Paths nobody holds any more leave nothing behind: pointers to them see them gone, and later
+// paths start with no observers, goal or settings of theirs, and hear only their own changes.
+TEST(NavigationSystem, PathsLetGoOfLeaveNothingToLaterPaths)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	ANavTestBlock* Wall = Level.AddBlock(FVector(0.0, -200.0, 100.0), FVector(50.0, 600.0, 100.0));
+	ANavTestBlock* Goal = Level.AddBlock(FVector(800.0, 800.0, 50.0), FVector(20.0));
+	Level.NavSys()->Build();
+	Level.NavMesh()->SetRuntimeGenerationType(ERuntimeGenerationType::Dynamic);
+
+	int32 OldObserverCalls = 0;
+	FNavPathWeakPtr OldPaths[3];
+	for (FNavPathWeakPtr& Old : OldPaths)
+	{
+		const FPathFindingResult Result = Level.FindPath(Start, End);
+		ASSERT_TRUE(Result.IsSuccessful());
+		Result.Path->AddObserver(FNavigationPath::FPathObserverDelegate::FDelegate::CreateLambda(
+			[&OldObserverCalls](FNavigationPath*, ENavPathEvent::Type) { ++OldObserverCalls; }));
+		Result.Path->EnableRecalculationOnInvalidation(false);
+		Result.Path->SetIgnoreInvalidation(true);
+		Result.Path->SetManualRepathWaiting(true);
+		Result.Path->SetGoalActorObservation(*Goal, 10.f);
+		Old = Result.Path;
+	}
+	for (const FNavPathWeakPtr& Old : OldPaths)
+	{
+		EXPECT_FALSE(Old.IsValid());
+	}
+
+	const FVector OtherStart(-600.0, 500.0, 0.0);
+	FPathFindingResult Held[3];
+	int32 NavigationChanged = 0;
+	for (FPathFindingResult& Result : Held)
+	{
+		Result = Level.FindPath(OtherStart, End);
+		ASSERT_TRUE(Result.IsSuccessful());
+		const FNavigationPath& Path = *Result.Path;
+		EXPECT_TRUE(Path.IsValid());
+		EXPECT_FALSE(Path.IsWaitingForRepath());
+		EXPECT_TRUE(Path.WillRecalculateOnInvalidation());
+		EXPECT_FALSE(Path.GetIgnoreInvalidation());
+		EXPECT_EQ(Path.GetGoalActor(), nullptr);
+		EXPECT_NEAR(Path.GetStartLocation().Y, OtherStart.Y, 5.0);
+		EXPECT_EQ(Path.GetFilter(), Level.NavMesh()->GetDefaultQueryFilter());
+		Result.Path->AddObserver(FNavigationPath::FPathObserverDelegate::FDelegate::CreateLambda(
+			[&NavigationChanged](FNavigationPath*, ENavPathEvent::Type Event) { NavigationChanged += Event == ENavPathEvent::UpdatedDueToNavigationChanged ? 1 : 0; }));
+	}
+	EXPECT_NE(Held[0].Path, Held[1].Path);
+	EXPECT_NE(Held[1].Path, Held[2].Path);
+
+	// A change under the held paths reaches them, and only them; found again in place, each is
+	// still listed once, so the next change reaches each once more.
+	Wall->SetActorLocation(FVector(0.0, 300.0, 100.0));
+	Level.World.Step(1);
+	EXPECT_EQ(NavigationChanged, 3);
+	Wall->SetActorLocation(FVector(0.0, -200.0, 100.0));
+	Level.World.Step(1);
+	EXPECT_EQ(NavigationChanged, 6);
+	EXPECT_EQ(OldObserverCalls, 0);
+}
+
 TEST(NavigationSystem, ModifierAreaChangeReachesTheMeshAtTheNextFrame)
 {
 	FNavTestLevel Level;

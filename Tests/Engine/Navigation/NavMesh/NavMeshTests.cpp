@@ -443,6 +443,48 @@ TEST(NavMeshRaycast, StopsAtObstacleEdgeAndPassesBeside)
 	EXPECT_NEAR(Hit.X, 600.0, 1e-6);
 }
 
+// A path across a mesh of one area takes that area's cost all along; once a rebuilt tile brings
+// a second area, the same path pays each area for its part and the entering cost between them.
+TEST(NavMeshAreas, CostsFollowTheAreasAsTilesBringNewOnes)
+{
+	constexpr uint8 FloorArea = 7;
+	FNavMeshBuildGeometry Geometry = MakeFloor();
+	Geometry.AreaVolumes.Add(FNavAreaVolume::FromBox(FBox(FVector(-FloorHalf - 10.0, -FloorHalf - 10.0, -50.0), FVector(FloorHalf + 10.0, FloorHalf + 10.0, 100.0)), FloorArea));
+	FNavMesh NavMesh;
+	ASSERT_TRUE(NavMesh.Build(Geometry, FNavMeshBuildSettings()));
+	FNavMeshQueryFilter Filter;
+	Filter.SetAreaCost(FloorArea, 3.0f);
+	Filter.SetAreaCost(StripArea, 50.0f);
+	Filter.SetAreaEnteringCost(StripArea, 1000.0f);
+	const FVector From(-600.0, 0.0, 0.0);
+	const FVector To(600.0, 0.0, 0.0);
+
+	const FNavMeshPath OneArea = NavMesh.FindPath(From, To, Filter);
+	ASSERT_TRUE(OneArea.IsValid());
+	EXPECT_TRUE(OneArea.bSingleArea);
+	EXPECT_EQ(OneArea.SingleArea, FloorArea);
+	EXPECT_NEAR(OneArea.Cost, 3.0 * OneArea.Length, 1.0);
+
+	// A strip of another area across the whole floor, built into its tiles only.
+	const FBox Strip(FVector(-100.0, -FloorHalf - 10.0, -50.0), FVector(100.0, FloorHalf + 10.0, 100.0));
+	Geometry.AreaVolumes.Add(FNavAreaVolume::FromBox(Strip, StripArea));
+	NavMesh.SetGeometry(Geometry);
+	ASSERT_GT(NavMesh.RebuildTilesInBox(Strip), 0);
+	const FNavMeshPath TwoAreas = NavMesh.FindPath(From, To, Filter);
+	ASSERT_TRUE(TwoAreas.IsValid());
+	EXPECT_FALSE(TwoAreas.bSingleArea);
+	// About 200 cm of strip at 50 and the rest at 3, plus entering the strip once.
+	EXPECT_GT(TwoAreas.Cost, 3.0 * TwoAreas.Length + 150.0 * 47.0 + 1000.0);
+
+	// A full build starts over: a plain floor is one default area again.
+	ASSERT_TRUE(NavMesh.Build(MakeFloor(), FNavMeshBuildSettings()));
+	const FNavMeshPath Plain = NavMesh.FindPath(From, To, Filter);
+	ASSERT_TRUE(Plain.IsValid());
+	EXPECT_TRUE(Plain.bSingleArea);
+	EXPECT_EQ(Plain.SingleArea, FNavMeshBuildSettings().DefaultAreaId);
+	EXPECT_NEAR(Plain.Cost, Plain.Length, 1.0);
+}
+
 TEST(NavMeshTiles, RebuildingTilesAfterObstacleMovesChangesPath)
 {
 	FNavMeshBuildGeometry Geometry = MakeFloor();

@@ -182,6 +182,119 @@ FNavigationPath::FNavigationPath(const TArray<FVector>& Points, AActor* /*Base*/
 
 FNavigationPath::~FNavigationPath() = default;
 
+// Paths let go of wait here, emptied, for the next MakeReusingFreed on the same thread, and so do
+// the blocks of their shared-pointer counts. A few per thread are enough for queries that come
+// one after another.
+struct FNavigationPathRecycler
+{
+	static constexpr int32 MaxFree = 8;
+	// Larger point storage is given back rather than kept idle.
+	static constexpr int32 MaxKeptPoints = 256;
+	static constexpr size_t CountBlockSize = 64;
+
+	// Plain data, so it stays usable while the thread's objects are destroyed.
+	struct FThreadCache
+	{
+		FNavigationPath* Paths[MaxFree];
+		void* CountBlocks[MaxFree];
+		int32 NumPaths;
+		int32 NumCountBlocks;
+		bool bClosed;
+	};
+	static inline thread_local constinit FThreadCache Cache = {};
+
+	// Frees what the thread kept when it ends; paths let go of after that are freed at once.
+	struct FThreadCacheCleanup
+	{
+		~FThreadCacheCleanup()
+		{
+			Cache.bClosed = true;
+			while (Cache.NumPaths > 0)
+			{
+				delete Cache.Paths[--Cache.NumPaths];
+			}
+			while (Cache.NumCountBlocks > 0)
+			{
+				::operator delete(Cache.CountBlocks[--Cache.NumCountBlocks]);
+			}
+		}
+	};
+
+	// Called before the cache keeps anything on a thread.
+	static void WatchThreadEnd()
+	{
+		thread_local FThreadCacheCleanup Cleanup;
+		(void)Cleanup;
+	}
+
+	// Hands out the count block of each shared path from the kept ones.
+	template<typename T>
+	struct TAllocator
+	{
+		using value_type = T;
+		TAllocator() = default;
+		template<typename U>
+		TAllocator(const TAllocator<U>&) {}
+		T* allocate(size_t Count)
+		{
+			if (sizeof(T) * Count > CountBlockSize)
+			{
+				return std::allocator<T>().allocate(Count);
+			}
+			return static_cast<T*>(Cache.NumCountBlocks > 0 ? Cache.CountBlocks[--Cache.NumCountBlocks] : ::operator new(CountBlockSize));
+		}
+		void deallocate(T* Block, size_t Count)
+		{
+			if (sizeof(T) * Count > CountBlockSize)
+			{
+				std::allocator<T>().deallocate(Block, Count);
+			}
+			else if (!Cache.bClosed && Cache.NumCountBlocks < MaxFree)
+			{
+				WatchThreadEnd();
+				Cache.CountBlocks[Cache.NumCountBlocks++] = Block;
+			}
+			else
+			{
+				::operator delete(Block);
+			}
+		}
+		template<typename U>
+		bool operator==(const TAllocator<U>&) const { return true; }
+	};
+
+	// The last shared pointer let go: the path is emptied as if new and kept.
+	void operator()(FNavigationPath* Path) const
+	{
+		if (Cache.bClosed || Cache.NumPaths >= MaxFree)
+		{
+			delete Path;
+			return;
+		}
+		WatchThreadEnd();
+		TArray<FNavPathPoint> Points = MoveTemp(Path->PathPoints);
+		Path->~FNavigationPath();
+		new (Path) FNavigationPath();
+		if (Points.Max() <= MaxKeptPoints)
+		{
+			Points.Reset();
+			Path->PathPoints = MoveTemp(Points);
+		}
+		Cache.Paths[Cache.NumPaths++] = Path;
+	}
+
+	static FNavPathSharedRef Make()
+	{
+		FNavigationPath* Path = Cache.NumPaths > 0 ? Cache.Paths[--Cache.NumPaths] : new FNavigationPath();
+		return FNavPathSharedRef::FromStd(std::shared_ptr<FNavigationPath>(Path, FNavigationPathRecycler(), TAllocator<FNavigationPath>()));
+	}
+};
+
+FNavPathSharedRef FNavigationPath::MakeReusingFreed()
+{
+	return FNavigationPathRecycler::Make();
+}
+
 const FNavPathPoint& FNavigationPath::GetPathPointLocation(int32 Index) const
 {
 	static const FNavPathPoint Invalid;

@@ -307,6 +307,11 @@ public:
 	FNavigationPath(const TArray<FVector>& Points, AActor* Base = nullptr);
 	virtual ~FNavigationPath();
 
+	// A new, empty path like MakeShared's, made in the memory of a path nobody holds any more
+	// (its point storage included), so steady path queries allocate nothing. Pointers to the old
+	// path still see it gone.
+	static FNavPathSharedRef MakeReusingFreed();
+
 	// Ready, at least two points and not invalidated by a navigation change.
 	bool IsValid() const { return bIsReady && PathPoints.Num() > 1 && bUpToDate; }
 	bool IsReady() const { return bIsReady; }
@@ -381,6 +386,8 @@ public:
 	void NotifyObservers(ENavPathEvent::Type Event);
 
 protected:
+	friend struct FNavigationPathRecycler;
+
 	TArray<FNavPathPoint> PathPoints;
 	FPathFindingQueryData PathFindingQueryData;
 	TWeakObjectPtr<ANavigationData> NavigationDataUsed;
