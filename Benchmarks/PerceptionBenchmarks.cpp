@@ -1,8 +1,9 @@
 // One sight update of 50 listeners looking at 50 targets (every pair in range and in view, a few
 // walls in the way, every pair traced) against the same pairs traced raw through the world, with
 // the query parameters the sight sense uses, interleaved. The ratio is sight over raw traces: what
-// perception costs beyond the traces it makes (its queries, the stimuli it hands the listeners and
-// their filing of them).
+// perception costs beyond the traces it makes. AllNews 0 is a scene at rest (listeners already
+// know what they see); AllNews 1 makes every listener forget first, so every pair in view is news
+// handed to the listener and filed (the most an update can cost).
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
@@ -153,8 +154,16 @@ static void BM_SightUpdateOverRawTraces(benchmark::State& State)
 			benchmark::DoNotOptimize(Hit);
 		}
 	};
+	const bool bAllNews = State.range(0) != 0;
 	auto UpdateSight = [&]()
 	{
+		if (bAllNews)
+		{
+			for (UAIPerceptionComponent* Listener : Scene.Listeners)
+			{
+				Listener->ForgetAll();
+			}
+		}
 		Scene.Sight->Tick();
 		for (UAIPerceptionComponent* Listener : Scene.Listeners)
 		{
@@ -170,7 +179,7 @@ static void BM_SightUpdateOverRawTraces(benchmark::State& State)
 	}
 	State.counters["ClearRate"] = double(RawClear) / double(State.iterations() * int64(Scene.Pairs.size()));
 }
-BENCHMARK(BM_SightUpdateOverRawTraces)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SightUpdateOverRawTraces)->Arg(0)->Arg(1)->ArgName("AllNews")->Unit(benchmark::kMillisecond);
 
 // The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)

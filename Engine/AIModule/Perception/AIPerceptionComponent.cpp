@@ -289,11 +289,15 @@ void UAIPerceptionComponent::ProcessStimuli()
 		return;
 	}
 	const UAIPerceptionSystem* System = GetPerceptionSystem();
-	TArray<FStimulusToProcess> Batch = MoveTemp(StimuliToProcess);
+	// Handlers may register new stimuli: those wait for the next batch.
+	Swap(ProcessingStimuli, StimuliToProcess);
 	StimuliToProcess.Reset();
 	TArray<AActor*> UpdatedActors;
+	FAISenseID CachedType;
+	float CachedMaxAge = 0.f;
+	bool bCachedOnlyChanges = false;
 
-	for (FStimulusToProcess& Item : Batch)
+	for (FStimulusToProcess& Item : ProcessingStimuli)
 	{
 		AActor* Source = Item.Source.Get();
 		if (Source == nullptr)
@@ -329,13 +333,19 @@ void UAIPerceptionComponent::ProcessStimuli()
 			// Still not sensed: the older news keeps ageing.
 			continue;
 		}
-		const UAISenseConfig* Config = GetSenseConfig(Stimulus.Type);
-		Stimulus.SetExpirationAge(Config != nullptr ? Config->GetMaxAge() : 0.f);
+		// A batch is mostly one sense's: look its settings up once.
+		if (Stimulus.Type != CachedType)
+		{
+			CachedType = Stimulus.Type;
+			const UAISenseConfig* Config = GetSenseConfig(Stimulus.Type);
+			const UAISense* Sense = System != nullptr ? System->GetSenseInstance(Stimulus.Type) : nullptr;
+			CachedMaxAge = Config != nullptr ? Config->GetMaxAge() : 0.f;
+			bCachedOnlyChanges = Sense != nullptr && Sense->WantsUpdateOnlyOnPerceptionValueChange();
+		}
+		Stimulus.SetExpirationAge(CachedMaxAge);
 		Stored = Stimulus;
 
-		const UAISense* Sense = System != nullptr ? System->GetSenseInstance(Stimulus.Type) : nullptr;
-		const bool bOnlyChanges = Sense != nullptr && Sense->WantsUpdateOnlyOnPerceptionValueChange();
-		if (bOnlyChanges && bWasSensed == Stimulus.WasSuccessfullySensed())
+		if (bCachedOnlyChanges && bWasSensed == Stimulus.WasSuccessfullySensed())
 		{
 			continue;
 		}
@@ -343,6 +353,7 @@ void UAIPerceptionComponent::ProcessStimuli()
 		// The handler may forget actors: Info and Stored are not used after this.
 		OnTargetPerceptionUpdated.Broadcast(Source, Stimulus);
 	}
+	ProcessingStimuli.Reset();
 	if (UpdatedActors.Num() > 0)
 	{
 		OnPerceptionUpdated.Broadcast(UpdatedActors);
@@ -351,6 +362,7 @@ void UAIPerceptionComponent::ProcessStimuli()
 
 void UAIPerceptionComponent::AgeStimuli(float ConstPerceptionAgingRate)
 {
+	UAIPerceptionSystem* System = GetPerceptionSystem();
 	TArray<const AActor*, TInlineAllocator<4>> Stale;
 	TArray<TWeakObjectPtr<AActor>, TInlineAllocator<4>> Forgotten;
 	for (TPair<const AActor*, FActorPerceptionInfo>& Pair : PerceptualData)
@@ -365,6 +377,13 @@ void UAIPerceptionComponent::AgeStimuli(float ConstPerceptionAgingRate)
 		{
 			if (!Stimulus.IsValid() || Stimulus.IsExpired())
 			{
+				continue;
+			}
+			// A sense that reports changes reports the loss: until then what it senses is current.
+			const UAISense* Sense = System != nullptr ? System->GetSenseInstance(Stimulus.Type) : nullptr;
+			if (Stimulus.IsActive() && Sense != nullptr && Sense->WantsUpdateOnlyOnPerceptionValueChange())
+			{
+				bAnyKnown = true;
 				continue;
 			}
 			if (!Stimulus.AgeStimulus(ConstPerceptionAgingRate))
@@ -384,7 +403,6 @@ void UAIPerceptionComponent::AgeStimuli(float ConstPerceptionAgingRate)
 	{
 		PerceptualData.Remove(Key);
 	}
-	UAIPerceptionSystem* System = GetPerceptionSystem();
 	for (const TWeakObjectPtr<AActor>& Weak : Forgotten)
 	{
 		if (AActor* Actor = Weak.Get())

@@ -109,7 +109,8 @@ public:
 	void RegisterStimulus(AActor* Source, const FAIStimulus& Stimulus);
 	// Files the queued stimuli and tells the owner.
 	void ProcessStimuli();
-	// Ages every stimulus; forgets actors whose every stimulus has expired.
+	// Ages every stimulus (but what a sense that reports changes still senses); forgets actors
+	// whose every stimulus has expired.
 	void AgeStimuli(float ConstPerceptionAgingRate);
 
 	// ---- Events ----
@@ -139,6 +140,8 @@ private:
 
 	TMap<const AActor*, FActorPerceptionInfo> PerceptualData;
 	TArray<FStimulusToProcess> StimuliToProcess;
+	// The batch being filed; kept so its storage is reused from batch to batch.
+	TArray<FStimulusToProcess> ProcessingStimuli;
 	FPerceptionListenerID PerceptionListenerId;
 	FAISenseID DominantSenseID;
 };

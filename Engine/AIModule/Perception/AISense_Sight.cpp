@@ -72,10 +72,23 @@ void UAISense_Sight::RegisterSource(AActor& SourceActor)
 
 void UAISense_Sight::UnregisterSource(AActor& SourceActor)
 {
-	if (ObservedTargets.Remove(&SourceActor) > 0)
+	if (ObservedTargets.Remove(&SourceActor) == 0)
 	{
-		RemoveQueriesOfTarget(&SourceActor);
+		return;
 	}
+	// Listeners that see it lose it where they last saw it.
+	if (UAIPerceptionSystem* System = GetPerceptionSystem())
+	{
+		for (const FAISightQuery& Query : SightQueries)
+		{
+			FPerceptionListener* Listener = Query.TargetKey == &SourceActor && Query.bLastResult ? System->FindListener(Query.ObserverId) : nullptr;
+			if (Listener != nullptr)
+			{
+				Listener->RegisterStimulus(&SourceActor, FAIStimulus(*this, 0.f, Query.LastSeenLocation, Listener->CachedLocation, FAIStimulus::SensingFailed));
+			}
+		}
+	}
+	RemoveQueriesOfTarget(&SourceActor);
 }
 
 // ---- Listeners ----
@@ -150,6 +163,7 @@ void UAISense_Sight::AddQueriesForListener(const FPerceptionListener& Listener)
 		if (Pair.Key != Body)
 		{
 			SightQueries.Add({Listener.ListenerID, Pair.Key});
+			bQueriesNeedSorting = true;
 		}
 	}
 }
@@ -166,6 +180,7 @@ void UAISense_Sight::AddQueriesForTarget(const AActor* TargetKey)
 		if (DigestedProperties.Contains(Pair.Key) && Pair.Value.GetBodyActor() != TargetKey)
 		{
 			SightQueries.Add({Pair.Key, TargetKey});
+			bQueriesNeedSorting = true;
 		}
 	}
 }
@@ -214,6 +229,11 @@ float UAISense_Sight::Update()
 		return 0.f;
 	}
 	TMap<FPerceptionListenerID, FPerceptionListener>& Listeners = System->GetListenersMap();
+	if (bQueriesNeedSorting)
+	{
+		SightQueries.StableSort([](const FAISightQuery& A, const FAISightQuery& B) { return A.ObserverId.Index < B.ObserverId.Index; });
+		bQueriesNeedSorting = false;
+	}
 
 	// Queries of one listener usually follow each other: look the listener up once for them.
 	FPerceptionListenerID CachedId;
@@ -306,8 +326,13 @@ float UAISense_Sight::Update()
 			{
 				Query.LastSeenLocation = SeenLocation;
 			}
+			// Still in view where the listener already knows it to be: no news.
+			if (!Query.bLastResult || SeenLocation != Query.LastReportedLocation)
+			{
+				Query.LastReportedLocation = SeenLocation;
+				Listener->RegisterStimulus(TargetActor, FAIStimulus(*this, Strength, SeenLocation, ListenerLocation));
+			}
 			Query.bLastResult = true;
-			Listener->RegisterStimulus(TargetActor, FAIStimulus(*this, Strength, SeenLocation, ListenerLocation));
 		}
 		else if (Query.bLastResult)
 		{

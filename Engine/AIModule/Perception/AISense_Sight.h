@@ -5,8 +5,9 @@
 // (out of range, outside the view cone, the wrong attitude, still near where the target was
 // last seen) and traces the others from the listener's eyes until MaxTracesPerTick traces are
 // spent, so a crowd of listeners costs a bounded number of traces per frame. A target that
-// implements IAISightTargetInterface runs its own test. Reports only changes to listeners; a
-// target kept in view refreshes its stimulus each time it is checked.
+// implements IAISightTargetInterface runs its own test. Listeners hear of a target coming into
+// view, moving while in view, and going out of view; a target in view is current news and does
+// not age.
 
 #include "CoreMinimal.h"
 #include "CollisionQueryParams.h"
@@ -82,7 +83,10 @@ private:
 	{
 		FPerceptionListenerID ObserverId;
 		const AActor* TargetKey = nullptr;
+		// Where the last trace saw the target (auto success is measured from here).
 		FVector LastSeenLocation = FVector::ZeroVector;
+		// Where the listener was last told the target is.
+		FVector LastReportedLocation = FVector::ZeroVector;
 		bool bLastResult = false;
 	};
 
@@ -97,6 +101,9 @@ private:
 	TArray<FAISightQuery> SightQueries;
 	int32 NextQueryIndex = 0;
 	int32 LastUpdateTraceCount = 0;
+	// Queries were added out of listener order (sorted before the next update, so one listener's
+	// queries follow each other and it is looked up once for all of them).
+	bool bQueriesNeedSorting = false;
 	// Reused by every trace, so a trace does not build its ignore list afresh.
 	FCollisionQueryParams TraceParams;
 };

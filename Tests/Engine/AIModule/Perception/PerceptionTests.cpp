@@ -9,6 +9,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Perception/AIPerceptionStimuliSourceComponent.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Perception/AISenseConfig_Damage.h"
 #include "Perception/AISenseConfig_Hearing.h"
@@ -361,6 +362,52 @@ TEST(AIPerceptionSight, ATargetWithItsOwnTestDecides)
 	}
 }
 
+TEST(AIPerceptionSight, ActorsThatAreNotPawnsAreSeenOnlyAsRegisteredSources)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bRegister;
+		bool bUnregisterLater;
+	};
+	const FCase Cases[] = {
+		{"a prop without a stimuli source", false, false},
+		{"a prop registered for sight", true, false},
+		{"a prop unregistered again", true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPerceptionScene Scene;
+		APerceptionTestController* Listener = Scene.SpawnListener(FVector(0.0, 0.0, EyeHeight));
+		ASSERT_NE(Listener, nullptr);
+		FSightSettings Settings;
+		Settings.bDetectAll = true;
+		Scene.ConfigureSight(*Listener, Settings);
+		APerceptionTestWall* Prop = Scene.AddWall(AtAngle(600.0, 0.0), FVector(20.0));
+		ASSERT_NE(Prop, nullptr);
+		Prop->SetActorEnableCollision(false);
+		UAIPerceptionStimuliSourceComponent* Source = NewObject<UAIPerceptionStimuliSourceComponent>(Prop);
+		Source->RegisterComponent();
+		Scene.World.Step(1);
+		if (Case.bRegister)
+		{
+			Source->RegisterForSense(UAISense_Sight::StaticClass());
+		}
+		Scene.World.Step(3);
+		EXPECT_EQ(Scene.Perceives(*Listener, Prop, UAISense_Sight::StaticClass()), Case.bRegister);
+		if (Case.bUnregisterLater)
+		{
+			Source->UnregisterFromSense(UAISense_Sight::StaticClass());
+			Scene.World.Step(3);
+			EXPECT_FALSE(Scene.GetSystem()->IsSourceRegistered(*Prop, UAISense::GetSenseID<UAISense_Sight>()));
+			// Lost at once; only the listener's own pawn is left to look at.
+			EXPECT_FALSE(Scene.Perceives(*Listener, Prop, UAISense_Sight::StaticClass()));
+			EXPECT_EQ(Scene.GetSystem()->GetSenseInstance<UAISense_Sight>()->GetNumTargets(), 1);
+		}
+	}
+}
+
 // ---- Hearing ----
 
 TEST(AIPerceptionHearing, NoisesArriveAfterTheTimeSoundTakes)
@@ -641,4 +688,73 @@ TEST(AIPerceptionHearing, AReplacingSenseTakesOverMakeNoise)
 	}
 	ASSERT_FALSE(GameRecorder->Updates.IsEmpty());
 	EXPECT_EQ(GameRecorder->Updates[0].Stimulus.Type, Replacement->GetSenseID());
+}
+
+// ---- What goes away while news travels ----
+
+TEST(AIPerceptionLifetime, DestroyedListenersAndSourcesAreSkipped)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bDestroyListener;
+	};
+	const FCase Cases[] = {
+		{"the listener goes while a noise travels", true},
+		{"the noise maker, in view, goes while its noise travels", false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FScopedSpeedOfSound SpeedOfSound(500.f * 500.f);
+		FPerceptionScene Scene;
+		APerceptionTestController* Listener = Scene.SpawnListener(FVector(0.0, 0.0, EyeHeight));
+		APerceptionTestController* Witness = Scene.SpawnListener(FVector(0.0, 400.0, EyeHeight));
+		ASSERT_NE(Listener, nullptr);
+		ASSERT_NE(Witness, nullptr);
+		for (APerceptionTestController* Controller : {Listener, Witness})
+		{
+			Scene.Configure<UAISenseConfig_Hearing>(*Controller);
+			Scene.ConfigureSight(*Controller, FSightSettings());
+		}
+		UPerceptionTestRecorder* WitnessRecorder = Scene.Record(*Witness);
+		APerceptionTestPawn* Target = Scene.SpawnPawn(AtAngle(800.0, 0.0), EnemyTeam);
+		Scene.World.Step(3);
+		ASSERT_TRUE(Scene.Perceives(*Witness, Target, UAISense_Sight::StaticClass()));
+		UAIPerceptionSystem* System = Scene.GetSystem();
+		UAISense_Sight* Sight = System->GetSenseInstance<UAISense_Sight>();
+		const int32 QueriesBefore = Sight->GetNumQueries();
+
+		// About 1.6 s for the sound to arrive.
+		Target->MakeNoise(1.f, Target);
+		Scene.World.Step(2);
+		EXPECT_EQ(System->GetNumDelayedStimuli(), 2);
+		const int32 UpdatesBefore = WitnessRecorder->Updates.Num();
+		if (Case.bDestroyListener)
+		{
+			Listener->GetPawn()->Destroy();
+			Listener->Destroy();
+		}
+		else
+		{
+			Target->Destroy();
+		}
+		Scene.World.AdvanceSeconds(2.5);
+
+		EXPECT_EQ(System->GetNumDelayedStimuli(), 0);
+		EXPECT_EQ(System->IsListenerRegistered(*Witness->GetAIPerceptionComponent()), true);
+		if (Case.bDestroyListener)
+		{
+			EXPECT_EQ(System->GetListenersMap().Num(), 1);
+			// The witness still hears the noise; the gone listener's queries are gone.
+			EXPECT_EQ(WitnessRecorder->Updates.Num(), UpdatesBefore + 1);
+			EXPECT_LT(Sight->GetNumQueries(), QueriesBefore);
+		}
+		else
+		{
+			// Nothing arrives about an actor that is gone, and sight stops asking about it.
+			EXPECT_EQ(WitnessRecorder->Updates.Num(), UpdatesBefore);
+			EXPECT_EQ(Sight->GetNumTargets(), 2);
+		}
+	}
 }
