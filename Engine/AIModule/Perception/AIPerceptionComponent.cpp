@@ -198,7 +198,8 @@ void UAIPerceptionComponent::ForgetActor(AActor* ActorToForget)
 
 void UAIPerceptionComponent::ForgetAll()
 {
-	PerceptualData.Empty();
+	// Keeps the storage: what is seen next is filed without growing it again.
+	PerceptualData.Reset();
 	if (UAIPerceptionSystem* System = GetPerceptionSystem())
 	{
 		System->OnListenerForgetsAll(*this);

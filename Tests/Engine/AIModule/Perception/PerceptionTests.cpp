@@ -143,7 +143,7 @@ FVector AtAngle(double Distance, double Degrees)
 }
 
 // Sets the hearing sense's class config for the life of the scope (the sense copies it when a
-// world makes its instance).
+// world makes its instance, so the scope goes between booting the world and the first listener).
 class FScopedSpeedOfSound
 {
 public:
@@ -426,8 +426,9 @@ TEST(AIPerceptionHearing, NoisesArriveAfterTheTimeSoundTakes)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		FScopedSpeedOfSound SpeedOfSound(Case.SpeedOfSoundSq);
+		// The world first: booting the engine loads the config the scope then changes.
 		FPerceptionScene Scene;
+		FScopedSpeedOfSound SpeedOfSound(Case.SpeedOfSoundSq);
 		TArray<UPerceptionTestRecorder*> Recorders;
 		for (const double Distance : Distances)
 		{
@@ -706,8 +707,8 @@ TEST(AIPerceptionLifetime, DestroyedListenersAndSourcesAreSkipped)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		FScopedSpeedOfSound SpeedOfSound(500.f * 500.f);
 		FPerceptionScene Scene;
+		FScopedSpeedOfSound SpeedOfSound(500.f * 500.f);
 		APerceptionTestController* Listener = Scene.SpawnListener(FVector(0.0, 0.0, EyeHeight));
 		APerceptionTestController* Witness = Scene.SpawnListener(FVector(0.0, 400.0, EyeHeight));
 		ASSERT_NE(Listener, nullptr);
