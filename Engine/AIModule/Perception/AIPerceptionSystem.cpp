@@ -75,15 +75,13 @@ void UAIPerceptionSystem::Tick(float DeltaSeconds)
 		Pair.Value.CacheLocation();
 	}
 
-	// Index loop: an update may make another sense (a game sense registering a source, say).
-	for (int32 Index = 0; Index < Senses.Num(); ++Index)
+	ForEachSense([DeltaSeconds](UAISense& Sense)
 	{
-		UAISense* Sense = Senses[Index];
-		if (Sense != nullptr && Sense->ProgressTime(DeltaSeconds))
+		if (Sense.ProgressTime(DeltaSeconds))
 		{
-			Sense->Tick();
+			Sense.Tick();
 		}
-	}
+	});
 
 	DeliverDelayedStimuli();
 
@@ -152,13 +150,7 @@ void UAIPerceptionSystem::UpdateListener(UAIPerceptionComponent& Listener)
 	{
 		Existing->UpdateListenerProperties(Listener);
 		const FPerceptionListener Snapshot = *Existing;
-		for (int32 Index = 0; Index < Senses.Num(); ++Index)
-		{
-			if (UAISense* Sense = Senses[Index])
-			{
-				Sense->OnListenerUpdate(Snapshot);
-			}
-		}
+		ForEachSense([&Snapshot](UAISense& Sense) { Sense.OnListenerUpdate(Snapshot); });
 		return;
 	}
 
@@ -166,14 +158,13 @@ void UAIPerceptionSystem::UpdateListener(UAIPerceptionComponent& Listener)
 	Listener.StoreListenerId(NewId);
 	FPerceptionListener& Added = ListenerContainer.Add(NewId, FPerceptionListener(Listener));
 	const FPerceptionListener Snapshot = Added;
-	for (int32 Index = 0; Index < Senses.Num(); ++Index)
+	ForEachSense([&Snapshot](UAISense& Sense)
 	{
-		UAISense* Sense = Senses[Index];
-		if (Sense != nullptr && Snapshot.HasSense(Sense->GetSenseID()))
+		if (Snapshot.HasSense(Sense.GetSenseID()))
 		{
-			Sense->OnNewListener(Snapshot);
+			Sense.OnNewListener(Snapshot);
 		}
-	}
+	});
 }
 
 void UAIPerceptionSystem::UnregisterListener(UAIPerceptionComponent& Listener)
@@ -187,14 +178,18 @@ void UAIPerceptionSystem::UnregisterListener(UAIPerceptionComponent& Listener)
 	const FPerceptionListener Removed = *Found;
 	ListenerContainer.Remove(Id);
 	Listener.StoreListenerId(FPerceptionListenerID::InvalidID());
-	for (int32 Index = 0; Index < Senses.Num(); ++Index)
+	NotifyListenerRemoved(Removed);
+}
+
+void UAIPerceptionSystem::NotifyListenerRemoved(const FPerceptionListener& Removed)
+{
+	ForEachSense([&Removed](UAISense& Sense)
 	{
-		UAISense* Sense = Senses[Index];
-		if (Sense != nullptr && Removed.HasSense(Sense->GetSenseID()))
+		if (Removed.HasSense(Sense.GetSenseID()))
 		{
-			Sense->OnListenerRemoved(Removed);
+			Sense.OnListenerRemoved(Removed);
 		}
-	}
+	});
 }
 
 bool UAIPerceptionSystem::IsListenerRegistered(const UAIPerceptionComponent& Listener) const
@@ -206,33 +201,17 @@ bool UAIPerceptionSystem::IsListenerRegistered(const UAIPerceptionComponent& Lis
 
 void UAIPerceptionSystem::OnListenerForgetsActor(const UAIPerceptionComponent& Listener, AActor& ActorToForget)
 {
-	const FPerceptionListener* Found = ListenerContainer.Find(Listener.GetListenerId());
-	if (Found == nullptr)
+	if (const FPerceptionListener* Found = ListenerContainer.Find(Listener.GetListenerId()))
 	{
-		return;
-	}
-	for (int32 Index = 0; Index < Senses.Num(); ++Index)
-	{
-		if (UAISense* Sense = Senses[Index])
-		{
-			Sense->OnListenerForgetsActor(*Found, ActorToForget);
-		}
+		ForEachSense([Found, &ActorToForget](UAISense& Sense) { Sense.OnListenerForgetsActor(*Found, ActorToForget); });
 	}
 }
 
 void UAIPerceptionSystem::OnListenerForgetsAll(const UAIPerceptionComponent& Listener)
 {
-	const FPerceptionListener* Found = ListenerContainer.Find(Listener.GetListenerId());
-	if (Found == nullptr)
+	if (const FPerceptionListener* Found = ListenerContainer.Find(Listener.GetListenerId()))
 	{
-		return;
-	}
-	for (int32 Index = 0; Index < Senses.Num(); ++Index)
-	{
-		if (UAISense* Sense = Senses[Index])
-		{
-			Sense->OnListenerForgetsAll(*Found);
-		}
+		ForEachSense([Found](UAISense& Sense) { Sense.OnListenerForgetsAll(*Found); });
 	}
 }
 
@@ -249,14 +228,7 @@ void UAIPerceptionSystem::RemoveInvalidListenersAndSources()
 	for (const FPerceptionListener& Removed : Gone)
 	{
 		ListenerContainer.Remove(Removed.ListenerID);
-		for (int32 Index = 0; Index < Senses.Num(); ++Index)
-		{
-			UAISense* Sense = Senses[Index];
-			if (Sense != nullptr && Removed.HasSense(Sense->GetSenseID()))
-			{
-				Sense->OnListenerRemoved(Removed);
-			}
-		}
+		NotifyListenerRemoved(Removed);
 	}
 
 	TArray<const AActor*, TInlineAllocator<4>> GoneSources;
@@ -416,14 +388,13 @@ void UAIPerceptionSystem::UnregisterSource(AActor& SourceActor, TSubclassOf<UAIS
 	const uint32 Mask = OnlySense.IsValid() ? AIPerceptionSystemPrivate::SenseBit(OnlySense) : ~0u;
 	const uint32 ToUnregister = Entry->RelevantSenses & Mask;
 	Entry->RelevantSenses &= ~Mask;
-	for (int32 Index = 0; Index < Senses.Num(); ++Index)
+	ForEachSense([ToUnregister, &SourceActor](UAISense& Sense)
 	{
-		UAISense* Sense = Senses[Index];
-		if (Sense != nullptr && (ToUnregister & AIPerceptionSystemPrivate::SenseBit(Sense->GetSenseID())) != 0)
+		if ((ToUnregister & AIPerceptionSystemPrivate::SenseBit(Sense.GetSenseID())) != 0)
 		{
-			Sense->UnregisterSource(SourceActor);
+			Sense.UnregisterSource(SourceActor);
 		}
-	}
+	});
 }
 
 bool UAIPerceptionSystem::IsSourceRegistered(const AActor& SourceActor, FAISenseID SenseID) const
@@ -455,14 +426,13 @@ void UAIPerceptionSystem::RegisterNewPawns()
 		}
 		const uint32 Handled = Entry != nullptr && Entry->SourceActor.Get() == Pawn ? Entry->AutoRegisteredSenses : 0u;
 		const uint32 Missing = AutoRegisterPawnSenses & ~Handled;
-		for (int32 Index = 0; Index < Senses.Num(); ++Index)
+		ForEachSense([this, Missing, Pawn](UAISense& Sense)
 		{
-			UAISense* Sense = Senses[Index];
-			if (Sense != nullptr && (Missing & AIPerceptionSystemPrivate::SenseBit(Sense->GetSenseID())) != 0)
+			if ((Missing & AIPerceptionSystemPrivate::SenseBit(Sense.GetSenseID())) != 0)
 			{
-				RegisterSourceWithSense(*Pawn, Sense->GetSenseID());
+				RegisterSourceWithSense(*Pawn, Sense.GetSenseID());
 			}
-		}
+		});
 		if (FStimuliSource* Registered = RegisteredStimuliSources.Find(Pawn))
 		{
 			Registered->AutoRegisteredSenses |= Missing;

@@ -135,6 +135,20 @@ private:
 		FAIStimulus Stimulus;
 	};
 
+	// Index loop: a sense made while it runs (a game sense registering a source, say) is
+	// visited too.
+	template<typename FunctorType>
+	void ForEachSense(FunctorType&& Functor)
+	{
+		for (int32 Index = 0; Index < Senses.Num(); ++Index)
+		{
+			if (UAISense* Sense = Senses[Index])
+			{
+				Functor(*Sense);
+			}
+		}
+	}
+	void NotifyListenerRemoved(const FPerceptionListener& Removed);
 	FPerceptionListenerID NextListenerID();
 	void RegisterSourceWithSense(AActor& Source, FAISenseID SenseID);
 	void RegisterAllPawnsAsSources(FAISenseID SenseID);
