@@ -82,3 +82,10 @@ void UPerceptionTestReplacementHearing::HandleMakeNoise(AActor* NoiseMaker, floa
 	const UWorld* World = NoiseMaker != nullptr ? NoiseMaker->GetWorld() : nullptr;
 	UAIPerceptionSystem::OnEvent<FAINoiseEvent, UPerceptionTestReplacementHearing>(World, FAINoiseEvent(NoiseInstigator, NoiseLocation, Loudness, MaxRange, Tag));
 }
+
+float UPerceptionTestTimedSense::Update()
+{
+	const UWorld* World = GetWorld();
+	UpdateTimes.Add(World != nullptr ? World->GetTimeSeconds() : 0.0);
+	return Interval;
+}

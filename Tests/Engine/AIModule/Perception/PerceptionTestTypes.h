@@ -8,6 +8,7 @@
 #include "GameFramework/Pawn.h"
 #include "GenericTeamAgentInterface.h"
 #include "Perception/AIPerceptionComponent.h"
+#include "Perception/AISenseConfig.h"
 #include "Perception/AISense_Hearing.h"
 #include "Perception/AISightTargetInterface.h"
 
@@ -112,4 +113,27 @@ public:
 
 	static void HandleMakeNoise(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation, float MaxRange, FName Tag);
 	static int32 NoisesHandled;
+};
+
+// A sense that counts its updates and asks for the next one after Interval seconds.
+UCLASS()
+class UPerceptionTestTimedSense : public UAISense
+{
+	GENERATED_BODY()
+
+public:
+	float Interval = 0.25f;
+	TArray<double> UpdateTimes;
+
+protected:
+	float Update() override;
+};
+
+UCLASS()
+class UPerceptionTestTimedSenseConfig : public UAISenseConfig
+{
+	GENERATED_BODY()
+
+public:
+	TSubclassOf<UAISense> GetSenseImplementation() const override { return UPerceptionTestTimedSense::StaticClass(); }
 };

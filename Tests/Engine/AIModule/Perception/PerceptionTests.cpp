@@ -176,6 +176,46 @@ struct FScopedDefaultMakeNoise
 
 using namespace PerceptionTestsPrivate;
 
+// ---- Scheduling ----
+
+TEST(AIPerceptionSystem, SensesUpdateWhenTheTimeTheyAskedForHasPassed)
+{
+	struct FCase
+	{
+		const char* Name;
+		float Interval;
+		// Updates in the first second, then after an immediate update is asked for.
+		int32 InFirstSecond;
+	};
+	const FCase Cases[] = {
+		{"every quarter second", 0.25f, 4},
+		{"every frame", 0.f, 60},
+		{"asleep until asked", TNumericLimits<float>::Max(), 1},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPerceptionScene Scene;
+		APerceptionTestController* Listener = Scene.SpawnListener(FVector(0.0, 0.0, EyeHeight));
+		ASSERT_NE(Listener, nullptr);
+		Scene.Configure<UPerceptionTestTimedSenseConfig>(*Listener);
+		UPerceptionTestTimedSense* Sense = Scene.GetSystem()->GetSenseInstance<UPerceptionTestTimedSense>();
+		ASSERT_NE(Sense, nullptr);
+		Sense->Interval = Case.Interval;
+		// The first update comes with the first tick; 60 frames make a second.
+		Scene.World.Step(60);
+		EXPECT_EQ(Sense->UpdateTimes.Num(), Case.InFirstSecond);
+		for (int32 Index = 1; Index < Sense->UpdateTimes.Num(); ++Index)
+		{
+			EXPECT_NEAR(Sense->UpdateTimes[Index] - Sense->UpdateTimes[Index - 1], FMath::Max(Case.Interval, float(Scene.World.GetFrameSeconds())), Scene.World.GetFrameSeconds() + 1e-6);
+		}
+		const int32 Before = Sense->UpdateTimes.Num();
+		Sense->RequestImmediateUpdate();
+		Scene.World.Step(1);
+		EXPECT_EQ(Sense->UpdateTimes.Num(), Before + 1);
+	}
+}
+
 // ---- Sight ----
 
 TEST(AIPerceptionSight, SeesByRangeConeWallsAndAttitude)
