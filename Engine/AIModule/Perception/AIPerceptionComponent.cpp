@@ -293,6 +293,8 @@ void UAIPerceptionComponent::ProcessStimuli()
 	// Handlers may register new stimuli: those wait for the next batch.
 	Swap(ProcessingStimuli, StimuliToProcess);
 	StimuliToProcess.Reset();
+	// The batch's list of actors is only made for someone who listens for it.
+	const bool bCollectUpdatedActors = OnPerceptionUpdated.IsBound();
 	TArray<AActor*> UpdatedActors;
 	FAISenseID CachedType;
 	float CachedMaxAge = 0.f;
@@ -350,7 +352,10 @@ void UAIPerceptionComponent::ProcessStimuli()
 		{
 			continue;
 		}
-		UpdatedActors.AddUnique(Source);
+		if (bCollectUpdatedActors)
+		{
+			UpdatedActors.AddUnique(Source);
+		}
 		// The handler may forget actors: Info and Stored are not used after this.
 		OnTargetPerceptionUpdated.Broadcast(Source, Stimulus);
 	}

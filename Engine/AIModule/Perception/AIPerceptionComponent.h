@@ -9,6 +9,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Containers/ContainerAllocationPolicies.h"
 #include "GenericTeamAgentInterface.h"
 #include "Perception/AIPerceptionTypes.h"
 #include "Templates/SubclassOf.h"
@@ -44,7 +45,8 @@ struct FActorPerceptionInfo
 	bool IsSenseActive(FAISenseID Sense) const;
 
 	TWeakObjectPtr<AActor> Target;
-	TArray<FAIStimulus> LastSensedStimuli;
+	// Inline for the first senses: a newly perceived actor is filed without an allocation.
+	TArray<FAIStimulus, TInlineAllocator<4>> LastSensedStimuli;
 	FAISenseID DominantSense;
 };
 

@@ -144,11 +144,35 @@ void UAISense_Sight::OnListenerForgetsActor(const FPerceptionListener& Listener,
 
 void UAISense_Sight::OnListenerForgetsAll(const FPerceptionListener& Listener)
 {
-	for (FAISightQuery& Query : SightQueries)
+	int32 First = 0;
+	if (!bQueriesNeedSorting)
 	{
+		// Sorted by listener: its queries start at the first one not below it.
+		int32 Count = SightQueries.Num();
+		while (Count > 0)
+		{
+			const int32 Half = Count / 2;
+			if (SightQueries[First + Half].ObserverId.Index < Listener.ListenerID.Index)
+			{
+				First += Half + 1;
+				Count -= Half + 1;
+			}
+			else
+			{
+				Count = Half;
+			}
+		}
+	}
+	for (int32 Index = First; Index < SightQueries.Num(); ++Index)
+	{
+		FAISightQuery& Query = SightQueries[Index];
 		if (Query.ObserverId == Listener.ListenerID)
 		{
 			Query.bLastResult = false;
+		}
+		else if (!bQueriesNeedSorting && Query.ObserverId.Index > Listener.ListenerID.Index)
+		{
+			break;
 		}
 	}
 }
@@ -188,6 +212,8 @@ void UAISense_Sight::AddQueriesForTarget(const AActor* TargetKey)
 void UAISense_Sight::RemoveQueryAt(int32 Index)
 {
 	SightQueries.RemoveAtSwap(Index, 1, false);
+	// The last query moved here: the listener order is gone until the next sort.
+	bQueriesNeedSorting = Index < SightQueries.Num() || bQueriesNeedSorting;
 	if (NextQueryIndex >= SightQueries.Num())
 	{
 		NextQueryIndex = 0;

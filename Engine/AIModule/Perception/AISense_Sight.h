@@ -101,8 +101,8 @@ private:
 	TArray<FAISightQuery> SightQueries;
 	int32 NextQueryIndex = 0;
 	int32 LastUpdateTraceCount = 0;
-	// Queries were added out of listener order (sorted before the next update, so one listener's
-	// queries follow each other and it is looked up once for all of them).
+	// Queries were added or moved out of listener order (sorted before the next update, so one
+	// listener's queries follow each other and it is looked up once for all of them).
 	bool bQueriesNeedSorting = false;
 	// Reused by every trace, so a trace does not build its ignore list afresh.
 	FCollisionQueryParams TraceParams;
