@@ -9,6 +9,7 @@
 #include "NavFilters/NavigationQueryFilter.h"
 #include "NavigationData.h"
 #include "NavigationSystem.h"
+#include "Perception/AIPerceptionComponent.h"
 
 namespace AIControllerPrivate
 {
@@ -79,6 +80,16 @@ void AAIController::OnUnPossess()
 		PathFollowingComponent->Cleanup();
 	}
 	Super::OnUnPossess();
+}
+
+void AAIController::SetPerceptionComponent(UAIPerceptionComponent& InPerceptionComponent)
+{
+	if (PerceptionComponent != nullptr && PerceptionComponent != &InPerceptionComponent)
+	{
+		UE_LOG(LogAIPerception, Warning, TEXT("%s already has a perception component; %s is not taken"), *GetName(), *InPerceptionComponent.GetName());
+		return;
+	}
+	PerceptionComponent = &InPerceptionComponent;
 }
 
 bool AAIController::LineOfSightTo(const AActor* Other, FVector ViewPoint, bool bAlternateChecks) const

@@ -6,8 +6,10 @@
 #include "CoreMinimal.h"
 #include "AI/Navigation/NavigationTypes.h"
 #include "AITypes.h"
+#include "GenericTeamAgentInterface.h"
 #include "GameFramework/Controller.h"
 #include "Navigation/PathFollowingComponent.h"
+#include "Perception/AIPerceptionListenerInterface.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/WeakObjectPtrTemplates.h"
@@ -15,6 +17,7 @@
 #include "AIController.generated.h"
 
 class APawn;
+class UAIPerceptionComponent;
 class UNavigationQueryFilter;
 struct FPathFindingQuery;
 
@@ -33,7 +36,7 @@ struct FFocusKnowledge
 };
 
 UCLASS()
-class AAIController : public AController
+class AAIController : public AController, public IAIPerceptionListenerInterface, public IGenericTeamAgentInterface
 {
 	GENERATED_BODY()
 
@@ -112,6 +115,16 @@ public:
 	// The pawn's bottom: where navigation places it.
 	FVector GetNavAgentLocation() const;
 
+	// ---- Perception and team ----
+
+	// The component that perceives for this controller (none unless a subclass makes one).
+	UAIPerceptionComponent* GetPerceptionComponent() override { return PerceptionComponent; }
+	UAIPerceptionComponent* GetAIPerceptionComponent() const { return PerceptionComponent; }
+	void SetPerceptionComponent(UAIPerceptionComponent& InPerceptionComponent);
+
+	void SetGenericTeamId(const FGenericTeamId& NewTeamID) override { TeamID = NewTeamID; }
+	FGenericTeamId GetGenericTeamId() const override { return TeamID; }
+
 	// ---- Focus ----
 
 	// Looks at a point (invalid location clears the slot).
@@ -157,6 +170,11 @@ protected:
 	TSubclassOf<UNavigationQueryFilter> DefaultNavigationFilterClass;
 
 	FFocusKnowledge FocusInformation;
+
+	UPROPERTY(VisibleDefaultsOnly, Category = "AI")
+	TObjectPtr<UAIPerceptionComponent> PerceptionComponent;
+
+	FGenericTeamId TeamID;
 
 	// Which half of the extra sight traces the next alternating LineOfSightTo runs.
 	mutable uint8 bLOSflag : 1;

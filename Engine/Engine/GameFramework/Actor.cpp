@@ -1,6 +1,7 @@
 #include "GameFramework/Actor.h"
 
 #include "Components/ChildActorComponent.h"
+#include "Components/PawnNoiseEmitterComponent.h"
 #include "Components/InputComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/BlueprintGeneratedClass.h"
@@ -820,6 +821,44 @@ bool AActor::TeleportTo(const FVector& DestLocation, const FRotator& DestRotatio
 	}
 	SetActorLocationAndRotation(NewLocation, DestRotation, false, nullptr, ETeleportType::TeleportPhysics);
 	return true;
+}
+
+namespace ActorNoisePrivate
+{
+// Function-local so a module that installs its handler while statics are built finds it made.
+FMakeNoiseDelegate& MakeNoiseDelegate()
+{
+	static FMakeNoiseDelegate Delegate = FMakeNoiseDelegate::CreateStatic(&AActor::MakeNoiseImpl);
+	return Delegate;
+}
+}
+
+void AActor::MakeNoise(float Loudness, APawn* NoiseInstigator, FVector NoiseLocation, float MaxRange, FName Tag)
+{
+	APawn* const Blamed = NoiseInstigator != nullptr ? NoiseInstigator : GetInstigator();
+	if (Blamed == nullptr)
+	{
+		return;
+	}
+	ActorNoisePrivate::MakeNoiseDelegate().ExecuteIfBound(this, Loudness, Blamed, NoiseLocation.IsZero() ? GetActorLocation() : NoiseLocation, MaxRange, Tag);
+}
+
+void AActor::SetMakeNoiseDelegate(const FMakeNoiseDelegate& NewDelegate)
+{
+	ActorNoisePrivate::MakeNoiseDelegate() = NewDelegate.IsBound() ? NewDelegate : FMakeNoiseDelegate::CreateStatic(&AActor::MakeNoiseImpl);
+}
+
+void AActor::MakeNoiseImpl(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation, float /*MaxRange*/, FName /*Tag*/)
+{
+	// The emitter keeps only loudness, place and time; range and tag are for AI hearing.
+	if (NoiseMaker == nullptr || NoiseInstigator == nullptr)
+	{
+		return;
+	}
+	if (UPawnNoiseEmitterComponent* Emitter = NoiseInstigator->GetPawnNoiseEmitterComponent())
+	{
+		Emitter->MakeNoise(NoiseMaker, Loudness, NoiseLocation);
+	}
 }
 
 void AActor::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const

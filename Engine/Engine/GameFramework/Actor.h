@@ -50,6 +50,8 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndOverlapSignature, AActor*,
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FActorHitSignature, AActor*, SelfActor, AActor*, OtherActor, FVector, NormalImpulse, const FHitResult&, Hit);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
+// Who made a noise, how loud, who to blame, where, how far it carries, what kind.
+DECLARE_DELEGATE_SixParams(FMakeNoiseDelegate, AActor*, float, APawn*, const FVector&, float, FName);
 
 UCLASS(Blueprintable)
 class AActor : public UObject
@@ -365,6 +367,20 @@ public:
 	// OnTakeAnyDamage, a radial one OnTakeRadialDamage then OnTakeAnyDamage, any other only
 	// OnTakeAnyDamage. Returns the damage taken; nothing fires for zero.
 	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser);
+
+	// ---- Noise ----
+
+	// Reports a noise to whoever listens (pawn noise emitters, AI hearing) through the process-wide
+	// make-noise delegate. No instigator given: the actor's own; a zero location: the actor's.
+	// Nothing is reported without an instigator.
+	UFUNCTION(BlueprintCallable, Category = "AI", meta = (AdvancedDisplay = "MaxRange,Tag"))
+	void MakeNoise(float Loudness = 1.f, APawn* NoiseInstigator = nullptr, FVector NoiseLocation = FVector::ZeroVector, float MaxRange = 0.f, FName Tag = NAME_None);
+
+	// Replaces the handler every MakeNoise goes to (the AI module installs its own when it loads).
+	// An unbound delegate puts back MakeNoiseImpl.
+	static void SetMakeNoiseDelegate(const FMakeNoiseDelegate& NewDelegate);
+	// The engine's handler: tells the instigator's pawn noise emitter.
+	static void MakeNoiseImpl(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation, float MaxRange, FName Tag);
 
 	// ---- Blueprint events ----
 

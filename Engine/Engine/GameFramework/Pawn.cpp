@@ -1,6 +1,7 @@
 #include "GameFramework/Pawn.h"
 
 #include "Components/InputComponent.h"
+#include "Components/PawnNoiseEmitterComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/InputSettings.h"
@@ -457,4 +458,13 @@ void APawn::AddControllerRollInput(float Val)
 UPawnMovementComponent* APawn::GetMovementComponent() const
 {
 	return FindComponentByClass<UPawnMovementComponent>();
+}
+
+UPawnNoiseEmitterComponent* APawn::GetPawnNoiseEmitterComponent() const
+{
+	if (UPawnNoiseEmitterComponent* Emitter = FindComponentByClass<UPawnNoiseEmitterComponent>())
+	{
+		return Emitter;
+	}
+	return Controller != nullptr ? Controller->FindComponentByClass<UPawnNoiseEmitterComponent>() : nullptr;
 }

@@ -16,6 +16,7 @@ class APlayerController;
 class APlayerState;
 class UInputComponent;
 class UPawnMovementComponent;
+class UPawnNoiseEmitterComponent;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogPawn, Log, All);
 
@@ -186,6 +187,11 @@ public:
 	// The first pawn movement component among the pawn's components.
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	virtual UPawnMovementComponent* GetMovementComponent() const;
+
+	// ---- Noise ----
+
+	// The noise emitter on the pawn, else on its controller; null when neither has one.
+	UPawnNoiseEmitterComponent* GetPawnNoiseEmitterComponent() const;
 
 protected:
 	UPROPERTY(Transient)
