@@ -54,8 +54,9 @@ bool FBlackboardKeySelector::IsAllowedType(const UBlackboardKeyType* KeyType) co
 
 UBlackboardKeyType* FBlackboardKeySelector::AddFilter(UObject* Owner, FName PropertyName, TSubclassOf<UBlackboardKeyType> KeyTypeClass, const TCHAR* Suffix)
 {
+	// A fixed name: copies of the owner find their own filter by it.
 	const FName FilterName(*FString::Printf(TEXT("%s_%s"), *PropertyName.ToString(), Suffix));
-	UBlackboardKeyType* Filter = NewObject<UBlackboardKeyType>(Owner, KeyTypeClass.Get(), MakeUniqueObjectName(Owner, KeyTypeClass.Get(), FilterName));
+	UBlackboardKeyType* Filter = NewObject<UBlackboardKeyType>(Owner, KeyTypeClass.Get(), FilterName);
 	AllowedTypes.Add(Filter);
 	return Filter;
 }
