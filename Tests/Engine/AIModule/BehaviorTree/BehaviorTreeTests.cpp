@@ -434,3 +434,30 @@ TEST(BehaviorTree, DynamicSubtreeIsSwappedByTag)
 	EXPECT_EQ(Comp->GetRootTree()->RootNode, Root);
 	EXPECT_EQ(Comp->InstanceStack.Num(), 2);
 }
+
+TEST(BehaviorTree, PauseHoldsTheTreeAndUnpossessionStopsIt)
+{
+	FBehaviorTreeTestMap Map;
+	UBTComposite_Sequence* Root = Map.MakeNode<UBTComposite_Sequence>();
+	Root->AddChild(Map.MakeTask(TEXT("A"), EBTNodeResult::Succeeded, 0.5f));
+	Root->AddChild(Map.MakeTask(TEXT("B"), EBTNodeResult::Succeeded, 100.f));
+	AAIController* Controller = Map.SpawnControlledCharacter(FVector::ZeroVector);
+	ASSERT_NE(Controller, nullptr);
+	UBehaviorTreeComponent* Comp = Map.Run(Controller, Map.MakeTree(Root));
+	ASSERT_NE(Comp, nullptr);
+	Map.World.Step(3);
+	Comp->PauseLogic(TEXT("test"));
+	EXPECT_TRUE(Comp->IsPaused());
+	EXPECT_FALSE(Comp->IsRunning());
+	Map.World.AdvanceSeconds(1.0);
+	EXPECT_EQ(FBehaviorTreeTestMap::Executed(), TEXT("A")) << "a paused tree does not tick its task";
+	EXPECT_EQ(Comp->ResumeLogic(TEXT("test")), EAILogicResuming::Continue);
+	Map.World.AdvanceSeconds(1.0);
+	EXPECT_EQ(FBehaviorTreeTestMap::Executed(), TEXT("A B"));
+
+	Controller->UnPossess();
+	EXPECT_FALSE(Comp->IsRunning());
+	EXPECT_EQ(FBTTestJournal::Count(TEXT("B:aborted")), 1);
+	Map.World.Step(3);
+	EXPECT_EQ(FBehaviorTreeTestMap::Executed(), TEXT("A B"));
+}
