@@ -5,6 +5,7 @@
 // (a move finished, say) so latent work can finish on them.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "Components/ActorComponent.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -63,17 +64,17 @@ public:
 
 	virtual void StartLogic() {}
 	virtual void RestartLogic() {}
-	virtual void StopLogic(const FString& Reason) {}
+	virtual void StopLogic(const FString& /*Reason*/) {}
 	// Stops the logic for good (the controller lost its pawn).
 	virtual void Cleanup() {}
-	virtual void PauseLogic(const FString& Reason) { bIsPaused = true; }
+	virtual void PauseLogic(const FString& /*Reason*/) { bIsPaused = true; }
 	virtual EAILogicResuming::Type ResumeLogic(const FString& Reason);
 
 	virtual bool IsRunning() const { return false; }
 	virtual bool IsPaused() const { return bIsPaused; }
 
 	// Passes the message to whoever waits for it.
-	virtual void HandleMessage(const FAIMessage& Message) {}
+	virtual void HandleMessage(const FAIMessage& /*Message*/) {}
 
 	UBlackboardComponent* GetBlackboardComponent() const { return BlackboardComp; }
 	void CacheBlackboardComponent(UBlackboardComponent* BBComp);

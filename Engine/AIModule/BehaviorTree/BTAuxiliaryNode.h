@@ -46,9 +46,9 @@ public:
 	bool ShouldNotifyCeaseRelevant() const { return bNotifyCeaseRelevant; }
 
 protected:
-	virtual void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) {}
-	virtual void OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) {}
-	virtual void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) {}
+	virtual void OnBecomeRelevant(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) {}
+	virtual void OnCeaseRelevant(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) {}
+	virtual void TickNode(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/, float /*DeltaSeconds*/) {}
 
 	uint8 bNotifyBecomeRelevant : 1;
 	uint8 bNotifyCeaseRelevant : 1;

@@ -5,6 +5,7 @@
 // active. The composite picks the next child from the last child's result.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/BTNode.h"
 
 #include "BTCompositeNode.generated.h"

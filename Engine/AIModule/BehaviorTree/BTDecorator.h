@@ -38,10 +38,10 @@ public:
 	void ConditionalFlowAbort(UBehaviorTreeComponent& OwnerComp, EBTDecoratorAbortRequest RequestMode) const;
 
 protected:
-	virtual bool CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const { return true; }
-	virtual void OnNodeActivation(FBehaviorTreeSearchData& SearchData) {}
-	virtual void OnNodeDeactivation(FBehaviorTreeSearchData& SearchData, EBTNodeResult::Type NodeResult) {}
-	virtual void OnNodeProcessed(FBehaviorTreeSearchData& SearchData, EBTNodeResult::Type& NodeResult) {}
+	virtual bool CalculateRawConditionValue(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) const { return true; }
+	virtual void OnNodeActivation(FBehaviorTreeSearchData& /*SearchData*/) {}
+	virtual void OnNodeDeactivation(FBehaviorTreeSearchData& /*SearchData*/, EBTNodeResult::Type /*NodeResult*/) {}
+	virtual void OnNodeProcessed(FBehaviorTreeSearchData& /*SearchData*/, EBTNodeResult::Type& /*NodeResult*/) {}
 
 	// Brings FlowAbortMode within the allow flags and the parent's rules.
 	void UpdateFlowAbortMode();

@@ -6,6 +6,7 @@
 // instead, and its calls go to the copy.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/BehaviorTreeTypes.h"
 #include "UObject/Object.h"
 
@@ -58,11 +59,11 @@ public:
 	virtual void CleanupMemory(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, EBTMemoryClear CleanupType) const;
 
 	// A copy of an instanced node was made for OwnerComp, or is going away.
-	virtual void OnInstanceCreated(UBehaviorTreeComponent& OwnerComp) {}
-	virtual void OnInstanceDestroyed(UBehaviorTreeComponent& OwnerComp) {}
+	virtual void OnInstanceCreated(UBehaviorTreeComponent& /*OwnerComp*/) {}
+	virtual void OnInstanceDestroyed(UBehaviorTreeComponent& /*OwnerComp*/) {}
 
 	virtual FString GetStaticDescription() const;
-	virtual void DescribeRuntimeValues(const UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, EBTDescriptionVerbosity::Type Verbosity, TArray<FString>& Values) const {}
+	virtual void DescribeRuntimeValues(const UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/, EBTDescriptionVerbosity::Type /*Verbosity*/, TArray<FString>& /*Values*/) const {}
 	// NodeName, else the class name without its node-kind prefix.
 	FString GetNodeName() const;
 

@@ -30,7 +30,7 @@ protected:
 	void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
 
 	// Before the search looks below the service's node.
-	virtual void OnSearchStart(FBehaviorTreeSearchData& SearchData) {}
+	virtual void OnSearchStart(FBehaviorTreeSearchData& /*SearchData*/) {}
 
 	// Next tick in Interval +- RandomDeviation (never below 0).
 	void ScheduleNextTick(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory);

@@ -5,6 +5,7 @@
 // and lets every node initialize from the asset once.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "UObject/Object.h"
 
 #include "BehaviorTree.generated.h"

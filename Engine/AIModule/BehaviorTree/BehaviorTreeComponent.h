@@ -7,6 +7,7 @@
 // active task ticks.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/BehaviorTreeTypes.h"
 #include "BehaviorTree/BTCompositeNode.h"
 #include "BrainComponent.h"

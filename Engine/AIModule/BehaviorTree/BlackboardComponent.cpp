@@ -264,12 +264,13 @@ FDelegateHandle UBlackboardComponent::RegisterObserver(FBlackboard::FKey KeyID, 
 	{
 		return FDelegateHandle();
 	}
-	FObserver& Observer = Observers[KeyID].AddDefaulted_GetRef();
-	Observer.Handle = ObserverDelegate.GetHandle();
-	Observer.Owner = NotifyOwner;
-	Observer.bHasOwner = NotifyOwner != nullptr;
-	Observer.Delegate = MoveTemp(ObserverDelegate);
-	return Observer.Handle;
+	TSharedPtr<FObserver> Observer = MakeShared<FObserver>();
+	Observer->Handle = ObserverDelegate.GetHandle();
+	Observer->Owner = NotifyOwner;
+	Observer->bHasOwner = NotifyOwner != nullptr;
+	Observer->Delegate = MoveTemp(ObserverDelegate);
+	Observers[KeyID].Add(Observer);
+	return Observer->Handle;
 }
 
 void UBlackboardComponent::UnregisterObserver(FBlackboard::FKey KeyID, FDelegateHandle ObserverHandle)
@@ -278,11 +279,11 @@ void UBlackboardComponent::UnregisterObserver(FBlackboard::FKey KeyID, FDelegate
 	{
 		return;
 	}
-	for (FObserver& Observer : Observers[KeyID])
+	for (const TSharedPtr<FObserver>& Observer : Observers[KeyID])
 	{
-		if (Observer.Handle == ObserverHandle)
+		if (Observer->Handle == ObserverHandle)
 		{
-			Observer.Handle.Reset();
+			Observer->Handle.Reset();
 			bObserversToCompact = true;
 		}
 	}
@@ -295,13 +296,13 @@ void UBlackboardComponent::UnregisterObserversFrom(const UObject* NotifyOwner)
 	{
 		return;
 	}
-	for (TArray<FObserver>& KeyObservers : Observers)
+	for (TArray<TSharedPtr<FObserver>>& KeyObservers : Observers)
 	{
-		for (FObserver& Observer : KeyObservers)
+		for (const TSharedPtr<FObserver>& Observer : KeyObservers)
 		{
-			if (Observer.bHasOwner && Observer.Owner.Get() == NotifyOwner)
+			if (Observer->bHasOwner && Observer->Owner.Get() == NotifyOwner)
 			{
-				Observer.Handle.Reset();
+				Observer->Handle.Reset();
 				bObserversToCompact = true;
 			}
 		}
@@ -314,9 +315,9 @@ int32 UBlackboardComponent::GetNumObservers(FBlackboard::FKey KeyID) const
 	int32 Count = 0;
 	if (IsValidKey(KeyID))
 	{
-		for (const FObserver& Observer : Observers[KeyID])
+		for (const TSharedPtr<FObserver>& Observer : Observers[KeyID])
 		{
-			Count += Observer.Handle.IsValid() ? 1 : 0;
+			Count += Observer->Handle.IsValid() ? 1 : 0;
 		}
 	}
 	return Count;
@@ -329,18 +330,17 @@ void UBlackboardComponent::CompactObservers()
 		return;
 	}
 	bObserversToCompact = false;
-	for (TArray<FObserver>& KeyObservers : Observers)
+	for (TArray<TSharedPtr<FObserver>>& KeyObservers : Observers)
 	{
-		KeyObservers.RemoveAll([](const FObserver& Observer) { return !Observer.Handle.IsValid(); });
+		KeyObservers.RemoveAll([](const TSharedPtr<FObserver>& Observer) { return !Observer->Handle.IsValid(); });
 	}
 }
 
 void UBlackboardComponent::NotifyObservers(FBlackboard::FKey KeyID)
 {
-	TArray<FObserver>& KeyObservers = Observers[KeyID];
 	// Observers added by a handler wait for the next change; removed ones are marked, not erased,
 	// so the indices stay put while handlers run.
-	const int32 NumToNotify = KeyObservers.Num();
+	const int32 NumToNotify = Observers[KeyID].Num();
 	if (NumToNotify == 0)
 	{
 		return;
@@ -348,32 +348,23 @@ void UBlackboardComponent::NotifyObservers(FBlackboard::FKey KeyID)
 	++NotifyDepth;
 	for (int32 Index = 0; Index < NumToNotify; ++Index)
 	{
-		// The array may grow under a handler: index it afresh each time.
-		FObserver& Observer = Observers[KeyID][Index];
-		if (!Observer.Handle.IsValid())
+		// Held here: a handler may add observers and move the array.
+		const TSharedPtr<FObserver> Observer = Observers[KeyID][Index];
+		if (!Observer->Handle.IsValid())
 		{
 			continue;
 		}
-		if (Observer.bHasOwner && !Observer.Owner.IsValid())
+		if (Observer->bHasOwner && !Observer->Owner.IsValid())
 		{
-			Observer.Handle.Reset();
+			Observer->Handle.Reset();
 			bObserversToCompact = true;
 			continue;
 		}
-		// A copy: the handler may add observers and move the array.
-		FOnBlackboardChangeNotification Delegate = Observer.Delegate;
-		const FDelegateHandle Handle = Observer.Handle;
-		const EBlackboardNotificationResult Result = Delegate.IsBound() ? Delegate.Execute(*this, KeyID) : EBlackboardNotificationResult::RemoveObserver;
+		const EBlackboardNotificationResult Result = Observer->Delegate.IsBound() ? Observer->Delegate.Execute(*this, KeyID) : EBlackboardNotificationResult::RemoveObserver;
 		if (Result == EBlackboardNotificationResult::RemoveObserver)
 		{
-			for (FObserver& Registered : Observers[KeyID])
-			{
-				if (Registered.Handle == Handle)
-				{
-					Registered.Handle.Reset();
-					bObserversToCompact = true;
-				}
-			}
+			Observer->Handle.Reset();
+			bObserversToCompact = true;
 		}
 	}
 	--NotifyDepth;

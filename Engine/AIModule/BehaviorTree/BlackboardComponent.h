@@ -5,10 +5,12 @@
 // change or clear, in the order they registered.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/BehaviorTreeTypes.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
 #include "Components/ActorComponent.h"
 #include "Delegates/Delegate.h"
+#include "Templates/SharedPointer.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -237,7 +239,8 @@ protected:
 	TObjectPtr<UBrainComponent> BrainComp;
 
 	TArray<FKeySlot> Slots;
-	TArray<TArray<FObserver>> Observers;
+	// Shared so a running handler keeps its observer while others are added or removed.
+	TArray<TArray<TSharedPtr<FObserver>>> Observers;
 	uint8* ValueMemory = nullptr;
 	// Notifications under way; removals wait until the last one ends.
 	int32 NotifyDepth = 0;

@@ -4,6 +4,7 @@
 // its id in every child asset; ids are positions in that combined list.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
 #include "Engine/DataAsset.h"
 #include "Templates/SubclassOf.h"

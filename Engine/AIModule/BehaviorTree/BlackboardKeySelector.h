@@ -5,6 +5,7 @@
 // unknown key, or one of a type no filter accepts, resolves to the invalid key.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
 #include "Templates/SubclassOf.h"
 

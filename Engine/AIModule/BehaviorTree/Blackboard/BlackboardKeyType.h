@@ -161,6 +161,13 @@ protected:
 	bool IsZeroFilled(const uint8* RawData) const;
 };
 
+// Less, Equal or Greater for two ordered values.
+template<typename T>
+EBlackboardCompare::Type BlackboardOrderedCompare(const T A, const T B)
+{
+	return A > B ? EBlackboardCompare::Greater : (A < B ? EBlackboardCompare::Less : EBlackboardCompare::Equal);
+}
+
 // An arithmetic test between two ordered numbers.
 template<typename T>
 bool BlackboardArithmeticTest(const T Value, const T Other, EArithmeticKeyOperation::Type Op)

@@ -3,6 +3,7 @@
 // UBlackboardKeyType_Class: a class derived from BaseClass, held weakly (null when clear).
 
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
+#include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "BlackboardKeyType_Class.generated.h"

@@ -38,9 +38,7 @@ bool UBlackboardKeyType_Enum::SetValue(UBlackboardKeyType_Enum* /*KeyOb*/, uint8
 
 EBlackboardCompare::Type UBlackboardKeyType_Enum::CompareValues(const uint8* MemoryBlockA, const uint8* MemoryBlockB) const
 {
-	const uint8 A = GetValue(this, MemoryBlockA);
-	const uint8 B = GetValue(this, MemoryBlockB);
-	return A > B ? EBlackboardCompare::Greater : (A < B ? EBlackboardCompare::Less : EBlackboardCompare::Equal);
+	return BlackboardOrderedCompare(GetValue(this, MemoryBlockA), GetValue(this, MemoryBlockB));
 }
 
 FString UBlackboardKeyType_Enum::DescribeValue(const uint8* RawData) const

@@ -3,6 +3,7 @@
 // UBlackboardKeyType_Enum: one byte value of an enum (0 when clear), named by the enum when the key has one.
 
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
+#include "UObject/ObjectPtr.h"
 
 #include "BlackboardKeyType_Enum.generated.h"
 

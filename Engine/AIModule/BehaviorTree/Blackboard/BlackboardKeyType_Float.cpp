@@ -22,9 +22,7 @@ bool UBlackboardKeyType_Float::SetValue(UBlackboardKeyType_Float* /*KeyOb*/, uin
 
 EBlackboardCompare::Type UBlackboardKeyType_Float::CompareValues(const uint8* MemoryBlockA, const uint8* MemoryBlockB) const
 {
-	const float A = GetValue(this, MemoryBlockA);
-	const float B = GetValue(this, MemoryBlockB);
-	return A > B ? EBlackboardCompare::Greater : (A < B ? EBlackboardCompare::Less : EBlackboardCompare::Equal);
+	return BlackboardOrderedCompare(GetValue(this, MemoryBlockA), GetValue(this, MemoryBlockB));
 }
 
 FString UBlackboardKeyType_Float::DescribeValue(const uint8* RawData) const

@@ -22,9 +22,7 @@ bool UBlackboardKeyType_Int::SetValue(UBlackboardKeyType_Int* /*KeyOb*/, uint8* 
 
 EBlackboardCompare::Type UBlackboardKeyType_Int::CompareValues(const uint8* MemoryBlockA, const uint8* MemoryBlockB) const
 {
-	const int32 A = GetValue(this, MemoryBlockA);
-	const int32 B = GetValue(this, MemoryBlockB);
-	return A > B ? EBlackboardCompare::Greater : (A < B ? EBlackboardCompare::Less : EBlackboardCompare::Equal);
+	return BlackboardOrderedCompare(GetValue(this, MemoryBlockA), GetValue(this, MemoryBlockB));
 }
 
 FString UBlackboardKeyType_Int::DescribeValue(const uint8* RawData) const

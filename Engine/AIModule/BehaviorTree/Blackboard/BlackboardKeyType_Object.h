@@ -3,6 +3,7 @@
 // UBlackboardKeyType_Object: an object of BaseClass, held weakly (null when clear or gone).
 
 #include "BehaviorTree/Blackboard/BlackboardKeyType.h"
+#include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "BlackboardKeyType_Object.generated.h"

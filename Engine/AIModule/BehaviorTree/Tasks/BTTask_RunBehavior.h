@@ -3,6 +3,7 @@
 // UBTTask_RunBehavior: runs another tree as a subtree; its result is the subtree's.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/BTTaskNode.h"
 
 #include "BTTask_RunBehavior.generated.h"

@@ -4,6 +4,7 @@
 // InjectionTag (SetDynamicSubtree), else DefaultBehaviorAsset. Instanced: each AI has its own.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 #include "BehaviorTree/BTTaskNode.h"
 #include "GameplayTagContainer.h"
 

@@ -137,9 +137,9 @@ public:
 	void SetAbortMode(EBTFlowAbortMode::Type Mode) { FlowAbortMode = Mode; }
 
 protected:
-	bool CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const override { return bPass; }
-	void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override { ++BecameRelevant; }
-	void OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override { ++CeasedRelevant; }
+	bool CalculateRawConditionValue(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) const override { return bPass; }
+	void OnBecomeRelevant(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) override { ++BecameRelevant; }
+	void OnCeaseRelevant(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) override { ++CeasedRelevant; }
 };
 
 // A solid box: floors and walls of the test maps.
