@@ -57,7 +57,10 @@ UBlackboardKeyType* FBlackboardKeySelector::AddFilter(UObject* Owner, FName Prop
 	// A fixed name: copies of the owner find their own filter by it.
 	const FName FilterName(*FString::Printf(TEXT("%s_%s"), *PropertyName.ToString(), Suffix));
 	UBlackboardKeyType* Filter = NewObject<UBlackboardKeyType>(Owner, KeyTypeClass.Get(), FilterName);
-	AllowedTypes.Add(Filter);
+	if (Filter != nullptr)
+	{
+		AllowedTypes.Add(Filter);
+	}
 	return Filter;
 }
 
