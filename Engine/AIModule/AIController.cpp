@@ -1,5 +1,11 @@
 #include "AIController.h"
 
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/Blackboard/BlackboardKeyType_Object.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BehaviorTree/BlackboardData.h"
+#include "BrainComponent.h"
 #include "CollisionQueryParams.h"
 #include "Components/CapsuleComponent.h"
 #include "Engine/World.h"
@@ -36,6 +42,7 @@ AAIController::AAIController(const FObjectInitializer& ObjectInitializer)
 	bAllowStrafe = false;
 	bSkipExtraLOSChecks = true;
 	bLOSflag = false;
+	bStopAILogicOnUnposses = true;
 
 	PathFollowingComponent = CreateDefaultSubobject<UPathFollowingComponent>(TEXT("PathFollowingComponent"));
 	if (PathFollowingComponent != nullptr)
@@ -74,6 +81,10 @@ void AAIController::OnPossess(APawn* InPawn)
 
 void AAIController::OnUnPossess()
 {
+	if (bStopAILogicOnUnposses && BrainComponent != nullptr)
+	{
+		BrainComponent->Cleanup();
+	}
 	// The move ends while the pawn is still ours, so it stops where it is.
 	if (PathFollowingComponent != nullptr)
 	{
@@ -444,6 +455,8 @@ void AAIController::SetMoveBlockDetection(bool bEnable)
 void AAIController::OnMoveCompleted(FAIRequestID RequestID, const FPathFollowingResult& Result)
 {
 	ReceiveMoveCompleted.Broadcast(RequestID, Result.Code.GetValue());
+	// A move task of the running tree waits for this.
+	FAIMessage::Send(this, FAIMessage(UBrainComponent::AIMessage_MoveFinished, this, RequestID.GetID(), Result.IsSuccess()));
 }
 
 FVector AAIController::GetNavAgentLocation() const
@@ -586,4 +599,77 @@ void AAIController::UpdateControlRotation(float DeltaTime, bool bUpdatePawn)
 	{
 		MyPawn->FaceRotation(NewControlRotation, DeltaTime);
 	}
+}
+
+// ---- Logic (behaviour tree and blackboard) ----
+
+bool AAIController::RunBehaviorTree(UBehaviorTree* BTAsset)
+{
+	if (BTAsset == nullptr)
+	{
+		UE_LOG(LogAINavigation, Warning, TEXT("%s: RunBehaviorTree without a tree"), *GetName());
+		return false;
+	}
+	UBlackboardComponent* BlackboardComp = Blackboard;
+	if (BTAsset->BlackboardAsset != nullptr && (Blackboard == nullptr || !Blackboard->IsCompatibleWith(BTAsset->BlackboardAsset)))
+	{
+		if (!UseBlackboard(BTAsset->BlackboardAsset, BlackboardComp))
+		{
+			return false;
+		}
+	}
+	UBehaviorTreeComponent* BTComp = Cast<UBehaviorTreeComponent>(BrainComponent);
+	if (BTComp == nullptr)
+	{
+		BTComp = NewObject<UBehaviorTreeComponent>(this, TEXT("BTComponent"));
+		BTComp->RegisterComponent();
+	}
+	BrainComponent = BTComp;
+	BTComp->CacheBlackboardComponent(Blackboard);
+	BTComp->StartTree(*BTAsset, EBTExecutionMode::Looped);
+	return true;
+}
+
+bool AAIController::UseBlackboard(UBlackboardData* BlackboardAsset, UBlackboardComponent*& BlackboardComponent)
+{
+	if (BlackboardAsset == nullptr)
+	{
+		BlackboardComponent = Blackboard;
+		return false;
+	}
+	bool bSuccess = true;
+	if (Blackboard == nullptr)
+	{
+		Blackboard = FindComponentByClass<UBlackboardComponent>();
+	}
+	if (Blackboard == nullptr)
+	{
+		Blackboard = NewObject<UBlackboardComponent>(this, TEXT("BlackboardComponent"));
+		bSuccess = InitializeBlackboard(*Blackboard, *BlackboardAsset);
+		Blackboard->RegisterComponent();
+	}
+	else if (Blackboard->GetBlackboardAsset() != BlackboardAsset)
+	{
+		bSuccess = InitializeBlackboard(*Blackboard, *BlackboardAsset);
+	}
+	if (BrainComponent != nullptr)
+	{
+		BrainComponent->CacheBlackboardComponent(Blackboard);
+	}
+	BlackboardComponent = Blackboard;
+	return bSuccess;
+}
+
+bool AAIController::InitializeBlackboard(UBlackboardComponent& BlackboardComp, UBlackboardData& BlackboardAsset)
+{
+	if (!BlackboardComp.InitializeBlackboard(BlackboardAsset))
+	{
+		return false;
+	}
+	const FBlackboard::FKey SelfKey = BlackboardAsset.GetKeyID(FBlackboard::KeySelf);
+	if (SelfKey != FBlackboard::InvalidKey)
+	{
+		BlackboardComp.SetValue<UBlackboardKeyType_Object>(SelfKey, GetPawn());
+	}
+	return true;
 }

@@ -18,6 +18,10 @@
 
 class APawn;
 class UAIPerceptionComponent;
+class UBehaviorTree;
+class UBlackboardComponent;
+class UBlackboardData;
+class UBrainComponent;
 class UNavigationQueryFilter;
 struct FPathFindingQuery;
 
@@ -149,6 +153,30 @@ public:
 
 	// Turns the control rotation (and the pawn, with bUpdatePawn) towards the focal point.
 	virtual void UpdateControlRotation(float DeltaTime, bool bUpdatePawn = true);
+
+	// ---- Logic (behaviour tree and blackboard) ----
+
+	// Starts BTAsset looped on the controller's behaviour tree component (made on first use),
+	// with a blackboard of the tree's asset; false without a tree or when the blackboard fails.
+	virtual bool RunBehaviorTree(UBehaviorTree* BTAsset);
+	// Makes (or re-initializes) the blackboard component for BlackboardAsset.
+	bool UseBlackboard(UBlackboardData* BlackboardAsset, UBlackboardComponent*& BlackboardComponent);
+	// Lays out the blackboard and puts the pawn into its self key.
+	virtual bool InitializeBlackboard(UBlackboardComponent& BlackboardComp, UBlackboardData& BlackboardAsset);
+
+	UBrainComponent* GetBrainComponent() const { return BrainComponent; }
+	UBlackboardComponent* GetBlackboardComponent() const { return Blackboard; }
+
+	// The logic running the pawn (a behaviour tree component).
+	UPROPERTY(BlueprintReadWrite, Category = "AI")
+	TObjectPtr<UBrainComponent> BrainComponent;
+
+	UPROPERTY(BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UBlackboardComponent> Blackboard;
+
+	// Losing the pawn stops the logic.
+	UPROPERTY(EditAnywhere, Category = "AI")
+	uint8 bStopAILogicOnUnposses : 1;
 
 	// Without a focus, the control rotation follows the pawn.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
