@@ -32,30 +32,6 @@
 #include <chrono>
 #include <vector>
 
-UBenchBTService::UBenchBTService(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-	Seen.AddFloatFilter(this, TEXT("Seen"));
-}
-
-void UBenchBTService::InitializeFromAsset(UBehaviorTree& Asset)
-{
-	Super::InitializeFromAsset(Asset);
-	if (Asset.BlackboardAsset != nullptr)
-	{
-		Seen.ResolveSelectedKey(*Asset.BlackboardAsset);
-	}
-}
-
-void UBenchBTService::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds)
-{
-	Super::TickNode(OwnerComp, NodeMemory, DeltaSeconds);
-	if (UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent())
-	{
-		Blackboard->SetValueAsFloat(Seen.GetSelectedKeyID(), Blackboard->GetValueAsFloat(Seen.GetSelectedKeyID()) + DeltaSeconds);
-	}
-}
-
 namespace BehaviorTreeBenchmarksPrivate
 {
 constexpr float Forever = 1.0e6f;
@@ -321,16 +297,7 @@ static void BM_BlackboardByKeyId(benchmark::State& State)
 }
 BENCHMARK(BM_BlackboardByKeyId)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	BenchmarkEngine::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
 }

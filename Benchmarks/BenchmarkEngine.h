@@ -3,6 +3,8 @@
 // What the engine-level benchmark programs share: one engine booted on an empty map, and solid
 // shapes spawned into its world at run time.
 
+#include <benchmark/benchmark.h>
+
 #include "CoreMinimal.h"
 #include "CoreUObject.h"
 #include "Templates/Function.h"
@@ -24,6 +26,21 @@ inline FEngineLoop& BootEngine()
 		Loop.Init();
 	}
 	return Loop;
+}
+
+// A benchmark program's main: runs the benchmarks, then shuts the engine down before static
+// destruction begins. Boot is the program's own engine start-up.
+inline int RunBenchmarks(int ArgC, char** ArgV, FEngineLoop& (*Boot)() = &BootEngine)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	Boot().Exit();
+	return 0;
 }
 
 // An actor whose root is Shape (a new, unregistered primitive of the actor), placed at Center.

@@ -99,16 +99,7 @@ static void BM_CharacterMovement_WalkingFrame(benchmark::State& State)
 }
 BENCHMARK(BM_CharacterMovement_WalkingFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	CharacterMovementBenchmarksPrivate::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
 }

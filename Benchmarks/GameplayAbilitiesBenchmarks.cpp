@@ -167,16 +167,7 @@ static void BM_WorldFrame_ActiveDurationEffects(benchmark::State& State)
 }
 BENCHMARK(BM_WorldFrame_ActiveDurationEffects)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	BenchmarkEngine::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
 }

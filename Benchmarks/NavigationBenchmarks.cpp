@@ -263,16 +263,7 @@ static void BM_WorldFindPathSyncOverRawDetour(benchmark::State& State)
 }
 BENCHMARK(BM_WorldFindPathSyncOverRawDetour)->Arg(0)->Arg(1)->ArgName("Long")->Unit(benchmark::kMicrosecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	BenchmarkEngine::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
 }

@@ -181,16 +181,7 @@ static void BM_SightUpdateOverRawTraces(benchmark::State& State)
 }
 BENCHMARK(BM_SightUpdateOverRawTraces)->Arg(0)->Arg(1)->ArgName("AllNews")->Unit(benchmark::kMillisecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	BenchmarkEngine::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
 }

@@ -121,16 +121,7 @@ static void BM_WorldSpawnAndCollectTenThousandOverThousand(benchmark::State& Sta
 }
 BENCHMARK(BM_WorldSpawnAndCollectTenThousandOverThousand)->Iterations(6)->Unit(benchmark::kMillisecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	WorldBenchmarksPrivate::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV, &WorldBenchmarksPrivate::BootEngine);
 }

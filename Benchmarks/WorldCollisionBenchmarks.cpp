@@ -359,16 +359,7 @@ static void BM_WorldBuildMeshesWithComplexCollision(benchmark::State& State)
 }
 BENCHMARK(BM_WorldBuildMeshesWithComplexCollision)->Arg(10)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// The engine shuts down before static destruction begins.
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	BenchmarkEngine::BootEngine().Exit();
-	return 0;
+	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
 }
