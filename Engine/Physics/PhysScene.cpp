@@ -228,7 +228,7 @@ FPhysBodyHandle FPhysScene::AddBody(const FPhysBodyDesc& Desc)
 
 	btRigidBody::btRigidBodyConstructionInfo Info(0, nullptr, Body->Shape.Shape.get());
 	Info.m_startWorldTransform = PhysScenePrivate::ToBt(Desc.Transform.GetRotation(), Desc.Transform.GetLocation());
-	Body->Rigid = std::make_unique<btRigidBody>(Info);
+	Body->Rigid.reset(new (Body->RigidStorage) btRigidBody(Info));
 	Body->Rigid->setUserPointer(Body.get());
 
 	uint32 Index;
