@@ -6,8 +6,6 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <mutex>
-#include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace UObjectHashPrivate
@@ -34,13 +32,15 @@ struct FOuterAndNameHash
 	}
 };
 
-// Heads of the lists by outer and name, in one open-addressed array: nearly every object has a key
-// of its own, so a node per key would cost an allocation, a free and a scattered read per object.
-// Linear probing; removal shifts later entries back, so no tombstones build up.
-class FOuterAndNameHeads
+// Heads of the lists by key, in one open-addressed array: nearly every object has an outer and
+// name of its own (and every actor a name of its own), so a node per key would cost an allocation,
+// a free and a scattered read per object. Linear probing; removal shifts later entries back, so
+// no tombstones build up.
+template<typename FKey, typename FHash>
+class TListHeads
 {
 public:
-	UObjectBase*& operator[](const FOuterAndName& Key)
+	UObjectBase*& operator[](const FKey& Key)
 	{
 		if (2 * (Num + 1) > Slots.size())
 		{
@@ -55,20 +55,20 @@ public:
 		return Slots[Index].Head;
 	}
 
-	UObjectBase* FindHead(const FOuterAndName& Key) const
+	UObjectBase* FindHead(const FKey& Key) const
 	{
 		return Slots.empty() ? nullptr : Slots[Find(Key)].Head;
 	}
 
 	// The key's list head; it must be present.
-	UObjectBase*& HeadOf(const FOuterAndName& Key)
+	UObjectBase*& HeadOf(const FKey& Key)
 	{
 		const size_t Index = Find(Key);
 		check(Slots[Index].Head);
 		return Slots[Index].Head;
 	}
 
-	void Remove(const FOuterAndName& Key)
+	void Remove(const FKey& Key)
 	{
 		size_t Hole = Find(Key);
 		check(Slots[Hole].Head);
@@ -102,7 +102,7 @@ public:
 private:
 	struct FSlot
 	{
-		FOuterAndName Key;
+		FKey Key;
 		UObjectBase* Head = nullptr;
 	};
 	std::vector<FSlot> Slots;
@@ -110,15 +110,15 @@ private:
 
 	int32 Shift = 64;
 
-	// Objects sit at aligned addresses, so the key's hash has weak low bits: take the top bits of
-	// a multiplicative mix instead.
-	size_t HomeOf(const FOuterAndName& Key) const
+	// Keys holding object addresses hash with weak low bits: take the top bits of a
+	// multiplicative mix instead.
+	size_t HomeOf(const FKey& Key) const
 	{
-		return size_t((uint64(FOuterAndNameHash()(Key)) * 0x9E3779B97F4A7C15ull) >> Shift);
+		return size_t((uint64(FHash()(Key)) * 0x9E3779B97F4A7C15ull) >> Shift);
 	}
 
 	// The slot holding Key, or the empty slot where it would go.
-	size_t Find(const FOuterAndName& Key) const
+	size_t Find(const FKey& Key) const
 	{
 		const size_t Mask = Slots.size() - 1;
 		size_t Index = HomeOf(Key);
@@ -151,8 +151,8 @@ private:
 struct FTables
 {
 	std::recursive_mutex Mutex;
-	std::unordered_map<FName, UObjectBase*, FNameKeyHash> ByName;
-	FOuterAndNameHeads ByOuterAndName;
+	TListHeads<FName, FNameKeyHash> ByName;
+	TListHeads<FOuterAndName, FOuterAndNameHash> ByOuterAndName;
 };
 
 using FLink = UObjectBase* UObjectBase::*;
@@ -177,7 +177,7 @@ void Unlink(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink P
 	{
 		Before->*Next = Object->*Next;
 	}
-	else if constexpr (std::is_same_v<FMap, FOuterAndNameHeads>)
+	else
 	{
 		UObjectBase*& Head = Map.HeadOf(Key);
 		check(Head == Object);
@@ -190,19 +190,6 @@ void Unlink(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink P
 			Map.Remove(Key);
 		}
 	}
-	else
-	{
-		auto It = Map.find(Key);
-		check(It != Map.end() && It->second == Object);
-		if (Object->*Next)
-		{
-			It->second = Object->*Next;
-		}
-		else
-		{
-			Map.erase(It);
-		}
-	}
 	if (UObjectBase* After = Object->*Next)
 	{
 		After->*Prev = Object->*Prev;
@@ -211,12 +198,6 @@ void Unlink(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink P
 	Object->*Prev = nullptr;
 }
 
-template<typename FMap, typename FKey>
-UObjectBase* FirstIn(const FMap& Map, const FKey& Key)
-{
-	auto It = Map.find(Key);
-	return It != Map.end() ? It->second : nullptr;
-}
 
 FTables& GetTables()
 {
@@ -276,7 +257,7 @@ void FUObjectHashTables::FindObjectsByName(FName Name, TArray<UObject*>& OutObje
 	using namespace UObjectHashPrivate;
 	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	for (UObjectBase* Object = FirstIn(Tables.ByName, Name); Object; Object = Object->NextWithName)
+	for (UObjectBase* Object = Tables.ByName.FindHead(Name); Object; Object = Object->NextWithName)
 	{
 		OutObjects.Add(static_cast<UObject*>(Object));
 	}
@@ -288,7 +269,7 @@ FUObjectHashTables::FEntryCounts FUObjectHashTables::CountEntriesNamed(FName Nam
 	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
 	FEntryCounts Counts;
-	if (UObjectBase* First = FirstIn(Tables.ByName, Name))
+	if (UObjectBase* First = Tables.ByName.FindHead(Name))
 	{
 		++Counts.Lists;
 		for (UObjectBase* Object = First; Object; Object = Object->NextWithName)
@@ -315,7 +296,7 @@ UObject* StaticFindObjectFastInternal(UClass* Class, const UObject* InOuter, FNa
 	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
 	const bool bAnyOuter = InOuter == ANY_PACKAGE;
-	UObjectBase* First = bAnyOuter ? FirstIn(Tables.ByName, InName) : Tables.ByOuterAndName.FindHead(FOuterAndName{InOuter, InName});
+	UObjectBase* First = bAnyOuter ? Tables.ByName.FindHead(InName) : Tables.ByOuterAndName.FindHead(FOuterAndName{InOuter, InName});
 	for (UObjectBase* Base = First; Base;
 		 Base = bAnyOuter ? FObjectSystemInternals::NextWithName(Base) : FObjectSystemInternals::NextWithOuterAndName(Base))
 	{
