@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // The scene's life and its bodies: geometry, transforms, filters, materials and motion settings.
 
@@ -21,6 +22,12 @@ namespace PhysScenePrivate
 	}
 
 	double MinAbs2(double A, double B) { return std::min(std::fabs(A), std::fabs(B)); }
+
+	// The library clears every block it allocates and then constructs into it; its objects set
+	// their own fields, so plain blocks save a write pass over each body, shape and tree node.
+	// Blocks stay freed by the same free as the library's own, so the switch is safe at any time.
+	void* AllocUncleared(size_t Size) { return std::malloc(Size); }
+	void FreeBlock(void* Block) { std::free(Block); }
 
 	bool BuildShape(const FPhysShape& Shape, const FVector& Scale, FShapeStorage& Out)
 	{
@@ -180,7 +187,7 @@ void FPhysSceneImpl::Configure(PhysScenePrivate::FBody& Body)
 }
 
 FPhysScene::FPhysScene()
-	: Impl(new FPhysSceneImpl())
+	: Impl((btAlignedAllocSetCustom(&PhysScenePrivate::AllocUncleared, &PhysScenePrivate::FreeBlock), new FPhysSceneImpl()))
 {
 	// Contacts take the mean of both surfaces, as the engine's default combine mode does.
 	gCalculateCombinedFrictionCallback = &PhysScenePrivate::AverageFriction;
@@ -221,7 +228,7 @@ FPhysBodyHandle FPhysScene::AddBody(const FPhysBodyDesc& Desc)
 
 	btRigidBody::btRigidBodyConstructionInfo Info(0, nullptr, Body->Shape.Shape.get());
 	Info.m_startWorldTransform = PhysScenePrivate::ToBt(Desc.Transform.GetRotation(), Desc.Transform.GetLocation());
-	Body->Rigid = std::make_unique<btRigidBody>(Info);
+	Body->Rigid.reset(new (Body->RigidStorage) btRigidBody(Info));
 	Body->Rigid->setUserPointer(Body.get());
 
 	uint32 Index;

@@ -38,6 +38,12 @@ namespace PhysScenePrivate
 	// Builds Bullet geometry with the scale baked in; false (and a log line) for bad input.
 	bool BuildShape(const FPhysShape& Shape, const FVector& Scale, FShapeStorage& Out);
 
+	// Ends a body's rigid object where it lives, inside its FBody.
+	struct FDestroyInPlace
+	{
+		void operator()(btRigidBody* Rigid) const { Rigid->~btRigidBody(); }
+	};
+
 	struct FBody
 	{
 		FPhysBodyHandle Handle;
@@ -55,7 +61,10 @@ namespace PhysScenePrivate
 		double LinearDamping = 0.0;
 		double AngularDamping = 0.0;
 		FShapeStorage Shape;
-		std::unique_ptr<btRigidBody> Rigid;
+		// The rigid object shares the body's block: one allocation fewer per body, and removing
+		// a body does not chase another pointer.
+		alignas(btRigidBody) unsigned char RigidStorage[sizeof(btRigidBody)];
+		std::unique_ptr<btRigidBody, FDestroyInPlace> Rigid;
 		std::vector<uint32> Constraints;
 
 		// Simulation needs a single convex volume and a positive mass.

@@ -6,7 +6,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <mutex>
-#include <unordered_map>
+#include <vector>
 
 namespace UObjectHashPrivate
 {
@@ -32,6 +32,118 @@ struct FOuterAndNameHash
 	}
 };
 
+// Heads of the lists by key, in one open-addressed array: nearly every object has an outer and
+// name of its own (and every actor a name of its own), so a node per key would cost an allocation,
+// a free and a scattered read per object. Linear probing; removal shifts later entries back, so
+// no tombstones build up.
+template<typename FKey, typename FHash>
+class TListHeads
+{
+public:
+	UObjectBase*& operator[](const FKey& Key)
+	{
+		if (2 * (Num + 1) > Slots.size())
+		{
+			Grow();
+		}
+		size_t Index = Find(Key);
+		if (!Slots[Index].Head)
+		{
+			Slots[Index].Key = Key;
+			++Num;
+		}
+		return Slots[Index].Head;
+	}
+
+	UObjectBase* FindHead(const FKey& Key) const
+	{
+		return Slots.empty() ? nullptr : Slots[Find(Key)].Head;
+	}
+
+	// The key's list head; it must be present.
+	UObjectBase*& HeadOf(const FKey& Key)
+	{
+		const size_t Index = Find(Key);
+		check(Slots[Index].Head);
+		return Slots[Index].Head;
+	}
+
+	void Remove(const FKey& Key)
+	{
+		size_t Hole = Find(Key);
+		check(Slots[Hole].Head);
+		const size_t Mask = Slots.size() - 1;
+		for (size_t Next = (Hole + 1) & Mask; Slots[Next].Head; Next = (Next + 1) & Mask)
+		{
+			// An entry may fill the hole if its home is not between the hole and itself.
+			const size_t Home = HomeOf(Slots[Next].Key);
+			if (((Next - Home) & Mask) >= ((Next - Hole) & Mask))
+			{
+				Slots[Hole] = Slots[Next];
+				Hole = Next;
+			}
+		}
+		Slots[Hole] = FSlot();
+		--Num;
+	}
+
+	template<typename FVisit>
+	void ForEach(FVisit&& Visit) const
+	{
+		for (const FSlot& Slot : Slots)
+		{
+			if (Slot.Head)
+			{
+				Visit(Slot.Key, Slot.Head);
+			}
+		}
+	}
+
+private:
+	struct FSlot
+	{
+		FKey Key;
+		UObjectBase* Head = nullptr;
+	};
+	std::vector<FSlot> Slots;
+	size_t Num = 0;
+
+	int32 Shift = 64;
+
+	// Keys holding object addresses hash with weak low bits: take the top bits of a
+	// multiplicative mix instead.
+	size_t HomeOf(const FKey& Key) const
+	{
+		return size_t((uint64(FHash()(Key)) * 0x9E3779B97F4A7C15ull) >> Shift);
+	}
+
+	// The slot holding Key, or the empty slot where it would go.
+	size_t Find(const FKey& Key) const
+	{
+		const size_t Mask = Slots.size() - 1;
+		size_t Index = HomeOf(Key);
+		while (Slots[Index].Head && !(Slots[Index].Key == Key))
+		{
+			Index = (Index + 1) & Mask;
+		}
+		return Index;
+	}
+
+	void Grow()
+	{
+		std::vector<FSlot> Old = std::move(Slots);
+		Slots.assign(Old.empty() ? 64 : Old.size() * 2, FSlot());
+		Shift = int32(64 - FMath::FloorLog2_64(uint64(Slots.size())));
+		for (const FSlot& Slot : Old)
+		{
+			if (Slot.Head)
+			{
+				Slots[Find(Slot.Key)] = Slot;
+			}
+		}
+	}
+};
+
 // Objects by name (for searches in any outer) and by outer and name together, so that many
 // objects sharing one name under different outers (every actor's "Root") stay cheap to find.
 // Each key heads an intrusive list through the objects, newest first; a key goes when its list
@@ -39,8 +151,8 @@ struct FOuterAndNameHash
 struct FTables
 {
 	std::recursive_mutex Mutex;
-	std::unordered_map<FName, UObjectBase*, FNameKeyHash> ByName;
-	std::unordered_map<FOuterAndName, UObjectBase*, FOuterAndNameHash> ByOuterAndName;
+	TListHeads<FName, FNameKeyHash> ByName;
+	TListHeads<FOuterAndName, FOuterAndNameHash> ByOuterAndName;
 };
 
 using FLink = UObjectBase* UObjectBase::*;
@@ -67,15 +179,15 @@ void Unlink(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink P
 	}
 	else
 	{
-		auto It = Map.find(Key);
-		check(It != Map.end() && It->second == Object);
+		UObjectBase*& Head = Map.HeadOf(Key);
+		check(Head == Object);
 		if (Object->*Next)
 		{
-			It->second = Object->*Next;
+			Head = Object->*Next;
 		}
 		else
 		{
-			Map.erase(It);
+			Map.Remove(Key);
 		}
 	}
 	if (UObjectBase* After = Object->*Next)
@@ -86,12 +198,6 @@ void Unlink(FMap& Map, const FKey& Key, UObjectBase* Object, FLink Next, FLink P
 	Object->*Prev = nullptr;
 }
 
-template<typename FMap, typename FKey>
-UObjectBase* FirstIn(const FMap& Map, const FKey& Key)
-{
-	auto It = Map.find(Key);
-	return It != Map.end() ? It->second : nullptr;
-}
 
 FTables& GetTables()
 {
@@ -151,7 +257,7 @@ void FUObjectHashTables::FindObjectsByName(FName Name, TArray<UObject*>& OutObje
 	using namespace UObjectHashPrivate;
 	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
-	for (UObjectBase* Object = FirstIn(Tables.ByName, Name); Object; Object = Object->NextWithName)
+	for (UObjectBase* Object = Tables.ByName.FindHead(Name); Object; Object = Object->NextWithName)
 	{
 		OutObjects.Add(static_cast<UObject*>(Object));
 	}
@@ -163,7 +269,7 @@ FUObjectHashTables::FEntryCounts FUObjectHashTables::CountEntriesNamed(FName Nam
 	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
 	FEntryCounts Counts;
-	if (UObjectBase* First = FirstIn(Tables.ByName, Name))
+	if (UObjectBase* First = Tables.ByName.FindHead(Name))
 	{
 		++Counts.Lists;
 		for (UObjectBase* Object = First; Object; Object = Object->NextWithName)
@@ -171,8 +277,7 @@ FUObjectHashTables::FEntryCounts FUObjectHashTables::CountEntriesNamed(FName Nam
 			++Counts.Entries;
 		}
 	}
-	for (const auto& [Key, First] : Tables.ByOuterAndName)
-	{
+	Tables.ByOuterAndName.ForEach([&](const FOuterAndName& Key, UObjectBase* First) {
 		if (Key.Name == Name)
 		{
 			++Counts.Lists;
@@ -181,7 +286,7 @@ FUObjectHashTables::FEntryCounts FUObjectHashTables::CountEntriesNamed(FName Nam
 				++Counts.Entries;
 			}
 		}
-	}
+	});
 	return Counts;
 }
 
@@ -191,7 +296,7 @@ UObject* StaticFindObjectFastInternal(UClass* Class, const UObject* InOuter, FNa
 	FTables& Tables = GetTables();
 	std::lock_guard<std::recursive_mutex> Lock(Tables.Mutex);
 	const bool bAnyOuter = InOuter == ANY_PACKAGE;
-	UObjectBase* First = bAnyOuter ? FirstIn(Tables.ByName, InName) : FirstIn(Tables.ByOuterAndName, FOuterAndName{InOuter, InName});
+	UObjectBase* First = bAnyOuter ? Tables.ByName.FindHead(InName) : Tables.ByOuterAndName.FindHead(FOuterAndName{InOuter, InName});
 	for (UObjectBase* Base = First; Base;
 		 Base = bAnyOuter ? FObjectSystemInternals::NextWithName(Base) : FObjectSystemInternals::NextWithOuterAndName(Base))
 	{
