@@ -710,7 +710,11 @@ void UPrimitiveComponent::OnRegister()
 	{
 		OnCreatePhysicsState();
 	}
-	const UWorld* World = GetWorld();
+	UWorld* World = GetWorld();
+	if (World)
+	{
+		World->AddRenderedPrimitive(this);
+	}
 	if (bGenerateOverlapEvents && World && World->GetPhysicsScene() && World->AreActorsInitialized())
 	{
 		UpdateOverlaps();
@@ -723,7 +727,17 @@ void UPrimitiveComponent::OnUnregister()
 	const bool bNotify = !IsUnreachable() && !HasAnyFlags(RF_BeginDestroyed);
 	ClearComponentOverlaps(bNotify, false);
 	OnDestroyPhysicsState();
+	if (UWorld* World = GetWorld())
+	{
+		World->RemoveRenderedPrimitive(this);
+	}
 	Super::OnUnregister();
+}
+
+bool UPrimitiveComponent::WasRecentlyRendered(float Tolerance) const
+{
+	const UWorld* World = GetWorld();
+	return World && World->IsRecentRenderTime(LastRenderTime, Tolerance);
 }
 
 void UPrimitiveComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
