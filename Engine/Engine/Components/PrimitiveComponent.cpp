@@ -727,7 +727,9 @@ void UPrimitiveComponent::OnUnregister()
 	const bool bNotify = !IsUnreachable() && !HasAnyFlags(RF_BeginDestroyed);
 	ClearComponentOverlaps(bNotify, false);
 	OnDestroyPhysicsState();
-	if (UWorld* World = GetWorld())
+	// Only a component still listed reaches its world (one that outlived its world's clean-up is not).
+	UWorld* World = RenderListIndex != INDEX_NONE ? GetWorld() : nullptr;
+	if (World)
 	{
 		World->RemoveRenderedPrimitive(this);
 	}
