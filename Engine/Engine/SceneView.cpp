@@ -11,6 +11,25 @@ namespace SceneViewPrivate
 constexpr double NearClippingPlane = 10.0;
 }
 
+FSceneView::FSceneView(const FSceneViewFamily* InFamily, const FSceneViewProjectionData& InProjectionData, const FRotator& InViewRotation, float InFOV)
+	: Family(InFamily)
+	, ViewLocation(InProjectionData.ViewOrigin)
+	, ViewRotation(InViewRotation)
+	, FOV(InFOV)
+	, ProjectionData(InProjectionData)
+	, ViewProjectionMatrix(InProjectionData.ComputeViewProjectionMatrix())
+{
+	GetViewFrustumBounds(ViewFrustum, ViewProjectionMatrix, true);
+}
+
+FSceneViewFamily::~FSceneViewFamily()
+{
+	for (const FSceneView* View : Views)
+	{
+		delete View;
+	}
+}
+
 FMatrix FSceneViewProjectionData::ComputeViewProjectionMatrix() const
 {
 	return FTranslationMatrix(-ViewOrigin) * ViewRotationMatrix * ProjectionMatrix;

@@ -710,7 +710,11 @@ void UPrimitiveComponent::OnRegister()
 	{
 		OnCreatePhysicsState();
 	}
-	const UWorld* World = GetWorld();
+	UWorld* World = GetWorld();
+	if (World)
+	{
+		World->AddRenderedPrimitive(this);
+	}
 	if (bGenerateOverlapEvents && World && World->GetPhysicsScene() && World->AreActorsInitialized())
 	{
 		UpdateOverlaps();
@@ -723,7 +727,19 @@ void UPrimitiveComponent::OnUnregister()
 	const bool bNotify = !IsUnreachable() && !HasAnyFlags(RF_BeginDestroyed);
 	ClearComponentOverlaps(bNotify, false);
 	OnDestroyPhysicsState();
+	// Only a component still listed reaches its world (one that outlived its world's clean-up is not).
+	UWorld* World = RenderListIndex != INDEX_NONE ? GetWorld() : nullptr;
+	if (World)
+	{
+		World->RemoveRenderedPrimitive(this);
+	}
 	Super::OnUnregister();
+}
+
+bool UPrimitiveComponent::WasRecentlyRendered(float Tolerance) const
+{
+	const UWorld* World = GetWorld();
+	return World && World->IsRecentRenderTime(LastRenderTime, Tolerance);
 }
 
 void UPrimitiveComponent::OnComponentDestroyed(bool bDestroyingHierarchy)

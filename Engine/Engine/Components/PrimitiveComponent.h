@@ -227,6 +227,16 @@ public:
 	void SetOwnerNoSee(bool bNewOwnerNoSee) { bOwnerNoSee = bNewOwnerNoSee; }
 	void SetTranslucentSortPriority(int32 NewTranslucentSortPriority) { TranslucencySortPriority = NewTranslucentSortPriority; }
 
+	// ---- Render time ----
+
+	// World time of the last frame that drew this component. The world stamps it at the end of
+	// every frame in which the component is visible and its bounds meet a player's view; tests
+	// that switch that off set it by hand.
+	void SetLastRenderTime(float InLastRenderTime) { LastRenderTime = InLastRenderTime; }
+	float GetLastRenderTime() const { return LastRenderTime; }
+	// Drawn within the last Tolerance seconds (UWorld::IsRecentRenderTime).
+	bool WasRecentlyRendered(float Tolerance = 0.2f) const;
+
 	void OnRegister() override;
 	void OnUnregister() override;
 	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
@@ -327,6 +337,9 @@ private:
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> RigidBodyContacts;
 
 	bool bPhysicsStateCreated = false;
+	float LastRenderTime = -1000.0f;
+	// Where this component sits in its world's list of primitives to stamp (none while unregistered).
+	int32 RenderListIndex = INDEX_NONE;
 	// Set while a move updates overlaps itself (the transform update must not do it again).
 	bool bSkipOverlapUpdateOnTransform = false;
 	// Set while the simulation writes its transform back (the body must not be moved again).

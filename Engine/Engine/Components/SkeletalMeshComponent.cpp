@@ -711,7 +711,7 @@ void USkeletalMeshComponent::BeginPlay()
 
 void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
-	// The base stamps the render time and, for a follower, copies the leader's pose.
+	// The base copies the leader's pose for a follower.
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	const bool bFollower = LeaderPoseComponent.IsValid();
 	if (bFollower && !bFollowerShouldTickPose)

@@ -560,17 +560,6 @@ bool USkinnedMeshComponent::ShouldUpdateTransform() const
 	}
 }
 
-bool USkinnedMeshComponent::WasRecentlyRendered(float Tolerance) const
-{
-	const UWorld* World = GetWorld();
-	if (!World)
-	{
-		return false;
-	}
-	// One frame of slack: the stamp comes from this frame's or the last frame's tick.
-	return World->GetTimeSeconds() - double(LastRenderTime) <= double(FMath::Max(Tolerance, 0.0f)) + double(World->GetDeltaSeconds()) + 1.0e-4;
-}
-
 // ---- Overrides ----
 
 void USkinnedMeshComponent::OnRegister()
@@ -600,14 +589,6 @@ void USkinnedMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType, 
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	++TickFrameCounter;
-	// No renderer: a mesh that would be drawn this frame counts as drawn.
-	if (IsVisible() && ShouldRender())
-	{
-		if (const UWorld* World = GetWorld())
-		{
-			LastRenderTime = float(World->GetTimeSeconds());
-		}
-	}
 	if (LeaderPoseComponent.IsValid())
 	{
 		RefreshBoneTransforms();

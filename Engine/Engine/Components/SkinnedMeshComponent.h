@@ -180,13 +180,6 @@ public:
 	bool ShouldTickPose() const;
 	bool ShouldUpdateTransform() const;
 
-	// ---- Rendering ----
-
-	// A visible mesh counts as drawn every frame it ticks (there is no renderer); hidden ones are not.
-	void SetLastRenderTime(float InLastRenderTime) { LastRenderTime = InLastRenderTime; }
-	float GetLastRenderTime() const { return LastRenderTime; }
-	bool WasRecentlyRendered(float Tolerance = 0.2f) const;
-
 	// ---- Overrides ----
 
 	void OnRegister() override;
@@ -243,7 +236,6 @@ protected:
 	TArray<TWeakObjectPtr<USkinnedMeshComponent>> FollowerPoseComponents;
 	TArray<int32> LeaderBoneMap;
 	bool bFollowerShouldTickPose = false;
-	float LastRenderTime = -1000.0f;
 
 private:
 	TUniquePtr<FAnimUpdateRateParameters> OwnedUpdateRateParams;

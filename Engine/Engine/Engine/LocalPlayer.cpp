@@ -137,3 +137,19 @@ bool ULocalPlayer::GetProjectionData(FViewport* /*InViewport*/, FSceneViewProjec
 	ProjectionData.SetPerspective(ViewInfo.Location, ViewInfo.Rotation, ViewInfo.FOV);
 	return true;
 }
+
+FSceneView* ULocalPlayer::CalcSceneView(FSceneViewFamily* ViewFamily, FVector& OutViewLocation, FRotator& OutViewRotation, FViewport* InViewport, int32 StereoViewIndex)
+{
+	FSceneViewProjectionData ProjectionData;
+	if (ViewFamily == nullptr || !GetProjectionData(InViewport, ProjectionData, StereoViewIndex))
+	{
+		return nullptr;
+	}
+	FMinimalViewInfo ViewInfo;
+	GetViewPoint(ViewInfo);
+	OutViewLocation = ProjectionData.ViewOrigin;
+	OutViewRotation = ViewInfo.Rotation;
+	FSceneView* View = new FSceneView(ViewFamily, ProjectionData, ViewInfo.Rotation, ViewInfo.FOV);
+	ViewFamily->Views.Add(View);
+	return View;
+}

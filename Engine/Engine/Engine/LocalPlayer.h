@@ -56,6 +56,9 @@ public:
 	virtual void GetViewPoint(FMinimalViewInfo& OutViewInfo) const;
 	// The view's matrices and pixel rectangle; false without a controller or a viewport size.
 	virtual bool GetProjectionData(FViewport* Viewport, FSceneViewProjectionData& ProjectionData, int32 StereoViewIndex = INDEX_NONE) const;
+	// This frame's view of the player (the camera manager's view over the player's share of the
+	// viewport), added to ViewFamily, which owns it; null without a family or projection data.
+	virtual FSceneView* CalcSceneView(FSceneViewFamily* ViewFamily, FVector& OutViewLocation, FRotator& OutViewRotation, FViewport* Viewport, int32 StereoViewIndex = INDEX_NONE);
 
 private:
 	UPROPERTY()

@@ -245,6 +245,11 @@ void UWorld::CleanupWorld(bool bSessionEnded, bool bCleanupResources, UWorld* /*
 	FWorldDelegates::LevelRemovedFromWorld.Broadcast(nullptr, this);
 	FWorldDelegates::OnWorldCleanup.Broadcast(this, bSessionEnded, bCleanupResources);
 	ClearWorldComponents();
+	// Primitives still registered (outside any level) must not reach back into a dead world.
+	while (RenderedPrimitives.Num() > 0)
+	{
+		RemoveRenderedPrimitive(RenderedPrimitives.Last());
+	}
 
 	SubsystemCollection.Deinitialize();
 	for (ULevel* Level : Levels)
@@ -718,6 +723,10 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	ProcessAsyncCollisionQueries();
 	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, GroupTickType, GameDelta);
 	FGameThreadTaskQueue::Get().Drain();
+	if (bUpdatePrimitiveRenderTimes && TickType != LEVELTICK_TimeOnly)
+	{
+		UpdatePrimitiveRenderTimes();
+	}
 	FlushPendingDestroy();
 	bInTick = false;
 }

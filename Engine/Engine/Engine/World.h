@@ -11,6 +11,7 @@
 #include "CoreTypes.h"
 #include "CollisionQueryParams.h"
 #include "CollisionShape.h"
+#include "ConvexVolume.h"
 #include "Engine/HitResult.h"
 #include "Engine/OverlapResult.h"
 #include "Templates/UniquePtr.h"
@@ -265,6 +266,24 @@ public:
 	// Components whose simulated bodies move them (written back after each step).
 	void AddSimulatingComponent(UPrimitiveComponent* Component);
 	void RemoveSimulatingComponent(UPrimitiveComponent* Component);
+
+	// ---- Render times ----
+
+	// Set (the default): the end of every frame stamps the render time of each visible primitive
+	// whose bounds meet a local player's view, or of every visible one while no player views this
+	// world. Tests clear it and set render times by hand.
+	bool bUpdatePrimitiveRenderTimes = true;
+	// Registered primitives join the list the end of the frame stamps, and leave it unregistered.
+	void AddRenderedPrimitive(UPrimitiveComponent* Component);
+	void RemoveRenderedPrimitive(UPrimitiveComponent* Component);
+	// The stamping itself (run by Tick).
+	void UpdatePrimitiveRenderTimes();
+	// Whether a render time stamped at LastRenderTime lies within Tolerance seconds of now, with
+	// one frame of slack: during a frame the newest stamp is the previous frame's.
+	bool IsRecentRenderTime(float LastRenderTime, float Tolerance) const
+	{
+		return TimeSeconds - double(LastRenderTime) <= double(Tolerance > 0.0f ? Tolerance : 0.0f) + double(DeltaTimeSeconds) + 1.0e-4;
+	}
 
 	bool LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
@@ -579,6 +598,10 @@ private:
 	// Asynchronous queries waiting for the next frame and answers waiting for delivery.
 	TUniquePtr<FWorldAsyncTraceState> AsyncTraceState;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> SimulatingComponents;
+	// Registered primitives, each knowing its index (they leave when they unregister).
+	TArray<UPrimitiveComponent*> RenderedPrimitives;
+	// The players' view frustums of the last stamping, kept to be refilled.
+	TArray<FConvexVolume> RenderViewFrustums;
 
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;

@@ -936,6 +936,21 @@ FBox AActor::GetComponentsBoundingBox(bool bNonColliding, bool bIncludeFromChild
 	return Box;
 }
 
+float AActor::GetLastRenderTime() const
+{
+	float LastRenderTime = -1000.0f;
+	ForEachComponentOfClass(UPrimitiveComponent::StaticClass(), false, [&LastRenderTime](UActorComponent* Component) {
+		LastRenderTime = FMath::Max(LastRenderTime, static_cast<UPrimitiveComponent*>(Component)->GetLastRenderTime());
+	});
+	return LastRenderTime;
+}
+
+bool AActor::WasRecentlyRendered(float Tolerance) const
+{
+	const UWorld* World = GetWorld();
+	return World && World->IsRecentRenderTime(GetLastRenderTime(), Tolerance);
+}
+
 void AActor::GetSimpleCollisionCylinder(float& CollisionRadius, float& CollisionHalfHeight) const
 {
 	if (const UPrimitiveComponent* RootPrimitive = Cast<UPrimitiveComponent>(RootComponent))

@@ -238,6 +238,13 @@ public:
 	FBox GetComponentsBoundingBox(bool bNonColliding = false, bool bIncludeFromChildActors = false) const;
 	virtual void GetSimpleCollisionCylinder(float& CollisionRadius, float& CollisionHalfHeight) const;
 
+	// ---- Render time ----
+
+	// The newest render time of the actor's primitive components (-1000 without any).
+	float GetLastRenderTime() const;
+	// Any of its primitives drawn within the last Tolerance seconds.
+	bool WasRecentlyRendered(float Tolerance = 0.2f) const;
+
 	// ---- State flags ----
 
 	void SetActorHiddenInGame(bool bNewHidden);
