@@ -157,13 +157,16 @@ public:
 }
 
 // The search that asks a cost hook for every step against Detour's findPath with its inline cost,
-// interleaved over the same 64 routes on the bench mesh; both sides also put the ends on the mesh
+// interleaved over the same routes on the bench mesh (those of the 64 that reach their end); both sides also put the ends on the mesh
 // and build the straight path. The ratio is hook search over Detour.
 static void BM_NavMesh_CostHookSearchOverDetourFindPath(benchmark::State& State)
 {
 	using namespace NavigationBenchmarksPrivate;
 	const FNavMesh& NavMesh = GetBenchMesh();
-	const TArray<FQueryPair> Pairs = MakeQueries();
+	// Routes that reach their end: an end on another island (a pillar's top) fails at once with a
+	// hook, which would be no comparison.
+	TArray<FQueryPair> Pairs = MakeQueries();
+	Pairs.RemoveAll([&NavMesh](const FQueryPair& Pair) { return NavMesh.FindPath(Pair.Start, Pair.End, FNavMeshQueryFilter()).bPartial; });
 	dtNavMeshQuery* Query = FNavMeshDetourAccess::GetQuery(NavMesh);
 	const dtQueryFilter DetourFilter;
 	const FNavMeshQueryFilter Filter;
@@ -175,6 +178,7 @@ static void BM_NavMesh_CostHookSearchOverDetourFindPath(benchmark::State& State)
 	FNavMeshPath Path;
 	int64 RawPoints = 0;
 	int64 HookPoints = 0;
+	int64 HookFailures = 0;
 	auto FindRaw = [&]()
 	{
 		for (const FQueryPair& Pair : Pairs)
@@ -189,12 +193,18 @@ static void BM_NavMesh_CostHookSearchOverDetourFindPath(benchmark::State& State)
 		{
 			NavMesh.FindPath(Pair.Start, Pair.End, Filter, Params, Path);
 			HookPoints += Path.Points.Num();
+			HookFailures += Path.IsValid() && !Path.bPartial ? 0 : 1;
 			benchmark::DoNotOptimize(Path.Length);
 		}
 	};
 	BenchmarkRatio::MeasureInterleaved(State, "Detour", FindRaw, "Hook", FindWithHook, int64(Pairs.Num()));
 	State.counters["DetourPointsPerPath"] = double(RawPoints) / double(State.iterations() * int64(Pairs.Num()));
 	State.counters["HookPointsPerPath"] = double(HookPoints) / double(State.iterations() * int64(Pairs.Num()));
+	State.counters["Routes"] = double(Pairs.Num());
+	if (HookFailures > 0)
+	{
+		State.SkipWithError("the hook search failed on routes Detour found");
+	}
 }
 BENCHMARK(BM_NavMesh_CostHookSearchOverDetourFindPath)->Unit(benchmark::kMicrosecond);
 
