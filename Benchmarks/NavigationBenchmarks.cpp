@@ -148,6 +148,68 @@ BENCHMARK(BM_NavMesh_FindPath_EnteringCosts);
 
 namespace NavigationBenchmarksPrivate
 {
+// A step cost hook that gives what Detour's own filter would: the step's length (one area, cost 1).
+class FLengthCost : public INavMeshSegmentCost
+{
+public:
+	float GetSegmentCost(const FNavMeshSegment& Segment) const override { return float(FVector::Dist(Segment.Start, Segment.End)); }
+};
+}
+
+// The search that asks a cost hook for every step against Detour's findPath with its inline cost,
+// interleaved over the same routes on the bench mesh (those of the 64 that reach their end); both sides also put the ends on the mesh
+// and build the straight path. The ratio is hook search over Detour.
+static void BM_NavMesh_CostHookSearchOverDetourFindPath(benchmark::State& State)
+{
+	using namespace NavigationBenchmarksPrivate;
+	const FNavMesh& NavMesh = GetBenchMesh();
+	// Routes that reach their end: an end on another island (a pillar's top) fails at once with a
+	// hook, which would be no comparison.
+	TArray<FQueryPair> Pairs = MakeQueries();
+	Pairs.RemoveAll([&NavMesh](const FQueryPair& Pair) { return NavMesh.FindPath(Pair.Start, Pair.End, FNavMeshQueryFilter()).bPartial; });
+	dtNavMeshQuery* Query = FNavMeshDetourAccess::GetQuery(NavMesh);
+	const dtQueryFilter DetourFilter;
+	const FNavMeshQueryFilter Filter;
+	const float HalfExtents[3] = { 50.0f, 250.0f, 50.0f };
+	FRawDetourPath Raw;
+	const FLengthCost Cost;
+	FNavMeshPathQueryParams Params;
+	Params.SegmentCost = &Cost;
+	FNavMeshPath Path;
+	int64 RawPoints = 0;
+	int64 HookPoints = 0;
+	int64 HookFailures = 0;
+	auto FindRaw = [&]()
+	{
+		for (const FQueryPair& Pair : Pairs)
+		{
+			RawPoints += Raw.Find(*Query, DetourFilter, HalfExtents, Pair);
+			benchmark::DoNotOptimize(Raw.Points[0]);
+		}
+	};
+	auto FindWithHook = [&]()
+	{
+		for (const FQueryPair& Pair : Pairs)
+		{
+			NavMesh.FindPath(Pair.Start, Pair.End, Filter, Params, Path);
+			HookPoints += Path.Points.Num();
+			HookFailures += Path.IsValid() && !Path.bPartial ? 0 : 1;
+			benchmark::DoNotOptimize(Path.Length);
+		}
+	};
+	BenchmarkRatio::MeasureInterleaved(State, "Detour", FindRaw, "Hook", FindWithHook, int64(Pairs.Num()));
+	State.counters["DetourPointsPerPath"] = double(RawPoints) / double(State.iterations() * int64(Pairs.Num()));
+	State.counters["HookPointsPerPath"] = double(HookPoints) / double(State.iterations() * int64(Pairs.Num()));
+	State.counters["Routes"] = double(Pairs.Num());
+	if (HookFailures > 0)
+	{
+		State.SkipWithError("the hook search failed on routes Detour found");
+	}
+}
+BENCHMARK(BM_NavMesh_CostHookSearchOverDetourFindPath)->Unit(benchmark::kMicrosecond);
+
+namespace NavigationBenchmarksPrivate
+{
 // The engine's world laid out like the bench mesh (a 6000 cm floor, a grid of pillars) and its
 // navigation built, once for the program.
 struct FNavWorld

@@ -76,6 +76,16 @@ bool ANavigationData::TestPath(const FNavAgentProperties& /*AgentProperties*/, c
 	return false;
 }
 
+FPathFindingResult ANavigationData::FindHierarchicalPath(const FNavAgentProperties& AgentProperties, const FPathFindingQuery& Query) const
+{
+	return FindPath(AgentProperties, Query);
+}
+
+bool ANavigationData::TestHierarchicalPath(const FNavAgentProperties& AgentProperties, const FPathFindingQuery& Query, int32* NumVisitedNodes) const
+{
+	return TestPath(AgentProperties, Query, NumVisitedNodes);
+}
+
 bool ANavigationData::Raycast(const FVector& RayStart, const FVector& /*RayEnd*/, FVector& HitLocation, FSharedConstNavQueryFilter /*QueryFilter*/, const UObject* /*Querier*/) const
 {
 	HitLocation = RayStart;

@@ -81,6 +81,9 @@ public:
 	virtual FPathFindingResult FindPath(const FNavAgentProperties& AgentProperties, const FPathFindingQuery& Query) const;
 	// Whether a path exists, without building its points.
 	virtual bool TestPath(const FNavAgentProperties& AgentProperties, const FPathFindingQuery& Query, int32* NumVisitedNodes = nullptr) const;
+	// Coarser forms of the two for data that has them; by default the same as FindPath and TestPath.
+	virtual FPathFindingResult FindHierarchicalPath(const FNavAgentProperties& AgentProperties, const FPathFindingQuery& Query) const;
+	virtual bool TestHierarchicalPath(const FNavAgentProperties& AgentProperties, const FPathFindingQuery& Query, int32* NumVisitedNodes = nullptr) const;
 	// Walks the surface from RayStart to RayEnd; true when an edge stops it (HitLocation: where).
 	virtual bool Raycast(const FVector& RayStart, const FVector& RayEnd, FVector& HitLocation, FSharedConstNavQueryFilter QueryFilter = nullptr, const UObject* Querier = nullptr) const;
 	// Any point of the navigation (an invalid location without one).

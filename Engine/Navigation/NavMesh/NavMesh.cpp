@@ -90,6 +90,7 @@ void FNavMesh::Reset()
 	TilesY = 0;
 	Bounds = FBox(ForceInit);
 	AreasPresent = 0;
+	bPolyIndexDirty = true;
 }
 
 bool FNavMesh::Build(const FNavMeshBuildGeometry& InGeometry, const FNavMeshBuildSettings& InSettings)
@@ -192,6 +193,7 @@ bool FNavMesh::RebuildTile(int32 TileX, int32 TileY)
 		return false;
 	}
 	NavMesh->removeTile(NavMesh->getTileRefAt(TileX, TileY, 0), nullptr, nullptr);
+	bPolyIndexDirty = true;
 	return BuildTileData(TileX, TileY);
 }
 

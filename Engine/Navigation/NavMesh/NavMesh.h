@@ -13,6 +13,7 @@
 #include "NavMesh/NavMeshBuildSettings.h"
 #include "NavMesh/NavMeshPath.h"
 #include "NavMesh/NavMeshQueryFilter.h"
+#include "NavMesh/NavMeshSegmentCost.h"
 #include "NavMesh/NavPoly.h"
 
 class dtNavMesh;
@@ -71,11 +72,37 @@ public:
 	// mesh is empty or the query fails.
 	bool GetPolysInBox(const FBox& Box, const FNavMeshQueryFilter& Filter, TArray<FNavPoly>& OutPolys) const;
 
+	// ---- Polygons. Points, extents and corners here are in Detour's coordinates (Y up). ----
+
+	// The polygon's corners in order; false (and none) for a stale or unknown reference.
+	bool GetPolyVerts(NavNodeRef Ref, TArray<FVector>& OutVerts) const;
+	// Index of the tile holding the polygon; -1 for a stale or unknown reference.
+	int32 GetPolyTileIndex(NavNodeRef Ref) const;
+	// The polygon nearest Center among those the filter passes whose bounds touch the box of
+	// HalfExtents around it; INVALID_NAVNODEREF when there is none. OutNearest: its nearest point.
+	NavNodeRef FindNearestPoly(const FVector& Center, const FVector& HalfExtents, const FNavMeshQueryFilter& Filter, FVector* OutNearest = nullptr) const;
+	// Height of the polygon's surface under Point; false when Point is outside it.
+	bool GetPolyHeight(NavNodeRef Ref, const FVector& Point, float& OutHeight) const;
+	// A point of the convex polygon Verts from two fractions in [0, 1]: S picks a fan triangle
+	// (corner 0, i - 1, i) by its share of the summed areas (each counting at least 0.001), T
+	// and the place of S within that triangle give the point, uniformly over the polygon.
+	static FVector RandomPointInConvexPoly(const TArray<FVector>& Verts, float S, float T);
+	// Island of the polygon: polygons linked to each other, directly or through others, share
+	// one. Kept up to date as tiles are rebuilt; -1 for a stale or unknown reference.
+	int32 GetPolyIsland(NavNodeRef Ref) const;
+	// Whether a path of links can join the two polygons (both on one island).
+	bool TestClusterPath(NavNodeRef From, NavNodeRef To) const;
+
 private:
 	// Benchmarks reach the raw Detour objects through it (NavMesh/NavMeshDetourAccess.h).
 	friend struct FNavMeshDetourAccess;
 
 	bool BuildTileData(int32 TileX, int32 TileY);
+	// Numbers every polygon (TileBase[tile index] + polygon index) and floods the islands, once
+	// after any tile changed.
+	void UpdatePolyIndex() const;
+	// The flat number of a live polygon, -1 for a stale reference.
+	int32 GetFlatPolyIndex(NavNodeRef Ref) const;
 	// The Detour form of Filter. The last one made is kept and made again only when a query brings
 	// other costs or flags (compared by value, so a filter changed in place is seen too).
 	const dtQueryFilter& GetDetourFilter(const FNavMeshQueryFilter& Filter) const;
@@ -94,4 +121,7 @@ private:
 	// One bit per area any tile built since the last full build has polygons of; with one bit set
 	// a path needs no look at its polygons' areas.
 	uint64 AreasPresent = 0;
+	mutable TArray<int32> TileBase;
+	mutable TArray<int32> PolyIslands;
+	mutable bool bPolyIndexDirty = true;
 };

@@ -8,6 +8,8 @@
 #include "Math/Vector.h"
 #include "NavMesh/NavLocation.h"
 
+class INavMeshSegmentCost;
+
 enum class ENavMeshQueryResult : uint8
 {
 	Invalid,
@@ -25,6 +27,9 @@ struct FNavMeshPathQueryParams
 	bool bAllowPartialPaths = true;
 	// Box half size used to put start and end on the mesh.
 	FVector QueryExtent = FVector(50.0, 50.0, 250.0);
+	// Asked for the cost of every step of the search when set; the start and end must then lie
+	// on one island, or the query fails without searching.
+	const INavMeshSegmentCost* SegmentCost = nullptr;
 };
 
 struct FNavMeshPath

@@ -1,10 +1,12 @@
-// Queries of FNavMesh on Detour; filters with entering costs or a cost limit use a search of
-// our own over the same polygon graph, since Detour's filter cannot express them.
+// Queries of FNavMesh on Detour; filters with entering costs, a cost limit or a cost hook per
+// step use a search of our own over the same polygon graph, since Detour's filter cannot express
+// them.
 
 #include "Math/RandomStream.h"
 #include "Math/UnrealMathUtility.h"
 #include "NavMesh/NavMesh.h"
 #include "NavMesh/RecastCoordinates.h"
+#include "NavigationLogCategories.h"
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
@@ -15,8 +17,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <queue>
-#include <unordered_map>
 #include <vector>
 
 namespace NavMeshQueriesPrivate
@@ -79,32 +79,116 @@ void PortalMidpoint(const dtMeshTile* Tile, const dtPoly* Poly, const dtLink& Li
 	dtVlerp(Out, Left, Right, 0.5f);
 }
 
-// A* over polygons with travel costs per area, entering costs and a cost limit. Returns the
-// corridor to the end, or to the node nearest it (bOutPartial) when the end is out of reach.
-bool SearchCorridor(const dtNavMesh& Mesh, const dtQueryFilter& DtFilter, const FNavMeshQueryFilter& Filter, double CostLimit,
-	dtPolyRef StartRef, dtPolyRef EndRef, const float* StartPos, const float* EndPos, std::vector<dtPolyRef>& OutCorridor, bool& bOutPartial)
+// The flat polygon numbering of a mesh (FNavMesh keeps it) and its islands, for the search.
+struct FPolyIndexView
+{
+	const TArray<int32>& TileBase;
+	const TArray<int32>& Islands;
+
+	int32 Flat(const dtNavMesh& Mesh, dtPolyRef Ref) const
+	{
+		unsigned int Salt = 0;
+		unsigned int TileIndex = 0;
+		unsigned int PolyIndex = 0;
+		Mesh.decodePolyId(Ref, Salt, TileIndex, PolyIndex);
+		return TileBase[int32(TileIndex)] + int32(PolyIndex);
+	}
+};
+
+// Per-thread search memory, reused from query to query: a node slot per flat polygon, valid only
+// when its stamp is the current query's, so nothing is cleared between queries.
+struct FSearchScratch
+{
+	std::vector<FSearchNode> Nodes;
+	std::vector<FOpenEntry> Open;
+	std::vector<int32> SlotOf;
+	std::vector<uint32> StampOf;
+	uint32 Stamp = 0;
+
+	void Begin(int32 NumFlatPolys)
+	{
+		Nodes.clear();
+		Open.clear();
+		if (int32(SlotOf.size()) < NumFlatPolys)
+		{
+			SlotOf.resize(NumFlatPolys);
+			StampOf.resize(NumFlatPolys, 0);
+		}
+		if (++Stamp == 0)
+		{
+			std::fill(StampOf.begin(), StampOf.end(), 0u);
+			Stamp = 1;
+		}
+	}
+};
+
+// The cost of one step: the hook's when there is one and it gives a finite positive number, else
+// the length times the area cost plus the entering cost of a next area that differs.
+float StepCost(const FNavMeshQueryFilter& Filter, const INavMeshSegmentCost* SegmentCost, const float* From, const float* To,
+	dtPolyRef PreviousRef, dtPolyRef CurrentRef, uint8 CurrentArea, dtPolyRef NextRef, uint8 NextArea, bool& bWarned)
+{
+	float Cost = dtVdist(From, To) * Filter.AreaCosts[CurrentArea];
+	if (NextRef != 0 && NextArea != CurrentArea)
+	{
+		Cost += Filter.AreaEnteringCosts[NextArea];
+	}
+	if (!SegmentCost)
+	{
+		return Cost;
+	}
+	FNavMeshSegment Segment;
+	Segment.Start = FVector(From[0], From[1], From[2]);
+	Segment.End = FVector(To[0], To[1], To[2]);
+	Segment.PreviousRef = PreviousRef;
+	Segment.CurrentRef = CurrentRef;
+	Segment.NextRef = NextRef;
+	Segment.CurrentArea = CurrentArea;
+	Segment.NextArea = NextArea;
+	const float Custom = SegmentCost->GetSegmentCost(Segment);
+	if (std::isfinite(Custom) && Custom > 0.0f)
+	{
+		return Custom;
+	}
+	if (!bWarned)
+	{
+		bWarned = true;
+		UE_LOG(LogNavigation, Warning, TEXT("Path step cost %f is not a positive number; the area cost is used"), double(Custom));
+	}
+	return Cost;
+}
+
+// A* over polygons with travel costs per area, entering costs, a cost limit and an optional cost
+// hook per step. Returns the corridor to the end, or to the node nearest it (bOutPartial) when
+// the end is out of reach.
+bool SearchCorridor(const dtNavMesh& Mesh, const FPolyIndexView& Index, const dtQueryFilter& DtFilter, const FNavMeshQueryFilter& Filter,
+	const INavMeshSegmentCost* SegmentCost, double CostLimit, dtPolyRef StartRef, dtPolyRef EndRef, const float* StartPos, const float* EndPos,
+	std::vector<dtPolyRef>& OutCorridor, bool& bOutPartial)
 {
 	constexpr float HeuristicScale = 0.999f;
-	std::vector<FSearchNode> Nodes;
-	std::unordered_map<dtPolyRef, int32> NodeOf;
-	std::priority_queue<FOpenEntry, std::vector<FOpenEntry>, std::greater<FOpenEntry>> Open;
-	Nodes.reserve(1024);
-	NodeOf.reserve(1024);
+	thread_local FSearchScratch Scratch;
+	Scratch.Begin(Index.Islands.Num());
+	std::vector<FSearchNode>& Nodes = Scratch.Nodes;
+	std::vector<FOpenEntry>& Open = Scratch.Open;
+	const auto Later = std::greater<FOpenEntry>();
+	bool bWarned = false;
 
 	FSearchNode& First = Nodes.emplace_back();
 	First.Ref = StartRef;
 	dtVcopy(First.Pos, StartPos);
 	First.Total = dtVdist(StartPos, EndPos) * HeuristicScale;
-	NodeOf[StartRef] = 0;
-	Open.push({ First.Total, 0 });
+	const int32 StartFlat = Index.Flat(Mesh, StartRef);
+	Scratch.SlotOf[StartFlat] = 0;
+	Scratch.StampOf[StartFlat] = Scratch.Stamp;
+	Open.push_back({ First.Total, 0 });
 	int32 BestNode = 0;
 	float BestHeuristic = First.Total;
 	int32 EndNode = -1;
 
 	while (!Open.empty())
 	{
-		const FOpenEntry Entry = Open.top();
-		Open.pop();
+		std::pop_heap(Open.begin(), Open.end(), Later);
+		const FOpenEntry Entry = Open.back();
+		Open.pop_back();
 		if (Nodes[Entry.Node].bClosed || Entry.Total != Nodes[Entry.Node].Total)
 		{
 			continue;
@@ -137,18 +221,20 @@ bool SearchCorridor(const dtNavMesh& Mesh, const dtQueryFilter& DtFilter, const 
 			{
 				continue;
 			}
+			const int32 Flat = Index.Flat(Mesh, NeighbourRef);
+			const bool bKnown = Scratch.StampOf[Flat] == Scratch.Stamp;
+			if (bKnown && Nodes[Scratch.SlotOf[Flat]].bClosed)
+			{
+				continue;
+			}
 			float Portal[3];
 			PortalMidpoint(Tile, Poly, Link, Portal);
 			const uint8 NeighbourArea = NeighbourPoly->getArea();
-			float Cost = Current.Cost + dtVdist(Current.Pos, Portal) * Filter.AreaCosts[CurrentArea];
-			if (NeighbourArea != CurrentArea)
-			{
-				Cost += Filter.AreaEnteringCosts[NeighbourArea];
-			}
+			float Cost = Current.Cost + StepCost(Filter, SegmentCost, Current.Pos, Portal, ParentRef, Current.Ref, CurrentArea, NeighbourRef, NeighbourArea, bWarned);
 			float Heuristic = 0.0f;
 			if (NeighbourRef == EndRef)
 			{
-				Cost += dtVdist(Portal, EndPos) * Filter.AreaCosts[NeighbourArea];
+				Cost += StepCost(Filter, SegmentCost, Portal, EndPos, Current.Ref, NeighbourRef, NeighbourArea, 0, 0, bWarned);
 			}
 			else
 			{
@@ -158,22 +244,22 @@ bool SearchCorridor(const dtNavMesh& Mesh, const dtQueryFilter& DtFilter, const 
 			{
 				continue;
 			}
-			const auto Found = NodeOf.find(NeighbourRef);
 			int32 NodeIndex = -1;
-			if (Found == NodeOf.end())
+			if (!bKnown)
 			{
 				if (int32(Nodes.size()) >= MaxSearchNodes)
 				{
 					continue;
 				}
 				NodeIndex = int32(Nodes.size());
-				NodeOf.emplace(NeighbourRef, NodeIndex);
+				Scratch.SlotOf[Flat] = NodeIndex;
+				Scratch.StampOf[Flat] = Scratch.Stamp;
 				Nodes.emplace_back().Ref = NeighbourRef;
 			}
 			else
 			{
-				NodeIndex = Found->second;
-				if (Nodes[NodeIndex].bClosed || Cost >= Nodes[NodeIndex].Cost)
+				NodeIndex = Scratch.SlotOf[Flat];
+				if (Cost >= Nodes[NodeIndex].Cost)
 				{
 					continue;
 				}
@@ -183,7 +269,8 @@ bool SearchCorridor(const dtNavMesh& Mesh, const dtQueryFilter& DtFilter, const 
 			dtVcopy(Node.Pos, Portal);
 			Node.Cost = Cost;
 			Node.Total = Cost + Heuristic;
-			Open.push({ Node.Total, NodeIndex });
+			Open.push_back({ Node.Total, NodeIndex });
+			std::push_heap(Open.begin(), Open.end(), Later);
 			if (Heuristic < BestHeuristic)
 			{
 				BestHeuristic = Heuristic;
@@ -230,7 +317,7 @@ FVector Lerp(const FVector& A, const FVector& B, double T)
 // Puts start and end on the mesh and finds the polygon corridor between them, into OutCorridor
 // (room for MaxPathPolys). A corridor that stops short (bOutPartial) ends where it gets closest
 // to the goal.
-ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const dtNavMeshQuery& Query, const dtQueryFilter& DtFilter, bool bEnteringCosts,
+ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const FPolyIndexView& Index, const dtNavMeshQuery& Query, const dtQueryFilter& DtFilter, bool bEnteringCosts,
 	const FNavMeshQueryFilter& Filter, const FVector& Start, const FVector& End, const FNavMeshPathQueryParams& Params,
 	dtPolyRef* OutCorridor, int32& OutNumPolys, float* OutStart, float* OutEnd, bool& bOutPartial)
 {
@@ -249,10 +336,15 @@ ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const dtNavMeshQuery& Qu
 	}
 
 	dtPolyRef LastRef = 0;
-	if (bEnteringCosts || Params.HasCostLimit())
+	if (bEnteringCosts || Params.HasCostLimit() || Params.SegmentCost)
 	{
-		std::vector<dtPolyRef> Corridor;
-		if (!SearchCorridor(Mesh, DtFilter, Filter, Params.CostLimit, StartRef, EndRef, OutStart, OutEnd, Corridor, bOutPartial))
+		// With a cost hook, ends on different islands are known apart without asking it anything.
+		if (Params.SegmentCost && Index.Islands[Index.Flat(Mesh, StartRef)] != Index.Islands[Index.Flat(Mesh, EndRef)])
+		{
+			return ENavMeshQueryResult::Fail;
+		}
+		thread_local std::vector<dtPolyRef> Corridor;
+		if (!SearchCorridor(Mesh, Index, DtFilter, Filter, Params.SegmentCost, Params.CostLimit, StartRef, EndRef, OutStart, OutEnd, Corridor, bOutPartial))
 		{
 			return ENavMeshQueryResult::Fail;
 		}
@@ -356,7 +448,8 @@ void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMesh
 	float StartPos[3];
 	float EndPos[3];
 	bool bPartial = false;
-	Path.Result = NavMeshQueriesPrivate::FindCorridor(*NavMesh, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, PolyRefs, NumPolys, StartPos, EndPos, bPartial);
+	UpdatePolyIndex();
+	Path.Result = NavMeshQueriesPrivate::FindCorridor(*NavMesh, NavMeshQueriesPrivate::FPolyIndexView{ TileBase, PolyIslands }, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, PolyRefs, NumPolys, StartPos, EndPos, bPartial);
 	if (Path.Result != ENavMeshQueryResult::Success)
 	{
 		return;
@@ -465,7 +558,8 @@ ENavMeshQueryResult FNavMesh::TestPath(const FVector& Start, const FVector& End,
 	float StartPos[3];
 	float EndPos[3];
 	bool bPartial = false;
-	return NavMeshQueriesPrivate::FindCorridor(*NavMesh, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, Corridor, NumPolys, StartPos, EndPos, bPartial);
+	UpdatePolyIndex();
+	return NavMeshQueriesPrivate::FindCorridor(*NavMesh, NavMeshQueriesPrivate::FPolyIndexView{ TileBase, PolyIslands }, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, Corridor, NumPolys, StartPos, EndPos, bPartial);
 }
 
 bool FNavMesh::Raycast(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, FVector& OutHitLocation, const FVector& QueryExtent) const

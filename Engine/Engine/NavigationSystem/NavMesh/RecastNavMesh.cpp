@@ -292,6 +292,7 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 	Params.CostLimit = Query.CostLimit;
 	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
 	Params.QueryExtent = GetDefaultQueryExtent();
+	Params.SegmentCost = GetNamedFilter(Filter) ? GetNamedFilter(Filter)->GetSegmentCostHook() : nullptr;
 	FVector End = Filter.IsValid() ? Filter->GetAdjustedEndLocation(Query.EndLocation) : Query.EndLocation;
 	const FNavMeshQueryFilter& NavFilter = ResolveFilter(Filter);
 	// An end off the mesh may be replaced by the mesh point nearest it; the path then stops short.
@@ -366,6 +367,7 @@ bool ARecastNavMesh::TestPath(const FNavAgentProperties& /*AgentProperties*/, co
 	Params.CostLimit = Query.CostLimit;
 	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
 	Params.QueryExtent = GetDefaultQueryExtent();
+	Params.SegmentCost = Named ? Named->GetSegmentCostHook() : nullptr;
 	// Excluded areas need the walked corridor; without any the corridor test is enough.
 	bool bAnyExcluded = false;
 	for (int32 Area = 1; Named && Area < RECAST_MAX_AREAS; ++Area)
@@ -432,4 +434,35 @@ bool ARecastNavMesh::GetPolysInBox(const FBox& Box, TArray<FNavPoly>& Polys, FSh
 uint8 ARecastNavMesh::GetPolyAreaID(NavNodeRef PolyID) const
 {
 	return NavMesh ? NavMesh->GetPolyArea(PolyID) : uint8(RECAST_NULL_AREA);
+}
+
+bool ARecastNavMesh::GetPolyVerts(NavNodeRef PolyID, TArray<FVector>& OutVerts) const
+{
+	OutVerts.Reset();
+	return NavMesh && NavMesh->GetPolyVerts(PolyID, OutVerts);
+}
+
+int32 ARecastNavMesh::GetPolyTileIndex(NavNodeRef PolyID) const
+{
+	return NavMesh ? NavMesh->GetPolyTileIndex(PolyID) : -1;
+}
+
+NavNodeRef ARecastNavMesh::FindNearestPoly(const FVector& Center, const FVector& HalfExtents, FSharedConstNavQueryFilter Filter, FVector* OutNearest) const
+{
+	return NavMesh ? NavMesh->FindNearestPoly(Center, HalfExtents, ResolveFilter(Filter), OutNearest) : INVALID_NAVNODEREF;
+}
+
+bool ARecastNavMesh::GetPolyHeight(NavNodeRef PolyID, const FVector& Point, float& OutHeight) const
+{
+	return NavMesh && NavMesh->GetPolyHeight(PolyID, Point, OutHeight);
+}
+
+int32 ARecastNavMesh::GetPolyIslandID(NavNodeRef PolyID) const
+{
+	return NavMesh ? NavMesh->GetPolyIsland(PolyID) : -1;
+}
+
+bool ARecastNavMesh::TestClusterPath(NavNodeRef FromPolyID, NavNodeRef ToPolyID) const
+{
+	return NavMesh && NavMesh->TestClusterPath(FromPolyID, ToPolyID);
 }

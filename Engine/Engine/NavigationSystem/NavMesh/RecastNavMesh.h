@@ -93,6 +93,17 @@ public:
 	// Polygons whose bounds touch the box and that the filter lets through.
 	bool GetPolysInBox(const FBox& Box, TArray<FNavPoly>& Polys, FSharedConstNavQueryFilter Filter = nullptr, const UObject* Owner = nullptr) const;
 	uint8 GetPolyAreaID(NavNodeRef PolyID) const;
+	// ---- Polygons; points, extents and corners in Detour's coordinates (Y up) ----
+	bool GetPolyVerts(NavNodeRef PolyID, TArray<FVector>& OutVerts) const;
+	// Index of the tile holding the polygon, -1 for a stale one.
+	int32 GetPolyTileIndex(NavNodeRef PolyID) const;
+	// Nearest polygon the filter passes among those whose bounds touch the box; invalid when none.
+	NavNodeRef FindNearestPoly(const FVector& Center, const FVector& HalfExtents, FSharedConstNavQueryFilter Filter = nullptr, FVector* OutNearest = nullptr) const;
+	bool GetPolyHeight(NavNodeRef PolyID, const FVector& Point, float& OutHeight) const;
+	// Island of linked polygons the polygon is on (-1 for a stale one), kept up to date with tile
+	// rebuilds, and whether two polygons share one.
+	int32 GetPolyIslandID(NavNodeRef PolyID) const;
+	bool TestClusterPath(NavNodeRef FromPolyID, NavNodeRef ToPolyID) const;
 	const UClass* GetPolyAreaClass(NavNodeRef PolyID) const { return GetAreaClass(GetPolyAreaID(PolyID)); }
 	int32 GetNavMeshTilesCount() const { return NavMesh ? NavMesh->GetNumTilesWithData() : 0; }
 	// Tiles rebuilt since the last full build (by dirty areas).

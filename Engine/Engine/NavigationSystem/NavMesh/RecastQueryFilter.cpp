@@ -70,3 +70,13 @@ bool FRecastQueryFilter::IsEqual(const INavigationQueryFilterInterface* Other) c
 	}
 	return true;
 }
+
+float FRecastQueryFilter::GetSegmentCost(const FNavMeshSegment& Segment) const
+{
+	float Cost = float(FVector::Dist(Segment.Start, Segment.End)) * Filter.AreaCosts[Segment.CurrentArea & 63];
+	if (Segment.NextRef != INVALID_NAVNODEREF && Segment.NextArea != Segment.CurrentArea)
+	{
+		Cost += Filter.AreaEnteringCosts[Segment.NextArea & 63];
+	}
+	return Cost;
+}

@@ -1,13 +1,14 @@
 #pragma once
 
 // FRecastQueryFilter: the recast navmesh's filter implementation, area costs and flags over the
-// navmesh's 64 areas.
+// navmesh's 64 areas, and the cost of each path step for filters that work it out themselves.
 
 #include "CoreMinimal.h"
 #include "AI/Navigation/NavQueryFilter.h"
 #include "NavMesh/NavMeshQueryFilter.h"
+#include "NavMesh/NavMeshSegmentCost.h"
 
-class FRecastQueryFilter : public INavigationQueryFilterInterface
+class FRecastQueryFilter : public INavigationQueryFilterInterface, public INavMeshSegmentCost
 {
 public:
 	// Excluded areas cost this much per centimetre; a path through one is cut before it.
@@ -37,6 +38,14 @@ public:
 	bool IsAreaExcluded(uint8 AreaType) const { return Filter.AreaCosts[AreaType] >= ExcludedAreaCost; }
 	float GetAreaCost(uint8 AreaType) const { return Filter.AreaCosts[AreaType]; }
 	float GetAreaFixedCost(uint8 AreaType) const { return Filter.AreaEnteringCosts[AreaType]; }
+
+	// The cost of one path step (points in Detour's coordinates): its length times the current
+	// area's cost, plus the fixed cost of entering a next area that differs. A virtual filter that
+	// overrides it must also answer true from HasVirtualCost; paths then ask it for every step.
+	float GetSegmentCost(const FNavMeshSegment& Segment) const override;
+	virtual bool HasVirtualCost() const { return false; }
+	// The hook path searches ask: this filter when it is virtual and has its own cost.
+	const INavMeshSegmentCost* GetSegmentCostHook() const { return bIsVirtual && HasVirtualCost() ? this : nullptr; }
 
 	// The plain navmesh filter the queries run with.
 	const FNavMeshQueryFilter& GetNavMeshFilter() const { return Filter; }

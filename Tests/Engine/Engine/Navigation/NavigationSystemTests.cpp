@@ -12,6 +12,7 @@
 #include "NavAreas/NavArea_Null.h"
 #include "NavMesh/NavMeshBoundsVolume.h"
 #include "NavMesh/RecastNavMesh.h"
+#include "NavMesh/RecastQueryFilter.h"
 #include "NavModifierVolume.h"
 #include "NavigationPath.h"
 #include "NavigationSystem.h"
@@ -684,4 +685,111 @@ TEST(NavigationSystem, RoundShapesAreBuiltInAsObstacles)
 			EXPECT_GT(FVector::Dist2D(Point.Location, FVector::ZeroVector), Case.FootRadius * 0.9) << *Point.Location.ToString();
 		}
 	}
+}
+
+namespace
+{
+// A virtual filter that makes steps on one side of Y = 0 twenty times dearer and counts how often
+// the search asks it.
+class FOneSideDearFilter : public FRecastQueryFilter
+{
+public:
+	FOneSideDearFilter(double InDearSign, int32* InCalls) : DearSign(InDearSign), Calls(InCalls) {}
+
+	bool HasVirtualCost() const override { return true; }
+	INavigationQueryFilterInterface* CreateCopy() const override { return new FOneSideDearFilter(*this); }
+	float GetSegmentCost(const FNavMeshSegment& Segment) const override
+	{
+		++*Calls;
+		// Detour's Z is the engine's Y.
+		const bool bDear = (Segment.Start.Z + Segment.End.Z) * DearSign > 0.0;
+		return FRecastQueryFilter::GetSegmentCost(Segment) * (bDear ? 20.0f : 1.0f);
+	}
+
+	double DearSign;
+	int32* Calls;
+};
+
+double MinY(const FNavigationPath& Path)
+{
+	double Result = 1e30;
+	for (const FNavPathPoint& Point : Path.GetPathPoints())
+	{
+		Result = FMath::Min(Result, Point.Location.Y);
+	}
+	return Result;
+}
+}
+
+TEST(NavigationSystem, VirtualFilterCostsChooseTheWayRoundAndPolygonsAreReadable)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	// A wall across the straight line with a way round at either end.
+	Level.AddBlock(FVector(0.0, 0.0, 100.0), FVector(50.0, 400.0, 100.0));
+	Level.NavSys()->Build();
+	ARecastNavMesh* NavMesh = Level.NavMesh();
+	ASSERT_NE(NavMesh, nullptr);
+
+	struct FCase
+	{
+		double DearSign;
+		bool bVirtual;
+		bool bExpectNegativeY;
+	};
+	for (const FCase& Case : { FCase{ 1.0, true, true }, FCase{ -1.0, true, false }, FCase{ 1.0, false, false }, FCase{ -1.0, false, false } })
+	{
+		SCOPED_TRACE(testing::Message() << "dear sign " << Case.DearSign << (Case.bVirtual ? " virtual" : " plain"));
+		int32 Calls = 0;
+		FOneSideDearFilter Implementation(Case.DearSign, &Calls);
+		Implementation.SetIsVirtual(Case.bVirtual);
+		FSharedNavQueryFilter Filter = MakeShareable(new FNavigationQueryFilter());
+		Filter->SetFilterImplementation(&Implementation);
+		const FPathFindingResult Result = Level.FindPath(Start, End, true, TNumericLimits<double>::Max(), Filter);
+		ASSERT_TRUE(Result.IsSuccessful());
+		ASSERT_FALSE(Result.Path->IsPartial());
+		if (!Case.bVirtual)
+		{
+			// Without the virtual flag the cost is never asked; the way round is the plain one.
+			EXPECT_EQ(Calls, 0);
+			continue;
+		}
+		EXPECT_GT(Calls, 0);
+		if (Case.bExpectNegativeY)
+		{
+			EXPECT_LT(MinY(*Result.Path), -400.0);
+		}
+		else
+		{
+			EXPECT_GT(MaxAbsY(*Result.Path), 400.0);
+			EXPECT_GT(MinY(*Result.Path), -100.0);
+		}
+
+		// The default hierarchical queries are the regular ones.
+		const FPathFindingQuery Query(nullptr, *NavMesh, Start, End, Filter);
+		const FPathFindingResult Coarse = NavMesh->FindHierarchicalPath(NavMesh->GetConfig(), Query);
+		ASSERT_TRUE(Coarse.IsSuccessful());
+		EXPECT_NEAR(Coarse.Path->GetLength(), Result.Path->GetLength(), 1.0);
+		EXPECT_TRUE(NavMesh->TestHierarchicalPath(NavMesh->GetConfig(), Query));
+	}
+
+	// Polygons of the world's mesh, in Detour's coordinates.
+	const FVector HalfExtents(50.0, 250.0, 50.0);
+	FVector Nearest;
+	const NavNodeRef StartPoly = NavMesh->FindNearestPoly(FVector(Start.X, Start.Z, Start.Y), HalfExtents, nullptr, &Nearest);
+	const NavNodeRef EndPoly = NavMesh->FindNearestPoly(FVector(End.X, End.Z, End.Y), HalfExtents);
+	ASSERT_NE(StartPoly, INVALID_NAVNODEREF);
+	ASSERT_NE(EndPoly, INVALID_NAVNODEREF);
+	EXPECT_NEAR(Nearest.X, Start.X, 1.0);
+	EXPECT_NEAR(Nearest.Z, Start.Y, 1.0);
+	TArray<FVector> Verts;
+	ASSERT_TRUE(NavMesh->GetPolyVerts(StartPoly, Verts));
+	EXPECT_GE(Verts.Num(), 3);
+	EXPECT_GE(NavMesh->GetPolyTileIndex(StartPoly), 0);
+	EXPECT_EQ(NavMesh->GetPolyAreaID(StartPoly), RECAST_DEFAULT_AREA);
+	float Height = 100.0f;
+	EXPECT_TRUE(NavMesh->GetPolyHeight(StartPoly, Nearest, Height));
+	EXPECT_NEAR(Height, 0.0, 15.0);
+	EXPECT_TRUE(NavMesh->TestClusterPath(StartPoly, EndPoly));
+	EXPECT_EQ(NavMesh->GetPolyIslandID(StartPoly), NavMesh->GetPolyIslandID(EndPoly));
 }
