@@ -251,11 +251,15 @@ bool FEnvQueryInstance::PrepareContext(UClass* Context, FEnvQueryContextData& Co
 	return ContextData.NumValues > 0;
 }
 
-bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<FVector>& Data)
+namespace EnvQueryInstancePrivate
+{
+// Reads each context value of a point-like item type through Read (its location or rotation).
+template<typename T>
+bool GatherContextValues(FEnvQueryInstance& Instance, UClass* Context, TArray<T>& Data, T (UEnvQueryItemType_VectorBase::*Read)(const uint8*) const)
 {
 	Data.Reset();
 	FEnvQueryContextData ContextData;
-	if (!PrepareContext(Context, ContextData) || !ContextData.ValueType->IsChildOf(UEnvQueryItemType_VectorBase::StaticClass()))
+	if (!Instance.PrepareContext(Context, ContextData) || !ContextData.ValueType->IsChildOf(UEnvQueryItemType_VectorBase::StaticClass()))
 	{
 		return false;
 	}
@@ -263,26 +267,20 @@ bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<FVector>& Data)
 	const int32 Size = TypeCDO->GetValueSize();
 	for (int32 Index = 0; Index < ContextData.NumValues; ++Index)
 	{
-		Data.Add(TypeCDO->GetItemLocation(ContextData.RawData.GetData() + Index * Size));
+		Data.Add((TypeCDO->*Read)(ContextData.RawData.GetData() + Index * Size));
 	}
 	return Data.Num() > 0;
+}
+}
+
+bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<FVector>& Data)
+{
+	return EnvQueryInstancePrivate::GatherContextValues(*this, Context, Data, &UEnvQueryItemType_VectorBase::GetItemLocation);
 }
 
 bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<FRotator>& Data)
 {
-	Data.Reset();
-	FEnvQueryContextData ContextData;
-	if (!PrepareContext(Context, ContextData) || !ContextData.ValueType->IsChildOf(UEnvQueryItemType_VectorBase::StaticClass()))
-	{
-		return false;
-	}
-	const UEnvQueryItemType_VectorBase* TypeCDO = ContextData.ValueType->GetDefaultObject<UEnvQueryItemType_VectorBase>();
-	const int32 Size = TypeCDO->GetValueSize();
-	for (int32 Index = 0; Index < ContextData.NumValues; ++Index)
-	{
-		Data.Add(TypeCDO->GetItemRotation(ContextData.RawData.GetData() + Index * Size));
-	}
-	return Data.Num() > 0;
+	return EnvQueryInstancePrivate::GatherContextValues(*this, Context, Data, &UEnvQueryItemType_VectorBase::GetItemRotation);
 }
 
 bool FEnvQueryInstance::PrepareContext(UClass* Context, TArray<AActor*>& Data)

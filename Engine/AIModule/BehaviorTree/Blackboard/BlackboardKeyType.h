@@ -6,6 +6,9 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include <new>
 
 #include "BlackboardKeyType.generated.h"
 
@@ -145,6 +148,34 @@ public:
 	{
 		T& Stored = *reinterpret_cast<T*>(MemoryBlock);
 		if (Stored == Value)
+		{
+			return false;
+		}
+		Stored = Value;
+		return true;
+	}
+	// Object and class keys hold their value weakly, so a destroyed object reads as none.
+	template<typename T>
+	static void InitializeWeakValueInMemory(uint8* MemoryBlock)
+	{
+		new (MemoryBlock) TWeakObjectPtr<T>();
+	}
+	template<typename T>
+	static void FreeWeakValueInMemory(uint8* MemoryBlock)
+	{
+		reinterpret_cast<TWeakObjectPtr<T>*>(MemoryBlock)->~TWeakObjectPtr<T>();
+	}
+	template<typename T>
+	static T* GetWeakValueFromMemory(const uint8* MemoryBlock)
+	{
+		return reinterpret_cast<const TWeakObjectPtr<T>*>(MemoryBlock)->Get();
+	}
+	// True when the value changed.
+	template<typename T>
+	static bool SetWeakValueInMemory(uint8* MemoryBlock, T* Value)
+	{
+		TWeakObjectPtr<T>& Stored = *reinterpret_cast<TWeakObjectPtr<T>*>(MemoryBlock);
+		if (Stored.Get() == Value)
 		{
 			return false;
 		}

@@ -1,22 +1,6 @@
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Class.h"
 
-#include <new>
-
 const UBlackboardKeyType_Class::FDataType UBlackboardKeyType_Class::InvalidValue = nullptr;
-
-namespace BlackboardKeyTypeClassPrivate
-{
-using FStoredClass = TWeakObjectPtr<UClass>;
-
-const FStoredClass& Stored(const uint8* RawData)
-{
-	return *reinterpret_cast<const FStoredClass*>(RawData);
-}
-FStoredClass& Stored(uint8* RawData)
-{
-	return *reinterpret_cast<FStoredClass*>(RawData);
-}
-}
 
 UBlackboardKeyType_Class::UBlackboardKeyType_Class(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -29,29 +13,22 @@ UBlackboardKeyType_Class::UBlackboardKeyType_Class(const FObjectInitializer& Obj
 
 void UBlackboardKeyType_Class::InitializeMemory(uint8* RawData) const
 {
-	new (RawData) TWeakObjectPtr<UClass>();
+	InitializeWeakValueInMemory<UClass>(RawData);
 }
 
 void UBlackboardKeyType_Class::FreeMemory(uint8* RawData) const
 {
-	using namespace BlackboardKeyTypeClassPrivate;
-	Stored(RawData).~FStoredClass();
+	FreeWeakValueInMemory<UClass>(RawData);
 }
 
 UClass* UBlackboardKeyType_Class::GetValue(const UBlackboardKeyType_Class* /*KeyOb*/, const uint8* RawData)
 {
-	return BlackboardKeyTypeClassPrivate::Stored(RawData).Get();
+	return GetWeakValueFromMemory<UClass>(RawData);
 }
 
 bool UBlackboardKeyType_Class::SetValue(UBlackboardKeyType_Class* /*KeyOb*/, uint8* RawData, UClass* Value)
 {
-	TWeakObjectPtr<UClass>& Stored = BlackboardKeyTypeClassPrivate::Stored(RawData);
-	if (Stored.Get() == Value)
-	{
-		return false;
-	}
-	Stored = Value;
-	return true;
+	return SetWeakValueInMemory<UClass>(RawData, Value);
 }
 
 bool UBlackboardKeyType_Class::IsValueAllowed(const UClass* Value) const

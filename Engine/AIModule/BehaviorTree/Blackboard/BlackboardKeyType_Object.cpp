@@ -2,23 +2,7 @@
 
 #include "GameFramework/Actor.h"
 
-#include <new>
-
 const UBlackboardKeyType_Object::FDataType UBlackboardKeyType_Object::InvalidValue = nullptr;
-
-namespace BlackboardKeyTypeObjectPrivate
-{
-using FStoredObject = TWeakObjectPtr<UObject>;
-
-const FStoredObject& Stored(const uint8* RawData)
-{
-	return *reinterpret_cast<const FStoredObject*>(RawData);
-}
-FStoredObject& Stored(uint8* RawData)
-{
-	return *reinterpret_cast<FStoredObject*>(RawData);
-}
-}
 
 UBlackboardKeyType_Object::UBlackboardKeyType_Object(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -31,29 +15,22 @@ UBlackboardKeyType_Object::UBlackboardKeyType_Object(const FObjectInitializer& O
 
 void UBlackboardKeyType_Object::InitializeMemory(uint8* RawData) const
 {
-	new (RawData) TWeakObjectPtr<UObject>();
+	InitializeWeakValueInMemory<UObject>(RawData);
 }
 
 void UBlackboardKeyType_Object::FreeMemory(uint8* RawData) const
 {
-	using namespace BlackboardKeyTypeObjectPrivate;
-	Stored(RawData).~FStoredObject();
+	FreeWeakValueInMemory<UObject>(RawData);
 }
 
 UObject* UBlackboardKeyType_Object::GetValue(const UBlackboardKeyType_Object* /*KeyOb*/, const uint8* RawData)
 {
-	return BlackboardKeyTypeObjectPrivate::Stored(RawData).Get();
+	return GetWeakValueFromMemory<UObject>(RawData);
 }
 
 bool UBlackboardKeyType_Object::SetValue(UBlackboardKeyType_Object* /*KeyOb*/, uint8* RawData, UObject* Value)
 {
-	TWeakObjectPtr<UObject>& Stored = BlackboardKeyTypeObjectPrivate::Stored(RawData);
-	if (Stored.Get() == Value)
-	{
-		return false;
-	}
-	Stored = Value;
-	return true;
+	return SetWeakValueInMemory<UObject>(RawData, Value);
 }
 
 bool UBlackboardKeyType_Object::IsValueAllowed(const UObject* Value) const
