@@ -31,6 +31,12 @@ void UAIPerceptionSystem::Deinitialize()
 			Component->StoreListenerId(FPerceptionListenerID::InvalidID());
 		}
 	}
+	if (UWorld* World = GetWorld(); World != nullptr && ActorSpawnedHandle.IsValid())
+	{
+		World->RemoveOnActorSpawnedHandler(ActorSpawnedHandle);
+	}
+	ActorSpawnedHandle.Reset();
+	SpawnedPawnsToRegister.Empty();
 	ListenerContainer.Empty();
 	RegisteredStimuliSources.Empty();
 	SourcesToRegister.Empty();
@@ -64,9 +70,14 @@ double UAIPerceptionSystem::GetCurrentGameTime() const
 
 void UAIPerceptionSystem::Tick(float DeltaSeconds)
 {
-	if (AutoRegisterPawnSenses != 0)
+	const TArray<TWeakObjectPtr<APawn>> Spawned = MoveTemp(SpawnedPawnsToRegister);
+	SpawnedPawnsToRegister.Reset();
+	for (const TWeakObjectPtr<APawn>& Entry : Spawned)
 	{
-		RegisterNewPawns();
+		if (APawn* Pawn = Entry.Get(); Pawn != nullptr && IsValid(Pawn))
+		{
+			RegisterPawnWithAutoSenses(*Pawn);
+		}
 	}
 	RemoveInvalidListenersAndSources();
 
@@ -275,6 +286,10 @@ FAISenseID UAIPerceptionSystem::RegisterSenseClass(TSubclassOf<UAISense> SenseCl
 	{
 		AutoRegisterPawnSenses |= AIPerceptionSystemPrivate::SenseBit(SenseID);
 		RegisterNewPawns();
+		if (UWorld* World = GetWorld(); World != nullptr && !ActorSpawnedHandle.IsValid())
+		{
+			ActorSpawnedHandle = World->AddOnActorSpawnedHandler(UWorld::FOnActorSpawned::FDelegate::CreateUObject(this, &UAIPerceptionSystem::OnActorSpawned));
+		}
 	}
 	// Sources that waited for this sense.
 	for (int32 Index = 0; Index < SourcesToRegister.Num();)
@@ -418,25 +433,37 @@ void UAIPerceptionSystem::RegisterNewPawns()
 	}
 	for (TActorIterator<APawn> It(World); It; ++It)
 	{
-		APawn* Pawn = *It;
-		FStimuliSource* Entry = RegisteredStimuliSources.Find(Pawn);
-		if (Entry != nullptr && Entry->SourceActor.Get() == Pawn && (Entry->AutoRegisteredSenses & AutoRegisterPawnSenses) == AutoRegisterPawnSenses)
+		RegisterPawnWithAutoSenses(**It);
+	}
+}
+
+void UAIPerceptionSystem::OnActorSpawned(AActor* Actor)
+{
+	if (APawn* Pawn = Cast<APawn>(Actor); Pawn != nullptr && AutoRegisterPawnSenses != 0)
+	{
+		SpawnedPawnsToRegister.Add(Pawn);
+	}
+}
+
+void UAIPerceptionSystem::RegisterPawnWithAutoSenses(APawn& Pawn)
+{
+	FStimuliSource* Entry = RegisteredStimuliSources.Find(&Pawn);
+	const uint32 Handled = Entry != nullptr && Entry->SourceActor.Get() == &Pawn ? Entry->AutoRegisteredSenses : 0u;
+	const uint32 Missing = AutoRegisterPawnSenses & ~Handled;
+	if (Missing == 0)
+	{
+		return;
+	}
+	ForEachSense([this, Missing, &Pawn](UAISense& Sense)
+	{
+		if ((Missing & AIPerceptionSystemPrivate::SenseBit(Sense.GetSenseID())) != 0)
 		{
-			continue;
+			RegisterSourceWithSense(Pawn, Sense.GetSenseID());
 		}
-		const uint32 Handled = Entry != nullptr && Entry->SourceActor.Get() == Pawn ? Entry->AutoRegisteredSenses : 0u;
-		const uint32 Missing = AutoRegisterPawnSenses & ~Handled;
-		ForEachSense([this, Missing, Pawn](UAISense& Sense)
-		{
-			if ((Missing & AIPerceptionSystemPrivate::SenseBit(Sense.GetSenseID())) != 0)
-			{
-				RegisterSourceWithSense(*Pawn, Sense.GetSenseID());
-			}
-		});
-		if (FStimuliSource* Registered = RegisteredStimuliSources.Find(Pawn))
-		{
-			Registered->AutoRegisteredSenses |= Missing;
-		}
+	});
+	if (FStimuliSource* Registered = RegisteredStimuliSources.Find(&Pawn))
+	{
+		Registered->AutoRegisteredSenses |= Missing;
 	}
 }
 

@@ -153,6 +153,9 @@ private:
 	void RegisterSourceWithSense(AActor& Source, FAISenseID SenseID);
 	void RegisterAllPawnsAsSources(FAISenseID SenseID);
 	void RegisterNewPawns();
+	// Gives a pawn to every sense that takes all pawns and does not have it yet.
+	void RegisterPawnWithAutoSenses(APawn& Pawn);
+	void OnActorSpawned(AActor* Actor);
 	void DeliverDelayedStimuli();
 	void RemoveInvalidListenersAndSources();
 	double GetCurrentGameTime() const;
@@ -168,6 +171,10 @@ private:
 	TArray<FDelayedStimulus> DelayedStimuli;
 	// Senses that make every pawn a source.
 	uint32 AutoRegisterPawnSenses = 0;
+	// Pawns spawned later reach the senses that take all pawns through the world's spawn event.
+	FDelegateHandle ActorSpawnedHandle;
+	// Spawned pawns wait for the next tick, so whoever spawned them has set their team and state.
+	TArray<TWeakObjectPtr<APawn>> SpawnedPawnsToRegister;
 	int32 LastListenerIndex = 0;
 	float TimeSinceStimuliAging = 0.f;
 };

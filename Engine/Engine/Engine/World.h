@@ -554,7 +554,15 @@ public:
 	// After the game mode started play.
 	FOnWorldBeginPlay OnWorldBeginPlay;
 
+	DECLARE_MULTICAST_DELEGATE_OneParam(FOnActorSpawned, AActor*);
+	// An actor of this world finished spawning (its construction ran, deferred or not).
+	FDelegateHandle AddOnActorSpawnedHandler(const FOnActorSpawned::FDelegate& Handler) { return OnActorSpawned.Add(Handler); }
+	void RemoveOnActorSpawnedHandler(FDelegateHandle Handle) { OnActorSpawned.Remove(Handle); }
+	void NotifyActorSpawned(AActor* Actor) { OnActorSpawned.Broadcast(Actor); }
+
 private:
+	FOnActorSpawned OnActorSpawned;
+
 	// Game delta from the raw delta: dilation, then the world settings' frame-time limits when set.
 	float ComputeGameDelta(float RawDeltaSeconds) const;
 	void RouteEndPlayToActors(EEndPlayReason::Type EndPlayReason);

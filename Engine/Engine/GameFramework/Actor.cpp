@@ -1106,6 +1106,11 @@ void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTran
 	{
 		PostActorConstruction();
 	}
+	UWorld* World = GetWorld();
+	if (World != nullptr && IsValid(this))
+	{
+		World->NotifyActorSpawned(this);
+	}
 }
 
 bool AActor::ExecuteConstruction(const FTransform& Transform, bool /*bIsDefaultTransform*/)
