@@ -12,6 +12,7 @@ FConfigCacheIni* GConfig = nullptr;
 FString GEngineIni;
 FString GGameIni;
 FString GInputIni;
+FString GScalabilityIni;
 FString GGameUserSettingsIni;
 
 struct FConfigCacheEntry
@@ -771,6 +772,7 @@ void FConfigCacheIni::InitializeConfigSystem()
 	LoadGlobalIniFile(GGameIni, TEXT("Game"));
 	LoadGlobalIniFile(GInputIni, TEXT("Input"));
 	LoadGlobalIniFile(GGameUserSettingsIni, TEXT("GameUserSettings"));
+	LoadGlobalIniFile(GScalabilityIni, TEXT("Scalability"));
 }
 
 bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName)

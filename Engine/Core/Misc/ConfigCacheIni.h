@@ -232,3 +232,4 @@ extern CORE_API FString GEngineIni;
 extern CORE_API FString GGameIni;
 extern CORE_API FString GInputIni;
 extern CORE_API FString GGameUserSettingsIni;
+extern CORE_API FString GScalabilityIni;

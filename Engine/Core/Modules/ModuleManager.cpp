@@ -48,6 +48,20 @@ void FModuleManager::RegisterStaticModule(const TCHAR* ModuleName, FInitializeMo
 	}
 }
 
+void FModuleManager::RegisterOnDemandModule(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction)
+{
+	FModuleManager& Manager = Get();
+	const FName Name(ModuleName);
+	if (Name.IsNone() || !InitializeFunction || Manager.FindRegistered(Name))
+	{
+		return;
+	}
+	FRegisteredModule& Entry = Manager.Registered.AddDefaulted_GetRef();
+	Entry.Name = Name;
+	Entry.Initialize = InitializeFunction;
+	Entry.bOnDemand = true;
+}
+
 const FModuleManager::FRegisteredModule* FModuleManager::FindRegistered(FName ModuleName) const
 {
 	for (const FRegisteredModule& Entry : Registered)
@@ -143,7 +157,7 @@ void FModuleManager::StartupModules()
 	const TArray<FRegisteredModule> Snapshot = Registered;
 	for (const FRegisteredModule& Entry : Snapshot)
 	{
-		if (!Entry.bPrimaryGame)
+		if (!Entry.bPrimaryGame && !Entry.bOnDemand)
 		{
 			LoadModule(Entry.Name);
 		}

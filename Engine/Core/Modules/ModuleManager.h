@@ -20,6 +20,9 @@ public:
 
 	// Called by the IMPLEMENT_*_MODULE macros before main.
 	static void RegisterStaticModule(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction, bool bIsPrimaryGameModule);
+	// A module start-up leaves alone: it is loaded only when someone asks for it by name (a
+	// vendor runtime that a machine may or may not have).
+	static void RegisterOnDemandModule(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction);
 
 	// Creates the module and runs its StartupModule; a module already loaded is returned as is.
 	// Null (and a log line) for a name nobody registered.
@@ -37,7 +40,8 @@ public:
 	// Runs ShutdownModule and deletes the module; false when it was not loaded.
 	bool UnloadModule(FName ModuleName);
 
-	// Loads every registered module not loaded yet, in registration order (the primary game module last).
+	// Loads every registered module not loaded yet, in registration order (the primary game module
+	// last); modules registered on demand are left out.
 	void StartupModules();
 	// Shuts down the loaded modules in reverse load order.
 	void ShutdownModules();
@@ -56,6 +60,7 @@ private:
 		FName Name;
 		FInitializeModuleFunction Initialize = nullptr;
 		bool bPrimaryGame = false;
+		bool bOnDemand = false;
 	};
 	struct FLoadedModule
 	{

@@ -2,7 +2,7 @@
 
 // UKismetSystemLibrary: the trace and overlap helpers gameplay and blueprint code call with a world
 // context object: channels as trace types, object types as query enums, ignore lists, ignoring the
-// caller itself, and debug drawing of what was traced.
+// caller itself, and debug drawing of what was traced; and what the display offers.
 
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
@@ -33,6 +33,12 @@ class UKismetSystemLibrary : public UBlueprintFunctionLibrary
 	GENERATED_BODY()
 
 public:
+	// ---- Display ----
+
+	// The full-screen resolutions the display offers, narrowest first: headless, the Engine ini's
+	// [Display] list (+SupportedFullscreenResolutions=(X=1920,Y=1080)). False when it is empty.
+	static bool GetSupportedFullscreenResolutions(TArray<FIntPoint>& Resolutions);
+
 	// ---- Line traces ----
 
 	// True on a blocking hit. bIgnoreSelf ignores the context object when it is an actor, else the

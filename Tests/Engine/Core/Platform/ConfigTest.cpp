@@ -297,7 +297,7 @@ TEST_F(ConfigLayering, UnchangedFilesAreNotWrittenAndSingleFilesRewriteWhole)
 	TArray<FString> Values = { TEXT("1"), TEXT("2") };
 	GConfig->SetArray(TEXT("Section"), TEXT("List"), Values, Single);
 	GConfig->Flush(true, Single);
-	EXPECT_EQ(GConfig->GetFilenames().Num(), 4);
+	EXPECT_EQ(GConfig->GetFilenames().Num(), 5);
 
 	FString Value;
 	EXPECT_TRUE(GConfig->GetString(TEXT("Section"), TEXT("Key"), Value, Single));
