@@ -1,6 +1,6 @@
 // Skeletal meshes from content, posed on a mesh that is attached, moved, rotated and scaled:
 // bone and socket transforms in every space, leader poses, hidden bones, ragdoll bodies from a
-// bone down, and when the anim instance ticks.
+// bone down, when the anim instance ticks, and ragdolls put to sleep.
 
 #include "SkeletalMeshTestTypes.h"
 #include "TestWorld.h"
@@ -387,4 +387,33 @@ TEST_F(SkeletalMeshTest, SingleNodePlaysOneAnimationOnceOrLooping)
 		Comp->Stop();
 		EXPECT_FALSE(Comp->IsPlaying());
 	}
+}
+
+TEST_F(SkeletalMeshTest, ASleepingRagdollHangsWhereItIsUntilWoken)
+{
+	using namespace SkeletalMeshTestsPrivate;
+	Comp->SetAllBodiesSimulatePhysics(true);
+	World->Step(10);
+	const FName Bones[] = {Pelvis, Spine, Head};
+	for (const FName& Bone : Bones)
+	{
+		EXPECT_TRUE(Comp->RigidBodyIsAwake(Bone)) << *Bone.ToString();
+	}
+
+	Comp->PutAllRigidBodiesToSleep();
+	const FVector PelvisAsleep = Comp->GetBoneLocation(Pelvis);
+	const FVector HeadAsleep = Comp->GetBoneLocation(Head);
+	World->Step(20);
+	for (const FName& Bone : Bones)
+	{
+		EXPECT_FALSE(Comp->RigidBodyIsAwake(Bone)) << *Bone.ToString();
+	}
+	EXPECT_TRUE(Comp->IsSimulatingPhysics(Pelvis)) << "asleep, not kinematic";
+	EXPECT_TRUE(Comp->GetBoneLocation(Pelvis).Equals(PelvisAsleep, 1.0e-3));
+	EXPECT_TRUE(Comp->GetBoneLocation(Head).Equals(HeadAsleep, 1.0e-3));
+
+	// Waking one body lets gravity have it again.
+	Comp->WakeRigidBody(Pelvis);
+	World->Step(10);
+	EXPECT_LT(Comp->GetBoneLocation(Pelvis).Z, PelvisAsleep.Z - 1.0);
 }
