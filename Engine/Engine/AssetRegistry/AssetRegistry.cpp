@@ -13,6 +13,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectIterator.h"
 
 #include <mutex>
 
@@ -64,6 +65,37 @@ bool ReadAssetFile(const FString& Root, const FString& Folder, const FString& Fi
 UClass* FindClass(const FTopLevelAssetPath& ClassPath)
 {
 	return ClassPath.IsValid() ? FindObject<UClass>(nullptr, *ClassPath.ToString()) : nullptr;
+}
+
+// The class a content class asset makes ("/Game/BP_Door" holds "/Game/BP_Door.BP_Door_C").
+FTopLevelAssetPath ContentClassPath(const FAssetData& Asset)
+{
+	return FTopLevelAssetPath(Asset.PackageName, FName(*(Asset.AssetName.ToString() + TEXT("_C"))));
+}
+
+// A content class's parent as its asset names it: a script class path, a content class or its
+// asset ("/Game/BP_Base", "/Game/BP_Base.BP_Base", "/Game/BP_Base.BP_Base_C"), or a short name
+// of a class in memory.
+FTopLevelAssetPath ParentClassPath(const FString& ParentText)
+{
+	const FString Text = ParentText.TrimStartAndEnd();
+	if (Text.StartsWith(TEXT("/Script/")))
+	{
+		return FTopLevelAssetPath(Text);
+	}
+	if (Text.StartsWith(TEXT("/")))
+	{
+		FString PackagePart = Text;
+		FString AssetPart = FPackageName::GetShortName(Text);
+		Text.Split(TEXT("."), &PackagePart, &AssetPart);
+		if (!AssetPart.EndsWith(TEXT("_C")))
+		{
+			AssetPart += TEXT("_C");
+		}
+		return FTopLevelAssetPath(FName(*PackagePart), FName(*AssetPart));
+	}
+	UClass* Class = Text.IsEmpty() ? nullptr : FindFirstObject<UClass>(*Text);
+	return Class ? FTopLevelAssetPath(Class) : FTopLevelAssetPath();
 }
 
 class FAssetRegistryImpl : public IAssetRegistry
@@ -177,6 +209,56 @@ public:
 		EnsureScanned();
 		OutAssetData.Append(Assets);
 		return Assets.Num() > 0;
+	}
+
+	void GetDerivedClassNames(const TArray<FTopLevelAssetPath>& ClassNames, const TSet<FTopLevelAssetPath>& ExcludedClassNames, TSet<FTopLevelAssetPath>& OutDerivedClassNames) const override
+	{
+		// Every known class with its parent: the classes in memory, then the content classes listed.
+		TMap<FTopLevelAssetPath, FTopLevelAssetPath> ParentOf;
+		for (TObjectIterator<UClass> It; It; ++It)
+		{
+			const FTopLevelAssetPath Path(*It);
+			if (Path.IsValid())
+			{
+				ParentOf.Add(Path, It->GetSuperClass() ? FTopLevelAssetPath(It->GetSuperClass()) : FTopLevelAssetPath());
+			}
+		}
+		{
+			std::lock_guard<std::recursive_mutex> Lock(Mutex);
+			EnsureScanned();
+			for (const FAssetData& Asset : Assets)
+			{
+				if (const FString* Parent = Asset.TagsAndValues.Find(FName(TEXT("ParentClass"))))
+				{
+					const FTopLevelAssetPath Path = ContentClassPath(Asset);
+					if (!ParentOf.Contains(Path))
+					{
+						ParentOf.Add(Path, ParentClassPath(*Parent));
+					}
+				}
+			}
+		}
+		const TSet<FTopLevelAssetPath> Bases(ClassNames);
+		for (const TPair<FTopLevelAssetPath, FTopLevelAssetPath>& Entry : ParentOf)
+		{
+			// Up the parents until a base (in) or an excluded class (out); a cycle in broken
+			// content ends the walk after as many steps as there are classes.
+			FTopLevelAssetPath Current = Entry.Key;
+			for (int32 Steps = 0; Current.IsValid() && Steps <= ParentOf.Num(); ++Steps)
+			{
+				if (ExcludedClassNames.Contains(Current))
+				{
+					break;
+				}
+				if (Bases.Contains(Current))
+				{
+					OutDerivedClassNames.Add(Entry.Key);
+					break;
+				}
+				const FTopLevelAssetPath* Parent = ParentOf.Find(Current);
+				Current = Parent ? *Parent : FTopLevelAssetPath();
+			}
+		}
 	}
 
 	void SearchAllAssets(bool) override

@@ -6,6 +6,7 @@
 #include "CoreTypes.h"
 #include "AssetRegistry/AssetData.h"
 #include "Containers/Array.h"
+#include "Containers/Set.h"
 #include "Containers/UnrealString.h"
 #include "UObject/NameTypes.h"
 #include "UObject/SoftObjectPath.h"
@@ -30,6 +31,10 @@ public:
 	// An invalid FAssetData when there is no such asset.
 	virtual FAssetData GetAssetByObjectPath(const FSoftObjectPath& ObjectPath, bool bIncludeOnlyOnDiskAssets = false) const = 0;
 	virtual bool GetAllAssets(TArray<FAssetData>& OutAssetData, bool bIncludeOnlyOnDiskAssets = false) const = 0;
+	// The classes ClassNames name and every class below them, native classes and content classes
+	// alike (a content class counts whether it is loaded or not); a class in ExcludedClassNames
+	// and everything below it are left out.
+	virtual void GetDerivedClassNames(const TArray<FTopLevelAssetPath>& ClassNames, const TSet<FTopLevelAssetPath>& ExcludedClassNames, TSet<FTopLevelAssetPath>& OutDerivedClassNames) const = 0;
 
 	// Rescans every mount point.
 	virtual void SearchAllAssets(bool bSynchronousSearch) = 0;

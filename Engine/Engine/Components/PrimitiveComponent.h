@@ -206,6 +206,8 @@ public:
 	void WakeRigidBody(FName BoneName = NAME_None);
 	void WakeAllRigidBodies() { WakeRigidBody(); }
 	void PutRigidBodyToSleep(FName BoneName = NAME_None);
+	// Stops every simulated body of the component until something wakes it (a multi-body mesh: all of them).
+	virtual void PutAllRigidBodiesToSleep() { PutRigidBodyToSleep(); }
 	bool RigidBodyIsAwake(FName BoneName = NAME_None) const;
 	bool IsAnyRigidBodyAwake() const { return RigidBodyIsAwake(); }
 	FVector GetComponentVelocity() const override;

@@ -546,6 +546,22 @@ void USkeletalMeshComponent::BreakConstraint(FVector Impulse, FVector HitLocatio
 	RefreshBoneTransforms();
 }
 
+void USkeletalMeshComponent::PutAllRigidBodiesToSleep()
+{
+	if (!Bodies.HasBodies())
+	{
+		Super::PutAllRigidBodiesToSleep();
+		return;
+	}
+	for (int32 Index = 0; Index < Bodies.GetNumBodies(); ++Index)
+	{
+		if (FBodyInstance* Body = Bodies.GetBodyInstanceByIndex(Index))
+		{
+			Body->PutInstanceToSleep();
+		}
+	}
+}
+
 void USkeletalMeshComponent::AddRadialImpulse(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange)
 {
 	if (bIgnoreRadialImpulse)

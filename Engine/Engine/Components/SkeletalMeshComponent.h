@@ -163,6 +163,7 @@ public:
 	// Breaks the bone's joint, lets the bone and everything below it simulate, pushes its body.
 	void BreakConstraint(FVector Impulse, FVector HitLocation, FName InBoneName);
 	FConstraintInstance* FindConstraintInstance(FName ConName) const { return Bodies.FindConstraintInstance(ConName); }
+	void PutAllRigidBodiesToSleep() override;
 	// Radial impulses reach every simulated body.
 	void AddRadialImpulse(FVector Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange = false) override;
 	// Kinematic bodies to the current pose.

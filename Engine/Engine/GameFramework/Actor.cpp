@@ -1671,8 +1671,17 @@ void AActor::ClearComponentOverlaps()
 
 // ---- Damage ----
 
+bool AActor::ShouldTakeDamage(float /*DamageAmount*/, const FDamageEvent& /*DamageEvent*/, AController* /*EventInstigator*/, AActor* /*DamageCauser*/) const
+{
+	return CanBeDamaged();
+}
+
 float AActor::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
 {
+	if (!ShouldTakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser))
+	{
+		return 0.0f;
+	}
 	// The kind's own event first (point or radial), then the generic one.
 	float ActualDamage = DamageAmount;
 	UClass* DamageTypeClass = DamageEvent.DamageTypeClass.Get();

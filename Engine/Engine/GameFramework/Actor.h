@@ -374,6 +374,9 @@ public:
 	// OnTakeAnyDamage, a radial one OnTakeRadialDamage then OnTakeAnyDamage, any other only
 	// OnTakeAnyDamage. Returns the damage taken; nothing fires for zero.
 	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser);
+	// Asked first by TakeDamage: false refuses the damage (TakeDamage returns 0, no event fires).
+	// By default an actor takes damage while it can be damaged.
+	virtual bool ShouldTakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) const;
 
 	// ---- Noise ----
 

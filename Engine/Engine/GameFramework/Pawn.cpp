@@ -173,13 +173,14 @@ void APawn::UnPossessed()
 	if (OldController)
 	{
 		ReceiveUnpossessed(OldController);
+		NotifyControllerChanged();
 	}
-	NotifyControllerChanged();
 	ConsumeMovementInputVector();
 }
 
 void APawn::NotifyControllerChanged()
 {
+	ReceiveControllerChangedDelegate.Broadcast(this, PreviousController, Controller);
 }
 
 bool APawn::IsControlled() const

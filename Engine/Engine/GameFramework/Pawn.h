@@ -20,6 +20,8 @@ class UPawnNoiseEmitterComponent;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogPawn, Log, All);
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FPawnControllerChangedSignature, APawn*, Pawn, AController*, OldController, AController*, NewController);
+
 UCLASS(config = Game, Blueprintable)
 class APawn : public AActor
 {
@@ -61,8 +63,12 @@ public:
 	virtual void PossessedBy(AController* NewController);
 	// The controller lets go: no owner, no player state, no input component.
 	virtual void UnPossessed();
-	// The controller changed (possession or release).
+	// The controller changed (possession or release): ReceiveControllerChangedDelegate is told.
 	virtual void NotifyControllerChanged();
+
+	// Every change of controller, with the one before and the one now (either may be null).
+	UPROPERTY(BlueprintAssignable, Category = "Pawn")
+	FPawnControllerChangedSignature ReceiveControllerChangedDelegate;
 
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Possessed"))
 	void ReceivePossessed(AController* NewController);

@@ -853,6 +853,44 @@ float APlayerController::GetInputAnalogKeyState(FKey Key) const
 	return PlayerInput ? PlayerInput->GetKeyValue(Key) : 0.f;
 }
 
+void APlayerController::GetInputAnalogStickState(EControllerAnalogStick::Type WhichStick, float& StickX, float& StickY) const
+{
+	StickX = 0.f;
+	StickY = 0.f;
+	if (!PlayerInput)
+	{
+		return;
+	}
+	switch (WhichStick)
+	{
+	case EControllerAnalogStick::CAS_LeftStick:
+		StickX = PlayerInput->GetKeyValue(EKeys::Gamepad_LeftX);
+		StickY = PlayerInput->GetKeyValue(EKeys::Gamepad_LeftY);
+		break;
+	case EControllerAnalogStick::CAS_RightStick:
+		StickX = PlayerInput->GetKeyValue(EKeys::Gamepad_RightX);
+		StickY = PlayerInput->GetKeyValue(EKeys::Gamepad_RightY);
+		break;
+	default:
+		break;
+	}
+}
+
+void APlayerController::GetInputMouseDelta(float& DeltaX, float& DeltaY) const
+{
+	DeltaX = PlayerInput ? PlayerInput->GetKeyValue(EKeys::MouseX) : 0.f;
+	DeltaY = PlayerInput ? PlayerInput->GetKeyValue(EKeys::MouseY) : 0.f;
+}
+
+void APlayerController::SetMouseLocation(const int32 X, const int32 Y)
+{
+	ULocalPlayer* LocalPlayer = GetLocalPlayer();
+	if (UGameViewportClient* ViewportClient = LocalPlayer ? LocalPlayer->ViewportClient.Get() : nullptr)
+	{
+		ViewportClient->SetMousePosition(FVector2D(X, Y));
+	}
+}
+
 void APlayerController::SetInputMode(const FInputModeDataBase& InData)
 {
 	ULocalPlayer* LocalPlayer = GetLocalPlayer();

@@ -99,6 +99,18 @@ protected:
 	bool bConsumeCaptureMouseDown = true;
 };
 
+// Which gamepad stick GetInputAnalogStickState reads.
+UENUM(BlueprintType)
+namespace EControllerAnalogStick
+{
+	enum Type : int
+	{
+		CAS_LeftStick,
+		CAS_RightStick,
+		CAS_MAX,
+	};
+}
+
 // ---- Force feedback ----
 
 UENUM()
@@ -258,6 +270,15 @@ public:
 	float GetInputKeyTimeDown(FKey Key) const;
 	UFUNCTION(BlueprintCallable, Category = "Input")
 	float GetInputAnalogKeyState(FKey Key) const;
+	// The stick's deflection as this frame's input left it, each axis in -1..1 (0 without input).
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void GetInputAnalogStickState(EControllerAnalogStick::Type WhichStick, float& StickX, float& StickY) const;
+	// This frame's mouse movement (the MouseX and MouseY axes).
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void GetInputMouseDelta(float& DeltaX, float& DeltaY) const;
+	// Moves the cursor of this player's viewport to (X, Y) pixels; nothing without a local player.
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void SetMouseLocation(const int32 X, const int32 Y);
 
 	virtual void SetInputMode(const FInputModeDataBase& InData);
 

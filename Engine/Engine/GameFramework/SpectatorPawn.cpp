@@ -19,6 +19,7 @@ void ASpectatorPawn::PossessedBy(AController* NewController)
 {
 	// A watching player's pawn has no player state of its own and keeps the controller's rotation.
 	AController* const OldController = Controller;
+	PreviousController = OldController;
 	Controller = NewController;
 	if (OldController != NewController)
 	{

@@ -132,6 +132,16 @@ public:
 	static float ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass);
 	// Damage at the hit HitInfo, coming from HitFromDirection.
 	static float ApplyPointDamage(AActor* DamagedActor, float BaseDamage, const FVector& HitFromDirection, const FHitResult& HitInfo, AController* EventInstigator, AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass);
+	// Damage to every damageable actor within DamageRadius of Origin that a trace on
+	// DamagePreventionChannel reaches: full damage with bDoFullDamage, else falling off linearly to
+	// nothing at the radius. True when some actor was damaged; a radius of 0 or less does nothing.
+	static bool ApplyRadialDamage(const UObject* WorldContextObject, float BaseDamage, const FVector& Origin, float DamageRadius, TSubclassOf<UDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, AActor* DamageCauser = nullptr, AController* InstigatedByController = nullptr, bool bDoFullDamage = false, ECollisionChannel DamagePreventionChannel = ECC_Visibility);
+	// The same with a full-damage inner radius and damage falling from BaseDamage to MinimumDamage
+	// at the outer radius (DamageFalloff is the falloff's exponent). Each damaged actor gets one
+	// radial damage event holding the hits of all its components the blast reached; the damage
+	// causer and IgnoreActors are never damaged, and an actor whose components are all behind
+	// something that blocks DamagePreventionChannel is spared.
+	static bool ApplyRadialDamageWithFalloff(const UObject* WorldContextObject, float BaseDamage, float MinimumDamage, const FVector& Origin, float DamageInnerRadius, float DamageOuterRadius, float DamageFalloff, TSubclassOf<UDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, AActor* DamageCauser = nullptr, AController* InstigatedByController = nullptr, ECollisionChannel DamagePreventionChannel = ECC_Visibility);
 
 	// ---- Camera ----
 

@@ -1,10 +1,12 @@
-// The asset registry lists the fixture assets by class, by folder and by path without loading them.
+// The asset registry lists the fixture assets by class, by folder and by path without loading them,
+// and names the classes below a class.
 
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Content/ContentLoader.h"
 #include "ContentTestTypes.h"
 #include "Engine/CurveTable.h"
 #include "Engine/DataTable.h"
+#include "GameFramework/Pawn.h"
 #include "Misc/PackageName.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +107,52 @@ TEST(AssetRegistry, ListsAssetsByFolderAndLoadsThemOnRequest)
 	More.Reset();
 	Registry.GetAssetsByPath(FName(TEXT("/More")), More);
 	EXPECT_TRUE(More.IsEmpty());
+}
+
+TEST(AssetRegistry, DerivedClassNamesTakeInNativeAndContentClassesLoadedOrNot)
+{
+	IAssetRegistry& Registry = IAssetRegistry::GetChecked();
+	const FTopLevelAssetPath Base(AContentTestActor::StaticClass());
+	const FTopLevelAssetPath TestActor(TEXT("/Test/Blueprints/BP_TestActor.BP_TestActor_C"));
+	// Its parent is named by the asset's package alone.
+	const FTopLevelAssetPath Child(TEXT("/Test/Blueprints/BP_TestActorChild.BP_TestActorChild_C"));
+	const FTopLevelAssetPath Marker(TEXT("/Test/Blueprints/BP_Marker.BP_Marker_C"));
+	const FTopLevelAssetPath Actor(AActor::StaticClass());
+
+	struct FCase
+	{
+		const char* Name;
+		TArray<FTopLevelAssetPath> Bases;
+		TSet<FTopLevelAssetPath> Excluded;
+		TArray<FTopLevelAssetPath> In;
+		TArray<FTopLevelAssetPath> Out;
+	};
+	const FCase Cases[] = {
+		{"below a native class", {Base}, {}, {Base, TestActor, Child}, {Marker, Actor}},
+		{"a subtree left out", {Base}, {TestActor}, {Base}, {TestActor, Child}},
+		{"below a content class", {TestActor}, {}, {TestActor, Child}, {Base}},
+		{"several bases", {Child, Marker}, {}, {Child, Marker}, {TestActor, Base}},
+		{"below the actor", {Actor}, {Base}, {Actor, Marker, FTopLevelAssetPath(APawn::StaticClass())}, {Base, Child}},
+	};
+	// The same answers before and after the content classes are loaded.
+	for (const bool bLoaded : {false, true})
+	{
+		if (bLoaded)
+		{
+			ASSERT_NE(LoadObject<UClass>(nullptr, TEXT("/Test/Blueprints/BP_TestActorChild.BP_TestActorChild_C")), nullptr);
+		}
+		for (const FCase& Case : Cases)
+		{
+			TSet<FTopLevelAssetPath> Derived;
+			Registry.GetDerivedClassNames(Case.Bases, Case.Excluded, Derived);
+			for (const FTopLevelAssetPath& Path : Case.In)
+			{
+				EXPECT_TRUE(Derived.Contains(Path)) << Case.Name << (bLoaded ? " (loaded)" : "") << ": " << *Path.ToString();
+			}
+			for (const FTopLevelAssetPath& Path : Case.Out)
+			{
+				EXPECT_FALSE(Derived.Contains(Path)) << Case.Name << (bLoaded ? " (loaded)" : "") << ": " << *Path.ToString();
+			}
+		}
+	}
 }

@@ -1,6 +1,7 @@
 // Content assets loaded from the fixture files mounted as "/Test/": data tables, curves, curve
-// tables and data assets through LoadObject and soft references; the cache; broken assets whose
-// errors name the file, the property and the problem while the rest still loads; new asset kinds.
+// tables and data assets through LoadObject, soft references and a streamable manager; the cache;
+// broken assets whose errors name the file, the property and the problem while the rest still
+// loads; new asset kinds.
 
 #include "Content/ContentAssetHandler.h"
 #include "Content/ContentLoader.h"
@@ -11,6 +12,8 @@
 #include "Curves/CurveVector.h"
 #include "Engine/CurveTable.h"
 #include "Engine/DataTable.h"
+#include "Engine/StreamableManager.h"
+#include "GameFramework/Pawn.h"
 #include "Logging/ScopedLogCapture.h"
 #include "Misc/PackageName.h"
 #include "UObject/GarbageCollection.h"
@@ -187,6 +190,27 @@ TEST(ContentLoading, SoftReferencesLoadOnlyWhenAsked)
 	EXPECT_TRUE(SoftClass.Get()->IsChildOf(AContentTestActor::StaticClass()));
 	TSoftObjectPtr<UDataTable> WrongType(FSoftObjectPath(TEXT("/Test/Curves/C_SoftOnly.C_SoftOnly")));
 	EXPECT_EQ(WrongType.LoadSynchronous(), nullptr);
+}
+
+TEST(ContentLoading, AStreamableManagerLoadsWhatSoftReferencesNameAsTheirType)
+{
+	FStreamableManager Streamable;
+	const FSoftObjectPath CurvePath(TEXT("/Test/Curves/C_Falloff.C_Falloff"));
+	UObject* Loaded = Streamable.LoadSynchronous(CurvePath);
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_TRUE(Loaded->IsA<UCurveFloat>());
+	EXPECT_EQ(Streamable.LoadSynchronous(CurvePath), Loaded) << "in memory: the same object";
+	EXPECT_EQ(Streamable.LoadSynchronous(TSoftObjectPtr<UCurveFloat>(CurvePath)), Loaded);
+	EXPECT_EQ(Streamable.LoadSynchronous<UDataTable>(CurvePath), nullptr) << "not a data table";
+
+	const TSoftClassPtr<AActor> ActorClass(FSoftObjectPath(TEXT("/Test/Blueprints/BP_TestActorChild.BP_TestActorChild_C")));
+	const TSubclassOf<AActor> Class = Streamable.LoadSynchronous(ActorClass);
+	ASSERT_NE(Class.Get(), nullptr);
+	EXPECT_TRUE(Class->IsChildOf(AContentTestActor::StaticClass()));
+	EXPECT_EQ(Streamable.LoadSynchronous(TSoftClassPtr<APawn>(ActorClass.ToSoftObjectPath())).Get(), nullptr) << "not a pawn class";
+
+	EXPECT_EQ(Streamable.LoadSynchronous(FSoftObjectPath()), nullptr);
+	EXPECT_EQ(Streamable.LoadSynchronous(FSoftObjectPath(TEXT("/Test/Curves/C_Nothing.C_Nothing"))), nullptr);
 }
 
 TEST(ContentLoading, ABrokenAssetNamesFilePropertyAndProblemAndTheRestLoads)

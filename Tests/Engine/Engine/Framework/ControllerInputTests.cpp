@@ -1,6 +1,6 @@
 // The controller's input stack with real key events from the viewport: who hears a press and a
 // release, pushed and blocking components, priority, disabled pawn input, the axis dead zone,
-// flushing, pause and the viewport's input switches.
+// flushing, pause, the viewport's input switches, stick and mouse readings and the cursor.
 
 #include "Components/InputComponent.h"
 #include "Engine/Engine.h"
@@ -225,4 +225,81 @@ TEST_F(FControllerInput, ViewportThatIgnoresInputDropsKeys)
 	EXPECT_EQ(Viewport->GetMouseCaptureMode(), EMouseCaptureMode::CapturePermanently);
 	Tap(EKeys::SpaceBar);
 	EXPECT_EQ(PC->Calls, (TArray<FString>{TEXT("Controller.Jump.Pressed"), TEXT("Controller.Jump.Released")}));
+}
+
+TEST_F(FControllerInput, SticksAndMouseMovementReadAsThisFramesInput)
+{
+	UPlayerInput* Input = PC->PlayerInput;
+	FInputAxisProperties NoDeadZone;
+	NoDeadZone.DeadZone = 0.f;
+	for (const FKey& Key : {EKeys::Gamepad_LeftX, EKeys::Gamepad_LeftY, EKeys::Gamepad_RightX, EKeys::Gamepad_RightY})
+	{
+		Input->SetAxisProperties(Key, NoDeadZone);
+	}
+	Input->SetMouseSensitivity(1.f, 1.f);
+
+	struct FSample
+	{
+		FKey Key;
+		float Value;
+	};
+	const FSample Held[] = {{EKeys::Gamepad_LeftX, 0.5f}, {EKeys::Gamepad_LeftY, -0.25f}, {EKeys::Gamepad_RightX, 0.75f}, {EKeys::MouseX, 3.f}, {EKeys::MouseY, -2.f}};
+	for (const FSample& Sample : Held)
+	{
+		World->SetAxis(Sample.Key, Sample.Value);
+	}
+	World->Step(1);
+
+	struct FCase
+	{
+		EControllerAnalogStick::Type Stick;
+		float X;
+		float Y;
+	};
+	const FCase Moving[] = {{EControllerAnalogStick::CAS_LeftStick, 0.5f, -0.25f}, {EControllerAnalogStick::CAS_RightStick, 0.75f, 0.f}};
+	for (const FCase& Case : Moving)
+	{
+		float X = -1.f;
+		float Y = -1.f;
+		PC->GetInputAnalogStickState(Case.Stick, X, Y);
+		EXPECT_FLOAT_EQ(X, Case.X) << int32(Case.Stick);
+		EXPECT_FLOAT_EQ(Y, Case.Y) << int32(Case.Stick);
+	}
+	float DeltaX = 0.f;
+	float DeltaY = 0.f;
+	PC->GetInputMouseDelta(DeltaX, DeltaY);
+	EXPECT_FLOAT_EQ(DeltaX, 3.f);
+	EXPECT_FLOAT_EQ(DeltaY, -2.f);
+
+	// Let go: everything reads zero on the next frame.
+	for (const FSample& Sample : Held)
+	{
+		World->SetAxis(Sample.Key, 0.f);
+	}
+	World->Step(1);
+	for (const FCase& Case : Moving)
+	{
+		float X = -1.f;
+		float Y = -1.f;
+		PC->GetInputAnalogStickState(Case.Stick, X, Y);
+		EXPECT_EQ(X, 0.f);
+		EXPECT_EQ(Y, 0.f);
+	}
+	PC->GetInputMouseDelta(DeltaX, DeltaY);
+	EXPECT_EQ(DeltaX, 0.f);
+	EXPECT_EQ(DeltaY, 0.f);
+}
+
+TEST_F(FControllerInput, SetMouseLocationMovesTheViewportsCursor)
+{
+	UGameViewportClient* Viewport = GEngine->GameViewport;
+	ASSERT_NE(Viewport, nullptr);
+	FVector2D Before;
+	ASSERT_TRUE(Viewport->GetMousePosition(Before));
+
+	PC->SetMouseLocation(120, 340);
+	FVector2D Now;
+	ASSERT_TRUE(Viewport->GetMousePosition(Now));
+	EXPECT_EQ(Now, FVector2D(120.0, 340.0));
+	Viewport->SetMousePosition(Before);
 }

@@ -219,3 +219,13 @@ void UFrameworkTestSubsystem::Initialize(FSubsystemCollectionBase& Collection)
 	Super::Initialize(Collection);
 	bInitialized = true;
 }
+
+void UFrameworkTestControllerChangeListener::ListenTo(APawn* Pawn)
+{
+	Pawn->ReceiveControllerChangedDelegate.AddDynamic(this, &UFrameworkTestControllerChangeListener::OnControllerChanged);
+}
+
+void UFrameworkTestControllerChangeListener::OnControllerChanged(APawn* Pawn, AController* OldController, AController* NewController)
+{
+	Changes.Add({Pawn, OldController, NewController});
+}

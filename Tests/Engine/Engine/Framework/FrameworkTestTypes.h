@@ -170,6 +170,30 @@ public:
 	int32 Ticks = 0;
 };
 
+// Every controller change of the pawns it listens to, as (pawn, old, new).
+UCLASS()
+class UFrameworkTestControllerChangeListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	struct FChange
+	{
+		APawn* Pawn = nullptr;
+		AController* OldController = nullptr;
+		AController* NewController = nullptr;
+
+		bool operator==(const FChange& Other) const { return Pawn == Other.Pawn && OldController == Other.OldController && NewController == Other.NewController; }
+	};
+
+	void ListenTo(APawn* Pawn);
+
+	UFUNCTION()
+	void OnControllerChanged(APawn* Pawn, AController* OldController, AController* NewController);
+
+	TArray<FChange> Changes;
+};
+
 UCLASS()
 class UFrameworkTestSubsystem : public UGameInstanceSubsystem
 {

@@ -1,8 +1,9 @@
 // Map start-up through the game mode: login creates the controller, player state, camera manager,
-// HUD and pawn at a player start; start of play; player start search by tag.
+// HUD and pawn at a player start; start of play; player start search by tag; the engine's game mode.
 
 #include "Camera/PlayerCameraManager.h"
 #include "FrameworkTestWorld.h"
+#include "GameFramework/GameMode.h"
 #include "GameFramework/GameSession.h"
 #include "GameFramework/GameStateBase.h"
 #include "GameFramework/HUD.h"
@@ -49,6 +50,23 @@ TEST_F(FLogin, LoginCreatesControllerStateCameraHUDAndPawnAtTheStart)
 	EXPECT_NE(Pawn->InputComponent, nullptr);
 	EXPECT_TRUE(Pawn->IsPlayerControlled());
 	EXPECT_EQ(World->GetWorld()->GetAuthGameMode()->GetNumPlayers(), 1);
+}
+
+TEST_F(FLogin, TheEnginesGameModeRunsAMapWithTheDefaultClasses)
+{
+	MakeWorld(AGameMode::StaticClass());
+	AddPlayerStart(FVector(0.0, 0.0, 50.0), 0.f);
+	APlayerController* PC = LogIn();
+	ASSERT_NE(PC, nullptr);
+	BeginPlay();
+
+	AGameModeBase* GameMode = World->GetWorld()->GetAuthGameMode();
+	ASSERT_NE(GameMode, nullptr);
+	EXPECT_EQ(GameMode->GetClass(), AGameMode::StaticClass());
+	EXPECT_TRUE(GameMode->HasMatchStarted());
+	ASSERT_NE(PC->GetPawn(), nullptr);
+	EXPECT_TRUE(PC->GetPawn()->IsA(GameMode->DefaultPawnClass));
+	EXPECT_EQ(GameMode->GetNumPlayers(), 1);
 }
 
 TEST_F(FLogin, StartUpHooksRunInTheEngineOrder)

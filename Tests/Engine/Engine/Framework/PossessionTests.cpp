@@ -1,5 +1,6 @@
 // Possession: the hooks on both sides, releasing, taking a pawn from another controller, automatic
-// possession by the player and by AI, control rotation and the input filters.
+// possession by the player and by AI, the controller-changed event, control rotation and the
+// input filters.
 
 #include "FrameworkTestWorld.h"
 #include "EngineUtils.h"
@@ -76,6 +77,45 @@ TEST_F(FPossession, TakingAPawnFromAnotherControllerReleasesItThere)
 	PC->Possess(Guard);
 	EXPECT_EQ(Guard->GetController(), PC);
 	EXPECT_EQ(AIController->GetPawn(), nullptr);
+}
+
+TEST_F(FPossession, EveryChangeOfControllerIsAnnouncedWithTheOldAndTheNew)
+{
+	AFrameworkTestPlayerController* PC = MakePlayingWorld();
+	ASSERT_NE(PC, nullptr);
+	APawn* First = PC->GetPawn();
+	AFrameworkTestPawn* Second = World->Spawn<AFrameworkTestPawn>();
+	AFrameworkTestSpawnedAIPawn* Guard = World->Spawn<AFrameworkTestSpawnedAIPawn>();
+	ASSERT_TRUE(First && Second && Guard);
+	AController* AIController = Guard->GetController();
+	ASSERT_NE(AIController, nullptr);
+
+	UFrameworkTestControllerChangeListener* Listener = NewObject<UFrameworkTestControllerChangeListener>();
+	Listener->AddToRoot();
+	for (APawn* Pawn : {First, static_cast<APawn*>(Second), static_cast<APawn*>(Guard)})
+	{
+		Listener->ListenTo(Pawn);
+	}
+	using FChange = UFrameworkTestControllerChangeListener::FChange;
+
+	// Taking a pawn releases the one before, and a taken pawn is let go by its old controller first.
+	PC->Possess(Second);
+	PC->Possess(Guard);
+	const TArray<FChange> Expected = {
+		{First, PC, nullptr},
+		{Second, nullptr, PC},
+		{Second, PC, nullptr},
+		{Guard, AIController, nullptr},
+		{Guard, nullptr, PC},
+	};
+	EXPECT_EQ(Listener->Changes, Expected);
+
+	// Releasing tells once; releasing nothing tells nobody.
+	Listener->Changes.Reset();
+	PC->UnPossess();
+	PC->UnPossess();
+	EXPECT_EQ(Listener->Changes, (TArray<FChange>{{Guard, PC, nullptr}}));
+	Listener->RemoveFromRoot();
 }
 
 TEST_F(FPossession, AutoPossessionByPlayerAndByAI)

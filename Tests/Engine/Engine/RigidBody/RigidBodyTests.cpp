@@ -1,5 +1,6 @@
 // Simulated bodies in a running world: they fall, bounce by their material and come to rest,
-// follow impulses, forces and velocities with their mass, and radial impulses push them away.
+// follow impulses, forces and velocities with their mass, radial impulses push them away, and a
+// body put to sleep hangs where it is until woken.
 
 #include "RigidBodyTestTypes.h"
 #include "TestWorld.h"
@@ -210,4 +211,24 @@ TEST_F(RigidBodyTest, RadialImpulsesPushBodiesAwayWithFalloff)
 	Stubborn->Ball->bIgnoreRadialImpulse = true;
 	Stubborn->Ball->AddRadialImpulse(Origin, 500.0f, 1000.0f, RIF_Constant, true);
 	EXPECT_TRUE(Stubborn->Ball->GetPhysicsLinearVelocity().IsNearlyZero());
+}
+
+TEST_F(RigidBodyTest, PuttingABodyToSleepStopsItInTheAirUntilWoken)
+{
+	ARigidBodyTestBall* Ball = SpawnBall(FVector(0, 0, 500));
+	ASSERT_NE(Ball, nullptr);
+	World->Step(10);
+	ASSERT_TRUE(Ball->Ball->RigidBodyIsAwake());
+
+	Ball->Ball->PutAllRigidBodiesToSleep();
+	const FVector Asleep = Ball->GetActorLocation();
+	World->Step(30);
+	EXPECT_FALSE(Ball->Ball->RigidBodyIsAwake());
+	EXPECT_TRUE(Ball->Ball->IsSimulatingPhysics()) << "asleep, not kinematic";
+	EXPECT_TRUE(Ball->GetActorLocation().Equals(Asleep, 1.0e-3)) << "gravity does not move a sleeping body";
+	EXPECT_TRUE(Ball->Ball->GetPhysicsLinearVelocity().IsNearlyZero());
+
+	Ball->Ball->WakeAllRigidBodies();
+	World->Step(10);
+	EXPECT_LT(Ball->GetActorLocation().Z, Asleep.Z - 1.0);
 }

@@ -1,11 +1,12 @@
 // Skeletal meshes from content, posed on a mesh that is attached, moved, rotated and scaled:
 // bone and socket transforms in every space, leader poses, hidden bones, ragdoll bodies from a
-// bone down, and when the anim instance ticks.
+// bone down, when the anim instance ticks, ragdolls put to sleep, and the skeletal mesh actor.
 
 #include "SkeletalMeshTestTypes.h"
 #include "TestWorld.h"
 
 #include "Animation/AnimationAsset.h"
+#include "Animation/SkeletalMeshActor.h"
 #include "Animation/Skeleton.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentLoader.h"
@@ -387,4 +388,52 @@ TEST_F(SkeletalMeshTest, SingleNodePlaysOneAnimationOnceOrLooping)
 		Comp->Stop();
 		EXPECT_FALSE(Comp->IsPlaying());
 	}
+}
+
+TEST_F(SkeletalMeshTest, ASleepingRagdollHangsWhereItIsUntilWoken)
+{
+	using namespace SkeletalMeshTestsPrivate;
+	Comp->SetAllBodiesSimulatePhysics(true);
+	World->Step(10);
+	const FName Bones[] = {Pelvis, Spine, Head};
+	for (const FName& Bone : Bones)
+	{
+		EXPECT_TRUE(Comp->RigidBodyIsAwake(Bone)) << *Bone.ToString();
+	}
+
+	Comp->PutAllRigidBodiesToSleep();
+	const FVector PelvisAsleep = Comp->GetBoneLocation(Pelvis);
+	const FVector HeadAsleep = Comp->GetBoneLocation(Head);
+	World->Step(20);
+	for (const FName& Bone : Bones)
+	{
+		EXPECT_FALSE(Comp->RigidBodyIsAwake(Bone)) << *Bone.ToString();
+	}
+	EXPECT_TRUE(Comp->IsSimulatingPhysics(Pelvis)) << "asleep, not kinematic";
+	EXPECT_TRUE(Comp->GetBoneLocation(Pelvis).Equals(PelvisAsleep, 1.0e-3));
+	EXPECT_TRUE(Comp->GetBoneLocation(Head).Equals(HeadAsleep, 1.0e-3));
+
+	// Waking one body lets gravity have it again.
+	Comp->WakeRigidBody(Pelvis);
+	World->Step(10);
+	EXPECT_LT(Comp->GetBoneLocation(Pelvis).Z, PelvisAsleep.Z - 1.0);
+}
+
+TEST_F(SkeletalMeshTest, ASkeletalMeshActorCarriesItsPosedMeshAsItsRoot)
+{
+	using namespace SkeletalMeshTestsPrivate;
+	ASkeletalMeshActor* Prop = World->Spawn<ASkeletalMeshActor>(ASkeletalMeshActor::StaticClass(), FTransform(FVector(0.0, 500.0, 0.0)));
+	ASSERT_NE(Prop, nullptr);
+	USkeletalMeshComponent* PropMesh = Prop->GetSkeletalMeshComponent();
+	ASSERT_NE(PropMesh, nullptr);
+	EXPECT_EQ(Prop->GetRootComponent(), PropMesh);
+	EXPECT_EQ(PropMesh->GetFName(), FName(TEXT("SkeletalMeshComponent0")));
+	EXPECT_TRUE(PropMesh->IsRegistered());
+
+	PropMesh->SetSkeletalMesh(Mesh);
+	const FVector HeadAtStart = PropMesh->GetBoneLocation(Head);
+	EXPECT_GT(HeadAtStart.Z, 0.0);
+	Prop->SetActorLocation(FVector(0.0, 800.0, 0.0));
+	World->Step(1);
+	EXPECT_TRUE(PropMesh->GetBoneLocation(Head).Equals(HeadAtStart + FVector(0.0, 300.0, 0.0), 1.0e-3));
 }

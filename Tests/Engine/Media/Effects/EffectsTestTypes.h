@@ -1,10 +1,12 @@
 #pragma once
 
-// An actor to attach effects and decals to, and a listener for the finished events.
+// An actor to attach effects and decals to, a listener for the finished events, and an emitter
+// that makes its particle component of its own class.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 #include "NiagaraComponent.h"
+#include "Particles/Emitter.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "UObject/Object.h"
 
@@ -36,4 +38,19 @@ public:
 	void OnParticleFinished(UParticleSystemComponent* Component) { Finished.Add(Component); }
 
 	TArray<UObject*> Finished;
+};
+
+UCLASS()
+class UEffectsTestParticleComponent : public UParticleSystemComponent
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class AEffectsTestEmitter : public AEmitter
+{
+	GENERATED_BODY()
+
+public:
+	AEffectsTestEmitter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };

@@ -1,6 +1,6 @@
 // Effect components and decals in a running world: runs that complete after their duration on
 // game time, the world's pool taking completed components back and handing them out again,
-// auto-destroy, attachment, and decals that fade and end.
+// auto-destroy, attachment, emitter actors, and decals that fade and end.
 #include "EffectsTestTypes.h"
 
 #include "Components/DecalComponent.h"
@@ -338,6 +338,41 @@ TEST_F(EffectsTest, DecalLifeSpanAndFade)
 		SCOPED_TRACE(Cases[Index].Name);
 		EXPECT_FALSE(IsValid(Fading[Index]));
 		EXPECT_EQ(IsValid(Owners[Index]), !Cases[Index].bDestroyOwnerAfterFade);
+	}
+}
+
+TEST_F(EffectsTest, AnEmitterActorPlaysItsSystemWhereItStands)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		UClass* EmitterClass;
+		UClass* ComponentClass;
+	};
+	const FCase Cases[] = {
+		{TEXT("the engine's emitter"), AEmitter::StaticClass(), UParticleSystemComponent::StaticClass()},
+		{TEXT("an emitter with its own component class"), AEffectsTestEmitter::StaticClass(), UEffectsTestParticleComponent::StaticClass()},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AEmitter* Emitter = World->Spawn<AEmitter>(Case.EmitterClass, FTransform(FVector(0, 300, 50)));
+		ASSERT_NE(Emitter, nullptr);
+		UParticleSystemComponent* Component = Emitter->GetParticleSystemComponent();
+		ASSERT_NE(Component, nullptr);
+		EXPECT_EQ(Component->GetClass(), Case.ComponentClass);
+		EXPECT_EQ(Component->GetFName(), FName(TEXT("ParticleSystemComponent0")));
+		EXPECT_EQ(Emitter->GetRootComponent(), Component);
+		EXPECT_TRUE(Component->GetComponentLocation().Equals(FVector(0, 300, 50)));
+
+		Listener->Finished.Reset();
+		Component->OnSystemFinished.AddDynamic(Listener, &UEffectsTestListener::OnParticleFinished);
+		Component->SetTemplate(Spark);
+		Component->ActivateSystem();
+		EXPECT_TRUE(Component->IsActive());
+		World->AdvanceSeconds(DurationOf(false) * 1.2);
+		EXPECT_EQ(Listener->Finished, TArray<UObject*>{Component});
+		Emitter->Destroy();
 	}
 }
 }
