@@ -26,3 +26,14 @@ ASceneTestInstancesActor::ASceneTestInstancesActor(const FObjectInitializer& Obj
 	Instances = CreateDefaultSubobject<UInstancedStaticMeshComponent>(TEXT("Instances"));
 	RootComponent = Instances;
 }
+
+ASceneTestArmPawn::ASceneTestArmPawn(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Root = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	RootComponent = Root;
+	Arm = CreateDefaultSubobject<USpringArmComponent>(TEXT("Arm"));
+	Arm->SetupAttachment(Root);
+	Arm->bUsePawnControlRotation = true;
+	Arm->bDoCollisionTest = false;
+}

@@ -1,12 +1,13 @@
 #pragma once
 
-// Actors for the scene-component suite: a wall to block a spring arm, an actor carrying an arm
-// with a component at its end, and one whose root is an instanced mesh.
+// Actors for the scene-component suite: a wall to block a spring arm, an actor and a pawn carrying
+// an arm, and an actor whose root is an instanced mesh.
 
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
 #include "Components/InstancedStaticMeshComponent.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/SpringArmComponent.h"
 
 #include "SceneComponentsTestTypes.generated.h"
@@ -54,4 +55,20 @@ public:
 
 	UPROPERTY()
 	UInstancedStaticMeshComponent* Instances = nullptr;
+};
+
+// A pawn with a spring arm that follows its controller's view.
+UCLASS()
+class ASceneTestArmPawn : public APawn
+{
+	GENERATED_BODY()
+
+public:
+	ASceneTestArmPawn(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	USceneComponent* Root = nullptr;
+
+	UPROPERTY()
+	USpringArmComponent* Arm = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "Components/PointLightComponent.h"
 #include "Components/SpotLightComponent.h"
 #include "Components/TextRenderComponent.h"
+#include "GameFramework/Controller.h"
 #include "Engine/StaticMesh.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,44 @@ TEST_F(SceneComponentsTest, ASpringArmWithLagTrailsItsOwnerAndCatchesUp)
 		EXPECT_NEAR(Actor->Tip->GetComponentRotation().Yaw, Case.NewRotation.Yaw, 0.1) << Case.Name;
 		Actor->Destroy();
 		World->Step();
+	}
+}
+
+TEST_F(SceneComponentsTest, ASpringArmOnAPawnPointsAlongItsControllersView)
+{
+	ASceneTestArmPawn* Pawn = World->Spawn<ASceneTestArmPawn>(ASceneTestArmPawn::StaticClass(), FTransform(FVector(0, 0, 100)));
+	ASSERT_NE(Pawn, nullptr);
+	USpringArmComponent* Arm = Pawn->Arm;
+	const FRotator View(-30, 45, 0);
+	struct FCase
+	{
+		const char* Name;
+		bool bPossessed;
+		bool bInheritPitch;
+		FRotator ExpectedRotation;
+	};
+	// In order: the pawn is possessed from the second case on.
+	const FCase Cases[] = {
+		{"without a controller: the pawn's own rotation", false, true, FRotator::ZeroRotator},
+		{"the controller's view", true, true, View},
+		{"pitch not inherited", true, false, FRotator(0, 45, 0)},
+	};
+	AController* Controller = nullptr;
+	for (const FCase& Case : Cases)
+	{
+		if (Case.bPossessed && !Controller)
+		{
+			Controller = World->Spawn<AController>(AController::StaticClass());
+			ASSERT_NE(Controller, nullptr);
+			Controller->Possess(Pawn);
+			Controller->SetControlRotation(View);
+		}
+		Arm->bInheritPitch = Case.bInheritPitch;
+		World->Step();
+		EXPECT_TRUE(Arm->GetTargetRotation().Equals(Case.ExpectedRotation, 1e-3)) << Case.Name;
+		const FVector Expected = FVector(0, 0, 100) - Case.ExpectedRotation.Vector() * 300.0;
+		const FVector End = Arm->GetSocketLocation(USpringArmComponent::SocketName);
+		EXPECT_TRUE(End.Equals(Expected, 0.05)) << Case.Name << ": " << ToString(End);
 	}
 }
 
