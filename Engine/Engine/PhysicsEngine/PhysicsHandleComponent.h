@@ -5,6 +5,7 @@
 // each tick at InterpolationSpeed; a soft spring with damping then drives the grabbed point of the
 // body (and, when grabbed with rotation, its orientation) towards the current transform by setting
 // the body's velocity before the physics step, so the body still collides and can be stopped.
+// The handle carries the body's weight: a held body rests at the target, not below it.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
