@@ -1,0 +1,6 @@
+#include "Components/PointLightComponent.h"
+
+UPointLightComponent::UPointLightComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
