@@ -83,7 +83,8 @@ static void BM_JsonPrettyWrite(benchmark::State& State)
 	for (auto _ : State)
 	{
 		FString Out;
-		const double Ns = BenchmarkRatio::TimeNs([&] { FJsonSerializer::Serialize(Object.ToSharedRef(), TJsonWriterFactory<>::Create(&Out)); });
+		auto WriteDocument = [&] { FJsonSerializer::Serialize(Object.ToSharedRef(), TJsonWriterFactory<>::Create(&Out)); };
+		const double Ns = BenchmarkRatio::TimeNs(WriteDocument);
 		Bytes = Out.NumBytes();
 		MegabytesPerSecond.push_back(double(Bytes) / (1024.0 * 1024.0) / (Ns * 1e-9));
 		benchmark::DoNotOptimize(Out);
