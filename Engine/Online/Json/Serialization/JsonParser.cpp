@@ -6,17 +6,22 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace JsonParserPrivate
 {
-// One open object or array: where its members go.
+// One open object or array: where its members go once it closes. Members wait in buffers kept per
+// nesting level and reused, so each container is sized once instead of growing member by member.
 struct FOpenContainer
 {
 	FJsonObject* Object = nullptr;
 	TArray<TSharedPtr<FJsonValue>>* Array = nullptr;
 	FString PendingKey;
 };
+
+using FMemberBuffer = std::vector<std::pair<FString, TSharedPtr<FJsonValue>>>;
+using FElementBuffer = std::vector<TSharedPtr<FJsonValue>>;
 
 class FJsonSaxBuilder : public nlohmann::json_sax<nlohmann::json>
 {
@@ -38,6 +43,10 @@ public:
 			return false;
 		}
 		Stack.push_back(FOpenContainer{Raw, nullptr, FString()});
+		if (MemberBuffers.size() < Stack.size())
+		{
+			MemberBuffers.resize(Stack.size());
+		}
 		return true;
 	}
 	bool key(string_t& Value) override
@@ -47,6 +56,14 @@ public:
 	}
 	bool end_object() override
 	{
+		FMemberBuffer& Members = MemberBuffers[Stack.size() - 1];
+		TMap<FString, TSharedPtr<FJsonValue>>& Values = Stack.back().Object->Values;
+		Values.Reserve(int32(Members.size()));
+		for (auto& [Key, Value] : Members)
+		{
+			Values.Add(MoveTemp(Key), MoveTemp(Value));
+		}
+		Members.clear();
 		Stack.pop_back();
 		return true;
 	}
@@ -59,10 +76,22 @@ public:
 			return false;
 		}
 		Stack.push_back(FOpenContainer{nullptr, Raw, FString()});
+		if (ElementBuffers.size() < Stack.size())
+		{
+			ElementBuffers.resize(Stack.size());
+		}
 		return true;
 	}
 	bool end_array() override
 	{
+		FElementBuffer& Elements = ElementBuffers[Stack.size() - 1];
+		TArray<TSharedPtr<FJsonValue>>& Array = *Stack.back().Array;
+		Array.Reserve(int32(Elements.size()));
+		for (TSharedPtr<FJsonValue>& Element : Elements)
+		{
+			Array.Add(MoveTemp(Element));
+		}
+		Elements.clear();
 		Stack.pop_back();
 		return true;
 	}
@@ -106,16 +135,18 @@ private:
 		FOpenContainer& Top = Stack.back();
 		if (Top.Object)
 		{
-			Top.Object->Values.Add(MoveTemp(Top.PendingKey), TSharedPtr<FJsonValue>(MoveTemp(Value)));
+			MemberBuffers[Stack.size() - 1].emplace_back(MoveTemp(Top.PendingKey), TSharedPtr<FJsonValue>(MoveTemp(Value)));
 		}
 		else
 		{
-			Top.Array->Add(TSharedPtr<FJsonValue>(MoveTemp(Value)));
+			ElementBuffers[Stack.size() - 1].emplace_back(MoveTemp(Value));
 		}
 		return true;
 	}
 
 	std::vector<FOpenContainer> Stack;
+	std::vector<FMemberBuffer> MemberBuffers;
+	std::vector<FElementBuffer> ElementBuffers;
 };
 
 // Line and column (from 1) of the bracket that opens nesting level MaxDepth + 1.
