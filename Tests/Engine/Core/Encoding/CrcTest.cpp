@@ -4,23 +4,27 @@
 
 #include <cstring>
 
-TEST(Crc, MemCrc32MatchesTheStandardCheckValues)
+namespace
 {
-	struct FVector
+	struct FTextVector
 	{
 		const char* Text;
-		uint32 Crc;
+		uint32 Value;
 	};
-	const FVector Vectors[] = {
+}
+
+TEST(Crc, MemCrc32MatchesTheStandardCheckValues)
+{
+	const FTextVector Vectors[] = {
 		{ "", 0u },
 		{ "123456789", 0xCBF43926u },
 		{ "a", 0xE8B7BE43u },
 		{ "The quick brown fox jumps over the lazy dog", 0x414FA339u },
 	};
-	for (const FVector& Vector : Vectors)
+	for (const FTextVector& Vector : Vectors)
 	{
 		SCOPED_TRACE(Vector.Text);
-		EXPECT_EQ(FCrc::MemCrc32(Vector.Text, int32(std::strlen(Vector.Text))), Vector.Crc);
+		EXPECT_EQ(FCrc::MemCrc32(Vector.Text, int32(std::strlen(Vector.Text))), Vector.Value);
 	}
 }
 
@@ -37,12 +41,7 @@ TEST(Crc, MemCrc32ChainsAcrossBlocks)
 
 TEST(Crc, StrihashFoldsOnlyAsciiLettersOverUtf16Units)
 {
-	struct FVector
-	{
-		const char* Text;
-		uint32 Hash;
-	};
-	const FVector Vectors[] = {
+	const FTextVector Vectors[] = {
 		{ "", 0u },
 		{ "abc", 0xC05C9C7Bu },
 		{ "ABC", 0xC05C9C7Bu },
@@ -54,11 +53,11 @@ TEST(Crc, StrihashFoldsOnlyAsciiLettersOverUtf16Units)
 		// Beyond the basic plane a character is its two surrogate units.
 		{ "\xF0\x9F\x98\x80", 0xD126802Au },      // U+1F600
 	};
-	for (const FVector& Vector : Vectors)
+	for (const FTextVector& Vector : Vectors)
 	{
 		SCOPED_TRACE(Vector.Text);
-		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Vector.Text), Vector.Hash);
-		EXPECT_EQ(FCrc::Strihash_DEPRECATED(FString(Vector.Text)), Vector.Hash);
+		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Vector.Text), Vector.Value);
+		EXPECT_EQ(FCrc::Strihash_DEPRECATED(FString(Vector.Text)), Vector.Value);
 	}
 	EXPECT_EQ(FCrc::Strihash_DEPRECATED(static_cast<const TCHAR*>(nullptr)), 0u);
 }
@@ -66,12 +65,7 @@ TEST(Crc, StrihashFoldsOnlyAsciiLettersOverUtf16Units)
 TEST(Crc, StrihashReproducesTheStoryScriptKeys)
 {
 	// Script texts as the story export stores them, with the keys the scripts are compiled under.
-	struct FScript
-	{
-		const char* Text;
-		uint32 Key;
-	};
-	const FScript Scripts[] = {
+	const FTextVector Scripts[] = {
 		{ "Skill.Deduction > 3", 0x7BF017A8u },
 		{ "Skill.Armor >= 4", 0xA589753Du },
 		{ "Skill.Armor>=4", 0xEB3ED7A4u },
@@ -82,14 +76,14 @@ TEST(Crc, StrihashReproducesTheStoryScriptKeys)
 		{ "DLC_L08.PlanExplained", 0xA5DFE49Eu },
 		{ "L17_Prison.MQEndofSectorA=false", 0x8D258DBCu },
 	};
-	for (const FScript& Script : Scripts)
+	for (const FTextVector& Script : Scripts)
 	{
 		SCOPED_TRACE(Script.Text);
 		const FString Text(Script.Text);
-		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Text), Script.Key);
+		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Text), Script.Value);
 		// The case of ASCII letters does not matter; a space does.
-		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Text.ToLower()), Script.Key);
-		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Text.ToUpper()), Script.Key);
-		EXPECT_NE(FCrc::Strihash_DEPRECATED(Text + TEXT(" ")), Script.Key);
+		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Text.ToLower()), Script.Value);
+		EXPECT_EQ(FCrc::Strihash_DEPRECATED(Text.ToUpper()), Script.Value);
+		EXPECT_NE(FCrc::Strihash_DEPRECATED(Text + TEXT(" ")), Script.Value);
 	}
 }
