@@ -3,7 +3,7 @@
 // The NULL service: a platform stand-in on this machine. Each local player has an id, the
 // achievements listed in `[OnlineSubsystemNull] Achievements` keep their progress in memory, and
 // every answer arrives on the game thread in the delivery step of a later frame. Tests steer it
-// through the ...ForTesting calls; ResetForTesting puts everything back.
+// through the ...ForTesting calls; ResetForTesting puts everything back. Game thread only.
 
 #include "OnlineSubsystem/OnlineSubsystem.h"
 

@@ -4,6 +4,7 @@
 #include "HAL/PlatformMisc.h"
 #include "Misc/ConfigCacheIni.h"
 #include "OnlineSubsystem/OnlineSubsystemNull.h"
+#include "GameFramework/Actor.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -292,4 +293,22 @@ TEST_F(OnlineSubsystemNullTest, ConnectionChangesAreAnnouncedWithTheEngineValues
 	EXPECT_EQ(Changes[1].New, EOnlineServerConnectionStatus::Normal);
 	EXPECT_EQ(Service().GetConnectionStatus(), EOnlineServerConnectionStatus::Normal);
 	Service().OnConnectionStatusChanged().Remove(Handle);
+}
+
+TEST_F(OnlineSubsystemNullTest, AnswersSkipListenersThatAreGone)
+{
+	AActor* Listener = World.Spawn<AActor>();
+	ASSERT_NE(Listener, nullptr);
+	int32 Calls = 0;
+	Achievements().QueryAchievements(*Player(), FOnQueryAchievementsCompleteDelegate::CreateWeakLambda(
+		Listener, [&Calls](const FUniqueNetId&, bool) { ++Calls; }));
+	FOnlineAchievementsWriteRef WriteObject = MakeShared<FOnlineAchievementsWrite>();
+	Achievements().WriteAchievements(*Player(), WriteObject, FOnAchievementsWrittenDelegate::CreateWeakLambda(
+		Listener, [&Calls](const FUniqueNetId&, bool) { ++Calls; }));
+	Listener->Destroy();
+	World.Step();
+	EXPECT_EQ(Calls, 0);
+	// The work itself is still done.
+	EXPECT_EQ(WriteObject->WriteState, EOnlineAsyncTaskState::Done);
+	EXPECT_EQ(Service().GetNumPendingCallbacks(), 0);
 }
