@@ -1,11 +1,13 @@
 #include "HAL/PlatformProcess.h"
 
 #include "HAL/Event.h"
+#include "HAL/PlatformMisc.h"
 
 #include <chrono>
 #include <mutex>
 #include <sched.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace PlatformProcessPrivate
@@ -79,4 +81,18 @@ void FPlatformProcess::ReturnSynchEventToPool(FEvent* Event)
 	PlatformProcessPrivate::FEventPool& Pool = PlatformProcessPrivate::GetEventPool();
 	std::lock_guard<std::mutex> Guard(Pool.Mutex);
 	(Event->IsManualReset() ? Pool.ManualResetEvents : Pool.AutoResetEvents).push_back(Event);
+}
+
+FString FPlatformProcess::ComputerName()
+{
+	if (const TOptional<FString> Override = FPlatformMisc::GetPlatformFactOverride(EPlatformFact::ComputerName); Override.IsSet())
+	{
+		return Override.GetValue();
+	}
+	char Name[256] = {};
+	if (gethostname(Name, sizeof(Name) - 1) != 0)
+	{
+		return FString();
+	}
+	return FString(Name);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// Process-wide platform services: sleeping, yielding and the pool of synchronisation events.
+// Process-wide platform services: sleeping, yielding, the pool of synchronisation events and the
+// machine's name.
 
 #include "CoreTypes.h"
+#include "Containers/UnrealString.h"
 #include "HAL/PlatformTLS.h"
 
 class FEvent;
@@ -26,4 +28,7 @@ struct CORE_API FPlatformProcess
 
 	/** Resets the event and keeps it for reuse; the caller must not touch it afterwards. */
 	static void ReturnSynchEventToPool(FEvent* Event);
+
+	/** The machine's host name (EPlatformFact::ComputerName overrides it). */
+	static FString ComputerName();
 };
