@@ -1,6 +1,7 @@
 // Projectile movement in a running world: the launch velocity, flight under scaled gravity,
 // bounces off a floor, the stop below the bounce threshold, a stop at a wall with its hit and
-// the overlaps on the way, homing onto a moving target and a target that is destroyed.
+// the overlaps on the way, homing onto a moving target and a target that is destroyed, and the
+// sweep and simulation switches.
 
 #include "ProjectileTestFixture.h"
 
@@ -330,5 +331,44 @@ TEST_F(ProjectileTest, SubStepsStayWithinTheStepLimits)
 	for (const FCase& Case : Cases)
 	{
 		EXPECT_FLOAT_EQ(Movement.GetSimulationTimeStep(Case.Remaining, Case.Iteration), Case.Expected) << Case.Remaining << " at " << Case.Iteration;
+	}
+}
+
+TEST_F(ProjectileTest, WithoutSweepsItPassesWallsAndWithoutSimulationItStays)
+{
+	AProjectileTestBox* Wall = SpawnBox(FVector(300, 0, 100), FVector(10, 200, 200));
+	struct FCase
+	{
+		const char* Name;
+		bool bSweepCollision;
+		bool bSimulationEnabled;
+		double ExpectedX;
+	};
+	// Two seconds at 1000 cm/s from X = 0.
+	const FCase Cases[] = {
+		{"sweeping stops at the wall", true, true, 285.0},
+		{"not sweeping flies through it", false, true, 2000.0},
+		{"not simulating stays where it is", true, false, 0.0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Listener->Stops.Reset();
+		AProjectileTestBullet* Bullet = SpawnBullet(FTransform(FVector(0, 0, 100)), [&Case](UProjectileMovementComponent& Movement) {
+			Movement.Velocity = FVector(1000, 0, 0);
+			Movement.bInitialVelocityInLocalSpace = false;
+			Movement.ProjectileGravityScale = 0.f;
+			Movement.bSweepCollision = Case.bSweepCollision;
+			Movement.bSimulationEnabled = Case.bSimulationEnabled;
+		});
+		ASSERT_NE(Bullet, nullptr);
+		World->Step(120);
+		EXPECT_NEAR(Bullet->GetActorLocation().X, Case.ExpectedX, 0.5);
+		EXPECT_EQ(Listener->Stops.Num(), Case.ExpectedX == 285.0 ? 1 : 0);
+		if (Listener->Stops.Num() == 1)
+		{
+			EXPECT_EQ(Listener->Stops[0].GetActor(), Wall);
+		}
+		Bullet->Destroy();
 	}
 }
