@@ -11,6 +11,7 @@
 #include "Engine/LatentActionManager.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Kismet/GameplayStaticsMediaHooks.h"
+#include "Kismet/GameplayStaticsTypes.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPtr.h"
 
@@ -161,6 +162,13 @@ public:
 	static void SetBaseSoundMix(const UObject* WorldContextObject, USoundMix* InSoundMix);
 	static void SetSoundMixClassOverride(const UObject* WorldContextObject, USoundMix* InSoundMixModifier, USoundClass* InSoundClass, float Volume = 1.0f, float Pitch = 1.0f, float FadeInTime = 1.0f, bool bApplyToChildren = true);
 	static void ClearSoundMixClassOverride(const UObject* WorldContextObject, USoundMix* InSoundMixModifier, USoundClass* InSoundClass, float FadeOutTime = 1.0f);
+
+	// ---- Projectile paths (bodies in GameplayStaticsProjectile.cpp) ----
+
+	// The ballistic flight of Params' launch, step by step at SimFrequency for MaxSimTime seconds,
+	// swept against the world when asked. True when it hits something; the path then ends at the
+	// hit. A frequency or time of 0 or less gives the start point only.
+	static bool PredictProjectilePath(const UObject* WorldContextObject, const FPredictProjectilePathParams& PredictParams, FPredictProjectilePathResult& PredictResult);
 
 	// Decals live a LifeSpan (0: for ever) and fade as their component says.
 	static UDecalComponent* SpawnDecalAtLocation(const UObject* WorldContextObject, UMaterialInterface* DecalMaterial, FVector DecalSize, FVector Location, FRotator Rotation = FRotator(-90.0, 0.0, 0.0), float LifeSpan = 0.0f);
