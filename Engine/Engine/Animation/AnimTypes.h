@@ -24,6 +24,22 @@ enum class EMontagePlayReturnType : uint8
 	Duration,
 };
 
+// Where an anim instance takes root motion from. Sequences play here through montages, so
+// "everything" and "montages only" extract the same motion; they differ in what the owner asks.
+UENUM(BlueprintType)
+namespace ERootMotionMode
+{
+	enum Type
+	{
+		// The root moves in the pose; nothing is extracted.
+		NoRootMotionExtraction,
+		// Extracted and thrown away.
+		IgnoreRootMotion,
+		RootMotionFromEverything,
+		RootMotionFromMontagesOnly,
+	};
+}
+
 // When a notify of a montage is dispatched: with the others after the update, or at its exact
 // time while the montage advances (so it can jump to a section from there).
 UENUM()

@@ -189,6 +189,16 @@ public:
 				Context.AddError(FString::Printf(TEXT("BoneTracks[%d]"), Index), TEXT("a bone track needs a BoneName"));
 			}
 		}
+		for (int32 Index = Asset->RootMotionKeys.Num() - 1; Index >= 0; --Index)
+		{
+			const float Time = Asset->RootMotionKeys[Index].Time;
+			if (Time < 0.f || Time > Asset->SequenceLength)
+			{
+				Context.AddError(FString::Printf(TEXT("RootMotionKeys[%d]"), Index),
+					FString::Printf(TEXT("time %g lies outside the animation (0 to %g); left out"), Time, Asset->SequenceLength));
+				Asset->RootMotionKeys.RemoveAt(Index);
+			}
+		}
 		Asset->SortKeys();
 		if (const FContentValue* Notifies = Document.Find(TEXT("Notifies")))
 		{
