@@ -137,7 +137,7 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds, bool /*bNeedsValidRootMo
 
 	if (RootMotionMode == ERootMotionMode::IgnoreRootMotion)
 	{
-		// The root stays where the montage put it in the pose; nobody moves the owner.
+		// Nobody is to move the owner by it.
 		ExtractedRootMotion.Clear();
 	}
 

@@ -31,9 +31,9 @@ namespace ERootMotionMode
 {
 	enum Type
 	{
-		// The root moves in the pose; nothing is extracted.
+		// Nothing is extracted and nothing plays as root motion.
 		NoRootMotionExtraction,
-		// Extracted and thrown away.
+		// Extracted and thrown away: the owner stays put.
 		IgnoreRootMotion,
 		RootMotionFromEverything,
 		RootMotionFromMontagesOnly,
