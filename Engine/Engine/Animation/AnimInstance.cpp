@@ -117,6 +117,9 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds, bool /*bNeedsValidRootMo
 		int32 InstanceID = INDEX_NONE;
 	};
 	TArray<FInstanceNotify> AllReached;
+	// Only one play moves the root: the root-motion play as the update begins.
+	ExtractedRootMotion.Clear();
+	const FAnimMontageInstance* RootMotionInstance = GetRootMotionMontageInstance();
 	for (FAnimMontageInstance* Instance : Instances)
 	{
 		if (Instance->IsTerminated())
@@ -125,11 +128,17 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds, bool /*bNeedsValidRootMo
 		}
 		Reached.Reset();
 		const int32 InstanceID = Instance->GetInstanceID();
-		Instance->Advance(DeltaSeconds, Reached);
+		Instance->Advance(DeltaSeconds, Reached, Instance == RootMotionInstance ? &ExtractedRootMotion : nullptr);
 		for (const FAnimMontageInstance::FReachedNotify& Each : Reached)
 		{
 			AllReached.Add({Each, InstanceID});
 		}
+	}
+
+	if (RootMotionMode == ERootMotionMode::IgnoreRootMotion)
+	{
+		// Nobody is to move the owner by it.
+		ExtractedRootMotion.Clear();
 	}
 
 	// Notify states no longer reached end first, then new states begin and notifies fire in the
@@ -795,4 +804,47 @@ void UAnimInstance::SavePoseSnapshot(FName SnapshotName)
 const FPoseSnapshot* UAnimInstance::GetPoseSnapshot(FName SnapshotName) const
 {
 	return PoseSnapshots.Find(SnapshotName);
+}
+
+// ---- Root motion ----
+
+FAnimMontageInstance* UAnimInstance::GetRootMotionMontageInstance() const
+{
+	if (RootMotionMode == ERootMotionMode::NoRootMotionExtraction)
+	{
+		return nullptr;
+	}
+	// A play blending out keeps moving the root until a newer root-motion play takes over.
+	FAnimMontageInstance* BlendingOut = nullptr;
+	for (int32 Index = MontageInstances.Num() - 1; Index >= 0; --Index)
+	{
+		FAnimMontageInstance* Instance = MontageInstances[Index];
+		if (!Instance->IsValid() || Instance->IsTerminated() || !Instance->Montage->HasRootMotion())
+		{
+			continue;
+		}
+		if (Instance->IsActive())
+		{
+			return Instance;
+		}
+		BlendingOut = BlendingOut ? BlendingOut : Instance;
+	}
+	return BlendingOut;
+}
+
+bool UAnimInstance::IsPlayingRootMotion() const
+{
+	const bool bHandsOn = RootMotionMode == ERootMotionMode::RootMotionFromMontagesOnly || RootMotionMode == ERootMotionMode::RootMotionFromEverything;
+	return bHandsOn && GetRootMotionMontageInstance() != nullptr;
+}
+
+FRootMotionMovementParams UAnimInstance::ConsumeExtractedRootMotion(float Alpha)
+{
+	// Below this an alpha moves nothing anyone could see.
+	constexpr float ZeroAlpha = 0.00001f;
+	if (Alpha < ZeroAlpha)
+	{
+		return FRootMotionMovementParams();
+	}
+	return ExtractedRootMotion.ConsumeRootMotion(Alpha);
 }

@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Animation/AnimTypes.h"
+#include "Animation/RootMotionMovementParams.h"
 #include "Delegates/DelegateCombinations.h"
 #include "UObject/Object.h"
 #include "UObject/ScriptDelegates.h"
@@ -187,6 +188,25 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Animation|Montage")
 	FPlayMontageAnimNotifyDelegate OnPlayMontageNotifyEnd;
 
+	// ---- Root motion ----
+
+	// Each update extracts the root motion of the root-motion montage play (see
+	// GetRootMotionMontageInstance) over the stretch it moved, unless the mode says otherwise.
+	UFUNCTION(BlueprintCallable, Category = "Animation|RootMotion")
+	void SetRootMotionMode(TEnumAsByte<ERootMotionMode::Type> Value) { RootMotionMode = Value; }
+	ERootMotionMode::Type GetRootMotionMode() const { return RootMotionMode; }
+	// The most recent play whose montage has root motion, one that is not blending out first; null
+	// in a mode that extracts nothing.
+	FAnimMontageInstance* GetRootMotionMontageInstance() const;
+	// A root-motion montage plays and the mode hands its motion on.
+	bool IsPlayingRootMotion() const;
+	// Takes Alpha of what the last update extracted (nothing below a tiny alpha); the rest stays
+	// until the next update replaces it.
+	FRootMotionMovementParams ConsumeExtractedRootMotion(float Alpha);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "RootMotion")
+	TEnumAsByte<ERootMotionMode::Type> RootMotionMode = ERootMotionMode::RootMotionFromMontagesOnly;
+
 	// ---- Curves ----
 
 	// The curve's value after the last update; 0 when no playing animation has it.
@@ -253,6 +273,8 @@ private:
 	TMap<FName, float> CurveValues;
 	TMap<FName, float> PendingCodeCurves;
 	TMap<FName, FPoseSnapshot> PoseSnapshots;
+	// Root motion of the last update, until consumed.
+	FRootMotionMovementParams ExtractedRootMotion;
 	// Inside an update or a montage call: events wait until the outermost one finishes.
 	int32 BusyDepth = 0;
 	bool bDispatchingEvents = false;

@@ -150,6 +150,103 @@ bool UAnimMontage::GetBoneRotation(FName BoneName, float Time, FQuat& OutRotatio
 	return Segment && Segment->AnimReference->GetBoneRotation(BoneName, Segment->ConvertTrackPosToAnimPos(Time), OutRotation);
 }
 
+// ---- Root motion ----
+
+namespace AnimMontagePrivate
+{
+// The segment's root motion between two track positions: one range per loop crossed, each mapped
+// to the animation's own time (reversed for a negative play rate).
+void ExtractSegmentRootMotion(const FAnimSegment& Segment, float StartTrackPosition, float EndTrackPosition, FRootMotionMovementParams& OutRootMotion)
+{
+	const float PartLength = FMath::Max(0.f, Segment.AnimEndTime - Segment.AnimStartTime);
+	const float Rate = FMath::Abs(Segment.AnimPlayRate);
+	if (!Segment.AnimReference || !Segment.AnimReference->HasRootMotion() || PartLength <= UE_SMALL_NUMBER || Rate <= UE_SMALL_NUMBER)
+	{
+		return;
+	}
+	const float LoopLength = PartLength / Rate;
+	const int32 NumLoops = FMath::Max(1, Segment.LoopingCount);
+	const float From = FMath::Clamp(StartTrackPosition - Segment.StartPos, 0.f, Segment.GetLength());
+	const float To = FMath::Clamp(EndTrackPosition - Segment.StartPos, 0.f, Segment.GetLength());
+	if (From == To)
+	{
+		return;
+	}
+	const bool bForward = To > From;
+	auto ToAnimTime = [&](float Local, int32 Loop)
+	{
+		const float Offset = FMath::Clamp(Local - float(Loop) * LoopLength, 0.f, LoopLength) * Rate;
+		return Segment.AnimPlayRate >= 0.f ? Segment.AnimStartTime + Offset : Segment.AnimEndTime - Offset;
+	};
+	// The loop holding a local position; a position on a boundary belongs to the loop the move is in.
+	auto LoopOf = [&](float Local, bool bMovingForward)
+	{
+		const float Scaled = Local / LoopLength;
+		int32 Loop = bMovingForward ? FMath::FloorToInt(Scaled) : FMath::CeilToInt(Scaled) - 1;
+		return FMath::Clamp(Loop, 0, NumLoops - 1);
+	};
+	const int32 FirstLoop = LoopOf(From, bForward);
+	const int32 LastLoop = LoopOf(To, !bForward);
+	for (int32 Loop = FirstLoop; bForward ? Loop <= LastLoop : Loop >= LastLoop; Loop += bForward ? 1 : -1)
+	{
+		const float LoopStart = float(Loop) * LoopLength;
+		const float PieceFrom = Loop == FirstLoop ? From : (bForward ? LoopStart : LoopStart + LoopLength);
+		const float PieceTo = Loop == LastLoop ? To : (bForward ? LoopStart + LoopLength : LoopStart);
+		OutRootMotion.Accumulate(Segment.AnimReference->ExtractRootMotionFromRange(ToAnimTime(PieceFrom, Loop), ToAnimTime(PieceTo, Loop)));
+	}
+}
+}
+
+bool UAnimMontage::HasRootMotion() const
+{
+	if (SlotAnimTracks.Num() == 0)
+	{
+		return false;
+	}
+	for (const FAnimSegment& Segment : SlotAnimTracks[0].AnimTrack.AnimSegments)
+	{
+		if (Segment.AnimReference && Segment.AnimReference->HasRootMotion())
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+FTransform UAnimMontage::ExtractRootMotionFromTrackRange(float StartTrackPosition, float EndTrackPosition) const
+{
+	FRootMotionMovementParams Gathered;
+	if (SlotAnimTracks.Num() > 0 && StartTrackPosition != EndTrackPosition)
+	{
+		// Segments in the order the play meets them.
+		const TArray<FAnimSegment>& Segments = SlotAnimTracks[0].AnimTrack.AnimSegments;
+		TArray<int32> Order;
+		for (int32 Index = 0; Index < Segments.Num(); ++Index)
+		{
+			Order.Add(Index);
+		}
+		const bool bForward = EndTrackPosition > StartTrackPosition;
+		Order.StableSort([&Segments, bForward](int32 A, int32 B)
+			{ return bForward ? Segments[A].StartPos < Segments[B].StartPos : Segments[A].StartPos > Segments[B].StartPos; });
+		const float Low = FMath::Min(StartTrackPosition, EndTrackPosition);
+		const float High = FMath::Max(StartTrackPosition, EndTrackPosition);
+		for (const int32 Index : Order)
+		{
+			const FAnimSegment& Segment = Segments[Index];
+			if (Segment.GetEndPos() > Low && Segment.StartPos < High)
+			{
+				AnimMontagePrivate::ExtractSegmentRootMotion(Segment, StartTrackPosition, EndTrackPosition, Gathered);
+			}
+		}
+	}
+	return Gathered.HasRootMotion() ? Gathered.GetRootMotionTransform() : FTransform::Identity;
+}
+
+FTransform UAnimMontage::ExtractRootMotionFromRange(float StartTime, float EndTime) const
+{
+	return ExtractRootMotionFromTrackRange(StartTime, EndTime);
+}
+
 // ---- FAnimMontageInstance ----
 
 FAnimMontageInstance::FAnimMontageInstance(UAnimInstance* InAnimInstance)
@@ -441,7 +538,7 @@ bool FAnimMontageInstance::FindBranchingPoint(float From, float To, bool bInclus
 	return OutNotify || OutPoint;
 }
 
-void FAnimMontageInstance::Advance(float DeltaSeconds, TArray<FReachedNotify>& OutNotifies)
+void FAnimMontageInstance::Advance(float DeltaSeconds, TArray<FReachedNotify>& OutNotifies, FRootMotionMovementParams* OutRootMotion)
 {
 	if (!Montage || bTerminated)
 	{
@@ -475,6 +572,10 @@ void FAnimMontageInstance::Advance(float DeltaSeconds, TArray<FReachedNotify>& O
 				bReachesBoundary = false;
 			}
 			CollectRange(Position, Target, bPositionJustSet, OutNotifies);
+			if (OutRootMotion && Target != Position)
+			{
+				OutRootMotion->Accumulate(Montage->ExtractRootMotionFromTrackRange(Position, Target));
+			}
 			Remaining -= Target - Position;
 			Position = Target;
 			bPositionJustSet = false;

@@ -8,6 +8,7 @@
 #include "AlphaBlend.h"
 #include "Animation/AnimCompositeBase.h"
 #include "Animation/AnimInstance.h"
+#include "Animation/RootMotionMovementParams.h"
 
 #include "AnimMontage.generated.h"
 
@@ -83,6 +84,16 @@ public:
 	void EvaluateCurveData(TMap<FName, float>& OutCurves, float CurrentTime, float Weight = 1.f) const override;
 	bool GetBoneRotation(FName BoneName, float Time, FQuat& OutRotation) const override;
 
+	// ---- Root motion ----
+
+	// Whether an animation of the first slot track moves its root.
+	bool HasRootMotion() const override;
+	// The root's movement between two montage positions (backwards when the end comes first),
+	// through the first slot track's segments, their play rates and loops, in the root's frame at
+	// the start. Identity for a montage without root motion.
+	FTransform ExtractRootMotionFromTrackRange(float StartTrackPosition, float EndTrackPosition) const;
+	FTransform ExtractRootMotionFromRange(float StartTime, float EndTime) const override;
+
 	UPROPERTY(EditAnywhere, Category = "BlendOption")
 	FAlphaBlend BlendIn;
 
@@ -153,7 +164,8 @@ struct FAnimMontageInstance
 	// Moves the play by DeltaSeconds of real time through sections (branching points fire on the
 	// way), adds the notifies and notify-state windows met in the order reached, starts the auto
 	// blend out, then moves the weight (ending the play once blended out).
-	void Advance(float DeltaSeconds, TArray<FReachedNotify>& OutNotifies);
+	// With OutRootMotion, the root motion of every stretch moved is added to it.
+	void Advance(float DeltaSeconds, TArray<FReachedNotify>& OutNotifies, FRootMotionMovementParams* OutRootMotion = nullptr);
 
 	// Seconds of real time left to the end of the section chain; negative when it loops forever.
 	float GetTimeToEnd() const;

@@ -1,7 +1,8 @@
 #pragma once
 
 // UAnimSequence: keyed bone rotations over time (sampled with shortest-path interpolation between
-// keys, held before the first and after the last) plus the base's notifies and curves.
+// keys, held before the first and after the last) plus the base's notifies and curves, and
+// optionally a root-motion track: where the root stands and which way it faces over time.
 
 #include "CoreMinimal.h"
 #include "Animation/AnimSequenceBase.h"
@@ -35,6 +36,24 @@ struct FAnimBoneTrack
 	TArray<FAnimRotationKey> Keys;
 };
 
+// Where the root stands (mesh space) and its yaw in degrees at a time. Keys are interpolated
+// linearly, yaw included, so a key of 180 after one of 0 is a half turn to the right and -180 one
+// to the left.
+USTRUCT(BlueprintType)
+struct FAnimRootMotionKey
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, Category = "Key")
+	float Time = 0.f;
+
+	UPROPERTY(EditAnywhere, Category = "Key")
+	FVector Translation = FVector::ZeroVector;
+
+	UPROPERTY(EditAnywhere, Category = "Key")
+	float Yaw = 0.f;
+};
+
 UCLASS(BlueprintType)
 class UAnimSequence : public UAnimSequenceBase
 {
@@ -48,6 +67,12 @@ public:
 	// Sorts each track's keys by time.
 	void SortKeys();
 
+	// Root motion: present when the track has keys.
+	bool HasRootMotion() const override { return RootMotionKeys.Num() > 0; }
+	FTransform ExtractRootMotionFromRange(float StartTime, float EndTime) const override;
+	// The root's transform at the time (held before the first key and after the last).
+	FTransform GetRootTransform(float Time) const;
+
 	int32 GetNumberOfSampledKeys() const;
 	float GetSamplingFrameRate() const { return FrameRate; }
 
@@ -57,4 +82,8 @@ public:
 
 	UPROPERTY(EditAnywhere, Category = "Animation")
 	TArray<FAnimBoneTrack> BoneTracks;
+
+	// In time order (SortKeys keeps them so).
+	UPROPERTY(EditAnywhere, Category = "RootMotion")
+	TArray<FAnimRootMotionKey> RootMotionKeys;
 };

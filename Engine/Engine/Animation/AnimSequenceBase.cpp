@@ -1,5 +1,7 @@
 #include "Animation/AnimSequenceBase.h"
 
+#include "Animation/RootMotionMovementParams.h"
+
 #include "Algo/Sort.h"
 
 float UAnimSequenceBase::GetRateScaledLength() const
@@ -56,4 +58,41 @@ void UAnimSequenceBase::EvaluateCurveData(TMap<FName, float>& OutCurves, float C
 bool UAnimSequenceBase::GetBoneRotation(FName /*BoneName*/, float /*Time*/, FQuat& /*OutRotation*/) const
 {
 	return false;
+}
+
+FTransform UAnimSequenceBase::ExtractRootMotion(float StartTime, float DeltaTime, bool bAllowLooping) const
+{
+	const float Length = GetPlayLength();
+	if (!HasRootMotion() || Length <= UE_SMALL_NUMBER || FMath::Abs(DeltaTime) <= UE_SMALL_NUMBER)
+	{
+		return FTransform::Identity;
+	}
+	FRootMotionMovementParams Gathered;
+	float Time = FMath::Clamp(StartTime, 0.f, Length);
+	float Left = DeltaTime;
+	// A long step wraps once per length; the bound only guards against absurd steps.
+	const int32 MaxWraps = FMath::Min(1024, FMath::CeilToInt(FMath::Abs(DeltaTime) / Length) + 1);
+	for (int32 Wrap = 0; Wrap <= MaxWraps && FMath::Abs(Left) > UE_SMALL_NUMBER; ++Wrap)
+	{
+		const float Target = Time + Left;
+		if (Target >= 0.f && Target <= Length)
+		{
+			Gathered.Accumulate(ExtractRootMotionFromRange(Time, Target));
+			break;
+		}
+		const float Edge = Target > Length ? Length : 0.f;
+		Gathered.Accumulate(ExtractRootMotionFromRange(Time, Edge));
+		if (!bAllowLooping)
+		{
+			break;
+		}
+		Left -= Edge - Time;
+		Time = Edge == Length ? 0.f : Length;
+	}
+	return Gathered.HasRootMotion() ? Gathered.GetRootMotionTransform() : FTransform::Identity;
+}
+
+FTransform UAnimSequenceBase::ExtractRootMotionFromRange(float /*StartTime*/, float /*EndTime*/) const
+{
+	return FTransform::Identity;
 }

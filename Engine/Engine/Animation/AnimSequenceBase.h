@@ -32,6 +32,16 @@ public:
 	// The bone's local rotation at the time; false when this animation does not move it.
 	virtual bool GetBoneRotation(FName BoneName, float Time, FQuat& OutRotation) const;
 
+	// ---- Root motion ----
+
+	// Whether the animation moves its root (a base timeline does not).
+	virtual bool HasRootMotion() const { return false; }
+	// The root's movement from StartTime over DeltaTime (negative plays backwards), in the root's
+	// frame at StartTime. With bAllowLooping the play wraps at the ends; without, it stops there.
+	virtual FTransform ExtractRootMotion(float StartTime, float DeltaTime, bool bAllowLooping) const;
+	// The root's movement from StartTime to EndTime without wrapping, in its frame at StartTime.
+	virtual FTransform ExtractRootMotionFromRange(float StartTime, float EndTime) const;
+
 	UPROPERTY(EditAnywhere, Category = "Animation")
 	float SequenceLength = 0.f;
 

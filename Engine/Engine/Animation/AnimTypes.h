@@ -24,6 +24,22 @@ enum class EMontagePlayReturnType : uint8
 	Duration,
 };
 
+// Where an anim instance takes root motion from. Sequences play here through montages, so
+// "everything" and "montages only" extract the same motion; they differ in what the owner asks.
+UENUM(BlueprintType)
+namespace ERootMotionMode
+{
+	enum Type
+	{
+		// Nothing is extracted and nothing plays as root motion.
+		NoRootMotionExtraction,
+		// Extracted and thrown away: the owner stays put.
+		IgnoreRootMotion,
+		RootMotionFromEverything,
+		RootMotionFromMontagesOnly,
+	};
+}
+
 // When a notify of a montage is dispatched: with the others after the update, or at its exact
 // time while the montage advances (so it can jump to a section from there).
 UENUM()

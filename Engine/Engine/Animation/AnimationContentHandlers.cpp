@@ -1,12 +1,14 @@
 // Content kinds of animation assets:
 //   {"Type": "AnimSequence", "SequenceLength": 1.2, "BoneTracks": [...], "Curves": [...], "Notifies": [...]}
 //   {"Type": "AnimMontage", "SlotAnimTracks": [...], "CompositeSections": [...], "BlendIn": 0.2, "Notifies": [...]}
+//   {"Type": "BlendSpace" or "BlendSpace1D", "BlendParameters": [...], "SampleData": [...]}
 // See docs/CONTENT.md for every field.
 
 #include "AnimNotifies/AnimNotify.h"
 #include "AnimNotifies/AnimNotifyState.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
+#include "Animation/BlendSpace1D.h"
 #include "Content/ContentAssetHandler.h"
 #include "Content/ContentPropertyWriter.h"
 #include "Content/ContentValue.h"
@@ -189,6 +191,16 @@ public:
 				Context.AddError(FString::Printf(TEXT("BoneTracks[%d]"), Index), TEXT("a bone track needs a BoneName"));
 			}
 		}
+		for (int32 Index = Asset->RootMotionKeys.Num() - 1; Index >= 0; --Index)
+		{
+			const float Time = Asset->RootMotionKeys[Index].Time;
+			if (Time < 0.f || Time > Asset->SequenceLength)
+			{
+				Context.AddError(FString::Printf(TEXT("RootMotionKeys[%d]"), Index),
+					FString::Printf(TEXT("time %g lies outside the animation (0 to %g); left out"), Time, Asset->SequenceLength));
+				Asset->RootMotionKeys.RemoveAt(Index);
+			}
+		}
 		Asset->SortKeys();
 		if (const FContentValue* Notifies = Document.Find(TEXT("Notifies")))
 		{
@@ -327,11 +339,98 @@ private:
 	}
 };
 
+// {"Type": "BlendSpace", "BlendParameters": [{"DisplayName": "Direction", "Min": -180, "Max": 180, "GridNum": 4}, {...}],
+//  "SampleData": [{"Animation": "/Game/.../A_Walk_Fwd", "SampleValue": [0, 300]}]}; "BlendSpace1D" has one axis and
+// samples at [X].
+template<class TBlendSpace>
+class TBlendSpaceContentHandler : public IContentAssetHandler
+{
+public:
+	UObject* BuildAsset(FContentLoadContext& Context, const FContentValue& Document) override
+	{
+		TBlendSpace* Asset = NewObject<TBlendSpace>(Context.GetPackage(), FName(*Context.GetAssetName()), RF_Public | RF_Standalone);
+		FContentPropertyWriter(Context).ApplyToObject(Asset, Document, FString(), {TEXT("Type")});
+		CheckAxes(Context, *Asset);
+		CheckSamples(Context, *Asset);
+		return Asset;
+	}
+
+	FString GetAssetClassPath(const FContentValue& /*Document*/) const override
+	{
+		return TBlendSpace::StaticClass()->GetPathName();
+	}
+
+private:
+	static void CheckAxes(FContentLoadContext& Context, UBlendSpace& Asset)
+	{
+		const int32 NumAxes = Asset.GetNumAxes();
+		if (Asset.BlendParameters.Num() != NumAxes)
+		{
+			Context.AddError(TEXT("BlendParameters"), FString::Printf(TEXT("this blend space has %d axes, %d are given"), NumAxes, Asset.BlendParameters.Num()));
+			Asset.BlendParameters.SetNum(NumAxes);
+		}
+		for (int32 Index = 0; Index < NumAxes; ++Index)
+		{
+			FBlendParameter& Axis = Asset.BlendParameters[Index];
+			const FString Path = FString::Printf(TEXT("BlendParameters[%d]"), Index);
+			if (!(Axis.Min < Axis.Max))
+			{
+				Context.AddError(Path, FString::Printf(TEXT("Min (%g) must lie below Max (%g); the axis is 0 to 100"), Axis.Min, Axis.Max));
+				Axis.Min = 0.f;
+				Axis.Max = 100.f;
+			}
+			if (Axis.GridNum < 1)
+			{
+				Context.AddError(Path + TEXT(".GridNum"), FString::Printf(TEXT("expected at least one grid cell, got %d; 1 is used"), Axis.GridNum));
+				Axis.GridNum = 1;
+			}
+		}
+	}
+
+	// Samples need an animation, lie inside the axes (clamped there) and do not share a point.
+	static void CheckSamples(FContentLoadContext& Context, UBlendSpace& Asset)
+	{
+		TArray<FBlendSample> Kept;
+		for (int32 Index = 0; Index < Asset.SampleData.Num(); ++Index)
+		{
+			FBlendSample Sample = Asset.SampleData[Index];
+			const FString Path = FString::Printf(TEXT("SampleData[%d]"), Index);
+			if (!Sample.Animation)
+			{
+				Context.AddError(Path, TEXT("a sample needs an Animation; left out"));
+				continue;
+			}
+			FVector Clamped = FVector::ZeroVector;
+			for (int32 Axis = 0; Axis < Asset.GetNumAxes(); ++Axis)
+			{
+				const FBlendParameter& Parameter = Asset.GetBlendParameter(Axis);
+				Clamped[Axis] = FMath::Clamp(Sample.SampleValue[Axis], double(Parameter.Min), double(Parameter.Max));
+			}
+			if (!Clamped.Equals(Sample.SampleValue))
+			{
+				Context.AddError(Path + TEXT(".SampleValue"), FString::Printf(TEXT("(%g, %g) lies outside the axes; moved to (%g, %g)"),
+					Sample.SampleValue.X, Sample.SampleValue.Y, Clamped.X, Clamped.Y));
+				Sample.SampleValue = Clamped;
+			}
+			const bool bTaken = Kept.ContainsByPredicate([&Sample](const FBlendSample& Other) { return Other.SampleValue.Equals(Sample.SampleValue); });
+			if (bTaken)
+			{
+				Context.AddError(Path, TEXT("another sample stands at this point; left out"));
+				continue;
+			}
+			Kept.Add(Sample);
+		}
+		Asset.SampleData = MoveTemp(Kept);
+	}
+};
+
 // Registered when the module is linked in.
 const bool bHandlersRegistered = []()
 {
 	FContentAssetTypeRegistry::Get().RegisterHandler(FName(TEXT("AnimSequence")), MakeShared<FAnimSequenceContentHandler>());
 	FContentAssetTypeRegistry::Get().RegisterHandler(FName(TEXT("AnimMontage")), MakeShared<FAnimMontageContentHandler>());
+	FContentAssetTypeRegistry::Get().RegisterHandler(FName(TEXT("BlendSpace")), MakeShared<TBlendSpaceContentHandler<UBlendSpace>>());
+	FContentAssetTypeRegistry::Get().RegisterHandler(FName(TEXT("BlendSpace1D")), MakeShared<TBlendSpaceContentHandler<UBlendSpace1D>>());
 	return true;
 }();
 }

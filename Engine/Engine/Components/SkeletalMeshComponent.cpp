@@ -767,3 +767,29 @@ void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType,
 		RefreshBoneTransforms();
 	}
 }
+
+// ---- Root motion ----
+
+bool USkeletalMeshComponent::IsPlayingRootMotion() const
+{
+	return AnimScriptInstance && AnimScriptInstance->IsPlayingRootMotion();
+}
+
+bool USkeletalMeshComponent::IsPlayingRootMotionFromEverything() const
+{
+	return IsPlayingRootMotion() && AnimScriptInstance->GetRootMotionMode() == ERootMotionMode::RootMotionFromEverything;
+}
+
+FTransform USkeletalMeshComponent::ConvertLocalRootMotionToWorld(const FTransform& InTransform) const
+{
+	const FTransform MeshToWorld = GetComponentTransform();
+	const AActor* Owner = GetOwner();
+	const FTransform ActorToWorld = Owner ? Owner->GetActorTransform() : MeshToWorld;
+	// The mesh takes the step in its own frame; the actor follows, keeping its place relative to it.
+	const FTransform ActorToMesh = ActorToWorld.GetRelativeTransform(MeshToWorld);
+	const FTransform NewMeshToWorld = InTransform * MeshToWorld;
+	const FTransform NewActorToWorld = ActorToMesh * NewMeshToWorld;
+	const FVector DeltaTranslation = NewActorToWorld.GetTranslation() - ActorToWorld.GetTranslation();
+	const FQuat DeltaRotation = NewMeshToWorld.GetRotation() * MeshToWorld.GetRotation().Inverse();
+	return FTransform(DeltaRotation.GetNormalized(), DeltaTranslation);
+}

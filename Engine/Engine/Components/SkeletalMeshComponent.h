@@ -120,6 +120,15 @@ public:
 	// Evaluates the anim instance over the reference pose, blends in physics and rebuilds the pose.
 	void RefreshBoneTransforms() override;
 
+	// ---- Root motion ----
+
+	// The anim instance plays a root-motion montage and hands its motion on.
+	bool IsPlayingRootMotion() const;
+	bool IsPlayingRootMotionFromEverything() const;
+	// A root-motion step in this mesh's space as a world step of the owner: the translation the
+	// actor makes (keeping its place relative to the mesh) and its change of rotation; scale 1.
+	FTransform ConvertLocalRootMotionToWorld(const FTransform& InTransform) const;
+
 	// ---- Morph targets ----
 
 	void SetMorphTarget(FName MorphTargetName, float Value, bool bRemoveZeroWeight = true);

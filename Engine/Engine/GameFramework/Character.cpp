@@ -308,3 +308,8 @@ UAnimMontage* ACharacter::GetCurrentMontage() const
 	const UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;
 	return AnimInstance ? AnimInstance->GetCurrentActiveMontage() : nullptr;
 }
+
+bool ACharacter::IsPlayingRootMotion() const
+{
+	return Mesh && Mesh->IsPlayingRootMotion();
+}

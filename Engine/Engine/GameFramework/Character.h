@@ -45,6 +45,12 @@ public:
 	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
 	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
 
+	// ---- Root motion ----
+
+	// The mesh plays a root-motion montage that moves this character.
+	UFUNCTION(BlueprintCallable, Category = "Animation")
+	bool IsPlayingRootMotion() const;
+
 	// ---- Jump ----
 
 	UFUNCTION(BlueprintCallable, Category = "Character")

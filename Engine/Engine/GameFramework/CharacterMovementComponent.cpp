@@ -3,6 +3,8 @@
 #include "AI/Navigation/PathFollowingAgentInterface.h"
 #include "CollisionQueryParams.h"
 #include "CollisionShape.h"
+#include "Animation/AnimInstance.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/HitResult.h"
@@ -915,9 +917,11 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 
 	CharacterOwner->ClearJumpInput(DeltaTime);
 
+	TakeAnimRootMotion(DeltaTime);
 	StartNewPhysics(DeltaTime, 0);
 	if (!HasValidData())
 	{
+		RootMotionParams.Clear();
 		return;
 	}
 	// A mode change may have made the crouch impossible.
@@ -925,7 +929,15 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 	{
 		UnCrouch(false);
 	}
-	PhysicsRotation(DeltaTime);
+	if (HasAnimRootMotion())
+	{
+		// The animation turns the character; facing rules wait until it is over.
+		ApplyAnimRootMotionRotation();
+	}
+	else
+	{
+		PhysicsRotation(DeltaTime);
+	}
 
 	// Path following asks again every frame.
 	LastUpdateRequestedVelocity = bHasRequestedVelocity ? RequestedVelocity : FVector::ZeroVector;
@@ -935,6 +947,42 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 	UpdateComponentVelocity();
 	LastUpdateLocation = UpdatedComponent ? UpdatedComponent->GetComponentLocation() : FVector::ZeroVector;
 	LastUpdateVelocity = Velocity;
+	RootMotionParams.Clear();
+}
+
+void UCharacterMovementComponent::TakeAnimRootMotion(float DeltaTime)
+{
+	RootMotionParams.Clear();
+	USkeletalMeshComponent* Mesh = CharacterOwner ? CharacterOwner->GetMesh() : nullptr;
+	UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;
+	if (!AnimInstance)
+	{
+		return;
+	}
+	// The last update's motion is taken even when its montage ended in that update.
+	const FRootMotionMovementParams Extracted = AnimInstance->ConsumeExtractedRootMotion(1.f);
+	if (!Extracted.HasRootMotion())
+	{
+		return;
+	}
+	RootMotionParams.Set(Mesh->ConvertLocalRootMotionToWorld(Extracted.GetRootMotionTransform()));
+	AnimRootMotionVelocity = RootMotionParams.GetRootMotionTransform().GetTranslation() / double(DeltaTime);
+	if (IsFalling())
+	{
+		AnimRootMotionVelocity.Z = Velocity.Z;
+	}
+	Velocity = AnimRootMotionVelocity;
+}
+
+void UCharacterMovementComponent::ApplyAnimRootMotionRotation()
+{
+	const FQuat DeltaRotation = RootMotionParams.GetRootMotionTransform().GetRotation();
+	if (!UpdatedComponent || DeltaRotation.IsIdentity(UE_KINDA_SMALL_NUMBER))
+	{
+		return;
+	}
+	const FQuat NewRotation = DeltaRotation * UpdatedComponent->GetComponentQuat();
+	MoveUpdatedComponent(FVector::ZeroVector, NewRotation, true);
 }
 
 void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterations)
@@ -980,7 +1028,8 @@ void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterati
 void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration)
 {
 	using namespace CharacterMovementComponentPrivate;
-	if (!HasValidData() || DeltaTime < MinTickTime)
+	// Root motion has set the velocity for this update.
+	if (!HasValidData() || HasAnimRootMotion() || DeltaTime < MinTickTime)
 	{
 		return;
 	}

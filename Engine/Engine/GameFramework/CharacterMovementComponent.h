@@ -8,6 +8,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/Navigation/NavigationTypes.h"
+#include "Animation/RootMotionMovementParams.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "GameFramework/PawnMovementComponent.h"
@@ -490,6 +491,24 @@ public:
 	virtual FRotator GetDeltaRotation(float DeltaTime) const;
 	// Physics time step for the given remaining time and iteration.
 	float GetSimulationTimeStep(float RemainingTime, int32 Iterations) const;
+
+	// ---- Root motion ----
+
+	// Root motion is moving the character in this update (velocity and rotation come from it).
+	bool HasAnimRootMotion() const { return RootMotionParams.HasRootMotion(); }
+	// Takes what the mesh's anim instance extracted in its last update, in world space; the
+	// velocity becomes its translation over the frame (falling keeps gravity's vertical speed).
+	virtual void TakeAnimRootMotion(float DeltaTime);
+	// After the move: the root motion's turn, swept like any rotation change.
+	virtual void ApplyAnimRootMotionRotation();
+
+	// The root motion of the current update, in world space.
+	UPROPERTY(Transient)
+	FRootMotionMovementParams RootMotionParams;
+
+	// The velocity root motion set in the last update that had it.
+	UPROPERTY(Transient)
+	FVector AnimRootMotionVelocity = FVector::ZeroVector;
 
 	// ---- Events ----
 
