@@ -187,6 +187,7 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds, bool /*bNeedsValidRootMo
 	}
 
 	SampleCurves();
+	UpdateSkeletalControls(DeltaSeconds);
 	--BusyDepth;
 	DispatchQueuedEventsIfIdle();
 }
