@@ -196,6 +196,7 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds, bool /*bNeedsValidRootMo
 	}
 
 	SampleCurves();
+	UpdateSkeletalControls(DeltaSeconds);
 	--BusyDepth;
 	DispatchQueuedEventsIfIdle();
 }

@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Animation/AnimTypes.h"
 #include "Animation/RootMotionMovementParams.h"
+#include "BoneContainer.h"
 #include "Delegates/DelegateCombinations.h"
 #include "UObject/Object.h"
 #include "UObject/ScriptDelegates.h"
@@ -22,6 +23,7 @@ class UAnimSequenceBase;
 class USkeletalMeshComponent;
 class USkeleton;
 struct FAnimMontageInstance;
+struct FAnimNode_Base;
 
 DECLARE_DELEGATE_TwoParams(FOnMontageEnded, UAnimMontage* /*Montage*/, bool /*bInterrupted*/);
 DECLARE_DELEGATE_TwoParams(FOnMontageBlendingOutStarted, UAnimMontage* /*Montage*/, bool /*bInterrupted*/);
@@ -238,6 +240,20 @@ public:
 	// Events queued outside updates and montage calls are fired at once.
 	void DispatchQueuedEventsIfIdle();
 
+	// ---- Skeletal controls ----
+
+	// Adds a node the instance runs after its montages: updated at the end of each anim update,
+	// evaluated over the pose each time the mesh poses its bones, in the order added. The caller
+	// keeps the node alive (usually it is a member of the instance's own class).
+	void AddSkeletalControl(FAnimNode_Base* Node);
+	void RemoveSkeletalControl(FAnimNode_Base* Node);
+	const TArray<FAnimNode_Base*>& GetSkeletalControls() const { return SkeletalControls; }
+	// The bones the nodes work on: every bone of the owning mesh.
+	const FBoneContainer& GetRequiredBones() const { return RequiredBones; }
+	// Runs the nodes in component space over a local pose indexed like the mesh's reference
+	// skeleton; the result is written back as local transforms.
+	void EvaluateSkeletalControls(TArray<FTransform>& InOutLocalPose);
+
 	void BeginDestroy() override;
 	// The montages and notify states of the plays are kept alive while they play.
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
@@ -280,4 +296,12 @@ private:
 	bool bDispatchingEvents = false;
 	bool bInitialized = false;
 	bool bBegunPlay = false;
+
+	// Skeletal controls.
+	void UpdateSkeletalControls(float DeltaSeconds);
+	// Rebuilds the required bones and re-resolves every node when the owning mesh changed.
+	void RefreshRequiredBones();
+	TArray<FAnimNode_Base*> SkeletalControls;
+	FBoneContainer RequiredBones;
+	int32 RequiredBonesMeshBoneCount = INDEX_NONE;
 };

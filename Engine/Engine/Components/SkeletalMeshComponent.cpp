@@ -309,6 +309,7 @@ void USkeletalMeshComponent::RefreshBoneTransforms()
 		{
 			BoneSpaceTransforms = RefSkeleton.GetRefBonePose();
 		}
+		AnimScriptInstance->EvaluateSkeletalControls(BoneSpaceTransforms);
 	}
 	ComposePose();
 	bRequiredBonesUpToDate = true;

@@ -1,10 +1,10 @@
 #pragma once
 
 // USkeletalMeshComponent: a skinned mesh that animates and has a ragdoll. Each tick its anim
-// instance updates (montages, notifies) and evaluates the bones' local transforms over the
-// reference pose; simulated bodies of the mesh's physics asset then pose their bones (blended by
-// their physics weight), kinematic bodies follow the animated bones, and the component-space
-// pose is rebuilt. Single-node mode plays one animation asset through the same anim instance.
+// instance updates (montages, notifies, skeletal controls) and evaluates the bones' local
+// transforms over the reference pose, its skeletal controls last; simulated bodies of the mesh's
+// physics asset then pose their bones (blended by their physics weight), kinematic bodies follow
+// the animated bones, the pose is rebuilt. Single-node mode plays one asset through the instance.
 
 #include "CoreMinimal.h"
 #include "Components/SkinnedMeshComponent.h"
