@@ -383,20 +383,24 @@ TEST(HttpModule, BodiesOverTheLimitFailTheRequest)
 {
 	FHttpTestServer Server;
 	FHttpModule::Get().SetTransport(nullptr);
-	FCompletion Completion;
-	TSharedRef<IHttpRequest> Request = FHttpModule::Get().CreateRequest();
-	Request->SetURL(Server.URL(TEXT("/huge")));
-	Request->OnProcessRequestComplete().BindLambda([&](FHttpRequestPtr, FHttpResponsePtr Response, bool bConnected)
+	for (const TCHAR* Path : {TEXT("/huge"), TEXT("/huge-chunked")})
 	{
-		++Completion.Calls;
-		Completion.Response = Response;
-		Completion.bConnected = bConnected;
-	});
-	ASSERT_TRUE(Request->ProcessRequest());
-	ASSERT_TRUE(PumpUntil([&] { return Completion.Calls > 0; }, 30.0));
-	EXPECT_FALSE(Completion.bConnected);
-	EXPECT_FALSE(Completion.Response.IsValid());
-	EXPECT_EQ(Request->GetStatus(), EHttpRequestStatus::Failed);
+		SCOPED_TRACE(Path);
+		FCompletion Completion;
+		TSharedRef<IHttpRequest> Request = FHttpModule::Get().CreateRequest();
+		Request->SetURL(Server.URL(Path));
+		Request->OnProcessRequestComplete().BindLambda([&](FHttpRequestPtr, FHttpResponsePtr Response, bool bConnected)
+		{
+			++Completion.Calls;
+			Completion.Response = Response;
+			Completion.bConnected = bConnected;
+		});
+		ASSERT_TRUE(Request->ProcessRequest());
+		ASSERT_TRUE(PumpUntil([&] { return Completion.Calls > 0; }, 60.0));
+		EXPECT_FALSE(Completion.bConnected);
+		EXPECT_FALSE(Completion.Response.IsValid());
+		EXPECT_EQ(Request->GetStatus(), EHttpRequestStatus::Failed);
+	}
 }
 
 TEST(HttpModule, DefaultTimeOutComesFromTheEngineIni)

@@ -106,6 +106,20 @@ FHttpTestServer::FHttpTestServer()
 	});
 	// Room for every connection the tests open at once (and the held ones) to get a thread.
 	Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+	// The same without a length: only counting the bytes as they come can stop it.
+	Impl->Server.Get("/huge-chunked", [](const httplib::Request&, httplib::Response& Out)
+	{
+		Out.set_chunked_content_provider("application/octet-stream", [](size_t Offset, httplib::DataSink& Sink)
+		{
+			static const std::string Chunk(256 * 1024, 'x');
+			if (Offset > size_t(FHttpModule::MaxResponseBytes) * 2)
+			{
+				Sink.done();
+				return true;
+			}
+			return Sink.write(Chunk.data(), Chunk.size());
+		});
+	});
 	const char* Pattern = R"(/.*)";
 	Impl->Server.Get(Pattern, Handler);
 	Impl->Server.Post(Pattern, Handler);
