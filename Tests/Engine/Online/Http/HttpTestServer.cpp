@@ -106,6 +106,8 @@ FHttpTestServer::FHttpTestServer()
 	});
 	// Room for every connection the tests open at once (and the held ones) to get a thread.
 	Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+	// Headers and body go out as separate writes; without this each answer waits on a delayed ACK.
+	Impl->Server.set_tcp_nodelay(true);
 	// The same without a length: only counting the bytes as they come can stop it.
 	Impl->Server.Get("/huge-chunked", [](const httplib::Request&, httplib::Response& Out)
 	{
