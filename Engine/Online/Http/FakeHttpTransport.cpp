@@ -106,7 +106,11 @@ void FFakeHttpTransport::Answer(uint64 Id, const FHttpTransfer& Transfer, const 
 	Response->URL = Transfer.URL;
 	Response->ResponseCode = Reply.Code;
 	Response->Headers = Reply.Headers;
-	Response->Content = Reply.Content;
+	// As a server does: a HEAD answer has the headers of a GET and no body.
+	if (Transfer.Verb != TEXT("HEAD"))
+	{
+		Response->Content = Reply.Content;
+	}
 	FHttpTransferResult Result;
 	Result.Id = Id;
 	Result.Response = Response;

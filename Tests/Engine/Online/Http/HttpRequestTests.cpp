@@ -46,6 +46,12 @@ bool PumpUntil(FDone&& Done, double Seconds = 10.0)
 	return false;
 }
 
+// Delivers whatever arrives for a while.
+void PumpFor(double Seconds)
+{
+	PumpUntil([] { return false; }, Seconds);
+}
+
 // Waits, without delivering, until a transfer has finished on the transport.
 void WaitForFinishedTransfer()
 {
@@ -136,6 +142,8 @@ TEST_P(HttpRequestTest, VerbsCarryTheirHeadersAndBodies)
 		{TEXT("PUT"), TEXT("token=abc%20def")},
 		{TEXT("DELETE"), TEXT("")},
 		{TEXT("patch"), TEXT("\xC5\x81\xC3\xB3\x64\xC5\xBA")},
+		// Answered with headers only: waiting for a body would run into the time-out.
+		{TEXT("HEAD"), TEXT("")},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -156,7 +164,8 @@ TEST_P(HttpRequestTest, VerbsCarryTheirHeadersAndBodies)
 		ASSERT_TRUE(Completion.Response.IsValid());
 		const FString Verb = FString(Case.Verb).ToUpper();
 		EXPECT_EQ(Completion.Response->GetResponseCode(), 200);
-		EXPECT_STREQ(*Completion.Response->GetContentAsString(), *(Verb + TEXT(" ") + Case.Body));
+		const FString Expected = Verb == TEXT("HEAD") ? FString() : Verb + TEXT(" ") + Case.Body;
+		EXPECT_STREQ(*Completion.Response->GetContentAsString(), *Expected);
 		EXPECT_EQ(Completion.Response->GetHeader(TEXT("x-echo")), TEXT("first, second"));
 		EXPECT_TRUE(Completion.Response->GetContentType().StartsWith(TEXT("text/plain")));
 		EXPECT_TRUE(Completion.Response->GetAllHeaders().Contains(TEXT("X-Echo: first, second")));
@@ -170,7 +179,7 @@ TEST_P(HttpRequestTest, VerbsCarryTheirHeadersAndBodies)
 			EXPECT_EQ(Sent.Verb, Verb);
 			EXPECT_FLOAT_EQ(Sent.TimeoutSeconds, FHttpModule::Get().GetHttpTimeout());
 		}
-		PumpUntil([] { return false; }, 0.01);
+		PumpFor(0.01);
 		EXPECT_EQ(Completion.Calls, 1);
 	}
 }
@@ -234,7 +243,7 @@ TEST_P(HttpRequestTest, CancelGivesOneFailedCompletionInTheNextDelivery)
 
 	ReleaseHeld();
 	Request->CancelRequest();
-	PumpUntil([] { return false; }, 0.05);
+	PumpFor(0.05);
 	EXPECT_EQ(Completion.Calls, 1);
 	EXPECT_EQ(FHttpModule::Get().GetNumRequestsInFlight(), 0);
 }
@@ -261,7 +270,7 @@ TEST_P(HttpRequestTest, RefusedRequestsNeverComplete)
 		TSharedRef<IHttpRequest> Request = Make(Case.Verb, Case.URL, Completion);
 		EXPECT_FALSE(Request->ProcessRequest());
 		EXPECT_EQ(Request->GetStatus(), EHttpRequestStatus::NotStarted);
-		PumpUntil([] { return false; }, 0.02);
+		PumpFor(0.02);
 		EXPECT_EQ(Completion.Calls, 0);
 	}
 	EXPECT_EQ(FHttpModule::Get().GetNumRequestsInFlight(), 0);
@@ -282,7 +291,7 @@ TEST_P(HttpRequestTest, FiftyConcurrentRequestsEachCompleteOnce)
 	}
 	EXPECT_EQ(FHttpModule::Get().GetNumRequestsInFlight(), Count);
 	ASSERT_TRUE(PumpUntil([] { return FHttpModule::Get().GetNumRequestsInFlight() == 0; }));
-	PumpUntil([] { return false; }, 0.02);
+	PumpFor(0.02);
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
 		SCOPED_TRACE(Index);
@@ -371,7 +380,7 @@ TEST_P(HttpRequestTest, ShutdownDeliversPendingRequestsAsFailures)
 
 	// A new module starts clean; the old requests hear nothing more.
 	ReleaseHeld();
-	PumpUntil([] { return false; }, 0.05);
+	PumpFor(0.05);
 	for (const FCompletion& Completion : Completions)
 	{
 		EXPECT_EQ(Completion.Calls, 1);
