@@ -2,8 +2,8 @@
 // into its own document (interleaved round by round, ratio FJsonObject / nlohmann, goal at most
 // 2), and writing that document in the readable layout (goal at least 50 MB/s of output).
 #include "CoreMinimal.h"
-#include "Json/Dom/JsonObject.h"
-#include "Json/Serialization/JsonSerializer.h"
+#include "Dom/JsonObject.h"
+#include "Serialization/JsonSerializer.h"
 
 #include "BenchmarkRatio.h"
 

@@ -1,7 +1,7 @@
-#include "Json/JsonObjectConverter.h"
+#include "JsonObjectConverter.h"
 
 #include "Internationalization/Text.h"
-#include "Json/Serialization/JsonSerializer.h"
+#include "Serialization/JsonSerializer.h"
 #include "OnlineLogCategories.h"
 #include "UObject/PropertyScratchValue.h"
 #include "UObject/UnrealType.h"

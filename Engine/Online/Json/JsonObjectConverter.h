@@ -21,8 +21,8 @@
 #include "CoreTypes.h"
 #include "Containers/Map.h"
 #include "Containers/UnrealString.h"
-#include "Json/Dom/JsonObject.h"
-#include "Json/Dom/JsonValue.h"
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
 #include "Templates/SharedPointer.h"
 #include "UObject/Class.h"
 

@@ -1,4 +1,4 @@
-#include "Json/Dom/JsonObject.h"
+#include "Dom/JsonObject.h"
 
 #include "OnlineLogCategories.h"
 

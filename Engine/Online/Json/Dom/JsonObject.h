@@ -9,7 +9,7 @@
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/UnrealString.h"
-#include "Json/Dom/JsonValue.h"
+#include "Dom/JsonValue.h"
 #include "Templates/SharedPointer.h"
 
 class FJsonObject

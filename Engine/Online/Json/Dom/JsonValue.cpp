@@ -1,6 +1,6 @@
-#include "Json/Dom/JsonValue.h"
+#include "Dom/JsonValue.h"
 
-#include "Json/Dom/JsonObject.h"
+#include "Dom/JsonObject.h"
 #include "OnlineLogCategories.h"
 
 #include <charconv>

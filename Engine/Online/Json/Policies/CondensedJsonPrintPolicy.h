@@ -2,7 +2,7 @@
 
 // The compact layout of the JSON writer: no line breaks, indentation or spaces.
 
-#include "Json/Policies/JsonPrintPolicy.h"
+#include "Policies/JsonPrintPolicy.h"
 
 template<class CharType = TCHAR>
 struct TCondensedJsonPrintPolicy : public TJsonPrintPolicy<CharType>

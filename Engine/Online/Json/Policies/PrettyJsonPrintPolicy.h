@@ -3,7 +3,7 @@
 // The readable layout of the JSON writer: one member or element per line, lines ending in
 // carriage return and line feed, one tab per nesting level, a space after each colon.
 
-#include "Json/Policies/JsonPrintPolicy.h"
+#include "Policies/JsonPrintPolicy.h"
 
 template<class CharType = TCHAR>
 struct TPrettyJsonPrintPolicy : public TJsonPrintPolicy<CharType>

@@ -1,7 +1,7 @@
-#include "Json/Serialization/JsonParser.h"
+#include "Serialization/JsonParser.h"
 
-#include "Json/Dom/JsonObject.h"
-#include "Json/Dom/JsonValue.h"
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
-#include "Json/Serialization/JsonParser.h"
+#include "Serialization/JsonParser.h"
 #include "Templates/SharedPointer.h"
 
 class FJsonValue;

@@ -11,10 +11,10 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
-#include "Json/Dom/JsonObject.h"
-#include "Json/Dom/JsonValue.h"
-#include "Json/Serialization/JsonReader.h"
-#include "Json/Serialization/JsonWriter.h"
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
+#include "Serialization/JsonReader.h"
+#include "Serialization/JsonWriter.h"
 #include "Templates/SharedPointer.h"
 
 class FJsonSerializer

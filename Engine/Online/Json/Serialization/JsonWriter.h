@@ -13,8 +13,8 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
-#include "Json/Policies/CondensedJsonPrintPolicy.h"
-#include "Json/Policies/PrettyJsonPrintPolicy.h"
+#include "Policies/CondensedJsonPrintPolicy.h"
+#include "Policies/PrettyJsonPrintPolicy.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/SharedPointer.h"
 

@@ -1,8 +1,8 @@
 // Reflected values to JSON and back: every property kind, the visible-only flag mask of the
 // telemetry export, unknown members, and mismatches refused with the property's name.
 
-#include "Json/JsonObjectConverter.h"
-#include "Json/Serialization/JsonSerializer.h"
+#include "JsonObjectConverter.h"
+#include "Serialization/JsonSerializer.h"
 #include "JsonTestTypes.h"
 #include "Logging/ScopedLogCapture.h"
 #include "UObject/ObjectMacros.h"

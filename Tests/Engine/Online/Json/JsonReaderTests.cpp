@@ -1,9 +1,9 @@
 // Reading JSON text: value kinds, escapes, nesting, case-insensitive keys, text reads of numbers
 // and bools, and malformed text refused with where it went wrong.
 
-#include "Json/Dom/JsonObject.h"
-#include "Json/Dom/JsonValue.h"
-#include "Json/Serialization/JsonSerializer.h"
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
+#include "Serialization/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 

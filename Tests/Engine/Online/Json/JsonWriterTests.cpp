@@ -2,9 +2,9 @@
 // serializer and through the writer's own calls), the compact layout, numbers, escapes, and text
 // that reads back to the same values.
 
-#include "Json/Dom/JsonObject.h"
-#include "Json/Dom/JsonValue.h"
-#include "Json/Serialization/JsonSerializer.h"
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
+#include "Serialization/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// The loopback server of the HTTP tests, and the same routes answered through the fake
+// transport, so every case runs on both paths:
+//   /echo        200, body "<VERB> <request body>", X-Echo = the request's X-Test header
+//   /status/<N>  status N, body "status N" (none for 204)
+//   /slow        answers after two seconds
+//   /hold        answers once the test releases it
+// A URL on ClosedPort() fails to connect.
+
+#include "FakeHttpTransport.h"
+
+#include <memory>
+
+class FHttpTestServer
+{
+public:
+	// Starts listening on a free loopback port.
+	FHttpTestServer();
+	// Releases whatever is held and stops.
+	~FHttpTestServer();
+
+	FString URL(const FString& Path) const;
+	// Lets every held /hold request answer.
+	void ReleaseHeld();
+	int32 GetNumHeld() const;
+
+	// The answer of a route, for the server and for the fake transport alike.
+	static FFakeHttpAnswer Answer(const FHttpTransfer& Transfer);
+	// A loopback port nobody listens on.
+	static int32 ClosedPort();
+
+private:
+	struct FImpl;
+	std::unique_ptr<FImpl> Impl;
+};
