@@ -76,10 +76,13 @@ struct FCurlHttpTransport::FJob
 	}
 };
 
-FCurlHttpTransport::FCurlHttpTransport()
+FCurlHttpTransport::FCurlHttpTransport(int32 MaxConnectionsPerServer)
 {
 	CurlHttpTransportPrivate::InitCurlOnce();
 	Multi = curl_multi_init();
+	// Requests beyond the cap wait in the multi handle for a connection to come free, instead of
+	// flooding one server with connection attempts.
+	curl_multi_setopt(CurlHttpTransportPrivate::AsMulti(Multi), CURLMOPT_MAX_HOST_CONNECTIONS, long(FMath::Max(MaxConnectionsPerServer, 0)));
 	Thread = FRunnableThread::Create(this, TEXT("HttpWorker"));
 }
 

@@ -14,7 +14,8 @@ class FRunnableThread;
 class FCurlHttpTransport : public IHttpTransport, private FRunnable
 {
 public:
-	FCurlHttpTransport();
+	// MaxConnectionsPerServer: connections opened to one server at most (0: no cap).
+	explicit FCurlHttpTransport(int32 MaxConnectionsPerServer = 0);
 	~FCurlHttpTransport() override;
 
 	void SetOnFinished(FOnFinished Handler) override { OnFinished = MoveTemp(Handler); }

@@ -86,6 +86,20 @@ float FHttpModule::GetHttpTimeout() const
 	return 30.0f;
 }
 
+int32 FHttpModule::GetMaxConnectionsPerServer() const
+{
+	if (MaxConnectionsOverride >= 0)
+	{
+		return MaxConnectionsOverride;
+	}
+	int32 Configured = 0;
+	if (GConfig && GConfig->GetInt(TEXT("HTTP"), TEXT("HttpMaxConnectionsPerServer"), Configured, GEngineIni) && Configured >= 0)
+	{
+		return Configured;
+	}
+	return 16;
+}
+
 TSharedRef<IHttpRequest> FHttpModule::CreateRequest()
 {
 	return MakeShared<FHttpRequest>();
@@ -95,7 +109,7 @@ IHttpTransport& FHttpModule::GetTransport()
 {
 	if (!Transport)
 	{
-		InstallTransport(MakeShared<FCurlHttpTransport>());
+		InstallTransport(MakeShared<FCurlHttpTransport>(GetMaxConnectionsPerServer()));
 	}
 	return *Transport;
 }

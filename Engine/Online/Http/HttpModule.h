@@ -41,6 +41,13 @@ public:
 	float GetHttpTimeout() const;
 	void SetHttpTimeout(float Seconds) { HttpTimeoutOverride = Seconds; }
 
+	// How many connections the libcurl transport opens to one server at most (more requests wait
+	// for one to come free): what SetMaxConnectionsPerServer gave (a negative value drops it), else
+	// [HTTP] HttpMaxConnectionsPerServer of the engine ini, else 16; 0 means no cap. Read when the
+	// transport is made.
+	int32 GetMaxConnectionsPerServer() const;
+	void SetMaxConnectionsPerServer(int32 Connections) { MaxConnectionsOverride = Connections; }
+
 	// Puts another transport in place of the current one, which is shut down first (its transfers
 	// fail). Null goes back to the module's own libcurl transport.
 	void SetTransport(TSharedPtr<IHttpTransport> Transport);
@@ -69,6 +76,7 @@ private:
 	void ShutdownTransport();
 
 	float HttpTimeoutOverride = -1.0f;
+	int32 MaxConnectionsOverride = -1;
 	TSharedPtr<IHttpTransport> Transport;
 	TSharedRef<FCompletionQueue> Queue = MakeShared<FCompletionQueue>();
 	TMap<uint64, TSharedRef<FHttpRequest>> InFlight;

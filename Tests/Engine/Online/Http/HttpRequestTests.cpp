@@ -82,6 +82,9 @@ protected:
 		}
 		else
 		{
+			// The loopback server's accept queue holds five connections: more at once would wait
+			// for the client's connection retry.
+			FHttpModule::Get().SetMaxConnectionsPerServer(4);
 			FHttpModule::Get().SetTransport(nullptr);
 		}
 	}
@@ -91,7 +94,12 @@ protected:
 		ReleaseHeld();
 		PumpUntil([] { return FHttpModule::Get().GetNumRequestsInFlight() == 0; });
 		FHttpModule::Get().SetTransport(nullptr);
+		FHttpModule::Get().SetMaxConnectionsPerServer(-1);
 	}
+
+	// Completions of tests that start many requests; kept here so that requests a failed test
+	// leaves running are delivered into live storage by TearDown.
+	TArray<FCompletion> ManyCompletions;
 
 	TSharedRef<IHttpRequest> Make(const TCHAR* Verb, const FString& URL, FCompletion& Completion)
 	{
@@ -279,7 +287,7 @@ TEST_P(HttpRequestTest, RefusedRequestsNeverComplete)
 TEST_P(HttpRequestTest, FiftyConcurrentRequestsEachCompleteOnce)
 {
 	constexpr int32 Count = 50;
-	TArray<FCompletion> Completions;
+	TArray<FCompletion>& Completions = ManyCompletions;
 	Completions.SetNum(Count);
 	TArray<TSharedRef<IHttpRequest>> Requests;
 	for (int32 Index = 0; Index < Count; ++Index)
