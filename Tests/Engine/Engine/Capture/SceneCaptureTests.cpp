@@ -132,10 +132,16 @@ TEST_F(FSceneCaptureTest, PictureReadsBackExactlyInEveryFormat)
 		ETextureRenderTargetFormat Format;
 		bool bForceLinearGamma;
 	};
+	// Every byte value once in each channel (alpha too), as well as the default gradient.
+	FSyntheticPicture::SetPainter([](int32 X, int32 Y, int32, int32)
+	{
+		const uint8 Byte = uint8(X);
+		return Y == 0 ? FColor(Byte, uint8(255 - Byte), Byte, Byte) : FSyntheticPicture::Gradient(X, Y, 256, 3);
+	});
 	for (const FFormatCase& Case : {FFormatCase{TEXT("half float, linear"), RTF_RGBA16f, true}, FFormatCase{TEXT("half float, sRGB"), RTF_RGBA16f, false},
 			 FFormatCase{TEXT("float, sRGB"), RTF_RGBA32f, false}, FFormatCase{TEXT("bytes"), RTF_RGBA8, false}})
 	{
-		UTextureRenderTarget2D* Target = MakeTarget(17, 9, Case.Format, Case.bForceLinearGamma);
+		UTextureRenderTarget2D* Target = MakeTarget(256, 3, Case.Format, Case.bForceLinearGamma);
 		USceneCaptureComponent2D* Capture = SpawnCapture(Target, false);
 		ASSERT_NE(Capture, nullptr);
 		EXPECT_TRUE(Capture->CaptureScene()) << Case.Name;
