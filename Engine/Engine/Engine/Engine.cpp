@@ -268,7 +268,9 @@ void UEngine::Tick(float DeltaSeconds, bool bIdleMode)
 	if (GameViewport && !bIdleMode)
 	{
 		GameViewport->Tick(DeltaSeconds);
-		GameViewport->Draw(nullptr, nullptr);
+		GameViewport->Draw(GameViewport->Viewport, nullptr);
+		// Screenshots see the frame as drawn, overlays included.
+		GameViewport->ProcessScreenShots(GameViewport->Viewport);
 	}
 }
 

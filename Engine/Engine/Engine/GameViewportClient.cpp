@@ -4,6 +4,8 @@
 #include "Engine/GameInstance.h"
 #include "Engine/GameViewportWidgetHooks.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/ScreenshotRequest.h"
+#include "Engine/Viewport.h"
 #include "Engine/World.h"
 #include "GameFramework/HUD.h"
 #include "GameFramework/PlayerController.h"
@@ -14,8 +16,12 @@ DEFINE_LOG_CATEGORY(LogViewport);
 
 UGameViewportClient::UGameViewportClient(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
+	, OwnedViewport(MakeUnique<FViewport>(this))
 {
+	Viewport = OwnedViewport.Get();
 }
+
+UGameViewportClient::~UGameViewportClient() = default;
 
 void UGameViewportClient::Init(FWorldContext& InWorldContext, UGameInstance* OwningGameInstance, bool /*bCreateNewAudioDevice*/)
 {
@@ -148,4 +154,29 @@ void UGameViewportClient::Draw(FViewport* /*InViewport*/, FCanvas* /*SceneCanvas
 			Controller->MyHUD->PostRender(Controller->GetWorld()->GetDeltaSeconds());
 		}
 	}
+}
+
+FOnScreenshotCaptured& UGameViewportClient::OnScreenshotCaptured()
+{
+	static FOnScreenshotCaptured Captured;
+	return Captured;
+}
+
+bool UGameViewportClient::ProcessScreenShots(FViewport* InViewport)
+{
+	if (!FScreenshotRequest::IsScreenshotRequested())
+	{
+		return false;
+	}
+	// The request is answered once, captured or not, so a bad viewport cannot make it repeat.
+	FScreenshotRequest::Reset();
+	TArray<FColor> Pixels;
+	if (InViewport == nullptr || !InViewport->ReadPixels(Pixels))
+	{
+		UE_LOG(LogViewport, Warning, TEXT("A screenshot was requested, but the viewport gave no pixels"));
+		return false;
+	}
+	const FIntPoint Size = InViewport->GetSizeXY();
+	OnScreenshotCaptured().Broadcast(Size.X, Size.Y, Pixels);
+	return true;
 }

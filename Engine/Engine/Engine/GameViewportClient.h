@@ -2,18 +2,19 @@
 
 // UGameViewportClient: the game's window onto the world. There is no window in a headless run:
 // the client keeps a viewport size (1920 x 1080 unless set), takes key and axis events and hands
-// them to the player controller of the local player they belong to, and keeps the mouse and
-// input settings the input modes put on it.
+// them to the player controller of the local player they belong to, keeps the mouse and input
+// settings the input modes put on it, and answers screenshot requests at the end of each frame.
 
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
 #include "InputCoreTypes.h"
+#include "Engine/Viewport.h"
+#include "Templates/UniquePtr.h"
 #include "UObject/Object.h"
 
 #include "GameViewportClient.generated.h"
 
 class FCanvas;
-class FViewport;
 class UGameInstance;
 class ULocalPlayer;
 class UWorld;
@@ -22,6 +23,9 @@ struct FWorldContext;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogViewport, Log, All);
 
+// A finished viewport capture: width, height and the pixels row by row from the top-left.
+DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnScreenshotCaptured, int32 /*Width*/, int32 /*Height*/, const TArray<FColor>& /*Colors*/);
+
 UCLASS(Transient, config = Engine)
 class UGameViewportClient : public UObject
 {
@@ -29,6 +33,7 @@ class UGameViewportClient : public UObject
 
 public:
 	UGameViewportClient(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	~UGameViewportClient() override;
 
 	// Ties the client to the world context it shows and the game instance it belongs to.
 	virtual void Init(FWorldContext& WorldContext, UGameInstance* OwningGameInstance, bool bCreateNewAudioDevice = true);
@@ -40,7 +45,7 @@ public:
 
 	void GetViewportSize(FVector2D& OutViewportSize) const;
 	void SetViewportSize(const FVector2D& NewViewportSize);
-	// The viewport object (none in a headless run; kept for the engine's call shapes).
+	// The surface this client shows (made with the client; its pixels are the synthetic picture).
 	FViewport* Viewport = nullptr;
 
 	// ---- Input ----
@@ -87,6 +92,14 @@ public:
 	// PostRender, as after a rendered frame. Subclasses add their overlays.
 	virtual void Draw(FViewport* InViewport, FCanvas* SceneCanvas);
 
+	// ---- Screenshots ----
+
+	// Told of every answered screenshot request (FScreenshotRequest), on the game thread.
+	static FOnScreenshotCaptured& OnScreenshotCaptured();
+	// The end of a frame: a pending screenshot request reads InViewport's pixels, reaches
+	// OnScreenshotCaptured and is cleared. False when nothing was captured.
+	virtual bool ProcessScreenShots(FViewport* InViewport);
+
 	// ---- Players ----
 
 	// The local players of the game instance.
@@ -113,6 +126,8 @@ protected:
 
 	UPROPERTY(Transient)
 	bool bHideCursorDuringCapture = false;
+
+	TUniquePtr<FViewport> OwnedViewport;
 
 	EMouseCaptureMode MouseCaptureMode = EMouseCaptureMode::CapturePermanently;
 	EMouseLockMode MouseLockMode = EMouseLockMode::LockOnCapture;

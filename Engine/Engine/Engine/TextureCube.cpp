@@ -1,0 +1,6 @@
+#include "Engine/TextureCube.h"
+
+UTextureCube::UTextureCube(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

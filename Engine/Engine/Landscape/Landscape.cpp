@@ -1,0 +1,5 @@
+#include "Landscape/Landscape.h"
+
+ALandscape::ALandscape()
+{
+}

@@ -1,0 +1,6 @@
+#include "Landscape/LandscapeComponent.h"
+
+ULandscapeComponent::ULandscapeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

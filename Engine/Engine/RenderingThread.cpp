@@ -1,0 +1,10 @@
+#include "RenderingThread.h"
+
+void FlushRenderingCommands()
+{
+}
+
+void BeginCleanup(FDeferredCleanupInterface* Object)
+{
+	delete Object;
+}
