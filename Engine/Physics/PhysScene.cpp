@@ -126,6 +126,9 @@ namespace PhysScenePrivate
 FPhysSceneImpl::FPhysSceneImpl()
 {
 	World.getPairCache()->setOverlapFilterCallback(&PairFilter);
+	// Contact pairs matter only to the simulation step: a moved body's new pairs are found once,
+	// as the step starts, not at every move of it in between.
+	Broadphase.m_deferedcollide = true;
 	World.getSolverInfo().m_restitutionVelocityThreshold = PhysScenePrivate::RestitutionVelocityThreshold;
 }
 

@@ -35,6 +35,21 @@ bool AreActorsOverlapping(const AActor& A, const AActor& B)
 {
 	return A.IsOverlappingActor(&B);
 }
+
+// A move's sweep leaves out the owner's other components; any of them that could overlap us
+// means the sweep alone cannot tell what overlaps at the end.
+bool HasOtherOverlappingComponent(const AActor& Owner, const UPrimitiveComponent& Self)
+{
+	for (UActorComponent* Component : Owner.GetComponents())
+	{
+		const UPrimitiveComponent* Primitive = Component != &Self ? Cast<UPrimitiveComponent>(Component) : nullptr;
+		if (Primitive && Primitive->GetGenerateOverlapEvents())
+		{
+			return true;
+		}
+	}
+	return false;
+}
 }
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
@@ -621,12 +636,15 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	Params.bReturnPhysicalMaterial = bReturnMaterialOnMove;
 
 	bool bHasBlock = false;
+	bool bRetried = false;
 	TArray<FOverlapInfo> PendingOverlaps;
+	// Scratch kept between moves: it is read only before anything here can call out (events
+	// may move other components, and so come back here).
+	static thread_local TArray<FHitResult> Hits;
 	// A body we start inside of and move away from does not hold us back: sweep again without it.
 	constexpr int32 MaxAttempts = 4;
 	for (int32 Attempt = 0; Attempt < MaxAttempts; ++Attempt)
 	{
-		TArray<FHitResult> Hits;
 		World->ComponentSweepMulti(Hits, this, TraceStart, TraceEnd, NewRotation, Params);
 		bool bRetry = false;
 		PendingOverlaps.Reset();
@@ -658,7 +676,14 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 		{
 			break;
 		}
+		bRetried = true;
 	}
+	// Whatever overlaps the shape at the end of the sweep was met by the sweep (started in or
+	// touched on the way), as long as the shape kept its rotation and the sweep saw what the
+	// overlap query sees. When it met nothing to overlap, nothing overlaps at the end either, and
+	// the query there can be skipped.
+	const bool bNoOverlapsAtEnd = bGenerateOverlapEvents && PendingOverlaps.IsEmpty() && !bRetried && !bRotationChanged && !bTraceComplexOnMove
+		&& MoveIgnoreComponents.IsEmpty() && !(Owner && PrimitiveComponentPrivate::HasOtherOverlappingComponent(*Owner, *this));
 
 	FVector NewLocation = TraceEnd;
 	if (bHasBlock)
@@ -678,7 +703,8 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	bSkipOverlapUpdateOnTransform = false;
 	if (bMoved || !PendingOverlaps.IsEmpty())
 	{
-		UpdateOverlaps(&PendingOverlaps, true);
+		const TArray<FOverlapInfo> NoOverlaps;
+		UpdateOverlaps(&PendingOverlaps, true, bNoOverlapsAtEnd ? &NoOverlaps : nullptr);
 	}
 	if (bHasBlock && IsValid(this) && Owner)
 	{

@@ -81,6 +81,10 @@ void USceneComponent::ConditionalUpdateComponentToWorld()
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
+	if (AttachChildren.IsEmpty())
+	{
+		return;
+	}
 	// Children may detach while being updated (listeners), so walk a copy.
 	const TArray<USceneComponent*> Children = AttachChildren;
 	for (USceneComponent* Child : Children)
@@ -430,7 +434,6 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 			NewRotationQuat = ParentToWorld.GetRotation().Inverse() * NewRotationQuat;
 		}
 	}
-	const FRotator NewRelativeRotation = SceneComponentPrivate::RotatorFromQuat(NewRotationQuat);
 	const bool bDiffLocation = !NewLocation.Equals(RelativeLocation);
 	// The current rotator is kept when it already gives this rotation (rotators are not unique).
 	const bool bDiffRotation = !RelativeRotation.Quaternion().Equals(NewRotationQuat, SceneComponentPrivate::QuatTolerance);
@@ -438,7 +441,7 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	{
 		return false;
 	}
-	SetRelativeTransformInternal(NewLocation, bDiffRotation ? NewRelativeRotation : RelativeRotation, RelativeScale3D, Teleport);
+	SetRelativeTransformInternal(NewLocation, bDiffRotation ? SceneComponentPrivate::RotatorFromQuat(NewRotationQuat) : RelativeRotation, RelativeScale3D, Teleport);
 	return true;
 }
 

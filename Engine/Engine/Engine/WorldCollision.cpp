@@ -217,11 +217,19 @@ struct FWorldCollisionQuery
 	static FPhysQueryParams MakeParams(const FCollisionQueryParams& Params)
 	{
 		FPhysQueryParams Out;
+		FillParams(Params, Out);
+		return Out;
+	}
+
+	// Into Out, whose ignore list keeps its memory (Out's earlier contents are replaced).
+	static void FillParams(const FCollisionQueryParams& Params, FPhysQueryParams& Out)
+	{
 		Out.bTraceComplex = Params.bTraceComplex;
 		Out.bReturnFaceIndex = Params.bReturnFaceIndex;
 		Out.bReturnPhysicalMaterial = Params.bReturnPhysicalMaterial;
 		// Every scene body of a component carries the component's id.
-		Out.IgnoredUserIds = Params.GetIgnoredComponents();
+		Out.IgnoredUserIds.Reset();
+		Out.IgnoredUserIds.Append(Params.GetIgnoredComponents());
 		for (uint32 ActorId : Params.GetIgnoredActors())
 		{
 			const AActor* Actor = WorldCollisionPrivate::ActorFromUniqueId(ActorId);
@@ -229,14 +237,15 @@ struct FWorldCollisionQuery
 			{
 				continue;
 			}
-			TArray<UPrimitiveComponent*> Primitives;
-			Actor->GetComponents(Primitives);
-			for (const UPrimitiveComponent* Primitive : Primitives)
+			// Read in place: nothing here adds or removes components.
+			for (const UActorComponent* Component : Actor->GetComponents())
 			{
-				Out.IgnoredUserIds.Add(Primitive->GetUniqueID());
+				if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+				{
+					Out.IgnoredUserIds.Add(Primitive->GetUniqueID());
+				}
 			}
 		}
-		return Out;
 	}
 
 	// Sweeps that should not report what they start inside leave those bodies out altogether.
@@ -665,33 +674,51 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 	{
 		return false;
 	}
-	TArray<WorldCollisionPrivate::FComponentQueryShape> Shapes;
+	// Every move sweeps: the scratch lists keep their memory from one sweep to the next (nothing
+	// the scene calls while sweeping comes back here).
+	static thread_local TArray<WorldCollisionPrivate::FComponentQueryShape> Shapes;
+	static thread_local TArray<FPhysHit> Hits;
 	WorldCollisionPrivate::GatherComponentQueryShapes(PrimComp, Start, Rot, Shapes);
 	if (Shapes.IsEmpty())
 	{
 		return false;
 	}
-	FComponentQueryParams Own = Params;
-	Own.AddIgnoredComponent(PrimComp);
-	const FPhysQueryParams SceneParams = FWorldCollisionQuery::MakeParams(Own);
+	static thread_local FPhysQueryParams SceneParams;
+	FWorldCollisionQuery::FillParams(Params, SceneParams);
+	SceneParams.IgnoredUserIds.Add(PrimComp->GetUniqueID());
 	const FPhysResponses Responses = WorldCollisionPrivate::ToPhysResponses(FCollisionResponseParams(PrimComp->GetCollisionResponseToChannels()));
 	const uint8 Channel = uint8(PrimComp->GetCollisionObjectType());
 	const FVector Delta = End - Start;
+	auto ToComponentHit = [&](const FPhysHit& Hit, FHitResult& Result)
+	{
+		WorldCollisionPrivate::ConvertHit(Hit, Result, Params.bReturnPhysicalMaterial);
+		// Reported as the component's own move, not the element's.
+		Result.TraceStart = Start;
+		Result.TraceEnd = End;
+		Result.Location = Start + Delta * Result.Time;
+	};
+	if (Shapes.Num() == 1)
+	{
+		// One element: the scene's hits are in order already, touches first and the block last.
+		const FVector ShapeStart = Shapes[0].Pose.GetLocation();
+		const bool bBlocked = PhysicsScene->SweepMultiByChannel(Hits, ShapeStart, ShapeStart + Delta, Shapes[0].Pose.GetRotation(), Channel, Shapes[0].Shape, SceneParams, Responses);
+		for (const FPhysHit& Hit : Hits)
+		{
+			if (Hit.bBlockingHit || !Params.bIgnoreTouches)
+			{
+				ToComponentHit(Hit, OutHits.AddDefaulted_GetRef());
+			}
+		}
+		return bBlocked;
+	}
 	TArray<FHitResult> All;
 	for (const WorldCollisionPrivate::FComponentQueryShape& Shape : Shapes)
 	{
-		TArray<FPhysHit> Hits;
 		const FVector ShapeStart = Shape.Pose.GetLocation();
 		PhysicsScene->SweepMultiByChannel(Hits, ShapeStart, ShapeStart + Delta, Shape.Pose.GetRotation(), Channel, Shape.Shape, SceneParams, Responses);
 		for (const FPhysHit& Hit : Hits)
 		{
-			FHitResult Result;
-			WorldCollisionPrivate::ConvertHit(Hit, Result, Params.bReturnPhysicalMaterial);
-			// Reported as the component's own move, not the element's.
-			Result.TraceStart = Start;
-			Result.TraceEnd = End;
-			Result.Location = Start + Delta * Result.Time;
-			All.Add(Result);
+			ToComponentHit(Hit, All.AddDefaulted_GetRef());
 		}
 	}
 	All.StableSort([](const FHitResult& A, const FHitResult& B) { return A.Time < B.Time || (A.Time == B.Time && !A.bBlockingHit && B.bBlockingHit); });

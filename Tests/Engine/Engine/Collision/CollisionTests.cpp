@@ -506,3 +506,55 @@ TEST_F(CollisionTest, StaticObjectQueriesSeeChannelsAddedToTheStaticMask)
 	EXPECT_EQ(Hit.GetActor(), Prop);
 	EXPECT_EQ(FCollisionObjectQueryParams::GetAllDynamicObjectsMask() & ECC_TO_BITFIELD(ECC_GameTraceChannel8), 0);
 }
+
+// Overlaps a move's own sweep cannot see (its actor's other components, components it ignores
+// when moving) still come from where the mover ends up, and a sweep that met nothing leaves none.
+TEST_F(CollisionTest, SweptMovesKeepOverlapsTheirSweepDoesNotSee)
+{
+	ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+	UBoxComponent* Own = NewObject<UBoxComponent>(Mover, TEXT("OwnTrigger"));
+	Own->SetBoxExtent(FVector(10, 10, 10));
+	Own->SetCollisionProfileName(FName(TEXT("OverlapAllDynamic")));
+	Own->SetGenerateOverlapEvents(true);
+	Own->AttachToComponent(Mover->Sphere, FAttachmentTransformRules::KeepRelativeTransform);
+	Own->RegisterComponent();
+	ASSERT_TRUE(Mover->Sphere->IsOverlappingComponent(Own));
+	Listener->BindTo(nullptr, Own);
+
+	ACollisionTestBox* Ignored = SpawnBox(FVector(300, 0, 0), FVector(50, 50, 50), TEXT("OverlapAllDynamic"));
+	Ignored->Box->SetGenerateOverlapEvents(true);
+	Mover->Sphere->IgnoreComponentWhenMoving(Ignored->Box, true);
+
+	struct FCase
+	{
+		const char* Name;
+		FVector Target;
+		bool bInIgnored;
+	};
+	const FCase Cases[] = {
+		{"through open space", FVector(100, 0, 0), false},
+		{"into the ignored trigger", FVector(300, 0, 0), true},
+		{"within it", FVector(310, 10, 0), true},
+		{"out of it", FVector(500, 0, 0), false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Listener->Events.Reset();
+		Mover->SetActorLocation(Case.Target, true);
+		EXPECT_NEAR(Mover->GetActorLocation().X, Case.Target.X, 0.05) << Case.Name;
+		EXPECT_TRUE(Mover->Sphere->IsOverlappingComponent(Own)) << Case.Name;
+		EXPECT_TRUE(Own->IsOverlappingComponent(Mover->Sphere)) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("CompEnd:") + Mover->GetName()), 0) << Case.Name << ": the actor's own pair never ends";
+		EXPECT_EQ(Mover->Sphere->IsOverlappingComponent(Ignored->Box), Case.bInIgnored) << Case.Name;
+	}
+
+	// Without the second component, a sweep through nothing ends with no overlaps at all.
+	Own->DestroyComponent();
+	Mover->Sphere->IgnoreComponentWhenMoving(Ignored->Box, false);
+	Mover->SetActorLocation(FVector(700, 0, 0), true);
+	TArray<UPrimitiveComponent*> Overlapping;
+	Mover->Sphere->GetOverlappingComponents(Overlapping);
+	EXPECT_TRUE(Overlapping.IsEmpty());
+	Mover->SetActorLocation(FVector(300, 0, 0), true);
+	EXPECT_TRUE(Mover->Sphere->IsOverlappingComponent(Ignored->Box)) << "met by the sweep";
+}
