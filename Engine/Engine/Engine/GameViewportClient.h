@@ -13,10 +13,12 @@
 #include "GameViewportClient.generated.h"
 
 class FCanvas;
+class FOutputDevice;
 class FViewport;
 class UGameInstance;
 class ULocalPlayer;
 class UWorld;
+struct FStatUnitData;
 struct FInputKeyEventArgs;
 struct FWorldContext;
 
@@ -86,6 +88,15 @@ public:
 	// The per-frame draw: nothing reaches a screen headless, but every player's HUD gets its
 	// PostRender, as after a rendered frame. Subclasses add their overlays.
 	virtual void Draw(FViewport* InViewport, FCanvas* SceneCanvas);
+
+	// ---- Statistics ----
+
+	// A console line typed into the viewport's console: the engine's commands ("stat unit", ...).
+	bool Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar);
+	// Whether "stat <Name>" shows that group now.
+	bool IsStatEnabled(const FString& Name) const;
+	// The "stat unit" figures of the last frame.
+	const FStatUnitData* GetStatUnitData() const;
 
 	// ---- Players ----
 
