@@ -2,6 +2,9 @@
 
 #include "Misc/OutputDevice.h"
 
+float GAverageFPS = 0.f;
+float GAverageMS = 0.f;
+
 FFrameStatistics& FFrameStatistics::Get()
 {
 	static FFrameStatistics Statistics;
@@ -51,6 +54,13 @@ void FFrameStatistics::RecordFrame(double StepSeconds, double FrameSeconds, doub
 	Measured.RenderThreadTime = 0.f;
 	Measured.GPUFrameTime = 0.f;
 	++FramesRecorded;
+	PublishAverages();
+}
+
+void FFrameStatistics::PublishAverages() const
+{
+	GAverageFPS = GetAverageFPS();
+	GAverageMS = GetAverageMS();
 }
 
 void FFrameStatistics::PinFigures(float AverageFPS, const FStatUnitData& UnitData)
@@ -58,11 +68,13 @@ void FFrameStatistics::PinFigures(float AverageFPS, const FStatUnitData& UnitDat
 	PinnedFPS = FMath::Max(0.f, AverageFPS);
 	Pinned = UnitData;
 	bPinned = true;
+	PublishAverages();
 }
 
 void FFrameStatistics::ClearPinnedFigures()
 {
 	bPinned = false;
+	PublishAverages();
 }
 
 bool FFrameStatistics::ExecStatCommand(const TCHAR* Args, FOutputDevice& Ar)
@@ -93,4 +105,5 @@ bool FFrameStatistics::IsStatShown(const FString& Name) const
 void FFrameStatistics::Reset()
 {
 	*this = FFrameStatistics();
+	PublishAverages();
 }

@@ -53,6 +53,8 @@ public:
 	static constexpr int32 AverageWindow = 60;
 
 private:
+	void PublishAverages() const;
+
 	FStatUnitData Measured;
 	FStatUnitData Pinned;
 	float PinnedFPS = 0.f;
@@ -65,3 +67,8 @@ private:
 	TArray<FString> ShownStats;
 	TArray<FString> StatCommands;
 };
+
+// The average frame rate and frame time, as FFrameStatistics answers them, refreshed every frame
+// (and when figures are pinned).
+extern float GAverageFPS;
+extern float GAverageMS;

@@ -36,16 +36,19 @@ TEST_F(FrameStatistics, AreSampledFromRealFrames)
 	FFrameStatistics& Stats = FFrameStatistics::Get();
 	EXPECT_FLOAT_EQ(Stats.GetAverageFPS(), 0.f) << "no frame yet";
 
-	// One frame in three spends 5 ms of game time in a timer.
+	// Every tenth of a second a timer spends 5 ms of game time.
 	FTimerHandle Slow;
 	World.GetWorld()->GetTimerManager().SetTimer(Slow, FTimerDelegate::CreateLambda([] { FPlatformProcess::Sleep(0.005f); }), 0.1f, true);
 	World.Step(FFrameStatistics::AverageWindow);
 	EXPECT_EQ(Stats.GetFramesRecorded(), uint64(FFrameStatistics::AverageWindow));
 	EXPECT_NEAR(Stats.GetAverageFPS(), 30.f, 0.01f) << "the game clock's step";
 	EXPECT_NEAR(Stats.GetAverageMS(), 1000.f / 30.f, 0.01f);
+	EXPECT_FLOAT_EQ(GAverageFPS, Stats.GetAverageFPS());
+	EXPECT_FLOAT_EQ(GAverageMS, Stats.GetAverageMS());
 
 	float MostGame = 0.f;
-	for (int32 Frame = 0; Frame < 3; ++Frame)
+	// Four frames hold at least one tick of the 0.1 s timer at 30 frames a second.
+	for (int32 Frame = 0; Frame < 4; ++Frame)
 	{
 		World.Step(1);
 		const FStatUnitData& Unit = Stats.GetStatUnitData();
@@ -76,6 +79,7 @@ TEST_F(FrameStatistics, PinnedFiguresHoldOverFrames)
 	Stats.PinFigures(45.f, Unit);
 	World.Step(3);
 	EXPECT_FLOAT_EQ(Stats.GetAverageFPS(), 45.f);
+	EXPECT_FLOAT_EQ(GAverageFPS, 45.f);
 	EXPECT_FLOAT_EQ(Stats.GetStatUnitData().GPUFrameTime, 18.f);
 	EXPECT_FLOAT_EQ(World.GetGameInstance()->GetGameViewportClient()->GetStatUnitData()->RenderThreadTime, 7.f);
 	EXPECT_EQ(Stats.GetFramesRecorded(), 3u) << "frames are still measured";
