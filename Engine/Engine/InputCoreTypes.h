@@ -64,6 +64,21 @@ enum class EPairedAxis : uint8
 	Z,
 };
 
+// Which tracked device a motion controller or a haptic effect means.
+UENUM(BlueprintType)
+enum class EControllerHand : uint8
+{
+	Left,
+	Right,
+	AnyHand,
+	Pad,
+	ExternalCamera,
+	Gun,
+	HMD,
+	Special,
+	ControllerHand_Count UMETA(Hidden),
+};
+
 USTRUCT(BlueprintType)
 struct FKey
 {

@@ -2,6 +2,7 @@
 
 #include "Content/MapLoader.h"
 #include "Engine/EngineLoop.h"
+#include "Engine/FrameStatistics.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
@@ -636,6 +637,11 @@ bool UEngine::Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar)
 			return true;
 		}
 		SetClientTravel(World, *Url, bOpen ? TRAVEL_Absolute : TRAVEL_Relative);
+		return true;
+	}
+	if (FParse::Command(&Str, TEXT("stat")))
+	{
+		FFrameStatistics::Get().ExecStatCommand(Str, Ar);
 		return true;
 	}
 	if (FParse::Command(&Str, TEXT("exit")) || FParse::Command(&Str, TEXT("quit")))

@@ -167,7 +167,7 @@ public:
 
 	// ---- Console ----
 
-	// Engine console commands: "open <map>[?options]", "travel <url>", "exit"/"quit".
+	// Engine console commands: "open <map>[?options]", "travel <url>", "exit"/"quit", "stat <group>".
 	bool Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar);
 	// Set by "exit"/"quit"; the engine loop stops at the end of the frame.
 	bool IsEngineExitRequested() const { return bExitRequested; }

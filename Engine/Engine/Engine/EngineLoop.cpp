@@ -1,6 +1,7 @@
 #include "Engine/EngineLoop.h"
 
 #include "Engine/Engine.h"
+#include "Engine/FrameStatistics.h"
 #include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -174,6 +175,7 @@ int32 FEngineLoop::Init()
 	}
 
 	LastFrameTime = FPlatformTime::Seconds();
+	LastFrameEndTime = 0.0;
 	bInitialized = true;
 	EngineLoopPrivate::bMainLoopRunning = true;
 	FCoreDelegates::OnFEngineLoopInitComplete.Broadcast();
@@ -201,6 +203,12 @@ void FEngineLoop::Tick()
 	GEngine->Tick(static_cast<float>(LastDeltaSeconds), false);
 	FOnScreenDebugMessages::Get().Tick(static_cast<float>(LastDeltaSeconds));
 	++GFrameCounter;
+	// The whole frame runs from the end of the last one (idle time included) to the end of this;
+	// the first frame counts its own work only.
+	const double FrameEnd = FPlatformTime::Seconds();
+	const double FrameStart = LastFrameEndTime > 0.0 ? FMath::Min(LastFrameEndTime, Now) : Now;
+	FFrameStatistics::Get().RecordFrame(LastDeltaSeconds, FrameEnd - FrameStart, FrameEnd - Now);
+	LastFrameEndTime = FrameEnd;
 
 	if (GEngine->IsEngineExitRequested())
 	{

@@ -60,6 +60,8 @@ private:
 	bool bUseFixedTimeStep = true;
 	double LastDeltaSeconds = 0.0;
 	double LastFrameTime = 0.0;
+	// Wall clock at the end of the last frame, for the frame statistics (0 before the first).
+	double LastFrameEndTime = 0.0;
 	FString StartURL;
 	FString InitError;
 	bool bPreInitialized = false;

@@ -1,6 +1,7 @@
 #include "Engine/GameViewportClient.h"
 
 #include "Engine/Engine.h"
+#include "Engine/FrameStatistics.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameViewportWidgetHooks.h"
 #include "Engine/LocalPlayer.h"
@@ -179,4 +180,21 @@ bool UGameViewportClient::ProcessScreenShots(FViewport* InViewport)
 	const FIntPoint Size = InViewport->GetSizeXY();
 	OnScreenshotCaptured().Broadcast(Size.X, Size.Y, Pixels);
 	return true;
+}
+
+// ---- Statistics ----
+
+bool UGameViewportClient::Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar)
+{
+	return GEngine && GEngine->Exec(InWorld ? InWorld : GetWorld(), Cmd, Ar);
+}
+
+bool UGameViewportClient::IsStatEnabled(const FString& Name) const
+{
+	return FFrameStatistics::Get().IsStatShown(Name);
+}
+
+const FStatUnitData* UGameViewportClient::GetStatUnitData() const
+{
+	return &FFrameStatistics::Get().GetStatUnitData();
 }

@@ -15,9 +15,12 @@
 #include "GameViewportClient.generated.h"
 
 class FCanvas;
+class FOutputDevice;
+class FViewport;
 class UGameInstance;
 class ULocalPlayer;
 class UWorld;
+struct FStatUnitData;
 struct FInputKeyEventArgs;
 struct FWorldContext;
 
@@ -99,6 +102,15 @@ public:
 	// The end of a frame: a pending screenshot request reads InViewport's pixels, reaches
 	// OnScreenshotCaptured and is cleared. False when nothing was captured.
 	virtual bool ProcessScreenShots(FViewport* InViewport);
+
+	// ---- Statistics ----
+
+	// A console line typed into the viewport's console: the engine's commands ("stat unit", ...).
+	bool Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar);
+	// Whether "stat <Name>" shows that group now.
+	bool IsStatEnabled(const FString& Name) const;
+	// The "stat unit" figures of the last frame.
+	const FStatUnitData* GetStatUnitData() const;
 
 	// ---- Players ----
 

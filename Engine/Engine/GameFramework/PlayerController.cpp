@@ -24,6 +24,7 @@
 #include "GameFramework/PlayerState.h"
 #include "GameFramework/SpectatorPawn.h"
 #include "GameFramework/WorldSettings.h"
+#include "Haptics/HapticFeedbackEffect_Base.h"
 #include "LatentActions.h"
 #include "Misc/StringOutputDevice.h"
 #include "SceneView.h"
@@ -1351,6 +1352,7 @@ void APlayerController::PlayDynamicForceFeedback(float Intensity, float Duration
 void APlayerController::ProcessForceFeedbackAndHaptics(const float DeltaTime, const bool bGamePaused)
 {
 	const UWorld* World = GetWorld();
+	TickHapticEffects(DeltaTime);
 	for (int32 Index = ActiveForceFeedbackEffects.Num() - 1; Index >= 0; --Index)
 	{
 		FActiveForceFeedbackEffect& Active = ActiveForceFeedbackEffects[Index];
@@ -1376,6 +1378,65 @@ void APlayerController::ProcessForceFeedbackAndHaptics(const float DeltaTime, co
 			else
 			{
 				ActiveForceFeedbackEffects.RemoveAt(Index);
+			}
+		}
+	}
+}
+
+// ---- Haptics (motion controllers) ----
+
+void APlayerController::PlayHapticEffect(UHapticFeedbackEffect_Base* HapticEffect, EControllerHand Hand, float Scale, bool bLoop)
+{
+	if (HapticEffect == nullptr)
+	{
+		StopHapticEffect(Hand);
+		return;
+	}
+	FActiveHapticFeedbackEffect* Active = ActiveHapticEffects.FindByPredicate([Hand](const FActiveHapticFeedbackEffect& Effect) { return Effect.Hand == Hand; });
+	if (Active == nullptr)
+	{
+		Active = &ActiveHapticEffects.AddDefaulted_GetRef();
+		Active->Hand = Hand;
+	}
+	Active->HapticEffect = HapticEffect;
+	Active->Scale = FMath::Clamp(Scale, 0.f, 1.f);
+	Active->bLoop = bLoop;
+	Active->PlayTime = 0.f;
+}
+
+bool APlayerController::StopHapticEffect(EControllerHand Hand)
+{
+	return ActiveHapticEffects.RemoveAll([Hand](const FActiveHapticFeedbackEffect& Effect) { return Effect.Hand == Hand; }) > 0;
+}
+
+const FActiveHapticFeedbackEffect* APlayerController::GetActiveHapticEffect(EControllerHand Hand) const
+{
+	return ActiveHapticEffects.FindByPredicate([Hand](const FActiveHapticFeedbackEffect& Effect) { return Effect.Hand == Hand; });
+}
+
+// Controllers keep vibrating while the game is paused, as a device does.
+void APlayerController::TickHapticEffects(float DeltaTime)
+{
+	for (int32 Index = ActiveHapticEffects.Num() - 1; Index >= 0; --Index)
+	{
+		FActiveHapticFeedbackEffect& Active = ActiveHapticEffects[Index];
+		const UHapticFeedbackEffect_Base* Effect = Active.HapticEffect.Get();
+		if (Effect == nullptr)
+		{
+			ActiveHapticEffects.RemoveAt(Index);
+			continue;
+		}
+		Active.PlayTime += DeltaTime;
+		const float Duration = Effect->GetDuration();
+		if (Active.PlayTime >= Duration)
+		{
+			if (Active.bLoop && Duration > 0.f)
+			{
+				Active.PlayTime = FMath::Fmod(Active.PlayTime, Duration);
+			}
+			else
+			{
+				ActiveHapticEffects.RemoveAt(Index);
 			}
 		}
 	}

@@ -24,6 +24,7 @@ class AHUD;
 class ASpectatorPawn;
 class UCheatManager;
 class UForceFeedbackEffect;
+class UHapticFeedbackEffect_Base;
 class UGameViewportClient;
 class UInputComponent;
 class ULocalPlayer;
@@ -136,6 +137,17 @@ struct FActiveForceFeedbackEffect
 
 	TWeakObjectPtr<UForceFeedbackEffect> ForceFeedbackEffect;
 	FForceFeedbackParameters Parameters;
+	// Seconds played (of this loop for a looping effect).
+	float PlayTime = 0.f;
+};
+
+// A haptic effect playing on one motion controller.
+struct FActiveHapticFeedbackEffect
+{
+	TWeakObjectPtr<UHapticFeedbackEffect_Base> HapticEffect;
+	EControllerHand Hand = EControllerHand::Left;
+	float Scale = 1.f;
+	bool bLoop = false;
 	// Seconds played (of this loop for a looping effect).
 	float PlayTime = 0.f;
 };
@@ -453,6 +465,23 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Game|Feedback")
 	float ForceFeedbackScale = 1.f;
+
+	// ---- Haptics (motion controllers) ----
+
+	// Plays HapticEffect on Hand's controller at Scale (0 to 1), replacing what that hand plays; it
+	// ends after the effect's duration unless bLoop. A null effect stops the hand.
+	UFUNCTION(BlueprintCallable, Category = "Game|Feedback")
+	void PlayHapticEffect(UHapticFeedbackEffect_Base* HapticEffect, EControllerHand Hand, float Scale = 1.f, bool bLoop = false);
+	// Stops what Hand plays; false when it played nothing.
+	UFUNCTION(BlueprintCallable, Category = "Game|Feedback")
+	bool StopHapticEffect(EControllerHand Hand);
+	// What Hand plays now; null when nothing.
+	const FActiveHapticFeedbackEffect* GetActiveHapticEffect(EControllerHand Hand) const;
+
+	// Playing haptic effects, at most one per hand.
+	TArray<FActiveHapticFeedbackEffect> ActiveHapticEffects;
+	// Advances them by DeltaTime and drops the finished ones (from ProcessForceFeedbackAndHaptics).
+	void TickHapticEffects(float DeltaTime);
 
 protected:
 	void OnPossess(APawn* InPawn) override;

@@ -1,0 +1,1 @@
+#include "Haptics/HapticFeedbackEffect_Base.h"

@@ -1,0 +1,3 @@
+#include "BinkMediaTexture.h"
+
+#include "BinkMediaPlayer.h"

@@ -1,0 +1,2 @@
+#include "VoiceGeneratorVoiceSelection.h"
+#include "VoiceGeneratorTextSource.h"
