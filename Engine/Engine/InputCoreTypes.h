@@ -6,6 +6,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "GenericPlatform/InputDeviceId.h"
 #include "Internationalization/Text.h"
 #include "Logging/LogMacros.h"
 #include "Templates/SharedPointer.h"
@@ -19,31 +20,6 @@ class FOutputDevice;
 struct FKeyDetails;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogInput, Log, All);
-
-// Which input device sent an event; the default is "none given".
-struct FInputDeviceId
-{
-	FInputDeviceId() = default;
-
-	static FInputDeviceId CreateFromInternalId(int32 InInternalId)
-	{
-		FInputDeviceId Result;
-		Result.InternalId = InInternalId;
-		return Result;
-	}
-
-	int32 GetId() const { return InternalId; }
-	bool IsValid() const { return InternalId >= 0; }
-
-	bool operator==(const FInputDeviceId& Other) const { return InternalId == Other.InternalId; }
-	bool operator!=(const FInputDeviceId& Other) const { return InternalId != Other.InternalId; }
-	friend uint32 GetTypeHash(const FInputDeviceId& Id) { return uint32(Id.InternalId); }
-
-private:
-	int32 InternalId = -1;
-};
-
-#define INPUTDEVICEID_NONE FInputDeviceId()
 
 // How many dimensions an input carries.
 enum class EInputAxisType : uint8

@@ -1,5 +1,6 @@
 #include "HAL/PlatformMisc.h"
 
+#include "GenericPlatform/GenericPlatformChunkInstall.h"
 #include "Misc/Paths.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace PlatformMiscPrivate
 {
 	// UINT64_MAX means "no override"; no real disk reports that many free bytes.
 	std::atomic<uint64> DiskFreeSpaceOverride{ ~0ull };
+
+	void ClearDeviceServiceOverrides();
 }
 
 bool FPlatformMisc::GetDiskTotalAndFreeSpace(const FString& InPath, uint64& TotalNumberOfBytes, uint64& NumberOfFreeBytes)
@@ -158,6 +161,7 @@ void FPlatformMisc::ClearPlatformFactOverrides()
 	{
 		Override.Reset();
 	}
+	PlatformMiscPrivate::ClearDeviceServiceOverrides();
 }
 
 FString FPlatformMisc::GetCPUBrand()
@@ -281,4 +285,59 @@ FString FPlatformMisc::GetMacAddressString()
 		}
 	}
 	return FString();
+}
+
+// Application and device services.
+
+namespace PlatformMiscPrivate
+{
+	std::mutex DeviceServiceMutex;
+	TOptional<IPlatformChunkInstall*> ChunkInstallOverride;
+	TOptional<TArray<FString>> PreferredLanguagesOverride;
+
+	void ClearDeviceServiceOverrides()
+	{
+		std::lock_guard Lock(DeviceServiceMutex);
+		ChunkInstallOverride.Reset();
+		PreferredLanguagesOverride.Reset();
+	}
+}
+
+IPlatformChunkInstall* FPlatformMisc::GetPlatformChunkInstall()
+{
+	{
+		std::lock_guard Lock(PlatformMiscPrivate::DeviceServiceMutex);
+		if (PlatformMiscPrivate::ChunkInstallOverride.IsSet())
+		{
+			return PlatformMiscPrivate::ChunkInstallOverride.GetValue();
+		}
+	}
+	return &FGenericPlatformChunkInstall::Get();
+}
+
+void FPlatformMisc::SetPlatformChunkInstallOverride(TOptional<IPlatformChunkInstall*> ChunkInstall)
+{
+	std::lock_guard Lock(PlatformMiscPrivate::DeviceServiceMutex);
+	PlatformMiscPrivate::ChunkInstallOverride = ChunkInstall;
+}
+
+TArray<FString> FPlatformMisc::GetPreferredLanguages()
+{
+	{
+		std::lock_guard Lock(PlatformMiscPrivate::DeviceServiceMutex);
+		if (PlatformMiscPrivate::PreferredLanguagesOverride.IsSet())
+		{
+			return PlatformMiscPrivate::PreferredLanguagesOverride.GetValue();
+		}
+	}
+	// Nothing here asks the desktop for its language list; the game's default language it is.
+	TArray<FString> Languages;
+	Languages.Add(TEXT("en"));
+	return Languages;
+}
+
+void FPlatformMisc::SetPreferredLanguagesOverride(TOptional<TArray<FString>> Languages)
+{
+	std::lock_guard Lock(PlatformMiscPrivate::DeviceServiceMutex);
+	PlatformMiscPrivate::PreferredLanguagesOverride = MoveTemp(Languages);
 }

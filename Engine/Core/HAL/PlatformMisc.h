@@ -6,6 +6,9 @@
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
 #include "Misc/Optional.h"
+#include "Containers/Array.h"
+
+class IPlatformChunkInstall;
 
 /** A machine fact tests may replace; see FPlatformMisc::SetPlatformFactOverride. */
 enum class EPlatformFact : uint8
@@ -47,4 +50,22 @@ struct CORE_API FPlatformMisc
 	static void ClearPlatformFactOverrides();
 	/** The override in force for Fact, if any (the fact queries read it first). */
 	static TOptional<FString> GetPlatformFactOverride(EPlatformFact Fact);
+
+	// Application and device services.
+
+	/**
+	 * The platform's content-chunk installer; null when the platform has none. By default the
+	 * generic table (FGenericPlatformChunkInstall::Get()), in which every chunk is installed.
+	 */
+	static IPlatformChunkInstall* GetPlatformChunkInstall();
+	/** Tests hand out another installer, or none (null); unset (or ClearPlatformFactOverrides) restores the generic one. */
+	static void SetPlatformChunkInstallOverride(TOptional<IPlatformChunkInstall*> ChunkInstall);
+
+	/**
+	 * The user's preferred user-interface languages, most preferred first, as language names
+	 * ("en", "pl-PL"). This platform reports {"en"}; an empty list means the query failed.
+	 */
+	static TArray<FString> GetPreferredLanguages();
+	/** Tests pretend another system language list (empty: the query fails); unset restores it. */
+	static void SetPreferredLanguagesOverride(TOptional<TArray<FString>> Languages);
 };

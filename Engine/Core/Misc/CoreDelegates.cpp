@@ -9,3 +9,4 @@ FCoreDelegates::FApplicationLifetimeDelegate FCoreDelegates::ApplicationHasEnter
 FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnSafeFrameChangedEvent;
 FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnPreExit;
 FCoreDelegates::FSimpleMulticastDelegate FCoreDelegates::OnExit;
+FCoreDelegates::FOnUserLoginChangedEvent FCoreDelegates::OnUserLoginChangedEvent;

@@ -1,10 +1,11 @@
 #pragma once
 
-// Process-wide notifications: engine start-up and shut-down, and the application losing or
-// regaining focus.
+// Process-wide notifications: engine start-up and shut-down, the application losing or
+// regaining focus, and platform users signing in or out.
 
 #include "CoreTypes.h"
 #include "Delegates/Delegate.h"
+#include "GenericPlatform/PlatformUserId.h"
 
 class CORE_API FCoreDelegates
 {
@@ -30,4 +31,8 @@ public:
 	// Shut-down: OnPreExit before the engine is torn down, OnExit after.
 	static FSimpleMulticastDelegate OnPreExit;
 	static FSimpleMulticastDelegate OnExit;
+
+	// A platform user signed in (true) or out (false): the user and its local user index.
+	DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnUserLoginChangedEvent, bool, FPlatformUserId, int32);
+	static FOnUserLoginChangedEvent OnUserLoginChangedEvent;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Texture.h"
 #include "Engine/TextureRenderTarget2D.h"
 #include "Materials/MaterialInterface.h"
+#include "UObject/UObjectIterator.h"
 
 namespace CanvasPrivate
 {
@@ -180,4 +181,21 @@ void UCanvas::StrLen(const UFont* InFont, const FString& InText, double& XL, dou
 void UCanvas::StrLen(const UFont* InFont, const FString& InText, float& XL, float& YL, bool /*bDPIAware*/) const
 {
 	TextSize(InFont, InText, XL, YL, 1.0f, 1.0f);
+}
+
+void UCanvas::UpdateAllCanvasSafeZoneData()
+{
+	for (TObjectIterator<UCanvas> It; It; ++It)
+	{
+		It->UpdateSafeZoneData();
+	}
+}
+
+void UCanvas::UpdateSafeZoneData()
+{
+	SafeZonePadX = 0.0f;
+	SafeZonePadY = 0.0f;
+	SafeZonePadEX = 0.0f;
+	SafeZonePadEY = 0.0f;
+	++SafeZoneUpdateCount;
 }

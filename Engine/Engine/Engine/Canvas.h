@@ -56,6 +56,18 @@ public:
 	float ClipX = 0.0f;
 	float ClipY = 0.0f;
 
+	// Refreshes the title-safe padding of every live canvas; bound to the safe-frame-changed event.
+	static void UpdateAllCanvasSafeZoneData();
+	// Headless the whole target is safe, so the padding stays 0; each refresh is counted.
+	void UpdateSafeZoneData();
+	int32 GetSafeZoneUpdateCount() const { return SafeZoneUpdateCount; }
+
+	// Unsafe border on the left, top, right and bottom, in pixels.
+	float SafeZonePadX = 0.0f;
+	float SafeZonePadY = 0.0f;
+	float SafeZonePadEX = 0.0f;
+	float SafeZonePadEY = 0.0f;
+
 private:
 	// Rasterises one rotated tile; Sample gives the source colour at a tile UV.
 	template<typename SampleFunctionType>
@@ -63,4 +75,6 @@ private:
 
 	UPROPERTY(Transient)
 	UTextureRenderTarget2D* RenderTarget = nullptr;
+
+	int32 SafeZoneUpdateCount = 0;
 };

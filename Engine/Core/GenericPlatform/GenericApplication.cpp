@@ -1,0 +1,7 @@
+#include "GenericPlatform/GenericApplication.h"
+
+GenericApplication& GenericApplication::GetPlatformApplication()
+{
+	static GenericApplication Application;
+	return Application;
+}
