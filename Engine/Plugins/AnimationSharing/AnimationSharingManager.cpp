@@ -475,19 +475,7 @@ bool UAnimationSharingManager::GetActorSharedPosition(const AActor* InActor, con
 	return true;
 }
 
-float UAnimationSharingManager::GetStatePlayPosition(const USkeleton* InSkeleton, uint8 State, int32 InstanceIndex) const
-{
-	const int32 SkeletonIndex = FindSkeleton(InSkeleton);
-	if (SkeletonIndex == INDEX_NONE || Skeletons[SkeletonIndex].StateIndex[State] == INDEX_NONE)
-	{
-		return -1.f;
-	}
-	const FSkeletonData& Skeleton = Skeletons[SkeletonIndex];
-	const FStateData& Data = Skeleton.States[Skeleton.StateIndex[State]];
-	return Data.Instances.IsValidIndex(InstanceIndex) ? Skeleton.Instances[Data.Instances[InstanceIndex]].Position : -1.f;
-}
-
-USkeletalMeshComponent* UAnimationSharingManager::GetStateLeader(const USkeleton* InSkeleton, uint8 State, int32 InstanceIndex) const
+const UAnimationSharingManager::FSharedInstance* UAnimationSharingManager::FindStateInstance(const USkeleton* InSkeleton, uint8 State, int32 InstanceIndex) const
 {
 	const int32 SkeletonIndex = FindSkeleton(InSkeleton);
 	if (SkeletonIndex == INDEX_NONE || Skeletons[SkeletonIndex].StateIndex[State] == INDEX_NONE)
@@ -496,7 +484,19 @@ USkeletalMeshComponent* UAnimationSharingManager::GetStateLeader(const USkeleton
 	}
 	const FSkeletonData& Skeleton = Skeletons[SkeletonIndex];
 	const FStateData& Data = Skeleton.States[Skeleton.StateIndex[State]];
-	return Data.Instances.IsValidIndex(InstanceIndex) ? Skeleton.Instances[Data.Instances[InstanceIndex]].Leader : nullptr;
+	return Data.Instances.IsValidIndex(InstanceIndex) ? &Skeleton.Instances[Data.Instances[InstanceIndex]] : nullptr;
+}
+
+float UAnimationSharingManager::GetStatePlayPosition(const USkeleton* InSkeleton, uint8 State, int32 InstanceIndex) const
+{
+	const FSharedInstance* Instance = FindStateInstance(InSkeleton, State, InstanceIndex);
+	return Instance ? Instance->Position : -1.f;
+}
+
+USkeletalMeshComponent* UAnimationSharingManager::GetStateLeader(const USkeleton* InSkeleton, uint8 State, int32 InstanceIndex) const
+{
+	const FSharedInstance* Instance = FindStateInstance(InSkeleton, State, InstanceIndex);
+	return Instance ? Instance->Leader : nullptr;
 }
 
 int32 UAnimationSharingManager::FindStateByName(const USkeleton* InSkeleton, FName StateName) const

@@ -75,7 +75,8 @@ public:
 
 	// FTickableGameObject
 	void Tick(float DeltaTime) override;
-	ETickableTickType GetTickableTickType() const override { return ETickableTickType::Always; }
+	// Only a manager of a world ticks (never the class default object).
+	bool IsTickable() const override { return !HasAnyFlags(RF_ClassDefaultObject) && GetWorld() != nullptr; }
 	UWorld* GetTickableGameObjectWorld() const override { return GetWorld(); }
 	UWorld* GetWorld() const override;
 
@@ -135,6 +136,7 @@ private:
 
 	int32 FindActor(const AActor* InActor) const;
 	int32 FindSkeleton(const USkeleton* InSkeleton) const;
+	const FSharedInstance* FindStateInstance(const USkeleton* InSkeleton, uint8 State, int32 InstanceIndex) const;
 	void BuildSkeleton(const FPerSkeletonAnimationSharingSetup& SkeletonSetup);
 	void ReleaseSkeletons();
 	// Moves the actor to the state: picks a shared copy, points its meshes at it, queues the event.
