@@ -31,20 +31,20 @@ constexpr int32 NumBones = 20;
 
 USkeleton* MakeSkeleton(USkeletalMesh*& OutMesh)
 {
-	USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage(), TEXT("SKEL_BenchSharing"));
+	USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
 	FReferenceSkeleton& Bones = Skeleton->GetMutableReferenceSkeleton();
 	for (int32 Bone = 0; Bone < NumBones; ++Bone)
 	{
 		Bones.AddRawBone(FName(*FString::Printf(TEXT("bone_%02d"), Bone)), Bone - 1, FTransform(FVector(0.0, 0.0, 10.0)));
 	}
-	OutMesh = NewObject<USkeletalMesh>(GetTransientPackage(), TEXT("SK_BenchSharing"));
+	OutMesh = NewObject<USkeletalMesh>(GetTransientPackage());
 	OutMesh->SetSkeleton(Skeleton);
 	return Skeleton;
 }
 
 UAnimSequence* MakeSequence(USkeleton* Skeleton, int32 Index)
 {
-	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage(), FName(*FString::Printf(TEXT("A_BenchSharing%d"), Index)));
+	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
 	Sequence->SetSkeleton(Skeleton);
 	Sequence->SequenceLength = 1.f + float(Index);
 	for (int32 Bone = 1; Bone < NumBones; ++Bone)
@@ -71,7 +71,7 @@ static void BM_AnimationSharingFrame(benchmark::State& State)
 	}
 	USkeletalMesh* Mesh = nullptr;
 	USkeleton* Skeleton = MakeSkeleton(Mesh);
-	UAnimationSharingSetup* Setup = NewObject<UAnimationSharingSetup>(GetTransientPackage(), TEXT("ASS_BenchSharing"));
+	UAnimationSharingSetup* Setup = NewObject<UAnimationSharingSetup>(GetTransientPackage());
 	Setup->AddToRoot();
 	FPerSkeletonAnimationSharingSetup& Entry = Setup->SkeletonSettings.AddDefaulted_GetRef();
 	Entry.Skeleton = Skeleton;
