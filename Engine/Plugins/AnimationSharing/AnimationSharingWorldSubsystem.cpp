@@ -1,0 +1,9 @@
+#include "AnimationSharingWorldSubsystem.h"
+
+#include "AnimationSharingManager.h"
+
+void UAnimationSharingWorldSubsystem::Deinitialize()
+{
+	Manager = nullptr;
+	Super::Deinitialize();
+}
