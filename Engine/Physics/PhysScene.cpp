@@ -29,6 +29,40 @@ namespace PhysScenePrivate
 	void* AllocUncleared(size_t Size) { return std::malloc(Size); }
 	void FreeBlock(void* Block) { std::free(Block); }
 
+	// How far a moved body's broadphase box reaches past the body at most, whatever its step.
+	constexpr btScalar MaxMovedBoxReach = 100.0;
+	// Slack around a moved body's broadphase box, in centimetres, so small moves stay inside it.
+	constexpr btScalar MovedBoxSlack = 1.0;
+
+	// A body the game moves by hand (not simulated) changes its broadphase box at every move, and
+	// each change walks the tree. Its box in the tree is given room for its last step both ways, so
+	// moves at a steady pace, or back and forth, stay inside it and leave the tree alone. Queries
+	// only use the tree to find candidates; each candidate is then tested at its real place.
+	void PlaceMovedBodyBox(btCollisionWorld& World, btDbvtBroadphase& Broadphase, btRigidBody& Rigid, const btVector3& Step)
+	{
+		btDbvtProxy* Proxy = static_cast<btDbvtProxy*>(Rigid.getBroadphaseHandle());
+		if (Proxy == nullptr || Proxy->leaf == nullptr)
+		{
+			World.updateSingleAabb(&Rigid);
+			return;
+		}
+		btVector3 Min, Max;
+		Rigid.getCollisionShape()->getAabb(Rigid.getWorldTransform(), Min, Max);
+		const btVector3 Threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+		Min -= Threshold;
+		Max += Threshold;
+		if (Proxy->stage != btDbvtBroadphase::STAGECOUNT && Proxy->leaf->volume.Contain(btDbvtVolume::FromMM(Min, Max)))
+		{
+			// Still inside its room: the library keeps the tree as it is and records the exact box.
+			World.updateSingleAabb(&Rigid);
+			return;
+		}
+		btVector3 Reach = Step.absolute();
+		Reach.setMin(btVector3(MaxMovedBoxReach, MaxMovedBoxReach, MaxMovedBoxReach));
+		Reach += btVector3(MovedBoxSlack, MovedBoxSlack, MovedBoxSlack);
+		Broadphase.setAabb(Proxy, Min - Reach, Max + Reach, World.getDispatcher());
+	}
+
 	bool BuildShape(const FPhysShape& Shape, const FVector& Scale, FShapeStorage& Out)
 	{
 		switch (Shape.Type)
@@ -317,15 +351,20 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 		}
 	}
 	const btTransform World = PhysScenePrivate::ToBt(Transform.GetRotation(), Transform.GetLocation());
+	const btVector3 Step = World.getOrigin() - Body->Rigid->getWorldTransform().getOrigin();
 	Body->Rigid->setWorldTransform(World);
 	Body->Rigid->setInterpolationWorldTransform(World);
 	if (bRescale)
 	{
 		Impl->Configure(*Body);
 	}
-	else
+	else if (Body->CanSimulate())
 	{
 		Impl->World.updateSingleAabb(Body->Rigid.get());
+	}
+	else
+	{
+		PhysScenePrivate::PlaceMovedBodyBox(Impl->World, Impl->Broadphase, *Body->Rigid, Step);
 	}
 	if (Body->CanSimulate())
 	{

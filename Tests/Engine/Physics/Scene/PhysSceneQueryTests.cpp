@@ -406,3 +406,44 @@ TEST(PhysSceneQuery, SweepMultiAndOverlapsSeparateTouchesFromBlocks)
 	EXPECT_EQ(Hit.UserId, 2u);
 	EXPECT_TRUE(Hit.bBlockingHit);
 }
+
+TEST(PhysSceneQuery, BodiesMovedByHandAreSeenOnlyWhereTheyAre)
+{
+	// A small box moved along X in steady steps, back and forth, and then far away: at every
+	// stop, traces and overlaps find it at its place and nowhere it has been.
+	using namespace PhysSceneQueryTestsPrivate;
+	FPhysScene Scene;
+	const FPhysBodyHandle Box = Scene.AddBody(MakeBoxDesc(FVector(0, 0, 0), FVector(5, 5, 5), 1, PhysChannel::WorldDynamic));
+	const FPhysShape Probe = FPhysShape::MakeSphere(1);
+	auto ExpectOnlyAt = [&](double X, const char* Where)
+	{
+		SCOPED_TRACE(Where);
+		FPhysHit Hit;
+		ASSERT_TRUE(Scene.LineTraceSingleByChannel(Hit, FVector(X, 0, 100), FVector(X, 0, -100), PhysChannel::Visibility));
+		EXPECT_NEAR(Hit.Location.Z, 5.0, Tolerance);
+		TArray<FPhysOverlap> Overlaps;
+		EXPECT_TRUE(Scene.OverlapMultiByChannel(Overlaps, FVector(X, 0, 0), FQuat::Identity, PhysChannel::Visibility, Probe));
+		for (const double Away : { -60.0, -20.0, -10.0, 10.0, 20.0, 60.0 })
+		{
+			EXPECT_FALSE(Scene.LineTraceSingleByChannel(Hit, FVector(X + Away, 0, 100), FVector(X + Away, 0, -100), PhysChannel::Visibility)) << Away;
+			EXPECT_FALSE(Scene.OverlapMultiByChannel(Overlaps, FVector(X + Away, 0, 0), FQuat::Identity, PhysChannel::Visibility, Probe)) << Away;
+		}
+	};
+	double X = 0.0;
+	for (int32 Step = 0; Step < 6; ++Step)
+	{
+		X += 30.0;
+		ASSERT_TRUE(Scene.SetBodyTransform(Box, FTransform(FVector(X, 0, 0))));
+		ExpectOnlyAt(X, "steady steps");
+	}
+	for (int32 Turn = 0; Turn < 4; ++Turn)
+	{
+		X += (Turn % 2 == 0) ? -30.0 : 30.0;
+		ASSERT_TRUE(Scene.SetBodyTransform(Box, FTransform(FVector(X, 0, 0))));
+		ExpectOnlyAt(X, "back and forth");
+	}
+	ASSERT_TRUE(Scene.SetBodyTransform(Box, FTransform(FVector(5000, 0, 0))));
+	ExpectOnlyAt(5000.0, "far away");
+	ASSERT_TRUE(Scene.SetBodyTransform(Box, FTransform(FVector(X, 0, 0))));
+	ExpectOnlyAt(X, "back again");
+}
