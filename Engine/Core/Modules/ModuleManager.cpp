@@ -30,36 +30,36 @@ FModuleManager& FModuleManager::Get()
 }
 
 // Registrations run before main, in link order; a second registration of a name replaces nothing.
+FModuleManager::FRegisteredModule* FModuleManager::AddRegistration(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction)
+{
+	const FName Name(ModuleName);
+	if (Name.IsNone() || !InitializeFunction || FindRegistered(Name))
+	{
+		return nullptr;
+	}
+	FRegisteredModule& Entry = Registered.AddDefaulted_GetRef();
+	Entry.Name = Name;
+	Entry.Initialize = InitializeFunction;
+	return &Entry;
+}
+
 void FModuleManager::RegisterStaticModule(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction, bool bIsPrimaryGameModule)
 {
 	FModuleManager& Manager = Get();
-	const FName Name(ModuleName);
-	if (Name.IsNone() || !InitializeFunction || Manager.FindRegistered(Name))
+	FRegisteredModule* Entry = Manager.AddRegistration(ModuleName, InitializeFunction);
+	if (Entry && bIsPrimaryGameModule)
 	{
-		return;
-	}
-	FRegisteredModule& Entry = Manager.Registered.AddDefaulted_GetRef();
-	Entry.Name = Name;
-	Entry.Initialize = InitializeFunction;
-	Entry.bPrimaryGame = bIsPrimaryGameModule;
-	if (bIsPrimaryGameModule)
-	{
-		Manager.PrimaryGameModuleName = Name;
+		Entry->bPrimaryGame = true;
+		Manager.PrimaryGameModuleName = Entry->Name;
 	}
 }
 
 void FModuleManager::RegisterOnDemandModule(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction)
 {
-	FModuleManager& Manager = Get();
-	const FName Name(ModuleName);
-	if (Name.IsNone() || !InitializeFunction || Manager.FindRegistered(Name))
+	if (FRegisteredModule* Entry = Get().AddRegistration(ModuleName, InitializeFunction))
 	{
-		return;
+		Entry->bOnDemand = true;
 	}
-	FRegisteredModule& Entry = Manager.Registered.AddDefaulted_GetRef();
-	Entry.Name = Name;
-	Entry.Initialize = InitializeFunction;
-	Entry.bOnDemand = true;
 }
 
 const FModuleManager::FRegisteredModule* FModuleManager::FindRegistered(FName ModuleName) const

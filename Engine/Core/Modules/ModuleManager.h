@@ -68,6 +68,8 @@ private:
 		TUniquePtr<IModuleInterface> Module;
 	};
 
+	// A new registration, or null for a bad or taken name.
+	FRegisteredModule* AddRegistration(const TCHAR* ModuleName, FInitializeModuleFunction InitializeFunction);
 	const FRegisteredModule* FindRegistered(FName ModuleName) const;
 	int32 FindLoaded(FName ModuleName) const;
 

@@ -89,7 +89,8 @@ bool FVendorPluginStandIn::SetFeatureSupported(FVendorPluginFeature& Feature, bo
 void FVendorPluginStandIn::SetFeatureMode(FVendorPluginFeature& Feature, FName Function, int32 Mode)
 {
 	RecordCall(Function, { LexToString(Mode) });
-	if (IsFeatureSupported(Feature))
+	// Off is always possible, so a feature whose support went away can still be switched off.
+	if (Mode == 0 || IsFeatureSupported(Feature))
 	{
 		Feature.Mode = Mode;
 	}

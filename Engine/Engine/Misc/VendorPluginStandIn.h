@@ -64,7 +64,7 @@ protected:
 	// The feature is supported only while the runtime is present.
 	bool IsFeatureSupported(const FVendorPluginFeature& Feature) const { return Feature.bSupported && IsRuntimePresent(); }
 	// The library setting a mode: recorded always (the mode's value), kept only where the feature
-	// is supported.
+	// is supported (Off, 0, always).
 	void SetFeatureMode(FVendorPluginFeature& Feature, FName Function, int32 Mode);
 
 	// The plugin's own state back to its defaults.

@@ -16,8 +16,7 @@ FDLSSStandIn::FDLSSStandIn()
 
 void FDLSSStandIn::ResetState()
 {
-	bSupported = false;
-	bEnabled = false;
+	Upscaler = {};
 	// The usual render scales of each mode; Off and Auto render at full size.
 	Modes.Reset();
 	Modes.Add(uint8(UDLSSMode::DLAA), { true, 100.0f });
@@ -26,16 +25,6 @@ void FDLSSStandIn::ResetState()
 	Modes.Add(uint8(UDLSSMode::Balanced), { true, 58.0f });
 	Modes.Add(uint8(UDLSSMode::Performance), { true, 50.0f });
 	Modes.Add(uint8(UDLSSMode::UltraPerformance), { true, 33.3f });
-}
-
-bool FDLSSStandIn::SetSupported(bool bInSupported)
-{
-	if (!CanChange(TEXT("support")))
-	{
-		return false;
-	}
-	bSupported = bInSupported;
-	return true;
 }
 
 bool FDLSSStandIn::SetModeInformation(UDLSSMode Mode, bool bModeSupported, float OptimalScreenPercentage)
@@ -72,12 +61,10 @@ void UDLSSLibrary::GetDLSSModeInformation(UDLSSMode Mode, FVector2D ScreenResolu
 
 void UDLSSLibrary::EnableDLSS(bool bEnabled)
 {
-	FDLSSStandIn& StandIn = FDLSSStandIn::Get();
-	StandIn.RecordCall(TEXT("EnableDLSS"), { bEnabled ? TEXT("true") : TEXT("false") });
-	StandIn.bEnabled = bEnabled && StandIn.IsSupported();
+	FDLSSStandIn::Get().SetEnabled(bEnabled);
 }
 
 bool UDLSSLibrary::IsDLSSEnabled()
 {
-	return FDLSSStandIn::Get().bEnabled;
+	return FDLSSStandIn::Get().IsEnabled();
 }

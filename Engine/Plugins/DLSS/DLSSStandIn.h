@@ -20,19 +20,21 @@ public:
 
 	// ---- Tests ----
 
-	bool SetSupported(bool bInSupported);
+	bool SetSupported(bool bSupported) { return SetFeatureSupported(Upscaler, bSupported, TEXT("support")); }
 	bool SetModeInformation(UDLSSMode Mode, bool bModeSupported, float OptimalScreenPercentage);
 
 	// ---- The library ----
 
-	bool IsSupported() const { return bSupported && IsRuntimePresent(); }
+	bool IsSupported() const { return IsFeatureSupported(Upscaler); }
 	FModeInformation GetModeInformation(UDLSSMode Mode) const;
-	bool bEnabled = false;
+	// On (1) or off (0); stays off where not supported.
+	void SetEnabled(bool bEnabled) { SetFeatureMode(Upscaler, TEXT("EnableDLSS"), bEnabled ? 1 : 0); }
+	bool IsEnabled() const { return Upscaler.Mode != 0; }
 
 private:
 	FDLSSStandIn();
 	void ResetState() override;
 
-	bool bSupported = false;
+	FVendorPluginFeature Upscaler;
 	TMap<uint8, FModeInformation> Modes;
 };
