@@ -53,8 +53,9 @@ namespace PhysScenePrivate
 		Max += Threshold;
 		if (Proxy->stage != btDbvtBroadphase::STAGECOUNT && Proxy->leaf->volume.Contain(btDbvtVolume::FromMM(Min, Max)))
 		{
-			// Still inside its room: the library keeps the tree as it is and records the exact box.
-			World.updateSingleAabb(&Rigid);
+			// Still inside its room: the library keeps the tree as it is and records the exact box
+			// (the box its own update of a static body would give, without working it out again).
+			Broadphase.setAabb(Proxy, Min, Max, World.getDispatcher());
 			return;
 		}
 		btVector3 Reach = Step.absolute();

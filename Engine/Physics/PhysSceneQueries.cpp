@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 // Traces, sweeps and overlaps: which bodies a query sees, and the hits it reports.
@@ -24,10 +25,12 @@ namespace PhysScenePrivate
 		const FPhysResponses* Responses = nullptr;
 		uint32 ObjectMask = 0;
 		const FPhysQueryParams* Params = nullptr;
+		// A body moving by its own sweep never meets itself.
+		const FBody* Mover = nullptr;
 
 		uint8 ResponseTo(const FBody& Body) const
 		{
-			if (!Body.Filter.bQueryEnabled || !Body.Filter.AnswersQuery(Params->bTraceComplex)
+			if (&Body == Mover || !Body.Filter.bQueryEnabled || !Body.Filter.AnswersQuery(Params->bTraceComplex)
 				|| (Params->IgnoredUserIds.Num() > 0 && Params->IsIgnored(Body.UserId)))
 			{
 				return PhysResponse::Ignore;
@@ -442,6 +445,191 @@ namespace PhysScenePrivate
 			[&](FPhysHit& Out, const PhysScenePrivate::FRawHit& Raw) { PhysScenePrivate::MakeSweepHit(Out, Raw, Start, End, Rot, Shape, *Filter.Params); });
 	}
 
+	bool SameShape(const FPhysShape& A, const FPhysShape& B)
+	{
+		if (A.Type != B.Type)
+		{
+			return false;
+		}
+		switch (A.Type)
+		{
+		case EPhysShapeType::Sphere:
+			return A.Radius == B.Radius;
+		case EPhysShapeType::Box:
+			return A.HalfExtents == B.HalfExtents;
+		case EPhysShapeType::Capsule:
+			return A.Radius == B.Radius && A.HalfHeight == B.HalfHeight;
+		case EPhysShapeType::Convex:
+			return A.Points == B.Points;
+		default:
+			return false;
+		}
+	}
+
+	// Every candidate a short move's box meets, tested as the general sweep's two walks test it:
+	// for an overlap at the start when its box meets the shape's box there, and, unless it started
+	// inside, cast against when the shape's box slid along the move meets its box. One walk of the
+	// tree instead of two, the same tests on the same candidates.
+	struct FMoveCandidateTest : public btBroadphaseAabbCallback
+	{
+		btCollisionWorld& World;
+		const FQueryFilter& Filter;
+		const btConvexShape* Shape = nullptr;
+		btTransform From;
+		btTransform To;
+		bool bMoves = false;
+		// The shape's box at the start, and about its own origin.
+		btVector3 StartMin;
+		btVector3 StartMax;
+		btVector3 ShapeMin;
+		btVector3 ShapeMax;
+		// The cast's ray, in the form the tree's ray walk tests boxes with.
+		btVector3 RayInvDirection;
+		unsigned int RaySigns[3] = { 0, 0, 0 };
+		btScalar RayLength = 0;
+		// The shape standing at the start, made when a candidate first needs it.
+		std::optional<btCollisionObject> StartObject;
+		std::optional<FContactCollector> Overlaps;
+		std::vector<FRawHit> NoInitial;
+		FHitGather Casts;
+		std::optional<FSweepCollector> CastCollector;
+
+		FMoveCandidateTest(btCollisionWorld& InWorld, const FQueryFilter& InFilter)
+			: World(InWorld), Filter(InFilter)
+		{
+			Casts.Mode = EQueryMode::Multi;
+		}
+
+		bool process(const btBroadphaseProxy* Proxy) override
+		{
+			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			const FBody* Body = BodyOf(Object);
+			if (!Body)
+			{
+				return true;
+			}
+			const uint8 Response = Filter.ResponseTo(*Body);
+			if (Response == PhysResponse::Ignore)
+			{
+				return true;
+			}
+			const btDbvtVolume& Volume = static_cast<const btDbvtProxy*>(Proxy)->leaf->volume;
+			if (TestAabbAgainstAabb2(StartMin, StartMax, Volume.Mins(), Volume.Maxs()))
+			{
+				if (!StartObject)
+				{
+					StartObject.emplace();
+					StartObject->setCollisionShape(const_cast<btConvexShape*>(Shape));
+					StartObject->setWorldTransform(From);
+					Overlaps.emplace(Filter, &*StartObject);
+				}
+				const size_t Before = Overlaps->Hits.size();
+				World.contactPairTest(&*StartObject, Object, *Overlaps);
+				if (Overlaps->Hits.size() > Before)
+				{
+					return true;
+				}
+			}
+			// Past a block at the very start nothing more can be met on the way.
+			if (!bMoves || (Response != PhysResponse::Block && Response != PhysResponse::Overlap) || (CastCollector && CastCollector->m_closestHitFraction == 0))
+			{
+				return true;
+			}
+			const btVector3 Bounds[2] = { Volume.Mins() - ShapeMax, Volume.Maxs() - ShapeMin };
+			btScalar EnterFraction = 1;
+			if (!btRayAabb2(From.getOrigin(), RayInvDirection, RaySigns, Bounds, EnterFraction, 0, RayLength))
+			{
+				return true;
+			}
+			if (!CastCollector)
+			{
+				CastCollector.emplace(Filter, Casts, NoInitial, To.getOrigin() - From.getOrigin());
+			}
+			btCollisionWorld::objectQuerySingle(Shape, From, To, Object, Object->getCollisionShape(), Object->getWorldTransform(), *CastCollector, 0);
+			return true;
+		}
+	};
+
+	// A move longer than this (past its shape's size) sweeps a box that takes in more of the tree
+	// than the general sweep's two walks along the way.
+	constexpr double MaxBoxWalkMove = 100.0;
+	constexpr double MaxBoxWalkMoveInShapeSizes = 4.0;
+
+	bool RunBodySweep(const FPhysSceneImpl& Scene, const FBody* Body, FQueryFilter Filter, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FPhysShape& Shape, TArray<FPhysHit>& OutHits)
+	{
+		Filter.Mover = Body;
+		btCollisionWorld& World = const_cast<btDiscreteDynamicsWorld&>(Scene.World);
+		// The body's own geometry serves when the query shape is exactly what it was built from.
+		FShapeStorage Storage;
+		const btCollisionShape* Geometry = nullptr;
+		if (Body && Body->Scale == FVector::OneVector && Shape.IsConvex() && SameShape(Body->ShapeDesc, Shape))
+		{
+			Geometry = Body->Shape.Shape.get();
+		}
+		else if (Shape.IsConvex() && BuildShape(Shape, FVector::OneVector, Storage))
+		{
+			Geometry = Storage.Shape.get();
+		}
+		if (!Geometry)
+		{
+			UE_LOG(LogPhysics, Warning, TEXT("Body sweep needs a valid convex shape"));
+			return false;
+		}
+
+		FMoveCandidateTest Test(World, Filter);
+		Test.Shape = static_cast<const btConvexShape*>(Geometry);
+		Test.From = ToBt(Rot, Start);
+		Test.To = ToBt(Rot, End);
+		Geometry->getAabb(btTransform(Test.From.getBasis()), Test.ShapeMin, Test.ShapeMax);
+		const btVector3 Delta = Test.To.getOrigin() - Test.From.getOrigin();
+		const btVector3 ShapeHalf = (Test.ShapeMax - Test.ShapeMin) * 0.5;
+		const double ShapeSize = std::max({ ShapeHalf.x(), ShapeHalf.y(), ShapeHalf.z() });
+		if (Delta.length() > MaxBoxWalkMove + MaxBoxWalkMoveInShapeSizes * ShapeSize)
+		{
+			return RunSweep(Scene.World, EQueryMode::Multi, Filter, Start, End, Rot, Shape, nullptr, &OutHits);
+		}
+		Test.StartMin = Test.From.getOrigin() + Test.ShapeMin;
+		Test.StartMax = Test.From.getOrigin() + Test.ShapeMax;
+		Test.bMoves = (End - Start).SizeSquared() > 1.e-12;
+		if (Test.bMoves)
+		{
+			const btVector3 Direction = Delta.normalized();
+			for (int Axis = 0; Axis < 3; ++Axis)
+			{
+				Test.RayInvDirection[Axis] = Direction[Axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / Direction[Axis];
+				Test.RaySigns[Axis] = Test.RayInvDirection[Axis] < 0 ? 1 : 0;
+			}
+			Test.RayLength = Direction.dot(Delta);
+		}
+		btVector3 BoxMin = Test.StartMin;
+		btVector3 BoxMax = Test.StartMax;
+		BoxMin.setMin(Test.StartMin + Delta);
+		BoxMax.setMax(Test.StartMax + Delta);
+		World.getBroadphase()->aabbTest(BoxMin, BoxMax, Test);
+
+		// Overlaps at the start come first, as the general sweep gathers them.
+		FHitGather Gather;
+		Gather.Mode = EQueryMode::Multi;
+		if (Test.Overlaps)
+		{
+			for (const FRawHit& Hit : Test.Overlaps->Hits)
+			{
+				Gather.Add(Hit);
+			}
+		}
+		for (const FRawHit& Hit : Test.Casts.Touches)
+		{
+			Gather.Add(Hit);
+		}
+		if (Test.Casts.bHasBlock)
+		{
+			Gather.Add(Test.Casts.Block);
+		}
+		return ReportHits(Gather, nullptr, &OutHits,
+			[&](FPhysHit& Out, const FRawHit& Raw) { MakeSweepHit(Out, Raw, Start, End, Rot, Shape, *Filter.Params); });
+	}
+
 	// Lists the overlapping bodies; returns whether one blocks.
 	bool RunOverlap(const btCollisionWorld& World, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Pos, const FQuat& Rot, const FPhysShape& Shape,
 		TArray<FPhysOverlap>* OutOverlaps, bool* bOutAny)
@@ -530,6 +718,13 @@ bool FPhysScene::SweepMultiByChannel(TArray<FPhysHit>& OutHits, const FVector& S
 {
 	OutHits.Reset();
 	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, nullptr, &OutHits);
+}
+
+bool FPhysScene::SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
+	const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHits.Reset();
+	return PhysScenePrivate::RunBodySweep(*Impl, Impl->Find(Body), PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, OutHits);
 }
 
 bool FPhysScene::OverlapMultiByChannel(TArray<FPhysOverlap>& OutOverlaps, const FVector& Pos, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const

@@ -28,7 +28,18 @@ USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-	return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	return FTransform(GetRelativeRotationQuat(), RelativeLocation, RelativeScale3D);
+}
+
+const FQuat& USceneComponent::GetRelativeRotationQuat() const
+{
+	const FRotator& Source = RelativeRotationQuatSource;
+	if (Source.Pitch != RelativeRotation.Pitch || Source.Yaw != RelativeRotation.Yaw || Source.Roll != RelativeRotation.Roll)
+	{
+		RelativeRotationQuat = RelativeRotation.Quaternion();
+		RelativeRotationQuatSource = RelativeRotation;
+	}
+	return RelativeRotationQuat;
 }
 
 // ---- World transform computation ----
@@ -436,7 +447,7 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	}
 	const bool bDiffLocation = !NewLocation.Equals(RelativeLocation);
 	// The current rotator is kept when it already gives this rotation (rotators are not unique).
-	const bool bDiffRotation = !RelativeRotation.Quaternion().Equals(NewRotationQuat, SceneComponentPrivate::QuatTolerance);
+	const bool bDiffRotation = !GetRelativeRotationQuat().Equals(NewRotationQuat, SceneComponentPrivate::QuatTolerance);
 	if (!bDiffLocation && !bDiffRotation)
 	{
 		return false;

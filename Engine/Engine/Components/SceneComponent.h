@@ -10,6 +10,8 @@
 #include "Engine/HitResult.h"
 #include "UObject/ObjectMacros.h"
 
+#include <limits>
+
 #include "SceneComponent.generated.h"
 
 class USceneComponent;
@@ -247,6 +249,13 @@ private:
 	void PropagateVisibility(bool bNewVisibility);
 	void PropagateHiddenInGame(bool bNewHidden);
 
+	// RelativeRotation as a quaternion, kept with the rotator it was made from (anything may write
+	// the rotator, so the pair is checked at each use): moves that do not turn compare and compose
+	// their rotation without converting the rotator again.
+	const FQuat& GetRelativeRotationQuat() const;
+
 	FTransform ComponentToWorld;
 	bool bComponentToWorldUpdated = false;
+	mutable FRotator RelativeRotationQuatSource = FRotator(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0);
+	mutable FQuat RelativeRotationQuat = FQuat::Identity;
 };

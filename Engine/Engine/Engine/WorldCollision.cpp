@@ -700,8 +700,11 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 	if (Shapes.Num() == 1)
 	{
 		// One element: the scene's hits are in order already, touches first and the block last.
+		// It is the component's own body moving, which the scene sweeps as such.
 		const FVector ShapeStart = Shapes[0].Pose.GetLocation();
-		const bool bBlocked = PhysicsScene->SweepMultiByChannel(Hits, ShapeStart, ShapeStart + Delta, Shapes[0].Pose.GetRotation(), Channel, Shapes[0].Shape, SceneParams, Responses);
+		const FBodyInstance* Body = PrimComp->GetBodyInstance();
+		const bool bBlocked = PhysicsScene->SweepBodyMultiByChannel(Hits, Body ? Body->GetBodyHandle() : FPhysBodyHandle(), ShapeStart, ShapeStart + Delta,
+			Shapes[0].Pose.GetRotation(), Channel, Shapes[0].Shape, SceneParams, Responses);
 		for (const FPhysHit& Hit : Hits)
 		{
 			if (Hit.bBlockingHit || !Params.bIgnoreTouches)
