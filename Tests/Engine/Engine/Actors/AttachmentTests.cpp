@@ -231,6 +231,33 @@ TEST_F(ActorAttachmentTest, AbsoluteFlagsIgnoreThatPartOfTheParent)
 	}
 }
 
+TEST_F(ActorAttachmentTest, TheRotatorAsWrittenIsTheOneTheTransformUses)
+{
+	// The relative rotator may be written directly (content, code): the next update and the next
+	// move go by what it says then, not by an earlier value.
+	using namespace AttachmentTestsPrivate;
+	AActorTestPlainActor* Actor = SpawnPlain(FTransform::Identity);
+	USceneComponent* Root = Actor->GetRootComponent();
+	Root->SetRelativeRotation(FRotator(0.0, 30.0, 0.0));
+	Root->SetWorldLocation(FVector(10.0, 0.0, 0.0));
+	EXPECT_NEAR(Root->GetComponentRotation().Yaw, 30.0, Tolerance);
+
+	Root->SetRelativeRotation_Direct(FRotator(0.0, 60.0, 0.0));
+	Root->UpdateComponentToWorld();
+	EXPECT_NEAR(Root->GetComponentRotation().Yaw, 60.0, Tolerance);
+	// A move that keeps that rotation keeps it.
+	Root->SetWorldLocationAndRotation(FVector(20.0, 0.0, 0.0), FRotator(0.0, 60.0, 0.0).Quaternion());
+	EXPECT_NEAR(Root->GetRelativeRotation().Yaw, 60.0, Tolerance);
+	EXPECT_NEAR(Root->GetComponentRotation().Yaw, 60.0, Tolerance);
+	ExpectVectorNear(Root->GetComponentLocation(), FVector(20.0, 0.0, 0.0), "moved");
+
+	// Written again and then moved to the old rotation: the move turns it back.
+	Root->SetRelativeRotation_Direct(FRotator(0.0, 90.0, 0.0));
+	Root->SetWorldLocationAndRotation(FVector(30.0, 0.0, 0.0), FRotator(0.0, 60.0, 0.0).Quaternion());
+	EXPECT_NEAR(Root->GetRelativeRotation().Yaw, 60.0, Tolerance);
+	EXPECT_NEAR(Root->GetComponentRotation().Yaw, 60.0, Tolerance);
+}
+
 TEST_F(ActorAttachmentTest, InvalidAttachmentsAreRefusedAndChangeNothing)
 {
 	AActorTestPlainActor* Parent = SpawnPlain(FTransform::Identity);
