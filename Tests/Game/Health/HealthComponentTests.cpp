@@ -21,6 +21,7 @@
 #include "Engine/World.h"
 #include "HUD/HUDWidget.h"
 #include "Kismet/GameplayStatics.h"
+#include "Logging/OnScreenMessages.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Perception/AISense_Sight.h"
 #include "Player/AttributeSetBase.h"
@@ -247,6 +248,40 @@ TEST_F(HealthComponentTest, PointDamageRoadStepByStep)
 		Body->Destroy();
 		Rifle->Destroy();
 	}
+}
+
+// The development breakdown of a point hit: one green line per component for five seconds,
+// replaced by the component's next hit.
+TEST_F(HealthComponentTest, PointDamageDetailsOnScreen)
+{
+	FOnScreenDebugMessages& Messages = FOnScreenDebugMessages::Get();
+	Messages.ClearOnScreenDebugMessages();
+	AHealthTestCharacter* Body = SpawnBody();
+	ASSERT_NE(Body, nullptr);
+	UHealthComponent* Health = Body->HealthComponent;
+	Health->bShowPointDamageDetails = true;
+	Health->DamageAreas = {Area(TEXT("spine"), 0.5f)};
+	Player->Attributes->InitCriticalDamageBoost(0.5f);
+	AHealthTestRifle* Rifle = World->Spawn<AHealthTestRifle>();
+	FWeaponUpgradeData Upgrades;
+	Upgrades.StatsData.Add(EWeaponUpgradeChipStatType::ArmorPiercing, 0.5f);
+	Rifle->Upgrades->SetUpgradeData(Upgrades);
+
+	Hit(Body, 100.f, TEXT("head"), Controller, Rifle);
+	EXPECT_NEAR(1000.f - Health->Health, 112.5f, 1e-3f);
+	TArray<FOnScreenDebugMessage> Lines = Messages.GetMessages();
+	ASSERT_EQ(Lines.Num(), 1);
+	EXPECT_EQ(Lines[0].Text, FString(TEXT("Damage Base: 100.000000 \n Damage Multiplier: 0.500000 \n Damage with DamageMultiplier and ArmorPiercing: 75.000000 \n Critical Damage Bonus: 0.500000 \n Total Damage: 112.500000")));
+	EXPECT_EQ(Lines[0].DisplayColor, FColor::Green);
+	EXPECT_FLOAT_EQ(Lines[0].TimeToDisplay, 5.f);
+	EXPECT_TRUE(Lines[0].HasKey());
+
+	Hit(Body, 10.f, TEXT("pelvis"), Controller, Rifle);
+	Lines = Messages.GetMessages();
+	ASSERT_EQ(Lines.Num(), 1) << "the component's line is replaced";
+	EXPECT_TRUE(Lines[0].Text.StartsWith(TEXT("Damage Base: 10.000000 \n Damage Multiplier: 0.000000 ")));
+	Player->Attributes->InitCriticalDamageBoost(0.f);
+	Messages.ClearOnScreenDebugMessages();
 }
 
 TEST_F(HealthComponentTest, CategoryMultipliersFollowTheCauser)
