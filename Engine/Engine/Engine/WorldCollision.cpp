@@ -703,7 +703,8 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 		// It is the component's own body moving, which the scene sweeps as such.
 		const FVector ShapeStart = Shapes[0].Pose.GetLocation();
 		const FBodyInstance* Body = PrimComp->GetBodyInstance();
-		const bool bBlocked = PhysicsScene->SweepBodyMultiByChannel(Hits, Body ? Body->GetBodyHandle() : FPhysBodyHandle(), ShapeStart, ShapeStart + Delta,
+		const bool bOwnBody = Body && Body->GetPhysicsScene() == PhysicsScene.Get();
+		const bool bBlocked = PhysicsScene->SweepBodyMultiByChannel(Hits, bOwnBody ? Body->GetBodyHandle() : FPhysBodyHandle(), ShapeStart, ShapeStart + Delta,
 			Shapes[0].Pose.GetRotation(), Channel, Shapes[0].Shape, SceneParams, Responses);
 		for (const FPhysHit& Hit : Hits)
 		{
