@@ -6,6 +6,7 @@
 #include "CollisionQueryParams.h"
 #include "CollisionShape.h"
 #include "Components/PrimitiveComponent.h"
+#include "Characters/Components/HealthComponent.h"
 #include "Core/AsyncLineTraceLatentAction.h"
 #include "Core/DamageableCheckInterface.h"
 #include "Core/MyPlayerController.h"
@@ -26,6 +27,8 @@
 #include "NavigationData.h"
 #include "NavigationSystem.h"
 #include "SceneView.h"
+#include "Weapons/ExplodingItem.h"
+#include "Weapons/MyDamageType.h"
 #include "WorldCollision.h"
 
 namespace GlobalFunctionLibraryWorldPrivate
@@ -101,19 +104,111 @@ ECommonScreenResolutionType ClassifyResolution(double Width, double Height)
 
 // ---- Radial damage ----
 
-bool UGlobalFunctionLibrary::ApplyRadialDamageForcedTarget(const UObject* /*WorldContextObject*/, const FVector& /*Origin*/, const FRadialDamageParams& /*DamageParams*/, const FRadialDamageParams& /*DifficultyDamageParams*/, TSubclassOf<UMyDamageType> /*DamageTypeClass*/, const TArray<AActor*>& /*IgnoreActors*/, TArray<AActor*>& /*AffectedActors*/, AActor* /*ForcedTarget*/, AActor* /*DamageCauser*/, AController* /*InstigatedByController*/)
+namespace GlobalFunctionLibraryWorldPrivate
 {
-	return false;
+// The game's radial damage: victims by the damage type's own channel, their reached components
+// gathered first and dealt once per actor, the forced target last whatever stands in its way.
+bool DealRadialDamage(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, const FRadialDamageParams& DifficultyDamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors, AActor* ForcedTarget, AActor* DamageCauser, AController* InstigatedByController)
+{
+	FCollisionQueryParams SphereParams(SCENE_QUERY_STAT(RadialDamage), false);
+	SphereParams.AddIgnoredActors(IgnoreActors);
+
+	UClass* const TypeClass = DamageTypeClass.Get() ? DamageTypeClass.Get() : UMyDamageType::StaticClass();
+	const ECollisionChannel Channel = GetDefault<UMyDamageType>(TypeClass)->RadialDamageChannel;
+
+	UWorld* World = WorldOf(WorldContextObject);
+	if (!World)
+	{
+		return false;
+	}
+	TArray<FOverlapResult> Overlaps;
+	World->OverlapMultiByChannel(Overlaps, Origin, FQuat::Identity, Channel, FCollisionShape::MakeSphere(DamageParams.OuterRadius), SphereParams);
+
+	// Actors in the order they were first reached, each with the hits of its reached components.
+	TArray<AActor*> Victims;
+	TArray<TArray<FHitResult>> VictimHits;
+	for (const FOverlapResult& Overlap : Overlaps)
+	{
+		AActor* const Actor = Overlap.GetActor();
+		UPrimitiveComponent* const Component = Overlap.GetComponent();
+		if (!Actor || !Actor->CanBeDamaged() || Actor == DamageCauser || !IsValid(Component))
+		{
+			continue;
+		}
+		FHitResult Hit;
+		if (!UGlobalFunctionLibrary::CheckComponentDamageable(WorldContextObject, Component, Origin, IgnoreActors, Channel, Hit))
+		{
+			continue;
+		}
+		int32 VictimIndex = Victims.Find(Actor);
+		if (VictimIndex == INDEX_NONE)
+		{
+			VictimIndex = Victims.Add(Actor);
+			VictimHits.AddDefaulted();
+		}
+		VictimHits[VictimIndex].Add(Hit);
+	}
+	if (ForcedTarget && !Victims.Contains(ForcedTarget))
+	{
+		FHitResult Hit;
+		Hit.ImpactPoint = RootLocationOf(ForcedTarget);
+		Victims.Add(ForcedTarget);
+		VictimHits.Add({Hit});
+	}
+	if (Victims.IsEmpty())
+	{
+		return false;
+	}
+
+	for (int32 Index = 0; Index < Victims.Num(); ++Index)
+	{
+		AActor* const Victim = Victims[Index];
+		if (!IsValid(Victim))
+		{
+			// An earlier victim's death took it along.
+			continue;
+		}
+		FRadialDamageEvent DamageEvent;
+		DamageEvent.DamageTypeClass = TypeClass;
+		DamageEvent.Origin = Origin;
+		DamageEvent.Params = DamageParams;
+		DamageEvent.ComponentHits = VictimHits[Index];
+		if (UHealthComponent* Health = Victim->FindComponentByClass<UHealthComponent>())
+		{
+			// The player's own pawn takes the damage chosen for the difficulty.
+			float Amount = DamageParams.BaseDamage;
+			if (Cast<APlayerController>(Victim->GetInstigatorController()))
+			{
+				Amount = DifficultyDamageParams.BaseDamage;
+				DamageEvent.Params = DifficultyDamageParams;
+			}
+			Health->TakeDamage(Amount, DamageEvent, InstigatedByController, DamageCauser);
+		}
+		else
+		{
+			Victim->TakeDamage(DamageParams.BaseDamage, DamageEvent, InstigatedByController, DamageCauser);
+		}
+	}
+	AffectedActors = Victims;
+	return true;
+}
+} // namespace GlobalFunctionLibraryWorldPrivate
+
+bool UGlobalFunctionLibrary::ApplyRadialDamageForcedTarget(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, const FRadialDamageParams& DifficultyDamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors, AActor* ForcedTarget, AActor* DamageCauser, AController* InstigatedByController)
+{
+	return GlobalFunctionLibraryWorldPrivate::DealRadialDamage(WorldContextObject, Origin, DamageParams, DifficultyDamageParams, DamageTypeClass, IgnoreActors, AffectedActors, ForcedTarget, DamageCauser, InstigatedByController);
 }
 
-bool UGlobalFunctionLibrary::ApplyRadialDamage(const UObject* /*WorldContextObject*/, const FVector& /*Origin*/, const FRadialDamageParams& /*DamageParams*/, TSubclassOf<UMyDamageType> /*DamageTypeClass*/, const TArray<AActor*>& /*IgnoreActors*/, TArray<AActor*>& /*AffectedActors*/, AActor* /*DamageCauser*/, AController* /*InstigatedByController*/)
+bool UGlobalFunctionLibrary::ApplyRadialDamage(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors, AActor* DamageCauser, AController* InstigatedByController)
 {
-	return false;
+	return GlobalFunctionLibraryWorldPrivate::DealRadialDamage(WorldContextObject, Origin, DamageParams, DamageParams, DamageTypeClass, IgnoreActors, AffectedActors, nullptr, DamageCauser, InstigatedByController);
 }
 
-bool UGlobalFunctionLibrary::ApplyExplosiveDamageToAll(const UObject* /*WorldContextObject*/, const FVector& /*Origin*/, const FRadialDamageParams& /*DamageParams*/, TSubclassOf<UMyDamageType> /*DamageTypeClass*/, const TArray<AActor*>& /*IgnoreActors*/, TArray<AActor*>& /*AffectedActors*/)
+bool UGlobalFunctionLibrary::ApplyExplosiveDamageToAll(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors)
 {
-	return false;
+	// The exploding item's default object as the causer: receivers read the damage as an explosion's.
+	AActor* const ExplodingItem = GetMutableDefault<AExplodingItem>();
+	return GlobalFunctionLibraryWorldPrivate::DealRadialDamage(WorldContextObject, Origin, DamageParams, DamageParams, DamageTypeClass, IgnoreActors, AffectedActors, nullptr, ExplodingItem, nullptr);
 }
 
 bool UGlobalFunctionLibrary::CheckComponentDamageable(const UObject* WorldContextObject, UPrimitiveComponent* Component, const FVector& Origin, const TArray<AActor*>& IgnoreActors, ECollisionChannel TraceChannel, FHitResult& OutHitResult)
