@@ -379,6 +379,8 @@ protected:
 		Crate->Box->SetEnableGravity(false);
 		Destructible = World->Spawn<AWorldQueryDestructible>(AWorldQueryDestructible::StaticClass(), FTransform(FVector(0, 250, 0)));
 		ASSERT_NE(Destructible, nullptr);
+		Destructible->Destructible->SetSimulatePhysics(true);
+		Destructible->Destructible->SetEnableGravity(false);
 		Character = World->Spawn<AWorldQueryCharacter>(AWorldQueryCharacter::StaticClass(), FTransform(FVector(-300, 0, 0)));
 		ASSERT_NE(Character, nullptr);
 		World->Step();
@@ -426,6 +428,7 @@ TEST_F(LibraryRadialImpulseTest, EverythingInTheRadiusIsPushedAwayAndDestructibl
 	EXPECT_NEAR(CrateVelocity.X, 1000.0, 1.0) << "a velocity change, straight away";
 	EXPECT_NEAR(CrateVelocity.Size(), 1000.0, 1.0);
 	EXPECT_TRUE(Destructible->Destructible->GetDamageCalls().IsEmpty()) << "no destructible damage asked";
+	EXPECT_NEAR(Destructible->Destructible->GetPhysicsLinearVelocity().Y, 1000.0, 1.0) << "but it is pushed all the same";
 	const FVector Pending = Character->GetCharacterMovement()->GetPendingImpulseToApply();
 	EXPECT_NEAR(Pending.X, -1000.0, 1.0) << "the movement takes the push of its capsule";
 	EXPECT_NEAR(Pending.Y, 0.0, 1.0);
