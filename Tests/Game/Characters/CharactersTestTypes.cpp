@@ -1,7 +1,13 @@
 #include "CharactersTestTypes.h"
 
+#include "AI/BaseAIController.h"
+#include "Characters/Components/DamageChainingComponent.h"
 #include "Characters/Components/DamagingCollidersComponent.h"
+#include "Characters/Components/FallingDamageComponent.h"
+#include "Characters/Components/FallingKillComponent.h"
+#include "Characters/Components/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "GameFramework/CharacterMovementComponent.h"
 
 ACharactersTestBlock::ACharactersTestBlock(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -40,4 +46,31 @@ ACollidersTestCharacter::ACollidersTestCharacter(const FObjectInitializer& Objec
 void UCollidersTestListener::OnOverlapFinished(AActor* OverlappedActor, UPrimitiveComponent* OverlappedComponent, UPrimitiveComponent* OverlappingComponent, ECollidersActions ColliderAction)
 {
 	Reports.Add({OverlappedActor, OverlappedComponent, OverlappingComponent, ColliderAction});
+}
+
+AFallingTestCharacter::AFallingTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GetCharacterMovement()->bRunPhysicsWithNoController = true;
+	Health = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
+	FallingDamage = CreateDefaultSubobject<UFallingDamageComponent>(TEXT("FallingDamage"));
+}
+
+AKillVolumeTestActor::AKillVolumeTestActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Volume"));
+	Box->SetCollisionProfileName(FName(TEXT("Trigger")));
+	Box->SetGenerateOverlapEvents(true);
+	SetRootComponent(Box);
+	Kill = CreateDefaultSubobject<UFallingKillComponent>(TEXT("FallingKill"));
+	Kill->bAutoActivate = true;
+}
+
+AChainingTestCharacter::AChainingTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AIControllerClass = ABaseAIController::StaticClass();
+	Health = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
+	Chaining = CreateDefaultSubobject<UDamageChainingComponent>(TEXT("DamageChaining"));
 }
