@@ -156,3 +156,29 @@ TEST_F(FDamageChainingTest, WithoutTheBaseAIControllerNothingChains)
 	Hit(Player);
 	EXPECT_EQ(Listener->Chains, 0);
 }
+
+TEST_F(FDamageChainingTest, WithoutATargetRecordNothingChains)
+{
+	// A fresh controller of the same class knows no targets.
+	Controller->UnPossess();
+	ABaseAIController* Fresh = World->Spawn<ABaseAIController>();
+	ASSERT_NE(Fresh, nullptr);
+	Fresh->Possess(Enemy);
+	ASSERT_EQ(Fresh->AITargetsComponent->GetTargetInfo(), nullptr);
+	Hit(Player);
+	World->AdvanceSeconds(3.1);
+	ASSERT_TRUE(Enemy->Chaining->IsChainingActive());
+	Hit(Player);
+	EXPECT_EQ(Listener->Chains, 0);
+
+	// Its first record becomes the current target; a later one goes in front of it.
+	Fresh->AITargetsComponent->SetNewTarget(Player->GetPawn(), true, false, true, false);
+	Fresh->AITargetsComponent->SetNewTarget(Cast<APawn>(AllyController->GetPawn()), true, false, false, false);
+	EXPECT_EQ(Fresh->AITargetsComponent->GetTargetCharacter(), Player->GetPawn());
+	Fresh->AITargetsComponent->GetTargetInfoForActor(AllyController->GetPawn())->DamageReceived = 1000.f;
+	Hit(Player);
+	EXPECT_EQ(Listener->Chains, 0);
+	Fresh->AITargetsComponent->GetTargetInfo()->DamageReceived = 1000.f;
+	Hit(Player);
+	EXPECT_EQ(Listener->Chains, 1);
+}
