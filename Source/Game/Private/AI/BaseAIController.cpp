@@ -1,10 +1,12 @@
 #include "AI/BaseAIController.h"
 
+#include "AI/AITargetsComponent.h"
 #include "GameFramework/Pawn.h"
 
 ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	AITargetsComponent = CreateDefaultSubobject<UAITargetsComponent>(TEXT("AITargetsComponent"));
 }
 
 FString ABaseAIController::GetSaveId() const

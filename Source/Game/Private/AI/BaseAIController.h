@@ -8,6 +8,8 @@
 
 #include "BaseAIController.generated.h"
 
+class UAITargetsComponent;
+
 UCLASS(Blueprintable)
 class ABaseAIController : public AAIController, public ISaveLoadObjectInterface
 {
@@ -18,4 +20,8 @@ public:
 
 	// Saved under its pawn's id: "<pawn path>.Controller", so a respawned controller finds its data.
 	FString GetSaveId() const override;
+
+	// What the AI knows of its targets.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAITargetsComponent> AITargetsComponent;
 };
