@@ -112,6 +112,13 @@ UAIHealthTestRefusingStrategy::UAIHealthTestRefusingStrategy(const FObjectInitia
 	bAccepts = false;
 }
 
+UAIHealthTestReleasingStrategy::UAIHealthTestReleasingStrategy(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	bIsTickable = false;
+	bRunAfterDeadActions = true;
+}
+
 void UAIHealthTestRecorder::Listen(UAiHealthComponent& Health)
 {
 	Health.OnDeath.AddDynamic(this, &UAIHealthTestRecorder::OnDeath);

@@ -152,6 +152,16 @@ public:
 	UAIHealthTestRefusingStrategy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
+// A strategy that needs no ticks and lets the body's after-dead actions run as it starts.
+UCLASS()
+class UAIHealthTestReleasingStrategy : public UAIHealthTestStrategy
+{
+	GENERATED_BODY()
+
+public:
+	UAIHealthTestReleasingStrategy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // Hears the AI health's events by UFUNCTION.
 UCLASS()
 class UAIHealthTestRecorder : public UObject

@@ -99,6 +99,7 @@ TEST(AiDeath, ChoosesMontageStrategyOrRagdoll)
 		MontageThenRagdoll,
 		MontageThenAfterDeadActions,
 		Strategy,
+		StrategyReleasingTheBody,
 	};
 	struct FCase
 	{
@@ -120,6 +121,7 @@ TEST(AiDeath, ChoosesMontageStrategyOrRagdoll)
 		{"the forced strategy over the montages", 1, {}, false, UAIHealthTestStrategy::StaticClass(), true, false, EChoice::Strategy},
 		{"the forced animation over the forced strategy", 0, {}, true, UAIHealthTestStrategy::StaticClass(), true, false, EChoice::MontageThenRagdoll},
 		{"a fainted AI lies in ragdoll already", 1, {}, false, nullptr, true, true, EChoice::Ragdoll},
+		{"a strategy that lets the body go at once", 0, {}, false, UAIHealthTestReleasingStrategy::StaticClass(), true, false, EChoice::StrategyReleasingTheBody},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -153,10 +155,12 @@ TEST(AiDeath, ChoosesMontageStrategyOrRagdoll)
 		EXPECT_EQ(Death.Recorder->Deaths, 1);
 		const bool bMontage = Case.Expected == EChoice::MontageThenRagdoll || Case.Expected == EChoice::MontageThenAfterDeadActions;
 		EXPECT_EQ(Death.GetAnimInstance()->Montage_IsPlaying(Montage), bMontage);
-		EXPECT_EQ(Death.Recorder->StrategiesBegun, Case.Expected == EChoice::Strategy ? 1 : 0);
+		const bool bStrategy = Case.Expected == EChoice::Strategy || Case.Expected == EChoice::StrategyReleasingTheBody;
+		EXPECT_EQ(Death.Recorder->StrategiesBegun, bStrategy ? 1 : 0);
 		EXPECT_EQ(Death.Recorder->Ragdolls - RagdollsBefore, Case.Expected == EChoice::Ragdoll ? 1 : 0);
 		// Montages and tickable strategies keep the body's after-dead actions for their end.
-		EXPECT_EQ(Death.Recorder->AfterDeadActions, Case.Expected == EChoice::Ragdoll ? 1 : 0);
+		const bool bBodyReleasedAtOnce = Case.Expected == EChoice::Ragdoll || Case.Expected == EChoice::StrategyReleasingTheBody;
+		EXPECT_EQ(Death.Recorder->AfterDeadActions, bBodyReleasedAtOnce ? 1 : 0);
 
 		// The test strategy ends after three ticks; a montage only when it has played.
 		Death.Scene.AdvanceSeconds(0.2);

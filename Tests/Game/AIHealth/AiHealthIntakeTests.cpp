@@ -7,9 +7,12 @@
 
 #include "AI/BaseAIController.h"
 #include "AI/MyAISense_Damage.h"
+#include "Animation/AnimInstance.h"
 #include "Characters/Components/AiHealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/DamageEvents.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "Engine/HitResult.h"
@@ -23,6 +26,7 @@
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Weapons/ExplodingItem.h"
+#include "Weapons/ExplosionComponent.h"
 #include "Weapons/MeleeWeapon.h"
 #include "Weapons/Rifle.h"
 
@@ -408,5 +412,71 @@ TEST(AiHealthIntake, BoneHitsFaintARunningAI)
 		PointHit(Victim, 30.f, Enemy->GetController(), Enemy, Case.Bone);
 		EXPECT_EQ(Health->IsFainted(), Case.bExpectFaint);
 		EXPECT_EQ(Recorder->Faints, Case.bExpectFaint ? 1 : 0);
+	}
+}
+
+// ---- Radial damage of the game's explosions ----
+
+TEST(AiHealthIntake, ExplosionsHurtAndFaintOnlyInsideTheirCutoff)
+{
+	struct FCase
+	{
+		const char* Name;
+		double Distance;
+		bool bExplosionComponent;
+		bool bCanBeFainted;
+		float ExpectedLoss;
+		bool bExpectFaint;
+		bool bExpectDismember;
+		// Outside the cutoff (or unable to faint) the AI only reacts with a forced heavy hit.
+		bool bExpectForcedHeavyHit;
+	};
+	const FCase Cases[] = {
+		{"inside the inner radius", 100.0, true, true, 50.f, true, true, false},
+		{"inside the cutoff, cannot faint", 400.0, true, false, 50.f, false, false, true},
+		{"beyond the cutoff", 700.0, true, true, 0.f, false, false, true},
+		{"a causer that is no explosion", 700.0, false, true, 50.f, false, false, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FAIHealthScene Scene;
+		ASSERT_TRUE(Scene.World.IsValid()) << *Scene.World.GetError();
+		AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(0.0, 0.0, 100.0));
+		ASSERT_NE(Victim, nullptr);
+		UAiHealthComponent* Health = Victim->HealthComponent;
+		Health->bCanBeFainted = Case.bCanBeFainted;
+		const FVector Origin(Case.Distance, 0.0, 100.0);
+		AActor* Bomb = Scene.World.Spawn<AActor>(AActor::StaticClass(), FTransform(Origin));
+		ASSERT_NE(Bomb, nullptr);
+		USceneComponent* BombRoot = NewObject<USceneComponent>(Bomb, TEXT("Root"));
+		Bomb->SetRootComponent(BombRoot);
+		BombRoot->RegisterComponent();
+		Bomb->SetActorLocation(Origin);
+		if (Case.bExplosionComponent)
+		{
+			UExplosionComponent* Explosion = NewObject<UExplosionComponent>(Bomb, TEXT("Explosion"));
+			Explosion->DamageCutoffRadiusPercentage = 0.5f;
+			Explosion->RegisterComponent();
+		}
+		FRadialDamageEvent Event;
+		Event.DamageTypeClass = UDamageType::StaticClass();
+		Event.Origin = Origin;
+		Event.Params.BaseDamage = 50.f;
+		Event.Params.InnerRadius = 200.f;
+		Event.Params.OuterRadius = 1000.f;
+		FHitResult& Hit = Event.ComponentHits.AddDefaulted_GetRef();
+		Hit.Component = Victim->GetCapsuleComponent();
+		Hit.ImpactPoint = Origin;
+		const float Before = Health->Health;
+
+		Health->TakeDamage(50.f, Event, nullptr, Bomb);
+
+		EXPECT_FLOAT_EQ(Before - Health->Health, Case.ExpectedLoss);
+		EXPECT_EQ(Health->IsFainted(), Case.bExpectFaint);
+		EXPECT_EQ(Health->bAllowBloodyDismember, Case.bExpectDismember);
+		const UAnimInstance* Anim = Victim->GetMesh()->GetAnimInstance();
+		ASSERT_NE(Anim, nullptr);
+		EXPECT_EQ(Anim->OnMontageEnded.Contains(Health, TEXT("UnlockForcedHeavyHitAnimation")), Case.bExpectForcedHeavyHit);
 	}
 }
