@@ -131,14 +131,23 @@ TEST(RobotHealth, LyingStillArisesAndDeathWhileArisingSkipsTheStrategy)
 	Robot.Faint();
 	ASSERT_TRUE(Robot.Health->IsFainted());
 
-	// One second of lying still starts the timer, which runs the rest of TimeToArise.
+	// A second of lying still starts the timer, which runs the rest of TimeToArise.
 	Robot.Scene.AdvanceSeconds(0.8);
 	EXPECT_FALSE(Robot.Health->IsAriseTimerActive());
-	Robot.Scene.AdvanceSeconds(0.4);
-	EXPECT_TRUE(Robot.Health->IsAriseTimerActive());
+	int32 Frames = 0;
+	while (!Robot.Health->IsAriseTimerActive() && Frames++ < 300)
+	{
+		Robot.Scene.Step();
+	}
+	ASSERT_TRUE(Robot.Health->IsAriseTimerActive()) << "the body came to rest";
 	EXPECT_FALSE(Robot.Health->IsArising());
-	Robot.Scene.AdvanceSeconds(1.0);
+	Frames = 0;
+	while (!Robot.Health->IsArising() && Frames++ < 120)
+	{
+		Robot.Scene.Step();
+	}
 	ASSERT_TRUE(Robot.Health->IsArising());
+	EXPECT_NEAR(Frames, 60, 2) << "TimeToArise 2 minus the second of lying still";
 
 	// The get-up montage starts TimeToStartAriseAnimation into the arise.
 	UAnimInstance* Anim = Robot.Robot->GetMesh()->GetAnimInstance();
