@@ -217,6 +217,10 @@ public:
 	}
 	APawn* SpawnAIOfClass(UClass* Class, const FVector& Location, uint8 Team);
 
+	// A point hit through the engine's damage: shot along +X, landing at the victim's location on
+	// Bone.
+	static float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer, FName Bone = FName(TEXT("spine")));
+
 	// A montage of one sequence of Length seconds in DefaultSlot.
 	UAnimMontage* MakeMontage(float Length, float BlendOut = 0.f);
 

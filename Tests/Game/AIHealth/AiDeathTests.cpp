@@ -22,15 +22,6 @@
 
 namespace AiDeathTestsPrivate
 {
-float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer)
-{
-	FHitResult Hit;
-	Hit.BoneName = TEXT("spine");
-	Hit.ImpactPoint = Victim->GetActorLocation();
-	Hit.Location = Hit.ImpactPoint;
-	return UGameplayStatics::ApplyPointDamage(Victim, Damage, FVector(1.0, 0.0, 0.0), Hit, Instigator, Causer, UDamageType::StaticClass());
-}
-
 // A victim, a player-side enemy to kill it and a recorder of the victim's health.
 struct FDeathScene
 {
@@ -47,7 +38,7 @@ struct FDeathScene
 	}
 
 	bool IsValid() const { return Scene.World.IsValid() && Victim != nullptr && Killer != nullptr; }
-	void Kill() { PointHit(Victim, 5000.f, Killer->GetController(), Killer); }
+	void Kill() { FAIHealthScene::PointHit(Victim, 5000.f, Killer->GetController(), Killer); }
 	UAnimInstance* GetAnimInstance() const { return Victim->GetMesh()->GetAnimInstance(); }
 
 	FAIHealthScene Scene;
@@ -320,9 +311,9 @@ TEST(AiDeath, KillsAreCreditedToThePlayerAlliesAndFriendlyTurrets)
 		}
 		if (Case.Killer == EKiller::AllyAfterPlayerHit)
 		{
-			PointHit(Victim, 10.f, Scene.GetPlayer(), Scene.GetPlayerPawn());
+			FAIHealthScene::PointHit(Victim, 10.f, Scene.GetPlayer(), Scene.GetPlayerPawn());
 		}
-		PointHit(Victim, 5000.f, Instigator, Causer);
+		FAIHealthScene::PointHit(Victim, 5000.f, Instigator, Causer);
 		ASSERT_TRUE(Victim->HealthComponent->IsDead());
 
 		const UGameStatistics* Statistics = Scene.GetStatistics();
@@ -337,4 +328,40 @@ TEST(AiDeath, KillsAreCreditedToThePlayerAlliesAndFriendlyTurrets)
 		EXPECT_EQ(Statistics->SentEvents[0].EventType, TEXT("kill_events"));
 		EXPECT_EQ(Statistics->SentEvents[0].StringFields.FindRef(TEXT("weapon_used")), Causer->GetClass()->GetName());
 	}
+}
+
+TEST(AiDeath, KillStatisticsCountInEveryTrackedScope)
+{
+	FAIHealthScene Scene;
+	ASSERT_TRUE(Scene.World.IsValid()) << *Scene.World.GetError();
+	UGameStatistics* Statistics = Scene.GetStatistics();
+	ASSERT_NE(Statistics, nullptr);
+	AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(Victim, nullptr);
+	const FName Key = Victim->GetClass()->GetFName();
+
+	// Untracked: only the whole game's block counts.
+	Statistics->CountEnemyKilled(Victim);
+	EXPECT_EQ(Statistics->GlobalStats.EnemiesKilled.FindRef(Key), 1);
+	EXPECT_EQ(Statistics->StatsPerLevel.Num(), 0);
+
+	Statistics->bIsTracking = true;
+	Statistics->CurrentLevel = TEXT("Docks");
+	Statistics->CurrentMainQuest = TEXT("Escape");
+	Statistics->CountEnemyKilled(Victim);
+	Statistics->CountEnemyKilledByFriendly(Victim);
+	Statistics->CountDamageDealt(Victim, 25);
+	Statistics->CountDamageDealt(Victim, 5);
+	for (const FGameStatisticsData* Block : {&Statistics->GlobalStats, Statistics->StatsPerLevel.Find(TEXT("Docks")), Statistics->StatsPerMainQuest.Find(TEXT("Escape"))})
+	{
+		ASSERT_NE(Block, nullptr);
+		EXPECT_EQ(Block->EnemiesKilledByFriendly.FindRef(Key), 1);
+		EXPECT_EQ(Block->DamageDealedByWeapon.FindRef(Key), 30);
+	}
+	EXPECT_EQ(Statistics->GlobalStats.EnemiesKilled.FindRef(Key), 2);
+	EXPECT_EQ(Statistics->StatsPerLevel.FindRef(TEXT("Docks")).EnemiesKilled.FindRef(Key), 1);
+
+	Statistics->SendKillEvent(nullptr);
+	ASSERT_EQ(Statistics->SentEvents.Num(), 1);
+	EXPECT_EQ(Statistics->SentEvents[0].StringFields.FindRef(TEXT("weapon_used")), TEXT("Unknown kill actor"));
 }

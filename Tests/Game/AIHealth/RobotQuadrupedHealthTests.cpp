@@ -25,15 +25,6 @@
 
 namespace RobotQuadrupedHealthTestsPrivate
 {
-float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer)
-{
-	FHitResult Hit;
-	Hit.BoneName = TEXT("spine");
-	Hit.ImpactPoint = Victim->GetActorLocation();
-	Hit.Location = Hit.ImpactPoint;
-	return UGameplayStatics::ApplyPointDamage(Victim, Damage, FVector(1.0, 0.0, 0.0), Hit, Instigator, Causer, UDamageType::StaticClass());
-}
-
 // A robot and a player-side enemy that hits it.
 struct FRobotScene
 {
@@ -115,7 +106,7 @@ TEST(RobotHealth, HitsGiveTheRobotsPerceptionNoDamageStimulus)
 	FRobotScene Robot;
 	ASSERT_TRUE(Robot.IsValid()) << *Robot.Scene.World.GetError();
 	Robot.Scene.Step();
-	PointHit(Robot.Robot, 10.f, Robot.Enemy->GetController(), Robot.Enemy);
+	FAIHealthScene::PointHit(Robot.Robot, 10.f, Robot.Enemy->GetController(), Robot.Enemy);
 	Robot.Scene.Step(2);
 	const ABaseAIController* Controller = Cast<ABaseAIController>(Robot.Robot->GetController());
 	ASSERT_NE(Controller, nullptr);
@@ -158,7 +149,7 @@ TEST(RobotHealth, LyingStillArisesAndDeathWhileArisingSkipsTheStrategy)
 	// Killed now: straight into the ragdoll, the forced strategy is not used.
 	Robot.Health->ForcedDeathStrategy = UAIHealthTestStrategy::StaticClass();
 	const int32 RagdollsBefore = Robot.Recorder->Ragdolls;
-	PointHit(Robot.Robot, 5000.f, Robot.Enemy->GetController(), Robot.Enemy);
+	FAIHealthScene::PointHit(Robot.Robot, 5000.f, Robot.Enemy->GetController(), Robot.Enemy);
 	EXPECT_FALSE(Robot.Health->IsAlive());
 	EXPECT_EQ(Robot.Recorder->StrategiesBegun, 0);
 	EXPECT_EQ(Robot.Recorder->Ragdolls, RagdollsBefore + 1);
