@@ -1,5 +1,6 @@
 #include "AI/BaseAIController.h"
 
+#include "AI/AITargetsComponent.h"
 #include "AI/MyAISense_Damage.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "GameFramework/Pawn.h"
@@ -9,6 +10,7 @@
 ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	AITargetsComponent = CreateDefaultSubobject<UAITargetsComponent>(TEXT("AITargetsComponent"));
 	UAIPerceptionComponent* Perception = CreateDefaultSubobject<UAIPerceptionComponent>(TEXT("PerceptionComponent"));
 	DamageSenseConfig = CreateDefaultSubobject<UAISenseConfig_Damage>(TEXT("DamageSenseConfig"));
 	DamageSenseConfig->Implementation = UMyAISense_Damage::StaticClass();

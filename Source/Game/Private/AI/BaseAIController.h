@@ -9,6 +9,7 @@
 #include "BaseAIController.generated.h"
 
 class UAISenseConfig_Damage;
+class UAITargetsComponent;
 class UBehaviorTreeComponent;
 
 UCLASS(Blueprintable)
@@ -21,6 +22,10 @@ public:
 
 	// Saved under its pawn's id: "<pawn path>.Controller", so a respawned controller finds its data.
 	FString GetSaveId() const override;
+
+	// What the AI knows of its targets.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAITargetsComponent> AITargetsComponent;
 
 	// The damage sense is the game's own (the engine's config would name its sense otherwise).
 	void PostInitProperties() override;
