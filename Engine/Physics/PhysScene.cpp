@@ -286,16 +286,6 @@ FPhysBodyHandle FPhysScene::AddBody(const FPhysBodyDesc& Desc)
 	Impl->Bodies[Index].Serial = Serial;
 	++Impl->NumBodies;
 	Impl->Configure(Ref);
-	// The library rebalances its tree of new bodies only as the world steps, and a map adds
-	// thousands before the first step, in rows, which grows the tree into long chains that every
-	// later insertion and query walks. Rebuilding it balanced each time the bodies added since
-	// make up half of it keeps it shallow for a constant share of work per body.
-	btDbvt& NewBodies = Impl->Broadphase.m_sets[0];
-	if (++Impl->AddsSinceTreeRebuild >= 64 && 2 * Impl->AddsSinceTreeRebuild >= NewBodies.m_leaves)
-	{
-		NewBodies.optimizeTopDown(4);
-		Impl->AddsSinceTreeRebuild = 0;
-	}
 	return Ref.Handle;
 }
 
@@ -536,4 +526,32 @@ bool FPhysScene::SetIgnoreRadialImpulse(FPhysBodyHandle Handle, bool bIgnore)
 const btCollisionWorld& FPhysSceneNative::GetCollisionWorld(const FPhysScene& Scene)
 {
 	return Scene.Impl->World;
+}
+
+int32 FPhysSceneNative::GetDeepestBroadphaseLeaf(const FPhysScene& Scene)
+{
+	int32 Deepest = 0;
+	std::vector<std::pair<const btDbvtNode*, int32>> Stack;
+	for (const btDbvt& Tree : Scene.Impl->Broadphase.m_sets)
+	{
+		if (Tree.m_root != nullptr)
+		{
+			Stack.emplace_back(Tree.m_root, 0);
+		}
+		while (!Stack.empty())
+		{
+			const auto [Node, Depth] = Stack.back();
+			Stack.pop_back();
+			if (Node->isleaf())
+			{
+				Deepest = std::max(Deepest, Depth);
+			}
+			else
+			{
+				Stack.emplace_back(Node->childs[0], Depth + 1);
+				Stack.emplace_back(Node->childs[1], Depth + 1);
+			}
+		}
+	}
+	return Deepest;
 }

@@ -4,6 +4,7 @@
 // PhysSceneSimulation.cpp, PhysSceneConstraints.cpp). Only those files include it: Bullet stays
 // inside the Physics module.
 
+#include "PhysBroadphase.h"
 #include "PhysScene.h"
 
 #include <btBulletCollisionCommon.h>
@@ -98,7 +99,7 @@ struct FPhysSceneImpl
 {
 	btDefaultCollisionConfiguration Configuration;
 	btCollisionDispatcher Dispatcher{ &Configuration };
-	btDbvtBroadphase Broadphase;
+	FPhysBroadphase Broadphase;
 	btSequentialImpulseConstraintSolver Solver;
 	btDiscreteDynamicsWorld World{ &Dispatcher, &Broadphase, &Solver, &Configuration };
 	PhysScenePrivate::FPairFilter PairFilter;
@@ -112,8 +113,6 @@ struct FPhysSceneImpl
 	std::vector<uint32> FreeBodies;
 	int32 NumBodies = 0;
 	uint32 NextSerial = 1;
-	// Bodies added since the library's tree of new bodies was last rebuilt balanced.
-	int32 AddsSinceTreeRebuild = 0;
 
 	struct FConstraintSlot
 	{

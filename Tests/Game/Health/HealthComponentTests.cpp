@@ -37,7 +37,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace HealthComponentTestsPrivate
 {
 enum class EWho : uint8
 {
@@ -135,6 +135,7 @@ FDamageArea Area(const TCHAR* Bone, float Multiplier)
 	return Entry;
 }
 }
+using namespace HealthComponentTestsPrivate;
 
 TEST_F(HealthComponentTest, InitialisationStartsFullOnceAndKeepsALoadedValue)
 {

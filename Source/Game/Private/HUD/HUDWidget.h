@@ -7,6 +7,9 @@
 
 #include "HUDWidget.generated.h"
 
+// What the no-disk-space notice calls back when the player asks to try the write again.
+DECLARE_DYNAMIC_DELEGATE(FOnDiskWriteRetry);
+
 UCLASS(Blueprintable)
 class UHUDWidget : public UUserWidget
 {
@@ -27,4 +30,10 @@ public:
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
 	void OnDamageDealedToEnemy();
+
+	// ---- Saving ----
+
+	// The disk holding the saves ran short of space (the reserve file was given up for it).
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Save")
+	void ShowNoDiskFreeSpace(const FOnDiskWriteRetry& InDelegate, bool bInGame);
 };

@@ -1,6 +1,18 @@
 #include "Save/SaveManagerComponent.h"
 
 #include "Characters/Components/HealthComponent.h"
+#include "Components/Image.h"
+#include "Core/GlobalFunctionLibrary.h"
+#include "Core/MyViewportClient.h"
+#include "Engine/Engine.h"
+#include "Engine/TextureRenderTarget2D.h"
+#include "HAL/FileManager.h"
+#include "HAL/PlatformMisc.h"
+#include "HUD/HUDWidget.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "Misc/ScopeLock.h"
+#include "Styling/SlateDynamicImageBrush.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameStateBase.h"
 #include "Engine/World.h"
@@ -9,6 +21,8 @@
 #include "Kismet/GameplayStatics.h"
 #include "Player/FPPCharacter.h"
 #include "Save/SaveCreatorComponent.h"
+#include "Save/SaveFileLock.h"
+#include "Save/SaveIndex.h"
 #include "Save/ThumbnailData.h"
 #include "TimerManager.h"
 
@@ -66,6 +80,11 @@ void USaveManagerComponent::BeginPlay()
 
 void USaveManagerComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
+	// A game that quits leaves no reserve behind.
+	if (EndPlayReason == EEndPlayReason::Quit)
+	{
+		ReleaseReservedDiskSpace();
+	}
 	Super::EndPlay(EndPlayReason);
 	if (UWorld* World = GetWorld())
 	{
@@ -235,6 +254,11 @@ void USaveManagerComponent::ActualSave()
 	if (CurrentSaveType == ESaveType::CHAPTER)
 	{
 		SaveManagerComponentPrivate::Shared().LastSaveBytes = SaveObjectBytes;
+	}
+	// Low space never cancels a save: the reserve makes room and the player is told.
+	if (GetFreeDiskSpace() < uint64(SaveObjectBytes.Num()) + 4 * uint64(ThumbnailBitmap.Num()))
+	{
+		HandleDiskShortage();
 	}
 
 	FString LevelName;
@@ -409,4 +433,201 @@ USaveCreatorComponent* USaveManagerComponent::GetSaveCreator()
 	}
 	CachedSaveCreator = GameState->SaveCreator;
 	return GameState->SaveCreator;
+}
+
+FSaveIndex* USaveManagerComponent::GetSaveIndex()
+{
+	return ::GetSaveIndex();
+}
+
+// ---- Thumbnails ----
+
+FIntPoint USaveManagerComponent::GetThumbnailSize() const
+{
+	return ThumbnailRenderTarget ? FIntPoint(ThumbnailRenderTarget->SizeX, ThumbnailRenderTarget->SizeY) : FIntPoint(0, 0);
+}
+
+void USaveManagerComponent::PrepareThumbnail()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().SetTimerForNextTick(this, &USaveManagerComponent::MakeThumbnail);
+	}
+}
+
+void USaveManagerComponent::MakeThumbnail()
+{
+	UMyViewportClient* Client = GEngine ? Cast<UMyViewportClient>(GEngine->GameViewport) : nullptr;
+	if (!Client)
+	{
+		return;
+	}
+	Client->OnThumbnailReady.Clear();
+	Client->OnThumbnailReady.AddDynamic(this, &USaveManagerComponent::FinalizeThumbnail);
+	const FIntPoint Size = GetThumbnailSize();
+	// Without a save pool of its own the picture is scaled on the game thread.
+	Client->RequestThumbnail(nullptr, double(Size.X), double(Size.Y));
+}
+
+void USaveManagerComponent::FinalizeThumbnail(const TArray<FColor>& Bitmap)
+{
+	ThumbnailBitmap = Bitmap;
+	OnThumbnailReady.Broadcast();
+	if (GEngine && GEngine->GameViewport)
+	{
+		UGameViewportClient::OnScreenshotCaptured().RemoveAll(this);
+	}
+}
+
+void USaveManagerComponent::ReleaseThumbnail()
+{
+	ThumbnailBitmap.Empty();
+}
+
+namespace SaveManagerComponentPrivate
+{
+// The index entries as they are now, taken under the lock so no save worker changes them meanwhile.
+TArray<FSaveFileDescriptor> CopyIndexEntries()
+{
+	FScopeLock Lock(&SaveFileLock);
+	FSaveIndex* Index = GetSaveIndex();
+	return Index ? Index->GetEntries() : TArray<FSaveFileDescriptor>();
+}
+}
+
+// Matches by substring, and only the first match is tried: a short name may show the picture of
+// an earlier slot whose name contains it.
+bool USaveManagerComponent::LoadThumbnail(UImage* Image, const FString& Name)
+{
+	const TArray<FSaveFileDescriptor> Entries = SaveManagerComponentPrivate::CopyIndexEntries();
+	const FSaveFileDescriptor* Entry = Entries.FindByPredicate([&Name](const FSaveFileDescriptor& Candidate) { return Candidate.File.Contains(Name, ESearchCase::IgnoreCase); });
+	const FIntPoint Size = GetThumbnailSize();
+	if (!Entry || !Image || Entry->Thumbnail.Num() != int64(Size.X) * Size.Y)
+	{
+		return false;
+	}
+	TArray<uint8> Bytes;
+	Bytes.Reserve(Entry->Thumbnail.Num() * 4);
+	for (const FColor& Pixel : Entry->Thumbnail)
+	{
+		Bytes.Add(Pixel.B);
+		Bytes.Add(Pixel.G);
+		Bytes.Add(Pixel.R);
+		Bytes.Add(255);
+	}
+	const TSharedPtr<FSlateDynamicImageBrush> Brush = FSlateDynamicImageBrush::CreateWithImageData(FName(*Name), FVector2D(Size.X, Size.Y), Bytes, FLinearColor::White);
+	if (!Brush)
+	{
+		return false;
+	}
+	Image->SetBrush(*Brush);
+	return true;
+}
+
+// The picture goes into later saves, so it must be this slot's own: the name has to match whole.
+bool USaveManagerComponent::LoadThumbnailPixels(TArray<FColor>& Pixels, const FString& Name)
+{
+	const TArray<FSaveFileDescriptor> Entries = SaveManagerComponentPrivate::CopyIndexEntries();
+	const FSaveFileDescriptor* Entry = Entries.FindByPredicate([&Name](const FSaveFileDescriptor& Candidate)
+	{
+		return Candidate.File.Equals(Name, ESearchCase::IgnoreCase) && !Candidate.Thumbnail.IsEmpty();
+	});
+	if (!Entry)
+	{
+		return false;
+	}
+	Pixels = Entry->Thumbnail;
+	return true;
+}
+
+// ---- Disk-space reserve ----
+
+FString USaveManagerComponent::GetReserveFilePath() const
+{
+	return FPaths::ProjectSavedDir() + ReserveFileName;
+}
+
+// True when the reserve is in place with its size. A reserve of the wrong size is made again and
+// the answer is false, whatever the remake gave.
+bool USaveManagerComponent::AllocateDiskSpace(bool bCheckSuccess)
+{
+	IFileManager& FileManager = IFileManager::Get();
+	if (!FileManager.DirectoryExists(*FPaths::ProjectSavedDir()))
+	{
+		return false;
+	}
+	const FString Path = GetReserveFilePath();
+	if (FileManager.FileExists(*Path))
+	{
+		if (FileManager.FileSize(*Path) == ReserveFileSize)
+		{
+			return true;
+		}
+		FileManager.Delete(*Path);
+		AllocateDiskSpace(bCheckSuccess);
+		return false;
+	}
+	if (!CheckFreeDiskSpace(ReserveFileSize, bCheckSuccess))
+	{
+		return false;
+	}
+	TArray<uint8> Zeros;
+	Zeros.SetNumZeroed(int32(ReserveFileSize));
+	if (!FFileHelper::SaveArrayToFile(Zeros, *Path))
+	{
+		UE_LOG(LogTemp, Warning, TEXT("Reserve file %s could not be written"), *Path);
+	}
+	return true;
+}
+
+float USaveManagerComponent::GetFreeSpaceRequired()
+{
+	constexpr int64 BytesPerStep = 10485760;
+	const uint64 FreeBytes = GetFreeDiskSpace();
+	if (FreeBytes >= uint64(ReserveFileSize))
+	{
+		return 0.0f;
+	}
+	const int64 Missing = ReserveFileSize - int64(FreeBytes);
+	return 10.0f * float((Missing + BytesPerStep - 1) / BytesPerStep);
+}
+
+bool USaveManagerComponent::CheckFreeDiskSpace(int64 Bytes, bool bHandleFailure)
+{
+	if (Bytes <= 0 || GetFreeDiskSpace() >= uint64(Bytes))
+	{
+		return true;
+	}
+	if (!bHandleFailure)
+	{
+		return false;
+	}
+	HandleDiskShortage();
+	return true;
+}
+
+void USaveManagerComponent::HandleDiskShortage()
+{
+	ReleaseReservedDiskSpace();
+	if (UHUDWidget* Hud = UGlobalFunctionLibrary::GetMyHUDObject(this))
+	{
+		Hud->ShowNoDiskFreeSpace(FOnDiskWriteRetry(), true);
+	}
+}
+
+void USaveManagerComponent::ReleaseReservedDiskSpace()
+{
+	const FString Path = GetReserveFilePath();
+	IFileManager& FileManager = IFileManager::Get();
+	if (FileManager.FileExists(*Path))
+	{
+		FileManager.Delete(*Path);
+	}
+}
+
+uint64 USaveManagerComponent::GetFreeDiskSpace()
+{
+	uint64 TotalBytes = 0;
+	uint64 FreeBytes = 0;
+	return FPlatformMisc::GetDiskTotalAndFreeSpace(FPaths::ProjectSavedDir(), TotalBytes, FreeBytes) ? FreeBytes : 0;
 }

@@ -21,6 +21,8 @@
 
 #include "SaveManagerComponent.generated.h"
 
+class FSaveIndex;
+class UImage;
 class USaveCreatorComponent;
 class UTextureRenderTarget2D;
 
@@ -83,6 +85,42 @@ public:
 
 	// The save creator of the world's game state, cached.
 	USaveCreatorComponent* GetSaveCreator();
+	// The process-wide save index.
+	static FSaveIndex* GetSaveIndex();
+
+	// ---- Thumbnails ----
+
+	// Shows the thumbnail of the first indexed slot whose name contains Name (ignoring case) on
+	// Image; false when there is none or its size is not the thumbnail size.
+	UFUNCTION(BlueprintCallable, Category = "Save|Thumbnail")
+	bool LoadThumbnail(UImage* Image, const FString& Name);
+	// The thumbnail of the indexed slot named Name (ignoring case), when it has one.
+	UFUNCTION(BlueprintCallable, Category = "Save|Thumbnail")
+	bool LoadThumbnailPixels(TArray<FColor>& Pixels, const FString& Name);
+	UFUNCTION(BlueprintCallable, Category = "Save|Thumbnail")
+	void ReleaseThumbnail();
+
+	// ---- Disk-space reserve ----
+
+	// Makes sure the reserve file is in the saved-data folder with its size; see the source for
+	// the results.
+	UFUNCTION(BlueprintCallable, Category = "Save|Disk")
+	bool AllocateDiskSpace(bool bCheckSuccess);
+	// The space the reserve misses, in MiB, rounded up to a multiple of 10; 0 with room enough.
+	UFUNCTION(BlueprintCallable, Category = "Save|Disk")
+	float GetFreeSpaceRequired();
+	// True when Bytes fit on the saved-data disk. With bHandleFailure a shortfall gives the
+	// reserve up, tells the HUD, and still answers true.
+	UFUNCTION(BlueprintCallable, Category = "Save|Disk")
+	bool CheckFreeDiskSpace(int64 Bytes, bool bHandleFailure);
+	UFUNCTION(BlueprintCallable, Category = "Save|Disk")
+	void ReleaseReservedDiskSpace();
+	// Free bytes of the disk that holds the saved-data folder.
+	UFUNCTION(BlueprintCallable, Category = "Save|Disk")
+	uint64 GetFreeDiskSpace();
+	int64 GetReserveFileSize() const { return ReserveFileSize; }
+	// The reserve file's full path.
+	FString GetReserveFilePath() const;
 
 	bool IsSaveInProgress() const { return bSaveInProgress; }
 	ESaveType GetCurrentSaveType() const { return CurrentSaveType; }
@@ -135,6 +173,16 @@ protected:
 	UFUNCTION()
 	virtual void ActualSave();
 
+	// Captures a thumbnail at the next tick.
+	UFUNCTION()
+	void PrepareThumbnail();
+	// Asks the game's viewport client for a thumbnail of the render target's size; it arrives
+	// through FinalizeThumbnail.
+	UFUNCTION()
+	void MakeThumbnail();
+	UFUNCTION()
+	void FinalizeThumbnail(const TArray<FColor>& Bitmap);
+
 private:
 	// Copies the game state's stored thumbnail into ThumbnailBitmap, then writes.
 	void SaveWithStoredThumbnail();
@@ -148,6 +196,10 @@ private:
 	FString GetSaveDisplayName() const;
 	void ResetAutosaveTimer();
 	void OnAutosaveTimer();
+	// The thumbnail size (the render target's), or zero without one.
+	FIntPoint GetThumbnailSize() const;
+	// When the disk cannot take the next write, gives the reserve up and tells the HUD.
+	void HandleDiskShortage();
 
 	bool bSaveInProgress = false;
 	ESaveType CurrentSaveType = ESaveType::AUTOSAVE;

@@ -20,7 +20,7 @@ enum class EHttpPath
 	Fake,
 };
 
-namespace
+namespace HttpRequestTestsPrivate
 {
 struct FCompletion
 {
@@ -68,6 +68,7 @@ FString BodyOf(const FCompletion& Completion)
 }
 
 }
+using namespace HttpRequestTestsPrivate;
 
 class HttpRequestTest : public ::testing::TestWithParam<EHttpPath>
 {

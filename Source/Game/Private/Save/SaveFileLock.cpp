@@ -1,0 +1,3 @@
+#include "Save/SaveFileLock.h"
+
+FCriticalSection SaveFileLock(4000);
