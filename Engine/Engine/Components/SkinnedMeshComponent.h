@@ -79,6 +79,8 @@ struct FAnimUpdateRateParameters
 	bool bShouldUseMinLod = false;
 	// Frames the update was skipped since the last one.
 	int32 SkippedUpdateFrames = 0;
+	// Set by gameplay code to hold the evaluation (a dead body clears it when it settles).
+	bool bSkipEvaluation = false;
 
 	// Whether this frame (counted by the caller) skips the update.
 	bool ShouldSkipUpdate(uint64 FrameCounter) const { return UpdateRate > 1 && (FrameCounter % uint64(UpdateRate)) != 0; }

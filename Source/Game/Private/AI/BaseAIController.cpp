@@ -1,10 +1,28 @@
 #include "AI/BaseAIController.h"
 
+#include "AI/MyAISense_Damage.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
 #include "GameFramework/Pawn.h"
+#include "Perception/AIPerceptionComponent.h"
+#include "Perception/AISenseConfig_Damage.h"
 
 ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	UAIPerceptionComponent* Perception = CreateDefaultSubobject<UAIPerceptionComponent>(TEXT("PerceptionComponent"));
+	DamageSenseConfig = CreateDefaultSubobject<UAISenseConfig_Damage>(TEXT("DamageSenseConfig"));
+	DamageSenseConfig->Implementation = UMyAISense_Damage::StaticClass();
+	Perception->ConfigureSense(*DamageSenseConfig);
+	SetPerceptionComponent(*Perception);
+}
+
+void ABaseAIController::PostInitProperties()
+{
+	Super::PostInitProperties();
+	if (DamageSenseConfig != nullptr)
+	{
+		DamageSenseConfig->Implementation = UMyAISense_Damage::StaticClass();
+	}
 }
 
 FString ABaseAIController::GetSaveId() const
@@ -12,4 +30,33 @@ FString ABaseAIController::GetSaveId() const
 	// Without a pawn there is nothing to be named after; the controller's own path still identifies it.
 	const APawn* ControlledPawn = GetPawn();
 	return ControlledPawn ? ControlledPawn->GetPathName() + TEXT(".Controller") : GetPathName();
+}
+
+UBehaviorTreeComponent* ABaseAIController::GetBehaviorTreeComponent() const
+{
+	return Cast<UBehaviorTreeComponent>(GetBrainComponent());
+}
+
+bool ABaseAIController::IsBehaviorTreeControlRunning() const
+{
+	const UBehaviorTreeComponent* Tree = GetBehaviorTreeComponent();
+	return Tree != nullptr && Tree->IsRunning() && !Tree->IsPaused();
+}
+
+void ABaseAIController::PauseBehaviorTreeControl(const FString& Reason)
+{
+	if (UBehaviorTreeComponent* Tree = GetBehaviorTreeComponent())
+	{
+		Tree->PauseLogic(Reason);
+	}
+}
+
+void ABaseAIController::AddBlockReason(uint8 Reason)
+{
+	BlockReasons.AddUnique(Reason);
+}
+
+void ABaseAIController::RemoveBlockReason(uint8 Reason)
+{
+	BlockReasons.Remove(Reason);
 }

@@ -1,5 +1,10 @@
 #include "AI/PawnFunctionLibrary.h"
 
+#include "AI/GameTeamAttitudeSolver.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Characters/BaseCharacter.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Pawn.h"
 
 void UPawnFunctionLibrary::InstantCleanBody(APawn* Pawn)
@@ -8,4 +13,85 @@ void UPawnFunctionLibrary::InstantCleanBody(APawn* Pawn)
 	{
 		Pawn->Destroy();
 	}
+}
+
+USkeletalMeshComponent* UPawnFunctionLibrary::GetMainMesh(const AActor* Actor)
+{
+	if (!IsValid(Actor))
+	{
+		return nullptr;
+	}
+	if (const ABaseCharacter* Character = Cast<ABaseCharacter>(Actor))
+	{
+		return Character->GetCharacterMesh();
+	}
+	return Actor->FindComponentByClass<USkeletalMeshComponent>();
+}
+
+UAnimInstance* UPawnFunctionLibrary::GetAnimInstance(const AActor* Actor)
+{
+	const USkeletalMeshComponent* Mesh = GetMainMesh(Actor);
+	return Mesh ? Mesh->GetAnimInstance() : nullptr;
+}
+
+float UPawnFunctionLibrary::PlayAnimMontage(AActor* Actor, UAnimMontage* Montage, float PlayRate, FName StartSection)
+{
+	UAnimInstance* AnimInstance = GetAnimInstance(Actor);
+	if (!AnimInstance || !Montage)
+	{
+		return 0.f;
+	}
+	const float Length = AnimInstance->Montage_Play(Montage, PlayRate);
+	if (Length > 0.f && StartSection != NAME_None)
+	{
+		AnimInstance->Montage_JumpToSection(StartSection, Montage);
+	}
+	return Length;
+}
+
+void UPawnFunctionLibrary::StopAnimMontage(AActor* Actor, UAnimMontage* Montage, float BlendOutTime)
+{
+	if (UAnimInstance* AnimInstance = GetAnimInstance(Actor))
+	{
+		AnimInstance->Montage_Stop(BlendOutTime, Montage);
+	}
+}
+
+void UPawnFunctionLibrary::DestroyActorAndChildren(AActor* Actor)
+{
+	if (!IsValid(Actor))
+	{
+		return;
+	}
+	TArray<AActor*> Attached;
+	Actor->GetAttachedActors(Attached);
+	for (AActor* Child : Attached)
+	{
+		DestroyActorAndChildren(Child);
+	}
+	Actor->Destroy();
+}
+
+void UPawnFunctionLibrary::SetActorAndChildrenHiddenInGame(AActor* Actor, bool bHidden, bool bAlsoCollision)
+{
+	if (!IsValid(Actor))
+	{
+		return;
+	}
+	Actor->SetActorHiddenInGame(bHidden);
+	TArray<AActor*> Attached;
+	Actor->GetAttachedActors(Attached);
+	for (AActor* Child : Attached)
+	{
+		SetActorAndChildrenHiddenInGame(Child, bHidden, false);
+	}
+	if (bAlsoCollision)
+	{
+		Actor->SetActorEnableCollision(!bHidden);
+	}
+}
+
+ETeamAttitude::Type UPawnFunctionLibrary::GetTeamAttitudeBetweenPawnAndTarget(const APawn* Pawn, const AActor* Target)
+{
+	return GameTeamAttitudeSolver(FGenericTeamId::GetTeamIdentifier(Pawn), FGenericTeamId::GetTeamIdentifier(Target));
 }

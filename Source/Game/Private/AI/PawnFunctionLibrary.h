@@ -1,13 +1,19 @@
 #pragma once
 
-// UPawnFunctionLibrary: helpers on pawns shared by the AI and the level flow.
+// UPawnFunctionLibrary: helpers on pawns shared by every gameplay subsystem: the main mesh and its
+// montages, team attitude, and removing or hiding an actor with what is attached to it.
 
 #include "CoreMinimal.h"
+#include "GenericTeamAgentInterface.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 
 #include "PawnFunctionLibrary.generated.h"
 
+class AActor;
 class APawn;
+class UAnimInstance;
+class UAnimMontage;
+class USkeletalMeshComponent;
 
 UCLASS()
 class UPawnFunctionLibrary : public UBlueprintFunctionLibrary
@@ -18,4 +24,32 @@ public:
 	// Removes a dead pawn's body at once, without waiting for the dead-body clean-up.
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	static void InstantCleanBody(APawn* Pawn);
+
+	// The character mesh of a base character, else the actor's first skeletal mesh component.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
+	static USkeletalMeshComponent* GetMainMesh(const AActor* Actor);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
+	static UAnimInstance* GetAnimInstance(const AActor* Actor);
+
+	// Plays on the main mesh's anim instance; the montage's length, 0 when it cannot play.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	static float PlayAnimMontage(AActor* Actor, UAnimMontage* Montage, float PlayRate = 1.f, FName StartSection = NAME_None);
+
+	// A null montage stops every montage.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	static void StopAnimMontage(AActor* Actor, UAnimMontage* Montage, float BlendOutTime);
+
+	// Destroys the actor and, recursively, every actor attached to it.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	static void DestroyActorAndChildren(AActor* Actor);
+
+	// Hides or shows the actor and everything attached to it; collision (of the actor alone)
+	// follows the opposite of bHidden when bAlsoCollision.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	static void SetActorAndChildrenHiddenInGame(AActor* Actor, bool bHidden, bool bAlsoCollision);
+
+	// The game's team rule between the pawn's team and the target's (each taken from the team
+	// agent, or a pawn's controller).
+	static ETeamAttitude::Type GetTeamAttitudeBetweenPawnAndTarget(const APawn* Pawn, const AActor* Target);
 };

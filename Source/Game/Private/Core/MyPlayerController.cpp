@@ -1,5 +1,6 @@
 #include "Core/MyPlayerController.h"
 
+#include "AI/GameTeamAttitudeSolver.h"
 #include "Core/MyPlayerCameraManager.h"
 #include "GameFramework/Pawn.h"
 #include "HUD/HUDWidget.h"
@@ -8,6 +9,8 @@ AMyPlayerController::AMyPlayerController(const FObjectInitializer& ObjectInitial
 	: Super(ObjectInitializer)
 {
 	PlayerCameraManagerClass = AMyPlayerCameraManager::StaticClass();
+	// Every question of attitude between teams, AI's included, goes through the game's rule.
+	FGenericTeamId::SetAttitudeSolver(&GameTeamAttitudeSolver);
 }
 
 void AMyPlayerController::OnPossess(APawn* InPawn)

@@ -5,6 +5,8 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/PlayerController.h"
+#include "Math/Vector4.h"
+#include "Templates/SubclassOf.h"
 
 #include "MyPlayerController.generated.h"
 
@@ -32,6 +34,11 @@ public:
 	// Platform statistics progress; implemented by the game's blueprint subclass.
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable, Category = "Statistics")
 	void AddStatisticProgress(FName StatName, int32 StatValue);
+
+	// The player's damage factor on an AI by its pawn class, one component per difficulty (X easy,
+	// Y medium, Z hard, W very hard); the first entry whose class the AI is an instance of counts.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Difficulty")
+	TMap<TSubclassOf<APawn>, FVector4> DifficultyDamageMultipliers;
 
 protected:
 	void OnPossess(APawn* InPawn) override;

@@ -14,4 +14,8 @@ class UFPPHudWidget : public UUserWidget
 
 public:
 	UFPPHudWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The laser reticle's kill-confirmed animation, when the HUD is shown.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
+	void PlayKillConfirmed();
 };

@@ -14,4 +14,17 @@ class UHUDWidget : public UUserWidget
 
 public:
 	UHUDWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- Hit feedback, played by the widget blueprint ----
+
+	// The player's hit landed on a weak spot.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
+	void ShowCriticalHit();
+
+	// The player's weapon cannot hurt the enemy it hit.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
+	void ShowAmmoIneffective();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
+	void OnDamageDealedToEnemy();
 };

@@ -9,6 +9,22 @@
 
 class UTexture2D;
 
+// The kind of image the map shows for a point of interest.
+UENUM(BlueprintType)
+enum class EMapPOIType : uint8
+{
+	VE_PlayerPosition = 0,
+	VE_QuestMarker = 1,
+	VE_Custom = 2,
+	VE_Placeable = 3,
+	VE_Area = 4,
+	VE_Loot = 5,
+	VE_Enemy = 6,
+	VE_NPC = 7,
+	VE_POI = 8,
+	VE_NPCActive = 9,
+};
+
 UCLASS(Blueprintable, ClassGroup = "HUD", meta = (BlueprintSpawnableComponent))
 class UObjectOnMapComponent : public USceneComponent
 {
@@ -47,4 +63,20 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, Category = "Map")
 	bool bIconActive = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	EMapPOIType Type = EMapPOIType::VE_POI;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	bool bShowOnIntranetMap = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	bool bShowOnFogOfWar = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	bool bActivateOnStart = true;
+
+	// Drawing order of the icon on the map.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	int32 Z = 0;
 };

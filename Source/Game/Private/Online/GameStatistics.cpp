@@ -1,5 +1,16 @@
 #include "Online/GameStatistics.h"
 
+#include "GameFramework/Actor.h"
+
+namespace
+{
+// Counters are keyed by the class of what is counted.
+FName StatisticsKey(const UObject* Object)
+{
+	return Object != nullptr ? Object->GetClass()->GetFName() : NAME_None;
+}
+}
+
 UGameStatistics::UGameStatistics(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -19,4 +30,47 @@ void UGameStatistics::InitAnalytics()
 {
 	// The telemetry client is not part of this build; the game only needs to know it was started.
 	bAnalyticsStarted = true;
+}
+
+template<typename FunctorType>
+void UGameStatistics::ForEachScope(FunctorType&& Count)
+{
+	Count(GlobalStats);
+	if (bIsTracking)
+	{
+		Count(StatsPerLevel.FindOrAdd(CurrentLevel));
+		Count(StatsPerMainQuest.FindOrAdd(CurrentMainQuest));
+	}
+}
+
+void UGameStatistics::CountBulletHit(const AActor* Weapon)
+{
+	const FName Key = StatisticsKey(Weapon);
+	ForEachScope([Key](FGameStatisticsData& Data) { ++Data.BulletsHitByWeapon.FindOrAdd(Key); });
+}
+
+void UGameStatistics::CountDamageDealt(const AActor* Weapon, int32 Amount)
+{
+	const FName Key = StatisticsKey(Weapon);
+	ForEachScope([Key, Amount](FGameStatisticsData& Data) { Data.DamageDealedByWeapon.FindOrAdd(Key) += Amount; });
+}
+
+void UGameStatistics::CountEnemyKilled(const AActor* KilledActor)
+{
+	const FName Key = StatisticsKey(KilledActor);
+	ForEachScope([Key](FGameStatisticsData& Data) { ++Data.EnemiesKilled.FindOrAdd(Key); });
+}
+
+void UGameStatistics::CountEnemyKilledByFriendly(const AActor* KilledActor)
+{
+	const FName Key = StatisticsKey(KilledActor);
+	ForEachScope([Key](FGameStatisticsData& Data) { ++Data.EnemiesKilledByFriendly.FindOrAdd(Key); });
+}
+
+void UGameStatistics::SendKillEvent(const UObject* KillActor)
+{
+	// The telemetry client is not part of this build: the event is kept as it would be posted.
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = TEXT("kill_events");
+	Event.StringFields.Add(TEXT("weapon_used"), KillActor != nullptr ? KillActor->GetClass()->GetName() : FString(TEXT("Unknown kill actor")));
 }

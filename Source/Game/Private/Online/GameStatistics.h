@@ -5,7 +5,10 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 
+
 #include "GameStatistics.generated.h"
+
+class AActor;
 
 // Counters of one scope: the whole game, one level or one main quest.
 USTRUCT(BlueprintType)
@@ -16,6 +19,35 @@ struct FGameStatisticsData
 	// Seconds of game time played.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	float GameplayTime = 0.f;
+
+	// Kills by the player, keyed by the killed enemy's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, int32> EnemiesKilled;
+
+	// Kills by allies, keyed by the killed enemy's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, int32> EnemiesKilledByFriendly;
+
+	// Hits, keyed by the weapon's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, int32> BulletsHitByWeapon;
+
+	// Damage dealt, keyed by the weapon's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, int32> DamageDealedByWeapon;
+};
+
+// A telemetry event as it was handed to the telemetry client.
+USTRUCT(BlueprintType)
+struct FGameStatisticsEvent
+{
+	GENERATED_BODY()
+
+	UPROPERTY(BlueprintReadOnly, Category = "Statistics")
+	FString EventType;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Statistics")
+	TMap<FString, FString> StringFields;
 };
 
 UCLASS(Blueprintable, ClassGroup = "Online", meta = (BlueprintSpawnableComponent))
@@ -32,6 +64,16 @@ public:
 	// Starts telemetry for the running game.
 	UFUNCTION(BlueprintCallable, Category = "Statistics")
 	void InitAnalytics();
+
+	// Counters of the fights, each in every scope (global, and the current level and main quest
+	// while tracking), keyed by the class name of the object passed.
+	void CountBulletHit(const AActor* Weapon);
+	void CountDamageDealt(const AActor* Weapon, int32 Amount);
+	void CountEnemyKilled(const AActor* KilledActor);
+	void CountEnemyKilledByFriendly(const AActor* KilledActor);
+
+	// Telemetry "kill_events" naming what killed an AI (none when it is gone).
+	void SendKillEvent(const UObject* KillActor);
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	FGameStatisticsData GlobalStats;
@@ -54,4 +96,13 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, Category = "Statistics")
 	bool bAnalyticsStarted = false;
+
+	// Every telemetry event sent in this run, in order.
+	UPROPERTY(BlueprintReadOnly, Category = "Statistics")
+	TArray<FGameStatisticsEvent> SentEvents;
+
+private:
+	// Runs Count on the global block and, while tracking, on the level and main-quest blocks.
+	template<typename FunctorType>
+	void ForEachScope(FunctorType&& Count);
 };

@@ -11,4 +11,10 @@ UCLASS(BlueprintType)
 class UAttributeSetBase : public UAttributeSet
 {
 	GENERATED_BODY()
+
+public:
+	// The share added to every point hit of the player: a hit does (1 + boost) times its damage.
+	UPROPERTY(BlueprintReadOnly, Category = "Damage")
+	FGameplayAttributeData CriticalDamageBoost;
+	ATTRIBUTE_ACCESSORS(UAttributeSetBase, CriticalDamageBoost)
 };

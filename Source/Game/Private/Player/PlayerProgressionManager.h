@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Templates/SubclassOf.h"
+#include "Weapons/WeaponUpgradeTypes.h"
 
 #include "PlayerProgressionManager.generated.h"
 
@@ -77,6 +78,11 @@ public:
 
 	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
 	TArray<FName> Abilities;
+
+	// Ceiling of the chip bonus per stat (class defaults only); armour piercing of the Piercer
+	// perk reads it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Progression|Upgrades")
+	TMap<EWeaponUpgradeChipStatType, float> MaxBonusWeaponUpgradeBoard;
 
 	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
 	TMap<FName, int32> SkillLevels;

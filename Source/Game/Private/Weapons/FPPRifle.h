@@ -3,12 +3,12 @@
 // AFPPRifle: the player's firearm.
 
 #include "CoreMinimal.h"
-#include "Weapons/Weapon.h"
+#include "Weapons/Rifle.h"
 
 #include "FPPRifle.generated.h"
 
 UCLASS(Blueprintable)
-class AFPPRifle : public AWeapon
+class AFPPRifle : public ARifle
 {
 	GENERATED_BODY()
 

@@ -14,4 +14,6 @@ class AMeleeWeapon : public AWeapon
 
 public:
 	AMeleeWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	EWeaponDamageCategory GetWeaponDamageCategory() const override { return EWeaponDamageCategory::Melee; }
 };

@@ -3,6 +3,7 @@
 // AWeapon: base of every weapon, carried in the backpack and held by a character.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/HealthTypes.h"
 #include "Weapons/BackpackItem.h"
 
 #include "Weapon.generated.h"
@@ -14,4 +15,9 @@ class AWeapon : public ABackpackItem
 
 public:
 	AWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The category the damage model gives this weapon's hits (melee and exploding weapons and
+	// rifles answer their own).
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual EWeaponDamageCategory GetWeaponDamageCategory() const { return EWeaponDamageCategory::Undefined; }
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+// UAIDeathStrategy: how an AI dies on screen once its health has run out. The AI health component
+// asks a class's default object whether it applies, makes one instance per death, starts it,
+// ticks it when it wants ticks and waits for its finished notification.
+
+#include "CoreMinimal.h"
+#include "Characters/Components/HealthTypes.h"
+#include "UObject/Object.h"
+#include "UObject/ScriptDelegates.h"
+
+#include "AIDeathStrategy.generated.h"
+
+class APawn;
+class UHealthComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDeathStrategyFinished);
+
+UCLASS(Blueprintable)
+class UAIDeathStrategy : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UAIDeathStrategy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Asked on the class default object, so it must not rely on instance state. The base rolls
+	// the execution chance.
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "Death")
+	bool CheckIfCanExecuteDeathStrategy(APawn* Pawn, const FDamageInfo& DamageInfo);
+
+	// Marks the strategy running and starts its procedure.
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "Death")
+	void OnStartDeathProcedure(APawn* Pawn, UHealthComponent* HealthComponent, const FDamageInfo& DamageInfo);
+
+	// The procedure of a concrete strategy; the base does nothing.
+	UFUNCTION(BlueprintCallable, Category = "Death")
+	virtual void StartDeathProcedure(APawn* Pawn, UHealthComponent* HealthComponent, const FDamageInfo& DamageInfo);
+
+	// The per-frame event of a blueprint strategy.
+	UFUNCTION(BlueprintNativeEvent, Category = "Death")
+	void Tick(float DeltaTime);
+
+	// Called by the health component every frame while the strategy wants ticks.
+	virtual void TickStrategy(float DeltaTime);
+
+	// Ends the procedure: the strategy stops running and tells its health component.
+	UFUNCTION(BlueprintCallable, Category = "Death")
+	virtual void Finalize();
+
+	bool IsRunning() const { return bIsRunning; }
+
+	// The health component ticks a running instance every frame.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadWrite, Category = "Death")
+	bool bIsTickable = false;
+
+	// The after-dead actions of the body may run as soon as the strategy starts.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadWrite, Category = "Death")
+	bool bRunAfterDeadActions = false;
+
+	// Chance (0 to 1) that the base check lets the strategy run.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadWrite, Category = "Death", meta = (ClampMin = "0", ClampMax = "1"))
+	float DeathStrategyExecutionProbability = 1.f;
+
+	UPROPERTY(BlueprintAssignable, Category = "Death")
+	FOnDeathStrategyFinished OnDeathStrategyFinished;
+
+protected:
+	bool bIsRunning = false;
+};

@@ -1,0 +1,27 @@
+#include "Characters/Components/WeaponComponent.h"
+
+#include "Weapons/Weapon.h"
+
+UWeaponComponent::UWeaponComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AWeapon* UWeaponComponent::GetCurrentWeapon(bool bAllowNoWeapon) const
+{
+	AWeapon* Weapon = IsValid(OverriddenWeapon) ? OverriddenWeapon.Get() : CurrentWeapon.Get();
+	if (!bAllowNoWeapon && Weapon && Weapon == WeaponNoWeapon)
+	{
+		return nullptr;
+	}
+	return IsValid(Weapon) ? Weapon : nullptr;
+}
+
+// Shooting and aiming come with the weapons; the base holder has nothing running to stop.
+void UWeaponComponent::StopShooting(bool /*bForce*/)
+{
+}
+
+void UWeaponComponent::StopAiming()
+{
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// UWeaponComponent: the holder of an actor's weapons: what it holds, whether it may hurt allies,
+// and the equip state the damage and death code ask.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+
+#include "WeaponComponent.generated.h"
+
+class AWeapon;
+class UWeaponComponent;
+
+UENUM(BlueprintType)
+enum class EWeaponEquipState : uint8
+{
+	Equipped = 0,
+	Equipping = 1,
+	Unequipped = 2,
+	Unequipping = 3,
+	Action = 4,
+	Interrupted = 5,
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnWeaponEquipChanged, UWeaponComponent*, WeaponComponent, AWeapon*, Weapon);
+
+UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
+class UWeaponComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UWeaponComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The overriding weapon when set, else the current one; without bAllowNoWeapon the
+	// no-weapon placeholder counts as none.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	AWeapon* GetCurrentWeapon(bool bAllowNoWeapon = false) const;
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void AllowDamageAllies(bool bAllow) { bCanDamageAllies = bAllow; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool CanDamageAllies() const { return bCanDamageAllies; }
+
+	// While the equip state is the action state and a grenade throw runs.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsThrowingGrenade() const { return EquipState == EWeaponEquipState::Action && bThrowingGrenade; }
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StopShooting(bool bForce);
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StopAiming();
+
+	UPROPERTY(BlueprintAssignable, Category = "Weapon")
+	FOnWeaponEquipChanged OnWeaponEquipped;
+
+	UPROPERTY(BlueprintAssignable, Category = "Weapon")
+	FOnWeaponEquipChanged OnWeaponUnequipped;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	TObjectPtr<AWeapon> CurrentWeapon;
+
+	// Held instead of the current weapon while set (scripted scenes).
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	TObjectPtr<AWeapon> OverriddenWeapon;
+
+	// The placeholder instance meaning "no weapon".
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	TObjectPtr<AWeapon> WeaponNoWeapon;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
+	bool bCanDamageAllies = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	EWeaponEquipState EquipState = EWeaponEquipState::Unequipped;
+
+	// Set while a grenade throw runs (with EquipState Action).
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bThrowingGrenade = false;
+};

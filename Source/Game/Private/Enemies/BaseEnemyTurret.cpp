@@ -1,0 +1,6 @@
+#include "Enemies/BaseEnemyTurret.h"
+
+ABaseEnemyTurret::ABaseEnemyTurret(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Enemies/FriendlyAICharacter.h"
+
+AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

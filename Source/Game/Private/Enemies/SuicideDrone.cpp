@@ -1,0 +1,6 @@
+#include "Enemies/SuicideDrone.h"
+
+ASuicideDrone::ASuicideDrone(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Interaction/PawnInteractionComponent.h"
+
+UPawnInteractionComponent::UPawnInteractionComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

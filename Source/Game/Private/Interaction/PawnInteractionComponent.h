@@ -1,0 +1,23 @@
+#pragma once
+
+// UPawnInteractionComponent: the interactions a pawn carries out with interactive objects. The
+// health model only asks whether an interaction is going on (an interacting AI cannot faint unless
+// the faint is forced).
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+
+#include "PawnInteractionComponent.generated.h"
+
+UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
+class UPawnInteractionComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UPawnInteractionComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Set while the pawn is in the middle of an interaction.
+	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
+	bool bIsInteracting = false;
+};

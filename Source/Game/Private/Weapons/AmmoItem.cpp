@@ -1,0 +1,6 @@
+#include "Weapons/AmmoItem.h"
+
+AAmmoItem::AAmmoItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,9 @@
+#include "Weapons/ExplodingItem.h"
+
+#include "Weapons/ExplosiveDamageType.h"
+
+AExplodingItem::AExplodingItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	DamageType = UExplosiveDamageType::StaticClass();
+}

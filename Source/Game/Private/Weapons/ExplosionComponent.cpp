@@ -1,0 +1,7 @@
+#include "Weapons/ExplosionComponent.h"
+
+UExplosionComponent::UExplosionComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PrimaryComponentTick.bCanEverTick = false;
+}

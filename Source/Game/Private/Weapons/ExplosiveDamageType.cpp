@@ -1,0 +1,3 @@
+#include "Weapons/ExplosiveDamageType.h"
+
+UExplosiveDamageType::UExplosiveDamageType() = default;

@@ -1,0 +1,3 @@
+#include "Weapons/MyDamageType.h"
+
+UMyDamageType::UMyDamageType() = default;

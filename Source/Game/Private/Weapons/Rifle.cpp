@@ -1,0 +1,8 @@
+#include "Weapons/Rifle.h"
+
+#include "Weapons/AmmoItem.h"
+
+ARifle::ARifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

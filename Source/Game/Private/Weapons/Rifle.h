@@ -1,0 +1,29 @@
+#pragma once
+
+// ARifle: the data-driven firearm; its ammunition item and damage category feed the damage model.
+
+#include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
+#include "Weapons/Weapon.h"
+
+#include "Rifle.generated.h"
+
+class AAmmoItem;
+
+UCLASS(Blueprintable)
+class ARifle : public AWeapon
+{
+	GENERATED_BODY()
+
+public:
+	ARifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	EWeaponDamageCategory GetWeaponDamageCategory() const override { return WeaponDamageCategory; }
+
+	// The ammunition counted in the backpack; its default object tells the ammunition type.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
+	TSubclassOf<AAmmoItem> AmmoItem;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
+	EWeaponDamageCategory WeaponDamageCategory = EWeaponDamageCategory::Undefined;
+};

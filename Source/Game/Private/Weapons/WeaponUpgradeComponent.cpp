@@ -1,0 +1,50 @@
+#include "Weapons/WeaponUpgradeComponent.h"
+
+#include "Core/GlobalFunctionLibrary.h"
+#include "Player/PlayerProgressionManager.h"
+
+UWeaponUpgradeComponent::UWeaponUpgradeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PrimaryComponentTick.bCanEverTick = false;
+	MassiveDamageBonesWhitelist = {FName(TEXT("head")), FName(TEXT("balls"))};
+}
+
+void UWeaponUpgradeComponent::WeaponUpgrade(EWeaponUpgrade Upgrade, bool bPerkActivated)
+{
+	if (bPerkActivated)
+	{
+		ActiveUpgrades.Add(Upgrade);
+	}
+	else
+	{
+		ActiveUpgrades.Remove(Upgrade);
+	}
+	OnWeaponUpgrade.Broadcast(Upgrade, bPerkActivated);
+}
+
+float UWeaponUpgradeComponent::GetStatValue(EWeaponUpgradeChipStatType Type) const
+{
+	const float* Value = UpgradeData.StatsData.Find(Type);
+	return Value ? *Value : 0.f;
+}
+
+float UWeaponUpgradeComponent::GetMaxBoardBonus(EWeaponUpgradeChipStatType StatType) const
+{
+	const UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(this);
+	if (!Progression)
+	{
+		return 0.f;
+	}
+	const float* Bonus = Progression->MaxBonusWeaponUpgradeBoard.Find(StatType);
+	return Bonus ? *Bonus : 0.f;
+}
+
+void UWeaponUpgradeComponent::SetUpgradeData(const FWeaponUpgradeData& Data)
+{
+	UpgradeData = Data;
+	for (EWeaponUpgrade Perk : Data.ActivePerks)
+	{
+		ActiveUpgrades.Add(Perk);
+	}
+}

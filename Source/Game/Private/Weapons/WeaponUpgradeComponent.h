@@ -1,0 +1,46 @@
+#pragma once
+
+// UWeaponUpgradeComponent: a weapon's active perks and chip stats, as the damage model asks them.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "Weapons/WeaponUpgradeTypes.h"
+
+#include "WeaponUpgradeComponent.generated.h"
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnWeaponUpgrade, EWeaponUpgrade, Perk, bool, bActivated);
+
+UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
+class UWeaponUpgradeComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UWeaponUpgradeComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Switches one perk on or off and tells the listeners.
+	UFUNCTION(BlueprintCallable, Category = "Upgrades")
+	void WeaponUpgrade(EWeaponUpgrade WeaponUpgrade, bool bPerkActivated);
+
+	bool IsUpgradeActive(EWeaponUpgrade Perk) const { return ActiveUpgrades.Contains(Perk); }
+	bool IsBoneInMassiveDamageWhitelist(FName BoneName) const { return MassiveDamageBonesWhitelist.Contains(BoneName); }
+	// The weapon's current value of a stat; 0 when it has none.
+	float GetStatValue(EWeaponUpgradeChipStatType Type) const;
+	// The progression manager's ceiling of a stat; 0 without the manager or the entry.
+	float GetMaxBoardBonus(EWeaponUpgradeChipStatType StatType) const;
+	void SetUpgradeData(const FWeaponUpgradeData& Data);
+
+	UPROPERTY(BlueprintAssignable, Category = "Upgrades")
+	FOnWeaponUpgrade OnWeaponUpgrade;
+
+	// The damage factor of MassiveDamage outside its whitelist.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Upgrades|MassiveDamage")
+	float MDHitMultiplier = 2.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Upgrades|MassiveDamage")
+	TArray<FName> MassiveDamageBonesWhitelist;
+
+private:
+	TSet<EWeaponUpgrade> ActiveUpgrades;
+	FWeaponUpgradeData UpgradeData;
+};
