@@ -17,18 +17,16 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-const FName UpperBody(TEXT("UpperBody"));
-
-bool IsZeroed(const FPlayAnimOnCharacterReturnValues& Result)
-{
-	return !Result.OverlayMontage && !Result.PostOverlayMontage && !Result.BaseMontage && !Result.ExtraMontage;
-}
-
 class ScriptingAnimationTest : public ::testing::Test
 {
 protected:
+	static inline const FName UpperBody{TEXT("UpperBody")};
+
+	static bool IsZeroed(const FPlayAnimOnCharacterReturnValues& Result)
+	{
+		return !Result.OverlayMontage && !Result.PostOverlayMontage && !Result.BaseMontage && !Result.ExtraMontage;
+	}
+
 	void SetUp() override
 	{
 		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
@@ -70,7 +68,6 @@ protected:
 	UAnimSequence* Hit = nullptr;
 	ACharacter* Npc = nullptr;
 };
-}
 
 TEST_F(ScriptingAnimationTest, PlaysInTheSlotOrAsALayerAndElseReturnsAZeroedRecord)
 {
