@@ -572,6 +572,26 @@ void UCharacterMovementComponent::AddImpulse(FVector Impulse, bool bVelocityChan
 	PendingImpulseToApply += FinalImpulse;
 }
 
+void UCharacterMovementComponent::AddRadialImpulse(const FVector& Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange)
+{
+	if (!UpdatedComponent)
+	{
+		return;
+	}
+	const FVector Delta = UpdatedComponent->GetComponentLocation() - Origin;
+	const double Distance = Delta.Size();
+	if (Distance > Radius)
+	{
+		return;
+	}
+	double Magnitude = Strength;
+	if (Falloff == RIF_Linear && Radius > 0.0f)
+	{
+		Magnitude *= 1.0 - Distance / Radius;
+	}
+	AddImpulse(Delta.GetSafeNormal() * Magnitude, bVelChange);
+}
+
 void UCharacterMovementComponent::AddForce(FVector Force)
 {
 	if (Force.IsZero() || MovementMode == MOVE_None || !IsActive() || !HasValidData())

@@ -354,6 +354,9 @@ public:
 	virtual void AddImpulse(FVector Impulse, bool bVelocityChange = false);
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
 	virtual void AddForce(FVector Force);
+	// An impulse away from Origin, full strength or fading linearly to nothing at Radius; none
+	// beyond Radius.
+	void AddRadialImpulse(const FVector& Origin, float Radius, float Strength, ERadialImpulseFalloff Falloff, bool bVelChange) override;
 	virtual void ClearAccumulatedForces();
 	// Impulses and forces waiting for the next update.
 	FVector GetPendingImpulseToApply() const { return PendingImpulseToApply; }

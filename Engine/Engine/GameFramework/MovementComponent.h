@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/EngineTypes.h"
 
@@ -143,6 +144,12 @@ public:
 	virtual bool IsSwimming() const { return false; }
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
 	virtual bool IsFlying() const { return false; }
+
+	// ---- Outside pushes ----
+
+	// A radial push (an explosion) on what this component moves; the base ignores it, movement
+	// that keeps its own velocity takes it.
+	virtual void AddRadialImpulse(const FVector& /*Origin*/, float /*Radius*/, float /*Strength*/, ERadialImpulseFalloff /*Falloff*/, bool /*bVelChange*/) {}
 
 protected:
 	// The move itself, for subclasses that change how every move is made.

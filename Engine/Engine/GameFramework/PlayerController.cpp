@@ -1106,10 +1106,15 @@ bool APlayerController::ProjectWorldLocationToScreen(FVector WorldLocation, FVec
 		{
 			ScreenLocation -= FVector2D(ProjectionData.ViewRectMin.X, ProjectionData.ViewRectMin.Y);
 		}
-		return bResult;
+		return PostProcessWorldToScreen(WorldLocation, ScreenLocation, bPlayerViewportRelative) && bResult;
 	}
 	ScreenLocation = FVector2D::ZeroVector;
 	return false;
+}
+
+bool APlayerController::PostProcessWorldToScreen(FVector /*WorldLocation*/, FVector2D& /*ScreenLocation*/, bool /*bPlayerViewportRelative*/) const
+{
+	return true;
 }
 
 bool APlayerController::DeprojectScreenPositionToWorld(float ScreenX, float ScreenY, FVector& WorldLocation, FVector& WorldDirection) const

@@ -382,6 +382,9 @@ public:
 	// The screen position of WorldLocation in the player's view; false when it is behind the view.
 	UFUNCTION(BlueprintCallable, Category = "Game|Player")
 	bool ProjectWorldLocationToScreen(FVector WorldLocation, FVector2D& ScreenLocation, bool bPlayerViewportRelative = false) const;
+	// A controller's last word on a projected screen position (a lens distortion, a HUD offset):
+	// it may move ScreenLocation; false marks the position unusable. The engine's answer keeps it.
+	virtual bool PostProcessWorldToScreen(FVector WorldLocation, FVector2D& ScreenLocation, bool bPlayerViewportRelative) const;
 	// The world ray under a screen position; false without a local player or viewport.
 	UFUNCTION(BlueprintCallable, Category = "Game|Player")
 	bool DeprojectScreenPositionToWorld(float ScreenX, float ScreenY, FVector& WorldLocation, FVector& WorldDirection) const;

@@ -295,6 +295,27 @@ void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObje
 	}
 }
 
+AActor* UGameplayStatics::FindNearestActor(FVector Origin, const TArray<AActor*>& ActorsToCheck, float& Distance)
+{
+	AActor* Nearest = nullptr;
+	double NearestDistSquared = TNumericLimits<double>::Max();
+	for (AActor* Candidate : ActorsToCheck)
+	{
+		if (!Candidate)
+		{
+			continue;
+		}
+		const double DistSquared = FVector::DistSquared(Origin, Candidate->GetActorLocation());
+		if (DistSquared < NearestDistSquared)
+		{
+			Nearest = Candidate;
+			NearestDistSquared = DistSquared;
+		}
+	}
+	Distance = Nearest ? float(FMath::Sqrt(NearestDistSquared)) : TNumericLimits<float>::Max();
+	return Nearest;
+}
+
 AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner, ESpawnActorScaleMethod TransformScaleMethod)
 {
 	UWorld* World = GetWorldFromContextObject(WorldContextObject);

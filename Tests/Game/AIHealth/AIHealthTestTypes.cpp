@@ -14,10 +14,13 @@
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameState.h"
 #include "Core/MyPlayerController.h"
+#include "Engine/HitResult.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "HUD/HUDWidget.h"
+#include "GameFramework/DamageType.h"
 #include "Interaction/PawnInteractionComponent.h"
+#include "Kismet/GameplayStatics.h"
 #include "ScopedMountPoint.h"
 
 AAIHealthTestGameMode::AAIHealthTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -110,6 +113,13 @@ UAIHealthTestRefusingStrategy::UAIHealthTestRefusingStrategy(const FObjectInitia
 	: Super(ObjectInitializer)
 {
 	bAccepts = false;
+}
+
+UAIHealthTestReleasingStrategy::UAIHealthTestReleasingStrategy(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	bIsTickable = false;
+	bRunAfterDeadActions = true;
 }
 
 void UAIHealthTestRecorder::Listen(UAiHealthComponent& Health)
@@ -229,6 +239,15 @@ APawn* FAIHealthScene::SpawnAIOfClass(UClass* Class, const FVector& Location, ui
 		Controller->SetGenericTeamId(FGenericTeamId(Team));
 	}
 	return Character;
+}
+
+float FAIHealthScene::PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer, FName Bone)
+{
+	FHitResult Hit;
+	Hit.BoneName = Bone;
+	Hit.ImpactPoint = Victim->GetActorLocation();
+	Hit.Location = Hit.ImpactPoint;
+	return UGameplayStatics::ApplyPointDamage(Victim, Damage, FVector(1.0, 0.0, 0.0), Hit, Instigator, Causer, UDamageType::StaticClass());
 }
 
 UAnimMontage* FAIHealthScene::MakeMontage(float Length, float BlendOut)

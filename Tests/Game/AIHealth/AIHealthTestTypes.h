@@ -152,6 +152,16 @@ public:
 	UAIHealthTestRefusingStrategy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
+// A strategy that needs no ticks and lets the body's after-dead actions run as it starts.
+UCLASS()
+class UAIHealthTestReleasingStrategy : public UAIHealthTestStrategy
+{
+	GENERATED_BODY()
+
+public:
+	UAIHealthTestReleasingStrategy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // Hears the AI health's events by UFUNCTION.
 UCLASS()
 class UAIHealthTestRecorder : public UObject
@@ -206,6 +216,10 @@ public:
 		return Cast<T>(SpawnAIOfClass(Class, Location, Team));
 	}
 	APawn* SpawnAIOfClass(UClass* Class, const FVector& Location, uint8 Team);
+
+	// A point hit through the engine's damage: shot along +X, landing at the victim's location on
+	// Bone.
+	static float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer, FName Bone = FName(TEXT("spine")));
 
 	// A montage of one sequence of Length seconds in DefaultSlot.
 	UAnimMontage* MakeMontage(float Length, float BlendOut = 0.f);

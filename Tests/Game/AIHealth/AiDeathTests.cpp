@@ -22,15 +22,6 @@
 
 namespace AiDeathTestsPrivate
 {
-float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer)
-{
-	FHitResult Hit;
-	Hit.BoneName = TEXT("spine");
-	Hit.ImpactPoint = Victim->GetActorLocation();
-	Hit.Location = Hit.ImpactPoint;
-	return UGameplayStatics::ApplyPointDamage(Victim, Damage, FVector(1.0, 0.0, 0.0), Hit, Instigator, Causer, UDamageType::StaticClass());
-}
-
 // A victim, a player-side enemy to kill it and a recorder of the victim's health.
 struct FDeathScene
 {
@@ -47,7 +38,7 @@ struct FDeathScene
 	}
 
 	bool IsValid() const { return Scene.World.IsValid() && Victim != nullptr && Killer != nullptr; }
-	void Kill() { PointHit(Victim, 5000.f, Killer->GetController(), Killer); }
+	void Kill() { FAIHealthScene::PointHit(Victim, 5000.f, Killer->GetController(), Killer); }
 	UAnimInstance* GetAnimInstance() const { return Victim->GetMesh()->GetAnimInstance(); }
 
 	FAIHealthScene Scene;
@@ -99,6 +90,7 @@ TEST(AiDeath, ChoosesMontageStrategyOrRagdoll)
 		MontageThenRagdoll,
 		MontageThenAfterDeadActions,
 		Strategy,
+		StrategyReleasingTheBody,
 	};
 	struct FCase
 	{
@@ -120,6 +112,7 @@ TEST(AiDeath, ChoosesMontageStrategyOrRagdoll)
 		{"the forced strategy over the montages", 1, {}, false, UAIHealthTestStrategy::StaticClass(), true, false, EChoice::Strategy},
 		{"the forced animation over the forced strategy", 0, {}, true, UAIHealthTestStrategy::StaticClass(), true, false, EChoice::MontageThenRagdoll},
 		{"a fainted AI lies in ragdoll already", 1, {}, false, nullptr, true, true, EChoice::Ragdoll},
+		{"a strategy that lets the body go at once", 0, {}, false, UAIHealthTestReleasingStrategy::StaticClass(), true, false, EChoice::StrategyReleasingTheBody},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -153,10 +146,12 @@ TEST(AiDeath, ChoosesMontageStrategyOrRagdoll)
 		EXPECT_EQ(Death.Recorder->Deaths, 1);
 		const bool bMontage = Case.Expected == EChoice::MontageThenRagdoll || Case.Expected == EChoice::MontageThenAfterDeadActions;
 		EXPECT_EQ(Death.GetAnimInstance()->Montage_IsPlaying(Montage), bMontage);
-		EXPECT_EQ(Death.Recorder->StrategiesBegun, Case.Expected == EChoice::Strategy ? 1 : 0);
+		const bool bStrategy = Case.Expected == EChoice::Strategy || Case.Expected == EChoice::StrategyReleasingTheBody;
+		EXPECT_EQ(Death.Recorder->StrategiesBegun, bStrategy ? 1 : 0);
 		EXPECT_EQ(Death.Recorder->Ragdolls - RagdollsBefore, Case.Expected == EChoice::Ragdoll ? 1 : 0);
 		// Montages and tickable strategies keep the body's after-dead actions for their end.
-		EXPECT_EQ(Death.Recorder->AfterDeadActions, Case.Expected == EChoice::Ragdoll ? 1 : 0);
+		const bool bBodyReleasedAtOnce = Case.Expected == EChoice::Ragdoll || Case.Expected == EChoice::StrategyReleasingTheBody;
+		EXPECT_EQ(Death.Recorder->AfterDeadActions, bBodyReleasedAtOnce ? 1 : 0);
 
 		// The test strategy ends after three ticks; a montage only when it has played.
 		Death.Scene.AdvanceSeconds(0.2);
@@ -316,9 +311,9 @@ TEST(AiDeath, KillsAreCreditedToThePlayerAlliesAndFriendlyTurrets)
 		}
 		if (Case.Killer == EKiller::AllyAfterPlayerHit)
 		{
-			PointHit(Victim, 10.f, Scene.GetPlayer(), Scene.GetPlayerPawn());
+			FAIHealthScene::PointHit(Victim, 10.f, Scene.GetPlayer(), Scene.GetPlayerPawn());
 		}
-		PointHit(Victim, 5000.f, Instigator, Causer);
+		FAIHealthScene::PointHit(Victim, 5000.f, Instigator, Causer);
 		ASSERT_TRUE(Victim->HealthComponent->IsDead());
 
 		const UGameStatistics* Statistics = Scene.GetStatistics();
@@ -333,4 +328,40 @@ TEST(AiDeath, KillsAreCreditedToThePlayerAlliesAndFriendlyTurrets)
 		EXPECT_EQ(Statistics->SentEvents[0].EventType, TEXT("kill_events"));
 		EXPECT_EQ(Statistics->SentEvents[0].StringFields.FindRef(TEXT("weapon_used")), Causer->GetClass()->GetName());
 	}
+}
+
+TEST(AiDeath, KillStatisticsCountInEveryTrackedScope)
+{
+	FAIHealthScene Scene;
+	ASSERT_TRUE(Scene.World.IsValid()) << *Scene.World.GetError();
+	UGameStatistics* Statistics = Scene.GetStatistics();
+	ASSERT_NE(Statistics, nullptr);
+	AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(Victim, nullptr);
+	const FName Key = Victim->GetClass()->GetFName();
+
+	// Untracked: only the whole game's block counts.
+	Statistics->CountEnemyKilled(Victim);
+	EXPECT_EQ(Statistics->GlobalStats.EnemiesKilled.FindRef(Key), 1);
+	EXPECT_EQ(Statistics->StatsPerLevel.Num(), 0);
+
+	Statistics->bIsTracking = true;
+	Statistics->CurrentLevel = TEXT("Docks");
+	Statistics->CurrentMainQuest = TEXT("Escape");
+	Statistics->CountEnemyKilled(Victim);
+	Statistics->CountEnemyKilledByFriendly(Victim);
+	Statistics->CountDamageDealt(Victim, 25);
+	Statistics->CountDamageDealt(Victim, 5);
+	for (const FGameStatisticsData* Block : {&Statistics->GlobalStats, Statistics->StatsPerLevel.Find(TEXT("Docks")), Statistics->StatsPerMainQuest.Find(TEXT("Escape"))})
+	{
+		ASSERT_NE(Block, nullptr);
+		EXPECT_EQ(Block->EnemiesKilledByFriendly.FindRef(Key), 1);
+		EXPECT_EQ(Block->DamageDealedByWeapon.FindRef(Key), 30);
+	}
+	EXPECT_EQ(Statistics->GlobalStats.EnemiesKilled.FindRef(Key), 2);
+	EXPECT_EQ(Statistics->StatsPerLevel.FindRef(TEXT("Docks")).EnemiesKilled.FindRef(Key), 1);
+
+	Statistics->SendKillEvent(nullptr);
+	ASSERT_EQ(Statistics->SentEvents.Num(), 1);
+	EXPECT_EQ(Statistics->SentEvents[0].StringFields.FindRef(TEXT("weapon_used")), TEXT("Unknown kill actor"));
 }

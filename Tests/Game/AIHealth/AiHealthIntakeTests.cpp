@@ -7,9 +7,13 @@
 
 #include "AI/BaseAIController.h"
 #include "AI/MyAISense_Damage.h"
+#include "AITypes.h"
+#include "Animation/AnimInstance.h"
 #include "Characters/Components/AiHealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/DamageEvents.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "Engine/HitResult.h"
@@ -23,6 +27,7 @@
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Weapons/ExplodingItem.h"
+#include "Weapons/ExplosionComponent.h"
 #include "Weapons/MeleeWeapon.h"
 #include "Weapons/Rifle.h"
 
@@ -30,15 +35,6 @@
 
 namespace AiHealthIntakeTestsPrivate
 {
-float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer, FName Bone = TEXT("spine"))
-{
-	FHitResult Hit;
-	Hit.BoneName = Bone;
-	Hit.ImpactPoint = Victim->GetActorLocation();
-	Hit.Location = Hit.ImpactPoint;
-	return UGameplayStatics::ApplyPointDamage(Victim, Damage, FVector(1.0, 0.0, 0.0), Hit, Instigator, Causer, UDamageType::StaticClass());
-}
-
 float AnyHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer)
 {
 	return UGameplayStatics::ApplyDamage(Victim, Damage, Instigator, Causer, UDamageType::StaticClass());
@@ -107,7 +103,7 @@ TEST(AiHealthIntake, FriendlyFireOnBothRoads)
 
 		if (Case.bPointEvent)
 		{
-			PointHit(Victim, 40.f, Shooter->GetController(), Shooter);
+			FAIHealthScene::PointHit(Victim, 40.f, Shooter->GetController(), Shooter);
 		}
 		else
 		{
@@ -137,13 +133,13 @@ TEST(AiHealthIntake, AIInstigatorsAreScaledOnBothRoads)
 	Victim->HealthComponent->DamageMultiplierForAIDamageCausers = 0.25f;
 
 	float Health = Victim->HealthComponent->Health;
-	PointHit(Victim, 40.f, Enemy->GetController(), Enemy);
+	FAIHealthScene::PointHit(Victim, 40.f, Enemy->GetController(), Enemy);
 	EXPECT_FLOAT_EQ(Health - Victim->HealthComponent->Health, 10.f) << "point road";
 	Health = Victim->HealthComponent->Health;
 	AnyHit(Victim, 40.f, Enemy->GetController(), Enemy);
 	EXPECT_FLOAT_EQ(Health - Victim->HealthComponent->Health, 10.f) << "any-damage road";
 	Health = Victim->HealthComponent->Health;
-	PointHit(Victim, 40.f, Scene.GetPlayer(), Scene.GetPlayerPawn());
+	FAIHealthScene::PointHit(Victim, 40.f, Scene.GetPlayer(), Scene.GetPlayerPawn());
 	EXPECT_FLOAT_EQ(Health - Victim->HealthComponent->Health, 40.f) << "the player is no AI";
 	EXPECT_FALSE(Victim->HealthComponent->IsDamageLethal(1.e6f, EWeaponDamageCategory::Projectile, Scene.GetPlayer(), nullptr))
 		<< "an AI runs its own death: no hit is lethal in advance";
@@ -184,14 +180,14 @@ TEST(AiHealthIntake, DifficultyFactorTakesTheFirstMatchingClassAndNeverIndexesPa
 		Player->DifficultyDamageMultipliers.Add(AAIHealthTestCharacter::StaticClass(), FVector4(50.0, 50.0, 50.0, 50.0));
 
 		const float Before = Victim->HealthComponent->Health;
-		PointHit(Victim, 10.f, Player, Scene.GetPlayerPawn());
+		FAIHealthScene::PointHit(Victim, 10.f, Player, Scene.GetPlayerPawn());
 		EXPECT_FLOAT_EQ(Before - Victim->HealthComponent->Health, 10.f * Case.ExpectedFactor);
 
 		// An AI's hit is not the player's: no difficulty factor.
 		AAIHealthTestCharacter* Enemy = Scene.SpawnAI(FVector(500.0, 0.0, 100.0), AIHealthTestTeams::Player);
 		ASSERT_NE(Enemy, nullptr);
 		const float BeforeEnemy = Victim->HealthComponent->Health;
-		PointHit(Victim, 10.f, Enemy->GetController(), Enemy);
+		FAIHealthScene::PointHit(Victim, 10.f, Enemy->GetController(), Enemy);
 		EXPECT_FLOAT_EQ(BeforeEnemy - Victim->HealthComponent->Health, 10.f);
 	}
 }
@@ -232,7 +228,7 @@ TEST(AiHealthIntake, CategoryFilterLetsOnlyStrongEnoughWeaponsHurtButReportsEver
 		Recorder->Listen(*Victim->HealthComponent);
 		const float Before = Victim->HealthComponent->Health;
 
-		PointHit(Victim, 30.f, Scene.GetPlayer(), Causer);
+		FAIHealthScene::PointHit(Victim, 30.f, Scene.GetPlayer(), Causer);
 
 		ASSERT_EQ(Recorder->Received.Num(), 1) << "every hit is reported once";
 		EXPECT_EQ(Recorder->Received[0].DamageCategory, Case.Category);
@@ -267,7 +263,7 @@ TEST(AiHealthIntake, HitsReachTheAIPerceptionAndAFaintForgetsTheInstigator)
 
 	AExplodingItem* Bomb = Scene.World.Spawn<AExplodingItem>(AExplodingItem::StaticClass(), FTransform(FVector(300.0, 0.0, 100.0)));
 	ASSERT_NE(Bomb, nullptr);
-	PointHit(Victim, 10.f, Enemy->GetController(), Bomb);
+	FAIHealthScene::PointHit(Victim, 10.f, Enemy->GetController(), Bomb);
 	Scene.Step();
 
 	const UAIPerceptionSystem* System = UAIPerceptionSystem::GetCurrent(Scene.GetWorld());
@@ -327,7 +323,7 @@ TEST(AiHealthIntake, DamageSumFaintsOnlyWithinItsDrainTime)
 
 		for (int32 Hit = 0; Hit < 3; ++Hit)
 		{
-			PointHit(Victim, 70.f, Enemy->GetController(), Enemy);
+			FAIHealthScene::PointHit(Victim, 70.f, Enemy->GetController(), Enemy);
 			Scene.AdvanceSeconds(Case.SecondsBetweenHits);
 		}
 		EXPECT_EQ(Health->IsFainted(), Case.bExpectFaint);
@@ -403,10 +399,109 @@ TEST(AiHealthIntake, BoneHitsFaintARunningAI)
 		Movement->Velocity = FVector(Case.Speed, 0.0, -50.0);
 		Movement->UpdateComponentVelocity();
 
-		PointHit(Victim, 30.f, Enemy->GetController(), Enemy, Case.Bone);
+		FAIHealthScene::PointHit(Victim, 30.f, Enemy->GetController(), Enemy, Case.Bone);
 		EXPECT_FALSE(Health->IsFainted()) << "30 is below the bone threshold of 50";
-		PointHit(Victim, 30.f, Enemy->GetController(), Enemy, Case.Bone);
+		FAIHealthScene::PointHit(Victim, 30.f, Enemy->GetController(), Enemy, Case.Bone);
 		EXPECT_EQ(Health->IsFainted(), Case.bExpectFaint);
 		EXPECT_EQ(Recorder->Faints, Case.bExpectFaint ? 1 : 0);
+	}
+}
+
+// ---- Radial damage of the game's explosions ----
+
+TEST(AiHealthIntake, ExplosionsHurtAndFaintOnlyInsideTheirCutoff)
+{
+	struct FCase
+	{
+		const char* Name;
+		double Distance;
+		bool bExplosionComponent;
+		bool bCanBeFainted;
+		float ExpectedLoss;
+		bool bExpectFaint;
+		bool bExpectDismember;
+		// Outside the cutoff (or unable to faint) the AI only reacts with a forced heavy hit.
+		bool bExpectForcedHeavyHit;
+	};
+	const FCase Cases[] = {
+		{"inside the inner radius", 100.0, true, true, 50.f, true, true, false},
+		{"inside the cutoff, cannot faint", 400.0, true, false, 50.f, false, false, true},
+		{"beyond the cutoff", 700.0, true, true, 0.f, false, false, true},
+		{"a causer that is no explosion", 700.0, false, true, 50.f, false, false, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FAIHealthScene Scene;
+		ASSERT_TRUE(Scene.World.IsValid()) << *Scene.World.GetError();
+		AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(0.0, 0.0, 100.0));
+		ASSERT_NE(Victim, nullptr);
+		UAiHealthComponent* Health = Victim->HealthComponent;
+		Health->bCanBeFainted = Case.bCanBeFainted;
+		const FVector Origin(Case.Distance, 0.0, 100.0);
+		AActor* Bomb = Scene.World.Spawn<AActor>(AActor::StaticClass(), FTransform(Origin));
+		ASSERT_NE(Bomb, nullptr);
+		USceneComponent* BombRoot = NewObject<USceneComponent>(Bomb, TEXT("Root"));
+		Bomb->SetRootComponent(BombRoot);
+		BombRoot->RegisterComponent();
+		Bomb->SetActorLocation(Origin);
+		if (Case.bExplosionComponent)
+		{
+			UExplosionComponent* Explosion = NewObject<UExplosionComponent>(Bomb, TEXT("Explosion"));
+			Explosion->DamageCutoffRadiusPercentage = 0.5f;
+			Explosion->RegisterComponent();
+		}
+		FRadialDamageEvent Event;
+		Event.DamageTypeClass = UDamageType::StaticClass();
+		Event.Origin = Origin;
+		Event.Params.BaseDamage = 50.f;
+		Event.Params.InnerRadius = 200.f;
+		Event.Params.OuterRadius = 1000.f;
+		FHitResult& Hit = Event.ComponentHits.AddDefaulted_GetRef();
+		Hit.Component = Victim->GetCapsuleComponent();
+		Hit.ImpactPoint = Origin;
+		const float Before = Health->Health;
+
+		Health->TakeDamage(50.f, Event, nullptr, Bomb);
+
+		EXPECT_FLOAT_EQ(Before - Health->Health, Case.ExpectedLoss);
+		EXPECT_EQ(Health->IsFainted(), Case.bExpectFaint);
+		EXPECT_EQ(Health->bAllowBloodyDismember, Case.bExpectDismember);
+		const UAnimInstance* Anim = Victim->GetMesh()->GetAnimInstance();
+		ASSERT_NE(Anim, nullptr);
+		EXPECT_EQ(Anim->OnMontageEnded.Contains(Health, TEXT("UnlockForcedHeavyHitAnimation")), Case.bExpectForcedHeavyHit);
+	}
+}
+
+TEST(AiHealthIntake, DamageEventsMendInvalidLocations)
+{
+	FAIHealthScene Scene;
+	ASSERT_TRUE(Scene.World.IsValid()) << *Scene.World.GetError();
+	AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(10.0, 20.0, 100.0));
+	ASSERT_NE(Victim, nullptr);
+	const FVector Here(1.0, 2.0, 3.0);
+	const FVector There(4.0, 5.0, 6.0);
+	const FVector Invalid = FAISystem::InvalidLocation;
+	const FVector Body = Victim->GetActorLocation();
+	struct FCase
+	{
+		const char* Name;
+		FVector Location;
+		FVector HitLocation;
+		FVector ExpectedLocation;
+		FVector ExpectedHitLocation;
+	};
+	const FCase Cases[] = {
+		{"both valid", Here, There, Here, There},
+		{"no hit location", Here, Invalid, Here, Here},
+		{"no location", Invalid, There, There, There},
+		{"neither", Invalid, Invalid, Body, Body},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const FMyAIDamageEvent Event(Victim, nullptr, 20.f, Case.Location, Case.HitLocation, EWeaponDamageCategory::Melee);
+		EXPECT_TRUE(Event.Location.Equals(Case.ExpectedLocation));
+		EXPECT_TRUE(Event.HitLocation.Equals(Case.ExpectedHitLocation));
 	}
 }

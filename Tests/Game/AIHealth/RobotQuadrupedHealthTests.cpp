@@ -25,15 +25,6 @@
 
 namespace RobotQuadrupedHealthTestsPrivate
 {
-float PointHit(AActor* Victim, float Damage, AController* Instigator, AActor* Causer)
-{
-	FHitResult Hit;
-	Hit.BoneName = TEXT("spine");
-	Hit.ImpactPoint = Victim->GetActorLocation();
-	Hit.Location = Hit.ImpactPoint;
-	return UGameplayStatics::ApplyPointDamage(Victim, Damage, FVector(1.0, 0.0, 0.0), Hit, Instigator, Causer, UDamageType::StaticClass());
-}
-
 // A robot and a player-side enemy that hits it.
 struct FRobotScene
 {
@@ -115,7 +106,7 @@ TEST(RobotHealth, HitsGiveTheRobotsPerceptionNoDamageStimulus)
 	FRobotScene Robot;
 	ASSERT_TRUE(Robot.IsValid()) << *Robot.Scene.World.GetError();
 	Robot.Scene.Step();
-	PointHit(Robot.Robot, 10.f, Robot.Enemy->GetController(), Robot.Enemy);
+	FAIHealthScene::PointHit(Robot.Robot, 10.f, Robot.Enemy->GetController(), Robot.Enemy);
 	Robot.Scene.Step(2);
 	const ABaseAIController* Controller = Cast<ABaseAIController>(Robot.Robot->GetController());
 	ASSERT_NE(Controller, nullptr);
@@ -131,14 +122,23 @@ TEST(RobotHealth, LyingStillArisesAndDeathWhileArisingSkipsTheStrategy)
 	Robot.Faint();
 	ASSERT_TRUE(Robot.Health->IsFainted());
 
-	// One second of lying still starts the timer, which runs the rest of TimeToArise.
+	// A second of lying still starts the timer, which runs the rest of TimeToArise.
 	Robot.Scene.AdvanceSeconds(0.8);
 	EXPECT_FALSE(Robot.Health->IsAriseTimerActive());
-	Robot.Scene.AdvanceSeconds(0.4);
-	EXPECT_TRUE(Robot.Health->IsAriseTimerActive());
+	int32 Frames = 0;
+	while (!Robot.Health->IsAriseTimerActive() && Frames++ < 300)
+	{
+		Robot.Scene.Step();
+	}
+	ASSERT_TRUE(Robot.Health->IsAriseTimerActive()) << "the body came to rest";
 	EXPECT_FALSE(Robot.Health->IsArising());
-	Robot.Scene.AdvanceSeconds(1.0);
+	Frames = 0;
+	while (!Robot.Health->IsArising() && Frames++ < 120)
+	{
+		Robot.Scene.Step();
+	}
 	ASSERT_TRUE(Robot.Health->IsArising());
+	EXPECT_NEAR(Frames, 60, 2) << "TimeToArise 2 minus the second of lying still";
 
 	// The get-up montage starts TimeToStartAriseAnimation into the arise.
 	UAnimInstance* Anim = Robot.Robot->GetMesh()->GetAnimInstance();
@@ -149,7 +149,7 @@ TEST(RobotHealth, LyingStillArisesAndDeathWhileArisingSkipsTheStrategy)
 	// Killed now: straight into the ragdoll, the forced strategy is not used.
 	Robot.Health->ForcedDeathStrategy = UAIHealthTestStrategy::StaticClass();
 	const int32 RagdollsBefore = Robot.Recorder->Ragdolls;
-	PointHit(Robot.Robot, 5000.f, Robot.Enemy->GetController(), Robot.Enemy);
+	FAIHealthScene::PointHit(Robot.Robot, 5000.f, Robot.Enemy->GetController(), Robot.Enemy);
 	EXPECT_FALSE(Robot.Health->IsAlive());
 	EXPECT_EQ(Robot.Recorder->StrategiesBegun, 0);
 	EXPECT_EQ(Robot.Recorder->Ragdolls, RagdollsBefore + 1);

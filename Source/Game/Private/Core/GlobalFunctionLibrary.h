@@ -17,6 +17,14 @@
 #include "Math/Vector2D.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/ScriptDelegates.h"
+// World queries
+#include "Core/CommonDirection.h"
+#include "Core/CommonScreenResolutionType.h"
+#include "Core/RadialImpulseParameters.h"
+#include "Engine/DamageEvents.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
+#include "Engine/LatentActionManager.h"
 
 #include "GlobalFunctionLibrary.generated.h"
 
@@ -47,6 +55,16 @@ class UPlayerDetectiveModeManager;
 class UPlayerProgressionManager;
 class UPrimaryDataAsset;
 class USpawningManager;
+// World queries
+class AController;
+class ANavigationData;
+class APawn;
+class UMyDamageType;
+class UNavigationQueryFilter;
+class UPrimitiveComponent;
+struct FAsyncLineTraceResultSlot;
+struct FTraceDatum;
+struct FTraceHandle;
 
 UENUM(BlueprintType)
 enum class EPlatformType : uint8
@@ -302,4 +320,102 @@ public:
 
 	// The one event of the whole program, broadcast by SetUsingController.
 	static FOnUsingControllerChangeDelegate& GetOnUsingControllerChange();
+
+	// ---- World queries: radial damage and impulse, traces, navigation, geometry, screen ----
+	// (bodies in GlobalFunctionLibraryWorld.cpp)
+
+	// Damage to every actor whose components the damage type's radial channel overlaps within
+	// DamageParams' outer radius and that can be reached from Origin, once per actor with all its
+	// reached components; ForcedTarget is always damaged, last. The player's own pawn takes
+	// DifficultyDamageParams instead. True when some actor was damaged.
+	UFUNCTION(BlueprintCallable, Category = "Damage", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "IgnoreActors"))
+	static bool ApplyRadialDamageForcedTarget(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, const FRadialDamageParams& DifficultyDamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors, AActor* ForcedTarget = nullptr, AActor* DamageCauser = nullptr, AController* InstigatedByController = nullptr);
+
+	UFUNCTION(BlueprintCallable, Category = "Damage", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "IgnoreActors"))
+	static bool ApplyRadialDamage(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors, AActor* DamageCauser = nullptr, AController* InstigatedByController = nullptr);
+
+	// Radial damage that reads as coming from an exploding item, with no instigator.
+	UFUNCTION(BlueprintCallable, Category = "Damage", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "IgnoreActors"))
+	static bool ApplyExplosiveDamageToAll(const UObject* WorldContextObject, const FVector& Origin, const FRadialDamageParams& DamageParams, TSubclassOf<UMyDamageType> DamageTypeClass, const TArray<AActor*>& IgnoreActors, TArray<AActor*>& AffectedActors);
+
+	// Whether a blast at Origin reaches Component on TraceChannel: the component's own answer
+	// when it implements the damageable check, else a trace to the centre of its bounds.
+	UFUNCTION(BlueprintCallable, Category = "Damage", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "IgnoreActors"))
+	static bool CheckComponentDamageable(const UObject* WorldContextObject, UPrimitiveComponent* Component, const FVector& Origin, const TArray<AActor*>& IgnoreActors, ECollisionChannel TraceChannel, FHitResult& OutHitResult);
+
+	// Pushes every component of the parameters' object types in the radius once (destructibles
+	// also take their damage), and the movement component that moves it.
+	UFUNCTION(BlueprintCallable, Category = "Physics", meta = (WorldContext = "WorldContext"))
+	static void ApplyRadialImpulse(const UObject* WorldContext, const FRadialImpulseParameters& ImpulseParams, const FVector& Origin, const AActor* Instigator, bool bIgnoreInstigator);
+
+	// A line trace in the world's asynchronous batch; the node's output fires once the result has
+	// arrived (a frame later). A node already waiting for its trace starts no second one.
+	UFUNCTION(BlueprintCallable, Category = "Collision", meta = (WorldContext = "WorldContextObject", Latent, LatentInfo = "LatentInfo", AutoCreateRefTerm = "ActorsToIgnore"))
+	static void AsyncLineTraceByChannel(const UObject* WorldContextObject, FLatentActionInfo LatentInfo, FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel, bool bTraceComplex, const TArray<AActor*>& ActorsToIgnore, bool bIgnoreSelf, int32 AsyncTraceType);
+
+	// Where the engine delivers the trace: the slot's hit becomes the first hit (or a default one).
+	static void OnAsyncLineTraceDone(const FTraceHandle& TraceHandle, FTraceDatum& TraceData, TSharedRef<FAsyncLineTraceResultSlot> Slot);
+
+	// Point projected onto the navigation data of the pawn's agent, with Extent and FilterClass.
+	UFUNCTION(BlueprintCallable, Category = "Navigation", meta = (WorldContext = "WorldContext"))
+	static bool ProjectPointToNavigation(const UObject* WorldContext, APawn* Pawn, const FVector& Point, FVector& Location, TSubclassOf<UNavigationQueryFilter> FilterClass, const FVector& Extent);
+
+	UFUNCTION(BlueprintCallable, Category = "Navigation", meta = (WorldContext = "WorldContext"))
+	static bool ProjectPointToNavigationNavData(const UObject* WorldContext, const ANavigationData* NavData, const FVector& Point, FVector& Location, TSubclassOf<UNavigationQueryFilter> FilterClass, const FVector& Extent);
+
+	// Length of the path from Start to End on the pawn's navigation data; a failed search still
+	// reports the length it found.
+	UFUNCTION(BlueprintPure, Category = "Navigation", meta = (WorldContext = "WorldContext"))
+	static bool GetNavPathLength(const UObject* WorldContext, const FVector& Start, const FVector& End, APawn* Pawn, float& PathLength);
+
+	// A random point of the ring between the min circle (around MinRadiusCenter) and Radius, at
+	// Origin's height; projected onto the pawn's navigation when asked.
+	UFUNCTION(BlueprintCallable, Category = "Navigation", meta = (WorldContext = "WorldContext"))
+	static FVector RandomPointInCircle(const UObject* WorldContext, const FVector& Origin, float Radius, bool& ResultOfProjectPointToNavigation, float MinRadius, FVector2D MinRadiusCenter, bool ProjetPointToNavigation, APawn* Pawn, TSubclassOf<UNavigationQueryFilter> FilterClass, FVector Extent);
+
+	// Where the segment meets the vertical cylinder of Radius around Center (measured in the
+	// horizontal plane). A zero point means none; false when there is no first point.
+	UFUNCTION(BlueprintPure, Category = "Geometry")
+	static bool IntersectLineCircle(const FVector& LineStart, const FVector& LineEnd, const FVector& Center, float Radius, FVector& Point0, FVector& Point1, UWorld* World = nullptr);
+
+	// One second's step of RotationDeg degrees around SpiralCenter from StartingPosition towards
+	// Goal, the radius following the share of the yaw already turned.
+	UFUNCTION(BlueprintCallable, Category = "Geometry")
+	static FVector CalculateNextLocationOnSpiral(const FVector& StartingPosition, const FVector& Goal, const FVector& SpiralCenter, float RotationDeg);
+
+	UFUNCTION(BlueprintCallable, Category = "Geometry")
+	static void DirectionBetweenTwoActors(AActor* Instigator, AActor* Target, ECommonDirection& CommonDirection);
+
+	UFUNCTION(BlueprintPure, Category = "Geometry")
+	static AActor* FindNearestActor(AActor* FromActor, const TArray<AActor*>& ActorsToCheck);
+
+	UFUNCTION(BlueprintCallable, Category = "Geometry")
+	static bool IsInRange(const FVector& TargetLocation, const FVector& CenterLocation, float Radius);
+
+	UFUNCTION(BlueprintCallable, Category = "Geometry")
+	static FVector VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed);
+
+	// 1 to Sides (1 for fewer than one side).
+	UFUNCTION(BlueprintCallable, Category = "Random")
+	static void ThrowDice(int32 Sides, int32& Result);
+
+	// Player 0's screen position of WorldLocation, also for points behind the view (mirrored);
+	// true when the point is in front.
+	UFUNCTION(BlueprintCallable, Category = "Screen", meta = (WorldContext = "WorldContextObject"))
+	static bool ProjectWorldLocationToScreen(const UObject* WorldContextObject, const FVector& WorldLocation, FVector2D& ScreenLocation, bool bPlayerViewportRelative);
+
+	// The marker position for InLocation: its screen position inside the central EdgePercent
+	// rectangle, else the point of that rectangle's border in its direction.
+	UFUNCTION(BlueprintPure, Category = "Screen", meta = (WorldContext = "WorldContextObject"))
+	static bool FindScreenEdgeLocationForWorldLocation(const UObject* WorldContextObject, const FVector& InLocation, float EdgePercent, FVector2D& OutScreenPosition, bool& bIsOnScreen);
+
+	UFUNCTION(BlueprintCallable, Category = "Screen", meta = (WorldContext = "WorldContextObject"))
+	static bool IsActorInPlayersViewport(const UObject* WorldContextObject, AActor* ActorToCheck);
+
+	// The class of the primary monitor's work area.
+	UFUNCTION(BlueprintPure, Category = "Screen")
+	static ECommonScreenResolutionType GetCommonScreenResolutionType();
+
+	UFUNCTION(BlueprintPure, Category = "Screen")
+	static ECommonScreenResolutionType GetCommonScreenResolutionTypeBasedOnResolution(FVector2D ScreenResolution);
 };

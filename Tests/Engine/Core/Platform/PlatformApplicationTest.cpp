@@ -1,5 +1,5 @@
 // What the platform tells the game about its user and what the game sets on it: the preferred
-// interface languages and the gamepad-detection switch.
+// interface languages, the gamepad-detection switch and the monitor's work area.
 
 #include "GenericPlatform/GenericApplication.h"
 #include "HAL/PlatformMisc.h"
@@ -70,4 +70,19 @@ TEST(PlatformApplication, GamepadDetectionRunsUntilTheGameStopsIt)
 	EXPECT_TRUE(GenericApplication::GetPlatformApplication().IsGamepadDetectionStopped());
 	Application.SetGamepadDetectionStopped(false);
 	EXPECT_FALSE(GenericApplication::GetPlatformApplication().IsGamepadDetectionStopped());
+}
+
+TEST(PlatformApplication, WorkAreaIsTheHeadlessMonitorUnlessATestSetsOne)
+{
+	GenericApplication& Application = GenericApplication::GetPlatformApplication();
+	const FPlatformRect Headless(0, 0, 1920, 1080);
+	EXPECT_EQ(Application.GetWorkArea(FPlatformRect()), Headless);
+	// One monitor: any window is on it.
+	EXPECT_EQ(Application.GetWorkArea(FPlatformRect(100, 100, 900, 700)), Headless);
+
+	// A task bar of 40 pixels along the bottom.
+	Application.SetWorkAreaOverride(FPlatformRect(0, 0, 1920, 1040));
+	EXPECT_EQ(Application.GetWorkArea(FPlatformRect()), FPlatformRect(0, 0, 1920, 1040));
+	Application.ResetWorkAreaOverride();
+	EXPECT_EQ(Application.GetWorkArea(FPlatformRect()), Headless);
 }

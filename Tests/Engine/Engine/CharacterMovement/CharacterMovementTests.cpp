@@ -491,3 +491,41 @@ TEST_F(FCharacterMovementTest, FloatingPawnStopsAtAWallAndSlidesAlongIt)
 	EXPECT_NEAR(Location.Z, 200.0, 0.01);
 	EXPECT_NEAR(Pawn->GetMovementComponent()->Velocity.X, 0.0, 1.0);
 }
+
+TEST_F(FCharacterMovementTest, RadialImpulsesPushAwayFromTheOriginWithinTheRadius)
+{
+	AddFloor(0.0);
+	AMoveTestCharacter* Character = AddCharacter(FVector::ZeroVector);
+	ASSERT_NE(Character, nullptr);
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	const FVector Center = Character->GetActorLocation();
+	struct FCase
+	{
+		const TCHAR* Name;
+		FVector Offset;
+		ERadialImpulseFalloff Falloff;
+		bool bVelChange;
+		FVector Expected;
+	};
+	// Radius 400, strength 1000; without a velocity change the 100 kg mass divides it.
+	const FCase Cases[] = {
+		{TEXT("constant, from the -X side"), FVector(-200, 0, 0), RIF_Constant, true, FVector(1000, 0, 0)},
+		{TEXT("linear, half way out"), FVector(0, 200, 0), RIF_Linear, true, FVector(0, -500, 0)},
+		{TEXT("linear, by mass"), FVector(-300, 0, 0), RIF_Linear, false, FVector(2.5, 0, 0)},
+		{TEXT("constant, by mass"), FVector(0, 0, -100), RIF_Constant, false, FVector(0, 0, 10)},
+		{TEXT("outside the radius"), FVector(-401, 0, 0), RIF_Constant, true, FVector::ZeroVector},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Movement->ClearAccumulatedForces();
+		Movement->AddRadialImpulse(Center + Case.Offset, 400.0f, 1000.0f, Case.Falloff, Case.bVelChange);
+		EXPECT_TRUE(Movement->GetPendingImpulseToApply().Equals(Case.Expected, 1e-3)) << Case.Name;
+	}
+
+	// The pending push is taken as velocity in the next step.
+	Movement->ClearAccumulatedForces();
+	Movement->AddRadialImpulse(Center + FVector(-200, 0, 0), 400.0f, 1000.0f, RIF_Constant, true);
+	World->Step(1);
+	EXPECT_GT(Movement->Velocity.X, 100.0);
+	EXPECT_TRUE(Movement->GetPendingImpulseToApply().IsZero());
+}

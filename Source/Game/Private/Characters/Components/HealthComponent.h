@@ -106,7 +106,7 @@ public:
 	void DealDamageOvertime(float DamageEachInterval, float Duration, float TimeInterval, AController* InstigatedBy, AActor* DamageCauser, TSubclassOf<UDamageType> DamageType);
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
-	float GetHealthPercentage() const { return Health / MaxHealth; }
+	float GetHealthPercentage() const { return MaxHealth != 0.f ? Health / MaxHealth : 0.f; }
 
 	UFUNCTION(BlueprintCallable, Category = "Health")
 	void OnAnimEndedAfterDead(UAnimMontage* Animation, bool bInterrupted);
