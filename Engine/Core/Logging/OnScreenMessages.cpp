@@ -6,7 +6,7 @@ FOnScreenDebugMessages& FOnScreenDebugMessages::Get()
 	return Instance;
 }
 
-void FOnScreenDebugMessages::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+bool FOnScreenDebugMessages::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
 {
 	std::lock_guard<std::mutex> Guard(Mutex);
 	if (Key != static_cast<uint64>(INDEX_NONE))
@@ -15,12 +15,13 @@ void FOnScreenDebugMessages::AddOnScreenDebugMessage(uint64 Key, float TimeToDis
 		{
 			if (Existing.Key == Key)
 			{
+				const bool bChanged = !Existing.Text.Equals(DebugMessage, ESearchCase::CaseSensitive);
 				Existing.Text = DebugMessage;
 				Existing.DisplayColor = DisplayColor;
 				Existing.TimeToDisplay = TimeToDisplay;
 				Existing.TimeRemaining = TimeToDisplay;
 				Existing.TextScale = TextScale;
-				return;
+				return bChanged;
 			}
 		}
 	}
@@ -40,12 +41,13 @@ void FOnScreenDebugMessages::AddOnScreenDebugMessage(uint64 Key, float TimeToDis
 	{
 		Messages.Add(std::move(Message));
 	}
+	return true;
 }
 
-void FOnScreenDebugMessages::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+bool FOnScreenDebugMessages::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
 {
 	// -1 widens to the unkeyed value, as the engine's two overloads agree.
-	AddOnScreenDebugMessage(static_cast<uint64>(static_cast<int64>(Key)), TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
+	return AddOnScreenDebugMessage(static_cast<uint64>(static_cast<int64>(Key)), TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
 }
 
 void FOnScreenDebugMessages::Tick(float DeltaSeconds)

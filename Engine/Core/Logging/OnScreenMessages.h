@@ -31,9 +31,10 @@ public:
 	static FOnScreenDebugMessages& Get();
 
 	// Key -1 always adds a new line; any other key replaces the line with that key in place,
-	// restarting its time. New lines go on top unless bNewerOnTop is false.
-	void AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
-	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
+	// restarting its time. New lines go on top unless bNewerOnTop is false. True when a line was
+	// added or a keyed line's text changed (a line posted again every frame is not news).
+	bool AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
+	bool AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
 
 	// Ages every line and drops those whose time has run out.
 	void Tick(float DeltaSeconds);

@@ -22,6 +22,7 @@
 UEngine* GEngine = nullptr;
 
 DEFINE_LOG_CATEGORY_STATIC(LogLoad, Log, All);
+DEFINE_LOG_CATEGORY_STATIC(LogOnScreenDebug, Log, All);
 
 namespace EnginePrivate
 {
@@ -655,12 +656,16 @@ bool UEngine::Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar)
 
 void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
 {
-	FOnScreenDebugMessages::Get().AddOnScreenDebugMessage(Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
+	// -1 widens to the unkeyed value, as the message list's two overloads agree.
+	AddOnScreenDebugMessage(static_cast<uint64>(static_cast<int64>(Key)), TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
 }
 
 void UEngine::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
 {
-	FOnScreenDebugMessages::Get().AddOnScreenDebugMessage(Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
+	if (FOnScreenDebugMessages::Get().AddOnScreenDebugMessage(Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale))
+	{
+		UE_LOG(LogOnScreenDebug, Display, TEXT("%s"), *DebugMessage);
+	}
 }
 
 void UEngine::ClearOnScreenDebugMessages()

@@ -174,6 +174,8 @@ public:
 	void RequestExit() { bExitRequested = true; }
 
 	// ---- On-screen debug text ----
+	// Nothing draws the lines headless, so each one is also logged (LogOnScreenDebug, Display)
+	// when it appears or a keyed line's text changes.
 
 	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
 	void AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);

@@ -1,5 +1,6 @@
 #include "AI/BaseAIController.h"
 
+#include "AI/AITargetsComponent.h"
 #include "AI/MyAISense_Damage.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "GameFramework/Pawn.h"
@@ -14,6 +15,7 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 	DamageSenseConfig->Implementation = UMyAISense_Damage::StaticClass();
 	Perception->ConfigureSense(*DamageSenseConfig);
 	SetPerceptionComponent(*Perception);
+	AITargetsComponent = CreateDefaultSubobject<UAITargetsComponent>(TEXT("AITargetsComponent"));
 }
 
 void ABaseAIController::PostInitProperties()

@@ -10,6 +10,7 @@
 
 class UAISenseConfig_Damage;
 class UBehaviorTreeComponent;
+class UAITargetsComponent;
 
 UCLASS(Blueprintable)
 class ABaseAIController : public AAIController, public ISaveLoadObjectInterface
@@ -45,6 +46,11 @@ public:
 	// The damage sense of the perception component (the game's own damage sense).
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISenseConfig_Damage> DamageSenseConfig;
+
+
+	// What the AI knows of its targets.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAITargetsComponent> AITargetsComponent;
 
 protected:
 	TArray<uint8> BlockReasons;

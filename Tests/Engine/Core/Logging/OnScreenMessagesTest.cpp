@@ -76,3 +76,19 @@ TEST(OnScreenMessages, RemoveAndClear)
 	EXPECT_EQ(FOnScreenDebugMessages::Get().GetMessages().Last().Text, TEXT("global"));
 	FOnScreenDebugMessages::Get().ClearOnScreenDebugMessages();
 }
+
+TEST(OnScreenMessages, AddTellsWhetherTheTextIsNew)
+{
+	FOnScreenDebugMessages Messages;
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(-1, 5.f, FColor::Red, TEXT("hit")));
+	// Unkeyed lines are always new, even with the same text.
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(-1, 5.f, FColor::Red, TEXT("hit")));
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(3, 5.f, FColor::Red, TEXT("speed 10")));
+	// The same keyed text posted again (every frame, say) only restarts its time.
+	EXPECT_FALSE(Messages.AddOnScreenDebugMessage(3, 5.f, FColor::Green, TEXT("speed 10")));
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(3, 5.f, FColor::Green, TEXT("Speed 10")));
+	// Once gone, a keyed line is new again.
+	Messages.Tick(6.f);
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(3, 5.f, FColor::Green, TEXT("Speed 10")));
+	EXPECT_EQ(Messages.Num(), 1);
+}

@@ -30,6 +30,8 @@
 #include "Weapons/Rifle.h"
 #include "Weapons/WeaponUpgradeComponent.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogHealth, Log, All);
+
 namespace HealthComponentPrivate
 {
 	const FName LootInteractiveOverlapTag(TEXT("LootInteractiveOverlap"));
@@ -397,6 +399,8 @@ void UHealthComponent::MakeHimDead(FDamageInfo& /*Info*/)
 	const UWorld* World = GetWorld();
 	DeathTime = World ? float(World->GetTimeSeconds()) : 0.f;
 	BroadcastDeath(Pawn);
+	// Every death shows in the program's output.
+	UE_LOG(LogHealth, Display, TEXT("%s died"), GetOwner() ? *GetOwner()->GetName() : TEXT("None"));
 }
 
 void UHealthComponent::BroadcastDeath(APawn* Pawn)
