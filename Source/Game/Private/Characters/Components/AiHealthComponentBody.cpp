@@ -499,7 +499,8 @@ void UAiHealthComponent::TryToGetUp(float DeltaTime)
 			Mesh->SetAllMotorsAngularDriveParams(Spring, 0.f, 0.f);
 		}
 	}
-	if (!IsAlive())
+	// Dead in the health model (a robot's faint counts as one and it rises its own way): no get-up.
+	if (IsDead() || !IsAlive())
 	{
 		return;
 	}
