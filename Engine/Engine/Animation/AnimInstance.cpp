@@ -535,19 +535,7 @@ UAnimMontage* UAnimInstance::PlaySlotAnimationAsDynamicMontage(UAnimSequenceBase
 		return nullptr;
 	}
 	// Owned by this instance so it lives as long as anything can play it.
-	UAnimMontage* Montage = NewObject<UAnimMontage>(this);
-	Montage->SetSkeleton(Asset->GetSkeleton());
-	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
-	Track.SlotName = SlotNodeName;
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Asset;
-	Segment.AnimEndTime = Asset->GetPlayLength();
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = FMath::Max(1, LoopCount);
-	Montage->BlendIn.SetBlendTime(BlendInTime);
-	Montage->BlendOut.SetBlendTime(BlendOutTime);
-	Montage->BlendOutTriggerTime = BlendOutTriggerTime;
-	Montage->PostLoadSetup();
+	UAnimMontage* Montage = UAnimMontage::CreateSlotAnimationAsDynamicMontage(this, Asset, SlotNodeName, BlendInTime, BlendOutTime, LoopCount, BlendOutTriggerTime);
 	return Montage_Play(Montage, InPlayRate, EMontagePlayReturnType::MontageLength, InTimeToStartMontageAt) > 0.f ? Montage : nullptr;
 }
 

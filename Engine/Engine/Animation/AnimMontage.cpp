@@ -105,6 +105,29 @@ UAnimSequenceBase* UAnimMontage::GetFirstAnimReference() const
 	return nullptr;
 }
 
+UAnimMontage* UAnimMontage::CreateSlotAnimationAsDynamicMontage(UObject* Outer, UAnimSequenceBase* Asset, FName SlotNodeName, float BlendInTime,
+	float BlendOutTime, int32 LoopCount, float BlendOutTriggerTime)
+{
+	if (!Asset || Asset->IsA<UAnimMontage>() || Asset->GetPlayLength() <= 0.f)
+	{
+		return nullptr;
+	}
+	UAnimMontage* Montage = NewObject<UAnimMontage>(Outer);
+	Montage->SetSkeleton(Asset->GetSkeleton());
+	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
+	Track.SlotName = SlotNodeName;
+	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
+	Segment.AnimReference = Asset;
+	Segment.AnimEndTime = Asset->GetPlayLength();
+	Segment.AnimPlayRate = 1.f;
+	Segment.LoopingCount = FMath::Max(1, LoopCount);
+	Montage->BlendIn.SetBlendTime(BlendInTime);
+	Montage->BlendOut.SetBlendTime(BlendOutTime);
+	Montage->BlendOutTriggerTime = BlendOutTriggerTime;
+	Montage->PostLoadSetup();
+	return Montage;
+}
+
 void UAnimMontage::PostLoadSetup()
 {
 	if (SequenceLength <= 0.f)

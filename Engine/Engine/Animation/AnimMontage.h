@@ -79,6 +79,10 @@ public:
 	// Recomputes SequenceLength from the slot tracks when it was not given, adds the "Default"
 	// section when there is none, and sorts sections, notifies and branching points.
 	void PostLoadSetup();
+	// A one-slot montage of the animation, ready to play (owned by Outer); null for a montage, a
+	// missing asset or one without length.
+	static UAnimMontage* CreateSlotAnimationAsDynamicMontage(UObject* Outer, UAnimSequenceBase* Asset, FName SlotNodeName, float BlendInTime = 0.25f,
+		float BlendOutTime = 0.25f, int32 LoopCount = 1, float BlendOutTriggerTime = -1.f);
 
 	float GetPlayLength() const override;
 	void EvaluateCurveData(TMap<FName, float>& OutCurves, float CurrentTime, float Weight = 1.f) const override;

@@ -1,6 +1,8 @@
 #include "Animation/AnimSequence.h"
 
 #include "Algo/Sort.h"
+#include "BoneContainer.h"
+#include "BonePose.h"
 
 namespace AnimSequencePrivate
 {
@@ -71,6 +73,18 @@ void UAnimSequence::GetBoneTransform(FTransform& InOutLocalTransform, FName Bone
 	if (GetBoneRotation(BoneName, Time, Rotation))
 	{
 		InOutLocalTransform.SetRotation(Rotation);
+	}
+}
+
+void UAnimSequence::GetBonePose(FCSPose& OutPose, const FBoneContainer& RequiredBones, float Time) const
+{
+	OutPose.InitPose(RequiredBones);
+	for (int32 Index = 0; Index < OutPose.GetNumBones(); ++Index)
+	{
+		const FCompactPoseBoneIndex BoneIndex(Index);
+		FTransform Local = OutPose.GetLocalSpaceTransform(BoneIndex);
+		GetBoneTransform(Local, RequiredBones.GetBoneName(BoneIndex), Time);
+		OutPose.SetLocalSpaceTransform(BoneIndex, Local);
 	}
 }
 

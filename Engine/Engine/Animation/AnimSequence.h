@@ -9,6 +9,9 @@
 
 #include "AnimSequence.generated.h"
 
+class FBoneContainer;
+class FCSPose;
+
 USTRUCT(BlueprintType)
 struct FAnimRotationKey
 {
@@ -63,6 +66,10 @@ public:
 	bool GetBoneRotation(FName BoneName, float Time, FQuat& OutRotation) const override;
 	// The bone's local transform at the time: its rotation from the track over RefLocalTransform.
 	void GetBoneTransform(FTransform& InOutLocalTransform, FName BoneName, float Time) const;
+	// The whole pose at the time for the container's bones (those without a track keep their
+	// reference pose), readable in component space. The pose refers to the container, which must
+	// outlive it.
+	void GetBonePose(FCSPose& OutPose, const FBoneContainer& RequiredBones, float Time) const;
 	const FAnimBoneTrack* FindTrack(FName BoneName) const;
 	// Sorts each track's keys by time.
 	void SortKeys();

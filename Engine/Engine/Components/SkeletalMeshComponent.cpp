@@ -489,7 +489,7 @@ void USkeletalMeshComponent::SetAllBodiesSimulatePhysics(bool bNewSimulate)
 	Bodies.SetAllBodiesSimulatePhysics(bNewSimulate);
 	Bodies.SetAllBodiesPhysicsBlendWeight(bNewSimulate ? 1.0f : 0.0f);
 	DetachIfRootBodySimulates();
-	RefreshBoneTransforms();
+	RefreshPoseForSimulation(bNewSimulate);
 }
 
 void USkeletalMeshComponent::SetAllBodiesBelowSimulatePhysics(const FName& InBoneName, bool bNewSimulate, bool bIncludeSelf)
@@ -501,7 +501,17 @@ void USkeletalMeshComponent::SetAllBodiesBelowSimulatePhysics(const FName& InBon
 	Bodies.SetAllBodiesBelowSimulatePhysics(InBoneName, bNewSimulate, bIncludeSelf);
 	Bodies.SetAllBodiesBelowPhysicsBlendWeight(InBoneName, bNewSimulate ? 1.0f : 0.0f, bIncludeSelf);
 	DetachIfRootBodySimulates();
-	RefreshBoneTransforms();
+	RefreshPoseForSimulation(bNewSimulate);
+}
+
+void USkeletalMeshComponent::RefreshPoseForSimulation(bool bStartedSimulating)
+{
+	// Starting bodies pose their bones at once. Stopping ones leave the bones where physics put
+	// them until the next pose refresh, so code that ends a ragdoll still reads how it lay.
+	if (bStartedSimulating)
+	{
+		RefreshBoneTransforms();
+	}
 }
 
 void USkeletalMeshComponent::ResetAllBodiesSimulatePhysics()

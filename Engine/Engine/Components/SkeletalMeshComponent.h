@@ -158,7 +158,8 @@ public:
 	void SetSimulatePhysics(bool bSimulate) override;
 	bool IsSimulatingPhysics(FName BoneName = NAME_None) const override;
 	bool IsAnySimulatingPhysics() const { return Bodies.IsAnySimulatingPhysics(); }
-	// Simulation on bodies sets their physics weight to 1 (off: 0).
+	// Simulation on bodies sets their physics weight to 1 (off: 0). Bones of bodies that stop keep
+	// their last simulated pose until the next pose refresh (the next tick).
 	void SetAllBodiesSimulatePhysics(bool bNewSimulate);
 	void SetAllBodiesBelowSimulatePhysics(const FName& InBoneName, bool bNewSimulate, bool bIncludeSelf = true);
 	void ResetAllBodiesSimulatePhysics();
@@ -244,6 +245,8 @@ private:
 	void RebuildBoneBodies();
 	// Simulating the root-most body frees the mesh from its parent, as a simulated body does.
 	void DetachIfRootBodySimulates();
+	// The pose after bodies started or stopped simulating.
+	void RefreshPoseForSimulation(bool bStartedSimulating);
 
 	TArray<FTransform> BoneSpaceTransforms;
 	TArray<FBodyInstance*> BoneBodies;

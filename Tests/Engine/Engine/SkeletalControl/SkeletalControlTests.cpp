@@ -1,10 +1,12 @@
 // Skeletal-control nodes run by an anim instance on a mesh in a ticking world: what they write
 // lands in the pose in component space, blended by their alpha, gated by level of detail, with
-// the bones below following; and the pose, bone container and bone references they work with.
+// the bones below following; and the pose, bone container and bone references they work with,
+// and a sequence's whole pose at a time.
 
 #include "SkeletalControlTestTypes.h"
 #include "TestWorld.h"
 
+#include "Animation/AnimSequence.h"
 #include "BoneContainer.h"
 #include "BonePose.h"
 #include "BoneReference.h"
@@ -259,5 +261,47 @@ TEST(SkeletalControlPose, TransformsConvertBetweenControlSpaces)
 		EXPECT_TRUE(Transform.GetLocation().Equals(Case.Expected, 1e-4)) << *Transform.GetLocation().ToString();
 		Pose.ConvertCSTransformToBoneSpace(ComponentToWorld, Transform, LowerArmIndex, Case.Space);
 		EXPECT_TRUE(Transform.GetLocation().Equals(FVector(10.0, 0.0, 0.0), 1e-4)) << *Transform.GetLocation().ToString();
+	}
+}
+
+TEST(SkeletalControlPose, ASequencePoseAtATimeStacksItsTracksOverTheReferencePose)
+{
+	USkeletalMesh* Mesh = MakeArmMesh(GetTransientPackage());
+	FBoneContainer Bones;
+	Bones.InitializeToAllBones(Mesh);
+	// The upper arm turns a quarter to +Y over one second; the lower arm bends its own quarter
+	// from 0.5 s on; the other bones have no track.
+	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
+	Sequence->SequenceLength = 1.f;
+	FAnimBoneTrack& Upper = Sequence->BoneTracks.AddDefaulted_GetRef();
+	Upper.BoneName = UpperArm;
+	Upper.Keys = {{0.f, FRotator(0.0, 0.0, 0.0)}, {1.f, FRotator(0.0, 90.0, 0.0)}};
+	FAnimBoneTrack& Lower = Sequence->BoneTracks.AddDefaulted_GetRef();
+	Lower.BoneName = LowerArm;
+	Lower.Keys = {{0.5f, FRotator(0.0, 0.0, 0.0)}, {1.f, FRotator(0.0, 90.0, 0.0)}};
+
+	struct FCase
+	{
+		float Time;
+		FVector Hand;
+		double HandYaw;
+	};
+	const FCase Cases[] = {
+		{0.f, FVector(90.0, 0.0, 100.0), 0.0},
+		{1.f, FVector(-40.0, 50.0, 100.0), 180.0},
+		// Past the end the last keys hold.
+		{2.f, FVector(-40.0, 50.0, 100.0), 180.0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Time);
+		FCSPose Pose;
+		Sequence->GetBonePose(Pose, Bones, Case.Time);
+		ASSERT_EQ(Pose.GetNumBones(), 6);
+		const FTransform& HandTransform = Pose.GetComponentSpaceTransform(FCompactPoseBoneIndex(3));
+		EXPECT_TRUE(HandTransform.GetLocation().Equals(Case.Hand, 1e-3)) << *HandTransform.GetLocation().ToString();
+		EXPECT_NEAR(FMath::Abs(HandTransform.Rotator().Yaw), Case.HandYaw, 1e-3);
+		// Untracked bones keep the reference pose.
+		EXPECT_TRUE(Pose.GetComponentSpaceTransform(FCompactPoseBoneIndex(5)).Equals(FTransform(FVector(0.0, 0.0, 110.0)), 1e-4));
 	}
 }

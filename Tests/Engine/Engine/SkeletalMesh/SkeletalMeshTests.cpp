@@ -303,6 +303,8 @@ TEST_F(SkeletalMeshTest, BodiesBelowABoneSimulateAndPoseTheirBones)
 	World->Step(20);
 	EXPECT_LT(Comp->GetBoneLocation(Pelvis).Z, PelvisStart.Z - 1.0);
 	Comp->SetAllBodiesSimulatePhysics(false);
+	// Until the next pose refresh the bones stay where the ragdoll left them.
+	EXPECT_LT(Comp->GetBoneLocation(Pelvis).Z, PelvisStart.Z - 1.0);
 	World->Step(1);
 	EXPECT_TRUE(Comp->GetBoneLocation(Pelvis).Equals(PelvisStart, 1.0e-3));
 
