@@ -331,8 +331,13 @@ private:
 	// The overlaps this component's body has at its current transform, per channel rules.
 	void ComputeCurrentOverlaps(TArray<FOverlapInfo>& OutOverlaps) const;
 	void RecordPhysicsRequest(const FPrimitivePhysicsRequest& Request);
-	// A collision setting changed: overlaps end without queries, else are decided again.
-	void OnCollisionSettingsChanged();
+
+protected:
+	// A collision setting changed: overlaps end without queries, else are decided again; meshes
+	// with a body per bone pass the new settings on to those bodies.
+	virtual void OnCollisionSettingsChanged();
+
+private:
 	// After a physics step: blocking bodies newly touched fire the hit events (bNotifyRigidBodyCollision).
 	void DispatchRigidBodyHits();
 	// What the simulated body touched after the last step.

@@ -804,3 +804,9 @@ FTransform USkeletalMeshComponent::ConvertLocalRootMotionToWorld(const FTransfor
 	const FQuat DeltaRotation = NewMeshToWorld.GetRotation() * MeshToWorld.GetRotation().Inverse();
 	return FTransform(DeltaRotation.GetNormalized(), DeltaTranslation);
 }
+
+void USkeletalMeshComponent::OnCollisionSettingsChanged()
+{
+	Bodies.UpdateAllBodiesCollision(BodyInstance);
+	Super::OnCollisionSettingsChanged();
+}

@@ -232,6 +232,8 @@ public:
 
 protected:
 	void OnCreatePhysicsState() override;
+	// The bodies of the bones collide as the component says, so a new profile or switch reaches them.
+	void OnCollisionSettingsChanged() override;
 	void OnDestroyPhysicsState() override;
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) override;
 

@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <functional>
-#include <regex>
 
 namespace SaveIndexTestsPrivate
 {
@@ -183,7 +182,27 @@ TEST(SaveIndex, StoredBytesFollowTheLayoutInBothSlots)
 	EXPECT_EQ(First.PixelBytes, (TArray<uint8>{30, 20, 10, 40, 50, 100, 200, 255})) << "each pixel as B, G, R, A";
 	EXPECT_EQ(First.Time, GetSaveIndex()->GetEntries()[0].Time);
 	const std::string Date = TCHAR_TO_UTF8(*First.ModificationDate);
-	EXPECT_TRUE(std::regex_match(Date, std::regex(R"(\d\d-\d\d-\d{4} (0[1-9]|1[0-2]):\d\d:\d\d (AM|PM))"))) << Date;
+	// "dd-mm-yyyy hh:mm:ss AM" with a 12-hour clock.
+	const auto LooksLikeStoredDate = [](const std::string& Text)
+	{
+		const std::string Shape = "00-00-0000 00:00:00 ";
+		if (Text.size() != Shape.size() + 2)
+		{
+			return false;
+		}
+		for (size_t i = 0; i < Shape.size(); ++i)
+		{
+			const bool bDigit = Text[i] >= '0' && Text[i] <= '9';
+			if (Shape[i] == '0' ? !bDigit : Text[i] != Shape[i])
+			{
+				return false;
+			}
+		}
+		const int Hour = (Text[11] - '0') * 10 + (Text[12] - '0');
+		const std::string Half = Text.substr(Shape.size());
+		return Hour >= 1 && Hour <= 12 && (Half == "AM" || Half == "PM");
+	};
+	EXPECT_TRUE(LooksLikeStoredDate(Date)) << Date;
 	FDateTime Stamp(First.Time);
 	EXPECT_EQ(First.ModificationDate, Stamp.ToString(TEXT("%d-%m-%Y %h:%M:%S %p"))) << "date and ticks are the same moment";
 

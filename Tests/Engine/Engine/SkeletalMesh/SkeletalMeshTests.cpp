@@ -315,6 +315,31 @@ TEST_F(SkeletalMeshTest, BodiesBelowABoneSimulateAndPoseTheirBones)
 	EXPECT_FALSE(Comp->IsSimulatingPhysics(Spine));
 }
 
+// The bones' bodies collide as their component says, also after a change: a mesh switched from
+// queries only to physics lands a falling body on the floor instead of dropping it through.
+TEST_F(SkeletalMeshTest, BoneBodiesTakeTheComponentsCollisionChanges)
+{
+	using namespace SkeletalMeshTestsPrivate;
+	Comp->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Comp->SetCollisionResponseToChannel(ECC_Camera, ECR_Ignore);
+	for (const FName& Bone : {Pelvis, Spine, Head})
+	{
+		const FBodyInstance* Body = Comp->GetBodyInstance(Bone);
+		ASSERT_NE(Body, nullptr);
+		EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::QueryOnly) << *Bone.ToString();
+		EXPECT_EQ(Body->GetResponseToChannel(ECC_Camera), ECR_Ignore) << *Bone.ToString();
+	}
+
+	Comp->SetCollisionProfileName(FName(TEXT("PhysicsActor")));
+	Comp->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	for (const FName& Bone : {Pelvis, Spine, Head})
+	{
+		const FBodyInstance* Body = Comp->GetBodyInstance(Bone);
+		EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics) << *Bone.ToString();
+		EXPECT_EQ(Body->CollisionProfileName, FName(TEXT("PhysicsActor"))) << *Bone.ToString();
+	}
+}
+
 TEST_F(SkeletalMeshTest, AnimInstanceTicksByVisibilityOption)
 {
 	Comp->SetAnimInstanceClass(USkeletalMeshTestAnimInstance::StaticClass());
