@@ -9,6 +9,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
+#include "Math/RadialFalloff.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/Controller.h"
 #include "NavigationSystem.h"
@@ -584,11 +585,7 @@ void UCharacterMovementComponent::AddRadialImpulse(const FVector& Origin, float 
 	{
 		return;
 	}
-	double Magnitude = Strength;
-	if (Falloff == RIF_Linear && Radius > 0.0f)
-	{
-		Magnitude *= 1.0 - Distance / Radius;
-	}
+	const double Magnitude = Strength * FRadialFalloff::ImpulseScale(Distance, Radius, Falloff == RIF_Linear && Radius > 0.0f);
 	AddImpulse(Delta.GetSafeNormal() * Magnitude, bVelChange);
 }
 

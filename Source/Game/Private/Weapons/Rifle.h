@@ -24,6 +24,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	TSubclassOf<AAmmoItem> AmmoItem;
 
+	// Whether its ammunition item is shotgun shells (damage multipliers and hit reactions differ).
+	bool UsesShotgunAmmo() const;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	EWeaponDamageCategory WeaponDamageCategory = EWeaponDamageCategory::Undefined;
 };

@@ -25,7 +25,6 @@
 #include "GameFramework/DamageType.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "TimerManager.h"
-#include "Weapons/AmmoItem.h"
 #include "Weapons/ExplosiveDamageType.h"
 #include "Weapons/Rifle.h"
 
@@ -53,15 +52,14 @@ const FArrayAnimProxy* FindByThreshold(const TMap<float, FArrayAnimProxy>& ByThr
 	return nullptr;
 }
 
-bool IsShotgunRifle(const AActor* Causer)
-{
-	const ARifle* Rifle = Cast<ARifle>(Causer);
-	const AAmmoItem* Ammo = Rifle && Rifle->AmmoItem ? Rifle->AmmoItem->GetDefaultObject<AAmmoItem>() : nullptr;
-	return Ammo && Ammo->AmmoType == EAmmoType::Shotgun;
-}
-
 // The game's skeletons run the pelvis's X axis up the spine and its Y axis out of the belly, so a
 // body lies face down when that Y axis points to the floor.
+bool IsShotgun(const AActor* Causer)
+{
+	const ARifle* Rifle = Cast<ARifle>(Causer);
+	return Rifle && Rifle->UsesShotgunAmmo();
+}
+
 bool IsFaceDown(const FQuat& BoneRotation)
 {
 	return BoneRotation.GetRightVector().Z < 0.0;
@@ -225,7 +223,7 @@ void UAiHealthComponent::PlayHitAnimation(const FDamageInfo& DamageInfo)
 		ByThreshold = &ByCategory->ExplosionAnimations;
 		break;
 	case EWeaponDamageCategory::Projectile:
-		ByThreshold = IsShotgunRifle(DamageInfo.DamageCauser.Get()) ? &ByCategory->ShotgunAmmoAnimations : &ByCategory->SmallAmmoAnimations;
+		ByThreshold = IsShotgun(DamageInfo.DamageCauser.Get()) ? &ByCategory->ShotgunAmmoAnimations : &ByCategory->SmallAmmoAnimations;
 		break;
 	default:
 		return;

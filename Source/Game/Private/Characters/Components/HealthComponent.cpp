@@ -23,7 +23,6 @@
 #include "Perception/AIPerceptionSystem.h"
 #include "Player/AttributeSetBase.h"
 #include "TimerManager.h"
-#include "Weapons/AmmoItem.h"
 #include "Weapons/ExplodingItem.h"
 #include "Weapons/ExplosiveDamageType.h"
 #include "Weapons/MeleeWeapon.h"
@@ -328,11 +327,7 @@ float UHealthComponent::GetDamageMultiplier(EWeaponDamageCategory DamageCategory
 	case EWeaponDamageCategory::Explosive:
 		return DamageMultipliers.ExplosionMultiplier;
 	case EWeaponDamageCategory::Projectile:
-	{
-		const UClass* AmmoClass = Rifle ? Rifle->AmmoItem.Get() : nullptr;
-		const AAmmoItem* Ammo = AmmoClass ? GetDefault<AAmmoItem>(const_cast<UClass*>(AmmoClass)) : nullptr;
-		return Ammo && Ammo->AmmoType == EAmmoType::Shotgun ? DamageMultipliers.ShotgunAmmoMultiplier : DamageMultipliers.ProjectileAmmoMultiplier;
-	}
+		return Rifle && Rifle->UsesShotgunAmmo() ? DamageMultipliers.ShotgunAmmoMultiplier : DamageMultipliers.ProjectileAmmoMultiplier;
 	default:
 		return 1.f;
 	}
