@@ -54,3 +54,12 @@ bool UMyGameInstance::UpdateCurrentGamepadType()
 	}
 	return false;
 }
+
+TSharedPtr<TArray<uint8>> UMyGameInstance::GetSaveBytesCache()
+{
+	if (!SaveBytesCache)
+	{
+		SaveBytesCache = MakeShared<TArray<uint8>>();
+	}
+	return SaveBytesCache;
+}

@@ -31,6 +31,10 @@ public:
 	// 0 = XBox family (also the default), 1 = PlayStation family.
 	uint8 GetCurrentGamepadType() const { return CurrentGamepadType; }
 
+	// The save system's buffer that outlives map loads: the last loaded save's bytes, read as the
+	// previous save when a new one merges its records. Created empty on first use.
+	TSharedPtr<TArray<uint8>> GetSaveBytesCache();
+
 	// The intranet screens' menu widget; implemented by the game's blueprint subclass.
 	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable, Category = "UI")
 	UMenuUserWidget* GetIntranet();
@@ -50,4 +54,5 @@ public:
 
 private:
 	uint8 CurrentGamepadType = 0;
+	TSharedPtr<TArray<uint8>> SaveBytesCache;
 };

@@ -171,3 +171,33 @@ void USaveCreatorComponent::CallAfterLoad(UObject* Object)
 		ISaveLoadObjectInterface::Execute_OnLoaded(Object);
 	}
 }
+
+void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr<TArray<uint8>>& PreviousSave, FQueuedThreadPool* Pool, bool bAsync, bool bNewGamePlusInitial)
+{
+	(void)PreviousSave;
+	(void)Pool;
+	(void)bNewGamePlusInitial;
+	OutBytes.Reset();
+	if (bAsync)
+	{
+		SetSerialisationFinished(true);
+	}
+}
+
+bool USaveCreatorComponent::LoadSaveData(const TArray<uint8>& Bytes)
+{
+	FString Reason;
+	return ValidateSaveData(Bytes, Reason);
+}
+
+bool USaveCreatorComponent::ValidateSaveData(const TArray<uint8>& Bytes, FString& OutReason)
+{
+	(void)Bytes;
+	OutReason.Empty();
+	return true;
+}
+
+bool USaveCreatorComponent::IsMergeRunning()
+{
+	return false;
+}

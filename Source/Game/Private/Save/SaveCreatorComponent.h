@@ -10,6 +10,7 @@
 #include "SaveCreatorComponent.generated.h"
 
 class AMyGameStateBase;
+class FQueuedThreadPool;
 
 UCLASS(ClassGroup = "Save")
 class USaveCreatorComponent : public UActorComponent
@@ -30,6 +31,19 @@ public:
 	void GetSaveId(UObject* Object, FString& InOutId) const;
 	// Forgets every id that ends with the dynamic suffix.
 	void RemoveDynamicRegistrations();
+
+	// Serialises the world into OutBytes (header, then the records). PreviousSave's records of
+	// objects not alive here are carried over. With bAsync the merge runs on Pool and the live
+	// objects are written over the next frames; IsSerialisationFinished tells when it is done.
+	void CreateSave(TArray<uint8>& OutBytes, const TSharedPtr<TArray<uint8>>& PreviousSave, FQueuedThreadPool* Pool, bool bAsync, bool bNewGamePlusInitial);
+	// Applies a save's uncompressed bytes to the world. The whole data is checked first: false,
+	// with nothing applied, when it does not parse.
+	bool LoadSaveData(const TArray<uint8>& Bytes);
+	// Checks uncompressed save data against its layout (header, every record's lengths within the
+	// bytes left); OutReason says what is wrong.
+	static bool ValidateSaveData(const TArray<uint8>& Bytes, FString& OutReason);
+	// True while a merge step runs on a worker.
+	static bool IsMergeRunning();
 
 	// The live object registered under Id (ids compare ignoring case); null when none or gone.
 	UObject* FindRegisteredObject(const FString& Id) const;
