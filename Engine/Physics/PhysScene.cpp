@@ -209,6 +209,8 @@ void FPhysSceneImpl::Configure(PhysScenePrivate::FBody& Body)
 	Rigid.setCollisionShape(Body.Shape.Shape.get());
 	if (Body.CanSimulate())
 	{
+		// Bodies that do not simulate are placed without it (nothing reads it for them).
+		Rigid.setInterpolationWorldTransform(Rigid.getWorldTransform());
 		btVector3 Inertia(0, 0, 0);
 		Body.Shape.Shape->calculateLocalInertia(Body.Mass, Inertia);
 		Rigid.setMassProps(Body.Mass, Inertia);
@@ -361,7 +363,10 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 	Body->bPlacedRotationKnown = !Body->CanSimulate();
 	const btVector3 Step = World.getOrigin() - Body->Rigid->getWorldTransform().getOrigin();
 	Body->Rigid->setWorldTransform(World);
-	Body->Rigid->setInterpolationWorldTransform(World);
+	if (Body->CanSimulate())
+	{
+		Body->Rigid->setInterpolationWorldTransform(World);
+	}
 	if (bRescale)
 	{
 		Impl->Configure(*Body);
