@@ -201,3 +201,8 @@ bool USaveCreatorComponent::IsMergeRunning()
 {
 	return false;
 }
+
+bool USaveCreatorComponent::HasSerialisationFailed()
+{
+	return false;
+}

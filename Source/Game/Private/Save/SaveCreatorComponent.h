@@ -44,6 +44,8 @@ public:
 	static bool ValidateSaveData(const TArray<uint8>& Bytes, FString& OutReason);
 	// True while a merge step runs on a worker.
 	static bool IsMergeRunning();
+	// True when the last save could not be written (its game state was gone); the save must fail.
+	static bool HasSerialisationFailed();
 
 	// The live object registered under Id (ids compare ignoring case); null when none or gone.
 	UObject* FindRegisteredObject(const FString& Id) const;
