@@ -13,6 +13,10 @@
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveGameArchive.h"
 #include "TestWorld.h"
+#include "LevelFlow/ObjectivesManager.h"
+#include "LevelFlow/TexturedFogOfWar.h"
+#include "Online/GameStatistics.h"
+#include "Player/PlayerProgressionManager.h"
 #include "Weapons/Backpack.h"
 #include "Weapons/Weapon.h"
 
@@ -477,6 +481,39 @@ TEST(SaveCreatorLoad, LevelScriptIdSurvivesANewInstanceNumber)
 	Map.Creator->RegisterAllSaveableObjects();
 	ASSERT_TRUE(Map.Load(Bytes));
 	EXPECT_EQ(Script->Value, 33);
+}
+
+// Loaded into a new map, whose game state has another instance number, the game state keeps its
+// own parts: the saved references name the old map's parts and find nothing.
+TEST(SaveCreatorLoad, GameStateKeepsItsPartsInANewMap)
+{
+	TArray<uint8> Bytes;
+	FString SavedPath;
+	{
+		FCreatorWorld Map(FixedMap);
+		Map.GameState->CheckpointTag = FName(TEXT("Bridge"));
+		Map.Creator->RegisterAllSaveableObjects();
+		SavedPath = Map.GameState->GetPathName();
+		Bytes = Map.SaveNow();
+	}
+	FCreatorWorld Map(FixedMap);
+	ASSERT_NE(Map.GameState->GetPathName(), SavedPath);
+	auto PartsOf = [](const AMyGameState* State)
+	{
+		TArray<const UObject*> Found;
+		Found.Add(State->Backpack);
+		Found.Add(State->FogOfWar);
+		Found.Add(State->GameStatistics);
+		Found.Add(State->PlayerProgressionManager);
+		Found.Add(State->ObjectivesManager);
+		return Found;
+	};
+	const TArray<const UObject*> Parts = PartsOf(Map.GameState);
+	EXPECT_FALSE(Parts.Contains(nullptr));
+	Map.Creator->RegisterAllSaveableObjects();
+	ASSERT_TRUE(Map.Load(Bytes));
+	EXPECT_EQ(Map.GameState->CheckpointTag, FName(TEXT("Bridge")));
+	EXPECT_EQ(PartsOf(Map.GameState), Parts);
 }
 
 // A save from another project version announces the known patch versions from the saved one up
