@@ -688,3 +688,31 @@ TEST(SaveCreatorSave, WorldTornDownDuringASaveIsSafe)
 		EXPECT_EQ(Data.Records.Num(), Next.Creator->GetNumRegisteredObjects() + 1);
 	}
 }
+
+// While a merge waits or runs on the pool it is visible, and a second save is refused without
+// touching the queue the first one fills; the first save then completes.
+TEST(SaveCreatorSave, SecondSaveRefusedWhileAMergeRuns)
+{
+	FSmallMap Map;
+	FSavePool Pool;
+	Pool.Hold();
+	TArray<uint8> First;
+	Map.Creator->CreateSave(First, nullptr, Pool.Pool, true, false);
+	EXPECT_TRUE(USaveCreatorComponent::IsMergeRunning());
+
+	TArray<uint8> Second = {1, 2, 3};
+	Map.Creator->CreateSave(Second, nullptr, Pool.Pool, true, false);
+	EXPECT_TRUE(Second.IsEmpty());
+	EXPECT_TRUE(USaveCreatorComponent::HasSerialisationFailed());
+
+	USaveCreatorComponent::SetSerialisationFinished(false);
+	Pool.Release();
+	ASSERT_TRUE(Pool.WaitIdle());
+	EXPECT_FALSE(USaveCreatorComponent::IsMergeRunning());
+	Map.World.Step();
+	EXPECT_TRUE(USaveCreatorComponent::IsSerialisationFinished());
+	EXPECT_FALSE(USaveCreatorComponent::HasSerialisationFailed());
+	FSaveData Data;
+	ASSERT_TRUE(ParseSaveData(First, Data));
+	EXPECT_EQ(Data.Records.Num(), Map.Creator->GetNumRegisteredObjects() + 1);
+}
