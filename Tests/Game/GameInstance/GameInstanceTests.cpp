@@ -26,6 +26,7 @@
 #include "Misc/CoreDelegates.h"
 #include "MoviePlayer/MoviePlayer.h"
 #include "Online/ZelvanLogonManager.h"
+#include "Online/ZelvanOSBlueprintLibrary.h"
 #include "Player/FPPCharacter.h"
 #include "Save/SaveIndex.h"
 #include "SaveGameSystem.h"
@@ -167,6 +168,11 @@ TEST(GameInstanceStartUp, ViewportClientClassFallsBackToTheEngines)
 {
 	const TCHAR* const Section = TEXT("/Script/Engine.Engine");
 	const TCHAR* const Key = TEXT("GameViewportClientClassName");
+	{
+		// The engine (and its config) up first.
+		FTestWorld Boot;
+		ASSERT_TRUE(Boot.IsValid()) << *Boot.GetError();
+	}
 	FString Configured;
 	ASSERT_TRUE(GConfig->GetString(Section, Key, Configured, GEngineIni));
 	EXPECT_EQ(Configured, TEXT("/Script/Game.MyViewportClient"));
@@ -224,6 +230,41 @@ TEST(GameInstanceStartUp, ActivityManagerClassFallsBackToTheBase)
 		ViewportClient->OnPadStateChanged.Broadcast(EGamepadStatus::Disconnected);
 		GameInstance->Shutdown();
 	}
+}
+
+// The second timer manager runs on the instance's own tick: with the game's frames, not while
+// the game is paused.
+TEST(GameInstanceStartUp, SecondTimersRunOnTheInstanceTick)
+{
+	FTestWorld World(GameOptions());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	UMyGameInstance* GameInstance = GameInstanceOf(World);
+	ASSERT_NE(GameInstance, nullptr);
+	int32 Fired = 0;
+	FTimerHandle Handle;
+	GameInstance->GetSecondTimerManager().SetTimer(Handle, [&Fired]() { ++Fired; }, 0.1f, true);
+
+	World.AdvanceSeconds(0.35);
+	EXPECT_EQ(Fired, 3);
+	World.SetPaused(true);
+	World.AdvanceSeconds(0.5);
+	EXPECT_EQ(Fired, 3);
+	World.SetPaused(false);
+	World.AdvanceSeconds(0.1);
+	EXPECT_EQ(Fired, 4);
+	GameInstance->GetSecondTimerManager().ClearTimer(Handle);
+}
+
+// Destroying an instance shuts the telemetry client down after the engine's own clean-up.
+TEST(GameInstanceStartUp, DestructionShutsTheTelemetryClientDown)
+{
+	FTestWorld World;
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	const int32 Before = UZelvanOSBlueprintLibrary::GetShutdownCount();
+	{
+		FScopedGameInstance GameInstance;
+	}
+	EXPECT_EQ(UZelvanOSBlueprintLibrary::GetShutdownCount(), Before + 1);
 }
 
 // The safe frame changing refreshes every canvas.
