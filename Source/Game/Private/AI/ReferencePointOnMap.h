@@ -6,13 +6,14 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "ReferencePointOnMap.generated.h"
 
 class APawn;
 
 UCLASS(Abstract, Blueprintable)
-class AReferencePointOnMap : public AActor
+class AReferencePointOnMap : public AActor, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

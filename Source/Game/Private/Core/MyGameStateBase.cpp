@@ -24,6 +24,23 @@ FString AMyGameStateBase::ReadProjectVersion()
 	return UGlobalFunctionLibrary::GetCurrentProjectVersion();
 }
 
+void AMyGameStateBase::ApplyPatchVersions(const FString& SavedVersion)
+{
+	bool bFromSavedVersion = false;
+	for (const FString& PatchVersion : PatchVersions)
+	{
+		if (PatchVersion.Equals(ProjectVersion, ESearchCase::IgnoreCase))
+		{
+			break;
+		}
+		bFromSavedVersion = bFromSavedVersion || PatchVersion.Equals(SavedVersion, ESearchCase::IgnoreCase);
+		if (bFromSavedVersion)
+		{
+			OnPatchVersionChanged.Broadcast(PatchVersion);
+		}
+	}
+}
+
 void AMyGameStateBase::SetWorldInvalid(ULevel* Level, UWorld* /*World*/)
 {
 	if (!Level)

@@ -39,6 +39,10 @@ public:
 	// ProjectVersion of the game configuration ("" when missing).
 	static FString ReadProjectVersion();
 
+	// A save of SavedVersion was loaded into this version: announces every known patch version
+	// from SavedVersion on, up to (not including) the current one.
+	void ApplyPatchVersions(const FString& SavedVersion);
+
 	UPROPERTY(BlueprintAssignable, Category = "Version")
 	FOnPatchVersionChanged OnPatchVersionChanged;
 

@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "UObject/ScriptDelegates.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "GameplayActivationComponent.generated.h"
 
@@ -32,7 +33,7 @@ enum class EActivationPolicy : uint8
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnOwnerActivationChanged, AActor*, Actor);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
-class UGameplayActivationComponent : public UActorComponent
+class UGameplayActivationComponent : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Internationalization/Text.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "GameplayComponent.generated.h"
 
@@ -14,7 +15,7 @@ class APawn;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
-class UGameplayComponent : public UActorComponent
+class UGameplayComponent : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "MusicManagerComponent.generated.h"
 
@@ -11,7 +12,7 @@ class USoundMix;
 class USoundClass;
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
-class UMusicManagerComponent : public UActorComponent
+class UMusicManagerComponent : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

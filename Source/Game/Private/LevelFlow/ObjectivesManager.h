@@ -5,13 +5,14 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Templates/SubclassOf.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "ObjectivesManager.generated.h"
 
 class UObjective;
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
-class UObjectivesManager : public UActorComponent
+class UObjectivesManager : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

@@ -4,15 +4,19 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "TexturedFogOfWar.generated.h"
 
 UCLASS(BlueprintType)
-class UTexturedFogOfWar : public UObject
+class UTexturedFogOfWar : public UObject, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 
 public:
+	// Saved under its path name.
+	bool UsesCustomSaveId() const override { return false; }
+
 	// Reveals the fog at a map position (world X and Y).
 	UFUNCTION(BlueprintCallable, Category = "FogOfWar")
 	void Draw(FVector2D Location);

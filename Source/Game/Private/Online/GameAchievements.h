@@ -4,11 +4,12 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "GameAchievements.generated.h"
 
 UCLASS(Blueprintable, ClassGroup = "Online", meta = (BlueprintSpawnableComponent))
-class UGameAchievements : public UActorComponent
+class UGameAchievements : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

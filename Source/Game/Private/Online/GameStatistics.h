@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 
 #include "GameStatistics.generated.h"
@@ -51,7 +52,7 @@ struct FGameStatisticsEvent
 };
 
 UCLASS(Blueprintable, ClassGroup = "Online", meta = (BlueprintSpawnableComponent))
-class UGameStatistics : public UActorComponent
+class UGameStatistics : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

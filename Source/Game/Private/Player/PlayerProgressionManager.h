@@ -6,6 +6,7 @@
 #include "Components/ActorComponent.h"
 #include "Templates/SubclassOf.h"
 #include "Weapons/WeaponUpgradeTypes.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "PlayerProgressionManager.generated.h"
 
@@ -39,7 +40,7 @@ struct FMappedChipsData
 };
 
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
-class UPlayerProgressionManager : public UActorComponent
+class UPlayerProgressionManager : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

@@ -1,12 +1,27 @@
 #include "Save/SaveCreatorComponent.h"
 
+#include "Async/Async.h"
+#include "Containers/Queue.h"
+#include "Core/MyGameState.h"
 #include "Core/MyGameStateBase.h"
+#include "Core/WorldValidFlag.h"
 #include "Engine/LevelScriptActor.h"
+#include "Engine/World.h"
 #include "Misc/CString.h"
+#include "Misc/QueuedThreadPool.h"
+#include "Save/SaveGameArchive.h"
 #include "Save/SaveLoadObjectInterface.h"
+#include "Save/SavingActorSpawner.h"
+#include "Serialization/MemoryReader.h"
+#include "Serialization/MemoryWriter.h"
+#include "TimerManager.h"
+#include "UObject/GarbageCollection.h"
 #include "UObject/UObjectIterator.h"
+#include "Weapons/Backpack.h"
 
 #include <atomic>
+
+DEFINE_LOG_CATEGORY_STATIC(LogSaveCreator, Log, All);
 
 namespace SaveCreatorComponentPrivate
 {
@@ -15,6 +30,46 @@ std::atomic<bool>& SerialisationFinished()
 {
 	static std::atomic<bool> bFinished{false};
 	return bFinished;
+}
+
+std::atomic<bool>& SerialisationFailed()
+{
+	static std::atomic<bool> bFailed{false};
+	return bFailed;
+}
+
+std::atomic<int32>& MergesRunning()
+{
+	static std::atomic<int32> Count{0};
+	return Count;
+}
+
+std::atomic<uint64>& LastSaveSerial()
+{
+	static std::atomic<uint64> Serial{0};
+	return Serial;
+}
+
+// The save whose end has not been reported yet (0: none). Its end is reported once, by whoever
+// sees it first: the last write, or the creator or its map going away.
+std::atomic<uint64>& ActiveSaveSerial()
+{
+	static std::atomic<uint64> Serial{0};
+	return Serial;
+}
+
+struct FQueuedSaveObject
+{
+	TWeakObjectPtr<UObject> Object;
+	FString Id;
+};
+
+// Filled by the game thread while it creates the save, then by the merge (on whichever thread
+// runs it); only the game thread takes entries out.
+TQueue<FQueuedSaveObject, EQueueMode::Spsc>& SaveQueue()
+{
+	static TQueue<FQueuedSaveObject, EQueueMode::Spsc> Queue;
+	return Queue;
 }
 
 // Drops the trailing instance number of a spawned object's name: digits are removed from the end
@@ -172,37 +227,452 @@ void USaveCreatorComponent::CallAfterLoad(UObject* Object)
 	}
 }
 
-void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr<TArray<uint8>>& PreviousSave, FQueuedThreadPool* Pool, bool bAsync, bool bNewGamePlusInitial)
+namespace SaveCreatorComponentPrivate
 {
-	(void)PreviousSave;
-	(void)Pool;
-	(void)bNewGamePlusInitial;
-	OutBytes.Reset();
-	if (bAsync)
+void WriteRecordHeader(FArchive& Ar, FString Id, FString ClassName, int64 DataLength, int32 RecordVersion)
+{
+	Ar << Id;
+	Ar << ClassName;
+	Ar << DataLength;
+	Ar << RecordVersion;
+}
+
+bool CanBeWritten(const UObject* Object)
+{
+	if (!IsValid(Object) || Object->HasAnyFlags(RF_ClassDefaultObject))
 	{
+		return false;
+	}
+	const AActor* Actor = Cast<AActor>(Object);
+	return !Actor || !Actor->IsActorBeingDestroyed();
+}
+}
+
+// The merge step of an asynchronous save on the save pool. It owns its inputs (a copy of the
+// registry and the previous save's shared bytes) and hands its result to the game thread, where
+// it is dropped unless the creator that asked for it is still waiting for that save.
+class FSaveMergeTask : public IQueuedWork
+{
+public:
+	FSaveMergeTask(USaveCreatorComponent* InCreator, uint64 InSerial, TSharedPtr<TArray<uint8>> InPreviousSave, TMap<FString, TWeakObjectPtr<UObject>>&& InRegistryCopy, FString InGameStateClassName)
+		: Creator(InCreator)
+		, Serial(InSerial)
+		, PreviousSave(MoveTemp(InPreviousSave))
+		, RegistryCopy(MoveTemp(InRegistryCopy))
+		, GameStateClassName(MoveTemp(InGameStateClassName))
+	{
+		++SaveCreatorComponentPrivate::MergesRunning();
+	}
+
+	void DoThreadedWork() override
+	{
+		TArray<uint8> MergedRecords;
+		{
+			// Liveness checks read the object array: no collection may free objects meanwhile.
+			FGCScopeGuard GCGuard;
+			USaveCreatorComponent::MergePreviousSave(PreviousSave, RegistryCopy, GameStateClassName, MergedRecords);
+		}
+		HandOver(MoveTemp(MergedRecords));
+	}
+
+	void Abandon() override
+	{
+		// The pool is going away before the merge started: it runs here instead, so the save is
+		// still complete and the creator does not wait forever.
+		DoThreadedWork();
+	}
+
+private:
+	void HandOver(TArray<uint8>&& MergedRecords)
+	{
+		// The queue is complete: a new save may start as soon as this one is written.
+		--SaveCreatorComponentPrivate::MergesRunning();
+		AsyncTask(ENamedThreads::GameThread,
+			[WeakCreator = Creator, Serial = Serial, Records = MoveTemp(MergedRecords)]() mutable
+			{
+				USaveCreatorComponent* Alive = WeakCreator.Get();
+				if (SaveCreatorComponentPrivate::ActiveSaveSerial().load() != Serial)
+				{
+					return;
+				}
+				if (Alive && Alive->PendingOutBytes && Alive->PendingSerial == Serial)
+				{
+					Alive->BeginWritingQueuedObjects(MoveTemp(Records), USaveCreatorComponent::ObjectsPerAsyncBatch);
+				}
+				else
+				{
+					// The creator, and its game state, went away without a word: the save fails.
+					SaveCreatorComponentPrivate::SaveQueue().Empty();
+					USaveCreatorComponent::ReportSaveAbandoned(Serial);
+				}
+			});
+		delete this;
+	}
+
+	TWeakObjectPtr<USaveCreatorComponent> Creator;
+	uint64 Serial = 0;
+	TSharedPtr<TArray<uint8>> PreviousSave;
+	TMap<FString, TWeakObjectPtr<UObject>> RegistryCopy;
+	FString GameStateClassName;
+};
+
+void USaveCreatorComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(BatchTimerHandle);
+	}
+	if (PendingOutBytes)
+	{
+		// The buffer may already be gone with the map: leave it alone.
+		PendingOutBytes = nullptr;
+		if (!IsMergeRunning())
+		{
+			SaveCreatorComponentPrivate::SaveQueue().Empty();
+		}
+		ReportSaveAbandoned(PendingSerial);
+	}
+	Super::EndPlay(EndPlayReason);
+}
+
+void USaveCreatorComponent::ReportSaveAbandoned(uint64 Serial)
+{
+	uint64 Expected = Serial;
+	if (SaveCreatorComponentPrivate::ActiveSaveSerial().compare_exchange_strong(Expected, 0))
+	{
+		SaveCreatorComponentPrivate::SerialisationFailed().store(true);
 		SetSerialisationFinished(true);
 	}
+}
+
+void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr<TArray<uint8>>& PreviousSave, FQueuedThreadPool* Pool, bool bAsync, bool bNewGamePlusInitial)
+{
+	using namespace SaveCreatorComponentPrivate;
+	SerialisationFailed().store(false);
+	SetSerialisationFinished(false);
+	if (IsMergeRunning())
+	{
+		// The queue has one producer at a time; the earlier merge still owns it.
+		UE_LOG(LogSaveCreator, Warning, TEXT("A save was asked for while the previous save's merge still runs"));
+		OutBytes.Reset();
+		SerialisationFailed().store(true);
+		SetSerialisationFinished(bAsync);
+		return;
+	}
+
+	// Whatever an abandoned save left queued belongs to no save now.
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(BatchTimerHandle);
+	}
+	SaveQueue().Empty();
+
+	if (bNewGamePlusInitial)
+	{
+		OutBytes.Reset();
+		if (PreviousSave)
+		{
+			PreviousSave->Empty();
+		}
+		RegisteredObjects.Empty();
+	}
+
+	OutBytes.Reset();
+	{
+		FMemoryWriter Writer(OutBytes);
+		FSaveGameArchive Ar(Writer, OwnerGameState);
+		FSaveDataHeader Header;
+		Header.Version = SaveDataVersion;
+		Header.ProjectVersion = OwnerGameState ? OwnerGameState->GetProjectVersion() : FString();
+		Header.CarriedValue = CarriedValue;
+		Ar.SerializeHeader(Header);
+	}
+
+	// Spawners register their spawned actors, which changes the registry: walk a snapshot.
+	TArray<TWeakObjectPtr<UObject>> Spawners;
+	for (const TPair<FString, TWeakObjectPtr<UObject>>& Entry : RegisteredObjects)
+	{
+		Spawners.Add(Entry.Value);
+	}
+	for (const TWeakObjectPtr<UObject>& Weak : Spawners)
+	{
+		if (ISavingActorSpawner* Spawner = Cast<ISavingActorSpawner>(Weak.Get()))
+		{
+			Spawner->PrepareSpawnedActorsForSave(OwnerGameState);
+		}
+	}
+
+	TMap<FString, TWeakObjectPtr<UObject>> RegistryCopy = RegisteredObjects;
+
+	if (bNewGamePlusInitial)
+	{
+		if (AMyGameState* GameState = Cast<AMyGameState>(OwnerGameState))
+		{
+			GameState->ResetForNewGamePlus();
+		}
+	}
+	SaveQueue().Enqueue(FQueuedSaveObject{TWeakObjectPtr<UObject>(OwnerGameState), FString()});
+
+	PendingOutBytes = &OutBytes;
+	PendingSerial = ++LastSaveSerial();
+	ActiveSaveSerial().store(PendingSerial);
+	const UWorld* World = GetWorld();
+	const AGameStateBase* WorldGameState = World ? World->GetGameState() : nullptr;
+	FString GameStateClassName = WorldGameState ? WorldGameState->GetClass()->GetName() : FString();
+
+	if (bAsync && Pool)
+	{
+		Pool->AddQueuedWork(new FSaveMergeTask(this, PendingSerial, PreviousSave, MoveTemp(RegistryCopy), MoveTemp(GameStateClassName)));
+	}
+	else
+	{
+		TArray<uint8> MergedRecords;
+		MergePreviousSave(PreviousSave, RegistryCopy, GameStateClassName, MergedRecords);
+		BeginWritingQueuedObjects(MoveTemp(MergedRecords), 0);
+	}
+
+	RemoveDynamicRegistrations();
+	if (!bAsync)
+	{
+		SetSerialisationFinished(false);
+	}
+}
+
+void USaveCreatorComponent::MergePreviousSave(const TSharedPtr<TArray<uint8>>& PreviousSave, TMap<FString, TWeakObjectPtr<UObject>>& RegistryCopy, const FString& GameStateClassName, TArray<uint8>& MergedRecords)
+{
+	using namespace SaveCreatorComponentPrivate;
+	TQueue<FQueuedSaveObject, EQueueMode::Spsc>& Queue = SaveQueue();
+	if (PreviousSave && PreviousSave->Num() > 0)
+	{
+		FMemoryReader Reader(*PreviousSave);
+		FSaveGameArchive In(Reader, nullptr);
+		FSaveDataHeader Header;
+		In.SerializeHeader(Header);
+		FMemoryWriter Writer(MergedRecords, false, true);
+		const int64 Size = In.TotalSize();
+		while (!In.IsError() && In.Tell() < Size && GameModule::IsWorldValid())
+		{
+			FSaveRecordHeader Record;
+			if (!In.ReadRecordHeader(Header.Version, Record))
+			{
+				break;
+			}
+			if (const TWeakObjectPtr<UObject>* Registered = RegistryCopy.Find(Record.Id))
+			{
+				const TWeakObjectPtr<UObject> Object = *Registered;
+				RegistryCopy.Remove(Record.Id);
+				if (Object.IsValid())
+				{
+					Queue.Enqueue(FQueuedSaveObject{Object, Record.Id});
+					In.Seek(Record.DataStart + Record.DataLength);
+					continue;
+				}
+			}
+			// The game state is written afresh, spawned actors only while they live.
+			if (!Record.ClassName.Equals(GameStateClassName) && !Record.Id.EndsWith(GetDynamicIdSuffix(), ESearchCase::IgnoreCase))
+			{
+				WriteRecordHeader(Writer, Record.Id, Record.ClassName, Record.DataLength, Record.RecordVersion);
+				Writer.Serialize(PreviousSave->GetData() + Record.DataStart, Record.DataLength);
+			}
+			In.Seek(Record.DataStart + Record.DataLength);
+		}
+	}
+	for (const TPair<FString, TWeakObjectPtr<UObject>>& Entry : RegistryCopy)
+	{
+		Queue.Enqueue(FQueuedSaveObject{Entry.Value, Entry.Key});
+	}
+}
+
+void USaveCreatorComponent::BeginWritingQueuedObjects(TArray<uint8>&& MergedRecords, int32 Limit)
+{
+	if (!PendingOutBytes)
+	{
+		return;
+	}
+	PendingOutBytes->Append(MergedRecords);
+	bFirstWriteCall = true;
+	BatchLimit = Limit;
+	WriteQueuedObjects(Limit);
+}
+
+void USaveCreatorComponent::WriteNextBatch()
+{
+	WriteQueuedObjects(BatchLimit);
+}
+
+void USaveCreatorComponent::WriteQueuedObjects(int32 Limit)
+{
+	using namespace SaveCreatorComponentPrivate;
+	TQueue<FQueuedSaveObject, EQueueMode::Spsc>& Queue = SaveQueue();
+	if (!PendingOutBytes)
+	{
+		return;
+	}
+
+	const bool bFirstCall = bFirstWriteCall;
+	bFirstWriteCall = false;
+	if (bFirstCall)
+	{
+		// The game state comes first; without it the save would load into a world it cannot set up.
+		const FQueuedSaveObject* First = Queue.Peek();
+		if (First && !CanBeWritten(First->Object.Get()))
+		{
+			UE_LOG(LogSaveCreator, Error, TEXT("Corrupted save object!! %s"), *First->Id);
+			Queue.Empty();
+			FinishSerialisation(true);
+			return;
+		}
+	}
+
+	UWorld* World = GetWorld();
+	{
+		FMemoryWriter Writer(*PendingOutBytes, false, true);
+		FSaveGameArchive Ar(Writer, OwnerGameState);
+		int32 Written = 0;
+		FQueuedSaveObject Entry;
+		while ((Limit <= 0 || Written < Limit) && Queue.Dequeue(Entry))
+		{
+			UObject* Object = Entry.Object.Get();
+			if (!CanBeWritten(Object))
+			{
+				continue;
+			}
+			ISaveLoadObjectInterface* Saveable = Cast<ISaveLoadObjectInterface>(Object);
+			FString Id = Entry.Id;
+			if (Id.IsEmpty())
+			{
+				Id = Saveable ? Saveable->GetSaveId() : Object->GetPathName();
+			}
+
+			WriteRecordHeader(Ar, Id, Object->GetClass()->GetName(), 0, FSaveGameArchive::CurrentVersion);
+			const int64 DataStart = Ar.Tell();
+			const int64 LengthPosition = DataStart - int64(sizeof(int32)) - int64(sizeof(int64));
+			if (Saveable)
+			{
+				Saveable->OnBeforeSave();
+			}
+			if (Object->GetClass()->ImplementsInterface(USaveLoadObjectInterface::StaticClass()))
+			{
+				ISaveLoadObjectInterface::Execute_OnPreSave(Object);
+			}
+			Ar.SerializeObject(Object);
+			const int64 DataEnd = Ar.Tell();
+			int64 DataLength = DataEnd - DataStart;
+			Ar.Seek(LengthPosition);
+			Ar << DataLength;
+			Ar.Seek(DataEnd);
+			++Written;
+		}
+	}
+
+	if (!Queue.IsEmpty())
+	{
+		if (World && World->IsPaused())
+		{
+			WriteQueuedObjects(Limit);
+		}
+		else if (World)
+		{
+			BatchTimerHandle = World->GetTimerManager().SetTimerForNextTick(this, &USaveCreatorComponent::WriteNextBatch);
+		}
+		return;
+	}
+	if (World && !World->bIsTearingDown && GameModule::IsWorldValid())
+	{
+		FinishSerialisation(false);
+	}
+	else
+	{
+		PendingOutBytes = nullptr;
+		SaveCreatorComponentPrivate::ActiveSaveSerial().store(0);
+	}
+}
+
+void USaveCreatorComponent::FinishSerialisation(bool bFailed)
+{
+	if (bFailed && PendingOutBytes)
+	{
+		// Nothing of a save without its game state is worth writing.
+		PendingOutBytes->Reset();
+	}
+	PendingOutBytes = nullptr;
+	SaveCreatorComponentPrivate::ActiveSaveSerial().store(0);
+	SaveCreatorComponentPrivate::SerialisationFailed().store(bFailed);
+	SetSerialisationFinished(true);
 }
 
 bool USaveCreatorComponent::LoadSaveData(const TArray<uint8>& Bytes)
 {
 	FString Reason;
-	return ValidateSaveData(Bytes, Reason);
+	if (!ValidateSaveData(Bytes, Reason))
+	{
+		UE_LOG(LogSaveCreator, Warning, TEXT("Save data refused: %s"), *Reason);
+		return false;
+	}
+	if (!OwnerGameState || !OwnerGameState->bLoadSavedGame)
+	{
+		return true;
+	}
+
+	FMemoryReader Reader(Bytes);
+	FSaveGameArchive Ar(Reader, OwnerGameState);
+	FSaveDataHeader Header;
+	Ar.SerializeHeader(Header);
+	Ar.SetEngineVersions(Header.Version);
+	CarriedValue = Header.CarriedValue;
+
+	const int64 Size = Ar.TotalSize();
+	while (Ar.Tell() < Size)
+	{
+		FSaveRecordHeader Record;
+		if (!Ar.ReadRecordHeader(Header.Version, Record))
+		{
+			break;
+		}
+		Ar.SetEngineVersions(Record.RecordVersion);
+		const int64 RecordEnd = Record.DataStart + Record.DataLength;
+
+		UObject* Target = nullptr;
+		if (Record.ClassName.Contains(TEXT("GameState"), ESearchCase::CaseSensitive))
+		{
+			Target = OwnerGameState;
+			if (AMyGameState* GameState = Cast<AMyGameState>(OwnerGameState); GameState && GameState->Backpack)
+			{
+				GameState->Backpack->MeleeWeaponClass = nullptr;
+			}
+		}
+		else
+		{
+			Target = FindRegisteredObject(Record.Id);
+		}
+		if (Target)
+		{
+			Ar.SerializeObject(Target);
+			// Damaged property data spoils one object, not the records after it.
+			Ar.ClearError();
+		}
+		Ar.Seek(RecordEnd);
+	}
+
+	if (!Header.ProjectVersion.Equals(OwnerGameState->GetProjectVersion(), ESearchCase::IgnoreCase))
+	{
+		OwnerGameState->ApplyPatchVersions(Header.ProjectVersion);
+	}
+	RemoveDynamicRegistrations();
+	return true;
 }
 
 bool USaveCreatorComponent::ValidateSaveData(const TArray<uint8>& Bytes, FString& OutReason)
 {
-	(void)Bytes;
-	OutReason.Empty();
-	return true;
+	return FSaveGameArchive::Validate(Bytes, OutReason);
 }
 
 bool USaveCreatorComponent::IsMergeRunning()
 {
-	return false;
+	return SaveCreatorComponentPrivate::MergesRunning().load() > 0;
 }
 
 bool USaveCreatorComponent::HasSerialisationFailed()
 {
-	return false;
+	return SaveCreatorComponentPrivate::SerialisationFailed().load();
 }

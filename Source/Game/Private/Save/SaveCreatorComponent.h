@@ -1,10 +1,16 @@
 #pragma once
 
 // USaveCreatorComponent: the game-state base's component that keeps every saveable object of the
-// map under its save id, so save records can be routed back to their objects.
+// map under its save id, turns them into the records of the save data and routes each record of
+// a loaded save back to its object.
+//
+// A save is built in two steps: the merge reads the previous save (on a pool thread when
+// asynchronous), carries over the records of objects that are not here and queues the live ones;
+// the game thread then writes the queued objects, at most 50 a call when asynchronous.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Engine/TimerHandle.h"
 #include "UObject/WeakObjectPtr.h"
 
 #include "SaveCreatorComponent.generated.h"
@@ -21,6 +27,8 @@ public:
 	USaveCreatorComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitProperties() override;
+	// A save still being written is dropped: its bytes belong to the map that is going away.
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
 	// Rebuilds the registry from every live saveable object of the process.
 	void RegisterAllSaveableObjects();
@@ -37,7 +45,8 @@ public:
 	// objects are written over the next frames; IsSerialisationFinished tells when it is done.
 	void CreateSave(TArray<uint8>& OutBytes, const TSharedPtr<TArray<uint8>>& PreviousSave, FQueuedThreadPool* Pool, bool bAsync, bool bNewGamePlusInitial);
 	// Applies a save's uncompressed bytes to the world. The whole data is checked first: false,
-	// with nothing applied, when it does not parse.
+	// with nothing applied, when it does not parse. Valid data is applied only when the game state
+	// is entered by loading a save (bLoadSavedGame); otherwise nothing is applied and it is true.
 	bool LoadSaveData(const TArray<uint8>& Bytes);
 	// Checks uncompressed save data against its layout (header, every record's lengths within the
 	// bytes left); OutReason says what is wrong.
@@ -46,6 +55,9 @@ public:
 	static bool IsMergeRunning();
 	// True when the last save could not be written (its game state was gone); the save must fail.
 	static bool HasSerialisationFailed();
+
+	// Most objects one game-thread call writes during an asynchronous save.
+	static constexpr int32 ObjectsPerAsyncBatch = 50;
 
 	// The live object registered under Id (ids compare ignoring case); null when none or gone.
 	UObject* FindRegisteredObject(const FString& Id) const;
@@ -69,7 +81,30 @@ public:
 	int32 SaveDataVersion = 10;
 
 private:
+	friend class FSaveMergeTask;
+
+	// Reads the previous save against the registry copy: carries old records over into
+	// MergedRecords and queues the live objects. Runs on the game thread or a pool thread and
+	// touches no game object beyond weak-pointer liveness.
+	static void MergePreviousSave(const TSharedPtr<TArray<uint8>>& PreviousSave, TMap<FString, TWeakObjectPtr<UObject>>& RegistryCopy, const FString& GameStateClassName, TArray<uint8>& MergedRecords);
+	// Game thread, after the merge: appends the carried records, then writes queued objects.
+	void BeginWritingQueuedObjects(TArray<uint8>&& MergedRecords, int32 Limit);
+	// Writes up to Limit queued objects (0: no limit) and schedules the rest.
+	void WriteQueuedObjects(int32 Limit);
+	void WriteNextBatch();
+	void FinishSerialisation(bool bFailed);
+	// The save of Serial can no longer be written: it fails, unless its end was reported already.
+	static void ReportSaveAbandoned(uint64 Serial);
+
 	// FString keys hash and compare ignoring case, so lookups by id do too.
 	TMap<FString, TWeakObjectPtr<UObject>> RegisteredObjects;
 	AMyGameStateBase* OwnerGameState = nullptr;
+
+	// The buffer of the save being written, until its last object is written or the map ends.
+	TArray<uint8>* PendingOutBytes = nullptr;
+	// Each save gets a new serial, so a merge of an abandoned save cannot write into a later one.
+	uint64 PendingSerial = 0;
+	bool bFirstWriteCall = false;
+	int32 BatchLimit = 0;
+	FTimerHandle BatchTimerHandle;
 };

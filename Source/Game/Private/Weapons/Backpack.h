@@ -7,6 +7,7 @@
 #include "UObject/Object.h"
 #include "Templates/SubclassOf.h"
 #include "Weapons/AmmoType.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "Backpack.generated.h"
 
@@ -52,12 +53,15 @@ struct FBackpackSlot
 };
 
 UCLASS(BlueprintType)
-class UBackpack : public UObject
+class UBackpack : public UObject, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 
 public:
 	UBackpack(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Saved under its path name.
+	bool UsesCustomSaveId() const override { return false; }
 
 	// Stacks Amount of Item's class; a spawned item is kept as the slot's instance. Returns the amount added.
 	UFUNCTION(BlueprintCallable, Category = "Backpack")

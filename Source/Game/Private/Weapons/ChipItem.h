@@ -5,11 +5,12 @@
 #include "CoreMinimal.h"
 #include "Core/GameModeTypes.h"
 #include "Weapons/BackpackItem.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "ChipItem.generated.h"
 
 UCLASS(Blueprintable)
-class AChipItem : public ABackpackItem
+class AChipItem : public ABackpackItem, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

@@ -5,11 +5,12 @@
 #include "CoreMinimal.h"
 #include "Characters/Components/HealthTypes.h"
 #include "Weapons/BackpackItem.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "Weapon.generated.h"
 
 UCLASS(Blueprintable)
-class AWeapon : public ABackpackItem
+class AWeapon : public ABackpackItem, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

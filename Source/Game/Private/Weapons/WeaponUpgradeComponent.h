@@ -5,13 +5,14 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Weapons/WeaponUpgradeTypes.h"
+#include "Save/SaveLoadObjectInterface.h"
 
 #include "WeaponUpgradeComponent.generated.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnWeaponUpgrade, EWeaponUpgrade, Perk, bool, bActivated);
 
 UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
-class UWeaponUpgradeComponent : public UActorComponent
+class UWeaponUpgradeComponent : public UActorComponent, public ISaveLoadObjectInterface
 {
 	GENERATED_BODY()
 

@@ -1,0 +1,83 @@
+#pragma once
+
+// FSaveGameArchive: the archive save data is written and read through. It writes only SaveGame
+// properties and gives object references the save's own encoding: an int32 kind, then for kind 1
+// the object's full path name, for kind 0 the class name, the class package, an int64 length and
+// the object's data. Classes and 2D textures always go by path; saveable objects inline with
+// their tagged SaveGame properties; any other object (and null) inline with just its path name.
+//
+// It also reads and steps over the save data's header and records, checking every stored length
+// against the bytes left, so damaged data is found before anything is applied.
+
+#include "CoreMinimal.h"
+#include "Serialization/ObjectAndNameAsStringProxyArchive.h"
+
+class UObject;
+
+// The save data's leading fields.
+struct FSaveDataHeader
+{
+	int32 Version = 0;
+	FString ProjectVersion;
+	int32 CarriedValue = 0;
+};
+
+// One record's fields before its data; DataStart is where the data begins in the stream.
+struct FSaveRecordHeader
+{
+	FString Id;
+	FString ClassName;
+	int64 DataLength = 0;
+	int32 RecordVersion = 0;
+	int64 DataStart = 0;
+};
+
+class FSaveGameArchive : public FObjectAndNameAsStringProxyArchive
+{
+public:
+	// Context is the object loaded saveable actors are spawned beside (its world) and other new
+	// objects are created in.
+	FSaveGameArchive(FArchive& InInnerArchive, UObject* InContextObject);
+
+	// Version of the newest save data; records written now carry it too.
+	static constexpr int32 CurrentVersion = 10;
+	// Archive versions the engine's property serialisation is read with.
+	static constexpr int32 EngineFileVersion = 522;
+	static constexpr int32 EngineObjectVersion = 1012;
+	static constexpr int32 EngineObjectVersionForVersion9 = 1009;
+
+	// Picks the engine versions for data of the given save or record version.
+	void SetEngineVersions(int32 DataVersion);
+	int32 GetEngineFileVersion() const { return FileVersion; }
+	int32 GetEngineObjectVersion() const { return ObjectVersion; }
+
+	// Writes or reads Object in the object encoding. Reading into a live object loads its data into
+	// it (with the load hooks when it is saveable); reading into null finds, creates or spawns it.
+	void SerializeObject(UObject*& Object);
+
+	// Header and record fields, either way. A record has a RecordVersion only when the data's
+	// Version is above 9; otherwise it takes the data's Version.
+	void SerializeHeader(FSaveDataHeader& Header);
+	bool ReadRecordHeader(int32 DataVersion, FSaveRecordHeader& OutRecord);
+
+	// Steps over one encoded object that must end by End. False, with the reason, when a length
+	// runs past End or the kind is unknown.
+	static bool SkipObject(FArchive& Ar, int64 End, FString& OutReason);
+
+	// Checks the whole save data: header, then every record's lengths and its object against the
+	// bytes left.
+	static bool Validate(const TArray<uint8>& Bytes, FString& OutReason);
+
+	UObject* GetContextObject() const { return ContextObject; }
+
+private:
+	void WriteObject(UObject* Object);
+	void ReadObject(UObject*& Object);
+	// Reads an object's tagged data into Object between the load hooks.
+	void LoadObjectData(UObject* Object);
+	UObject* CreateObjectOfClass(UClass* Class);
+
+	UObject* ContextObject = nullptr;
+	int32 FileVersion = EngineFileVersion;
+	int32 ObjectVersion = EngineObjectVersion;
+};

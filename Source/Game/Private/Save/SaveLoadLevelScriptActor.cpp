@@ -1,0 +1,6 @@
+#include "Save/SaveLoadLevelScriptActor.h"
+
+ASaveLoadLevelScriptActor::ASaveLoadLevelScriptActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

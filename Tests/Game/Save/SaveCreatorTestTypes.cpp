@@ -1,0 +1,40 @@
+#include "SaveCreatorTestTypes.h"
+
+#include "Core/MyGameStateBase.h"
+#include "Engine/World.h"
+#include "Save/SaveCreatorComponent.h"
+
+ASaveCreatorTestComponentActor::ASaveCreatorTestComponentActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Saved = CreateDefaultSubobject<USaveCreatorTestComponent>(TEXT("Saved"));
+}
+
+ASaveCreatorTestActor* ASaveCreatorTestSpawner::SpawnOne()
+{
+	ASaveCreatorTestActor* Actor = GetWorld()->SpawnActor<ASaveCreatorTestActor>();
+	Spawned.Add(Actor);
+	return Actor;
+}
+
+void ASaveCreatorTestSpawner::PrepareSpawnedActorsForSave(AMyGameStateBase* GameStateBase)
+{
+	++PrepareCount;
+	NumAlive = 0;
+	for (ASaveCreatorTestActor* Actor : Spawned)
+	{
+		if (IsValid(Actor))
+		{
+			GameStateBase->SaveCreator->RegisterSaveableObject(Actor, this, NumAlive++);
+		}
+	}
+}
+
+void ASaveCreatorTestSpawner::OnAfterLoad()
+{
+	AMyGameStateBase* GameState = GetWorld()->GetGameState<AMyGameStateBase>();
+	for (int32 Index = 0; Index < NumAlive; ++Index)
+	{
+		GameState->SaveCreator->RegisterSaveableObject(SpawnOne(), this, Index);
+	}
+}
