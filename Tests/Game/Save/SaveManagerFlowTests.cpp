@@ -283,26 +283,37 @@ TEST(SaveManagerFlow, ListingGameTypesAndDeleting)
 }
 
 // The map ends while the pooled write may still run: end of play waits for it, the slot is
-// complete and indexed, and the next map's manager saves at once.
+// complete and indexed, and the next map's manager saves at once. A map that ends while the
+// world is still being serialised writes nothing and leaves no task behind.
 TEST(SaveManagerFlow, MapEndingDuringAPooledWriteIsSafe)
 {
 	FTempSaveFolder Folder("mapend");
-	for (int32 Round = 0; Round < 5; ++Round)
+	for (int32 Round = 0; Round < 6; ++Round)
 	{
 		SCOPED_TRACE(Round);
+		const bool bEndDuringWrite = Round < 5;
 		{
+			// The game state's end of play marks the world invalid again.
+			FScopedWorldValid WorldValid;
 			FTestWorld World(FSaveWorld::MakeOptions());
 			ASaveTestManagerActor* Actor = World.Spawn<ASaveTestManagerActor>();
 			ASSERT_TRUE(Actor && Actor->SaveManager);
-			Actor->SaveManager->AutosaveName = FText::FromString(TEXT("Autosave"));
-			ASSERT_TRUE(Actor->SaveManager->SaveGameOfType(ESaveType::AUTOSAVE));
-			// The serialisation ends and the write is queued; the map goes at once.
-			World.Step();
+			USaveManagerComponent* Manager = Actor->SaveManager;
+			Manager->AutosaveName = FText::FromString(TEXT("Autosave"));
+			ASSERT_TRUE(Manager->SaveGameOfType(ESaveType::AUTOSAVE));
+			// Tick until the write has been handed to the pool; the map then goes at once.
+			const double Deadline = FPlatformTime::Seconds() + 10.0;
+			while (bEndDuringWrite && !FSaveManagerState::Get().IsWorkerBusy() && FPlatformTime::Seconds() < Deadline)
+			{
+				World.Step();
+				FPlatformProcess::Sleep(0.0005f);
+			}
 		}
 		EXPECT_FALSE(FSaveManagerState::Get().IsWorkerBusy());
+		EXPECT_FALSE(USaveCreatorComponent::IsMergeRunning());
 		const FString Slot = FString::Printf(TEXT("Autosave%d"), Round + 1);
-		EXPECT_TRUE(ReadSlotLayout(FTempSaveFolder::ReadSlotBytes(Slot)).has_value());
-		EXPECT_TRUE(FindEntry(Slot).has_value());
+		EXPECT_EQ(ReadSlotLayout(FTempSaveFolder::ReadSlotBytes(Slot)).has_value(), bEndDuringWrite);
+		EXPECT_EQ(FindEntry(Slot).has_value(), bEndDuringWrite);
 	}
 	FSaveWorld Next("mapend_next");
 	ASSERT_NE(Next.Manager, nullptr);

@@ -5,11 +5,13 @@
 // that checks slot bytes against the slot layout and a builder of save data.
 
 #include "CoreMinimal.h"
+#include "Core/WorldValidFlag.h"
 #include "HAL/PlatformProcess.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/Compression.h"
 #include "SaveFolderTestSupport.h"
 #include "SaveTestTypes.h"
+#include "Save/SaveCreatorComponent.h"
 #include "Save/SaveFileAccess.h"
 #include "Save/SaveManagerComponent.h"
 #include "Save/SaveManagerState.h"
@@ -24,6 +26,20 @@ inline FSaveTestEvent SlotEvent(ESavingStatus Status, ESaveType Type)
 {
 	return FSaveTestEvent{Status, Type};
 }
+
+// The game mode's start of play marks the world as one that may be saved; the plain test game
+// mode does not, so the test does.
+struct FScopedWorldValid
+{
+	FScopedWorldValid()
+		: bWasValid(GameModule::IsWorldValid())
+	{
+		GameModule::SetWorldValid(true);
+	}
+	~FScopedWorldValid() { GameModule::SetWorldValid(bWasValid); }
+
+	bool bWasValid;
+};
 
 struct FSaveWorld
 {
@@ -69,6 +85,9 @@ struct FSaveWorld
 		{
 			if (FPlatformTime::Seconds() > Deadline)
 			{
+				ADD_FAILURE() << "still saving: in progress " << Manager->IsSaveInProgress() << ", pending tasks " << FSaveManagerState::Get().GetNumPendingTasks()
+					<< ", write finished " << FSaveManagerState::Get().bSaveWriteFinished.load() << ", clean-up finished " << FSaveManagerState::Get().bCleanupFinished.load()
+					<< ", merge running " << USaveCreatorComponent::IsMergeRunning() << ", serialised " << USaveCreatorComponent::IsSerialisationFinished();
 				return false;
 			}
 			World.Step();
@@ -84,6 +103,7 @@ struct FSaveWorld
 	}
 
 	FTempSaveFolder Folder;
+	FScopedWorldValid WorldValid;
 	FTestWorld World;
 	ASaveTestManagerActor* Actor = nullptr;
 	USaveManagerComponent* Manager = nullptr;
