@@ -407,7 +407,6 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 
 	if (bNewGamePlusInitial)
 	{
-		OutBytes.Reset();
 		if (PreviousSave)
 		{
 			PreviousSave->Empty();
