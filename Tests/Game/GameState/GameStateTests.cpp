@@ -696,11 +696,13 @@ TEST(GameState, OnAfterLoadRemovesTheBodiesOfPawnsDeadInTheSave)
 	FString DeadId = Dead->GetController()->GetPathName();
 	FString AliveId = Alive->GetController()->GetPathName();
 	FString ElsewhereId = DeadElsewhere->GetController()->GetPathName();
+	// The game state's own saveable parts were registered at the start of play.
+	const int32 RegisteredAtStart = Creator->GetNumRegisteredObjects();
 	for (AGameStateTestPawn* Pawn : {Dead, Alive, DeadElsewhere})
 	{
 		Creator->RegisterSaveableObject(Pawn->GetController());
 	}
-	ASSERT_EQ(Creator->GetNumRegisteredObjects(), 3);
+	ASSERT_EQ(Creator->GetNumRegisteredObjects(), RegisteredAtStart + 3);
 	Creator->GetSaveId(Dead->GetController(), DeadId);
 	Creator->GetSaveId(Alive->GetController(), AliveId);
 	Creator->GetSaveId(DeadElsewhere->GetController(), ElsewhereId);

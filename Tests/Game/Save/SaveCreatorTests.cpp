@@ -13,6 +13,10 @@
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveGameArchive.h"
 #include "TestWorld.h"
+#include "LevelFlow/ObjectivesManager.h"
+#include "LevelFlow/TexturedFogOfWar.h"
+#include "Online/GameStatistics.h"
+#include "Player/PlayerProgressionManager.h"
 #include "Weapons/Backpack.h"
 #include "Weapons/Weapon.h"
 
@@ -479,6 +483,39 @@ TEST(SaveCreatorLoad, LevelScriptIdSurvivesANewInstanceNumber)
 	EXPECT_EQ(Script->Value, 33);
 }
 
+// Loaded into a new map, whose game state has another instance number, the game state keeps its
+// own parts: the saved references name the old map's parts and find nothing.
+TEST(SaveCreatorLoad, GameStateKeepsItsPartsInANewMap)
+{
+	TArray<uint8> Bytes;
+	FString SavedPath;
+	{
+		FCreatorWorld Map(FixedMap);
+		Map.GameState->CheckpointTag = FName(TEXT("Bridge"));
+		Map.Creator->RegisterAllSaveableObjects();
+		SavedPath = Map.GameState->GetPathName();
+		Bytes = Map.SaveNow();
+	}
+	FCreatorWorld Map(FixedMap);
+	ASSERT_NE(Map.GameState->GetPathName(), SavedPath);
+	auto PartsOf = [](const AMyGameState* State)
+	{
+		TArray<const UObject*> Found;
+		Found.Add(State->Backpack);
+		Found.Add(State->FogOfWar);
+		Found.Add(State->GameStatistics);
+		Found.Add(State->PlayerProgressionManager);
+		Found.Add(State->ObjectivesManager);
+		return Found;
+	};
+	const TArray<const UObject*> Parts = PartsOf(Map.GameState);
+	EXPECT_FALSE(Parts.Contains(nullptr));
+	Map.Creator->RegisterAllSaveableObjects();
+	ASSERT_TRUE(Map.Load(Bytes));
+	EXPECT_EQ(Map.GameState->CheckpointTag, FName(TEXT("Bridge")));
+	EXPECT_EQ(PartsOf(Map.GameState), Parts);
+}
+
 // A save from another project version announces the known patch versions from the saved one up
 // to the current one.
 TEST(SaveCreatorLoad, PatchVersionsFromTheSavedOne)
@@ -650,4 +687,32 @@ TEST(SaveCreatorSave, WorldTornDownDuringASaveIsSafe)
 		EXPECT_FALSE(USaveCreatorComponent::HasSerialisationFailed());
 		EXPECT_EQ(Data.Records.Num(), Next.Creator->GetNumRegisteredObjects() + 1);
 	}
+}
+
+// While a merge waits or runs on the pool it is visible, and a second save is refused without
+// touching the queue the first one fills; the first save then completes.
+TEST(SaveCreatorSave, SecondSaveRefusedWhileAMergeRuns)
+{
+	FSmallMap Map;
+	FSavePool Pool;
+	Pool.Hold();
+	TArray<uint8> First;
+	Map.Creator->CreateSave(First, nullptr, Pool.Pool, true, false);
+	EXPECT_TRUE(USaveCreatorComponent::IsMergeRunning());
+
+	TArray<uint8> Second = {1, 2, 3};
+	Map.Creator->CreateSave(Second, nullptr, Pool.Pool, true, false);
+	EXPECT_TRUE(Second.IsEmpty());
+	EXPECT_TRUE(USaveCreatorComponent::HasSerialisationFailed());
+
+	USaveCreatorComponent::SetSerialisationFinished(false);
+	Pool.Release();
+	ASSERT_TRUE(Pool.WaitIdle());
+	EXPECT_FALSE(USaveCreatorComponent::IsMergeRunning());
+	Map.World.Step();
+	EXPECT_TRUE(USaveCreatorComponent::IsSerialisationFinished());
+	EXPECT_FALSE(USaveCreatorComponent::HasSerialisationFailed());
+	FSaveData Data;
+	ASSERT_TRUE(ParseSaveData(First, Data));
+	EXPECT_EQ(Data.Records.Num(), Map.Creator->GetNumRegisteredObjects() + 1);
 }

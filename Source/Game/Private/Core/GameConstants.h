@@ -126,8 +126,9 @@ struct FSaveQueueEntry
 
 namespace GameStatics
 {
-	// The save creator's queue: the game thread fills it and the writing step, on the game thread
-	// too, drains it (only finished bytes go to the save worker); emptied when the map ends.
+	// The save creator's queue: the game thread, then the merge step (on the save worker when
+	// asynchronous), fills it and the writing step on the game thread drains it; emptied when the
+	// map ends.
 	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& GetSaveQueue();
 	// The timeline used when a chosen dialogue option has none of its own.
 	const FDialogueTimeline& GetDefaultDialogueTimeline();

@@ -2,6 +2,7 @@
 
 #include "Async/Async.h"
 #include "Containers/Queue.h"
+#include "Core/GameConstants.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameStateBase.h"
 #include "Core/WorldValidFlag.h"
@@ -58,18 +59,11 @@ std::atomic<uint64>& ActiveSaveSerial()
 	return Serial;
 }
 
-struct FQueuedSaveObject
-{
-	TWeakObjectPtr<UObject> Object;
-	FString Id;
-};
-
 // Filled by the game thread while it creates the save, then by the merge (on whichever thread
 // runs it); only the game thread takes entries out.
-TQueue<FQueuedSaveObject, EQueueMode::Spsc>& SaveQueue()
+TQueue<FSaveQueueEntry, EQueueMode::Spsc>& SaveQueue()
 {
-	static TQueue<FQueuedSaveObject, EQueueMode::Spsc> Queue;
-	return Queue;
+	return GameStatics::GetSaveQueue();
 }
 
 // Drops the trailing instance number of a spawned object's name: digits are removed from the end
@@ -246,6 +240,50 @@ bool CanBeWritten(const UObject* Object)
 	const AActor* Actor = Cast<AActor>(Object);
 	return !Actor || !Actor->IsActorBeingDestroyed();
 }
+
+// Writes up to Limit queued objects (0: all) as records at the end of Bytes; gone objects are
+// skipped without counting.
+void WriteBatch(TArray<uint8>& Bytes, UObject* Context, int32 Limit)
+{
+	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
+	FMemoryWriter Writer(Bytes, false, true);
+	FSaveGameArchive Ar(Writer, Context);
+	int32 Written = 0;
+	FSaveQueueEntry Entry;
+	while ((Limit <= 0 || Written < Limit) && Queue.Dequeue(Entry))
+	{
+		UObject* Object = Entry.Object.Get();
+		if (!CanBeWritten(Object))
+		{
+			continue;
+		}
+		ISaveLoadObjectInterface* Saveable = Cast<ISaveLoadObjectInterface>(Object);
+		FString Id = Entry.SaveId;
+		if (Id.IsEmpty())
+		{
+			Id = Saveable ? Saveable->GetSaveId() : Object->GetPathName();
+		}
+
+		WriteRecordHeader(Ar, Id, Object->GetClass()->GetName(), 0, FSaveGameArchive::CurrentVersion);
+		const int64 DataStart = Ar.Tell();
+		const int64 LengthPosition = DataStart - int64(sizeof(int32)) - int64(sizeof(int64));
+		if (Saveable)
+		{
+			Saveable->OnBeforeSave();
+		}
+		if (Object->GetClass()->ImplementsInterface(USaveLoadObjectInterface::StaticClass()))
+		{
+			ISaveLoadObjectInterface::Execute_OnPreSave(Object);
+		}
+		Ar.SerializeObject(Object);
+		const int64 DataEnd = Ar.Tell();
+		int64 DataLength = DataEnd - DataStart;
+		Ar.Seek(LengthPosition);
+		Ar << DataLength;
+		Ar.Seek(DataEnd);
+		++Written;
+	}
+}
 }
 
 // The merge step of an asynchronous save on the save pool. It owns its inputs (a copy of the
@@ -369,7 +407,6 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 
 	if (bNewGamePlusInitial)
 	{
-		OutBytes.Reset();
 		if (PreviousSave)
 		{
 			PreviousSave->Empty();
@@ -411,7 +448,7 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 			GameState->ResetForNewGamePlus();
 		}
 	}
-	SaveQueue().Enqueue(FQueuedSaveObject{TWeakObjectPtr<UObject>(OwnerGameState), FString()});
+	SaveQueue().Enqueue(FSaveQueueEntry{TWeakObjectPtr<UObject>(OwnerGameState), FString()});
 
 	PendingOutBytes = &OutBytes;
 	PendingSerial = ++LastSaveSerial();
@@ -441,7 +478,7 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 void USaveCreatorComponent::MergePreviousSave(const TSharedPtr<TArray<uint8>>& PreviousSave, TMap<FString, TWeakObjectPtr<UObject>>& RegistryCopy, const FString& GameStateClassName, TArray<uint8>& MergedRecords)
 {
 	using namespace SaveCreatorComponentPrivate;
-	TQueue<FQueuedSaveObject, EQueueMode::Spsc>& Queue = SaveQueue();
+	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
 	if (PreviousSave && PreviousSave->Num() > 0)
 	{
 		FMemoryReader Reader(*PreviousSave);
@@ -463,7 +500,7 @@ void USaveCreatorComponent::MergePreviousSave(const TSharedPtr<TArray<uint8>>& P
 				RegistryCopy.Remove(Record.Id);
 				if (Object.IsValid())
 				{
-					Queue.Enqueue(FQueuedSaveObject{Object, Record.Id});
+					Queue.Enqueue(FSaveQueueEntry{Object, Record.Id});
 					In.Seek(Record.DataStart + Record.DataLength);
 					continue;
 				}
@@ -479,7 +516,7 @@ void USaveCreatorComponent::MergePreviousSave(const TSharedPtr<TArray<uint8>>& P
 	}
 	for (const TPair<FString, TWeakObjectPtr<UObject>>& Entry : RegistryCopy)
 	{
-		Queue.Enqueue(FQueuedSaveObject{Entry.Value, Entry.Key});
+		Queue.Enqueue(FSaveQueueEntry{Entry.Value, Entry.Key});
 	}
 }
 
@@ -503,7 +540,7 @@ void USaveCreatorComponent::WriteNextBatch()
 void USaveCreatorComponent::WriteQueuedObjects(int32 Limit)
 {
 	using namespace SaveCreatorComponentPrivate;
-	TQueue<FQueuedSaveObject, EQueueMode::Spsc>& Queue = SaveQueue();
+	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
 	if (!PendingOutBytes)
 	{
 		return;
@@ -514,64 +551,26 @@ void USaveCreatorComponent::WriteQueuedObjects(int32 Limit)
 	if (bFirstCall)
 	{
 		// The game state comes first; without it the save would load into a world it cannot set up.
-		const FQueuedSaveObject* First = Queue.Peek();
+		const FSaveQueueEntry* First = Queue.Peek();
 		if (First && !CanBeWritten(First->Object.Get()))
 		{
-			UE_LOG(LogSaveCreator, Error, TEXT("Corrupted save object!! %s"), *First->Id);
+			UE_LOG(LogSaveCreator, Error, TEXT("Corrupted save object!! %s"), *First->SaveId);
 			Queue.Empty();
 			FinishSerialisation(true);
 			return;
 		}
 	}
 
+	// Paused, nothing else runs in the frame: the whole save is written now.
 	UWorld* World = GetWorld();
+	do
 	{
-		FMemoryWriter Writer(*PendingOutBytes, false, true);
-		FSaveGameArchive Ar(Writer, OwnerGameState);
-		int32 Written = 0;
-		FQueuedSaveObject Entry;
-		while ((Limit <= 0 || Written < Limit) && Queue.Dequeue(Entry))
-		{
-			UObject* Object = Entry.Object.Get();
-			if (!CanBeWritten(Object))
-			{
-				continue;
-			}
-			ISaveLoadObjectInterface* Saveable = Cast<ISaveLoadObjectInterface>(Object);
-			FString Id = Entry.Id;
-			if (Id.IsEmpty())
-			{
-				Id = Saveable ? Saveable->GetSaveId() : Object->GetPathName();
-			}
-
-			WriteRecordHeader(Ar, Id, Object->GetClass()->GetName(), 0, FSaveGameArchive::CurrentVersion);
-			const int64 DataStart = Ar.Tell();
-			const int64 LengthPosition = DataStart - int64(sizeof(int32)) - int64(sizeof(int64));
-			if (Saveable)
-			{
-				Saveable->OnBeforeSave();
-			}
-			if (Object->GetClass()->ImplementsInterface(USaveLoadObjectInterface::StaticClass()))
-			{
-				ISaveLoadObjectInterface::Execute_OnPreSave(Object);
-			}
-			Ar.SerializeObject(Object);
-			const int64 DataEnd = Ar.Tell();
-			int64 DataLength = DataEnd - DataStart;
-			Ar.Seek(LengthPosition);
-			Ar << DataLength;
-			Ar.Seek(DataEnd);
-			++Written;
-		}
-	}
+		WriteBatch(*PendingOutBytes, OwnerGameState, Limit);
+	} while (!Queue.IsEmpty() && World && World->IsPaused());
 
 	if (!Queue.IsEmpty())
 	{
-		if (World && World->IsPaused())
-		{
-			WriteQueuedObjects(Limit);
-		}
-		else if (World)
+		if (World)
 		{
 			BatchTimerHandle = World->GetTimerManager().SetTimerForNextTick(this, &USaveCreatorComponent::WriteNextBatch);
 		}

@@ -27,7 +27,7 @@ public:
 	USaveCreatorComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitProperties() override;
-	// A save still being written is dropped: its bytes belong to the map that is going away.
+	// A save still being written fails here: its bytes belong to the map that is going away.
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
 	// Rebuilds the registry from every live saveable object of the process.
@@ -43,6 +43,7 @@ public:
 	// Serialises the world into OutBytes (header, then the records). PreviousSave's records of
 	// objects not alive here are carried over. With bAsync the merge runs on Pool and the live
 	// objects are written over the next frames; IsSerialisationFinished tells when it is done.
+	// While an earlier merge still runs, the save fails at once.
 	void CreateSave(TArray<uint8>& OutBytes, const TSharedPtr<TArray<uint8>>& PreviousSave, FQueuedThreadPool* Pool, bool bAsync, bool bNewGamePlusInitial);
 	// Applies a save's uncompressed bytes to the world. The whole data is checked first: false,
 	// with nothing applied, when it does not parse. Valid data is applied only when the game state
@@ -53,7 +54,8 @@ public:
 	static bool ValidateSaveData(const TArray<uint8>& Bytes, FString& OutReason);
 	// True while a merge step runs on a worker.
 	static bool IsMergeRunning();
-	// True when the last save could not be written (its game state was gone); the save must fail.
+	// True when the last save could not be written (its game state was gone, or its map ended
+	// before every object was written): the save must fail.
 	static bool HasSerialisationFailed();
 
 	// Most objects one game-thread call writes during an asynchronous save.

@@ -9,6 +9,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 namespace SaveGameArchivePrivate
 {
@@ -32,6 +33,35 @@ bool GoesByPath(const UObject* Object)
 FString PathOf(const UObject* Object)
 {
 	return Object ? Object->GetPathName() : FString(TEXT("None"));
+}
+
+// A saved reference of an object to one of its own parts (a component or subobject it made).
+struct FOwnedPartReference
+{
+	const FObjectPropertyBase* Property = nullptr;
+	int32 Index = 0;
+	UObject* Part = nullptr;
+};
+
+TArray<FOwnedPartReference> CollectOwnedPartReferences(UObject* Object)
+{
+	TArray<FOwnedPartReference> References;
+	for (TFieldIterator<FObjectPropertyBase> It(Object->GetClass()); It; ++It)
+	{
+		if (!It->HasAnyPropertyFlags(CPF_SaveGame))
+		{
+			continue;
+		}
+		for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+		{
+			UObject* Part = It->GetObjectPropertyValue_InContainer(Object, Index);
+			if (Part && Part != Object && Part->IsIn(Object))
+			{
+				References.Add(FOwnedPartReference{*It, Index, Part});
+			}
+		}
+	}
+	return References;
 }
 
 UObject* FindByPath(const FString& Path)
@@ -203,8 +233,20 @@ void FSaveGameArchive::ReadObject(UObject*& Object)
 
 void FSaveGameArchive::LoadObjectData(UObject* Object)
 {
+	using namespace SaveGameArchivePrivate;
+	// References inside the data are path names of the saving run's objects. An object's own
+	// parts get new names with a new map (their owner's instance number changes), so such a path
+	// finds nothing: the part the object has now stays rather than becoming null.
+	const TArray<FOwnedPartReference> OwnedParts = CollectOwnedPartReferences(Object);
 	USaveCreatorComponent::CallBeforeLoad(Object);
 	Object->Serialize(*this);
+	for (const FOwnedPartReference& Reference : OwnedParts)
+	{
+		if (!Reference.Property->GetObjectPropertyValue_InContainer(Object, Reference.Index))
+		{
+			Reference.Property->SetObjectPropertyValue_InContainer(Object, Reference.Part, Reference.Index);
+		}
+	}
 	USaveCreatorComponent::CallAfterLoad(Object);
 }
 
