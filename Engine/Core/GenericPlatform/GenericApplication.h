@@ -2,7 +2,8 @@
 
 // GenericApplication: the platform application behind the windows and input. Headless there
 // is no window; it keeps the switches the game sets on it (gamepad detection) so they can be
-// read back, and reports one monitor whose work area tests may change.
+// read back, reports one monitor whose work area tests may change, and says when the window loses
+// or regains the focus.
 
 #include "CoreTypes.h"
 
@@ -43,7 +44,14 @@ public:
 	void SetWorkAreaOverride(const FPlatformRect& WorkArea) { WorkAreaOverride = WorkArea; bHasWorkAreaOverride = true; }
 	void ResetWorkAreaOverride() { bHasWorkAreaOverride = false; }
 
+	// The window losing (false) or regaining (true) the focus: raises the core delegates'
+	// will-deactivate / has-reactivated events on a change; the same state again does nothing.
+	// Headless nothing has a focus of its own, so the platform layer or a test switches it here.
+	void SetApplicationActive(bool bActive);
+	bool IsApplicationActive() const { return bApplicationActive; }
+
 private:
+	bool bApplicationActive = true;
 	bool bGamepadDetectionStopped = false;
 	bool bHasWorkAreaOverride = false;
 	FPlatformRect WorkAreaOverride;

@@ -109,6 +109,8 @@ void UEngine::ReadMapSettings()
 	GameInstanceClassName.TrimStartAndEndInline();
 	GConfig->GetString(EnginePrivate::EngineSection, TEXT("GameUserSettingsClassName"), GameUserSettingsClassName, GEngineIni);
 	GameUserSettingsClassName.TrimStartAndEndInline();
+	GConfig->GetString(EnginePrivate::EngineSection, TEXT("GameViewportClientClassName"), GameViewportClientClassName, GEngineIni);
+	GameViewportClientClassName.TrimStartAndEndInline();
 }
 
 // The configured class when it is a user-settings class, else the engine's own; the object reads
@@ -145,25 +147,37 @@ const UGameUserSettings* UEngine::GetGameUserSettings() const
 	return const_cast<UEngine*>(this)->GetGameUserSettings();
 }
 
-UClass* UEngine::ResolveGameInstanceClass() const
+// The class a config key names when it is BaseClass or below it, else BaseClass, with a log line
+// saying why (a program built without the game module has none of the game's classes).
+UClass* UEngine::ResolveConfiguredClass(const TCHAR* Key, const FString& ClassName, UClass* BaseClass)
 {
-	if (GameInstanceClassName.IsEmpty())
+	if (ClassName.IsEmpty())
 	{
-		return UGameInstance::StaticClass();
+		return BaseClass;
 	}
-	UClass* Class = StaticLoadClass(UObject::StaticClass(), nullptr, *GameInstanceClassName);
+	const FString BaseName = BaseClass->GetName();
+	UClass* Class = StaticLoadClass(UObject::StaticClass(), nullptr, *ClassName);
 	if (!Class)
 	{
-		// A program built without the game module (the engine's own tests) has no such class.
-		UE_LOG(LogInit, Warning, TEXT("GameInstanceClass '%s' is not in this program; using GameInstance"), *GameInstanceClassName);
-		return UGameInstance::StaticClass();
+		UE_LOG(LogInit, Warning, TEXT("%s '%s' is not in this program; using %s"), Key, *ClassName, *BaseName);
+		return BaseClass;
 	}
-	if (!Class->IsChildOf(UGameInstance::StaticClass()))
+	if (!Class->IsChildOf(BaseClass))
 	{
-		UE_LOG(LogInit, Error, TEXT("GameInstanceClass '%s' is not a game instance class; using GameInstance"), *GameInstanceClassName);
-		return UGameInstance::StaticClass();
+		UE_LOG(LogInit, Error, TEXT("%s '%s' is not a %s class; using %s"), Key, *ClassName, *BaseName, *BaseName);
+		return BaseClass;
 	}
 	return Class;
+}
+
+UClass* UEngine::ResolveGameInstanceClass() const
+{
+	return ResolveConfiguredClass(TEXT("GameInstanceClass"), GameInstanceClassName, UGameInstance::StaticClass());
+}
+
+UClass* UEngine::ResolveGameViewportClientClass() const
+{
+	return ResolveConfiguredClass(TEXT("GameViewportClientClassName"), GameViewportClientClassName, UGameViewportClient::StaticClass());
 }
 
 // The game instance and its viewport and first player come up here; the first map loads in Start.
@@ -188,7 +202,7 @@ void UEngine::Init(IEngineLoop* InEngineLoop)
 	}
 	Context->OwningGameInstance = GameInstance;
 
-	GameViewport = NewObject<UGameViewportClient>(this, UGameViewportClient::StaticClass());
+	GameViewport = NewObject<UGameViewportClient>(this, ResolveGameViewportClientClass());
 	GameViewport->Init(*Context, GameInstance);
 	Context->GameViewport = GameViewport;
 

@@ -195,6 +195,9 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UGameViewportClient> GameViewport;
+	// The class of GameViewport ([/Script/Engine.Engine] GameViewportClientClassName; the engine's
+	// own when empty or not a viewport client class).
+	FString GameViewportClientClassName;
 
 	// ---- User settings (class from [/Script/Engine.Engine] GameUserSettingsClassName) ----
 
@@ -215,7 +218,9 @@ public:
 
 private:
 	void ReadMapSettings();
+	static UClass* ResolveConfiguredClass(const TCHAR* Key, const FString& ClassName, UClass* BaseClass);
 	UClass* ResolveGameInstanceClass() const;
+	UClass* ResolveGameViewportClientClass() const;
 	void CreateGameUserSettings();
 	bool IsTransientMapName(const FString& MapName) const;
 

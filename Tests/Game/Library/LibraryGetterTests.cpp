@@ -404,7 +404,11 @@ TEST(LibraryGetters, ObjectsVersionsAndTexts)
 	EXPECT_EQ(UGlobalFunctionLibrary::GetDefaultObject(ALookupTestActor::StaticClass()), ALookupTestActor::StaticClass()->GetDefaultObject());
 
 	// The engine's own viewport client is not the game's; the game's one is returned.
-	EXPECT_EQ(UGlobalFunctionLibrary::GetMyViewportClient(), nullptr);
+	{
+		UGameViewportClient* EngineViewport = NewObject<UGameViewportClient>(GEngine);
+		TGuardValue<decltype(GEngine->GameViewport), UGameViewportClient*> UseEngineViewport(GEngine->GameViewport, EngineViewport);
+		EXPECT_EQ(UGlobalFunctionLibrary::GetMyViewportClient(), nullptr);
+	}
 	{
 		UMyViewportClient* GameViewport = NewObject<UMyViewportClient>(GEngine);
 		TGuardValue<decltype(GEngine->GameViewport), UGameViewportClient*> UseGameViewport(GEngine->GameViewport, GameViewport);

@@ -32,19 +32,21 @@ constexpr int32 ViewportHeight = 36;
 constexpr int32 ThumbWidth = 16;
 constexpr int32 ThumbHeight = 9;
 
-// The game's viewport client in place of the engine's plain one, for the length of a test.
+// A fresh viewport client (the game's, or another class) in place of the engine's, for the length
+// of a test.
 class FScopedGameViewport
 {
 public:
-	explicit FScopedGameViewport(FTestWorld& World)
+	explicit FScopedGameViewport(FTestWorld& World, UClass* ClientClass = UMyViewportClient::StaticClass())
 	{
 		Previous = GEngine->GameViewport;
 		Context = GEngine->GetWorldContextFromGameViewport(Previous);
-		Client = NewObject<UMyViewportClient>(GEngine, UMyViewportClient::StaticClass());
-		Client->Init(*Context, World.GetGameInstance(), false);
-		Client->SetViewportSize(FVector2D(ViewportWidth, ViewportHeight));
-		GEngine->GameViewport = Client;
-		Context->GameViewport = Client;
+		UGameViewportClient* NewClient = NewObject<UGameViewportClient>(GEngine, ClientClass);
+		NewClient->Init(*Context, World.GetGameInstance(), false);
+		NewClient->SetViewportSize(FVector2D(ViewportWidth, ViewportHeight));
+		Client = Cast<UMyViewportClient>(NewClient);
+		GEngine->GameViewport = NewClient;
+		Context->GameViewport = NewClient;
 	}
 
 	~FScopedGameViewport()
@@ -192,6 +194,7 @@ TEST(SaveThumbnail, WithoutTheGamesViewportClientNothingIsCaptured)
 {
 	FTempSaveFolder Folder("ThumbNoClient");
 	FThumbnailWorld W;
+	FScopedGameViewport EngineViewport(W.World, UGameViewportClient::StaticClass());
 	ASSERT_EQ(Cast<UMyViewportClient>(GEngine->GameViewport), nullptr);
 	W.Call(TEXT("MakeThumbnail"));
 	W.World.Step(5);

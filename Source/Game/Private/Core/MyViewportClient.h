@@ -6,12 +6,14 @@
 // OnThumbnailReady on the game thread.
 
 #include "CoreMinimal.h"
+#include "Core/GamepadStatus.h"
 #include "Engine/GameViewportClient.h"
 
 #include "MyViewportClient.generated.h"
 
 class FQueuedThreadPool;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnPadStateChanged, EGamepadStatus, GamepadStatus);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnViewportThumbnailReady, const TArray<FColor>&, Color);
 
 UCLASS(Config = Engine)
@@ -23,6 +25,10 @@ public:
 	UMyViewportClient(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void Draw(FViewport* InViewport, FCanvas* SceneCanvas) override;
+
+	// The state of the game's pad changed.
+	UPROPERTY(BlueprintAssignable, Category = "Gamepad")
+	FOnPadStateChanged OnPadStateChanged;
 
 	// ---- Thumbnails ----
 

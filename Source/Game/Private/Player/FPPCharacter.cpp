@@ -14,3 +14,8 @@ AFPPCharacter::AFPPCharacter(const FObjectInitializer& ObjectInitializer)
 	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
 	SlomoModeComponent = CreateDefaultSubobject<USlomoModeComponent>(TEXT("SlomoModeComponent"));
 }
+
+void AFPPCharacter::ReleasePendingInputs()
+{
+	++PendingInputReleaseCount;
+}

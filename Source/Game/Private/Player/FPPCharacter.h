@@ -30,7 +30,15 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Slomo")
 	TObjectPtr<USlomoModeComponent> SlomoModeComponent;
 
+	// Lets go of held inputs whose release the character may have missed (the window lost the
+	// focus, the pad went away). The character holds none of its own yet; the releases are counted.
+	virtual void ReleasePendingInputs();
+	int32 GetPendingInputReleaseCount() const { return PendingInputReleaseCount; }
+
 	// The player HUD widget, set at possession.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD")
 	TObjectPtr<UFPPHudWidget> FPPHUDWidget;
+
+private:
+	int32 PendingInputReleaseCount = 0;
 };
