@@ -382,3 +382,60 @@ TEST(SaveManagerFlow, NamesThatAreNotPlainFileNamesTouchNothing)
 	ASSERT_TRUE(Setup.Save(ESaveType::CUSTOM));
 	EXPECT_EQ(Setup.Listener->Events.Last(), SlotEvent(ESavingStatus::COMPLETE, ESaveType::CUSTOM));
 }
+
+// Without a name the load takes the file to load (from memory, spent afterwards), else the loaded
+// save, else the newest save of the game type; with none of them it fails.
+TEST(SaveManagerFlow, LoadWithoutANameChoosesItsSlot)
+{
+	FSaveWorld Setup("loadchoice");
+	ASSERT_NE(Setup.Manager, nullptr);
+	EXPECT_EQ(Setup.Manager->LoadGame(TEXT(""), false), ELoadingStatus::FAILED);
+
+	Setup.Manager->ChapterName = FText::FromString(TEXT("Chapter 1"));
+	ASSERT_TRUE(Setup.Save(ESaveType::CHAPTER));
+	const std::optional<TArray<uint8>> Chapter = ReadSlotLayout(FTempSaveFolder::ReadSlotBytes(TEXT("Chapter 1")));
+	ASSERT_TRUE(Chapter.has_value());
+	ASSERT_TRUE(Setup.Save(ESaveType::QUICKSAVE));
+	const std::optional<TArray<uint8>> Quick = ReadSlotLayout(FTempSaveFolder::ReadSlotBytes(TEXT("Quicksave")));
+	ASSERT_TRUE(Quick.has_value());
+	ASSERT_EQ(Setup.Manager->GetLoadedSaveName(), TEXT("Quicksave"));
+
+	// The file to load comes from memory: the last chapter's bytes, under the loaded name.
+	Setup.Manager->SetFileToLoad(TEXT("Chapter 1"));
+	EXPECT_EQ(Setup.Manager->LoadGame(TEXT(""), false), ELoadingStatus::STARTED);
+	EXPECT_EQ(*Setup.Manager->GetSaveBytesCache(), *Chapter);
+	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), TEXT("Quicksave"));
+
+	// The file to load is spent: the loaded save's slot is read.
+	EXPECT_EQ(Setup.Manager->LoadGame(TEXT(""), false), ELoadingStatus::STARTED);
+	EXPECT_EQ(*Setup.Manager->GetSaveBytesCache(), *Quick);
+
+	// Without a loaded name the newest save of the game type.
+	{
+		FScopeLock Lock(&SaveFileLock);
+		for (FSaveFileDescriptor& Entry : GetSaveIndex()->GetEntries())
+		{
+			Entry.Time = Entry.File == TEXT("Chapter 1") ? 2000 : 1000;
+		}
+	}
+	Setup.Manager->ClearTempSaveNames();
+	EXPECT_EQ(Setup.Manager->LoadGame(TEXT(""), false), ELoadingStatus::STARTED);
+	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), TEXT("Chapter 1"));
+	EXPECT_EQ(*Setup.Manager->GetSaveBytesCache(), *Chapter);
+}
+
+// The game state goes away while an autosave is still being serialised: the save fails and
+// writes nothing, and the next save of a new map works.
+TEST(SaveManagerFlow, GameStateGoneDuringSerialisationFailsWithoutWriting)
+{
+	FSaveWorld Setup("stategone");
+	ASSERT_NE(Setup.Manager, nullptr);
+	AGameStateBase* GameState = Setup.World.GetWorld()->GetGameState();
+	ASSERT_NE(GameState, nullptr);
+	ASSERT_TRUE(Setup.Manager->SaveGameOfType(ESaveType::AUTOSAVE));
+	GameState->Destroy();
+	ASSERT_TRUE(Setup.WaitUntilIdle());
+	EXPECT_EQ(Setup.Listener->Events, FEvents({SlotEvent(ESavingStatus::STARTED, ESaveType::AUTOSAVE), SlotEvent(ESavingStatus::FAILED, ESaveType::AUTOSAVE)}));
+	EXPECT_FALSE(SlotExists(TEXT("Autosave1")));
+	EXPECT_EQ(NumEntries(), 0);
+}

@@ -8,6 +8,8 @@
 #include "SaveSlotTestSupport.h"
 
 #include "Core/MyGameState.h"
+#include "SaveCreatorTestTypes.h"
+#include "Save/SaveCreatorComponent.h"
 #include "SaveGameSystem.h"
 
 using namespace SaveSlotTestSupport;
@@ -242,4 +244,174 @@ TEST(SaveSlot, EmptySlotNameIsAFileAndEscapesAreRefused)
 	}
 	EXPECT_FALSE(FGenericSaveGameSystem::Get().SaveGame(false, TEXT("../Outside"), 0, {1}));
 	EXPECT_FALSE(std::filesystem::exists(Setup.Folder.GetPath() / "Outside.sav"));
+}
+
+namespace SaveSlotTestsPrivate
+{
+int32 ReadInt32(const TArray<uint8>& Data, int64 At)
+{
+	return int32(uint32(Data[At]) | uint32(Data[At + 1]) << 8 | uint32(Data[At + 2]) << 16 | uint32(Data[At + 3]) << 24);
+}
+
+void WriteInt32(TArray<uint8>& Data, int64 At, int32 Value)
+{
+	for (int32 Byte = 0; Byte < 4; ++Byte)
+	{
+		Data[At + Byte] = uint8((uint32(Value) >> (8 * Byte)) & 0xFF);
+	}
+}
+
+void WriteInt64(TArray<uint8>& Data, int64 At, int64 Value)
+{
+	for (int32 Byte = 0; Byte < 8; ++Byte)
+	{
+		Data[At + Byte] = uint8((uint64(Value) >> (8 * Byte)) & 0xFF);
+	}
+}
+
+// Bytes an FString takes at At: its count, then 8-bit or UTF-16 characters.
+int64 StringSize(const TArray<uint8>& Data, int64 At)
+{
+	const int32 Count = ReadInt32(Data, At);
+	return 4 + (Count >= 0 ? int64(Count) : -int64(Count) * 2);
+}
+
+// Where the parts of the last record of version-10 save data lie.
+struct FRecordLayout
+{
+	int64 Start = 0;
+	int64 LengthAt = 0;
+	int64 DataStart = 0;
+	int64 DataLength = 0;
+};
+
+FRecordLayout LastRecord(const TArray<uint8>& Data)
+{
+	int64 At = 4;
+	At += StringSize(Data, At) + 4;
+	FRecordLayout Record;
+	while (At < Data.Num())
+	{
+		Record.Start = At;
+		At += StringSize(Data, At);
+		At += StringSize(Data, At);
+		Record.LengthAt = At;
+		Record.DataLength = int64(uint32(ReadInt32(Data, At))) | int64(ReadInt32(Data, At + 4)) << 32;
+		Record.DataStart = At + 8 + 4;
+		At = Record.DataStart + Record.DataLength;
+	}
+	return Record;
+}
+
+TArray<uint8> Cut(const TArray<uint8>& Data, int64 Kept)
+{
+	return TArray<uint8>(Data.GetData(), int32(Kept));
+}
+
+struct FDataDamage
+{
+	const char* What;
+	TArray<uint8> (*Make)(const TArray<uint8>& Good);
+};
+
+// Damage inside the save data; the slot around it is a sound zlib stream with a true length.
+const FDataDamage DataDamages[] = {
+	{"cut inside the header", [](const TArray<uint8>& Good) { return Cut(Good, 6); }},
+	{"cut inside a record's id", [](const TArray<uint8>& Good) { return Cut(Good, LastRecord(Good).Start + 5); }},
+	{"cut inside a record's length", [](const TArray<uint8>& Good) { return Cut(Good, LastRecord(Good).LengthAt + 3); }},
+	{"cut inside a record's data", [](const TArray<uint8>& Good)
+	{
+		const FRecordLayout Record = LastRecord(Good);
+		return Cut(Good, Record.DataStart + Record.DataLength / 2);
+	}},
+	{"record length beyond the data", [](const TArray<uint8>& Good)
+	{
+		TArray<uint8> Damaged = Good;
+		const FRecordLayout Record = LastRecord(Good);
+		WriteInt64(Damaged, Record.LengthAt, Record.DataLength + 1);
+		return Damaged;
+	}},
+	{"negative record length", [](const TArray<uint8>& Good)
+	{
+		TArray<uint8> Damaged = Good;
+		WriteInt64(Damaged, LastRecord(Good).LengthAt, -8);
+		return Damaged;
+	}},
+	{"id count beyond the data", [](const TArray<uint8>& Good)
+	{
+		TArray<uint8> Damaged = Good;
+		WriteInt32(Damaged, LastRecord(Good).Start, 1000000);
+		return Damaged;
+	}},
+	{"project version count beyond the data", [](const TArray<uint8>& Good)
+	{
+		TArray<uint8> Damaged = Good;
+		WriteInt32(Damaged, 4, -1000000);
+		return Damaged;
+	}},
+	{"object kind above 1", [](const TArray<uint8>& Good)
+	{
+		TArray<uint8> Damaged = Good;
+		WriteInt32(Damaged, LastRecord(Good).DataStart, 2);
+		return Damaged;
+	}},
+	{"inline object longer than its record", [](const TArray<uint8>& Good)
+	{
+		TArray<uint8> Damaged = Good;
+		const FRecordLayout Record = LastRecord(Good);
+		int64 At = Record.DataStart + 4;
+		At += StringSize(Good, At);
+		At += StringSize(Good, At);
+		WriteInt64(Damaged, At, Record.DataLength * 4);
+		return Damaged;
+	}},
+};
+}
+
+// A saveable actor's record is applied from a good slot; data damaged inside (cut records,
+// lengths and counts beyond the data) is refused before anything is applied: the backup's state
+// comes back, and with the backup damaged too the actor, the cache and the files stay as they are.
+TEST(SaveSlot, DamagedSaveDataIsRefusedBeforeAnythingIsApplied)
+{
+	for (const FDataDamage& Damage : DataDamages)
+	{
+		SCOPED_TRACE(Damage.What);
+		FSaveWorld Setup("datadamage");
+		ASSERT_NE(Setup.Manager, nullptr);
+		AMyGameState* GameState = Setup.World.GetWorld()->GetGameState<AMyGameState>();
+		ASSERT_TRUE(GameState && Setup.Manager->GetSaveCreator());
+		GameState->bLoadSavedGame = true;
+		ASaveCreatorTestActor* Actor = Setup.World.Spawn<ASaveCreatorTestActor>();
+		ASSERT_NE(Actor, nullptr);
+		Setup.Manager->GetSaveCreator()->RegisterSaveableObject(Actor);
+		Actor->Value = 11;
+		Setup.Manager->ChapterName = FText::FromString(TEXT("Damaged"));
+		ASSERT_TRUE(Setup.Save(ESaveType::CHAPTER));
+		ASSERT_EQ(Setup.Listener->Events.Last(), SlotEvent(ESavingStatus::COMPLETE, ESaveType::CHAPTER));
+
+		const std::optional<TArray<uint8>> Good = ReadSlotLayout(FTempSaveFolder::ReadSlotBytes(TEXT("Damaged")));
+		ASSERT_TRUE(Good.has_value());
+		ASSERT_EQ(ReadInt32(*Good, 0), 10);
+		FString Reason;
+		ASSERT_TRUE(USaveCreatorComponent::ValidateSaveData(*Good, Reason)) << TCHAR_TO_UTF8(*Reason);
+		const TArray<uint8> DamagedData = Damage.Make(*Good);
+		EXPECT_FALSE(USaveCreatorComponent::ValidateSaveData(DamagedData, Reason));
+		FGenericSaveGameSystem& System = FGenericSaveGameSystem::Get();
+		ASSERT_TRUE(System.SaveGame(false, TEXT("Damaged"), 0, MakeSlotImage(DamagedData)));
+
+		Actor->Value = 99;
+		EXPECT_EQ(Setup.Manager->LoadGame(TEXT("Damaged"), false), ELoadingStatus::STARTED);
+		EXPECT_EQ(Actor->Value, 11);
+		EXPECT_EQ(*Setup.Manager->GetSaveBytesCache(), *Good);
+
+		ASSERT_TRUE(System.SaveGame(false, TEXT("Backup/Damaged"), 0, MakeSlotImage(DamagedData)));
+		Actor->Value = 99;
+		Setup.Manager->GetSaveBytesCache()->Reset();
+		const TArray<FString> FilesBefore = FilesIn(Setup.Folder);
+		EXPECT_EQ(Setup.Manager->LoadGame(TEXT("Damaged"), false), ELoadingStatus::FAILED);
+		EXPECT_EQ(Actor->Value, 99);
+		EXPECT_TRUE(Setup.Manager->GetSaveBytesCache()->IsEmpty());
+		EXPECT_EQ(FilesIn(Setup.Folder), FilesBefore);
+		EXPECT_EQ(ReadSlotLayout(FTempSaveFolder::ReadSlotBytes(TEXT("Damaged"))), DamagedData);
+	}
 }
