@@ -79,10 +79,8 @@ USaveManagerComponent::USaveManagerComponent(const FObjectInitializer& ObjectIni
 
 USaveManagerComponent::~USaveManagerComponent()
 {
-	if (SaveThreadPool)
-	{
-		SettleWorkerTasks();
-	}
+	// Normally gone at end of play; a component that never ended play still lets its tasks finish.
+	StopSaveThreadPool();
 	delete FileAccess;
 	FileAccess = nullptr;
 }
@@ -132,7 +130,7 @@ void USaveManagerComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	SettleWorkerTasks();
 }
 
-void USaveManagerComponent::SettleWorkerTasks()
+void USaveManagerComponent::StopSaveThreadPool()
 {
 	if (SaveThreadPool)
 	{
@@ -141,6 +139,11 @@ void USaveManagerComponent::SettleWorkerTasks()
 		delete SaveThreadPool;
 		SaveThreadPool = nullptr;
 	}
+}
+
+void USaveManagerComponent::SettleWorkerTasks()
+{
+	StopSaveThreadPool();
 	if (!bSaveInProgress)
 	{
 		return;

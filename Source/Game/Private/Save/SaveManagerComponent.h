@@ -247,6 +247,8 @@ private:
 	void EndWriteWithoutWriting(const FString& SlotName);
 	// Waits for every queued task and takes their results, as the next map must start clean.
 	void SettleWorkerTasks();
+	// Lets the queued tasks finish, then stops and frees the pool.
+	void StopSaveThreadPool();
 	FAutosaveCleanupTask::FSettings MakeCleanupSettings() const;
 	void QueueAutosaveCleanup();
 	// Empties the file to load, the loaded save name and the save-bytes cache.
