@@ -439,3 +439,17 @@ TEST(SaveManagerFlow, GameStateGoneDuringSerialisationFailsWithoutWriting)
 	EXPECT_FALSE(SlotExists(TEXT("Autosave1")));
 	EXPECT_EQ(NumEntries(), 0);
 }
+
+// A world whose game mode never marked it valid (a tool, a bare test world) cannot finish an
+// autosave: it ends as failed instead of keeping the manager waiting, and writes nothing.
+TEST(SaveManagerFlow, AutosaveInAWorldNotMarkedValidFailsInsteadOfHanging)
+{
+	FSaveWorld Setup("notvalid");
+	ASSERT_NE(Setup.Manager, nullptr);
+	GameModule::SetWorldValid(false);
+	ASSERT_TRUE(Setup.Manager->SaveGameOfType(ESaveType::AUTOSAVE));
+	ASSERT_TRUE(Setup.WaitUntilIdle());
+	EXPECT_EQ(Setup.Listener->Events, FEvents({SlotEvent(ESavingStatus::STARTED, ESaveType::AUTOSAVE), SlotEvent(ESavingStatus::FAILED, ESaveType::AUTOSAVE)}));
+	EXPECT_FALSE(SlotExists(TEXT("Autosave1")));
+	EXPECT_FALSE(Setup.Manager->IsSaveInProgress());
+}

@@ -185,7 +185,7 @@ TEST(SaveManager, RequestsWaitUntilSavingIsAllowed)
 	EXPECT_EQ(Setup.Manager->RequestedSaveName, TEXT("Named"));
 }
 
-// The first-person player has to walk and be alive for a save to start.
+// The first-person player has to be unseen by enemies, walk and be alive for a save to start.
 TEST(SaveManager, PlayerStateGatesSaving)
 {
 	FSaveManagerWorld Setup;
@@ -200,6 +200,11 @@ TEST(SaveManager, PlayerStateGatesSaving)
 	Player->HealthComponent->Health = 100.0f;
 	EXPECT_FALSE(Setup.Manager->CanSave());
 	Player->GetCharacterMovement()->SetMovementMode(MOVE_Walking);
+	EXPECT_TRUE(Setup.Manager->CanSave());
+	// Any detection at all holds saving back, however faint.
+	Player->SetRawDetectionLevel(0.01f);
+	EXPECT_FALSE(Setup.Manager->CanSave());
+	Player->SetRawDetectionLevel(0.0f);
 	EXPECT_TRUE(Setup.Manager->CanSave());
 	Player->HealthComponent->Health = 0.0f;
 	EXPECT_FALSE(Setup.Manager->CanSave());

@@ -35,10 +35,16 @@ public:
 	virtual void ReleasePendingInputs();
 	int32 GetPendingInputReleaseCount() const { return PendingInputReleaseCount; }
 
+	// The largest raw detection level among the enemies that perceive the player; 0 when none does.
+	// Saving waits for it to be exactly 0. Enemy perception writes it (SetRawDetectionLevel).
+	float GetCurrentHighestRawDetectionLevel() const { return RawDetectionLevel; }
+	void SetRawDetectionLevel(float Level) { RawDetectionLevel = Level; }
+
 	// The player HUD widget, set at possession.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD")
 	TObjectPtr<UFPPHudWidget> FPPHUDWidget;
 
 private:
 	int32 PendingInputReleaseCount = 0;
+	float RawDetectionLevel = 0.0f;
 };

@@ -582,8 +582,12 @@ void USaveCreatorComponent::WriteQueuedObjects(int32 Limit)
 	}
 	else
 	{
+		// The bytes may belong to a manager already gone with its world: leave them alone, but
+		// end the save as failed so a manager still waiting does not wait forever.
 		PendingOutBytes = nullptr;
 		SaveCreatorComponentPrivate::ActiveSaveSerial().store(0);
+		SaveCreatorComponentPrivate::SerialisationFailed().store(true);
+		SetSerialisationFinished(true);
 	}
 }
 

@@ -207,7 +207,8 @@ bool USaveManagerComponent::CanSave() const
 	{
 		const UCharacterMovementComponent* Movement = Player->GetCharacterMovement();
 		const UHealthComponent* Health = Player->HealthComponent;
-		bCanSave = bCanSave && (!Movement || Movement->MovementMode == MOVE_Walking) && (!Health || Health->IsAlive());
+		bCanSave = bCanSave && Player->GetCurrentHighestRawDetectionLevel() == 0.0f && (!Movement || Movement->MovementMode == MOVE_Walking)
+			&& (!Health || Health->IsAlive());
 	}
 	return bCanSave;
 }
@@ -250,7 +251,7 @@ bool USaveManagerComponent::SaveGameOfType(ESaveType Type)
 	{
 		return false;
 	}
-	UE_LOG(LogSave, Log, TEXT("Save started: %s"), SaveManagerComponentPrivate::SaveTypeName(Type));
+	UE_LOG(LogSave, Display, TEXT("Save started: %s"), SaveManagerComponentPrivate::SaveTypeName(Type));
 	OnSaving.Broadcast(ESavingStatus::STARTED, Type);
 	bSaveInProgress = true;
 	SaveObjectBytes.Empty();
@@ -486,7 +487,7 @@ void USaveManagerComponent::FinishSave()
 	FSaveManagerState& State = FSaveManagerState::Get();
 	bSaveInProgress = false;
 	const bool bSucceeded = State.bSaveWriteSucceeded;
-	UE_LOG(LogSave, Log, TEXT("Save finished: %s %s slot '%s'"), SaveManagerComponentPrivate::SaveTypeName(CurrentSaveType), bSucceeded ? TEXT("COMPLETE") : TEXT("FAILED"), *State.CurrentSaveFileName);
+	UE_LOG(LogSave, Display, TEXT("Save finished: %s %s slot '%s'"), SaveManagerComponentPrivate::SaveTypeName(CurrentSaveType), bSucceeded ? TEXT("COMPLETE") : TEXT("FAILED"), *State.CurrentSaveFileName);
 	OnSaving.Broadcast(bSucceeded ? ESavingStatus::COMPLETE : ESavingStatus::FAILED, CurrentSaveType);
 	State.LoadedSaveName = State.CurrentSaveFileName;
 }
@@ -497,7 +498,7 @@ void USaveManagerComponent::FailSave(const FString& Reason)
 	bWaitingForThumbnail = false;
 	OnThumbnailReady.RemoveAll(this);
 	UE_LOG(LogSave, Warning, TEXT("Save not written: %s"), *Reason);
-	UE_LOG(LogSave, Log, TEXT("Save finished: %s FAILED slot ''"), SaveManagerComponentPrivate::SaveTypeName(CurrentSaveType));
+	UE_LOG(LogSave, Display, TEXT("Save finished: %s FAILED slot ''"), SaveManagerComponentPrivate::SaveTypeName(CurrentSaveType));
 	OnSaving.Broadcast(ESavingStatus::FAILED, CurrentSaveType);
 }
 
