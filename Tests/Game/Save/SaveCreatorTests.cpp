@@ -484,7 +484,7 @@ TEST(SaveCreatorLoad, LevelScriptIdSurvivesANewInstanceNumber)
 }
 
 // Loaded into a new map, whose game state has another instance number, the game state keeps its
-// own parts: the saved references name the old map's parts and find nothing.
+// own parts: the saved data fills them rather than making new ones.
 TEST(SaveCreatorLoad, GameStateKeepsItsPartsInANewMap)
 {
 	TArray<uint8> Bytes;
