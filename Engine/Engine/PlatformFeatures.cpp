@@ -2,8 +2,12 @@
 
 #include "SaveGameSystem.h"
 
+#include <atomic>
+
 namespace PlatformFeaturesPrivate
 {
+std::atomic<ISaveGameSystem*> SaveGameSystemOverride{nullptr};
+
 class FDesktopPlatformFeatures : public IPlatformFeaturesModule
 {
 };
@@ -17,5 +21,11 @@ IPlatformFeaturesModule& IPlatformFeaturesModule::Get()
 
 ISaveGameSystem* IPlatformFeaturesModule::GetSaveGameSystem()
 {
-	return &FGenericSaveGameSystem::Get();
+	ISaveGameSystem* Override = PlatformFeaturesPrivate::SaveGameSystemOverride.load();
+	return Override ? Override : &FGenericSaveGameSystem::Get();
+}
+
+void IPlatformFeaturesModule::SetSaveGameSystemOverride(ISaveGameSystem* SaveGameSystem)
+{
+	PlatformFeaturesPrivate::SaveGameSystemOverride.store(SaveGameSystem);
 }

@@ -16,4 +16,8 @@ public:
 
 	// The save-game system; never null on desktop.
 	virtual ISaveGameSystem* GetSaveGameSystem();
+
+	// Puts SaveGameSystem in the desktop one's place for every caller (null gives it back), so a
+	// test can watch the slots being written. Safe to read from any thread.
+	static void SetSaveGameSystemOverride(ISaveGameSystem* SaveGameSystem);
 };

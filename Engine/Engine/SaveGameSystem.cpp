@@ -147,6 +147,13 @@ int32 FGenericSaveGameSystem::RemoveStaleTemporaries()
 	return NumRemoved;
 }
 
+bool FGenericSaveGameSystem::IsValidSlotName(const FString& Name)
+{
+	FString SlotName = Name;
+	SlotName.ReplaceInline(TEXT("\\"), TEXT("/"));
+	return SaveGameSystemPrivate::WhyNameIsRefused(SlotName) == nullptr;
+}
+
 bool FGenericSaveGameSystem::GetSaveGamePath(const TCHAR* Name, FString& OutPath) const
 {
 	FString SlotName(Name ? Name : TEXT(""));

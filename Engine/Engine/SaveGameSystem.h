@@ -50,6 +50,8 @@ public:
 
 	// The file of a slot; false (with a log line) when the name is refused.
 	bool GetSaveGamePath(const TCHAR* Name, FString& OutPath) const;
+	// Whether Name stays inside the SaveGames folder (the empty name does); no log line.
+	static bool IsValidSlotName(const FString& Name);
 	// ProjectSavedDir()/SaveGames/.
 	static FString GetSaveGamesDir();
 

@@ -53,6 +53,16 @@ namespace PhysScenePrivate
 		Max += Threshold;
 		if (Proxy->stage != btDbvtBroadphase::STAGECOUNT && Proxy->leaf->volume.Contain(btDbvtVolume::FromMM(Min, Max)))
 		{
+			if (Proxy->stage == Broadphase.m_stageCurrent)
+			{
+				// Moved already since the last step: it is in the list of moved proxies, and the
+				// library would only take it out of that list and put it back at its head (which
+				// reaches into its neighbours in the list). The exact box is all that changes.
+				++Broadphase.m_updates_call;
+				Proxy->m_aabbMin = Min;
+				Proxy->m_aabbMax = Max;
+				return;
+			}
 			// Still inside its room: the library keeps the tree as it is and records the exact box
 			// (the box its own update of a static body would give, without working it out again).
 			Broadphase.setAabb(Proxy, Min, Max, World.getDispatcher());
@@ -189,6 +199,8 @@ FPhysSceneImpl::~FPhysSceneImpl()
 
 void FPhysSceneImpl::Configure(PhysScenePrivate::FBody& Body)
 {
+	// It may simulate from now on (and be turned by the solver).
+	Body.bPlacedRotationKnown = false;
 	btRigidBody& Rigid = *Body.Rigid;
 	if (Rigid.isInWorld())
 	{
@@ -197,6 +209,8 @@ void FPhysSceneImpl::Configure(PhysScenePrivate::FBody& Body)
 	Rigid.setCollisionShape(Body.Shape.Shape.get());
 	if (Body.CanSimulate())
 	{
+		// Bodies that do not simulate are placed without it (nothing reads it for them).
+		Rigid.setInterpolationWorldTransform(Rigid.getWorldTransform());
 		btVector3 Inertia(0, 0, 0);
 		Body.Shape.Shape->calculateLocalInertia(Body.Mass, Inertia);
 		Rigid.setMassProps(Body.Mass, Inertia);
@@ -341,10 +355,18 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 			Body->Scale = NewScale;
 		}
 	}
-	const btTransform World = PhysScenePrivate::ToBt(Transform.GetRotation(), Transform.GetLocation());
+	const FQuat& Rotation = Transform.GetRotation();
+	const bool bSameRotation = Body->bPlacedRotationKnown && !Body->CanSimulate() && Body->PlacedRotation == Rotation;
+	const btTransform World = bSameRotation ? btTransform(Body->Rigid->getWorldTransform().getBasis(), PhysScenePrivate::ToBt(Transform.GetLocation()))
+											: PhysScenePrivate::ToBt(Rotation, Transform.GetLocation());
+	Body->PlacedRotation = Rotation;
+	Body->bPlacedRotationKnown = !Body->CanSimulate();
 	const btVector3 Step = World.getOrigin() - Body->Rigid->getWorldTransform().getOrigin();
 	Body->Rigid->setWorldTransform(World);
-	Body->Rigid->setInterpolationWorldTransform(World);
+	if (Body->CanSimulate())
+	{
+		Body->Rigid->setInterpolationWorldTransform(World);
+	}
 	if (bRescale)
 	{
 		Impl->Configure(*Body);

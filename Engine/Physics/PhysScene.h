@@ -77,11 +77,15 @@ public:
 		const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
 
 	// A body's own swept move: Shape (the body's geometry as queries see it) from Start to End at
-	// Rot, the body itself left out. Reports what SweepMultiByChannel reports for that shape, but a
-	// short move looks its way over in one pass of the broadphase, and sweeps the body's own
-	// geometry when it is that shape instead of building it again.
+	// Rot, the body itself left out. Reports what SweepMultiByChannel reports for that shape, and
+	// sweeps the body's own geometry when it is that shape instead of building it again.
 	bool SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
 		const FPhysShape& Shape, const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
+	// Sweeps look a short move over in one pass of the broadphase; this is the same sweep made in
+	// two (the contacts at the start, then the cast along the way), as moves too long for one pass
+	// make it. The one-pass answers are checked against it.
+	bool SweepMultiByChannelInTwoWalks(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape,
+		const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
 
 	// Returns whether any blocking body overlaps; touching bodies are listed too.
 	bool OverlapMultiByChannel(TArray<FPhysOverlap>& OutOverlaps, const FVector& Pos, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape,

@@ -50,6 +50,11 @@ namespace PhysScenePrivate
 		FPhysBodyHandle Handle;
 		FPhysShape ShapeDesc;
 		FVector Scale = FVector::OneVector;
+		// The rotation the game last placed a body it does not simulate at. Nothing else turns
+		// such a body, so placing it at the same rotation again keeps its rotation matrix. Kept
+		// beside the scale, which every placing reads too.
+		FQuat PlacedRotation = FQuat::Identity;
+		bool bPlacedRotationKnown = false;
 		FPhysFilter Filter;
 		FPhysMaterialProps Material;
 		void* UserData = nullptr;

@@ -416,8 +416,11 @@ namespace PhysScenePrivate
 		return true;
 	}
 
-	bool RunSweep(const btCollisionWorld& World, PhysScenePrivate::EQueryMode Mode, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Start, const FVector& End, const FQuat& Rot,
-		const FPhysShape& Shape, FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
+	// The sweep as two walks of the tree: the shape's contacts where it starts, then the library's
+	// cast along the ray walk. Long moves take it; it is also the plain form the one-walk sweep
+	// answers to.
+	bool RunSweepInTwoWalks(const btCollisionWorld& World, PhysScenePrivate::EQueryMode Mode, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Start, const FVector& End,
+		const FQuat& Rot, const FPhysShape& Shape, FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
 	{
 		std::vector<PhysScenePrivate::FRawHit> Initial;
 		if (!PhysScenePrivate::CollectOverlaps(World, Filter, Shape, Start, Rot, Initial))
@@ -466,14 +469,17 @@ namespace PhysScenePrivate
 		}
 	}
 
-	// Every candidate a short move's box meets, tested as the general sweep's two walks test it:
-	// for an overlap at the start when its box meets the shape's box there, and, unless it started
-	// inside, cast against when the shape's box slid along the move meets its box. One walk of the
-	// tree instead of two, the same tests on the same candidates.
+	// Every candidate a short move's box meets, tested as the two-walk sweep tests it: for an
+	// overlap at the start when its box meets the shape's box there, and, unless it started inside,
+	// cast against when the shape's box slid along the move meets its box. One walk of the tree
+	// instead of two, the same tests on the same candidates.
 	struct FMoveCandidateTest : public btBroadphaseAabbCallback
 	{
 		btCollisionWorld& World;
 		const FQueryFilter& Filter;
+		EQueryMode Mode = EQueryMode::Multi;
+		// A test query is answered by its first block; the walk cannot be stopped, only idle.
+		bool bAnswered = false;
 		const btConvexShape* Shape = nullptr;
 		btTransform From;
 		btTransform To;
@@ -494,14 +500,18 @@ namespace PhysScenePrivate
 		FHitGather Casts;
 		std::optional<FSweepCollector> CastCollector;
 
-		FMoveCandidateTest(btCollisionWorld& InWorld, const FQueryFilter& InFilter)
-			: World(InWorld), Filter(InFilter)
+		FMoveCandidateTest(btCollisionWorld& InWorld, const FQueryFilter& InFilter, EQueryMode InMode)
+			: World(InWorld), Filter(InFilter), Mode(InMode)
 		{
-			Casts.Mode = EQueryMode::Multi;
+			Casts.Mode = InMode;
 		}
 
 		bool process(const btBroadphaseProxy* Proxy) override
 		{
+			if (bAnswered)
+			{
+				return true;
+			}
 			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
 			const FBody* Body = BodyOf(Object);
 			if (!Body)
@@ -527,11 +537,13 @@ namespace PhysScenePrivate
 				World.contactPairTest(&*StartObject, Object, *Overlaps);
 				if (Overlaps->Hits.size() > Before)
 				{
+					bAnswered = Mode == EQueryMode::Test && Overlaps->Hits.back().bBlock;
 					return true;
 				}
 			}
 			// Past a block at the very start nothing more can be met on the way.
-			if (!bMoves || (Response != PhysResponse::Block && Response != PhysResponse::Overlap) || (CastCollector && CastCollector->m_closestHitFraction == 0))
+			const bool bCastAgainst = Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Mode == EQueryMode::Multi);
+			if (!bMoves || !bCastAgainst || (CastCollector && CastCollector->m_closestHitFraction == 0))
 			{
 				return true;
 			}
@@ -546,6 +558,7 @@ namespace PhysScenePrivate
 				CastCollector.emplace(Filter, Casts, NoInitial, To.getOrigin() - From.getOrigin());
 			}
 			btCollisionWorld::objectQuerySingle(Shape, From, To, Object, Object->getCollisionShape(), Object->getWorldTransform(), *CastCollector, 0);
+			bAnswered = Mode == EQueryMode::Test && Casts.bHasBlock;
 			return true;
 		}
 	};
@@ -555,8 +568,11 @@ namespace PhysScenePrivate
 	constexpr double MaxBoxWalkMove = 100.0;
 	constexpr double MaxBoxWalkMoveInShapeSizes = 4.0;
 
-	bool RunBodySweep(const FPhysSceneImpl& Scene, const FBody* Body, FQueryFilter Filter, const FVector& Start, const FVector& End, const FQuat& Rot,
-		const FPhysShape& Shape, TArray<FPhysHit>& OutHits)
+	// Every sweep: Shape from Start to End at Rot. A moving body (Mover, may be null) is left out and
+	// lends its own geometry when it is that shape. Short moves walk the tree once, long ones take
+	// the two walks.
+	bool RunSweep(const FPhysSceneImpl& Scene, EQueryMode Mode, FQueryFilter Filter, const FBody* Body, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FPhysShape& Shape, FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
 	{
 		Filter.Mover = Body;
 		btCollisionWorld& World = const_cast<btDiscreteDynamicsWorld&>(Scene.World);
@@ -573,11 +589,11 @@ namespace PhysScenePrivate
 		}
 		if (!Geometry)
 		{
-			UE_LOG(LogPhysics, Warning, TEXT("Body sweep needs a valid convex shape"));
+			UE_LOG(LogPhysics, Warning, TEXT("Sweep needs a valid convex shape"));
 			return false;
 		}
 
-		FMoveCandidateTest Test(World, Filter);
+		FMoveCandidateTest Test(World, Filter, Mode);
 		Test.Shape = static_cast<const btConvexShape*>(Geometry);
 		Test.From = ToBt(Rot, Start);
 		Test.To = ToBt(Rot, End);
@@ -587,7 +603,7 @@ namespace PhysScenePrivate
 		const double ShapeSize = std::max({ ShapeHalf.x(), ShapeHalf.y(), ShapeHalf.z() });
 		if (Delta.length() > MaxBoxWalkMove + MaxBoxWalkMoveInShapeSizes * ShapeSize)
 		{
-			return RunSweep(Scene.World, EQueryMode::Multi, Filter, Start, End, Rot, Shape, nullptr, &OutHits);
+			return RunSweepInTwoWalks(Scene.World, Mode, Filter, Start, End, Rot, Shape, OutHit, OutHits);
 		}
 		Test.StartMin = Test.From.getOrigin() + Test.ShapeMin;
 		Test.StartMax = Test.From.getOrigin() + Test.ShapeMax;
@@ -608,14 +624,17 @@ namespace PhysScenePrivate
 		BoxMax.setMax(Test.StartMax + Delta);
 		World.getBroadphase()->aabbTest(BoxMin, BoxMax, Test);
 
-		// Overlaps at the start come first, as the general sweep gathers them.
+		// Overlaps at the start come first, as the two walks gather them.
 		FHitGather Gather;
-		Gather.Mode = EQueryMode::Multi;
+		Gather.Mode = Mode;
 		if (Test.Overlaps)
 		{
 			for (const FRawHit& Hit : Test.Overlaps->Hits)
 			{
-				Gather.Add(Hit);
+				if (Hit.bBlock || Mode == EQueryMode::Multi)
+				{
+					Gather.Add(Hit);
+				}
 			}
 		}
 		for (const FRawHit& Hit : Test.Casts.Touches)
@@ -626,7 +645,7 @@ namespace PhysScenePrivate
 		{
 			Gather.Add(Test.Casts.Block);
 		}
-		return ReportHits(Gather, nullptr, &OutHits,
+		return ReportHits(Gather, OutHit, OutHits,
 			[&](FPhysHit& Out, const FRawHit& Raw) { MakeSweepHit(Out, Raw, Start, End, Rot, Shape, *Filter.Params); });
 	}
 
@@ -705,26 +724,35 @@ bool FPhysScene::LineTraceMultiByChannel(TArray<FPhysHit>& OutHits, const FVecto
 
 bool FPhysScene::SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
 {
-	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Test, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, nullptr, nullptr);
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Test, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), nullptr, Start, End, Rot, Shape, nullptr, nullptr);
 }
 
 bool FPhysScene::SweepSingleByChannel(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
 {
 	OutHit = FPhysHit();
-	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, &OutHit, nullptr);
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), nullptr, Start, End, Rot, Shape, &OutHit, nullptr);
 }
 
 bool FPhysScene::SweepMultiByChannel(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
 {
 	OutHits.Reset();
-	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, nullptr, &OutHits);
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), nullptr, Start, End, Rot, Shape, nullptr, &OutHits);
 }
 
 bool FPhysScene::SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
 	const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
 {
 	OutHits.Reset();
-	return PhysScenePrivate::RunBodySweep(*Impl, Impl->Find(Body), PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot, Shape, OutHits);
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Impl->Find(Body), Start, End, Rot,
+		Shape, nullptr, &OutHits);
+}
+
+bool FPhysScene::SweepMultiByChannelInTwoWalks(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape,
+	const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHits.Reset();
+	return PhysScenePrivate::RunSweepInTwoWalks(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Start, End, Rot,
+		Shape, nullptr, &OutHits);
 }
 
 bool FPhysScene::OverlapMultiByChannel(TArray<FPhysOverlap>& OutOverlaps, const FVector& Pos, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
@@ -770,13 +798,13 @@ bool FPhysScene::LineTraceMultiByObjectType(TArray<FPhysHit>& OutHits, const FVe
 bool FPhysScene::SweepSingleByObjectType(FPhysHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysObjectQueryParams& ObjectParams, const FPhysShape& Shape, const FPhysQueryParams& Params) const
 {
 	OutHit = FPhysHit();
-	return PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), Start, End, Rot, Shape, &OutHit, nullptr);
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ObjectFilter(ObjectParams, Params, false), nullptr, Start, End, Rot, Shape, &OutHit, nullptr);
 }
 
 bool FPhysScene::SweepMultiByObjectType(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, const FPhysObjectQueryParams& ObjectParams, const FPhysShape& Shape, const FPhysQueryParams& Params) const
 {
 	OutHits.Reset();
-	PhysScenePrivate::RunSweep(Impl->World, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ObjectFilter(ObjectParams, Params, true), Start, End, Rot, Shape, nullptr, &OutHits);
+	PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ObjectFilter(ObjectParams, Params, true), nullptr, Start, End, Rot, Shape, nullptr, &OutHits);
 	return OutHits.Num() > 0;
 }
 

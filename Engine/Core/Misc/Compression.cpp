@@ -63,16 +63,19 @@ bool FCompression::UncompressMemory(TArray<uint8>& Dest, int64 MaxUncompressedSi
 		return false;
 	}
 	Dest.SetNumUninitialized(static_cast<int32>(MaxUncompressedSize));
+	// zlib refuses a null output even when no output is wanted (an empty stream).
+	Bytef EmptyOutput = 0;
 	Stream.next_in = static_cast<Bytef*>(const_cast<void*>(Src));
 	Stream.avail_in = static_cast<uInt>(SrcSize);
-	Stream.next_out = Dest.GetData();
+	Stream.next_out = MaxUncompressedSize > 0 ? Dest.GetData() : &EmptyOutput;
 	Stream.avail_out = static_cast<uInt>(MaxUncompressedSize);
 	const int Result = inflate(&Stream, Z_FINISH);
 	const int64 Produced = static_cast<int64>(Stream.total_out);
 	inflateEnd(&Stream);
-	// Z_BUF_ERROR with a full buffer means the stream goes on past the limit: what came is kept.
+	// Z_BUF_ERROR with a full buffer and input left means the stream goes on past the limit: what
+	// came is kept. With no input left the stream itself was cut short.
 	const bool bComplete = Result == Z_STREAM_END;
-	const bool bCutAtLimit = Result == Z_BUF_ERROR && Stream.avail_out == 0;
+	const bool bCutAtLimit = Result == Z_BUF_ERROR && Stream.avail_out == 0 && Stream.avail_in > 0;
 	if (!bComplete && !bCutAtLimit)
 	{
 		Dest.Reset();

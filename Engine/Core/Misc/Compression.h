@@ -16,8 +16,9 @@ struct CORE_API FCompression
 	static bool CompressMemory(TArray<uint8>& Dest, const void* Src, int64 SrcSize);
 
 	// One inflate pass over a zlib stream into at most MaxUncompressedSize bytes; Dest gets what
-	// was produced. False (Dest emptied) when the stream is damaged or Src is not a zlib stream;
-	// OutbComplete says whether the stream's end (and its checksum) was reached within the limit.
+	// was produced. False (Dest emptied) when the stream is damaged or cut short or Src is not a
+	// zlib stream; OutbComplete says whether the stream's end (and its checksum) was reached within
+	// the limit.
 	static bool UncompressMemory(TArray<uint8>& Dest, int64 MaxUncompressedSize, const void* Src, int64 SrcSize, bool* OutbComplete = nullptr);
 
 	// The linked zlib's version string.

@@ -701,7 +701,9 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	bSkipOverlapUpdateOnTransform = true;
 	const bool bMoved = InternalSetWorldLocationAndRotation(NewLocation, NewRotation, false, Teleport);
 	bSkipOverlapUpdateOnTransform = false;
-	if (bMoved || !PendingOverlaps.IsEmpty())
+	// Nothing met, nothing at the end and nothing before: the overlaps cannot change.
+	const bool bOverlapsUnchanged = PendingOverlaps.IsEmpty() && bNoOverlapsAtEnd && OverlappingComponents.IsEmpty();
+	if ((bMoved || !PendingOverlaps.IsEmpty()) && !bOverlapsUnchanged)
 	{
 		const TArray<FOverlapInfo> NoOverlaps;
 		UpdateOverlaps(&PendingOverlaps, true, bNoOverlapsAtEnd ? &NoOverlaps : nullptr);

@@ -18,6 +18,14 @@ float USphereComponent::GetScaledSphereRadius() const
 
 FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) const
 {
+	// Unturned (triggers, projectiles that keep their rotation, every move of theirs updates the
+	// bounds): the same values as the general transform below, without building its matrix.
+	if (LocalToWorld.GetRotation() == FQuat::Identity)
+	{
+		const FVector Scale = LocalToWorld.GetScale3D();
+		const double MaxAxisScale = FMath::Sqrt(FMath::Max3(Scale.X * Scale.X, Scale.Y * Scale.Y, Scale.Z * Scale.Z));
+		return FBoxSphereBounds(LocalToWorld.GetLocation(), Scale.GetAbs() * double(SphereRadius), double(SphereRadius) * MaxAxisScale);
+	}
 	return FBoxSphereBounds(FVector::ZeroVector, FVector(SphereRadius), SphereRadius).TransformBy(LocalToWorld);
 }
 

@@ -55,7 +55,7 @@ void UProjectileMovementComponent::SetVelocityInLocalSpace(FVector NewVelocity)
 
 float UProjectileMovementComponent::GetGravityZ() const
 {
-	return Super::GetGravityZ() * ProjectileGravityScale;
+	return (bHasTickWorldGravityZ ? TickWorldGravityZ : Super::GetGravityZ()) * ProjectileGravityScale;
 }
 
 void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
@@ -75,6 +75,13 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick Tic
 	{
 		return;
 	}
+	TickWorldGravityZ = Super::GetGravityZ();
+	bHasTickWorldGravityZ = true;
+	struct FGravityHold
+	{
+		bool& bHeld;
+		~FGravityHold() { bHeld = false; }
+	} GravityHold{ bHasTickWorldGravityZ };
 
 	// Nothing would ever move it again.
 	if (Velocity.IsNearlyZero(1e-4) && ComputeAcceleration(Velocity, DeltaTime).IsNearlyZero(1e-4))
@@ -87,7 +94,8 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick Tic
 	int32 Iterations = 0;
 	int32 IterationLimit = FMath::Max(1, MaxSimulationIterations);
 	int32 BounceIterations = 0;
-	while (RemainingTime >= MinTickTime && Iterations < IterationLimit && bSimulationEnabled && !HasStoppedSimulation() && IsValid(ActorOwner))
+	// The owner was checked just above for the first step.
+	while (RemainingTime >= MinTickTime && Iterations < IterationLimit && bSimulationEnabled && !HasStoppedSimulation() && (Iterations == 0 || IsValid(ActorOwner)))
 	{
 		++Iterations;
 		const float TimeTick = ShouldUseSubStepping() ? GetSimulationTimeStep(RemainingTime, Iterations) : RemainingTime;

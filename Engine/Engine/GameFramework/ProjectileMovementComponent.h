@@ -168,4 +168,10 @@ protected:
 	bool IsRestingOn(const FVector& HitNormal, float TimeTick) const;
 	// True while a homing target is set and alive.
 	bool HasHomingTarget() const;
+
+private:
+	// The world's gravity, read once at the start of a tick for all of its sub-steps (the
+	// integration asks for it several times a step).
+	float TickWorldGravityZ = 0.f;
+	bool bHasTickWorldGravityZ = false;
 };

@@ -420,6 +420,7 @@ TEST(GameMode, TravelRefusedDuringSave)
 	GameState->SavedLevelName = TEXT("/Game/Maps/MAP_StartingMap");
 
 	// A custom save waits for its thumbnail, so it stays in progress.
+	GameMode->SaveManager->RequestedSaveName = TEXT("Travel");
 	ASSERT_TRUE(GameMode->SaveManager->SaveGameOfType(ESaveType::CUSTOM));
 	ASSERT_TRUE(GameMode->SaveManager->IsSaveInProgress());
 	GameModeTestLog().Reset();

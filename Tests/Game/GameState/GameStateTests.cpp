@@ -17,6 +17,8 @@
 #include "Kismet/GameplayStatics.h"
 #include "GameFramework/PlayerStart.h"
 #include "HAL/IConsoleManager.h"
+#include "HAL/PlatformProcess.h"
+#include "HAL/PlatformTime.h"
 #include "HUD/ObjectOnMapComponent.h"
 #include "LevelFlow/Objective.h"
 #include "LevelFlow/SkippingComponent.h"
@@ -575,9 +577,12 @@ TEST(GameState, ChapterSaveRefusedWhileAnotherRunsStartsOnceItEnds)
 	EXPECT_EQ(SaveManager->ChapterName.ToString(), TEXT("Chapter Two"));
 	EXPECT_EQ(State->SaveImage, nullptr);
 
-	for (int32 Frame = 0; Frame < 600 && State->IsRetryingChapterSave(); ++Frame)
+	// The autosave is written on the save pool; its end comes in real time.
+	const double Deadline = FPlatformTime::Seconds() + 10.0;
+	while (State->IsRetryingChapterSave() && FPlatformTime::Seconds() < Deadline)
 	{
 		World.Step();
+		FPlatformProcess::Sleep(0.001f);
 	}
 	EXPECT_FALSE(State->IsRetryingChapterSave());
 	EXPECT_EQ(Listener->StartedSaves, TArray<ESaveType>({ESaveType::AUTOSAVE, ESaveType::CHAPTER}));

@@ -13,7 +13,10 @@
 #include "Player/FPPCharacter.h"
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveManagerComponent.h"
+#include "HAL/PlatformTime.h"
+#include "Save/SaveManagerState.h"
 #include "Save/ThumbnailData.h"
+#include "SaveFolderTestSupport.h"
 #include "TestWorld.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -30,7 +33,8 @@ FSaveTestEvent Event(ESavingStatus Status, ESaveType Type)
 struct FSaveManagerWorld
 {
 	explicit FSaveManagerWorld(UClass* GameModeClass = nullptr)
-		: World(MakeOptions(GameModeClass))
+		: Folder("manager")
+		, World(MakeOptions(GameModeClass))
 	{
 		Actor = World.Spawn<ASaveTestManagerActor>();
 		Manager = Actor ? Actor->SaveManager.Get() : nullptr;
@@ -54,6 +58,8 @@ struct FSaveManagerWorld
 		return Options;
 	}
 
+	// Saves that are written land in a folder of the test's own.
+	FTempSaveFolder Folder;
 	FTestWorld World;
 	ASaveTestManagerActor* Actor = nullptr;
 	USaveManagerComponent* Manager = nullptr;
@@ -63,8 +69,8 @@ struct FSaveManagerWorld
 
 using namespace SaveManagerTestsPrivate;
 
-// Each save kind announces its start and its end; with no save index nothing is written, so the
-// end is FAILED, and the slot name is still remembered as the last written one.
+// Each save kind announces its start and its end; with no save creator there is nothing to write,
+// so the end is FAILED, and the slot name is still remembered as the last written one.
 TEST(SaveManager, EachSaveTypeStartsAndEnds)
 {
 	struct FCase
@@ -77,8 +83,8 @@ TEST(SaveManager, EachSaveTypeStartsAndEnds)
 		{ESaveType::BETWEEN_LEVELS, 1, 0},
 		{ESaveType::CHAPTER, 1, 0},
 		{ESaveType::NEWGAMEPLUSSAVE, 1, 0},
-		// The synchronous autosave ends once after the write and once after the clean-up.
-		{ESaveType::SYNCHRONOUS_AUTOSAVE, 2, 0},
+		// The synchronous autosave ends once after the write and once after the pooled clean-up.
+		{ESaveType::SYNCHRONOUS_AUTOSAVE, 1, 1},
 		{ESaveType::AUTOSAVE, 0, 1},
 		{ESaveType::QUICKSAVE, 0, 1},
 	};
@@ -97,7 +103,12 @@ TEST(SaveManager, EachSaveTypeStartsAndEnds)
 		EXPECT_EQ(Setup.Listener->Events, Expected);
 		EXPECT_EQ(Setup.Manager->IsSaveInProgress(), Case.EndEventsInCall == 0);
 
-		Setup.World.Step();
+		// The pooled tasks end on their own thread; the tick takes their results.
+		const double Deadline = FPlatformTime::Seconds() + 10.0;
+		do
+		{
+			Setup.World.Step();
+		} while ((Setup.Manager->IsSaveInProgress() || FSaveManagerState::Get().IsWorkerBusy()) && FPlatformTime::Seconds() < Deadline);
 		for (int32 Index = 0; Index < Case.EndEventsAfterTick; ++Index)
 		{
 			Expected.Add(Event(ESavingStatus::FAILED, Case.Type));

@@ -14,6 +14,8 @@
 #include "Engine/SyntheticPicture.h"
 #include "Engine/Texture2D.h"
 #include "Engine/TextureRenderTarget2D.h"
+#include "HAL/PlatformProcess.h"
+#include "HAL/PlatformTime.h"
 #include "ImageUtils.h"
 #include "Misc/QueuedThreadPool.h"
 #include "Save/SaveManagerComponent.h"
@@ -152,9 +154,12 @@ TEST(SaveThumbnail, CapturedPictureGoesIntoTheIndexAndComesBack)
 
 	W.Call(TEXT("PrepareThumbnail"));
 	EXPECT_FALSE(Viewport.Client->IsThumbnailRequestPending()) << "the capture is asked for at the next tick";
-	for (int32 Frame = 0; Frame < 10 && W.Manager->ThumbnailBitmap.IsEmpty(); ++Frame)
+	// The picture is scaled on the save pool and handed back to the game thread.
+	const double Deadline = FPlatformTime::Seconds() + 5.0;
+	while (W.Manager->ThumbnailBitmap.IsEmpty() && FPlatformTime::Seconds() < Deadline)
 	{
 		W.World.Step(1);
+		FPlatformProcess::Sleep(0.001f);
 	}
 	const TArray<FColor> Expected = ExpectedThumbnail();
 	ASSERT_EQ(W.Manager->ThumbnailBitmap.Num(), ThumbWidth * ThumbHeight);

@@ -1,11 +1,14 @@
 #include "Core/WorldValidFlag.h"
 
+#include <atomic>
+
 namespace WorldValidFlagPrivate
 {
-// A function-local static: readable during static initialisation too.
-bool& Flag()
+// A function-local static: readable during static initialisation too. Atomic because the save
+// worker's merge reads it while the game thread tears the world down.
+std::atomic<bool>& Flag()
 {
-	static bool bWorldValid = false;
+	static std::atomic<bool> bWorldValid{false};
 	return bWorldValid;
 }
 }

@@ -3,15 +3,19 @@
 #include "Characters/Components/HealthComponent.h"
 #include "Components/Image.h"
 #include "Core/GlobalFunctionLibrary.h"
+#include "Core/MyGameInstance.h"
 #include "Core/MyViewportClient.h"
 #include "Engine/Engine.h"
 #include "Engine/TextureRenderTarget2D.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformMisc.h"
+#include "HAL/PlatformTime.h"
 #include "HUD/HUDWidget.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Misc/QueuedThreadPool.h"
 #include "Misc/ScopeLock.h"
+#include "SaveGameSystem.h"
 #include "Styling/SlateDynamicImageBrush.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameStateBase.h"
@@ -21,42 +25,48 @@
 #include "Kismet/GameplayStatics.h"
 #include "Player/FPPCharacter.h"
 #include "Save/SaveCreatorComponent.h"
+#include "Save/SaveFileAccess.h"
 #include "Save/SaveFileLock.h"
 #include "Save/SaveIndex.h"
+#include "Save/SaveManagerState.h"
 #include "Save/ThumbnailData.h"
 #include "TimerManager.h"
 
-#include <atomic>
-
 namespace SaveManagerComponentPrivate
 {
-// Process-wide save state: it outlives the save manager, which is rebuilt with every map.
-struct FSharedSaveState
-{
-	// Game thread only.
-	FString FileToLoad;
-	FString LoadedSaveName;
-	FString CurrentSaveFileName;
-	TArray<uint8> LastSaveBytes;
-	// Raised by the save worker.
-	std::atomic<bool> bSaveWriteSucceeded{false};
-	std::atomic<bool> bSaveWriteFinished{false};
-	std::atomic<bool> bCleanupFinished{false};
-};
-
-FSharedSaveState& Shared()
-{
-	static FSharedSaveState State;
-	return State;
-}
-
-constexpr int32 UserIndex = 0;
 const TCHAR* const NewGamePlusInitialLevelName = TEXT("L01_PrologueTVstation_ALL");
 const TCHAR* const MainMenuMapName = TEXT("MAP_StartingMap");
 
 bool IsWrittenAsynchronously(ESaveType Type)
 {
 	return Type == ESaveType::AUTOSAVE || Type == ESaveType::QUICKSAVE;
+}
+
+const TCHAR* SaveTypeName(ESaveType Type)
+{
+	switch (Type)
+	{
+		case ESaveType::AUTOSAVE: return TEXT("AUTOSAVE");
+		case ESaveType::CUSTOM: return TEXT("CUSTOM");
+		case ESaveType::QUICKSAVE: return TEXT("QUICKSAVE");
+		case ESaveType::BETWEEN_LEVELS: return TEXT("BETWEEN_LEVELS");
+		case ESaveType::CHAPTER: return TEXT("CHAPTER");
+		case ESaveType::SYNCHRONOUS_AUTOSAVE: return TEXT("SYNCHRONOUS_AUTOSAVE");
+		case ESaveType::NEWGAMEPLUSSAVE: return TEXT("NEWGAMEPLUSSAVE");
+	}
+	return TEXT("UNKNOWN");
+}
+
+// A worker task of the previous save still runs, or its result waits for the tick.
+bool IsSaveWorkBusy()
+{
+	return FSaveManagerState::Get().IsWorkerBusy() || USaveCreatorComponent::IsMergeRunning();
+}
+
+AMyGameState* GetMyGameState(const UObject* Context)
+{
+	const UWorld* World = Context ? Context->GetWorld() : nullptr;
+	return World ? Cast<AMyGameState>(World->GetGameState()) : nullptr;
 }
 }
 
@@ -67,14 +77,40 @@ USaveManagerComponent::USaveManagerComponent(const FObjectInitializer& ObjectIni
 	PrimaryComponentTick.bTickEvenWhenPaused = true;
 }
 
+USaveManagerComponent::~USaveManagerComponent()
+{
+	// Normally gone at end of play; a component that never ended play still lets its tasks finish.
+	StopSaveThreadPool();
+	delete FileAccess;
+	FileAccess = nullptr;
+}
+
+void USaveManagerComponent::PostInitProperties()
+{
+	Super::PostInitProperties();
+	delete FileAccess;
+	FileAccess = new FSaveFileAccess(this);
+}
+
 void USaveManagerComponent::BeginPlay()
 {
 	Super::BeginPlay();
 	ResetAutosaveTimer();
+	if (SaveThreadPool)
+	{
+		SettleWorkerTasks();
+	}
+	SaveThreadPool = FQueuedThreadPool::Allocate();
+	if (!SaveThreadPool->Create(1, 131072, TPri_TimeCritical, TEXT("UnknownThreadPool")))
+	{
+		// Saves are then written on the game thread.
+		delete SaveThreadPool;
+		SaveThreadPool = nullptr;
+	}
 	// The main menu starts without a loaded save.
 	if (UGameplayStatics::GetCurrentLevelName(this, true).Equals(SaveManagerComponentPrivate::MainMenuMapName))
 	{
-		SaveManagerComponentPrivate::Shared().LoadedSaveName.Empty();
+		FSaveManagerState::Get().LoadedSaveName.Empty();
 	}
 }
 
@@ -89,6 +125,48 @@ void USaveManagerComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	if (UWorld* World = GetWorld())
 	{
 		World->GetTimerManager().ClearAllTimersForObject(this);
+	}
+	// A pooled write outlives no map: it finishes, and its clean-up runs here.
+	SettleWorkerTasks();
+}
+
+void USaveManagerComponent::StopSaveThreadPool()
+{
+	if (SaveThreadPool)
+	{
+		SaveThreadPool->WaitForIdle(-1.0);
+		SaveThreadPool->Destroy();
+		delete SaveThreadPool;
+		SaveThreadPool = nullptr;
+	}
+}
+
+void USaveManagerComponent::SettleWorkerTasks()
+{
+	StopSaveThreadPool();
+	if (!bSaveInProgress)
+	{
+		return;
+	}
+	OnThumbnailReady.RemoveAll(this);
+	FSaveManagerState& State = FSaveManagerState::Get();
+	if (State.bSaveWriteFinished.exchange(false))
+	{
+		if (CurrentSaveType == ESaveType::AUTOSAVE || CurrentSaveType == ESaveType::QUICKSAVE)
+		{
+			FileAccess->RemoveOldestAutosave();
+		}
+		FinishSave();
+	}
+	else if (State.bCleanupFinished.exchange(false))
+	{
+		FinishSave();
+	}
+	else
+	{
+		// Still serialising or waiting for its thumbnail: nothing was written.
+		USaveCreatorComponent::SetSerialisationFinished(false);
+		FailSave(TEXT("the map ended before it was written"));
 	}
 }
 
@@ -107,13 +185,20 @@ void USaveManagerComponent::TickComponent(float DeltaTime, ELevelTick TickType, 
 		SaveGameOfType(ESaveType::AUTOSAVE);
 		bAutosaveRequested = false;
 	}
+	// A thumbnail that never comes must not hold saving, loading and travel up.
+	if (bWaitingForThumbnail && FPlatformTime::Seconds() - ThumbnailWaitStart >= ThumbnailWaitSeconds)
+	{
+		UE_LOG(LogSave, Log, TEXT("Save '%s' written without a thumbnail: none came within %.0f s"), *RequestedSaveName, ThumbnailWaitSeconds);
+		ThumbnailBitmap.Empty();
+		ActualSave();
+	}
 	HandleSaveProgress();
 }
 
 // The first-person player must also be walking and alive; any other pawn adds no condition.
 bool USaveManagerComponent::CanSave() const
 {
-	if (bSaveInProgress)
+	if (bSaveInProgress || SaveManagerComponentPrivate::IsSaveWorkBusy())
 	{
 		return false;
 	}
@@ -161,19 +246,37 @@ void USaveManagerComponent::TryAutosave()
 
 bool USaveManagerComponent::SaveGameOfType(ESaveType Type)
 {
-	if (bSaveInProgress)
+	if (bSaveInProgress || SaveManagerComponentPrivate::IsSaveWorkBusy())
 	{
 		return false;
 	}
+	UE_LOG(LogSave, Log, TEXT("Save started: %s"), SaveManagerComponentPrivate::SaveTypeName(Type));
 	OnSaving.Broadcast(ESavingStatus::STARTED, Type);
 	bSaveInProgress = true;
 	SaveObjectBytes.Empty();
 	CurrentSaveType = Type;
+	bSaveWritten = false;
+	bWaitingForThumbnail = false;
 
-	// The world's records are not gathered yet; an asynchronous serialisation counts as done at
-	// once, so the save still runs its whole course and ends.
-	if (SaveManagerComponentPrivate::IsWrittenAsynchronously(Type))
+	// A name from the player becomes a file: it must be a plain one.
+	FString Reason;
+	if (Type == ESaveType::CUSTOM && !FSaveFileAccess::IsPlainSaveName(RequestedSaveName, &Reason))
 	{
+		FailSave(FString::Printf(TEXT("the name '%s' cannot be a save: %s"), *RequestedSaveName, *Reason));
+		ResetAutosaveTimer();
+		return true;
+	}
+
+	const bool bAsync = SaveManagerComponentPrivate::IsWrittenAsynchronously(Type);
+	USaveCreatorComponent* Creator = GetSaveCreator();
+	bHasSaveData = Creator != nullptr;
+	if (Creator)
+	{
+		Creator->CreateSave(SaveObjectBytes, GetSaveBytesCache(), SaveThreadPool, bAsync, bNewGamePlusInitialSave);
+	}
+	else if (bAsync)
+	{
+		// Nothing serialises the world: the save runs its course and ends as failed.
 		USaveCreatorComponent::SetSerialisationFinished(true);
 	}
 
@@ -188,7 +291,9 @@ bool USaveManagerComponent::SaveGameOfType(ESaveType Type)
 			}
 			else
 			{
-				// Written when its thumbnail is ready.
+				// Written when its thumbnail is ready, or without one after a while.
+				bWaitingForThumbnail = true;
+				ThumbnailWaitStart = FPlatformTime::Seconds();
 				OnThumbnailReady.AddUniqueDynamic(this, &USaveManagerComponent::ActualSave);
 			}
 			break;
@@ -234,8 +339,7 @@ bool USaveManagerComponent::MakeNewGamePlusInitialSave()
 
 void USaveManagerComponent::CopyStoredThumbnail()
 {
-	const UWorld* World = GetWorld();
-	const AMyGameState* GameState = World ? Cast<AMyGameState>(World->GetGameState()) : nullptr;
+	const AMyGameState* GameState = SaveManagerComponentPrivate::GetMyGameState(this);
 	if (GameState && GameState->SaveImage)
 	{
 		ThumbnailBitmap = GameState->SaveImage->Data;
@@ -251,9 +355,16 @@ void USaveManagerComponent::SaveWithStoredThumbnail()
 void USaveManagerComponent::ActualSave()
 {
 	OnThumbnailReady.RemoveAll(this);
+	// A late thumbnail, or a second signal, must not write a save twice.
+	if (!bSaveInProgress || bSaveWritten)
+	{
+		return;
+	}
+	bWaitingForThumbnail = false;
+	bSaveWritten = true;
 	if (CurrentSaveType == ESaveType::CHAPTER)
 	{
-		SaveManagerComponentPrivate::Shared().LastSaveBytes = SaveObjectBytes;
+		FSaveManagerState::Get().LastSaveBytes = SaveObjectBytes;
 	}
 	// Low space never cancels a save: the reserve makes room and the player is told.
 	if (GetFreeDiskSpace() < uint64(SaveObjectBytes.Num()) + 4 * uint64(ThumbnailBitmap.Num()))
@@ -268,8 +379,7 @@ void USaveManagerComponent::ActualSave()
 	}
 	else
 	{
-		const UWorld* World = GetWorld();
-		const AMyGameState* GameState = World ? Cast<AMyGameState>(World->GetGameState()) : nullptr;
+		const AMyGameState* GameState = SaveManagerComponentPrivate::GetMyGameState(this);
 		LevelName = CurrentSaveType == ESaveType::CHAPTER && GameState ? GameState->SavedLevelName.ToString() : UGameplayStatics::GetCurrentLevelName(this, true);
 	}
 
@@ -281,58 +391,45 @@ void USaveManagerComponent::ActualSave()
 	}
 	else
 	{
-		SlotName = GetSaveFileName();
-		DisplayName = GetSaveDisplayName();
+		SlotName = FileAccess->GetSaveFileName();
+		DisplayName = FileAccess->GetSaveDisplayName();
 	}
 	bNewGamePlusInitialSave = false;
-	StartSaveTask(LevelName, SlotName, DisplayName);
-}
-
-// Autosave names need the save index's next number; without an index they are empty.
-FString USaveManagerComponent::GetSaveFileName() const
-{
-	switch (CurrentSaveType)
+	if (!bHasSaveData || USaveCreatorComponent::HasSerialisationFailed())
 	{
-		case ESaveType::CUSTOM:
-			return RequestedSaveName;
-		case ESaveType::QUICKSAVE:
-			return FTextInspector::GetSourceString(QuicksaveName);
-		case ESaveType::CHAPTER:
-			return GetFormattedPrefix() + FTextInspector::GetSourceString(ChapterName);
-		default:
-			return FString();
+		UE_LOG(LogSave, Warning, TEXT("Save slot '%s' not written: %s"), *SlotName,
+			bHasSaveData ? TEXT("the world could not be serialised") : TEXT("no save creator serialised the world"));
+		EndWriteWithoutWriting(SlotName);
+		return;
 	}
+	FileAccess->StartSaveTask(LevelName, SlotName, DisplayName);
 }
 
-FString USaveManagerComponent::GetSaveDisplayName() const
+void USaveManagerComponent::EndWriteWithoutWriting(const FString& SlotName)
 {
-	return CurrentSaveType == ESaveType::CHAPTER ? GetFormattedPrefix() + ChapterName.ToString() : FString();
-}
-
-void USaveManagerComponent::StartSaveTask(const FString& LevelName, const FString& SlotName, const FString& DisplayName)
-{
-	(void)LevelName;
-	(void)DisplayName;
-	SaveManagerComponentPrivate::FSharedSaveState& State = SaveManagerComponentPrivate::Shared();
+	FSaveManagerState& State = FSaveManagerState::Get();
 	State.CurrentSaveFileName = SlotName;
-
-	// Without a save index nothing is written and the save ends as failed.
 	State.bSaveWriteSucceeded = false;
 	State.bSaveWriteFinished = true;
-
 	if (!SaveManagerComponentPrivate::IsWrittenAsynchronously(CurrentSaveType))
 	{
 		HandleSaveProgress();
 	}
 }
 
+FString USaveManagerComponent::GetAutosaveBase() const
+{
+	return GetFormattedPrefix() + FTextInspector::GetSourceString(AutosaveName);
+}
+
 void USaveManagerComponent::HandleSaveProgress()
 {
-	SaveManagerComponentPrivate::FSharedSaveState& State = SaveManagerComponentPrivate::Shared();
+	FSaveManagerState& State = FSaveManagerState::Get();
 	if (bSaveInProgress && USaveCreatorComponent::IsSerialisationFinished())
 	{
 		USaveCreatorComponent::SetSerialisationFinished(false);
-		SaveWithStoredThumbnail();
+		CopyStoredThumbnail();
+		ActualSave();
 	}
 	if (State.bSaveWriteFinished.exchange(false))
 	{
@@ -345,13 +442,13 @@ void USaveManagerComponent::HandleSaveProgress()
 				FinishSave();
 				break;
 			case ESaveType::SYNCHRONOUS_AUTOSAVE:
+				// Queued first, so no save can start between its two ends.
+				QueueAutosaveCleanup();
 				FinishSave();
-				State.bCleanupFinished = true;
 				break;
 			case ESaveType::AUTOSAVE:
 			case ESaveType::QUICKSAVE:
-				// Rotating old autosaves needs the save index: nothing to remove yet.
-				State.bCleanupFinished = true;
+				QueueAutosaveCleanup();
 				break;
 		}
 	}
@@ -361,12 +458,47 @@ void USaveManagerComponent::HandleSaveProgress()
 	}
 }
 
+FAutosaveCleanupTask::FSettings USaveManagerComponent::MakeCleanupSettings() const
+{
+	FAutosaveCleanupTask::FSettings Settings;
+	Settings.Base = GetAutosaveBase();
+	Settings.AutosaveSlotsNum = AutosaveSlotsNum;
+	Settings.bDeleteBackup = bKeepAutosavesInBackupFolder && bLimitAutosavesNumberInBackupFolder;
+	Settings.UserIndex = FSaveManagerState::UserIndex;
+	return Settings;
+}
+
+void USaveManagerComponent::QueueAutosaveCleanup()
+{
+	FSaveManagerState& State = FSaveManagerState::Get();
+	if (!SaveThreadPool)
+	{
+		FileAccess->RemoveOldestAutosave();
+		State.bCleanupFinished = true;
+		return;
+	}
+	State.OnTaskQueued();
+	SaveThreadPool->AddQueuedWork(new FAutosaveCleanupTask(MakeCleanupSettings()));
+}
+
 void USaveManagerComponent::FinishSave()
 {
-	SaveManagerComponentPrivate::FSharedSaveState& State = SaveManagerComponentPrivate::Shared();
+	FSaveManagerState& State = FSaveManagerState::Get();
 	bSaveInProgress = false;
-	OnSaving.Broadcast(State.bSaveWriteSucceeded ? ESavingStatus::COMPLETE : ESavingStatus::FAILED, CurrentSaveType);
+	const bool bSucceeded = State.bSaveWriteSucceeded;
+	UE_LOG(LogSave, Log, TEXT("Save finished: %s %s slot '%s'"), SaveManagerComponentPrivate::SaveTypeName(CurrentSaveType), bSucceeded ? TEXT("COMPLETE") : TEXT("FAILED"), *State.CurrentSaveFileName);
+	OnSaving.Broadcast(bSucceeded ? ESavingStatus::COMPLETE : ESavingStatus::FAILED, CurrentSaveType);
 	State.LoadedSaveName = State.CurrentSaveFileName;
+}
+
+void USaveManagerComponent::FailSave(const FString& Reason)
+{
+	bSaveInProgress = false;
+	bWaitingForThumbnail = false;
+	OnThumbnailReady.RemoveAll(this);
+	UE_LOG(LogSave, Warning, TEXT("Save not written: %s"), *Reason);
+	UE_LOG(LogSave, Log, TEXT("Save finished: %s FAILED slot ''"), SaveManagerComponentPrivate::SaveTypeName(CurrentSaveType));
+	OnSaving.Broadcast(ESavingStatus::FAILED, CurrentSaveType);
 }
 
 void USaveManagerComponent::ResetAutosaveTimer()
@@ -383,25 +515,245 @@ void USaveManagerComponent::OnAutosaveTimer()
 	bAutosaveRequested = true;
 }
 
+// ---- Loading ----
+
+ELoadingStatus USaveManagerComponent::LoadGame(const FString& Name, bool bAttemptToUseUI)
+{
+	(void)bAttemptToUseUI;
+	FSaveManagerState& State = FSaveManagerState::Get();
+	if (bSaveInProgress || SaveManagerComponentPrivate::IsSaveWorkBusy())
+	{
+		return ELoadingStatus::FAILED;
+	}
+	FString Reason;
+	if (!Name.IsEmpty() && !FSaveFileAccess::IsPlainSaveName(Name, &Reason))
+	{
+		UE_LOG(LogSave, Warning, TEXT("Save '%s' not loaded: %s"), *Name, *Reason);
+		return ELoadingStatus::FAILED;
+	}
+	const bool bFromMemory = DoesSaveExist(State.FileToLoad);
+	// The file to load is spent by this load, whatever comes of it.
+	struct FSpendFileToLoad
+	{
+		bool bSpend;
+		~FSpendFileToLoad()
+		{
+			if (bSpend)
+			{
+				FSaveManagerState::Get().FileToLoad.Empty();
+			}
+		}
+	} SpendFileToLoad{bFromMemory};
+
+	FString Chosen = Name;
+	if (Chosen.IsEmpty())
+	{
+		if (bFromMemory)
+		{
+			Chosen = State.FileToLoad;
+		}
+		else if (!State.LoadedSaveName.IsEmpty())
+		{
+			Chosen = State.LoadedSaveName;
+		}
+		else
+		{
+			const TArray<FString> Names = GetAllGameTypeSaveNames(SaveGameType);
+			if (!Names.IsEmpty())
+			{
+				Chosen = Names[0];
+			}
+		}
+	}
+	if (Chosen.IsEmpty())
+	{
+		return ELoadingStatus::FAILED;
+	}
+
+	// Everything is read and checked before the world, the cache or the names change.
+	TArray<uint8> Bytes;
+	FString LoadedName;
+	bool bCancelled = false;
+	if (bFromMemory)
+	{
+		Bytes = State.LastSaveBytes;
+		LoadedName = State.LoadedSaveName;
+		FString DataReason;
+		if (!USaveCreatorComponent::ValidateSaveData(Bytes, DataReason))
+		{
+			UE_LOG(LogSave, Warning, TEXT("The last save in memory refused: %s"), *DataReason);
+			return ELoadingStatus::FAILED;
+		}
+	}
+	else
+	{
+		LoadedName = FileAccess->ReadSaveFile(Chosen, Bytes, bCancelled);
+	}
+	if (LoadedName.IsEmpty())
+	{
+		return bCancelled ? ELoadingStatus::CANCELED : ELoadingStatus::FAILED;
+	}
+
+	USaveCreatorComponent* Creator = GetSaveCreator();
+	AMyGameState* GameState = SaveManagerComponentPrivate::GetMyGameState(this);
+	const FName PreviousLevelName = GameState ? GameState->SavedLevelName : NAME_None;
+	if (GameState)
+	{
+		GameState->SavedLevelName = NAME_None;
+	}
+	if (Creator)
+	{
+		// The in-memory save is applied twice, as it always was.
+		const bool bApplied = (!bFromMemory || Creator->LoadSaveData(Bytes)) && Creator->LoadSaveData(Bytes);
+		if (!bApplied)
+		{
+			if (GameState)
+			{
+				GameState->SavedLevelName = PreviousLevelName;
+			}
+			UE_LOG(LogSave, Warning, TEXT("Save '%s' refused by the save creator"), *LoadedName);
+			return ELoadingStatus::FAILED;
+		}
+	}
+	if (TSharedPtr<TArray<uint8>> Cache = GetSaveBytesCache())
+	{
+		*Cache = Bytes;
+	}
+	if (!LoadedName.IsEmpty() || State.LoadedSaveName.IsEmpty())
+	{
+		State.LoadedSaveName = LoadedName;
+		State.LastSaveBytes = MoveTemp(Bytes);
+	}
+	if (GameState && GameState->SaveImage)
+	{
+		TArray<FColor> Pixels;
+		LoadThumbnailPixels(Pixels, LoadedName);
+		GameState->SaveImage->Data = MoveTemp(Pixels);
+	}
+	UE_LOG(LogSave, Log, TEXT("Save loaded: slot '%s'"), *LoadedName);
+	OnGameLoaded.Broadcast();
+	return ELoadingStatus::STARTED;
+}
+
+void USaveManagerComponent::LoadLastSave()
+{
+	const TArray<FString> Names = GetAllGameTypeSaveNames(SaveGameType);
+	if (!Names.IsEmpty())
+	{
+		LoadGame(Names[0], false);
+	}
+}
+
+// ---- Names, listing and deleting ----
+
 void USaveManagerComponent::SetFileToLoad(const FString& Name)
 {
-	SaveManagerComponentPrivate::Shared().FileToLoad = Name;
+	FSaveManagerState::Get().FileToLoad = Name;
 }
 
 FString USaveManagerComponent::GetLoadedSaveName() const
 {
-	return SaveManagerComponentPrivate::Shared().LoadedSaveName;
+	return FSaveManagerState::Get().LoadedSaveName;
 }
 
 void USaveManagerComponent::SetLoadedSaveName(const FString& Name)
 {
-	SaveManagerComponentPrivate::Shared().LoadedSaveName = Name;
+	FSaveManagerState::Get().LoadedSaveName = Name;
 }
 
 void USaveManagerComponent::ClearTempSaveNames()
 {
-	SaveManagerComponentPrivate::Shared().FileToLoad.Empty();
-	SaveManagerComponentPrivate::Shared().LoadedSaveName.Empty();
+	FSaveManagerState::Get().FileToLoad.Empty();
+	FSaveManagerState::Get().LoadedSaveName.Empty();
+}
+
+bool USaveManagerComponent::DoesSaveExist(const FString& Name)
+{
+	ISaveGameSystem* System = FSaveManagerState::GetSaveSystem();
+	return System && System->DoesSaveGameExist(*Name, FSaveManagerState::UserIndex);
+}
+
+bool USaveManagerComponent::IsValidFileName(const FString& Name)
+{
+	return FGenericSaveGameSystem::IsValidSlotName(Name);
+}
+
+TArray<FSaveFileDescriptor> USaveManagerComponent::GetSaveSlotsNames()
+{
+	return FileAccess->GetSaveSlotsNames();
+}
+
+// The default game lists the slots that start with neither "NGP" nor "DLC"; the other two list
+// the slots that start with their prefix, without the new-game-plus initial save.
+TArray<FString> USaveManagerComponent::GetAllGameTypeSaveNames(ENewGameType GameType)
+{
+	const FString TypePrefix = GameType == ENewGameType::NewGamePlus ? TEXT("NGP") : GameType == ENewGameType::DLC ? TEXT("DLC") : TEXT("");
+	TArray<FString> OtherPrefixes;
+	for (const TCHAR* Prefix : {TEXT(""), TEXT("NGP"), TEXT("DLC")})
+	{
+		if (TypePrefix != Prefix)
+		{
+			OtherPrefixes.Add(Prefix);
+		}
+	}
+	const FString InitialSaveName = NewGamePlusInitialSaveName.ToString();
+	TArray<FString> Names;
+	for (const FSaveFileDescriptor& Entry : GetSaveSlotsNames())
+	{
+		const FString& File = Entry.File;
+		bool bListed = true;
+		for (const FString& Prefix : OtherPrefixes)
+		{
+			const bool bStartsWithPrefix = !Prefix.IsEmpty() && File.StartsWith(Prefix, ESearchCase::IgnoreCase);
+			if (bStartsWithPrefix)
+			{
+				bListed = false;
+			}
+			if (Prefix.IsEmpty() || bStartsWithPrefix)
+			{
+				bListed = bListed && !TypePrefix.IsEmpty() && File.StartsWith(TypePrefix, ESearchCase::IgnoreCase) && !File.Equals(InitialSaveName, ESearchCase::IgnoreCase);
+			}
+		}
+		if (bListed && !Names.ContainsByPredicate([&File](const FString& Listed) { return Listed.Equals(File, ESearchCase::IgnoreCase); }))
+		{
+			Names.Add(File);
+		}
+	}
+	return Names;
+}
+
+bool USaveManagerComponent::HasAnyAutoSaves()
+{
+	FSaveIndex* Index = GetSaveIndex();
+	return Index && Index->CountEntries(true) > 0;
+}
+
+void USaveManagerComponent::DeleteSave(const FString& Name)
+{
+	FileAccess->DeleteSave(Name);
+}
+
+void USaveManagerComponent::DeleteAllSaves()
+{
+	DeleteAllGameTypeSaves(ENewGameType::Default);
+}
+
+void USaveManagerComponent::DeleteAllGameTypeSaves(ENewGameType GameType)
+{
+	ForgetLoadedSave();
+	for (const FString& Name : GetAllGameTypeSaveNames(GameType))
+	{
+		DeleteSave(Name);
+	}
+}
+
+void USaveManagerComponent::ForgetLoadedSave()
+{
+	ClearTempSaveNames();
+	if (TSharedPtr<TArray<uint8>> Cache = GetSaveBytesCache())
+	{
+		Cache->Empty();
+	}
 }
 
 FString USaveManagerComponent::GetFormattedPrefix() const
@@ -411,12 +763,29 @@ FString USaveManagerComponent::GetFormattedPrefix() const
 
 int32 USaveManagerComponent::GetUserIndex() const
 {
-	return SaveManagerComponentPrivate::UserIndex;
+	return FSaveManagerState::UserIndex;
 }
 
 int32 USaveManagerComponent::GetPlatformUserIndex()
 {
-	return SaveManagerComponentPrivate::UserIndex;
+	return FSaveManagerState::UserIndex;
+}
+
+void USaveManagerComponent::InitSaveSystemPS4()
+{
+	DoesSaveExist(TEXT("0"));
+}
+
+TSharedPtr<TArray<uint8>> USaveManagerComponent::GetSaveBytesCache() const
+{
+	const UWorld* World = GetWorld();
+	if (UMyGameInstance* GameInstance = World ? Cast<UMyGameInstance>(World->GetGameInstance()) : nullptr)
+	{
+		return GameInstance->GetSaveBytesCache();
+	}
+	// A world without the game's instance (tools, tests) still gets one cache for the process.
+	static TSharedPtr<TArray<uint8>> ProcessCache = MakeShared<TArray<uint8>>();
+	return ProcessCache;
 }
 
 USaveCreatorComponent* USaveManagerComponent::GetSaveCreator()
@@ -465,8 +834,8 @@ void USaveManagerComponent::MakeThumbnail()
 	Client->OnThumbnailReady.Clear();
 	Client->OnThumbnailReady.AddDynamic(this, &USaveManagerComponent::FinalizeThumbnail);
 	const FIntPoint Size = GetThumbnailSize();
-	// Without a save pool of its own the picture is scaled on the game thread.
-	Client->RequestThumbnail(nullptr, double(Size.X), double(Size.Y));
+	// Scaled on the save pool; without one (before play) on the game thread.
+	Client->RequestThumbnail(SaveThreadPool, double(Size.X), double(Size.Y));
 }
 
 void USaveManagerComponent::FinalizeThumbnail(const TArray<FColor>& Bitmap)

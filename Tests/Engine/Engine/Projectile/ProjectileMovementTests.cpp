@@ -6,6 +6,7 @@
 #include "ProjectileTestFixture.h"
 
 #include "Engine/World.h"
+#include "GameFramework/WorldSettings.h"
 
 TEST_F(ProjectileTest, LaunchVelocityComesFromInitialSpeedAndTheForwardVector)
 {
@@ -85,6 +86,30 @@ TEST_F(ProjectileTest, FallsUnderScaledGravityAlongTheClosedFormArc)
 		EXPECT_TRUE(Listener->Stops.IsEmpty());
 		Bullet->Destroy();
 	}
+}
+
+TEST_F(ProjectileTest, TheWorldsGravityChangedBetweenFramesActsFromTheNextFrame)
+{
+	// A frame reads the world's gravity once for all its steps; the next frame reads it again.
+	AProjectileTestBullet* Bullet = SpawnBullet(FTransform(FVector(0, 0, 10000)), [](UProjectileMovementComponent& Movement) {
+		Movement.Velocity = FVector(100, 0, 0);
+		Movement.bInitialVelocityInLocalSpace = false;
+		Movement.ProjectileGravityScale = 0.5f;
+	});
+	ASSERT_NE(Bullet, nullptr);
+	AWorldSettings* Settings = GetWorld()->GetWorldSettings();
+	ASSERT_NE(Settings, nullptr);
+	const double FirstGravityZ = double(GetWorld()->GetGravityZ());
+	World->Step(10);
+	Settings->bGlobalGravitySet = true;
+	Settings->GlobalGravityZ = -300.f;
+	EXPECT_DOUBLE_EQ(Bullet->Movement->GetGravityZ(), -150.0);
+	World->Step(20);
+	const double Seconds = double(FrameSeconds());
+	const double ExpectedZ = 0.5 * (FirstGravityZ * 10.0 - 300.0 * 20.0) * Seconds;
+	EXPECT_NEAR(Bullet->Movement->Velocity.Z, ExpectedZ, 1e-3);
+	EXPECT_NEAR(Bullet->Movement->Velocity.X, 100.0, 1e-9);
+	Settings->bGlobalGravitySet = false;
 }
 
 TEST_F(ProjectileTest, BouncesOffTheFloorWithItsBouncinessAndFriction)

@@ -8,6 +8,7 @@
 
 #include "Components/InstancedStaticMeshComponent.h"
 #include "Components/PointLightComponent.h"
+#include "Components/SphereComponent.h"
 #include "Components/SpotLightComponent.h"
 #include "Components/TextRenderComponent.h"
 #include "GameFramework/Controller.h"
@@ -187,6 +188,44 @@ TEST_F(SceneComponentsTest, ASpringArmOnAPawnPointsAlongItsControllersView)
 		const FVector End = Arm->GetSocketLocation(USpringArmComponent::SocketName);
 		EXPECT_TRUE(End.Equals(Expected, 0.05)) << Case.Name << ": " << ToString(End);
 	}
+}
+
+TEST_F(SceneComponentsTest, ASpheresBoundsFollowItsMovesTurnedOrNotAtAnyScale)
+{
+	// Every move updates the bounds; unturned spheres take a shorter way to the same values as
+	// the general transform of the sphere's box.
+	AActor* Owner = World->Spawn<AActor>(AActor::StaticClass(), FTransform(FVector(0, 0, 100)));
+	ASSERT_NE(Owner, nullptr);
+	USphereComponent* Sphere = NewObject<USphereComponent>(Owner, TEXT("Sphere"));
+	Sphere->SetSphereRadius(12.5f);
+	Owner->SetRootComponent(Sphere);
+	Sphere->RegisterComponent();
+	struct FCase
+	{
+		const char* Name;
+		FQuat Rotation;
+		FVector Scale;
+	};
+	const FCase Cases[] = {
+		{"unturned", FQuat::Identity, FVector(1, 1, 1)},
+		{"unturned, scaled unevenly", FQuat::Identity, FVector(2, 0.5, 3)},
+		{"unturned, mirrored", FQuat::Identity, FVector(-1.5, 1, -2)},
+		{"turned", FQuat(FVector(0, 0, 1), 0.7), FVector(1, 1, 1)},
+		{"turned and scaled", FQuat(FVector(1, 1, 0).GetSafeNormal(), 1.1), FVector(2, 1, 0.5)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Sphere->SetWorldScale3D(Case.Scale);
+		Sphere->MoveComponent(FVector(30, -20, 5), Case.Rotation, true);
+		const FTransform& Placed = Sphere->GetComponentTransform();
+		const FBoxSphereBounds Expected = FBoxSphereBounds(FVector::ZeroVector, FVector(12.5), 12.5).TransformBy(Placed);
+		EXPECT_EQ(Sphere->Bounds.Origin, Expected.Origin) << ToString(Sphere->Bounds.Origin);
+		EXPECT_EQ(Sphere->Bounds.BoxExtent, Expected.BoxExtent) << ToString(Sphere->Bounds.BoxExtent);
+		EXPECT_EQ(Sphere->Bounds.SphereRadius, Expected.SphereRadius);
+		EXPECT_GT(Sphere->Bounds.BoxExtent.GetMin(), 0.0);
+	}
+	Owner->Destroy();
 }
 
 TEST_F(SceneComponentsTest, InstancesAreFoundInASphereByTheirMeshBounds)

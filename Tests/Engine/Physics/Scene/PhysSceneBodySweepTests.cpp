@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-// A body's own swept move against the general sweep of the same shape: the same hits, in the same
-// order, whatever the scene around it.
+// Sweeps walk the broadphase once for a short move; their answers are checked against the same
+// sweep made in two walks (contacts at the start, then the library's cast along the way): the same
+// hits, in the same order, whatever the scene around it. A body's own move also leaves the body out.
 
 namespace PhysSceneBodySweepTestsPrivate
 {
@@ -81,12 +82,12 @@ namespace PhysSceneBodySweepTestsPrivate
 	}
 }
 
-TEST(PhysSceneBodySweep, ReportsWhatTheSweepOfItsShapeReports)
+TEST(PhysSceneBodySweep, ReportsWhatTheSweepInTwoWalksReports)
 {
 	// Moving bodies of each convex shape, swept from random places (often inside something) by
 	// random steps, turned or not, from nothing to far past the length one broadphase walk
-	// takes; each sweep is checked against the general sweep of the same shape that leaves the
-	// body out by its id.
+	// takes; the body's own sweep and the general multi, single and test sweeps are each checked
+	// against the two-walk sweep of the same shape that leaves the body out by its id.
 	using namespace PhysSceneBodySweepTestsPrivate;
 	FPhysScene Scene;
 	const FRandomStream Random(1234);
@@ -128,10 +129,33 @@ TEST(PhysSceneBodySweep, ReportsWhatTheSweepOfItsShapeReports)
 			Scene.SetBodyTransform(Body, FTransform(Rot, Start));
 
 			TArray<FPhysHit> Expected;
-			const bool bExpectedBlock = Scene.SweepMultiByChannel(Expected, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params);
+			const bool bExpectedBlock = Scene.SweepMultiByChannelInTwoWalks(Expected, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params);
 			TArray<FPhysHit> Actual;
-			EXPECT_EQ(Scene.SweepBodyMultiByChannel(Actual, Body, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
-			ExpectSameHits(Actual, Expected);
+			{
+				SCOPED_TRACE("body sweep");
+				EXPECT_EQ(Scene.SweepBodyMultiByChannel(Actual, Body, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
+				ExpectSameHits(Actual, Expected);
+			}
+			{
+				SCOPED_TRACE("multi sweep");
+				EXPECT_EQ(Scene.SweepMultiByChannel(Actual, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
+				ExpectSameHits(Actual, Expected);
+			}
+			{
+				// A single sweep answers with the multi sweep's block, which comes last.
+				SCOPED_TRACE("single sweep");
+				FPhysHit Single;
+				EXPECT_EQ(Scene.SweepSingleByChannel(Single, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
+				Actual.Reset();
+				TArray<FPhysHit> ExpectedBlock;
+				if (bExpectedBlock)
+				{
+					Actual.Add(Single);
+					ExpectedBlock.Add(Expected.Last());
+				}
+				ExpectSameHits(Actual, ExpectedBlock);
+				EXPECT_EQ(Scene.SweepTestByChannel(Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
+			}
 			Blocked += bExpectedBlock ? 1 : 0;
 			Touched += Expected.Num() > (bExpectedBlock ? 1 : 0) ? 1 : 0;
 			StartedInside += !Expected.IsEmpty() && Expected[0].bStartPenetrating ? 1 : 0;
@@ -184,4 +208,45 @@ TEST(PhysSceneBodySweep, LeavesTheBodyOutAndSweepsTheShapeGiven)
 	EXPECT_FALSE(Scene.SweepBodyMultiByChannel(Hits, Body, FVector(0, 0, 0), FVector(300, 0, 0), FQuat::Identity, PhysChannel::Pawn,
 		FPhysShape::MakeTriangleMesh({ FVector(0, 0, 0), FVector(1, 0, 0), FVector(0, 1, 0) }, { 0, 1, 2 })));
 	EXPECT_TRUE(Hits.IsEmpty());
+}
+
+TEST(PhysSceneBodySweep, ASweepStartingInATouchStillMeetsTheBlockBeyond)
+{
+	// A sweep that starts inside a body it only touches goes on to the wall past it, whichever of
+	// the two the broadphase offers first: the test and single sweeps report the wall, the multi
+	// sweep the touch at the start and then the wall.
+	using namespace PhysSceneBodySweepTestsPrivate;
+	for (const bool bWallFirst : { false, true })
+	{
+		SCOPED_TRACE(bWallFirst ? "wall added first" : "touch added first");
+		FPhysScene Scene;
+		FPhysBodyDesc Touch = MakeBoxDesc(FVector(0, 0, 0), FVector(30, 30, 30), 5, PhysChannel::WorldDynamic);
+		Touch.Filter.Responses.Set(PhysChannel::Pawn, PhysResponse::Overlap);
+		const FPhysBodyDesc Wall = MakeBoxDesc(FVector(80, 0, 0), FVector(10, 100, 100), 7);
+		if (bWallFirst)
+		{
+			Scene.AddBody(Wall);
+		}
+		Scene.AddBody(Touch);
+		if (!bWallFirst)
+		{
+			Scene.AddBody(Wall);
+		}
+		const FPhysShape Sphere = FPhysShape::MakeSphere(10);
+		const FVector Start(0, 0, 0);
+		const FVector End(100, 0, 0);
+		EXPECT_TRUE(Scene.SweepTestByChannel(Start, End, FQuat::Identity, PhysChannel::Pawn, Sphere));
+		FPhysHit Hit;
+		ASSERT_TRUE(Scene.SweepSingleByChannel(Hit, Start, End, FQuat::Identity, PhysChannel::Pawn, Sphere));
+		EXPECT_EQ(Hit.UserId, 7u);
+		EXPECT_NEAR(Hit.Location.X, 60.0, 0.05);
+		TArray<FPhysHit> Hits;
+		ASSERT_TRUE(Scene.SweepMultiByChannel(Hits, Start, End, FQuat::Identity, PhysChannel::Pawn, Sphere));
+		ASSERT_EQ(Hits.Num(), 2);
+		EXPECT_EQ(Hits[0].UserId, 5u);
+		EXPECT_TRUE(Hits[0].bStartPenetrating);
+		EXPECT_FALSE(Hits[0].bBlockingHit);
+		EXPECT_EQ(Hits[1].UserId, 7u);
+		EXPECT_TRUE(Hits[1].bBlockingHit);
+	}
 }

@@ -446,4 +446,21 @@ TEST(PhysSceneQuery, BodiesMovedByHandAreSeenOnlyWhereTheyAre)
 	ExpectOnlyAt(5000.0, "far away");
 	ASSERT_TRUE(Scene.SetBodyTransform(Box, FTransform(FVector(X, 0, 0))));
 	ExpectOnlyAt(X, "back again");
+	// The scene stepping in between (each step records every box anew and moves on the
+	// broadphase's list of moved bodies), with one to three moves between two steps.
+	for (int32 Frame = 0; Frame < 8; ++Frame)
+	{
+		Scene.Step(1.0 / 60.0);
+		for (int32 Move = 0; Move < 1 + Frame % 3; ++Move)
+		{
+			X += (Move % 2 == 0) ? 30.0 : -20.0;
+			ASSERT_TRUE(Scene.SetBodyTransform(Box, FTransform(FVector(X, 0, 0))));
+			ExpectOnlyAt(X, "between steps");
+		}
+	}
+	for (int32 Frame = 0; Frame < 3; ++Frame)
+	{
+		Scene.Step(1.0 / 60.0);
+	}
+	ExpectOnlyAt(X, "left alone for a few steps");
 }

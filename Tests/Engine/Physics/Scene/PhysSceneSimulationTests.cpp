@@ -285,3 +285,30 @@ TEST(PhysSceneSimulation, BadInputIsRefused)
 	Scene.SetSubStep(0.0, 4);
 	EXPECT_DOUBLE_EQ(Scene.GetSubStepSeconds(), 1.0 / 120.0);
 }
+
+TEST(PhysSceneSimulation, ABodyTurnedByTheSolverTakesTheRotationItIsPlacedAtAfterwards)
+{
+	// A bar placed twice at the same rotation, then simulated and spun about Z, then placed by
+	// hand again at that first rotation: it lies as placed, for its transform and for queries.
+	using namespace PhysSceneSimulationTestsPrivate;
+	FPhysScene Scene;
+	FPhysBodyDesc Desc = MakeBoxDesc(FVector(0, 0, 500), FVector(100, 5, 5), 7, PhysChannel::PhysicsBody);
+	const FPhysBodyHandle Bar = Scene.AddBody(Desc);
+	const FQuat Placed = FQuat(FVector(0, 0, 1), 0.3);
+	ASSERT_TRUE(Scene.SetBodyTransform(Bar, FTransform(Placed, FVector(0, 0, 500))));
+	ASSERT_TRUE(Scene.SetBodyTransform(Bar, FTransform(Placed, FVector(0, 0, 400))));
+	EXPECT_LT(Scene.GetBodyTransform(Bar).GetRotation().AngularDistance(Placed), 1.e-6);
+
+	ASSERT_TRUE(Scene.SetSimulatePhysics(Bar, true));
+	ASSERT_TRUE(Scene.SetEnableGravity(Bar, false));
+	ASSERT_TRUE(Scene.SetAngularVelocityInRadians(Bar, FVector(0, 0, 2)));
+	Scene.Step(0.5);
+	EXPECT_GT(Scene.GetBodyTransform(Bar).GetRotation().AngularDistance(Placed), 0.5);
+	ASSERT_TRUE(Scene.SetSimulatePhysics(Bar, false));
+
+	ASSERT_TRUE(Scene.SetBodyTransform(Bar, FTransform(Placed, FVector(0, 0, 300))));
+	EXPECT_LT(Scene.GetBodyTransform(Bar).GetRotation().AngularDistance(Placed), 1.e-6);
+	// The bar's far end lies along its placed rotation.
+	const FVector FarEnd = FVector(0, 0, 300) + Placed.RotateVector(FVector(90, 0, 0));
+	EXPECT_TRUE(Scene.LineTraceTestByChannel(FarEnd + FVector(0, 0, 50), FarEnd - FVector(0, 0, 50), PhysChannel::Visibility));
+}

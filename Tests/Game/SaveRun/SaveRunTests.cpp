@@ -1,0 +1,129 @@
+// The program on the save development map: autosaves, their backups and the index land in the
+// saved-data folder, rotated to the five newest; a second run on the same folder loads the index
+// at start and goes on with the numbering.
+
+#include "SaveRunSupport.h"
+
+#include "ScopedSavedDirOverride.h"
+#include "Save/SaveIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace SaveRunTestsPrivate
+{
+const std::string DevSaveMap = "-map=/Game/Maps/Dev/MAP_DevSave";
+
+bool HasSlot(const std::filesystem::path& Folder, const std::string& Slot)
+{
+	return std::filesystem::is_regular_file(Folder / "SaveGames" / (Slot + ".sav"));
+}
+
+bool IsIndexed(const std::string& Slot)
+{
+	const TArray<FSaveFileDescriptor>& Entries = GetSaveIndex()->GetEntries();
+	return std::any_of(Entries.begin(), Entries.end(),
+		[&Slot](const FSaveFileDescriptor& Entry) { return Entry.File.Equals(UTF8_TO_TCHAR(Slot.c_str())); });
+}
+
+// The highest autosave number among the slot files.
+int NewestAutosave(const std::filesystem::path& Folder)
+{
+	int Newest = 0;
+	const std::regex Autosave("Autosave([0-9]+)");
+	for (const std::string& Name : SaveRun::ListSlotFiles(Folder, false))
+	{
+		std::smatch Match;
+		if (std::regex_match(Name, Match, Autosave))
+		{
+			Newest = std::max(Newest, std::stoi(Match[1].str()));
+		}
+	}
+	return Newest;
+}
+
+// Of Autosave1..Newest only the five newest are kept, each with its backup and index entry; the
+// one before them may still be there when the run ended before the newest one's clean-up.
+// Numbers below From were dealt with by an earlier run.
+void ExpectRotated(const std::filesystem::path& Folder, int From, int Newest)
+{
+	for (int Number = std::max(From - 6, 1); Number <= Newest; ++Number)
+	{
+		const std::string Slot = "Autosave" + std::to_string(Number);
+		if (Number > Newest - 5)
+		{
+			EXPECT_TRUE(HasSlot(Folder, Slot)) << Slot;
+			EXPECT_TRUE(HasSlot(Folder, "Backup/" + Slot)) << Slot;
+			EXPECT_TRUE(IsIndexed(Slot)) << Slot;
+		}
+		else if (Number < Newest - 5)
+		{
+			EXPECT_FALSE(HasSlot(Folder, Slot)) << Slot;
+			EXPECT_FALSE(HasSlot(Folder, "Backup/" + Slot)) << Slot;
+			EXPECT_FALSE(IsIndexed(Slot)) << Slot;
+		}
+	}
+}
+
+// The save lines of the log: every start is followed by its end, and the completed autosaves are
+// numbered one after the other from First.
+void ExpectSaveLines(const std::string& Log, int First)
+{
+	const std::regex Line("Save (started|finished): AUTOSAVE( COMPLETE slot 'Autosave([0-9]+)')?");
+	bool bOpen = false;
+	int Next = First;
+	for (std::sregex_iterator It(Log.begin(), Log.end(), Line), End; It != End; ++It)
+	{
+		const bool bStart = (*It)[1].str() == "started";
+		EXPECT_NE(bStart, bOpen) << It->str();
+		bOpen = bStart;
+		if (!bStart && (*It)[3].matched)
+		{
+			EXPECT_EQ(std::stoi((*It)[3].str()), Next++) << It->str();
+		}
+	}
+	EXPECT_EQ(SaveRun::CountOccurrences(Log, "Save finished: AUTOSAVE FAILED"), 0) << Log;
+}
+}
+
+using namespace SaveRunTestsPrivate;
+
+TEST(SaveRun, HeadlessRunsWriteRotateAndContinueAutosaves)
+{
+	SaveRun::FTempFolder Folder("Run");
+	const std::string Saved = "-saved=" + Folder.GetPath().string();
+	FScopedSavedDirOverride Override(FString(Folder.GetPath().string().c_str()) + TEXT("/"));
+
+	// Six seconds at two autosaves a second: more than the five the rotation keeps.
+	std::string Log;
+	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=6", Saved}, Folder.GetPath() / "first.log", Log), 0) << Log;
+	ExpectSaveLines(Log, 1);
+	const int First = NewestAutosave(Folder.GetPath());
+	EXPECT_GE(First, 6) << Log;
+	EXPECT_TRUE(HasSlot(Folder.GetPath(), "SaveIndex"));
+	EXPECT_TRUE(HasSlot(Folder.GetPath(), "Backup/SaveIndex"));
+	SaveRun::FFolderCheck Check = SaveRun::CheckSavedFolder(Folder.GetPath());
+	EXPECT_EQ(Check.Problems, "");
+	EXPECT_EQ(Check.SlotsFromBackup, 0);
+	EXPECT_EQ(GetSaveIndex()->GetAutosaveCounter(), First);
+	{
+		SCOPED_TRACE("first run");
+		ExpectRotated(Folder.GetPath(), 1, First);
+	}
+
+	// The second run reads the index at start and goes on from the last number.
+	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=2", Saved}, Folder.GetPath() / "second.log", Log), 0) << Log;
+	ExpectSaveLines(Log, First + 1);
+	const int Second = NewestAutosave(Folder.GetPath());
+	EXPECT_GT(Second, First) << Log;
+	EXPECT_FALSE(HasSlot(Folder.GetPath(), "Autosave1"));
+	Check = SaveRun::CheckSavedFolder(Folder.GetPath());
+	EXPECT_EQ(Check.Problems, "");
+	EXPECT_EQ(GetSaveIndex()->GetAutosaveCounter(), Second);
+	{
+		SCOPED_TRACE("second run");
+		ExpectRotated(Folder.GetPath(), First + 1, Second);
+	}
+	GetSaveIndex()->GetEntries().Empty();
+}
