@@ -6,6 +6,7 @@
 #include "Serialization/ArchiveMath.h"
 #include "Serialization/MemoryWriter.h"
 #include "Serialization/ObjectAndNameAsStringProxyArchive.h"
+#include "Serialization/ObjectReferenceHandler.h"
 #include "Serialization/PropertyTag.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
@@ -22,6 +23,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 
 namespace TaggedPropertySerializerPrivate
@@ -617,6 +619,7 @@ struct FSaveContext
 		: Ar(InAr)
 		, Types(InTypes)
 		, Buffers(MoveTemp(GetThreadBuffers()))
+		, Handler(FObjectReferenceHandler::Find(InAr))
 	{
 	}
 
@@ -665,6 +668,8 @@ struct FSaveContext
 	FArchive& Ar;
 	FTypeCache& Types;
 	TArray<std::unique_ptr<FValueBuffer>> Buffers;
+	// The archive's own encoding of object and interface references, when it has one.
+	FObjectReferenceHandler* Handler = nullptr;
 	int32 Depth = 0;
 	// Room for a name's text on its way out.
 	FString NameText;
@@ -801,11 +806,24 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 		}
 		break;
 	case EValueKind::Object:
+		if (Context.Handler)
+		{
+			UObject* Object = static_cast<const FObjectPropertyBase*>(Property)->GetObjectPropertyValue(Value);
+			Context.Handler->SaveReference(Out, IsValid(Object) ? Object : nullptr);
+			break;
+		}
+		[[fallthrough]];
 	case EValueKind::Class:
 	case EValueKind::Weak:
 		SaveObjectPath(Out, static_cast<const FObjectPropertyBase*>(Property)->GetObjectPropertyValue(Value));
 		break;
 	case EValueKind::Interface:
+		if (Context.Handler)
+		{
+			UObject* Object = static_cast<const FInterfaceProperty*>(Property)->GetObjectValue(Value);
+			Context.Handler->SaveReference(Out, IsValid(Object) ? Object : nullptr);
+			break;
+		}
 		SaveObjectPath(Out, static_cast<const FInterfaceProperty*>(Property)->GetObjectValue(Value));
 		break;
 	case EValueKind::Soft:
@@ -882,7 +900,15 @@ void SaveTaggedValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, 
 		return;
 	}
 	FValueBuffer& Buffer = Context.BeginBuffer();
-	SaveValue(Context, Buffer.Writer, Info, Value, Default, false);
+	{
+		// A handler writing an object into the buffer may serialise that object's properties there.
+		std::optional<FObjectReferenceHandler::FScope> Bound;
+		if (Context.Handler)
+		{
+			Bound.emplace(Buffer.Writer, Context.Handler);
+		}
+		SaveValue(Context, Buffer.Writer, Info, Value, Default, false);
+	}
 	Context.EndBuffer();
 	if (Buffer.Writer.IsError())
 	{
@@ -990,6 +1016,7 @@ struct FLoadContext
 		, Types(InTypes)
 		, StreamEnd(InStreamEnd)
 		, bLoadIfFindFails(bInLoadIfFindFails)
+		, Handler(FObjectReferenceHandler::Find(InAr))
 	{
 	}
 
@@ -998,6 +1025,9 @@ struct FLoadContext
 	// Where the data ends: nothing may claim bytes beyond it.
 	int64 StreamEnd;
 	bool bLoadIfFindFails;
+	FObjectReferenceHandler* Handler;
+	// Stepping over data to check it: nested lists are entered rather than skipped by their sizes.
+	bool bWalk = false;
 	int32 Depth = 0;
 	// Room for a string read from an archive that cannot hand its bytes out in place.
 	std::string StringBytes;
@@ -1340,11 +1370,45 @@ ELoadResult SkipList(FLoadContext& Context, int64 Limit)
 		{
 			return Ar.InlineTell() <= Limit ? ELoadResult::Ok : ELoadResult::Corrupt;
 		}
-		if (const ELoadResult Result = SkipBytes(Context, Tag.Size, Limit); Result != ELoadResult::Ok)
+		if (!Context.bWalk)
+		{
+			if (const ELoadResult Result = SkipBytes(Context, Tag.Size, Limit); Result != ELoadResult::Ok)
+			{
+				return Result;
+			}
+			continue;
+		}
+		// Checking: the value must be what its descriptor says and fill its tag exactly.
+		const int64 ValueStart = Ar.InlineTell();
+		if (Tag.Size < 0 || Tag.Size > Limit - ValueStart)
+		{
+			return ELoadResult::Corrupt;
+		}
+		const int64 ValueEnd = ValueStart + Tag.Size;
+		FWireType Wire;
+		if (const ELoadResult Result = ReadDescriptor(Context, Wire, ValueEnd); Result != ELoadResult::Ok)
 		{
 			return Result;
 		}
+		if (const ELoadResult Result = SkipValue(Context, Wire, ValueEnd); Result != ELoadResult::Ok)
+		{
+			return Result;
+		}
+		if (Ar.InlineTell() != ValueEnd)
+		{
+			return ELoadResult::Corrupt;
+		}
 	}
+}
+
+// A reference in the archive's own encoding, stepped over by its handler.
+ELoadResult SkipHandledReference(FLoadContext& Context, int64 Limit)
+{
+	if (Context.Handler->SkipReference(Context.Ar, Limit) && Context.Ar.InlineTell() <= Limit)
+	{
+		return ELoadResult::Ok;
+	}
+	return FailedOrCorrupt(Context);
 }
 
 ELoadResult SkipValue(FLoadContext& Context, const FWireType& Wire, int64 Limit)
@@ -1386,6 +1450,13 @@ ELoadResult SkipValue(FLoadContext& Context, const FWireType& Wire, int64 Limit)
 	}
 	case EPropertyWireType::Struct:
 		return SkipList(Context, Limit);
+	case EPropertyWireType::Object:
+	case EPropertyWireType::Interface:
+		if (Context.Handler)
+		{
+			return SkipHandledReference(Context, Limit);
+		}
+		return ReadStringBytes(Context, Limit, Ignored);
 	case EPropertyWireType::StructLayout:
 		for (int32 Index = 0; Index < Wire.Children.Num(); ++Index)
 		{
@@ -1642,6 +1713,37 @@ ELoadResult LoadObjectReference(FLoadContext& Context, const FProperty* Property
 	return ELoadResult::Ok;
 }
 
+// An object or interface reference in the archive's own encoding: the handler reads it, starting
+// from the value the property holds; what it gives must still fit the property.
+ELoadResult LoadHandledReference(FLoadContext& Context, const FProperty* Property, void* Value, int64 Limit)
+{
+	FArchive& Ar = Context.Ar;
+	const FInterfaceProperty* InterfaceProperty = CastField<FInterfaceProperty>(Property);
+	const FObjectPropertyBase* ObjectProperty = InterfaceProperty ? nullptr : static_cast<const FObjectPropertyBase*>(Property);
+	UObject* Object = InterfaceProperty ? InterfaceProperty->GetObjectValue(Value) : ObjectProperty->GetObjectPropertyValue(Value);
+	if (!Context.Handler->LoadReference(Ar, Object, Limit) || Ar.InlineTell() > Limit)
+	{
+		return FailedOrCorrupt(Context);
+	}
+	if (InterfaceProperty)
+	{
+		if (!InterfaceProperty->SetObjectValue(Value, Object))
+		{
+			LogUnresolvedReference(Ar, Property, Object->GetPathName(), InterfaceProperty->GetInterfaceClass());
+			InterfaceProperty->SetObjectValue(Value, nullptr);
+		}
+		return ELoadResult::Ok;
+	}
+	UClass* RequiredClass = ObjectProperty->GetPropertyClass() ? ObjectProperty->GetPropertyClass() : UObject::StaticClass();
+	if (Object && !Object->IsA(RequiredClass))
+	{
+		LogUnresolvedReference(Ar, Property, Object->GetPathName(), RequiredClass);
+		Object = nullptr;
+	}
+	ObjectProperty->SetObjectPropertyValue(Value, Object);
+	return ELoadResult::Ok;
+}
+
 ELoadResult LoadText(FLoadContext& Context, void* Value, int64 Limit)
 {
 	FArchive& Ar = Context.Ar;
@@ -1800,9 +1902,14 @@ ELoadResult LoadValue(FLoadContext& Context, const FBinding& Binding, void* Valu
 		return Result;
 	}
 	case EValueKind::Object:
+	case EValueKind::Interface:
+		if (Context.Handler)
+		{
+			return LoadHandledReference(Context, Property, Value, Limit);
+		}
+		return LoadObjectReference(Context, Property, Value, Limit);
 	case EValueKind::Weak:
 	case EValueKind::Class:
-	case EValueKind::Interface:
 		return LoadObjectReference(Context, Property, Value, Limit);
 	case EValueKind::Soft:
 	{
@@ -1939,6 +2046,11 @@ ELoadResult LoadList(FLoadContext& Context, const UStruct* Struct, void* Data, i
 		{
 			// Any other single value is stored only once it is read whole and ends with its tag.
 			FScratchValue Loaded(Property);
+			if (Context.Handler && (Info->Kind == EValueKind::Object || Info->Kind == EValueKind::Interface))
+			{
+				// The handler may load into the object the property already holds.
+				Property->CopySingleValue(Loaded.Get(), Value);
+			}
 			Result = LoadValue(Context, Binding, Loaded.Get(), ValueEnd);
 			if (Result == ELoadResult::Ok && Ar.InlineTell() == ValueEnd)
 			{
@@ -2019,6 +2131,19 @@ void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data, 
 		FSaveContext Context(Ar, Types);
 		SaveList(Context, Ar, Struct, Data, Defaults ? DefaultsStruct : nullptr, DefaultsStruct ? Defaults : nullptr);
 	}
+}
+
+bool SkipTaggedProperties(FArchive& Ar, int64 End)
+{
+	using namespace TaggedPropertySerializerPrivate;
+	if (!Ar.IsLoading() || Ar.IsError() || Ar.Tell() == INDEX_NONE)
+	{
+		return false;
+	}
+	FTypeCache Types(Ar.IsSaveGame());
+	FLoadContext Context(Ar, Types, std::min<int64>(End, Ar.TotalSize() >= 0 ? Ar.TotalSize() : End), false);
+	Context.bWalk = true;
+	return SkipList(Context, Context.StreamEnd) == ELoadResult::Ok && !Ar.IsError();
 }
 
 void SerializeObjectTaggedProperties(FArchive& Ar, UObject* Object, const UObject* Defaults)

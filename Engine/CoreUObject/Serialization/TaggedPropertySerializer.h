@@ -25,6 +25,9 @@
 // With Ar.ArIsSaveGame set only SaveGame properties are written or read, in nested structs and
 // element layouts too (a struct property must itself be SaveGame to be entered).
 //
+// An archive may take over object and interface references (Serialization/ObjectReferenceHandler.h);
+// its handler then writes and reads those values, and the sizes around them stay as above.
+//
 // Loading never trusts the stream: a tag, count or string that runs past the data, or a value the
 // archive cannot read sets the archive's error flag and stops (properties not yet reached keep
 // their values). A value that reads more or fewer bytes than its tag says, or whose descriptor
@@ -40,6 +43,11 @@ class UStruct;
 // Saves or loads (as Ar is) the properties of Data, laid out as Struct. When saving with Defaults
 // (laid out as DefaultsStruct), only properties whose value differs from it are written.
 COREUOBJECT_API void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data, const UStruct* DefaultsStruct = nullptr, const void* Defaults = nullptr);
+
+// Steps over a list written by SerializeTaggedProperties that must end by End, entering every value
+// (nested lists, containers, and references through the archive's handler) without touching any
+// object. False when a size, count or descriptor does not fit where it stands.
+COREUOBJECT_API bool SkipTaggedProperties(FArchive& Ar, int64 End);
 
 // An object's properties (what UObject::Serialize does); Defaults, e.g. its archetype, for a delta save.
 COREUOBJECT_API void SerializeObjectTaggedProperties(FArchive& Ar, UObject* Object, const UObject* Defaults = nullptr);

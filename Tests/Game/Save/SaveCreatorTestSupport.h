@@ -175,6 +175,51 @@ inline TArray<uint8> InlineObject(const FString& ClassName, const FString& Class
 	return Bytes;
 }
 
+// The first object of the given class (empty: a null reference) encoded inline somewhere inside
+// Data, as a reference inside another object's data is; OutOffset is where its kind starts (the
+// object's LengthOffset counts from there).
+inline bool FindInlineObject(const TArray<uint8>& Data, const FString& ClassName, FEncodedObject& Out, int64* OutOffset = nullptr)
+{
+	TArray<uint8> Pattern;
+	{
+		FMemoryWriter Writer(Pattern);
+		int32 Kind = 0;
+		FString Name = ClassName;
+		Writer << Kind;
+		Writer << Name;
+	}
+	for (int32 Start = 0; Start + Pattern.Num() <= Data.Num(); ++Start)
+	{
+		if (std::memcmp(Data.GetData() + Start, Pattern.GetData(), static_cast<size_t>(Pattern.Num())) != 0)
+		{
+			continue;
+		}
+		TArray<uint8> Copy = Data;
+		FMemoryReader Reader(Copy);
+		Reader.Seek(Start);
+		FEncodedObject Found;
+		Reader << Found.Kind;
+		Reader << Found.ClassName;
+		Reader << Found.ClassPackage;
+		Found.LengthOffset = Reader.Tell() - Start;
+		Reader << Found.ObjectLength;
+		if (Reader.IsError() || (ClassName.IsEmpty() && !Found.ClassPackage.IsEmpty()) || Found.ObjectLength < 0 ||
+			Found.ObjectLength > Data.Num() - Reader.Tell())
+		{
+			continue;
+		}
+		Found.ObjectData.SetNumUninitialized(static_cast<int32>(Found.ObjectLength));
+		Reader.Serialize(Found.ObjectData.GetData(), Found.ObjectLength);
+		Out = MoveTemp(Found);
+		if (OutOffset)
+		{
+			*OutOffset = Start;
+		}
+		return true;
+	}
+	return false;
+}
+
 // ObjectData of a non-saveable object (or null): just its path name.
 inline FString ReadPathData(const TArray<uint8>& ObjectData)
 {

@@ -10,6 +10,12 @@ ASaveCreatorTestComponentActor::ASaveCreatorTestComponentActor(const FObjectInit
 	Saved = CreateDefaultSubobject<USaveCreatorTestComponent>(TEXT("Saved"));
 }
 
+USaveCreatorTestHolder::USaveCreatorTestHolder(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Part = CreateDefaultSubobject<USaveCreatorTestObject>(TEXT("Part"));
+}
+
 ASaveCreatorTestActor* ASaveCreatorTestSpawner::SpawnOne()
 {
 	ASaveCreatorTestActor* Actor = GetWorld()->SpawnActor<ASaveCreatorTestActor>();

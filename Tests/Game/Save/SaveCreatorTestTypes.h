@@ -37,7 +37,7 @@ public:
 	UPROPERTY(SaveGame)
 	FString Label;
 
-	// Another object inside the data travels as its path name.
+	// An object that is not saveable travels inside the data as its path name.
 	UPROPERTY(SaveGame)
 	TObjectPtr<AActor> Friend;
 
@@ -123,6 +123,34 @@ class USaveCreatorTestPlainObject : public UObject
 public:
 	UPROPERTY(SaveGame)
 	int32 Value = 0;
+};
+
+// Owns objects of its own, as the game state owns its managers: a saveable part, something else
+// it points at, and a list of saveable parts.
+UCLASS()
+class USaveCreatorTestHolder : public UObject, public ISaveLoadObjectInterface
+{
+	GENERATED_BODY()
+
+public:
+	USaveCreatorTestHolder(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void OnAfterLoad() override { PartValueAfterLoad = Part ? Part->Value : -1; }
+
+	UPROPERTY(SaveGame)
+	int32 Value = 0;
+
+	UPROPERTY(SaveGame)
+	TObjectPtr<USaveCreatorTestObject> Part;
+
+	UPROPERTY(SaveGame)
+	TObjectPtr<UObject> Other;
+
+	UPROPERTY(SaveGame)
+	TArray<TObjectPtr<USaveCreatorTestObject>> Parts;
+
+	// What the part held when the holder's own after-load hook ran.
+	int32 PartValueAfterLoad = -2;
 };
 
 UCLASS()

@@ -484,7 +484,7 @@ TEST(SaveCreatorLoad, LevelScriptIdSurvivesANewInstanceNumber)
 }
 
 // Loaded into a new map, whose game state has another instance number, the game state keeps its
-// own parts: the saved references name the old map's parts and find nothing.
+// own parts: the saved data fills them rather than making new ones.
 TEST(SaveCreatorLoad, GameStateKeepsItsPartsInANewMap)
 {
 	TArray<uint8> Bytes;
@@ -514,6 +514,37 @@ TEST(SaveCreatorLoad, GameStateKeepsItsPartsInANewMap)
 	ASSERT_TRUE(Map.Load(Bytes));
 	EXPECT_EQ(Map.GameState->CheckpointTag, FName(TEXT("Bridge")));
 	EXPECT_EQ(PartsOf(Map.GameState), Parts);
+}
+
+// The game state's saveable parts travel inside its record, so a save made in one map loads their
+// data into the parts of the next map's game state, whose path and parts' names are new.
+TEST(SaveCreatorLoad, GameStatePartsCarryTheirDataIntoANewMap)
+{
+	TArray<uint8> Bytes;
+	FString SavedBackpack;
+	{
+		FCreatorWorld Map(FixedMap);
+		ASSERT_TRUE(Map.GameState->Backpack && Map.GameState->GameStatistics);
+		Map.GameState->Backpack->ExtraSlots = 3;
+		Map.GameState->GameStatistics->GlobalStats.GameplayTime = 12.5f;
+		Map.GameState->GameStatistics->CurrentLevel = FName(TEXT("Harbour"));
+		Map.Creator->RegisterAllSaveableObjects();
+		SavedBackpack = Map.GameState->Backpack->GetPathName();
+		Bytes = Map.SaveNow();
+	}
+	FCreatorWorld Map(FixedMap);
+	UBackpack* Backpack = Map.GameState->Backpack;
+	UGameStatistics* Statistics = Map.GameState->GameStatistics;
+	ASSERT_TRUE(Backpack && Statistics);
+	// Their own records name the previous map's objects and find nothing here.
+	ASSERT_NE(Backpack->GetPathName(), SavedBackpack);
+	Map.Creator->RegisterAllSaveableObjects();
+	ASSERT_TRUE(Map.Load(Bytes));
+	EXPECT_EQ(Map.GameState->Backpack, Backpack);
+	EXPECT_EQ(Map.GameState->GameStatistics, Statistics);
+	EXPECT_EQ(Backpack->ExtraSlots, 3);
+	EXPECT_EQ(Statistics->GlobalStats.GameplayTime, 12.5f);
+	EXPECT_EQ(Statistics->CurrentLevel, FName(TEXT("Harbour")));
 }
 
 // A save from another project version announces the known patch versions from the saved one up
@@ -574,6 +605,14 @@ TEST(SaveCreatorLoad, DamagedDataIsRefusedWithNothingApplied)
 	const int64 SecondLengthField = Second.DataOffset - 4 - 8;
 	FEncodedObject SecondObject;
 	ASSERT_TRUE(ParseObject(Second.Data, SecondObject));
+	// The backpack inside the game state's record: its length past the property that holds it.
+	FEncodedObject GameStateObject;
+	ASSERT_TRUE(ParseObject(Data.Records[0].Data, GameStateObject));
+	FEncodedObject Backpack;
+	int64 BackpackOffset = 0;
+	ASSERT_TRUE(FindInlineObject(GameStateObject.ObjectData, TEXT("Backpack"), Backpack, &BackpackOffset));
+	const int64 BackpackLengthField =
+		Data.Records[0].DataOffset + (Data.Records[0].DataLength - GameStateObject.ObjectLength) + BackpackOffset + Backpack.LengthOffset;
 
 	struct FCase
 	{
@@ -589,6 +628,7 @@ TEST(SaveCreatorLoad, DamagedDataIsRefusedWithNothingApplied)
 		{TEXT("negative data length"), Patch(SecondLengthField, int64(-1))},
 		{TEXT("object length beyond its record"), Patch(Second.DataOffset + SecondObject.LengthOffset, int64(Second.DataLength))},
 		{TEXT("unknown object kind"), Patch(Second.DataOffset, int32(5))},
+		{TEXT("object inside an object longer than its property"), Patch(BackpackLengthField, Backpack.ObjectLength + 1)},
 		{TEXT("id longer than the data"), Patch(Second.Offset, int32(1 << 20))},
 		{TEXT("unknown version"), Patch(0, int32(77))},
 	};

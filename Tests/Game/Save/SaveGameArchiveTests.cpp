@@ -14,6 +14,8 @@
 #include "Serialization/MemoryWriter.h"
 #include "UObject/Package.h"
 
+#include <cstring>
+
 using namespace SaveCreatorTestSupport;
 
 namespace SaveGameArchiveTestsPrivate
@@ -165,6 +167,106 @@ TEST(SaveGameArchive, DamagedObjectsFailTheArchive)
 		FMemoryReader Reader(*Bytes);
 		EXPECT_FALSE(FSaveGameArchive::SkipObject(Reader, Bytes->Num(), Reason));
 		EXPECT_FALSE(Reason.IsEmpty());
+	}
+}
+
+// References inside a saved object's data take the same encoding: a saveable part inline with its
+// own data, any other object inline with its path, null inline and empty, and a reference back to
+// an object being written by path. Reading fills the parts the reader's object already has (hooks
+// and all, before the holder's own after-load hook) and makes the ones it lacks.
+TEST(SaveGameArchive, ObjectsInsideObjectDataTakeTheSameEncoding)
+{
+	FCreatorWorld Map;
+	USaveCreatorTestPlainObject* Plain = NewObject<USaveCreatorTestPlainObject>(Map.GameState);
+	USaveCreatorTestHolder* Holder = NewObject<USaveCreatorTestHolder>(Map.GameState);
+	Holder->Value = 5;
+	Holder->Part->Value = 42;
+	Holder->Other = Plain;
+	USaveCreatorTestObject* Listed = NewObject<USaveCreatorTestObject>(Holder);
+	Listed->Value = 8;
+	Holder->Parts.Add(Listed);
+
+	const TArray<uint8> Bytes = WriteObject(Holder);
+	FEncodedObject Encoded;
+	ASSERT_TRUE(ParseObject(Bytes, Encoded));
+	EXPECT_EQ(Encoded.ClassName, TEXT("SaveCreatorTestHolder"));
+	FEncodedObject Part;
+	ASSERT_TRUE(FindInlineObject(Encoded.ObjectData, TEXT("SaveCreatorTestObject"), Part));
+	EXPECT_EQ(Part.Kind, 0);
+	EXPECT_EQ(Part.ClassPackage, USaveCreatorTestObject::StaticClass()->GetOutermost()->GetName());
+	EXPECT_TRUE(ContainsBytes(Part.ObjectData, TEXT("Value")));
+	EXPECT_FALSE(ContainsBytes(Encoded.ObjectData, Holder->Part->GetPathName()));
+	FEncodedObject Other;
+	ASSERT_TRUE(FindInlineObject(Encoded.ObjectData, TEXT("SaveCreatorTestPlainObject"), Other));
+	EXPECT_EQ(ReadPathData(Other.ObjectData), Plain->GetPathName());
+
+	{
+		Holder->Other = nullptr;
+		FEncodedObject Null;
+		ASSERT_TRUE(FindInlineObject(WriteObject(Holder), FString(), Null));
+		EXPECT_TRUE(Null.ClassPackage.IsEmpty());
+		EXPECT_EQ(ReadPathData(Null.ObjectData), TEXT("None"));
+	}
+	{
+		// Inline, a reference back to the holder would never end.
+		Holder->Other = Holder;
+		const TArray<uint8> SelfBytes = WriteObject(Holder);
+		EXPECT_TRUE(ContainsBytes(SelfBytes, Holder->GetPathName()));
+		USaveCreatorTestHolder* Reader = NewObject<USaveCreatorTestHolder>(Map.GameState);
+		UObject* Read = Reader;
+		EXPECT_EQ(ReadObject(SelfBytes, Read, Map.GameState), SelfBytes.Num());
+		EXPECT_EQ(Reader->Other, Holder);
+		Holder->Other = Plain;
+	}
+
+	USaveCreatorTestHolder* Target = NewObject<USaveCreatorTestHolder>(Map.GameState);
+	USaveCreatorTestObject* OwnPart = Target->Part;
+	UObject* Read = Target;
+	EXPECT_EQ(ReadObject(Bytes, Read, Map.GameState), Bytes.Num());
+	EXPECT_EQ(Read, Target);
+	EXPECT_EQ(Target->Value, 5);
+	EXPECT_EQ(Target->Part, OwnPart);
+	EXPECT_EQ(OwnPart->Value, 42);
+	EXPECT_EQ(OwnPart->AfterLoadCount, 1);
+	EXPECT_EQ(Target->PartValueAfterLoad, 42);
+	EXPECT_EQ(Target->Other, Plain);
+	ASSERT_EQ(Target->Parts.Num(), 1);
+	ASSERT_NE(Target->Parts[0], nullptr);
+	EXPECT_NE(Target->Parts[0], Listed);
+	EXPECT_EQ(Target->Parts[0]->GetOuter(), Map.GameState);
+	EXPECT_EQ(Target->Parts[0]->Value, 8);
+}
+
+// Validation enters the data of saveable objects: an object inside another one whose length runs
+// past its holder's property is refused though the holder's own length is right.
+TEST(SaveGameArchive, ValidationChecksObjectsInsideObjectData)
+{
+	FCreatorWorld Map;
+	USaveCreatorTestHolder* Holder = NewObject<USaveCreatorTestHolder>(Map.GameState);
+	Holder->Part->Value = 42;
+	const TArray<uint8> Bytes = WriteObject(Holder);
+	FEncodedObject Encoded;
+	ASSERT_TRUE(ParseObject(Bytes, Encoded));
+	FEncodedObject Part;
+	int64 PartOffset = 0;
+	ASSERT_TRUE(FindInlineObject(Encoded.ObjectData, TEXT("SaveCreatorTestObject"), Part, &PartOffset));
+	const int64 LengthAt = (Bytes.Num() - Encoded.ObjectLength) + PartOffset + Part.LengthOffset;
+
+	FString Reason;
+	{
+		FMemoryReader Reader(Bytes);
+		EXPECT_TRUE(FSaveGameArchive::SkipObject(Reader, Bytes.Num(), Reason)) << *Reason;
+		EXPECT_EQ(Reader.Tell(), Bytes.Num());
+	}
+	const int64 Lengths[] = {Part.ObjectLength + 1, Encoded.ObjectLength, -1};
+	for (const int64 Length : Lengths)
+	{
+		SCOPED_TRACE(Length);
+		TArray<uint8> Damaged = Bytes;
+		std::memcpy(Damaged.GetData() + LengthAt, &Length, sizeof(Length));
+		FMemoryReader Reader(Damaged);
+		EXPECT_FALSE(FSaveGameArchive::SkipObject(Reader, Damaged.Num(), Reason));
+		EXPECT_TRUE(Reason.Contains(TEXT("SaveCreatorTestHolder"))) << *Reason;
 	}
 }
 

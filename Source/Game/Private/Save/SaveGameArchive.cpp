@@ -6,10 +6,13 @@
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "Serialization/MemoryReader.h"
+#include "Serialization/TaggedPropertySerializer.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+
+#include <algorithm>
 
 namespace SaveGameArchivePrivate
 {
@@ -33,35 +36,6 @@ bool GoesByPath(const UObject* Object)
 FString PathOf(const UObject* Object)
 {
 	return Object ? Object->GetPathName() : FString(TEXT("None"));
-}
-
-// A saved reference of an object to one of its own parts (a component or subobject it made).
-struct FOwnedPartReference
-{
-	const FObjectPropertyBase* Property = nullptr;
-	int32 Index = 0;
-	UObject* Part = nullptr;
-};
-
-TArray<FOwnedPartReference> CollectOwnedPartReferences(UObject* Object)
-{
-	TArray<FOwnedPartReference> References;
-	for (TFieldIterator<FObjectPropertyBase> It(Object->GetClass()); It; ++It)
-	{
-		if (!It->HasAnyPropertyFlags(CPF_SaveGame))
-		{
-			continue;
-		}
-		for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-		{
-			UObject* Part = It->GetObjectPropertyValue_InContainer(Object, Index);
-			if (Part && Part != Object && Part->IsIn(Object))
-			{
-				References.Add(FOwnedPartReference{*It, Index, Part});
-			}
-		}
-	}
-	return References;
 }
 
 UObject* FindByPath(const FString& Path)
@@ -88,13 +62,129 @@ bool SkipString(FArchive& Ar, int64 End, FString& OutReason, const TCHAR* What)
 	Ar.Seek(Ar.Tell() + Bytes);
 	return true;
 }
+
+// An FString read only once its stored length is known to fit before End.
+bool ReadString(FArchive& Ar, int64 End, FString& OutReason, const TCHAR* What, FString& OutValue)
+{
+	const int64 Start = Ar.Tell();
+	if (!SkipString(Ar, End, OutReason, What))
+	{
+		return false;
+	}
+	Ar.Seek(Start);
+	Ar << OutValue;
+	return !Ar.IsError();
+}
+
+bool SkipObjectAt(FArchive& Ar, int64 End, FString& OutReason, int32 Depth);
+
+// Checks the references inside a saveable object's tagged data as the tagged serialiser meets
+// them, one level deeper each time.
+class FCheckingReferenceHandler final : public FObjectReferenceHandler
+{
+public:
+	FCheckingReferenceHandler(FString& InReason, int32 InDepth)
+		: Reason(InReason)
+		, Depth(InDepth)
+	{
+	}
+
+	void SaveReference(FArchive& Ar, UObject*) override { Ar.SetError(); }
+	bool LoadReference(FArchive&, UObject*&, int64) override { return false; }
+	bool SkipReference(FArchive& Ar, int64 Limit) override { return SkipObjectAt(Ar, Limit, Reason, Depth + 1); }
+
+private:
+	FString& Reason;
+	int32 Depth;
+};
+
+bool SkipObjectAt(FArchive& Ar, int64 End, FString& OutReason, int32 Depth)
+{
+	int32 Kind = 0;
+	Ar << Kind;
+	if (Ar.IsError() || Ar.Tell() > End)
+	{
+		OutReason = TEXT("object kind is cut off");
+		return false;
+	}
+	if (Kind == static_cast<int32>(EObjectKind::Path))
+	{
+		return SkipString(Ar, End, OutReason, TEXT("object path"));
+	}
+	if (Kind != static_cast<int32>(EObjectKind::Inline))
+	{
+		OutReason = FString::Printf(TEXT("unknown object kind %d"), Kind);
+		return false;
+	}
+	FString ClassName;
+	FString ClassPackage;
+	if (!ReadString(Ar, End, OutReason, TEXT("object class name"), ClassName) || !ReadString(Ar, End, OutReason, TEXT("object class package"), ClassPackage))
+	{
+		return false;
+	}
+	int64 ObjectLength = 0;
+	Ar << ObjectLength;
+	if (Ar.IsError() || Ar.Tell() > End)
+	{
+		OutReason = TEXT("object length is cut off");
+		return false;
+	}
+	if (ObjectLength < 0 || ObjectLength > End - Ar.Tell())
+	{
+		OutReason = FString::Printf(TEXT("object of %lld bytes with %lld left"), static_cast<long long>(ObjectLength), static_cast<long long>(End - Ar.Tell()));
+		return false;
+	}
+	const int64 DataEnd = Ar.Tell() + ObjectLength;
+	const UClass* Class = ClassName.IsEmpty() ? nullptr : FindObject<UClass>(nullptr, *(ClassPackage + TEXT(".") + ClassName));
+	if (ClassName.IsEmpty() || (Class && !IsSaveable(Class)))
+	{
+		if (!SkipString(Ar, DataEnd, OutReason, TEXT("object path")))
+		{
+			return false;
+		}
+	}
+	else if (Class)
+	{
+		// The data of a saveable object holds references of its own, each checked in turn.
+		if (Depth >= FSaveGameArchive::MaxInlineDepth)
+		{
+			OutReason = FString::Printf(TEXT("objects nest more than %d deep"), FSaveGameArchive::MaxInlineDepth);
+			return false;
+		}
+		FCheckingReferenceHandler Handler(OutReason, Depth);
+		FObjectReferenceHandler::FScope Binding(Ar, &Handler);
+		OutReason.Empty();
+		if (!SkipTaggedProperties(Ar, DataEnd))
+		{
+			if (OutReason.IsEmpty())
+			{
+				OutReason = FString::Printf(TEXT("properties of a %s do not fit its %lld bytes"), *ClassName, static_cast<long long>(ObjectLength));
+			}
+			else
+			{
+				OutReason = FString::Printf(TEXT("in a %s: %s"), *ClassName, *OutReason);
+			}
+			return false;
+		}
+	}
+	// A class that is gone is stepped over when loading, whatever its data holds.
+	Ar.Seek(DataEnd);
+	return !Ar.IsError();
+}
 }
 
 FSaveGameArchive::FSaveGameArchive(FArchive& InInnerArchive, UObject* InContextObject)
 	: FObjectAndNameAsStringProxyArchive(InInnerArchive, true)
+	, HandlerBinding(*this, this)
 	, ContextObject(InContextObject)
 {
 	ArIsSaveGame = true;
+}
+
+int64 FSaveGameArchive::TotalSize()
+{
+	const int64 Size = FObjectAndNameAsStringProxyArchive::TotalSize();
+	return ReadEnd >= 0 && Size >= 0 ? std::min(Size, ReadEnd) : Size;
 }
 
 void FSaveGameArchive::SetEngineVersions(int32 DataVersion)
@@ -107,147 +197,224 @@ void FSaveGameArchive::SerializeObject(UObject*& Object)
 {
 	if (IsLoading())
 	{
-		ReadObject(Object);
+		ReadObject(*this, Object, TotalSize(), false);
 	}
 	else
 	{
-		WriteObject(Object);
+		WriteObject(*this, Object);
 	}
 }
 
-void FSaveGameArchive::WriteObject(UObject* Object)
+void FSaveGameArchive::SaveReference(FArchive& Ar, UObject* Object)
+{
+	WriteObject(Ar, Object);
+}
+
+bool FSaveGameArchive::LoadReference(FArchive& Ar, UObject*& InOutObject, int64 Limit)
+{
+	return ReadObject(Ar, InOutObject, Limit, true);
+}
+
+bool FSaveGameArchive::SkipReference(FArchive& Ar, int64 Limit)
+{
+	FString Reason;
+	return SkipObject(Ar, Limit, Reason);
+}
+
+void FSaveGameArchive::WriteObject(FArchive& Out, UObject* Object)
 {
 	using namespace SaveGameArchivePrivate;
-	int32 Kind = static_cast<int32>(GoesByPath(Object) ? EObjectKind::Path : EObjectKind::Inline);
-	*this << Kind;
-	if (Kind == static_cast<int32>(EObjectKind::Path))
+	// An object that refers back to one being written (or nests too deep) goes by path: inline it
+	// would never end.
+	const bool bByPath = GoesByPath(Object) || (Object && (SavingObjects.Contains(Object) || SavingObjects.Num() >= MaxInlineDepth));
+	int32 Kind = static_cast<int32>(bByPath ? EObjectKind::Path : EObjectKind::Inline);
+	Out << Kind;
+	if (bByPath)
 	{
 		FString Path = PathOf(Object);
-		*this << Path;
+		Out << Path;
 		return;
 	}
 
 	const UClass* Class = Object ? Object->GetClass() : nullptr;
 	FString ClassName = Class ? Class->GetName() : FString();
 	FString ClassPackage = Class ? Class->GetOutermost()->GetName() : FString();
-	*this << ClassName;
-	*this << ClassPackage;
+	Out << ClassName;
+	Out << ClassPackage;
 
 	// The length is known only once the data is written: a placeholder now, filled in after.
-	const int64 LengthPosition = Tell();
+	const int64 LengthPosition = Out.Tell();
 	int64 ObjectLength = 0;
-	*this << ObjectLength;
-	const int64 DataStart = Tell();
+	Out << ObjectLength;
+	const int64 DataStart = Out.Tell();
 	if (Object && IsSaveable(Class))
 	{
-		Object->Serialize(*this);
+		SavingObjects.Add(Object);
+		Object->Serialize(Out);
+		SavingObjects.Pop();
 	}
 	else
 	{
 		FString Path = PathOf(Object);
-		*this << Path;
+		Out << Path;
 	}
-	const int64 DataEnd = Tell();
+	const int64 DataEnd = Out.Tell();
 	ObjectLength = DataEnd - DataStart;
-	Seek(LengthPosition);
-	*this << ObjectLength;
-	Seek(DataEnd);
+	Out.Seek(LengthPosition);
+	Out << ObjectLength;
+	Out.Seek(DataEnd);
 }
 
-void FSaveGameArchive::ReadObject(UObject*& Object)
+bool FSaveGameArchive::ReadObject(FArchive& In, UObject*& Object, int64 Limit, bool bNested)
 {
 	using namespace SaveGameArchivePrivate;
 	int32 Kind = 0;
-	*this << Kind;
-	if (IsError())
+	In << Kind;
+	if (In.IsError())
 	{
-		return;
+		return false;
 	}
 	if (Kind == static_cast<int32>(EObjectKind::Path))
 	{
 		FString Path;
-		*this << Path;
-		if (!IsError())
+		In << Path;
+		if (In.IsError() || In.Tell() > Limit)
 		{
-			Object = FindByPath(Path);
+			return false;
 		}
-		return;
+		Object = bNested ? ResolvePath(Path, Object) : FindByPath(Path);
+		return true;
 	}
 	if (Kind != static_cast<int32>(EObjectKind::Inline))
 	{
-		SetError();
-		return;
+		In.SetError();
+		return false;
 	}
 
 	FString ClassName;
 	FString ClassPackage;
 	int64 ObjectLength = 0;
-	*this << ClassName;
-	*this << ClassPackage;
-	*this << ObjectLength;
-	if (IsError() || ObjectLength < 0 || ObjectLength > TotalSize() - Tell())
+	In << ClassName;
+	In << ClassPackage;
+	In << ObjectLength;
+	if (In.IsError() || ObjectLength < 0 || ObjectLength > std::min(Limit, In.TotalSize()) - In.Tell())
 	{
-		SetError();
-		return;
+		In.SetError();
+		return false;
 	}
-	const int64 DataEnd = Tell() + ObjectLength;
+	const int64 DataEnd = In.Tell() + ObjectLength;
+	UClass* Class = ClassName.IsEmpty() ? nullptr : FindObject<UClass>(nullptr, *(ClassPackage + TEXT(".") + ClassName));
 
-	if (Object)
+	if (bNested)
+	{
+		if (ClassName.IsEmpty())
+		{
+			// Saved as null.
+			Object = nullptr;
+		}
+		else if (Class && IsSaveable(Class))
+		{
+			// The object the reference holds takes the data when it is of the saved class; else
+			// the saved object is made anew.
+			if (!Object || !Object->IsA(Class))
+			{
+				Object = LoadingObjects.Num() < MaxInlineDepth ? CreateObjectOfClass(Class) : nullptr;
+			}
+			if (Object)
+			{
+				LoadObjectData(In, Object, DataEnd);
+			}
+		}
+		else if (Class)
+		{
+			FString Path;
+			In << Path;
+			if (!In.IsError())
+			{
+				Object = ResolvePath(Path, Object);
+			}
+		}
+		// A class that is gone leaves the reference as it is.
+	}
+	else if (Object)
 	{
 		if (IsSaveable(Object->GetClass()))
 		{
-			LoadObjectData(Object);
-		}
-		else
-		{
-			FString Path;
-			*this << Path;
+			LoadObjectData(In, Object, DataEnd);
 		}
 	}
-	else if (UClass* Class = ClassName.IsEmpty() ? nullptr : FindObject<UClass>(nullptr, *(ClassPackage + TEXT(".") + ClassName)))
+	else if (Class)
 	{
 		if (IsSaveable(Class))
 		{
 			Object = CreateObjectOfClass(Class);
 			if (Object)
 			{
-				LoadObjectData(Object);
+				LoadObjectData(In, Object, DataEnd);
 			}
 		}
 		else
 		{
 			FString Path;
-			*this << Path;
-			if (!IsError())
+			In << Path;
+			if (!In.IsError())
 			{
 				Object = FindByPath(Path);
 			}
 		}
 	}
-	// Whatever the data held, the next field starts after it; a class that is gone is skipped.
-	if (!IsError())
+	if (In.IsError())
 	{
-		Seek(DataEnd);
+		return false;
 	}
+	if (In.Tell() > DataEnd)
+	{
+		In.SetError();
+		return false;
+	}
+	// Whatever the data held, the next field starts after it; a class that is gone is skipped.
+	In.Seek(DataEnd);
+	return !In.IsError();
 }
 
-void FSaveGameArchive::LoadObjectData(UObject* Object)
+void FSaveGameArchive::LoadObjectData(FArchive& In, UObject* Object, int64 DataEnd)
+{
+	// The object's properties may not read into what follows its data.
+	const int64 OuterReadEnd = ReadEnd;
+	if (&In == this)
+	{
+		ReadEnd = DataEnd;
+	}
+	LoadingObjects.Add(Object);
+	USaveCreatorComponent::CallBeforeLoad(Object);
+	Object->Serialize(In);
+	USaveCreatorComponent::CallAfterLoad(Object);
+	LoadingObjects.Pop();
+	ReadEnd = OuterReadEnd;
+}
+
+UObject* FSaveGameArchive::ResolvePath(const FString& Path, UObject* Current) const
 {
 	using namespace SaveGameArchivePrivate;
-	// References inside the data are path names of the saving run's objects. An object's own
-	// parts get new names with a new map (their owner's instance number changes), so such a path
-	// finds nothing: the part the object has now stays rather than becoming null.
-	const TArray<FOwnedPartReference> OwnedParts = CollectOwnedPartReferences(Object);
-	USaveCreatorComponent::CallBeforeLoad(Object);
-	Object->Serialize(*this);
-	for (const FOwnedPartReference& Reference : OwnedParts)
+	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
-		if (!Reference.Property->GetObjectPropertyValue_InContainer(Object, Reference.Index))
+		return nullptr;
+	}
+	if (UObject* Found = FindByPath(Path))
+	{
+		return Found;
+	}
+	if (Current)
+	{
+		for (const UObject* Loading : LoadingObjects)
 		{
-			Reference.Property->SetObjectPropertyValue_InContainer(Object, Reference.Part, Reference.Index);
+			if (Current == Loading || Current->IsIn(Loading))
+			{
+				return Current;
+			}
 		}
 	}
-	USaveCreatorComponent::CallAfterLoad(Object);
+	return nullptr;
 }
 
 UObject* FSaveGameArchive::CreateObjectOfClass(UClass* Class)
@@ -295,41 +462,7 @@ bool FSaveGameArchive::ReadRecordHeader(int32 DataVersion, FSaveRecordHeader& Ou
 
 bool FSaveGameArchive::SkipObject(FArchive& Ar, int64 End, FString& OutReason)
 {
-	using namespace SaveGameArchivePrivate;
-	int32 Kind = 0;
-	Ar << Kind;
-	if (Ar.IsError() || Ar.Tell() > End)
-	{
-		OutReason = TEXT("object kind is cut off");
-		return false;
-	}
-	if (Kind == static_cast<int32>(EObjectKind::Path))
-	{
-		return SkipString(Ar, End, OutReason, TEXT("object path"));
-	}
-	if (Kind != static_cast<int32>(EObjectKind::Inline))
-	{
-		OutReason = FString::Printf(TEXT("unknown object kind %d"), Kind);
-		return false;
-	}
-	if (!SkipString(Ar, End, OutReason, TEXT("object class name")) || !SkipString(Ar, End, OutReason, TEXT("object class package")))
-	{
-		return false;
-	}
-	int64 ObjectLength = 0;
-	Ar << ObjectLength;
-	if (Ar.IsError() || Ar.Tell() > End)
-	{
-		OutReason = TEXT("object length is cut off");
-		return false;
-	}
-	if (ObjectLength < 0 || ObjectLength > End - Ar.Tell())
-	{
-		OutReason = FString::Printf(TEXT("object of %lld bytes with %lld left"), static_cast<long long>(ObjectLength), static_cast<long long>(End - Ar.Tell()));
-		return false;
-	}
-	Ar.Seek(Ar.Tell() + ObjectLength);
-	return true;
+	return SaveGameArchivePrivate::SkipObjectAt(Ar, End, OutReason, 0);
 }
 
 bool FSaveGameArchive::Validate(const TArray<uint8>& Bytes, FString& OutReason)

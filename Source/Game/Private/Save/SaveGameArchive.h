@@ -5,12 +5,16 @@
 // the object's full path name, for kind 0 the class name, the class package, an int64 length and
 // the object's data. Classes and 2D textures always go by path; saveable objects inline with
 // their tagged SaveGame properties; any other object (and null) inline with just its path name.
+// References inside an object's data take the same encoding (the archive is the tagged
+// serialiser's reference handler), so a saveable part of a saved object travels inside it and
+// loads into the part its owner has now, whatever that part's path is in the new map.
 //
 // It also reads and steps over the save data's header and records, checking every stored length
 // against the bytes left, so damaged data is found before anything is applied.
 
 #include "CoreMinimal.h"
 #include "Serialization/ObjectAndNameAsStringProxyArchive.h"
+#include "Serialization/ObjectReferenceHandler.h"
 
 class UObject;
 
@@ -32,7 +36,7 @@ struct FSaveRecordHeader
 	int64 DataStart = 0;
 };
 
-class FSaveGameArchive : public FObjectAndNameAsStringProxyArchive
+class FSaveGameArchive : public FObjectAndNameAsStringProxyArchive, private FObjectReferenceHandler
 {
 public:
 	// Context is the object loaded saveable actors are spawned beside (its world) and other new
@@ -60,8 +64,9 @@ public:
 	void SerializeHeader(FSaveDataHeader& Header);
 	bool ReadRecordHeader(int32 DataVersion, FSaveRecordHeader& OutRecord);
 
-	// Steps over one encoded object that must end by End. False, with the reason, when a length
-	// runs past End or the kind is unknown.
+	// Steps over one encoded object that must end by End, entering the data of saveable objects to
+	// check the objects inside it too. False, with the reason, when a length runs past what holds
+	// it or a kind is unknown.
 	static bool SkipObject(FArchive& Ar, int64 End, FString& OutReason);
 
 	// Checks the whole save data: header, then every record's lengths and its object against the
@@ -70,14 +75,35 @@ public:
 
 	UObject* GetContextObject() const { return ContextObject; }
 
-private:
-	void WriteObject(UObject* Object);
-	void ReadObject(UObject*& Object);
-	// Reads an object's tagged data into Object between the load hooks.
-	void LoadObjectData(UObject* Object);
-	UObject* CreateObjectOfClass(UClass* Class);
+	// While an inline object's data is read, the data ends with that object.
+	int64 TotalSize() override;
 
+	// Objects stored inside objects nest no deeper than this; a deeper reference goes by path.
+	static constexpr int32 MaxInlineDepth = 32;
+
+private:
+	// The tagged serialiser's calls for references inside object data.
+	void SaveReference(FArchive& Ar, UObject* Object) override;
+	bool LoadReference(FArchive& Ar, UObject*& InOutObject, int64 Limit) override;
+	bool SkipReference(FArchive& Ar, int64 Limit) override;
+
+	void WriteObject(FArchive& Out, UObject* Object);
+	// bNested: a reference inside object data, which takes the saved object (or null) rather than
+	// only filling the one it is given.
+	bool ReadObject(FArchive& In, UObject*& Object, int64 Limit, bool bNested);
+	// Reads an object's tagged data into Object between the load hooks.
+	void LoadObjectData(FArchive& In, UObject* Object, int64 DataEnd);
+	UObject* CreateObjectOfClass(UClass* Class);
+	// The object a saved path names; when it names nothing now, an object's own part that the
+	// reference holds stays (parts are renamed with their owner in a new map).
+	UObject* ResolvePath(const FString& Path, UObject* Current) const;
+
+	FObjectReferenceHandler::FScope HandlerBinding;
 	UObject* ContextObject = nullptr;
+	// Objects whose data is being written or read, outermost first.
+	TArray<const UObject*> SavingObjects;
+	TArray<UObject*> LoadingObjects;
+	int64 ReadEnd = -1;
 	int32 FileVersion = EngineFileVersion;
 	int32 ObjectVersion = EngineObjectVersion;
 };

@@ -1,11 +1,12 @@
 // Tagged-property save and load: every property kind, save-game filtering, deltas, data from an
-// older layout, and streams that were cut or damaged.
+// older layout, streams that were cut or damaged, and archives that take over object references.
 
 #include "Logging/ScopedLogCapture.h"
 #include "SerializationTestTypes.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "Serialization/ObjectAndNameAsStringProxyArchive.h"
+#include "Serialization/ObjectReferenceHandler.h"
 #include "Serialization/PropertyTag.h"
 #include "Serialization/TaggedPropertySerializer.h"
 #include "UObject/UnrealType.h"
@@ -821,5 +822,149 @@ TEST(TaggedProperties, CutOrDamagedElementStreamsFailWithinTheirBuffer)
 			SerializeStructTaggedProperties(Reader, Loaded);
 			EXPECT_LE(Reader.Tell(), Bytes.Num());
 		}
+	}
+}
+
+namespace TaggedPropertySerializerTestsPrivate
+{
+// References as indexes into a table of objects (-1 for null), as an archive with its own object
+// encoding stores them. Loading notes the value each property held before.
+class FTableReferenceHandler : public FObjectReferenceHandler
+{
+public:
+	void SaveReference(FArchive& Ar, UObject* Object) override
+	{
+		int32 Index = Object ? Objects.AddUnique(Object) : -1;
+		Ar << Index;
+	}
+
+	bool LoadReference(FArchive& Ar, UObject*& InOutObject, int64 Limit) override
+	{
+		HeldBefore.Add(InOutObject);
+		int32 Index = 0;
+		if (bRefuse || Limit - Ar.Tell() < int64(sizeof(Index)))
+		{
+			return false;
+		}
+		Ar << Index;
+		if (Index < -1 || Index >= Objects.Num())
+		{
+			return false;
+		}
+		InOutObject = Index < 0 ? nullptr : Objects[Index];
+		return true;
+	}
+
+	bool SkipReference(FArchive& Ar, int64 Limit) override
+	{
+		++Skipped;
+		if (Limit - Ar.Tell() < int64(sizeof(int32)))
+		{
+			return false;
+		}
+		Ar.Seek(Ar.Tell() + sizeof(int32));
+		return true;
+	}
+
+	TArray<UObject*> Objects;
+	TArray<UObject*> HeldBefore;
+	int32 Skipped = 0;
+	bool bRefuse = false;
+};
+}
+
+// Without a handler bound to it an archive writes references as path names, byte for byte as
+// ever: a handler bound to another archive, or one used by an earlier save on the same thread
+// (whose value buffers are reused), changes nothing.
+TEST(TaggedProperties, ArchivesWithoutAReferenceHandlerKeepPathReferences)
+{
+	USerialTarget* Target = NewObject<USerialTarget>(GetTransientPackageAsObject(), FName(TEXT("PathRefTarget")));
+	USerialTarget* Other = NewObject<USerialTarget>(GetTransientPackageAsObject(), FName(TEXT("PathRefOther")));
+	FSerialAllKinds Filled = TagTests::MakeFilled(Target, Other);
+	const TArray<uint8> Expected = TagTests::SaveStruct(Filled);
+
+	// The reference's value is its path as a compact string, right after the type descriptor.
+	const TagTests::FTagLocation Location = TagTests::LocateTag(Expected, "Target");
+	ASSERT_NE(Location.TagOffset, INDEX_NONE);
+	const TArray<uint8> Path = TagTests::CompactString(TCHAR_TO_UTF8(*Target->GetPathName()));
+	EXPECT_EQ(Location.Size, 1 + Path.Num());
+	EXPECT_EQ(TagTests::Find(Expected, Path, Location.ValueOffset), Location.ValueOffset + 1);
+
+	TagTests::FTableReferenceHandler Handler;
+	{
+		TArray<uint8> Handled;
+		FMemoryWriter HandledWriter(Handled);
+		FObjectReferenceHandler::FScope Binding(HandledWriter, &Handler);
+		SerializeStructTaggedProperties(HandledWriter, Filled);
+		EXPECT_NE(Handled, Expected);
+		// Bound elsewhere, the handler is not this archive's.
+		EXPECT_EQ(TagTests::SaveStruct(Filled), Expected);
+	}
+	EXPECT_EQ(TagTests::SaveStruct(Filled), Expected);
+}
+
+// An archive's handler writes and reads every object and interface value (in arrays and in the
+// buffers values are written into first), starting from the value the property holds; class,
+// weak and soft references stay paths. A value the handler refuses is stepped over and the rest
+// loads; stepping over a whole list walks every handled value.
+TEST(TaggedProperties, AReferenceHandlerTakesObjectAndInterfaceValues)
+{
+	USerialTarget* Target = NewObject<USerialTarget>(GetTransientPackageAsObject(), FName(TEXT("HandledTarget")));
+	USerialTarget* Other = NewObject<USerialTarget>(GetTransientPackageAsObject(), FName(TEXT("HandledOther")));
+	FSerialAllKinds Filled = TagTests::MakeFilled(Target, Other);
+	TagTests::FTableReferenceHandler Handler;
+	TArray<uint8> Bytes;
+	{
+		FMemoryWriter Writer(Bytes);
+		FObjectReferenceHandler::FScope Binding(Writer, &Handler);
+		SerializeStructTaggedProperties(Writer, Filled);
+		ASSERT_FALSE(Writer.IsError());
+	}
+	EXPECT_EQ(Handler.Objects, TArray<UObject*>({Target, Other}));
+	EXPECT_FALSE(TagTests::Contains(Bytes, "HandledTarget"));
+	// The weak reference to the other object is still its path.
+	EXPECT_TRUE(TagTests::Contains(Bytes, "HandledOther"));
+	EXPECT_TRUE(TagTests::Contains(Bytes, TCHAR_TO_UTF8(*USerialTargetChild::StaticClass()->GetPathName())));
+
+	USerialTarget* Held = NewObject<USerialTarget>();
+	{
+		FSerialAllKinds Loaded;
+		Loaded.Target = Held;
+		FMemoryReader Reader(Bytes);
+		FObjectReferenceHandler::FScope Binding(Reader, &Handler);
+		SerializeStructTaggedProperties(Reader, Loaded);
+		ASSERT_FALSE(Reader.IsError());
+		EXPECT_EQ(Loaded.Target, Target);
+		EXPECT_EQ(Loaded.RawRef, Other);
+		EXPECT_EQ(Loaded.Greeter.GetInterface(), static_cast<ISerialGreeter*>(Target));
+		EXPECT_EQ(Loaded.TargetArray, Filled.TargetArray);
+		EXPECT_EQ(Loaded.Weak.Get(), Other);
+		EXPECT_EQ(Loaded.AnyClass, USerialTargetChild::StaticClass());
+		EXPECT_TRUE(Handler.HeldBefore.Contains(Held));
+	}
+	{
+		Handler.bRefuse = true;
+		FSerialAllKinds Loaded;
+		Loaded.Target = Held;
+		TagTests::FQuietSerializationLog Quiet;
+		FMemoryReader Reader(Bytes);
+		FObjectReferenceHandler::FScope Binding(Reader, &Handler);
+		SerializeStructTaggedProperties(Reader, Loaded);
+		EXPECT_FALSE(Reader.IsError());
+		EXPECT_EQ(Loaded.Target, Held);
+		EXPECT_EQ(Loaded.Weak.Get(), Other);
+		EXPECT_EQ(Loaded.Str, Filled.Str);
+		Handler.bRefuse = false;
+	}
+	{
+		FMemoryReader Reader(Bytes);
+		FObjectReferenceHandler::FScope Binding(Reader, &Handler);
+		EXPECT_TRUE(SkipTaggedProperties(Reader, Bytes.Num()));
+		EXPECT_EQ(Reader.Tell(), Bytes.Num());
+		EXPECT_GE(Handler.Skipped, 3 + Filled.TargetArray.Num());
+		// Cut short, the walk fails rather than reading past its end.
+		FMemoryReader Short(Bytes);
+		FObjectReferenceHandler::FScope ShortBinding(Short, &Handler);
+		EXPECT_FALSE(SkipTaggedProperties(Short, Bytes.Num() - 1));
 	}
 }
