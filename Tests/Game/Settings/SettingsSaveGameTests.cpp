@@ -6,9 +6,6 @@
 
 #include "SettingsSaveTestTypes.h"
 
-// The settings header expects the weak pointer template from what comes before it.
-#include "UObject/WeakObjectPtrTemplates.h"
-
 #include "Async/GameThreadTaskQueue.h"
 #include "Core/MyGameUserSettings.h"
 #include "FakeDataProtection.h"

@@ -9,7 +9,7 @@
 #include "Core/UserSettingsTypes.h"
 #include "GameFramework/GameUserSettings.h"
 #include "UObject/ObjectPtr.h"
-#include "UObject/WeakObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "MyGameUserSettings.generated.h"
 
