@@ -144,6 +144,14 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "Settings")
 	TWeakObjectPtr<UObject> WorldContextObject;
 
+	// ---- Publisher account ----
+
+	// The account's session token. Neither Config nor SaveGame, so the settings file and the
+	// slot's tagged data never hold it in the clear: UUserSettingsSaveGame stores it sealed by
+	// the platform's data protection and reads it back. Never log it.
+	UPROPERTY(BlueprintReadWrite, Category = "Settings|Account")
+	FString ZelvanToken;
+
 private:
 	UWorld* GetContextWorld() const;
 	UPlayerInput* GetFirstPlayerInput() const;
