@@ -107,6 +107,10 @@ class UEngine : public UObject
 public:
 	UEngine();
 
+	// Gamma the frame is presented with. Nothing is presented headless; settings write it and
+	// tests read back what a screen would show.
+	float DisplayGamma = 2.2f;
+
 	// Reads the map settings, creates the game instance (its Init runs), the game viewport and the
 	// first local player. No map is loaded yet: Start does that.
 	virtual void Init(IEngineLoop* InEngineLoop);

@@ -91,6 +91,7 @@ void UGameUserSettings::SetToDefaults()
 	WindowPosX = WindowPosY = -1;
 	FullscreenMode = LastConfirmedFullscreenMode = PreferredFullscreenMode = EWindowMode::WindowedFullscreen;
 	bUseVSync = false;
+	bUseDynamicResolution = false;
 	FrameRateLimit = 0.0f;
 	AudioQualityLevel = 0;
 	bUseHDRDisplayOutput = false;
@@ -194,6 +195,22 @@ void UGameUserSettings::SetFullscreenMode(EWindowMode::Type InFullscreenMode)
 EWindowMode::Type UGameUserSettings::GetFullscreenMode() const
 {
 	return GameUserSettingsPrivate::ToWindowMode(FullscreenMode);
+}
+
+void UGameUserSettings::SetPreferredFullscreenMode(EWindowMode::Type InFullscreenMode)
+{
+	PreferredFullscreenMode = GameUserSettingsPrivate::ToWindowMode(InFullscreenMode);
+}
+
+EWindowMode::Type UGameUserSettings::GetPreferredFullscreenMode() const
+{
+	return GameUserSettingsPrivate::ToWindowMode(PreferredFullscreenMode);
+}
+
+void UGameUserSettings::SetWindowPosition(int32 NewWindowPosX, int32 NewWindowPosY)
+{
+	WindowPosX = NewWindowPosX;
+	WindowPosY = NewWindowPosY;
 }
 
 EWindowMode::Type UGameUserSettings::GetLastConfirmedFullscreenMode() const

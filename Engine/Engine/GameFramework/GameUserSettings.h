@@ -97,6 +97,22 @@ public:
 	void SetFrameRateLimit(float NewLimit);
 	UFUNCTION(BlueprintPure, Category = "Settings")
 	float GetFrameRateLimit() const;
+	// The window's top-left corner on the desktop; -1, -1 lets the platform place it.
+	UFUNCTION(BlueprintCallable, Category = "Settings")
+	void SetWindowPosition(int32 NewWindowPosX, int32 NewWindowPosY);
+	UFUNCTION(BlueprintPure, Category = "Settings")
+	FIntPoint GetWindowPosition() const { return FIntPoint(WindowPosX, WindowPosY); }
+	UFUNCTION(BlueprintPure, Category = "Settings")
+	static FIntPoint GetDefaultWindowPosition() { return FIntPoint(-1, -1); }
+	// The full-screen mode the window goes back to when it leaves windowed mode.
+	UFUNCTION(BlueprintCallable, Category = "Settings")
+	void SetPreferredFullscreenMode(EWindowMode::Type InFullscreenMode);
+	UFUNCTION(BlueprintPure, Category = "Settings")
+	EWindowMode::Type GetPreferredFullscreenMode() const;
+	UFUNCTION(BlueprintCallable, Category = "Settings")
+	void SetDynamicResolutionEnabled(bool bEnable) { bUseDynamicResolution = bEnable; }
+	UFUNCTION(BlueprintPure, Category = "Settings")
+	bool IsDynamicResolutionEnabled() const { return bUseDynamicResolution; }
 	UFUNCTION(BlueprintCallable, Category = "Settings")
 	void SetAudioQualityLevel(int32 QualityLevel);
 	UFUNCTION(BlueprintPure, Category = "Settings")
@@ -157,6 +173,13 @@ public:
 	float GetLastCPUBenchmarkResult() const { return LastCPUBenchmarkResult; }
 	UFUNCTION(BlueprintPure, Category = "Settings")
 	float GetLastGPUBenchmarkResult() const { return LastGPUBenchmarkResult; }
+	// Where a hardware benchmark keeps its indices (-1: never run). Headless none runs, so a test
+	// stores the results a machine would have measured.
+	void SetLastBenchmarkResults(float CPUPerfIndex, float GPUPerfIndex)
+	{
+		LastCPUBenchmarkResult = CPUPerfIndex;
+		LastGPUBenchmarkResult = GPUPerfIndex;
+	}
 
 	// The highest scalability level.
 	static constexpr int32 MaxQualityLevel = 4;
@@ -186,6 +209,8 @@ protected:
 	int32 PreferredFullscreenMode = 1;
 	UPROPERTY(Config)
 	bool bUseVSync = false;
+	UPROPERTY(Config)
+	bool bUseDynamicResolution = false;
 	UPROPERTY(Config)
 	float FrameRateLimit = 0.0f;
 	UPROPERTY(Config)

@@ -1,5 +1,6 @@
 #include "Misc/VendorPluginStandIn.h"
 
+#include "HAL/IConsoleManager.h"
 #include "Modules/ModuleInterface.h"
 #include "Modules/ModuleManager.h"
 
@@ -21,6 +22,44 @@ void FVendorPluginStandIn::SetRuntimePresent(bool bPresent)
 	else
 	{
 		FModuleManager::Get().UnloadModule(RuntimeModuleName);
+	}
+	RegisterRuntimeVariables(bPresent);
+}
+
+void FVendorPluginStandIn::AddRuntimeVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, TFunction<void(int32)> OnSet)
+{
+	FRuntimeVariable& Variable = RuntimeVariables.AddDefaulted_GetRef();
+	Variable.Name = Name;
+	Variable.DefaultValue = DefaultValue;
+	Variable.Help = Help;
+	Variable.OnSet = std::move(OnSet);
+}
+
+void FVendorPluginStandIn::RegisterRuntimeVariables(bool bPresent)
+{
+	IConsoleManager& Console = IConsoleManager::Get();
+	for (const FRuntimeVariable& Variable : RuntimeVariables)
+	{
+		IConsoleVariable* Existing = Console.FindConsoleVariable(*Variable.Name);
+		if (!bPresent)
+		{
+			if (Existing)
+			{
+				// No state kept: the next runtime starts from the plugin's default.
+				Console.UnregisterConsoleObject(Existing, false);
+			}
+			continue;
+		}
+		if (Existing)
+		{
+			continue;
+		}
+		IConsoleVariable* Registered = Console.RegisterConsoleVariable(*Variable.Name, Variable.DefaultValue, *Variable.Help);
+		if (Registered && Variable.OnSet)
+		{
+			Registered->SetOnChangedCallback(FConsoleVariableDelegate::CreateLambda(
+				[OnSet = Variable.OnSet](IConsoleVariable* Changed) { OnSet(Changed->GetInt()); }));
+		}
 	}
 }
 

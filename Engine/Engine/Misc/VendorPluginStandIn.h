@@ -8,8 +8,12 @@
 // to the module manager but loaded only while a test makes it present; every test switch asks for
 // it, so a switch on a machine without the runtime warns and changes nothing. Every call that
 // changes the plugin's state is recorded with its arguments.
+//
+// Console variables a plugin registers exist only while its runtime is present, as on a machine
+// where the vendor's plugin loads; without it the settings' look-ups find nothing and skip them.
 
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 
 struct FVendorPluginCall
 {
@@ -70,8 +74,22 @@ protected:
 	// The plugin's own state back to its defaults.
 	virtual void ResetState() = 0;
 
+	// A console variable the plugin registers while its runtime is present (at its default each
+	// time the runtime comes); OnSet, if given, runs with every value written to it.
+	void AddRuntimeVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, TFunction<void(int32)> OnSet = nullptr);
+
 private:
+	struct FRuntimeVariable
+	{
+		FString Name;
+		int32 DefaultValue = 0;
+		FString Help;
+		TFunction<void(int32)> OnSet;
+	};
+	void RegisterRuntimeVariables(bool bPresent);
+
 	FString PluginName;
 	FName RuntimeModuleName;
 	TArray<FVendorPluginCall> Calls;
+	TArray<FRuntimeVariable> RuntimeVariables;
 };

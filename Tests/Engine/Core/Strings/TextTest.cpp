@@ -1,6 +1,8 @@
 #include "Internationalization/Internationalization.h"
 #include "Internationalization/Text.h"
 #include "Internationalization/TextLocalizationManager.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -223,3 +225,31 @@ TEST(Text, CultureSwitchKeepsSourceInvariant)
 }
 
 #undef LOCTEXT_NAMESPACE
+
+// Every culture the shipped game configuration gives a language is one the engine can switch to,
+// under the name configured (a regional name stays regional).
+TEST(Text, ShippedLanguageCulturesAreKnown)
+{
+	FConfigFile Shipped;
+	ASSERT_TRUE(Shipped.Read(FPaths::ProjectConfigDir() + TEXT("DefaultGame.ini")));
+	FString LanguageMap;
+	ASSERT_TRUE(Shipped.GetString(TEXT("/Script/Game.LanguageSettings"), TEXT("LanguageMap"), LanguageMap));
+
+	// The culture names are the quoted halves of the map's pairs.
+	TArray<FString> Cultures;
+	int32 Open = LanguageMap.Find(TEXT("\""));
+	while (Open != INDEX_NONE)
+	{
+		const int32 Close = LanguageMap.Find(TEXT("\""), ESearchCase::CaseSensitive, ESearchDir::FromStart, Open + 1);
+		ASSERT_NE(Close, INDEX_NONE) << *LanguageMap;
+		Cultures.Add(LanguageMap.Mid(Open + 1, Close - Open - 1));
+		Open = LanguageMap.Find(TEXT("\""), ESearchCase::CaseSensitive, ESearchDir::FromStart, Close + 1);
+	}
+	// One culture for each of the game's thirteen languages.
+	ASSERT_EQ(Cultures.Num(), 13) << *LanguageMap;
+	for (const FString& Culture : Cultures)
+	{
+		FScopedCulture Switched(*Culture);
+		EXPECT_EQ(FInternationalization::Get().GetCurrentCulture()->GetName(), Culture);
+	}
+}

@@ -1,6 +1,8 @@
 // What the settings read of the machine headless: the adapter's vendor, the benchmark-to-level
-// mapping of the Scalability ini and the full-screen resolutions of the Engine ini.
+// mapping of the Scalability ini, the full-screen resolutions of the Engine ini and the renderer
+// variables the settings write.
 
+#include "HAL/IConsoleManager.h"
 #include "Kismet/KismetSystemLibrary.h"
 #include "Misc/ConfigCacheIni.h"
 #include "RHI/RHI.h"
@@ -127,4 +129,23 @@ TEST(Display, FullscreenResolutionsComeFromTheEngineIniInOrder)
 	EXPECT_FALSE(UKismetSystemLibrary::GetSupportedFullscreenResolutions(Resolutions));
 	EXPECT_TRUE(Resolutions.IsEmpty());
 	GConfig->SetArray(TEXT("Display"), TEXT("SupportedFullscreenResolutions"), Saved, GEngineIni);
+}
+
+// The renderer's variables the video settings write exist headless at the renderer's defaults,
+// found whatever the case of the name (the settings spell one "r.Reflectionmethod").
+TEST(Display, RendererVariablesTheSettingsWriteExistAtTheirDefaults)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		float Default;
+	};
+	for (const FCase& Case : { FCase{ TEXT("r.AntiAliasingMethod"), 2 }, FCase{ TEXT("r.ScreenPercentage"), 100 }, FCase{ TEXT("r.Reflectionmethod"), 1 },
+			 FCase{ TEXT("r.MaterialQualityLevel"), 1 }, FCase{ TEXT("r.MotionBlurQuality"), 3 }, FCase{ TEXT("r.Tonemapper.Quality"), 5 },
+			 FCase{ TEXT("r.SceneColorFringeQuality"), 1 }, FCase{ TEXT("r.FullScreenMode"), 1 } })
+	{
+		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Case.Name);
+		ASSERT_NE(Variable, nullptr) << Case.Name;
+		EXPECT_FLOAT_EQ(Variable->GetFloat(), Case.Default) << Case.Name;
+	}
 }

@@ -3,6 +3,7 @@
 
 #include "DLSSLibrary.h"
 #include "DLSSStandIn.h"
+#include "FidelityFXStandIn.h"
 #include "HAL/IConsoleManager.h"
 #include "Modules/ModuleManager.h"
 #include "StreamlineLibraryDLSSG.h"
@@ -24,7 +25,8 @@ class UpscalerStandIns : public ::testing::Test
 protected:
 	static TArray<FVendorPluginStandIn*> All()
 	{
-		return { &FDLSSStandIn::Get(), &FStreamlineStandIn::Get(), &FXeSSStandIn::Get(), &FXeFGStandIn::Get(), &FXeLLStandIn::Get() };
+		return { &FDLSSStandIn::Get(), &FStreamlineStandIn::Get(), &FXeSSStandIn::Get(), &FXeFGStandIn::Get(), &FXeLLStandIn::Get(),
+			&FFidelityFXStandIn::Get() };
 	}
 	void SetUp() override
 	{
@@ -196,4 +198,59 @@ TEST_F(UpscalerStandIns, DefaultXeSSModeFollowsTheScreen)
 	EXPECT_EQ(UXeSSBlueprintLibrary::GetDefaultXeSSQualityMode(FIntPoint(1920, 1080)), EXeSSQualityMode::Quality);
 	EXPECT_EQ(UXeSSBlueprintLibrary::GetDefaultXeSSQualityMode(FIntPoint(2560, 1440)), EXeSSQualityMode::Balanced);
 	EXPECT_EQ(UXeSSBlueprintLibrary::GetDefaultXeSSQualityMode(FIntPoint(3840, 2160)), EXeSSQualityMode::Performance);
+}
+
+// A vendor's variables exist while its runtime does, each time at the plugin's default: what one
+// machine wrote does not carry over to the next.
+TEST_F(UpscalerStandIns, VendorVariablesComeAndGoWithTheirRuntime)
+{
+	struct FCase
+	{
+		FVendorPluginStandIn* StandIn;
+		const TCHAR* Name;
+		int32 Default;
+	};
+	IConsoleManager& Console = IConsoleManager::Get();
+	for (const FCase& Case : { FCase{ &FXeLLStandIn::Get(), TEXT("r.XeLL.Enabled"), 0 }, FCase{ &FFidelityFXStandIn::Get(), TEXT("r.FidelityFX.FSR3.Enabled"), 0 },
+			 FCase{ &FFidelityFXStandIn::Get(), TEXT("r.FidelityFX.FI.Enabled"), 0 }, FCase{ &FFidelityFXStandIn::Get(), TEXT("r.FidelityFX.FSR3.QualityMode"), 1 } })
+	{
+		SCOPED_TRACE(Case.Name);
+		EXPECT_EQ(Console.FindConsoleVariable(Case.Name), nullptr);
+		Case.StandIn->SetRuntimePresent(true);
+		IConsoleVariable* Variable = Console.FindConsoleVariable(Case.Name);
+		ASSERT_NE(Variable, nullptr);
+		EXPECT_EQ(Variable->GetInt(), Case.Default);
+		Variable->Set(TEXT("3"));
+		EXPECT_EQ(Variable->GetInt(), 3);
+		// Present twice is still one variable, keeping its value.
+		Case.StandIn->SetRuntimePresent(true);
+		EXPECT_EQ(Console.FindConsoleVariable(Case.Name), Variable);
+		EXPECT_EQ(Variable->GetInt(), 3);
+
+		Case.StandIn->SetRuntimePresent(false);
+		EXPECT_EQ(Console.FindConsoleVariable(Case.Name), nullptr);
+		Case.StandIn->SetRuntimePresent(true);
+		ASSERT_NE(Console.FindConsoleVariable(Case.Name), nullptr);
+		EXPECT_EQ(Console.FindConsoleVariable(Case.Name)->GetInt(), Case.Default);
+		Case.StandIn->SetRuntimePresent(false);
+	}
+}
+
+// Writing the low-latency variable switches the plugin like its library does: taken only where
+// the adapter supports it, recorded always.
+TEST_F(UpscalerStandIns, LowLatencyVariableSetsTheModeWhereSupported)
+{
+	FXeLLStandIn& XeLL = FXeLLStandIn::Get();
+	XeLL.SetRuntimePresent(true);
+	IConsoleVariable* Enabled = IConsoleManager::Get().FindConsoleVariable(TEXT("r.XeLL.Enabled"));
+	ASSERT_NE(Enabled, nullptr);
+
+	Enabled->Set(TEXT("1"));
+	EXPECT_EQ(UXeLLBlueprintLibrary::GetXeLLMode(), EXeLLMode::Off);
+	ASSERT_TRUE(XeLL.SetSupported(true));
+	Enabled->Set(TEXT("1"));
+	EXPECT_EQ(UXeLLBlueprintLibrary::GetXeLLMode(), EXeLLMode::On);
+	Enabled->Set(TEXT("0"));
+	EXPECT_EQ(UXeLLBlueprintLibrary::GetXeLLMode(), EXeLLMode::Off);
+	EXPECT_EQ(XeLL.CountCalls(TEXT("SetXeLLMode")), 3);
 }
