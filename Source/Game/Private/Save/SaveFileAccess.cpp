@@ -112,19 +112,18 @@ void FSaveFileAccess::StartSaveTask(const FString& LevelName, const FString& Slo
 	State.bSaveWriteFinished = false;
 
 	const ESaveType Type = Manager->GetCurrentSaveType();
-	const bool bAutosaveKind = Type == ESaveType::AUTOSAVE || Type == ESaveType::SYNCHRONOUS_AUTOSAVE;
 	FSaveWriteTask::FSettings Settings;
 	Settings.SlotName = SlotName;
 	Settings.DisplayName = DisplayName;
 	Settings.LevelName = LevelName;
 	Settings.SaveType = Type;
 	Settings.UserIndex = FSaveManagerState::UserIndex;
-	Settings.bWriteBackup = !bAutosaveKind || Manager->bKeepAutosavesInBackupFolder;
+	Settings.bWriteBackup = !IsAutosaveKind(Type) || Manager->bKeepAutosavesInBackupFolder;
 	FSaveWriteTask* Task = new FSaveWriteTask(MoveTemp(Settings), MoveTemp(Manager->SaveObjectBytes), Manager->ThumbnailBitmap);
 	Manager->SaveObjectBytes.Empty();
 
 	FQueuedThreadPool* Pool = Manager->GetSaveThreadPool();
-	if ((Type == ESaveType::AUTOSAVE || Type == ESaveType::QUICKSAVE) && Pool)
+	if (IsWrittenOnSavePool(Type) && Pool)
 	{
 		State.OnTaskQueued();
 		Pool->AddQueuedWork(Task);

@@ -28,7 +28,7 @@ ISaveGameSystem* SaveSystem()
 
 bool IsAutosaveType(uint8 SaveType)
 {
-	return SaveType == static_cast<uint8>(ESaveType::AUTOSAVE) || SaveType == static_cast<uint8>(ESaveType::SYNCHRONOUS_AUTOSAVE);
+	return IsAutosaveKind(static_cast<ESaveType>(SaveType));
 }
 
 FSaveIndex TheIndex;

@@ -37,11 +37,6 @@ namespace SaveManagerComponentPrivate
 const TCHAR* const NewGamePlusInitialLevelName = TEXT("L01_PrologueTVstation_ALL");
 const TCHAR* const MainMenuMapName = TEXT("MAP_StartingMap");
 
-bool IsWrittenAsynchronously(ESaveType Type)
-{
-	return Type == ESaveType::AUTOSAVE || Type == ESaveType::QUICKSAVE;
-}
-
 const TCHAR* SaveTypeName(ESaveType Type)
 {
 	switch (Type)
@@ -152,7 +147,7 @@ void USaveManagerComponent::SettleWorkerTasks()
 	FSaveManagerState& State = FSaveManagerState::Get();
 	if (State.bSaveWriteFinished.exchange(false))
 	{
-		if (CurrentSaveType == ESaveType::AUTOSAVE || CurrentSaveType == ESaveType::QUICKSAVE)
+		if (IsWrittenOnSavePool(CurrentSaveType))
 		{
 			FileAccess->RemoveOldestAutosave();
 		}
@@ -268,7 +263,7 @@ bool USaveManagerComponent::SaveGameOfType(ESaveType Type)
 		return true;
 	}
 
-	const bool bAsync = SaveManagerComponentPrivate::IsWrittenAsynchronously(Type);
+	const bool bAsync = IsWrittenOnSavePool(Type);
 	USaveCreatorComponent* Creator = GetSaveCreator();
 	bHasSaveData = Creator != nullptr;
 	if (Creator)
@@ -412,7 +407,7 @@ void USaveManagerComponent::EndWriteWithoutWriting(const FString& SlotName)
 	State.CurrentSaveFileName = SlotName;
 	State.bSaveWriteSucceeded = false;
 	State.bSaveWriteFinished = true;
-	if (!SaveManagerComponentPrivate::IsWrittenAsynchronously(CurrentSaveType))
+	if (!IsWrittenOnSavePool(CurrentSaveType))
 	{
 		HandleSaveProgress();
 	}

@@ -19,6 +19,19 @@ enum class ESaveType : uint8
 	NEWGAMEPLUSSAVE,
 };
 
+// Autosaves of both kinds: they rotate, count in the index's autosave counter and may skip backups.
+inline bool IsAutosaveKind(ESaveType Type)
+{
+	return Type == ESaveType::AUTOSAVE || Type == ESaveType::SYNCHRONOUS_AUTOSAVE;
+}
+
+// Kinds serialised over frames and written on the save pool; every other kind is complete when
+// its call returns.
+inline bool IsWrittenOnSavePool(ESaveType Type)
+{
+	return Type == ESaveType::AUTOSAVE || Type == ESaveType::QUICKSAVE;
+}
+
 UENUM(BlueprintType)
 enum class ESavingStatus : uint8
 {

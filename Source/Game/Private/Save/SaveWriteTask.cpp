@@ -55,7 +55,7 @@ bool FSaveWriteTask::DoWork()
 			System->SaveGame(false, *(TEXT("Backup/") + Settings.SlotName), Settings.UserIndex, Bytes);
 		}
 		Index->AddOrUpdateEntry(Settings.SlotName, Settings.DisplayName, Settings.LevelName, Thumbnail, uint8(Settings.SaveType));
-		if (Settings.SaveType == ESaveType::AUTOSAVE || Settings.SaveType == ESaveType::SYNCHRONOUS_AUTOSAVE)
+		if (IsAutosaveKind(Settings.SaveType))
 		{
 			Index->IncrementAutosaveCounter();
 		}
