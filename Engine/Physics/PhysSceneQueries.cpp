@@ -396,6 +396,19 @@ namespace PhysScenePrivate
 			[&](FPhysHit& Out, const PhysScenePrivate::FRawHit& Raw) { PhysScenePrivate::MakeLineHit(Out, Raw, Start, End, *Filter.Params); });
 	}
 
+	// Bodies that Geometry, built from the query's shape, penetrates where it stands.
+	void CollectOverlapsOfGeometry(const btCollisionWorld& World, const PhysScenePrivate::FQueryFilter& Filter, const btCollisionShape* Geometry, const FVector& Pos,
+		const FQuat& Rot, std::vector<PhysScenePrivate::FRawHit>& OutHits)
+	{
+		btCollisionObject Query;
+		Query.setCollisionShape(const_cast<btCollisionShape*>(Geometry));
+		Query.setWorldTransform(PhysScenePrivate::ToBt(Rot, Pos));
+		PhysScenePrivate::FContactCollector Collector(Filter, &Query);
+		// contactTest is not const in the library although it does not change the world.
+		const_cast<btCollisionWorld&>(World).contactTest(&Query, Collector);
+		OutHits = std::move(Collector.Hits);
+	}
+
 	// Bodies the shape penetrates where it stands.
 	bool CollectOverlaps(const btCollisionWorld& World, const PhysScenePrivate::FQueryFilter& Filter, const FPhysShape& Shape, const FVector& Pos, const FQuat& Rot,
 		std::vector<PhysScenePrivate::FRawHit>& OutHits)
@@ -406,27 +419,28 @@ namespace PhysScenePrivate
 			UE_LOG(LogPhysics, Warning, TEXT("Overlap query needs a valid convex shape"));
 			return false;
 		}
-		btCollisionObject Query;
-		Query.setCollisionShape(Storage.Shape.get());
-		Query.setWorldTransform(PhysScenePrivate::ToBt(Rot, Pos));
-		PhysScenePrivate::FContactCollector Collector(Filter, &Query);
-		// contactTest is not const in the library although it does not change the world.
-		const_cast<btCollisionWorld&>(World).contactTest(&Query, Collector);
-		OutHits = std::move(Collector.Hits);
+		CollectOverlapsOfGeometry(World, Filter, Storage.Shape.get(), Pos, Rot, OutHits);
 		return true;
 	}
 
 	// The sweep as two walks of the tree: the shape's contacts where it starts, then the library's
 	// cast along the ray walk. Long moves take it; it is also the plain form the one-walk sweep
-	// answers to.
+	// answers to. Geometry, when given, is the shape already built (once for both walks).
 	bool RunSweepInTwoWalks(const btCollisionWorld& World, PhysScenePrivate::EQueryMode Mode, const PhysScenePrivate::FQueryFilter& Filter, const FVector& Start, const FVector& End,
-		const FQuat& Rot, const FPhysShape& Shape, FPhysHit* OutHit, TArray<FPhysHit>* OutHits)
+		const FQuat& Rot, const FPhysShape& Shape, FPhysHit* OutHit, TArray<FPhysHit>* OutHits, const btConvexShape* Geometry = nullptr)
 	{
-		std::vector<PhysScenePrivate::FRawHit> Initial;
-		if (!PhysScenePrivate::CollectOverlaps(World, Filter, Shape, Start, Rot, Initial))
+		PhysScenePrivate::FShapeStorage Storage;
+		if (!Geometry)
 		{
-			return false;
+			if (!Shape.IsConvex() || !PhysScenePrivate::BuildShape(Shape, FVector::OneVector, Storage))
+			{
+				UE_LOG(LogPhysics, Warning, TEXT("Sweep needs a valid convex shape"));
+				return false;
+			}
+			Geometry = static_cast<const btConvexShape*>(Storage.Shape.get());
 		}
+		std::vector<PhysScenePrivate::FRawHit> Initial;
+		PhysScenePrivate::CollectOverlapsOfGeometry(World, Filter, Geometry, Start, Rot, Initial);
 		PhysScenePrivate::FHitGather Gather;
 		Gather.Mode = Mode;
 		for (const PhysScenePrivate::FRawHit& Hit : Initial)
@@ -439,10 +453,8 @@ namespace PhysScenePrivate
 		const bool bMoves = (End - Start).SizeSquared() > 1.e-12;
 		if (bMoves && !(Mode == PhysScenePrivate::EQueryMode::Test && Gather.bHasBlock))
 		{
-			PhysScenePrivate::FShapeStorage Storage;
-			PhysScenePrivate::BuildShape(Shape, FVector::OneVector, Storage);
 			PhysScenePrivate::FSweepCollector Collector(Filter, Gather, Initial, PhysScenePrivate::ToBt(End - Start));
-			World.convexSweepTest(static_cast<const btConvexShape*>(Storage.Shape.get()), PhysScenePrivate::ToBt(Rot, Start), PhysScenePrivate::ToBt(Rot, End), Collector);
+			World.convexSweepTest(Geometry, PhysScenePrivate::ToBt(Rot, Start), PhysScenePrivate::ToBt(Rot, End), Collector);
 		}
 		return PhysScenePrivate::ReportHits(Gather, OutHit, OutHits,
 			[&](FPhysHit& Out, const PhysScenePrivate::FRawHit& Raw) { PhysScenePrivate::MakeSweepHit(Out, Raw, Start, End, Rot, Shape, *Filter.Params); });
@@ -603,7 +615,7 @@ namespace PhysScenePrivate
 		const double ShapeSize = std::max({ ShapeHalf.x(), ShapeHalf.y(), ShapeHalf.z() });
 		if (Delta.length() > MaxBoxWalkMove + MaxBoxWalkMoveInShapeSizes * ShapeSize)
 		{
-			return RunSweepInTwoWalks(Scene.World, Mode, Filter, Start, End, Rot, Shape, OutHit, OutHits);
+			return RunSweepInTwoWalks(Scene.World, Mode, Filter, Start, End, Rot, Shape, OutHit, OutHits, Test.Shape);
 		}
 		Test.StartMin = Test.From.getOrigin() + Test.ShapeMin;
 		Test.StartMax = Test.From.getOrigin() + Test.ShapeMax;
