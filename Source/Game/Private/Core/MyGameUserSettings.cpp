@@ -1,23 +1,33 @@
 #include "Core/MyGameUserSettings.h"
 
+#include "Camera/CameraComponent.h"
 #include "Core/GameStateTypes.h"
 #include "Core/MyGameMode.h"
 #include "Core/MyGameState.h"
+#include "Core/MyHUD.h"
+#include "Core/MyPlayerController.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
+#include "HUD/FPPHudWidget.h"
+#include "HUD/HUDWidget.h"
+#include "Player/FPPCharacter.h"
 #include "Sound/SoundClass.h"
 
 UMyGameUserSettings::UMyGameUserSettings(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	NotSupportedResolutions = {FIntPoint(1024, 768), FIntPoint(1152, 864)};
+	BuildGameOptionTables();
 }
 
 UMyGameUserSettings* UMyGameUserSettings::GetMyGameUserSettings()
 {
 	return Cast<UMyGameUserSettings>(UGameUserSettings::GetGameUserSettings());
 }
+
+// ---- Where the settings act ----
 
 UWorld* UMyGameUserSettings::GetContextWorld() const
 {
@@ -30,6 +40,111 @@ bool UMyGameUserSettings::IsNewGamePlusGame() const
 	UWorld* World = GetContextWorld();
 	const AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
 	return GameMode && GameMode->GameType == ENewGameType::NewGamePlus;
+}
+
+UPlayerInput* UMyGameUserSettings::GetFirstPlayerInput() const
+{
+	UWorld* World = GetContextWorld();
+	APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
+	return Controller ? Controller->PlayerInput.Get() : nullptr;
+}
+
+UHUDWidget* UMyGameUserSettings::GetHUDWidget() const
+{
+	UWorld* World = GetContextWorld();
+	const AMyPlayerController* Controller = World ? Cast<AMyPlayerController>(World->GetFirstPlayerController()) : nullptr;
+	return Controller ? Controller->HUDObject.Get() : nullptr;
+}
+
+AFPPCharacter* UMyGameUserSettings::GetPlayerCharacter() const
+{
+	UWorld* World = GetContextWorld();
+	const AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
+	return GameMode ? GameMode->FPPCharacter.Get() : nullptr;
+}
+
+UFPPHudWidget* UMyGameUserSettings::GetPlayerHUDWidget() const
+{
+	const AFPPCharacter* Character = GetPlayerCharacter();
+	return Character ? Character->FPPHUDWidget.Get() : nullptr;
+}
+
+AMyHUD* UMyGameUserSettings::GetMyHUD() const
+{
+	UWorld* World = GetContextWorld();
+	const APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
+	return Controller ? Controller->GetHUD<AMyHUD>() : nullptr;
+}
+
+void UMyGameUserSettings::ApplyFieldOfViewToPlayerCamera(float Value) const
+{
+	const AFPPCharacter* Character = GetPlayerCharacter();
+	if (Character && Character->Camera)
+	{
+		Character->Camera->SetFieldOfView(Value);
+	}
+}
+
+int32 UMyGameUserSettings::GetWindowMode() const
+{
+	return static_cast<int32>(GetFullscreenMode());
+}
+
+// ---- Setters with side effects ----
+
+void UMyGameUserSettings::SetCompassVisible(bool bValue)
+{
+	bCompassVisible = bValue;
+}
+
+void UMyGameUserSettings::SetDamageIndicatorVisible(bool bValue)
+{
+	bDamageIndicatorVisible = bValue;
+}
+
+void UMyGameUserSettings::SetExperienceBarVisible(bool bValue)
+{
+	bExperienceBarVisible = bValue;
+}
+
+void UMyGameUserSettings::SetQuestListVisible(bool bValue)
+{
+	bQuestListVisible = bValue;
+}
+
+void UMyGameUserSettings::SetDetectionSliderVisible(bool bValue)
+{
+	bDetectionSliderVisible = bValue;
+}
+
+void UMyGameUserSettings::SetHealthBarVisibility(float Value)
+{
+	HealthBarVisibility = Value;
+}
+
+void UMyGameUserSettings::SetWeaponsBarVisibility(float Value)
+{
+	WeaponsBarVisibility = Value;
+}
+
+void UMyGameUserSettings::SetViewSensitivityX(float Value)
+{
+	ViewSensitivityX = Value;
+}
+
+void UMyGameUserSettings::SetViewSensitivityY(float Value)
+{
+	ViewSensitivityY = Value;
+}
+
+void UMyGameUserSettings::SetImmersivePresetValue(int32 Value)
+{
+	ImmersivePresetValue = Value;
+}
+
+void UMyGameUserSettings::SetGammaLevel(float Value)
+{
+	Gamma = Value;
 }
 
 int32 UMyGameUserSettings::GetDifficultyLevel() const
@@ -62,34 +177,35 @@ void UMyGameUserSettings::SetDifficultyLevelForNewGamePlus(int32 Value)
 	SetDifficultyLevel(Value);
 }
 
-UPlayerInput* UMyGameUserSettings::GetFirstPlayerInput() const
+void UMyGameUserSettings::SetFramerateLimitToSaved()
 {
-	UWorld* World = GetContextWorld();
-	APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
-	return Controller ? Controller->PlayerInput.Get() : nullptr;
+	SetFrameRateLimit(SavedFramerateLimit);
 }
 
-void UMyGameUserSettings::SetMouseInvertY(bool bValue)
+void UMyGameUserSettings::AddPistolSkinRowName(FName RowName)
 {
-	bMouseInvertY = bValue;
-	static const FName LookUpMouse(TEXT("LookUpMouse"));
-	UPlayerInput* Input = GetFirstPlayerInput();
-	if (Input && Input->GetInvertAxis(LookUpMouse) != bValue)
-	{
-		Input->InvertAxis(LookUpMouse);
-	}
+	PistolSkinRowNames.Add(RowName);
 }
 
-void UMyGameUserSettings::SetGamepadInvertY(bool bValue)
+void UMyGameUserSettings::ClearPistolSkinRowNames()
 {
-	bGamepadInvertY = bValue;
-	static const FName LookUpGamepad(TEXT("LookUpGamepad"));
-	UPlayerInput* Input = GetFirstPlayerInput();
-	if (Input && Input->GetInvertAxis(LookUpGamepad) == bValue)
-	{
-		Input->InvertAxis(LookUpGamepad);
-	}
+	PistolSkinRowNames.Empty();
 }
+
+TArray<FName> UMyGameUserSettings::GetPistolSkinRowNames() const
+{
+	return PistolSkinRowNames;
+}
+
+void UMyGameUserSettings::ApplySettingsToSaveSlot()
+{
+}
+
+void UMyGameUserSettings::GameUserSettingsSaved()
+{
+}
+
+// ---- Sound classes ----
 
 void UMyGameUserSettings::CacheSoundClassBaseVolumes()
 {
@@ -120,85 +236,32 @@ float UMyGameUserSettings::GetSoundClassBaseVolume(int32 Index) const
 	return Index >= 0 && Index < 3 ? SoundClassBaseVolumes[Index] : 1.0f;
 }
 
-namespace MyGameUserSettingsPrivate
+// ---- Resets ----
+
+void UMyGameUserSettings::SetToDefaults()
 {
-constexpr int32 AntiAliasingTemporal = 2;
-constexpr int32 AntiAliasingTemporalSuperResolution = 4;
 }
 
-void UMyGameUserSettings::LoadGameSettings()
+void UMyGameUserSettings::SetToDefaultsAudio()
 {
-	ApplyUpscalingSettings();
-	ApplyNonResolutionSettings();
-	UpdateMeshLODDistanceScale();
-	if (!InitialGameSessionIntValues.Contains(EGameOption::UpscalingMethod))
-	{
-		InitialGameSessionIntValues.Add(EGameOption::UpscalingMethod, UpscalingMethod);
-	}
 }
 
-void UMyGameUserSettings::ApplyUpscalingSettings()
+void UMyGameUserSettings::SetToDefaultsControls()
 {
-	int32 AntiAliasing = MyGameUserSettingsPrivate::AntiAliasingTemporal;
-	bool bApplyScale = false;
-	switch (static_cast<EUpscalingMethod>(UpscalingMethod))
-	{
-	case EUpscalingMethod::TAA:
-		bApplyScale = true;
-		break;
-	case EUpscalingMethod::TSR:
-		AntiAliasing = MyGameUserSettingsPrivate::AntiAliasingTemporalSuperResolution;
-		bApplyScale = true;
-		break;
-	case EUpscalingMethod::AmdFSR:
-		ApplyAmdFsrSettings(true);
-		break;
-	default:
-		// DLSS and XeSS report no support without their vendor's hardware: temporal AA, no scale.
-		break;
-	}
-	SetConsoleVariable(TEXT("r.AntiAliasingMethod"), FString::FromInt(AntiAliasing));
-	if (bApplyScale)
-	{
-		SetConsoleVariable(TEXT("r.ScreenPercentage"), FString::SanitizeFloat(CustomResolutionScaleValue));
-	}
 }
 
-void UMyGameUserSettings::ApplyAmdFsrSettings(bool bEnable)
+void UMyGameUserSettings::SetToDefaultsGamepad()
 {
-	SetConsoleVariable(TEXT("r.FidelityFX.FSR3.Enabled"), bEnable ? TEXT("1") : TEXT("0"));
-	SetConsoleVariable(TEXT("r.FidelityFX.FI.Enabled"), bEnable && bAMDFrameGeneration ? TEXT("1") : TEXT("0"));
-	if (bEnable)
-	{
-		SetConsoleVariable(TEXT("r.FidelityFX.FSR3.QualityMode"), FString::FromInt(AmdFSR));
-	}
 }
 
-void UMyGameUserSettings::UpdateMeshLODDistanceScale()
+void UMyGameUserSettings::SetToDefaultsGameplay()
 {
-	UWorld* World = GetContextWorld();
-	const AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
-	APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
-	if (!GameMode || !PlayerController)
-	{
-		return;
-	}
-	const float Scale = GameMode->bViewDistanceScaleToFov ? FieldOfView * 0.01f : 1.0f;
-	PlayerController->ConsoleCommand(FString::Printf(TEXT("r.StaticMeshLODDistanceScale %s"), *FString::SanitizeFloat(Scale)));
 }
 
-bool UMyGameUserSettings::GetInitialGameSessionValueForBoolGameOption(EGameOption /*GameOption*/) const
+void UMyGameUserSettings::SetToDefaultsPresets()
 {
-	return false;
 }
 
-int32 UMyGameUserSettings::GetInitialGameSessionValueForIntGameOption(EGameOption GameOption) const
+void UMyGameUserSettings::SetToDefaultsVR()
 {
-	const int32* Value = InitialGameSessionIntValues.Find(GameOption);
-	return Value ? *Value : 0;
-}
-
-float UMyGameUserSettings::GetInitialGameSessionValueForFloatGameOption(EGameOption /*GameOption*/) const
-{
-	return 0.0f;
 }

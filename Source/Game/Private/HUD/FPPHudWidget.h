@@ -18,4 +18,15 @@ public:
 	// The laser reticle's kill-confirmed animation, when the HUD is shown.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
 	void PlayKillConfirmed();
+
+	// ---- What the user settings push ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void CombatHUDAlwaysVisibleChanged(bool bAlwaysVisible);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void SetDetectionSliderVisibility(bool bVisible);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void SetWeaponsBarTransparency(float Transparency);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void SetHealthBarTransparency(float Transparency);
 };

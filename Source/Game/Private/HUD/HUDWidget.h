@@ -36,4 +36,22 @@ public:
 	// The disk holding the saves ran short of space (the reserve file was given up for it).
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Save")
 	void ShowNoDiskFreeSpace(const FOnDiskWriteRetry& InDelegate, bool bInGame);
+
+	// ---- What the user settings push ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void ObjectiveMarkersAlwaysVisibleChanged(int32 Mode);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void SetDamageIndicatorVisibility(bool bVisible);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void SetQuestListVisibility(bool bVisible);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void HandleCompassVisibility();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void HandleDotVisibility();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void SetExperienceBarVisibility(bool bVisible);
+	// The letterbox frame of cutscenes on screens no wider than 16:10.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
+	void ShowCutsceneFrame(bool bShow);
 };

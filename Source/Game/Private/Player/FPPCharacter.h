@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Character.h"
+#include "Player/GamepadAxisSettings.h"
 
 #include "FPPCharacter.generated.h"
 
@@ -43,6 +44,14 @@ public:
 	// The player HUD widget, set at possession.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD")
 	TObjectPtr<UFPPHudWidget> FPPHUDWidget;
+
+	// Gamepad look scaling; the user settings write its two input scales.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Input")
+	FGamepadAxisSettings GamepadAxisSettings;
+
+	// False while a cutscene holds the player.
+	UPROPERTY(BlueprintReadOnly, Category = "Input")
+	bool bInputEnabled = true;
 
 private:
 	int32 PendingInputReleaseCount = 0;
