@@ -91,60 +91,107 @@ int32 UMyGameUserSettings::GetWindowMode() const
 }
 
 // ---- Setters with side effects ----
+// Each writes its field first; a missing receiver only skips the push.
 
 void UMyGameUserSettings::SetCompassVisible(bool bValue)
 {
 	bCompassVisible = bValue;
+	if (UHUDWidget* HUD = GetHUDWidget())
+	{
+		HUD->HandleCompassVisibility();
+	}
 }
 
 void UMyGameUserSettings::SetDamageIndicatorVisible(bool bValue)
 {
 	bDamageIndicatorVisible = bValue;
+	if (UHUDWidget* HUD = GetHUDWidget())
+	{
+		HUD->SetDamageIndicatorVisibility(bValue);
+	}
 }
 
 void UMyGameUserSettings::SetExperienceBarVisible(bool bValue)
 {
 	bExperienceBarVisible = bValue;
+	if (UHUDWidget* HUD = GetHUDWidget())
+	{
+		HUD->SetExperienceBarVisibility(bValue);
+	}
 }
 
 void UMyGameUserSettings::SetQuestListVisible(bool bValue)
 {
 	bQuestListVisible = bValue;
+	if (UHUDWidget* HUD = GetHUDWidget())
+	{
+		HUD->SetQuestListVisibility(bValue);
+	}
 }
 
 void UMyGameUserSettings::SetDetectionSliderVisible(bool bValue)
 {
 	bDetectionSliderVisible = bValue;
+	if (UFPPHudWidget* PlayerHUD = GetPlayerHUDWidget())
+	{
+		PlayerHUD->SetDetectionSliderVisibility(bValue);
+	}
 }
 
 void UMyGameUserSettings::SetHealthBarVisibility(float Value)
 {
 	HealthBarVisibility = Value;
+	if (UFPPHudWidget* PlayerHUD = GetPlayerHUDWidget())
+	{
+		PlayerHUD->SetHealthBarTransparency(Value);
+	}
 }
 
 void UMyGameUserSettings::SetWeaponsBarVisibility(float Value)
 {
 	WeaponsBarVisibility = Value;
+	if (UFPPHudWidget* PlayerHUD = GetPlayerHUDWidget())
+	{
+		PlayerHUD->SetWeaponsBarTransparency(Value);
+	}
 }
 
 void UMyGameUserSettings::SetViewSensitivityX(float Value)
 {
 	ViewSensitivityX = Value;
+	if (AFPPCharacter* Character = GetPlayerCharacter())
+	{
+		Character->GamepadAxisSettings.GamepadInputYawScale = Value;
+	}
 }
 
 void UMyGameUserSettings::SetViewSensitivityY(float Value)
 {
 	ViewSensitivityY = Value;
+	if (AFPPCharacter* Character = GetPlayerCharacter())
+	{
+		Character->GamepadAxisSettings.GamepadInputPitchScale = Value;
+	}
 }
 
 void UMyGameUserSettings::SetImmersivePresetValue(int32 Value)
 {
 	ImmersivePresetValue = Value;
+	if (AMyHUD* HUD = GetMyHUD())
+	{
+		HUD->OnImmersiveModeValueChanged.Broadcast();
+	}
 }
 
+// In the post-process mode the gamma reaches the screen at the next apply, through the game
+// state's material; only the global mode changes the engine's gamma at once.
 void UMyGameUserSettings::SetGammaLevel(float Value)
 {
 	Gamma = Value;
+	if (GammaMode == EGammaMode::Global && GEngine)
+	{
+		GEngine->DisplayGamma = Value;
+	}
 }
 
 int32 UMyGameUserSettings::GetDifficultyLevel() const
@@ -237,31 +284,97 @@ float UMyGameUserSettings::GetSoundClassBaseVolume(int32 Index) const
 }
 
 // ---- Resets ----
+// None of them applies or saves; the caller does.
 
 void UMyGameUserSettings::SetToDefaults()
 {
+	SetToDefaultsVideo();
+	// The three groups only write fields, so calling them is writing their values here.
+	SetToDefaultsAudio();
+	SetToDefaultsGameplay();
+	SetToDefaultsControls();
+	ViewSensitivityX = 1.0f;
+	ViewSensitivityY = 1.0f;
+	SetGamepadInvertY(false);
+	SetGamepadPresetValue(0);
+	OnGamepadPresetsReset.Broadcast();
+	ResetKeyMappingsToDefaults();
+	SetToDefaultsVR();
 }
 
 void UMyGameUserSettings::SetToDefaultsAudio()
 {
+	MasterVolume = 1.0f;
+	VolumeSFX = 1.0f;
+	VolumeMusic = 1.0f;
+	VolumeVoices = 1.0f;
+	bReducedPlayerFootstepsVolume = false;
 }
 
 void UMyGameUserSettings::SetToDefaultsControls()
 {
+	MouseSensitivity = 0.07f;
+	bAimingToggle = false;
+	bRunningToggle = true;
+	bVibrationsOn = true;
+	bActiveTriggerOn = true;
 }
 
 void UMyGameUserSettings::SetToDefaultsGamepad()
 {
+	bVibrationsOn = true;
+	bActiveTriggerOn = true;
+	ViewSensitivityX = 1.0f;
+	ViewSensitivityY = 1.0f;
+	SetGamepadInvertY(false);
 }
 
+// Fields only: the HUD shows the new values at the next apply.
 void UMyGameUserSettings::SetToDefaultsGameplay()
 {
+	Difficulty = 1;
+	ObjectiveMarkersVisibilityMode = 0;
+	bVRMode = false;
+	ImmersivePresetValue = 0;
+	bDisableGamepadDetection = false;
+	PlayerSelectedSkinID = 0;
+	PistolSelectedSkinID = 0;
+	NewGamePlusDifficulty = 1;
+	bCombatHUDAlwaysVisible = false;
+	bEnemyIconAlwaysVisible = false;
+	bCrosshairVisible = true;
+	bUseUltravisionHighlight = true;
+	bPickedUpItemsNotificationsVisible = true;
+	bQuestNotificationsVisible = true;
+	bEnemiesHealthBarsVisible = true;
+	bCharacterNamesVisible = true;
+	bTutorialsOn = true;
+	bInteractiveObjectsHelpers = true;
+	bDetectionSliderVisible = true;
+	bUseDetectionSound = true;
+	bQuestListVisible = true;
+	bCompassVisible = true;
+	bDamageIndicatorVisible = true;
+	bExperienceBarVisible = true;
+	bUseNotificationSound = true;
+	HealthBarVisibility = 1.0f;
+	WeaponsBarVisibility = 1.0f;
 }
 
 void UMyGameUserSettings::SetToDefaultsPresets()
 {
+	SetGamepadPresetValue(0);
+	OnGamepadPresetsReset.Broadcast();
 }
 
 void UMyGameUserSettings::SetToDefaultsVR()
 {
+	bVRQuickRotation = true;
+	bVRShowGripIcon = true;
+	VRDefaultHeight = 180.0f;
+	VRMovementSpeedMultiplier = 2.0f;
+	VRDefaultControllerSide = 0;
+	VRVideoQualityPreset = 1;
+	VRAAQuality = 2;
+	VRGamepadPresetValue = 1;
 }

@@ -12,6 +12,7 @@
 
 #include "CoreMinimal.h"
 #include "Core/GameOption.h"
+#include "Core/GameOptionArgument.h"
 #include "Core/MyActionMapping.h"
 #include "Core/UserSettingsTypes.h"
 #include "Engine/TimerHandle.h"
@@ -432,6 +433,17 @@ public:
 	int32 GetIntGameOptionValue(EGameOption GameOption) const;
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings")
 	float GetFloatGameOptionValue(EGameOption GameOption) const;
+
+	// The wildcard write: both arguments are read by their run-time properties. The option is the
+	// integer value of GameOption (Resolution when that is not an integer); GameOptionChanged, then
+	// the float, int and bool setter tables whose kind the value has, then GameOptionPostChanged.
+	// A value of another kind, or an option without a setter, changes nothing between the events.
+	UFUNCTION(BlueprintCallable, Category = "Settings")
+	void SetGameOptionValue(const FGameOptionArgument& GameOption, const FGameOptionArgument& Value);
+	// The same write on the engine's settings object of the run; nothing when that is not one of
+	// this class.
+	UFUNCTION(BlueprintCallable, Category = "Settings")
+	static void SetUserSettingsGameOptionValue(const FGameOptionArgument& GameOption, const FGameOptionArgument& Value);
 
 	// Values of options when the session started (only UpscalingMethod is recorded); false, 0 or
 	// 0.0 for the others.

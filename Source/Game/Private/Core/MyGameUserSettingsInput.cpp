@@ -2,16 +2,31 @@
 
 #include "Core/MyGameUserSettings.h"
 
+#include "Core/MyPlayerController.h"
+#include "Engine/World.h"
 #include "GameFramework/PlayerInput.h"
+#include "GenericPlatform/GenericApplication.h"
 
+// The bindings themselves (overrides, gamepad lists, held bindings) reach the player input with
+// its own input object; until then only the engine's key maps are rebuilt from what it holds.
 void UMyGameUserSettings::ApplyKeyMappings()
 {
+	UWorld* World = GetContextWorld();
+	AMyPlayerController* Controller = World ? Cast<AMyPlayerController>(World->GetFirstPlayerController()) : nullptr;
+	UPlayerInput* Input = Controller ? Controller->PlayerInput.Get() : nullptr;
+	if (Input)
+	{
+		Input->ForceRebuildingKeyMaps(false);
+	}
 }
 
 void UMyGameUserSettings::ResetKeyMappingsToDefaults()
 {
+	ActionMappings.Empty();
+	ApplyKeyMappings();
 }
 
+// The preset tables come with the player input; until then only the choice is stored.
 void UMyGameUserSettings::SetGamepadPresetValue(int32 Value)
 {
 	GamepadPresetValue = Value;
@@ -44,12 +59,18 @@ void UMyGameUserSettings::SetGamepadInvertY(bool bValue)
 	}
 }
 
+// Only a running player has controls to hand over; without one nothing is stored.
 void UMyGameUserSettings::SetRightHandedControlsEnabled(bool bValue)
 {
-	bRightHandedControlsEnabled = bValue;
+	UWorld* World = GetContextWorld();
+	if (World && World->GetFirstPlayerController())
+	{
+		bRightHandedControlsEnabled = bValue;
+	}
 }
 
 void UMyGameUserSettings::SetDisableGamepadDetection(bool bValue)
 {
 	bDisableGamepadDetection = bValue;
+	GenericApplication::GetPlatformApplication().SetGamepadDetectionStopped(bValue);
 }
