@@ -603,7 +603,8 @@ TEST(UserSettingsOptions, TheWildcardReadsBothArgumentsByTheirTypes)
 	}
 }
 
-// The static form writes to the engine's settings object of the run, not to the caller.
+// The static form writes to the engine's settings object of the run, not to the caller, and
+// does nothing when that object is not of the game's class.
 TEST(UserSettingsOptions, TheStaticWriteReachesTheSettingsOfTheRun)
 {
 	FOptionWorld W;
@@ -620,6 +621,14 @@ TEST(UserSettingsOptions, TheStaticWriteReachesTheSettingsOfTheRun)
 	EXPECT_FALSE(W.Settings->bTutorialsOn);
 	EXPECT_TRUE(OptionEventLog().IsEmpty()) << "the test's own object heard nothing";
 	Run->bTutorialsOn = bWasOn;
+
+	// With the engine's own settings class in its place there is nobody to write to.
+	GEngine->GameUserSettings = NewObject<UGameUserSettings>(GetTransientPackage());
+	EXPECT_EQ(UMyGameUserSettings::GetMyGameUserSettings(), nullptr);
+	EXPECT_TRUE(W.Settings->CallFunctionIfExists(TEXT("SetUserSettingsGameOptionValue"), OptionArgument, ValueArgument));
+	GEngine->GameUserSettings = Run;
+	EXPECT_EQ(Run->bTutorialsOn, bWasOn);
+	EXPECT_FALSE(W.Settings->bTutorialsOn);
 }
 
 // The scalability groups go through the base's accessors, which clamp.
@@ -1106,6 +1115,22 @@ TEST(UserSettingsResets, EachGroupWritesItsValuesAndNoOthers)
 		const TArray<FString> Heard = OptionEventLog().FilterByPredicate([](const FString& Line) { return !Line.StartsWith(TEXT("PostChanged ")); });
 		EXPECT_EQ(Joined(Heard), Joined(Case.Heard));
 	}
+}
+
+// The key overrides go back to the project's only while the game's player is there to take them.
+TEST(UserSettingsResets, KeyMappingsResetNeedsThePlayer)
+{
+	FOptionWorld W;
+	FMyActionMapping Jump;
+	Jump.Action = TEXT("Jump");
+	Jump.Key1 = EKeys::J;
+	W.Settings->ActionMappings = {Jump};
+	W.Settings->WorldContextObject = nullptr;
+	W.Settings->SetToDefaults();
+	EXPECT_EQ(W.Settings->ActionMappings.Num(), 1);
+	W.Settings->WorldContextObject = W.Controller;
+	W.Settings->ResetKeyMappingsToDefaults();
+	EXPECT_TRUE(W.Settings->ActionMappings.IsEmpty());
 }
 
 // The gamepad resets give the look inversion back to the player input as the option says.

@@ -7,23 +7,34 @@
 #include "GameFramework/PlayerInput.h"
 #include "GenericPlatform/GenericApplication.h"
 
+namespace UserSettingsInputPrivate
+{
+// The bindings are the game's player controller's business: without it nothing is touched.
+UPlayerInput* FindGamePlayerInput(UWorld* World)
+{
+	AMyPlayerController* Controller = World ? Cast<AMyPlayerController>(World->GetFirstPlayerController()) : nullptr;
+	return Controller ? Controller->PlayerInput.Get() : nullptr;
+}
+}
+
 // The bindings themselves (overrides, gamepad lists, held bindings) reach the player input with
 // its own input object; until then only the engine's key maps are rebuilt from what it holds.
 void UMyGameUserSettings::ApplyKeyMappings()
 {
-	UWorld* World = GetContextWorld();
-	AMyPlayerController* Controller = World ? Cast<AMyPlayerController>(World->GetFirstPlayerController()) : nullptr;
-	UPlayerInput* Input = Controller ? Controller->PlayerInput.Get() : nullptr;
-	if (Input)
+	if (UPlayerInput* Input = UserSettingsInputPrivate::FindGamePlayerInput(GetContextWorld()))
 	{
 		Input->ForceRebuildingKeyMaps(false);
 	}
 }
 
+// Without the game's player the stored overrides stay as they are.
 void UMyGameUserSettings::ResetKeyMappingsToDefaults()
 {
-	ActionMappings.Empty();
-	ApplyKeyMappings();
+	if (UserSettingsInputPrivate::FindGamePlayerInput(GetContextWorld()))
+	{
+		ActionMappings.Empty();
+		ApplyKeyMappings();
+	}
 }
 
 // The preset tables come with the player input; until then only the choice is stored.
