@@ -17,14 +17,11 @@ UPlayerInput* FindGamePlayerInput(UWorld* World)
 }
 }
 
-// The bindings themselves (overrides, gamepad lists, held bindings) reach the player input with
-// its own input object; until then only the engine's key maps are rebuilt from what it holds.
+// The bindings (keyboard overrides, gamepad lists, held bindings) are pushed by the game's player
+// input, which takes them with its own lists; until it does, nothing here touches the engine's
+// mappings, so the project's bindings stay in force.
 void UMyGameUserSettings::ApplyKeyMappings()
 {
-	if (UPlayerInput* Input = UserSettingsInputPrivate::FindGamePlayerInput(GetContextWorld()))
-	{
-		Input->ForceRebuildingKeyMaps(false);
-	}
 }
 
 // Without the game's player the stored overrides stay as they are.
