@@ -328,6 +328,8 @@ TEST_F(UserSettingsVideo, UpscalerApplyFollowsMethodAndVendorSupport)
 		int32 WindowMode = EWindowMode::WindowedFullscreen;
 		// 0 or 1: the stand-in is told whether it offers DLSSMode; -1: its usual modes.
 		int32 OfferDLSSMode = -1;
+		// False: the low-latency plugin registered no "r.XeLL.Enabled", so its library is called.
+		bool bXeLLVariable = true;
 		int32 AntiAliasing = 2;
 		float ScreenPercentage = UntouchedScreenPercentageValue;
 		const TCHAR* Calls = TEXT("");
@@ -354,6 +356,8 @@ TEST_F(UserSettingsVideo, UpscalerApplyFollowsMethodAndVendorSupport)
 			.Calls = TEXT("XeSS.SetXeSSQualityMode(3) XeLL.SetXeLLMode(1)") },
 		{ .Name = "XeSS mode Off", .Method = EUpscalingMethod::IntelXeSS, .XeSSMode = 0, .ScreenPercentage = CustomScale,
 			.Calls = TEXT("XeSS.SetXeSSQualityMode(0) XeFG.SetXeFGMode(1) XeLL.SetXeLLMode(1)") },
+		{ .Name = "XeSS, low latency without its variable", .Method = EUpscalingMethod::IntelXeSS, .bXeLLVariable = false,
+			.Calls = TEXT("XeSS.SetXeSSQualityMode(3) XeFG.SetXeFGMode(1) XeLL.SetXeLLMode(1)") },
 		{ .Name = "XeSS upscaler only", .Method = EUpscalingMethod::IntelXeSS, .Supported = XeSS, .Calls = TEXT("XeSS.SetXeSSQualityMode(3)") },
 		{ .Name = "XeSS unsupported", .Method = EUpscalingMethod::IntelXeSS, .Supported = 0 },
 		{ .Name = "unknown method", .Method = EUpscalingMethod(7) },
@@ -365,6 +369,11 @@ TEST_F(UserSettingsVideo, UpscalerApplyFollowsMethodAndVendorSupport)
 		if (Case.OfferDLSSMode >= 0)
 		{
 			FDLSSStandIn::Get().SetModeInformation(UDLSSMode(Case.DLSSMode), Case.OfferDLSSMode == 1, 66.7f);
+		}
+		if (!Case.bXeLLVariable)
+		{
+			IConsoleManager::Get().UnregisterConsoleObject(FindVariable(TEXT("r.XeLL.Enabled")), false);
+			ASSERT_EQ(FindVariable(TEXT("r.XeLL.Enabled")), nullptr);
 		}
 		ClearVendorCalls();
 		MarkUntouched();
