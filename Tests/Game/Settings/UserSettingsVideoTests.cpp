@@ -796,6 +796,15 @@ TEST_F(UserSettingsVideo, CameraAspectRatioFollowsViewportAndScreen)
 		EXPECT_NEAR(PlayerCamera()->AspectRatio, Case.Aspect == 0.0f ? 1.0f : Case.Aspect, 2e-3f);
 	}
 	Viewport->SetViewportSize(PreviousSize);
+
+	// No game viewport at all (its size reads 0 x 0): the standard 16:9, even on a wide screen.
+	PlayerCamera()->SetAspectRatio(1.0f);
+	StoreResolution(FIntPoint(2560, 1080));
+	{
+		TGuardValue<TObjectPtr<UGameViewportClient>> NoViewport(GEngine->GameViewport, nullptr);
+		Settings->HandleCameraAspectRatio();
+	}
+	EXPECT_NEAR(PlayerCamera()->AspectRatio, 16.0f / 9.0f, 1e-5f);
 }
 
 // After the resolution apply the cutscene frame is taken down for a wide screen during play and
