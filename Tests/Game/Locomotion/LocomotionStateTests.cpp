@@ -5,6 +5,7 @@
 
 #include "LocomotionFixture.h"
 
+#include "AI/AICommonActionInterface.h"
 #include "AI/CoverComponent.h"
 #include "AI/ManageSpecShootPosComponent.h"
 #include "Animation/AnimSequence.h"
@@ -600,4 +601,59 @@ TEST_F(LocomotionStateTest, HandIKOffsetsAreTheGripsInTheVirtualHandBones)
 
 	Npc->Locomotion->ReleaseHandIKReference();
 	EXPECT_TRUE(Npc->Locomotion->GetLeftHandOffsetIKTransform().Equals(FTransform::Identity));
+}
+
+TEST_F(LocomotionStateTest, RunningAndSprintingHoldTheAimBackUnlessAllowed)
+{
+	struct FCase
+	{
+		EMovementStyle Style;
+		bool bAimWhileRunning;
+		bool bAimWhileSprinting;
+		int32 ExpectedPose;
+	};
+	const FCase Cases[] = {
+		{EMovementStyle::WALK, false, false, 2},
+		{EMovementStyle::RUN, false, false, 0},
+		{EMovementStyle::RUN, true, false, 2},
+		{EMovementStyle::SPRINT, true, false, 0},
+		{EMovementStyle::SPRINT, false, true, 2},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*FString::Printf(TEXT("style %d run %d sprint %d"), int32(Case.Style), Case.bAimWhileRunning, Case.bAimWhileSprinting));
+		Restart();
+		AddBlock(FVector::ZeroVector);
+		ALocoTestCharacter* Npc = AddModelCharacter(true, [&](ALocoTestCharacter& Character) {
+			Character.Locomotion->bShouldAimWhileRunning = Case.bAimWhileRunning;
+			Character.Locomotion->bShouldAimWhileSprinting = Case.bAimWhileSprinting;
+		});
+		EquipWeapon(Npc);
+		Npc->AI->SetAttitude(EAIAttitude::AGGRESSIVE);
+		Movement(Npc)->OnMovementStyleChanged.Broadcast(Case.Style);
+		for (int32 Frame = 0; Frame < 30; ++Frame)
+		{
+			Npc->AddMovementInput(FVector(1.0, 0.0, 0.0));
+			World->Step();
+		}
+		ASSERT_TRUE(Npc->Locomotion->bIsMoving);
+		EXPECT_EQ(Npc->Locomotion->GetWeaponPoseState(), Case.ExpectedPose);
+	}
+}
+
+TEST_F(LocomotionStateTest, AReactionThatInterruptsStopsTheScriptedAnimationButLocomotionNeverHoldsOne)
+{
+	AddBlock(FVector::ZeroVector);
+	ALocoTestCharacter* Npc = AddModelCharacter();
+	const TArray<UActorComponent*> Actions = GetAICommonActionComponents(Npc);
+	ASSERT_TRUE(Actions.Contains(Npc->Locomotion));
+	IAICommonActionInterface* Action = Npc->Locomotion;
+	EXPECT_FALSE(Action->IsCommonActionActive());
+	EXPECT_TRUE(Action->CanReactDuringCommonAction(EAICommonActionReaction::HitReaction));
+
+	Anim(Npc)->PlayAnimationAsDynamicMontage(nullptr, false, Assets->MakeTurn(2.f, 0.f), FName(TEXT("DefaultSlot")), 0.1f, 0.1f, -1.f,
+		ELayeredAnimationPriority::Low, 0.f);
+	ASSERT_TRUE(Anim(Npc)->IsPlayingDynamicMontage());
+	Action->OnCommonActionReaction(EAICommonActionReaction::HitReaction);
+	EXPECT_FALSE(Anim(Npc)->IsPlayingDynamicMontage());
 }

@@ -171,6 +171,7 @@ void UALSComponent::BeginPlay()
 		}
 	}
 
+	MainLookAtComponent = UPawnFunctionLibrary::GetMainLookAtComponent(Owner);
 	TArray<ULookAtComponent*> LookAts;
 	Owner->GetComponents<ULookAtComponent>(LookAts);
 	LookAtComponents.Reset();
@@ -390,7 +391,7 @@ void UALSComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorCo
 		UpdateRotation(DeltaTime);
 	}
 
-	if (const ULookAtComponent* MainLookAt = UPawnFunctionLibrary::GetMainLookAtComponent(Owner))
+	if (const ULookAtComponent* MainLookAt = MainLookAtComponent.Get())
 	{
 		bAllowActorRotation = MainLookAt->bAllowActorRotation;
 	}
@@ -572,7 +573,7 @@ void UALSComponent::UpdateRotation(float DeltaTime)
 	UBaseMovementComponent* Movement = OwnerMovementComponent.Get();
 	if (ShouldMove())
 	{
-		const ULookAtComponent* MainLookAt = UPawnFunctionLibrary::GetMainLookAtComponent(GetOwner());
+		const ULookAtComponent* MainLookAt = MainLookAtComponent.Get();
 		const bool bSetRate = ERotationMode == EALS_RotationMode::VelocityDirection ||
 			(ERotationMode == EALS_RotationMode::Aiming && (!MainLookAt || !MainLookAt->IsLookingAtSomething()));
 		if (bSetRate && CurrentMovementSettings && CurrentMovementSettings->RotationRateCurve)
@@ -703,7 +704,7 @@ void UALSComponent::TurnInPlace(FRotator TargetRotation, float PlayRateScale, fl
 {
 	if (!bTurnInPlaceActive)
 	{
-		OnExternalRotationHandleStart(UPawnFunctionLibrary::GetMainLookAtComponent(GetOwner()), TargetRotation);
+		OnExternalRotationHandleStart(MainLookAtComponent.Get(), TargetRotation);
 	}
 	const float Yaw = float(TargetRotation.Yaw);
 	const FTurnInPlaceAsset& Asset = SelectTurnAsset(Yaw);
@@ -732,7 +733,7 @@ void UALSComponent::OnMontageEnded(UAnimMontage* Montage, bool /*bInterrupted*/)
 	float Remaining = FMath::Abs(TurnRemainingAngle);
 	if (!bTurnInPlaceActive)
 	{
-		ULookAtComponent* MainLookAt = UPawnFunctionLibrary::GetMainLookAtComponent(GetOwner());
+		ULookAtComponent* MainLookAt = MainLookAtComponent.Get();
 		if (MainLookAt && MainLookAt->bAllowActorRotation)
 		{
 			bTurnInPlaceActive = true;
@@ -799,17 +800,17 @@ void UALSComponent::SetMovementState(EALS_MovementState NewState)
 		{
 			Movement->MaxWalkSpeed = SavedMaxWalkSpeed;
 		}
-		if (EMovementState == EALS_MovementState::SpecialShootingPosition)
+	}
+	if (EMovementState == EALS_MovementState::SpecialShootingPosition)
+	{
+		for (const TPair<TWeakObjectPtr<ULookAtComponent>, bool>& Saved : SavedLookAtRotation)
 		{
-			for (const TPair<TWeakObjectPtr<ULookAtComponent>, bool>& Saved : SavedLookAtRotation)
+			if (ULookAtComponent* LookAt = Saved.Key.Get())
 			{
-				if (ULookAtComponent* LookAt = Saved.Key.Get())
-				{
-					LookAt->bAllowActorRotation = Saved.Value;
-				}
+				LookAt->bAllowActorRotation = Saved.Value;
 			}
-			SavedLookAtRotation.Reset();
 		}
+		SavedLookAtRotation.Reset();
 	}
 	EMovementState = NewState;
 	OnALSMovementActionChanged.Broadcast(NewState);
@@ -950,7 +951,20 @@ FTransform GetReferenceWorldTransform(const UHandIKAttachComponent& Reference)
 
 FTransform UALSComponent::GetLeftHandOffsetIKTransform() const
 {
-	const UHandIKAttachComponent* Reference = LeftHandIKReference.Get();
+	return GetHandIKTransform(LeftHandIKReference.Get(), LocomotionNames::VB_RHS_IkHandL());
+}
+
+FTransform UALSComponent::GetRightHandOffsetIKTransform() const
+{
+	if (ERotationMode != EALS_RotationMode::Aiming)
+	{
+		return FTransform::Identity;
+	}
+	return GetHandIKTransform(RightHandIKReference.Get(), LocomotionNames::VB_RHS_IkHandGun());
+}
+
+FTransform UALSComponent::GetHandIKTransform(const UHandIKAttachComponent* Reference, FName HandBone) const
+{
 	if (!Reference || !OwnerMesh)
 	{
 		return FTransform::Identity;
@@ -958,21 +972,7 @@ FTransform UALSComponent::GetLeftHandOffsetIKTransform() const
 	const FTransform World = ALSComponentPrivate::GetReferenceWorldTransform(*Reference);
 	FVector Location = FVector::ZeroVector;
 	FRotator Rotation = FRotator::ZeroRotator;
-	OwnerMesh->TransformToBoneSpace(LocomotionNames::VB_RHS_IkHandL(), World.GetLocation(), World.Rotator(), Location, Rotation);
-	return FTransform(Rotation, Location);
-}
-
-FTransform UALSComponent::GetRightHandOffsetIKTransform() const
-{
-	const UHandIKAttachComponent* Reference = RightHandIKReference.Get();
-	if (ERotationMode != EALS_RotationMode::Aiming || !Reference || !OwnerMesh)
-	{
-		return FTransform::Identity;
-	}
-	const FTransform World = ALSComponentPrivate::GetReferenceWorldTransform(*Reference);
-	FVector Location = FVector::ZeroVector;
-	FRotator Rotation = FRotator::ZeroRotator;
-	OwnerMesh->TransformToBoneSpace(LocomotionNames::VB_RHS_IkHandGun(), World.GetLocation(), World.Rotator(), Location, Rotation);
+	OwnerMesh->TransformToBoneSpace(HandBone, World.GetLocation(), World.Rotator(), Location, Rotation);
 	return FTransform(Rotation, Location);
 }
 
@@ -1071,12 +1071,11 @@ void UALSComponent::RagdollStart()
 
 void UALSComponent::RagdollEnd()
 {
-	UAnimInstance* AnimInstance = OwnerMesh ? OwnerMesh->GetAnimInstance() : nullptr;
-	if (!AnimInstance)
+	// The get-up blends from the pose the ragdoll ends in.
+	if (UAnimInstance* AnimInstance = OwnerMesh ? OwnerMesh->GetAnimInstance() : nullptr)
 	{
-		return;
+		AnimInstance->SavePoseSnapshot(LocomotionNames::RagdollPose());
 	}
-	AnimInstance->SavePoseSnapshot(LocomotionNames::RagdollPose());
 	SetMovementState(EALS_MovementState::Grounded);
 	EMovementAction = EALS_MovementAction::GettingUp;
 	if (UBaseMovementComponent* Movement = OwnerMovementComponent.Get())

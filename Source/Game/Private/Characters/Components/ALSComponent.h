@@ -438,6 +438,8 @@ private:
 	// The hit is walkable for the movement component and tagged as stairs (actor or component).
 	bool IsStairsHit(const FHitResult& Hit) const;
 	FVector GetBoneLocation(FName BoneName) const;
+	// The grip in the space of the mesh's HandBone, scale 1; identity without a grip or mesh.
+	FTransform GetHandIKTransform(const UHandIKAttachComponent* Reference, FName HandBone) const;
 
 	UPROPERTY(Transient)
 	TObjectPtr<UWeaponComponent> OwnerWeaponComponent = nullptr;
@@ -461,6 +463,8 @@ private:
 
 	UPROPERTY(Transient)
 	TArray<TObjectPtr<ULookAtComponent>> LookAtComponents;
+
+	TWeakObjectPtr<ULookAtComponent> MainLookAtComponent;
 
 	const FALSMovementModel* CurrentMovementModel = nullptr;
 	const FALSMovementSettings* CurrentMovementSettings = nullptr;
