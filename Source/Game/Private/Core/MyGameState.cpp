@@ -49,6 +49,7 @@
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveManagerComponent.h"
 #include "Save/ThumbnailData.h"
+#include "Save/UserSettingsSaveGame.h"
 #include "Sound/SoundClass.h"
 #include "TimerManager.h"
 #include "Weapons/Backpack.h"
@@ -141,6 +142,13 @@ void AMyGameState::BeginPlay()
 
 	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
 	{
+		// The saved half of the settings (the first-run flags among it) is read once per run,
+		// before the first apply; every apply then writes it back beside the file.
+		if (!Settings->UserSettingsSaveGame)
+		{
+			Settings->UserSettingsSaveGame = NewObject<UUserSettingsSaveGame>(Settings);
+			Settings->UserSettingsSaveGame->LoadUserSettings(0);
+		}
 		Settings->LoadGameSettings();
 		Settings->SetGamepadInvertY(Settings->bGamepadInvertY);
 	}
