@@ -193,8 +193,9 @@ struct FApplyWorld
 		return Options;
 	}
 
-	FGlobalsScope Globals;
+	// The world first: the engine reads the configuration the scope copies from.
 	FTestWorld World;
+	FGlobalsScope Globals;
 	UMyGameUserSettings* Settings = nullptr;
 	AMyGameMode* GameMode = nullptr;
 	AMyGameState* GameState = nullptr;

@@ -143,7 +143,7 @@ void AMyGameState::BeginPlay()
 	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
 	{
 		// The saved half of the settings (the first-run flags among it) is read once per run,
-		// before the first apply; every apply then writes it back beside the file.
+		// before the first apply; the end of the map writes it back.
 		if (!Settings->UserSettingsSaveGame)
 		{
 			Settings->UserSettingsSaveGame = NewObject<UUserSettingsSaveGame>(Settings);
@@ -344,6 +344,15 @@ void AMyGameState::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	GetWorldTimerManager().ClearAllTimersForObject(this);
 	// The process-wide registries outlive the map; nothing of this one may reach the next.
 	FMapScopedState::ResetAll();
+	// What the map start read from the settings slot goes back with this map's changes, so the
+	// next run finds the slot and the settings file alike.
+	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
+	{
+		if (Settings->UserSettingsSaveGame)
+		{
+			Settings->UserSettingsSaveGame->SaveUserSettings(0);
+		}
+	}
 	Super::EndPlay(EndPlayReason);
 }
 

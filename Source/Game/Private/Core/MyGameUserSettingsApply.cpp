@@ -18,7 +18,6 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Player/FPPCharacter.h"
 #include "Player/LightweightPostProcess.h"
-#include "Save/UserSettingsSaveGame.h"
 #include "Sound/SoundClass.h"
 
 namespace MyGameUserSettingsApplyPrivate
@@ -147,13 +146,8 @@ void UMyGameUserSettings::ApplyNonResolutionSettings()
 	Super::ApplyNonResolutionSettings();
 	// 7.
 	HandleCameraAspectRatio();
-	// 8. The file, and the slot beside it once the map start has read it, so the next run finds
-	// both alike.
+	// 8.
 	SaveSettings();
-	if (UserSettingsSaveGame)
-	{
-		UserSettingsSaveGame->SaveUserSettings(0);
-	}
 }
 
 void UMyGameUserSettings::ApplyGameSettings()
