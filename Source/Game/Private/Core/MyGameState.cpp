@@ -348,9 +348,12 @@ void AMyGameState::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	// next run finds the slot and the settings file alike.
 	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
 	{
-		if (Settings->UserSettingsSaveGame)
+		if (UUserSettingsSaveGame* SettingsSlot = Settings->UserSettingsSaveGame)
 		{
-			Settings->UserSettingsSaveGame->SaveUserSettings(0);
+			SettingsSlot->SaveUserSettings(0);
+			// This map may be the run's last: the write ends before the world does.
+			SettingsSlot->SettingsLock.Wait();
+			SettingsSlot->SettingsLock.Trigger();
 		}
 	}
 	Super::EndPlay(EndPlayReason);
