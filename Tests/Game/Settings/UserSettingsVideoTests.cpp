@@ -249,6 +249,8 @@ protected:
 		ASSERT_TRUE(World.IsValid()) << *World.GetError();
 		Ini = MakeUnique<FScopedUserSettingsIni>();
 		Settings.Reset(NewObject<UMyGameUserSettings>(GetTransientPackage()));
+		// Past the first run, so an apply does not reset everything to the defaults first.
+		Settings->bNotFirstTimeRunningGame = true;
 		Settings->WorldContextObject = World.GetWorld();
 		Settings->SetScreenResolution(FIntPoint(1920, 1080));
 		Settings->SetWindowMode(EWindowMode::WindowedFullscreen);
