@@ -168,9 +168,10 @@ TEST(AiHealthIntake, DifficultyFactorTakesTheFirstMatchingClassAndNeverIndexesPa
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		FScopedDifficulty Difficulty(Case.StoredDifficulty);
 		FAIHealthScene Scene;
 		ASSERT_TRUE(Scene.World.IsValid()) << *Scene.World.GetError();
+		// After the map start: a first run resets the difficulty to its default there.
+		FScopedDifficulty Difficulty(Case.StoredDifficulty);
 		AMyPlayerController* Player = Scene.GetPlayer();
 		AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(0.0, 0.0, 100.0));
 		ASSERT_TRUE(Player && Victim);
