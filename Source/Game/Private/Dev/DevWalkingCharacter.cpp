@@ -1,0 +1,15 @@
+#include "Dev/DevWalkingCharacter.h"
+
+#include "Characters/Components/AIMovementComponent.h"
+#include "Characters/Components/MySkeletalMeshComponent.h"
+#include "Characters/Components/SmoothMovementComponent.h"
+#include "Dev/DevPathWalkerController.h"
+
+ADevWalkingCharacter::ADevWalkingCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UMySkeletalMeshComponent>(ACharacter::MeshComponentName)
+				.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
+{
+	SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
+	AIControllerClass = ADevPathWalkerController::StaticClass();
+	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
+}
