@@ -1,5 +1,6 @@
 // The walking development map as content, played in this process: the character is possessed by
-// its path walker, finds a path that bends round both walls, and walks it to the destination.
+// its path walker, finds a path that bends round both walls, and walks it to the destination with
+// its footstep sounds.
 
 #include "TestWorld.h"
 
@@ -70,4 +71,6 @@ TEST(DevWalkMap, TheCharacterWalksRoundBothWallsToItsDestination)
 	EXPECT_LT(FVector::Dist2D(Walker->GetActorLocation(), Walker->WalkDestination), 60.0);
 	EXPECT_GT(MaxY, 400.0);
 	EXPECT_LT(MinYPastWest, -400.0);
+	// A footstep every half second of a walk of about ten.
+	EXPECT_GE(Controller->GetFootstepsPlayed(), 10);
 }
