@@ -8,6 +8,8 @@
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Engine/World.h"
 #include "PhysicsEngine/BodyInstance.h"
+#include "PhysicsEngine/PhysicsAsset.h"
+#include "PhysicsEngine/SkeletalBodySetup.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,35 @@ TEST_F(CharacterMeshTest, VelocityFollowsTheRootBodyWhileThePelvisSimulates)
 	EXPECT_NEAR(Velocity.X, 120.0, 1e-3);
 	EXPECT_NEAR(Velocity.Y, -40.0, 1e-3);
 	EXPECT_NEAR(Velocity.Z, 0.0, 1e-3);
+}
+
+TEST_F(CharacterMeshTest, ThePelvisDecidesEvenWhenTheRootBodyIsAnother)
+{
+	// A body on the root bone too: the root-most body is then not the pelvis's.
+	UPhysicsAsset* WithRoot = NewObject<UPhysicsAsset>(Assets->Mesh.Get());
+	for (const FName& Bone : {FName(TEXT("root")), Pelvis, Spine, Neck, Head})
+	{
+		WithRoot->AddBodySetup(Bone)->AggGeom.SphereElems.Add(FKSphereElem(5.f));
+	}
+	Assets->Mesh->SetPhysicsAsset(WithRoot);
+	AActor* Holder = World->Spawn<AActor>(AActor::StaticClass(), FTransform(FVector(0.0, 0.0, 500.0)));
+	UMySkeletalMeshComponent* Mesh = NewObject<UMySkeletalMeshComponent>(Holder, TEXT("Mesh"));
+	Holder->SetRootComponent(Mesh);
+	Mesh->SetCollisionProfileName(FName(TEXT("PhysicsActor")));
+	Mesh->RegisterComponent();
+	Mesh->SetSkeletalMesh(Assets->Mesh.Get());
+	ASSERT_NE(Mesh->GetBodyInstance(TEXT("root")), nullptr);
+	Mesh->ComponentVelocity = FVector(0.0, 0.0, 777.0);
+	EXPECT_NEAR(Mesh->GetComponentVelocity().Z, 777.0, 1e-6);
+
+	// The pelvis and below simulate, the root's body stays kinematic: its velocity, not the component's.
+	Mesh->SetAllBodiesBelowSimulatePhysics(Pelvis, true);
+	Mesh->SetEnableGravity(false);
+	StopBodies(Mesh);
+	ASSERT_TRUE(Mesh->IsSimulatingPhysics(Pelvis));
+	ASSERT_FALSE(Mesh->IsSimulatingPhysics(TEXT("root")));
+	Mesh->GetBodyInstance(Pelvis)->SetLinearVelocity(FVector(0.0, 0.0, 300.0), false);
+	EXPECT_NEAR(Mesh->GetComponentVelocity().Size(), 0.0, 1e-6);
 }
 
 TEST_F(CharacterMeshTest, KinematicBodiesFollowTheMeshAtOnceWhenItMoves)
