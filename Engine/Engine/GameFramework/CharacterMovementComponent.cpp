@@ -1063,19 +1063,7 @@ void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, 
 		bZeroRequestedAcceleration = false;
 	}
 
-	if (bForceMaxAccel)
-	{
-		// Full acceleration along the input, else the velocity, else the facing.
-		if (Acceleration.SizeSquared() > UE_SMALL_NUMBER)
-		{
-			Acceleration = Acceleration.GetSafeNormal() * double(MaxAccel);
-		}
-		else
-		{
-			Acceleration = double(MaxAccel) * (Velocity.SizeSquared() < UE_SMALL_NUMBER ? UpdatedComponent->GetForwardVector() : Velocity.GetSafeNormal());
-		}
-		AnalogInputModifier = 1.f;
-	}
+	ApplyForcedMaxAcceleration(MaxAccel);
 
 	const float MaxInputSpeed = FMath::Max(MaxSpeed * AnalogInputModifier, GetMinAnalogSpeed());
 	MaxSpeed = FMath::Max(RequestedSpeed, MaxInputSpeed);
@@ -1098,9 +1086,7 @@ void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, 
 	else if (!bZeroAcceleration)
 	{
 		// Friction limits how fast the character changes direction (input only, not path following).
-		const FVector AccelDir = Acceleration.GetSafeNormal();
-		const double VelSize = Velocity.Size();
-		Velocity = Velocity - (Velocity - AccelDir * VelSize) * double(FMath::Min(DeltaTime * Friction, 1.f));
+		TurnVelocityByFriction(Acceleration.GetSafeNormal(), DeltaTime, Friction);
 	}
 
 	if (bFluid)
@@ -1128,6 +1114,30 @@ void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, 
 	}
 }
 
+void UCharacterMovementComponent::ApplyForcedMaxAcceleration(float MaxAccel)
+{
+	if (!bForceMaxAccel)
+	{
+		return;
+	}
+	// Full acceleration along the input, else the velocity, else the facing.
+	if (Acceleration.SizeSquared() > UE_SMALL_NUMBER)
+	{
+		Acceleration = Acceleration.GetSafeNormal() * double(MaxAccel);
+	}
+	else
+	{
+		Acceleration = double(MaxAccel) * (Velocity.SizeSquared() < UE_SMALL_NUMBER ? UpdatedComponent->GetForwardVector() : Velocity.GetSafeNormal());
+	}
+	AnalogInputModifier = 1.f;
+}
+
+void UCharacterMovementComponent::TurnVelocityByFriction(const FVector& Direction, float DeltaTime, float Friction)
+{
+	const double VelSize = Velocity.Size();
+	Velocity = Velocity - (Velocity - Direction * VelSize) * double(FMath::Min(DeltaTime * Friction, 1.f));
+}
+
 bool UCharacterMovementComponent::ApplyRequestedMove(float DeltaTime, float MaxAccel, float MaxSpeed, float Friction, float /*BrakingDeceleration*/, FVector& OutAcceleration, float& OutRequestedSpeed)
 {
 	if (!bHasRequestedVelocity)
@@ -1149,8 +1159,7 @@ bool UCharacterMovementComponent::ApplyRequestedMove(float DeltaTime, float MaxA
 	if (ShouldComputeAccelerationToReachRequestedVelocity(RequestedSpeed))
 	{
 		// Turn as input does, then accelerate by at most MaxAccel towards the request.
-		const double VelSize = Velocity.Size();
-		Velocity = Velocity - (Velocity - RequestedMoveDir * VelSize) * double(FMath::Min(DeltaTime * Friction, 1.f));
+		TurnVelocityByFriction(RequestedMoveDir, DeltaTime, Friction);
 		NewAcceleration = (MoveVelocity - Velocity) / double(DeltaTime);
 		NewAcceleration = NewAcceleration.GetClampedToMaxSize(MaxAccel);
 	}

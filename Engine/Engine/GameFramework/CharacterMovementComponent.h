@@ -488,6 +488,11 @@ public:
 	// Path following's requested velocity as an acceleration and speed; false without one.
 	virtual bool ApplyRequestedMove(float DeltaTime, float MaxAccel, float MaxSpeed, float Friction, float BrakingDeceleration, FVector& OutAcceleration, float& OutRequestedSpeed);
 	virtual bool ShouldComputeAccelerationToReachRequestedVelocity(const float RequestedSpeed) const;
+	// With bForceMaxAccel: the acceleration at MaxAccel along the input, else the velocity, else
+	// the facing, and a full analog push. Nothing otherwise.
+	void ApplyForcedMaxAcceleration(float MaxAccel);
+	// Friction turns the velocity towards Direction (a unit vector), keeping its length.
+	void TurnVelocityByFriction(const FVector& Direction, float DeltaTime, float Friction);
 	virtual void ApplyVelocityBraking(float DeltaTime, float Friction, float BrakingDeceleration);
 	virtual void PhysicsRotation(float DeltaTime);
 	virtual FRotator ComputeOrientToMovementRotation(const FRotator& CurrentRotation, float DeltaTime, FRotator& DeltaRotation) const;

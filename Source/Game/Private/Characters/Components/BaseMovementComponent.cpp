@@ -440,18 +440,7 @@ void UBaseMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool 
 		bZeroRequestedAcceleration = false;
 	}
 
-	if (bForceMaxAccel)
-	{
-		if (Acceleration.SizeSquared() > UE_SMALL_NUMBER)
-		{
-			Acceleration = Acceleration.GetSafeNormal() * double(MaxAccel);
-		}
-		else
-		{
-			Acceleration = double(MaxAccel) * (Velocity.SizeSquared() < UE_SMALL_NUMBER ? UpdatedComponent->GetForwardVector() : Velocity.GetSafeNormal());
-		}
-		AnalogInputModifier = 1.f;
-	}
+	ApplyForcedMaxAcceleration(MaxAccel);
 
 	// No minimum analog speed: a light push moves slowly.
 	MaxSpeed = FMath::Max(MaxSpeed * AnalogInputModifier, RequestedSpeed);
@@ -473,9 +462,7 @@ void UBaseMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool 
 	}
 	else if (!bZeroAcceleration)
 	{
-		const FVector AccelDir = Acceleration.GetSafeNormal();
-		const double VelSize = Velocity.Size();
-		Velocity = Velocity - (Velocity - AccelDir * VelSize) * double(FMath::Min(DeltaTime * Friction, 1.f));
+		TurnVelocityByFriction(Acceleration.GetSafeNormal(), DeltaTime, Friction);
 	}
 
 	if (bFluid)

@@ -5,6 +5,7 @@
 // content and saved blueprints use.
 
 #include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
 
 #include "MovementSoundAndNoise.generated.h"
 
