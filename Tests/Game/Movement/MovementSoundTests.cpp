@@ -178,6 +178,15 @@ TEST_F(FMovementSoundTest, OneTraceAtATimeAnswersForTheNewestRequest)
 	WaitForTrace();
 	EXPECT_EQ(PlayedBy(DefaultWalk).Num(), 1);
 
+	// A late answer to a trace that is no longer the pending one is dropped, hit or not.
+	FTraceDatum Stale;
+	FHitResult Hit;
+	Hit.bBlockingHit = true;
+	Hit.Location = Character->GetActorLocation();
+	Stale.OutHits.Add(Hit);
+	Movement->OnMovementSoundTraceDone(FTraceHandle(1, 7, false), Stale);
+	EXPECT_EQ(PlayedBy(DefaultWalk).Num(), 1);
+
 	// A type without a sound or loudness plays and reports nothing.
 	Audio->ClearPlayedSounds();
 	Movement->EmitMovementSoundAndNoise(EMovementNoiseType::CrouchWalk, 1.f);

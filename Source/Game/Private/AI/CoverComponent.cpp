@@ -4,3 +4,10 @@ UCoverComponent::UCoverComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 }
+
+void UCoverComponent::SetCoverState(ECoverActionState NewState)
+{
+	CoverState = NewState;
+	OnCoverStateChanged.Broadcast(NewState);
+	OnLegacyCoverChanged.Broadcast();
+}

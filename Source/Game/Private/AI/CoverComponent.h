@@ -1,18 +1,54 @@
 #pragma once
 
 // UCoverComponent: lets an AI pawn take and use covers; the covers registry knows the ones that
-// are inside a cover.
+// are inside a cover. Its state machine announces every state; the legacy animation system only
+// hears that something about the cover changed.
 
 #include "CoreMinimal.h"
-#include "Components/ActorComponent.h"
+#include "AI/ManageAIRefPointComponent.h"
 
 #include "CoverComponent.generated.h"
 
+UENUM(BlueprintType)
+enum class ECoverActionState : uint8
+{
+	NONE = 0,
+	ENTER_COVER = 1,
+	IDLE = 2,
+	BLEND_IDLE_TO_SHOOT = 3,
+	SHOOT_FROM_COVER = 4,
+	CHANGE_SIDE = 5,
+	MOVE_TO_LINKED_COVER = 6,
+	LEAVE_COVER = 7,
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnCoverStateChanged, ECoverActionState, NewState);
+DECLARE_MULTICAST_DELEGATE(FOnLegacyCoverChanged);
+
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
-class UCoverComponent : public UActorComponent
+class UCoverComponent : public UManageAIRefPointComponent
 {
 	GENERATED_BODY()
 
 public:
 	UCoverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The state machine's setter: stores the state and announces it (and tells the legacy
+	// listeners).
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	void SetCoverState(ECoverActionState NewState);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	ECoverActionState GetCoverState() const { return CoverState; }
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Cover")
+	bool bUseLegacyCoverAnimationSystem = false;
+
+	UPROPERTY(BlueprintAssignable, Category = "Cover")
+	FOnCoverStateChanged OnCoverStateChanged;
+
+	FOnLegacyCoverChanged OnLegacyCoverChanged;
+
+private:
+	ECoverActionState CoverState = ECoverActionState::NONE;
 };

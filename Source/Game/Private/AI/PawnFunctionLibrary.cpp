@@ -4,6 +4,7 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Characters/BaseCharacter.h"
+#include "Characters/Components/LookAtComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Pawn.h"
 
@@ -32,6 +33,24 @@ UAnimInstance* UPawnFunctionLibrary::GetAnimInstance(const AActor* Actor)
 {
 	const USkeletalMeshComponent* Mesh = GetMainMesh(Actor);
 	return Mesh ? Mesh->GetAnimInstance() : nullptr;
+}
+
+ULookAtComponent* UPawnFunctionLibrary::GetMainLookAtComponent(const AActor* Actor)
+{
+	if (!IsValid(Actor))
+	{
+		return nullptr;
+	}
+	TArray<ULookAtComponent*> LookAts;
+	Actor->GetComponents<ULookAtComponent>(LookAts);
+	for (ULookAtComponent* LookAt : LookAts)
+	{
+		if (LookAt->GetFName() == FName(TEXT("LookAtComponent")))
+		{
+			return LookAt;
+		}
+	}
+	return LookAts.Num() > 0 ? LookAts[0] : nullptr;
 }
 
 float UPawnFunctionLibrary::PlayAnimMontage(AActor* Actor, UAnimMontage* Montage, float PlayRate, FName StartSection)

@@ -13,6 +13,7 @@ class AActor;
 class APawn;
 class UAnimInstance;
 class UAnimMontage;
+class ULookAtComponent;
 class USkeletalMeshComponent;
 
 UCLASS()
@@ -31,6 +32,11 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
 	static UAnimInstance* GetAnimInstance(const AActor* Actor);
+
+	// The actor's look-at component named "LookAtComponent" (an AI character's own), else its
+	// first one.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
+	static ULookAtComponent* GetMainLookAtComponent(const AActor* Actor);
 
 	// Plays on the main mesh's anim instance; the montage's length, 0 when it cannot play.
 	UFUNCTION(BlueprintCallable, Category = "Pawn")

@@ -57,6 +57,9 @@ GAME_NAME_CONSTANT(Head, "Head")
 GAME_NAME_CONSTANT(Legs, "Legs")
 GAME_NAME_CONSTANT(Pelvis, "Pelvis")
 GAME_NAME_CONSTANT(Spine, "Spine")
+GAME_NAME_CONSTANT(Enable_Transition, "Enable_Transition")
+GAME_NAME_CONSTANT(RotationAmount, "RotationAmount")
+GAME_NAME_CONSTANT(RagdollPose, "RagdollPose")
 }
 
 namespace AINames

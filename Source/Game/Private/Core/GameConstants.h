@@ -51,6 +51,12 @@ namespace LocomotionNames
 	const FName& Legs();
 	const FName& Pelvis();
 	const FName& Spine();
+
+	// Read by the locomotion component itself: the weapon-pose transition, the turn-in-place step
+	// and the pose saved when a ragdoll ends.
+	const FName& Enable_Transition();
+	const FName& RotationAmount();
+	const FName& RagdollPose();
 }
 
 // Actor tags of dialogue scene speakers: "player", then "npc1" to "npc10".

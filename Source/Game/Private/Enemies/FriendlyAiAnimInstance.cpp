@@ -3,6 +3,8 @@
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequenceBase.h"
 #include "Characters/Components/ALSAnimationPreset.h"
+#include "Characters/Components/ALSComponent.h"
+#include "GameFramework/Actor.h"
 
 const FName UFriendlyAiAnimInstance::OverlaySlotName(TEXT("Overlay"));
 const FName UFriendlyAiAnimInstance::PostOverlaySlotName(TEXT("PostOverlay"));
@@ -82,6 +84,23 @@ void UFriendlyAiAnimInstance::StopAnimation(bool bStopInstantly, float BlendOutT
 	ActivePriority = ELayeredAnimationPriority::None;
 	bPlayingLayeredAnimation = false;
 	bPlayingDynamicMontage = false;
+}
+
+void UFriendlyAiAnimInstance::InterruptScriptedAnimation()
+{
+	if (bPlayingLayeredAnimation || bPlayingDynamicMontage)
+	{
+		StopAnimation(true, 0.f);
+	}
+}
+
+void UFriendlyAiAnimInstance::RefreshWeaponAnimations()
+{
+	const AActor* Owner = GetOwningActor();
+	const UALSComponent* Locomotion = Owner ? Owner->FindComponentByClass<UALSComponent>() : nullptr;
+	const FALSWeaponAnimations* Row =
+		Locomotion ? Locomotion->SelectedWeaponAnimationsRow.GetRow<FALSWeaponAnimations>(TEXT("UFriendlyAiAnimInstance::RefreshWeaponAnimations")) : nullptr;
+	WeaponAnimations = Row ? *Row : FALSWeaponAnimations();
 }
 
 UAnimMontage* UFriendlyAiAnimInstance::PlayLayer(UAnimSequenceBase* Animation, FName SlotName, float BlendInTime, float BlendOutTime, bool bLoop,

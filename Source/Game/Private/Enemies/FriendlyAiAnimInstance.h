@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Animation/AnimInstance.h"
+#include "Characters/Components/ALSWeaponAnimations.h"
 #include "Enemies/FriendlyAiAnimTypes.h"
 
 #include "FriendlyAiAnimInstance.generated.h"
@@ -41,6 +42,22 @@ public:
 	// Ends the scripted animation: at once, or blending out over BlendOutTime.
 	UFUNCTION(BlueprintCallable, Category = "Animation")
 	void StopAnimation(bool bStopInstantly, float BlendOutTime);
+
+	// Stops the scripted animation (layered or dynamic montage) when one plays.
+	UFUNCTION(BlueprintCallable, Category = "Animation")
+	void InterruptScriptedAnimation();
+
+	// Takes the weapon animations the owner's locomotion component selects.
+	UFUNCTION(BlueprintCallable, Category = "Animation")
+	void RefreshWeaponAnimations();
+
+	// Costly parts of the locomotion graph run (from the locomotion component at begin play).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	bool bUseComplexAnimCalculations = true;
+
+	// The weapon animation row in use (empty when the row is not found).
+	UPROPERTY(BlueprintReadOnly, Category = "Animation")
+	FALSWeaponAnimations WeaponAnimations;
 
 	bool IsPlayingLayeredAnimation() const { return bPlayingLayeredAnimation; }
 	bool IsPlayingDynamicMontage() const { return bPlayingDynamicMontage; }

@@ -420,6 +420,9 @@ public:
 	bool bSkipDeathStrategy = false;
 	bool bDeathStrategiesAllowed = true;
 
+	// A heavy-hit animation plays.
+	bool IsPlayingHeavyHitAnimation() const { return bHeavyHitPlaying; }
+
 protected:
 	// The death strategy check over ticks (bCheckDeathStrategiesBeforeExecute).
 	void TickDeathStrategyCheck();

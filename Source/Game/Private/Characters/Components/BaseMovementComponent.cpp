@@ -120,31 +120,18 @@ float UBaseMovementComponent::GetMaxSpeedForMovementStyle(EMovementStyle Movemen
 
 float UBaseMovementComponent::GetMaxSpeedUnmodified_Implementation() const
 {
-	switch (MovementMode)
+	// On the ground and standing the gait decides; every other case is the engine's limit of the
+	// mode (crouched, falling, swimming, flying, custom, none).
+	if ((MovementMode == MOVE_Walking || MovementMode == MOVE_NavWalking) && !IsCrouching())
 	{
-	case MOVE_Walking:
-	case MOVE_NavWalking:
-		if (IsCrouching())
-		{
-			return MaxWalkSpeedCrouched;
-		}
 		// Sprint before run: a character with both wishes sprints.
 		if (ShouldBeSprinting())
 		{
 			return MaxSpeedSprinting;
 		}
 		return ShouldBeRunning() ? MaxSpeedRunning : MaxWalkSpeed;
-	case MOVE_Falling:
-		return MaxWalkSpeed;
-	case MOVE_Swimming:
-		return MaxSwimSpeed;
-	case MOVE_Flying:
-		return MaxFlySpeed;
-	case MOVE_Custom:
-		return MaxCustomMovementSpeed;
-	default:
-		return 0.f;
 	}
+	return Super::GetMaxSpeed();
 }
 
 float UBaseMovementComponent::GetDirectionalSpeedMultiplier() const

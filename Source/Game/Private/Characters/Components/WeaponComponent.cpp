@@ -17,6 +17,11 @@ AWeapon* UWeaponComponent::GetCurrentWeapon(bool bAllowNoWeapon) const
 	return IsValid(Weapon) ? Weapon : nullptr;
 }
 
+bool UWeaponComponent::HasWeaponEquipped() const
+{
+	return IsValid(CurrentWeapon) && CurrentWeapon != WeaponNoWeapon && EquipState == EWeaponEquipState::Equipped && !bNoWeaponMode;
+}
+
 // Shooting and aiming come with the weapons; the base holder has nothing running to stop.
 void UWeaponComponent::StopShooting(bool /*bForce*/)
 {

@@ -47,6 +47,14 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	bool IsThrowingGrenade() const { return EquipState == EWeaponEquipState::Action && bThrowingGrenade; }
 
+	// A real weapon (not the placeholder) is held, its equip state is idle and no-weapon mode is off.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool HasWeaponEquipped() const;
+
+	// Between starting to equip a stored next weapon and that equip's event.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsSwitchingWeapon() const { return bSwitchingWeapon; }
+
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	virtual void StopShooting(bool bForce);
 
@@ -79,4 +87,10 @@ public:
 	// Set while a grenade throw runs (with EquipState Action).
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	bool bThrowingGrenade = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bSwitchingWeapon = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bNoWeaponMode = false;
 };
