@@ -1,10 +1,11 @@
 #pragma once
 
 // An AI character walking with the game's movement pieces, for the locomotion benchmark: the
-// game's skeletal mesh, the AI movement and a smooth movement.
+// game's skeletal mesh, the AI movement, the locomotion component and a smooth movement.
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
+#include "Characters/Components/ALSComponent.h"
 #include "Characters/Components/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Characters/Components/SmoothMovementComponent.h"
@@ -22,7 +23,11 @@ public:
 					.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 	{
 		SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
+		Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
 	}
+
+	UPROPERTY()
+	TObjectPtr<UALSComponent> Locomotion;
 
 	UPROPERTY()
 	TObjectPtr<USmoothMovementComponent> SmoothMovement;

@@ -1,7 +1,7 @@
 // Frame cost of AI characters walking with the game's movement pieces against the engine's plain
 // character movement: 100 characters of each kind walk the same requested velocities on one floor,
 // and every iteration times one frame's movement ticks of each side back to back (the game side
-// also ticks its smooth movement). The ratio is game over plain.
+// also ticks its locomotion and smooth movement). The ratio is game over plain.
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
@@ -27,6 +27,7 @@ struct FWalker
 	ACharacter* Character = nullptr;
 	UCharacterMovementComponent* Movement = nullptr;
 	USmoothMovementComponent* Smooth = nullptr;
+	UALSComponent* Locomotion = nullptr;
 };
 
 // Characters on a grid of their own half of the floor (Y below 0 for the plain side).
@@ -48,6 +49,7 @@ TArray<FWalker> SpawnWalkers(UWorld* World, UClass* Class, int32 Count, double S
 		Walker.Movement->SetDefaultMovementMode();
 		Walker.Movement->bOrientRotationToMovement = true;
 		Walker.Smooth = Character->FindComponentByClass<USmoothMovementComponent>();
+		Walker.Locomotion = Character->FindComponentByClass<UALSComponent>();
 		if (Walker.Smooth)
 		{
 			Walker.Smooth->EnableSmoothMovementToLocation(Location + FVector(5000.0, 0.0, 0.0), 100.f, 400.f, 50.f);
@@ -65,6 +67,10 @@ void TickWalkers(TArray<FWalker>& Walkers, int64 Frame)
 	{
 		Walker.Movement->RequestDirectMove(Velocity, false);
 		Walker.Movement->TickComponent(FrameSeconds, LEVELTICK_All, &Walker.Movement->PrimaryComponentTick);
+		if (Walker.Locomotion)
+		{
+			Walker.Locomotion->TickComponent(FrameSeconds, LEVELTICK_All, &Walker.Locomotion->PrimaryComponentTick);
+		}
 		if (Walker.Smooth)
 		{
 			Walker.Smooth->TickComponent(FrameSeconds, LEVELTICK_All, &Walker.Smooth->PrimaryComponentTick);

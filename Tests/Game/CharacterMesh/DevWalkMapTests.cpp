@@ -5,6 +5,7 @@
 #include "TestWorld.h"
 
 #include "AI/Navigation/NavigationTypes.h"
+#include "Characters/Components/ALSComponent.h"
 #include "Characters/Components/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Dev/DevPathWalkerController.h"
@@ -31,6 +32,7 @@ TEST(DevWalkMap, TheCharacterWalksRoundBothWallsToItsDestination)
 	ASSERT_NE(Walker, nullptr);
 	EXPECT_TRUE(Walker->GetCharacterMovement()->IsA<UAIMovementComponent>());
 	EXPECT_TRUE(Walker->GetMesh()->IsA<UMySkeletalMeshComponent>());
+	EXPECT_NE(Walker->FindComponentByClass<UALSComponent>(), nullptr);
 	ADevPathWalkerController* Controller = Cast<ADevPathWalkerController>(Walker->GetController());
 	ASSERT_NE(Controller, nullptr);
 

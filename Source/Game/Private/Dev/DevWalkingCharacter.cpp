@@ -1,5 +1,6 @@
 #include "Dev/DevWalkingCharacter.h"
 
+#include "Characters/Components/ALSComponent.h"
 #include "Characters/Components/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Characters/Components/SmoothMovementComponent.h"
@@ -10,6 +11,11 @@ ADevWalkingCharacter::ADevWalkingCharacter(const FObjectInitializer& ObjectIniti
 				.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
 	SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
+	Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
+	// The body turns with its movement, never to the controller's rotation.
+	bUseControllerRotationYaw = false;
+	GetCharacterMovement()->bUseControllerDesiredRotation = false;
+	GetCharacterMovement()->bOrientRotationToMovement = true;
 	AIControllerClass = ADevPathWalkerController::StaticClass();
 	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // ADevWalkingCharacter: the AI character of the development maps that walks: the game's skeletal
-// mesh, the AI movement and a smooth movement on the base AI character. Its controller walks it to
+// mesh, the AI movement, the locomotion component and a smooth movement on the base AI character. Its controller walks it to
 // WalkDestination along the navigation path.
 
 #include "CoreMinimal.h"
@@ -9,6 +9,7 @@
 
 #include "DevWalkingCharacter.generated.h"
 
+class UALSComponent;
 class USmoothMovementComponent;
 
 UCLASS(Blueprintable)
@@ -21,6 +22,9 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	TObjectPtr<USmoothMovementComponent> SmoothMovement;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
+	TObjectPtr<UALSComponent> Locomotion;
 
 	// Where the walk ends (world).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dev")
