@@ -172,7 +172,9 @@ TEST(SaveManagerFlow, RequestsWaitForCanSaveAndWorkerTasks)
 	Setup.Manager->MakeQuickSave();
 	Setup.World.Step(3);
 	EXPECT_TRUE(Setup.Listener->Events.IsEmpty());
-	EXPECT_TRUE(FilesIn(Setup.Folder).IsEmpty());
+	// The map start writes the user-settings file; no save may be there.
+	EXPECT_FALSE(FilesIn(Setup.Folder).ContainsByPredicate([](const FString& File) { return !File.StartsWith(TEXT("Config/")); }))
+		<< *FString::Join(FilesIn(Setup.Folder), TEXT(", "));
 	EXPECT_TRUE(Setup.Manager->IsAutosaveRequested());
 
 	Setup.Manager->BlockSaving(false);

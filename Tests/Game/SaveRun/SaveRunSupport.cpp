@@ -104,7 +104,9 @@ std::vector<std::string> ListSlotFiles(const std::filesystem::path& SavedFolder,
 	std::error_code Error;
 	for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(Folder, Error))
 	{
-		if (Entry.is_regular_file() && Entry.path().extension() == ".sav" && Entry.path().stem() != "SaveIndex")
+		// The user settings keep a slot of their own beside the saves; it is not a save.
+		if (Entry.is_regular_file() && Entry.path().extension() == ".sav" && Entry.path().stem() != "SaveIndex"
+			&& Entry.path().stem() != "GameUserSettings")
 		{
 			Names.push_back(Entry.path().stem().string());
 		}

@@ -40,7 +40,7 @@ std::string ReadTextFile(const std::filesystem::path& File);
 int CountOccurrences(const std::string& Text, const std::string& Part);
 
 // The slot names (without ".sav") of the files in SavedFolder/SaveGames/ (Backup/ when bBackup),
-// the index excepted; leftover temporaries are not slots.
+// the index and the user-settings slot excepted; leftover temporaries are not slots.
 std::vector<std::string> ListSlotFiles(const std::filesystem::path& SavedFolder, bool bBackup);
 // The temporary files of slot writes in the folder (in Backup/ too): writes under way or cut off.
 std::vector<std::string> ListTemporaries(const std::filesystem::path& SavedFolder);

@@ -49,6 +49,7 @@
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveManagerComponent.h"
 #include "Save/ThumbnailData.h"
+#include "Save/UserSettingsSaveGame.h"
 #include "Sound/SoundClass.h"
 #include "TimerManager.h"
 #include "Weapons/Backpack.h"
@@ -141,6 +142,13 @@ void AMyGameState::BeginPlay()
 
 	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
 	{
+		// The saved half of the settings (the first-run flags among it) is read once per run,
+		// before the first apply; the end of the map writes it back.
+		if (!Settings->UserSettingsSaveGame)
+		{
+			Settings->UserSettingsSaveGame = NewObject<UUserSettingsSaveGame>(Settings);
+			Settings->UserSettingsSaveGame->LoadUserSettings(0);
+		}
 		Settings->LoadGameSettings();
 		Settings->SetGamepadInvertY(Settings->bGamepadInvertY);
 	}
@@ -336,6 +344,18 @@ void AMyGameState::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	GetWorldTimerManager().ClearAllTimersForObject(this);
 	// The process-wide registries outlive the map; nothing of this one may reach the next.
 	FMapScopedState::ResetAll();
+	// What the map start read from the settings slot goes back with this map's changes, so the
+	// next run finds the slot and the settings file alike.
+	if (UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings())
+	{
+		if (UUserSettingsSaveGame* SettingsSlot = Settings->UserSettingsSaveGame)
+		{
+			SettingsSlot->SaveUserSettings(0);
+			// This map may be the run's last: the write ends before the world does.
+			SettingsSlot->SettingsLock.Wait();
+			SettingsSlot->SettingsLock.Trigger();
+		}
+	}
 	Super::EndPlay(EndPlayReason);
 }
 

@@ -1,6 +1,42 @@
 #include "HUD/HUDWidget.h"
 
+#include "Core/MyGameUserSettings.h"
+#include "HUD/ObjectOnMapComponent.h"
+
 UHUDWidget::UHUDWidget(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+void UHUDWidget::RegisterEnemyIcon(UObjectOnMapComponent* Component)
+{
+	EnemyIconComponents.Add(Component);
+	const UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
+	if (Component && Settings && Settings->bEnemyIconAlwaysVisible)
+	{
+		Component->ActivateIcon();
+	}
+}
+
+void UHUDWidget::ApplyEnemyIconsAlwaysVisible(bool bValue)
+{
+	bEnemyIconsAlwaysVisible = bValue;
+	for (int32 Index = 0; Index < EnemyIconComponents.Num();)
+	{
+		UObjectOnMapComponent* Component = EnemyIconComponents[Index].Get();
+		if (!Component)
+		{
+			EnemyIconComponents.RemoveAt(Index);
+			continue;
+		}
+		if (bValue)
+		{
+			Component->ActivateIcon();
+		}
+		else
+		{
+			Component->DeactivateIcon();
+		}
+		++Index;
+	}
 }

@@ -4,8 +4,11 @@
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "HUDWidget.generated.h"
+
+class UObjectOnMapComponent;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
 DECLARE_DYNAMIC_DELEGATE(FOnDiskWriteRetry);
@@ -54,4 +57,21 @@ public:
 	// The letterbox frame of cutscenes on screens no wider than 16:10.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void ShowCutsceneFrame(bool bShow);
+
+	// ---- Enemy icons that follow the always-visible option ----
+
+	// Keeps the map icon of an enemy or quest marker; shown at once while the option is on.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Map")
+	void RegisterEnemyIcon(UObjectOnMapComponent* Component);
+	// Stores the option, forgets icons whose component is gone, and shows or hides the others.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Map")
+	void ApplyEnemyIconsAlwaysVisible(bool bValue);
+	const TArray<TWeakObjectPtr<UObjectOnMapComponent>>& GetEnemyIconComponents() const { return EnemyIconComponents; }
+
+	// The option as last applied to the registered icons.
+	UPROPERTY(BlueprintReadOnly, Category = "HUD|Map")
+	bool bEnemyIconsAlwaysVisible = false;
+
+private:
+	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;
 };

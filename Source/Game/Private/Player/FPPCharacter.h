@@ -13,6 +13,8 @@ class UCameraComponent;
 class UFPPHudWidget;
 class UHealthComponent;
 class USlomoModeComponent;
+class UAimingComponent;
+class ULightweightPostProcess;
 
 UCLASS(Config = Game)
 class AFPPCharacter : public ACharacter
@@ -53,7 +55,34 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Input")
 	bool bInputEnabled = true;
 
+	// ---- What the user settings set on the player ----
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aiming")
+	TObjectPtr<UAimingComponent> AimingComponent;
+
+	virtual void BeginPlay() override;
+
+	// Aim, crouch and sprint toggle instead of being held.
+	void SetToggleOptions(bool bInAimToggle, bool bInCrouchToggle, bool bInSprintToggle);
+	bool IsAimToggle() const { return bAimToggle; }
+	bool IsCrouchToggle() const { return bCrouchToggle; }
+	bool IsSprintToggle() const { return bSprintToggle; }
+
+	// The user's field of view goes to the camera and is where aiming zooms from.
+	UFUNCTION(BlueprintCallable, Category = "Camera")
+	void ApplyFieldOfViewSetting();
+
+	// The primary screen effect of the player; made at begin play.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "PostProcess")
+	ULightweightPostProcess* GetPostProcessGrain() const { return PostProcessGrain; }
+
 private:
+	bool bAimToggle = false;
+	bool bCrouchToggle = false;
+	bool bSprintToggle = false;
+	UPROPERTY(Transient)
+	TObjectPtr<ULightweightPostProcess> PostProcessGrain;
+
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
 };

@@ -1,0 +1,1 @@
+#include "Player/LightweightPostProcess.h"

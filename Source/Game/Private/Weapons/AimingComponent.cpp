@@ -1,0 +1,6 @@
+#include "Weapons/AimingComponent.h"
+
+UAimingComponent::UAimingComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
