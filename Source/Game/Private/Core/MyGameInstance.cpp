@@ -1,6 +1,7 @@
 #include "Core/MyGameInstance.h"
 
 #include "CollisionQueryParams.h"
+#include "Components/Widget.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyActivityManager.h"
 #include "Core/MyPlayerController.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+// UAIMovementComponent: the character movement of the AI pawns. So far it keeps the speed factor
+// its smooth movement sends; the AI's own movement rules build on it.
+
+#include "CoreMinimal.h"
+#include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/SmoothMovementInterface.h"
+
+#include "AIMovementComponent.generated.h"
+
+UCLASS(Blueprintable, ClassGroup = "Movement", meta = (BlueprintSpawnableComponent))
+class UAIMovementComponent : public UBaseMovementComponent, public ISmoothMovementInterface
+{
+	GENERATED_BODY()
+
+public:
+	void SetSmoothMovementSpeedFactor(float Factor) override { SmoothMovementSpeedFactor = Factor; }
+	float GetSmoothMovementSpeedFactor() const override { return SmoothMovementSpeedFactor; }
+
+private:
+	float SmoothMovementSpeedFactor = 1.f;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// ADevPathWalkerController: walks its development character to the character's destination along
+// the navigation path once the map's navigation is there, and logs the path, each path point
+// passed with the pawn's heading, the movement sounds played and the end. A footstep is asked of
+// the movement component every FootstepInterval seconds while the pawn moves, as the walk
+// animation's notifies would; the smooth movement slows the pawn at the end.
+
+#include "CoreMinimal.h"
+#include "AI/BaseAIController.h"
+
+#include "DevPathWalkerController.generated.h"
+
+DECLARE_LOG_CATEGORY_EXTERN(LogDevPathWalker, Log, All);
+
+UCLASS()
+class ADevPathWalkerController : public ABaseAIController
+{
+	GENERATED_BODY()
+
+public:
+	ADevPathWalkerController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void Tick(float DeltaSeconds) override;
+	void OnMoveCompleted(FAIRequestID RequestID, const FPathFollowingResult& Result) override;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dev")
+	float FootstepInterval = 0.5f;
+
+	bool HasStarted() const { return bStarted; }
+	int32 GetFootstepsPlayed() const { return FootstepsPlayed; }
+	bool HasArrived() const { return bArrived; }
+
+private:
+	bool bStarted = false;
+	bool bArrived = false;
+	// Footsteps and the audio device's played sounds logged so far.
+	void StepSounds(float DeltaSeconds);
+
+	uint32 LoggedPathIndex = 0;
+	float WalkSeconds = 0.f;
+	float SinceFootstep = 0.f;
+	int32 LoggedSounds = 0;
+	int32 FootstepsPlayed = 0;
+};
