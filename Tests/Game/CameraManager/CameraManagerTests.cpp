@@ -14,6 +14,7 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameUserSettings.h"
 #include "GameFramework/PlayerController.h"
+#include "Misc/ConfigCacheIni.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -204,4 +205,37 @@ TEST(GameLocalPlayer, IsInstalledAndGivesTheCamerasView)
 	EXPECT_TRUE(View.Rotation.Equals(FRotator(0.f, 45.f, 0.f), 0.01f));
 	EXPECT_TRUE(View.Location.Equals(CameraView.Location, 0.01));
 	EXPECT_FLOAT_EQ(View.FOV, Controller->PlayerCameraManager->GetFOVAngle());
+}
+
+// A local player class the program does not have, or one that is no local player, leaves the
+// engine with its own.
+TEST(GameLocalPlayer, ClassFallsBackToTheEngines)
+{
+	const TCHAR* const Section = TEXT("/Script/Engine.Engine");
+	const TCHAR* const Key = TEXT("LocalPlayerClassName");
+	{
+		// The engine (and its config) up first.
+		FTestWorld Boot;
+		ASSERT_TRUE(Boot.IsValid()) << *Boot.GetError();
+	}
+	FString Configured;
+	ASSERT_TRUE(GConfig->GetString(Section, Key, Configured, GEngineIni));
+	EXPECT_EQ(Configured, TEXT("/Script/Game.MyLocalPlayer"));
+
+	for (const TCHAR* const Name : {TEXT("/Script/Game.NoSuchLocalPlayer"), TEXT("/Script/Game.MyGameInstance")})
+	{
+		GConfig->SetString(Section, Key, Name, GEngineIni);
+		FTestWorld::ShutdownEngine();
+		FTestWorld World(GameCameraWorld());
+		ASSERT_TRUE(World.IsValid()) << *World.GetError();
+		const ULocalPlayer* Player = World.GetGameInstance()->GetFirstGamePlayer();
+		ASSERT_NE(Player, nullptr) << *FString(Name);
+		EXPECT_EQ(Player->GetClass(), ULocalPlayer::StaticClass()) << *FString(Name);
+		EXPECT_NE(World.GetPlayerController(), nullptr) << *FString(Name);
+	}
+	GConfig->SetString(Section, Key, *Configured, GEngineIni);
+	FTestWorld::ShutdownEngine();
+	FTestWorld World(GameCameraWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	EXPECT_EQ(World.GetGameInstance()->GetFirstGamePlayer()->GetClass(), UMyLocalPlayer::StaticClass());
 }
