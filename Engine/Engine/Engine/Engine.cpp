@@ -111,6 +111,8 @@ void UEngine::ReadMapSettings()
 	GameUserSettingsClassName.TrimStartAndEndInline();
 	GConfig->GetString(EnginePrivate::EngineSection, TEXT("GameViewportClientClassName"), GameViewportClientClassName, GEngineIni);
 	GameViewportClientClassName.TrimStartAndEndInline();
+	GConfig->GetString(EnginePrivate::EngineSection, TEXT("LocalPlayerClassName"), LocalPlayerClassName, GEngineIni);
+	LocalPlayerClassName.TrimStartAndEndInline();
 }
 
 // The configured class when it is a user-settings class, else the engine's own; the object reads
@@ -180,6 +182,11 @@ UClass* UEngine::ResolveGameViewportClientClass() const
 	return ResolveConfiguredClass(TEXT("GameViewportClientClassName"), GameViewportClientClassName, UGameViewportClient::StaticClass());
 }
 
+UClass* UEngine::ResolveLocalPlayerClass() const
+{
+	return ResolveConfiguredClass(TEXT("LocalPlayerClassName"), LocalPlayerClassName, ULocalPlayer::StaticClass());
+}
+
 // The game instance and its viewport and first player come up here; the first map loads in Start.
 void UEngine::Init(IEngineLoop* InEngineLoop)
 {
@@ -206,6 +213,7 @@ void UEngine::Init(IEngineLoop* InEngineLoop)
 	GameViewport->Init(*Context, GameInstance);
 	Context->GameViewport = GameViewport;
 
+	GameInstance->LocalPlayerClass = ResolveLocalPlayerClass();
 	FString Error;
 	if (!GameInstance->CreateInitialPlayer(Error))
 	{

@@ -202,6 +202,9 @@ public:
 	// The class of GameViewport ([/Script/Engine.Engine] GameViewportClientClassName; the engine's
 	// own when empty or not a viewport client class).
 	FString GameViewportClientClassName;
+	// The class of the game instance's local players ([/Script/Engine.Engine] LocalPlayerClassName;
+	// the engine's own when empty or not a local player class).
+	FString LocalPlayerClassName;
 
 	// ---- User settings (class from [/Script/Engine.Engine] GameUserSettingsClassName) ----
 
@@ -225,6 +228,7 @@ private:
 	static UClass* ResolveConfiguredClass(const TCHAR* Key, const FString& ClassName, UClass* BaseClass);
 	UClass* ResolveGameInstanceClass() const;
 	UClass* ResolveGameViewportClientClass() const;
+	UClass* ResolveLocalPlayerClass() const;
 	void CreateGameUserSettings();
 	bool IsTransientMapName(const FString& MapName) const;
 

@@ -1,5 +1,9 @@
 #include "Core/MyPlayerCameraManager.h"
 
+#include "AudioDevice.h"
+#include "Core/MyGameUserSettings.h"
+#include "Engine/Engine.h"
+#include "Engine/World.h"
 #include "Math/UnrealMathUtility.h"
 
 AMyPlayerCameraManager::AMyPlayerCameraManager()
@@ -31,5 +35,41 @@ void AMyPlayerCameraManager::UpdateCamera(float DeltaTime)
 	{
 		AudioFadeElapsed = FMath::Min(AudioFadeElapsed + DeltaTime, AudioFadeDuration);
 		AudioFadeAmount = FMath::Lerp(AudioFadeFrom, AudioFadeTo, AudioFadeElapsed / AudioFadeDuration);
+	}
+}
+
+void AMyPlayerCameraManager::BeginPlay()
+{
+	Super::BeginPlay();
+	CachedUserSettings = GEngine ? Cast<UMyGameUserSettings>(GEngine->GetGameUserSettings()) : nullptr;
+}
+
+void AMyPlayerCameraManager::ApplyCameraModifiers(float DeltaTime, FMinimalViewInfo& InOutPOV)
+{
+	// Only this frame's view loses the blur, so unpausing brings it back by itself.
+	const UWorld* World = GetWorld();
+	if (World && World->IsPaused())
+	{
+		InOutPOV.PostProcessSettings.MotionBlurAmount = 0.f;
+		InOutPOV.PostProcessSettings.MotionBlurPerObjectSize = 0.f;
+	}
+	Super::ApplyCameraModifiers(DeltaTime, InOutPOV);
+}
+
+void AMyPlayerCameraManager::ProcessViewRotation(float DeltaTime, FRotator& OutViewRotation, FRotator& OutDeltaRot)
+{
+	Super::ProcessViewRotation(DeltaTime, OutViewRotation, OutDeltaRot);
+	LastProcessedViewRotation = OutViewRotation;
+}
+
+void AMyPlayerCameraManager::ApplyAudioFade()
+{
+	if (!GEngine)
+	{
+		return;
+	}
+	if (FAudioDevice* Device = FAudioDevice::FindForWorld(GetWorld()))
+	{
+		Device->SetTransientPrimaryVolume(1.f - AudioFadeAmount);
 	}
 }

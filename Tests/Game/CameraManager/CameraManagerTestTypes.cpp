@@ -1,0 +1,9 @@
+#include "CameraManagerTestTypes.h"
+
+#include "Core/MyPlayerController.h"
+
+ACameraManagerTestGameMode::ACameraManagerTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+}
