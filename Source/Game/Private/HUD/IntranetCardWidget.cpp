@@ -1,0 +1,6 @@
+#include "HUD/IntranetCardWidget.h"
+
+UIntranetCardWidget::UIntranetCardWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
