@@ -11,7 +11,7 @@
 #include "Core/GameConstants.h"
 #include "Core/MyGameInstance.h"
 #include "Core/MyPlayerController.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameUserSettings.h"

@@ -1,7 +1,7 @@
 // The player-side classes the library reaches: the player's health dies once, possession is
 // announced, the player controller brings the game's camera manager.
 
-#include "Characters/Components/HealthComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Core/MyPlayerCameraManager.h"
 #include "Core/MyPlayerController.h"
 #include "LibraryTestSupport.h"

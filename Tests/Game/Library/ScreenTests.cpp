@@ -2,6 +2,7 @@
 // controller's post-process hook, off-screen markers on the edge rectangle, the viewport test,
 // and the resolution classes of the monitor's work area.
 
+#include "Camera/CameraComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Engine/LocalPlayer.h"
 #include "GameFramework/Pawn.h"
@@ -105,6 +106,12 @@ TEST_F(LibraryScreenTest, ViewportRelativePositionsLeaveOutTheViewsCorner)
 	// The local player outlives the test world; it gets the whole screen back.
 	TGuardValue<FVector2D> OriginGuard(LocalPlayer->Origin, FVector2D(0.5f, 0.0f));
 	TGuardValue<FVector2D> SizeGuard(LocalPlayer->Size, FVector2D(0.5f, 1.0f));
+	// The player's camera keeps its aspect ratio; letterboxing the half screen would move Y too.
+	if (UCameraComponent* Camera = Controller->GetPawn()->FindComponentByClass<UCameraComponent>())
+	{
+		Camera->bConstrainAspectRatio = false;
+	}
+	World->Step(1);
 
 	FVector2D Absolute;
 	FVector2D Relative;

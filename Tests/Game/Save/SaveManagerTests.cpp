@@ -5,7 +5,7 @@
 // The suite's own types first: they bring what the game headers below expect.
 #include "SaveTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Core/MyGameState.h"
 #include "Engine/LevelScriptActor.h"
 #include "GameFramework/CharacterMovementComponent.h"

@@ -4,7 +4,7 @@
 #include "AI/AIManager.h"
 #include "AsyncLoadingScreenLibrary.h"
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Components/AudioComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Core/MyGameInstance.h"

@@ -9,6 +9,8 @@
 
 #include "PawnInteractionComponent.generated.h"
 
+class UInteractiveComponent;
+
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UPawnInteractionComponent : public UActorComponent
 {
@@ -20,4 +22,8 @@ public:
 	// Set while the pawn is in the middle of an interaction.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	bool bIsInteracting = false;
+
+	// What the pawn would interact with now.
+	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
+	TWeakObjectPtr<UInteractiveComponent> CurrentInteractionCandidate;
 };

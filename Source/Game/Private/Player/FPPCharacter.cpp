@@ -1,27 +1,126 @@
 #include "Player/FPPCharacter.h"
 
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Core/MyGameUserSettings.h"
+#include "Core/MyPlayerController.h"
+#include "Engine/World.h"
 #include "HUD/FPPHudWidget.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
+#include "Player/DetectiveModeComponent.h"
+#include "Player/FPPHealthComponent.h"
+#include "Player/FPPLookAtComponent.h"
+#include "Player/FPPMovementComponent.h"
 #include "Player/LightweightPostProcess.h"
+#include "Player/MyAbilitySystemComponent.h"
+#include "Player/PlayerTargetingModeComponent.h"
 #include "Player/SlomoModeComponent.h"
 #include "Weapons/AimingComponent.h"
+#include "Weapons/FPPWeaponComponent.h"
 
 AFPPCharacter::AFPPCharacter(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+	// The player is never switched off by distance, so it has no activation component.
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFPPMovementComponent>(ACharacter::CharacterMovementComponentName)
+				.DoNotCreateDefaultSubobject(TEXT("GameplayActivationComponent")))
 {
+	// The player controller possesses the player; no AI controller is made for it.
+	AutoPossessAI = EAutoPossessAI::Disabled;
+
+	RotatingComponent = CreateDefaultSubobject<USceneComponent>(TEXT("RotatingObject"));
+	RotatingComponent->SetupAttachment(GetCapsuleComponent());
+	if (USkeletalMeshComponent* CharacterMesh = GetMesh())
+	{
+		CharacterMesh->SetupAttachment(RotatingComponent);
+	}
 	Camera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
-	Camera->SetupAttachment(GetCapsuleComponent());
-	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
-	SlomoModeComponent = CreateDefaultSubobject<USlomoModeComponent>(TEXT("SlomoModeComponent"));
+	Camera->SetupAttachment(GetMesh() ? static_cast<USceneComponent*>(GetMesh()) : RotatingComponent.Get());
+	Camera->bConstrainAspectRatio = true;
+	LookAt = CreateDefaultSubobject<UFPPLookAtComponent>(TEXT("FPPLookAtComponent"));
 	AimingComponent = CreateDefaultSubobject<UAimingComponent>(TEXT("AimingComponent"));
+	WeaponComponent = CreateDefaultSubobject<UFPPWeaponComponent>(TEXT("WeaponComponent"));
+	PawnInteractionComponent = CreateOptionalDefaultSubobject<UFPPPawnInteractionComponent>(TEXT("PawnInteractionComponent"));
+	DetectiveModeComponent = CreateDefaultSubobject<UDetectiveModeComponent>(TEXT("DetectiveModeComponent"));
+	AbilitySystemComponent = CreateOptionalDefaultSubobject<UMyAbilitySystemComponent>(TEXT("AbilitySystemComponent"));
+	PlayerTargetingModeComponent = CreateOptionalDefaultSubobject<UPlayerTargetingModeComponent>(TEXT("PlayerTargetingModeComponent"));
+	HealthComponent = CreateDefaultSubobject<UFPPHealthComponent>(TEXT("HealthComponent"));
+	SlomoModeComponent = CreateDefaultSubobject<USlomoModeComponent>(TEXT("SlomoModeComponent"));
+}
+
+void AFPPCharacter::PossessedBy(AController* NewController)
+{
+	Super::PossessedBy(NewController);
+	MyPlayerController = Cast<AMyPlayerController>(NewController);
+}
+
+void AFPPCharacter::OnControllerPauseChanged(bool /*bPause*/)
+{
+}
+
+void AFPPCharacter::DisableInput(APlayerController* PlayerController)
+{
+	Super::DisableInput(PlayerController);
+	ReleasePendingInputs();
+}
+
+void AFPPCharacter::ResetIdleTimer()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().SetTimer(IdleTimerHandle, this, &AFPPCharacter::OnIdleTimer, TimeBeforeIdle, false);
+	}
+}
+
+bool AFPPCharacter::IsIdleTimerActive() const
+{
+	const UWorld* World = GetWorld();
+	return World && World->GetTimerManager().IsTimerActive(IdleTimerHandle);
+}
+
+void AFPPCharacter::OnIdleTimer()
+{
+}
+
+void AFPPCharacter::ReleaseAimingDetectiveAndTargeting()
+{
+	OnInputAimRelease.Broadcast();
+	bAimInputHeld = false;
+	if (!bAimToggle && WeaponComponent)
+	{
+		WeaponComponent->StopAiming();
+	}
+	if (PlayerTargetingModeComponent)
+	{
+		PlayerTargetingModeComponent->InputPressed(false);
+	}
+	if (DetectiveModeComponent)
+	{
+		DetectiveModeComponent->SetDetectiveModeActiveState(false);
+	}
 }
 
 void AFPPCharacter::ReleasePendingInputs()
 {
 	++PendingInputReleaseCount;
+}
+
+void AFPPCharacter::SetFollowingWaypoints(bool bFollowing)
+{
+	bFollowingWaypoints = bFollowing;
+	if (bFollowing)
+	{
+		return;
+	}
+	if (AController* OwnController = GetController())
+	{
+		const USceneComponent* Root = GetRootComponent();
+		OwnController->SetControlRotation(Root ? Root->GetComponentRotation() : FRotator::ZeroRotator);
+	}
+}
+
+UFPPMovementComponent* AFPPCharacter::GetFPPMovementComponent() const
+{
+	return Cast<UFPPMovementComponent>(GetCharacterMovement());
 }
 
 void AFPPCharacter::BeginPlay()

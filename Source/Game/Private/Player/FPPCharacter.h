@@ -1,64 +1,169 @@
 #pragma once
 
 // AFPPCharacter: the first-person player character, reached from everywhere through the global
-// function library.
+// function library. The camera pivot (RotatingComponent) carries the view pitch; the mesh hangs
+// from it and the camera from the mesh.
 
 #include "CoreMinimal.h"
-#include "GameFramework/Character.h"
+#include "Characters/BaseCharacter.h"
+#include "InputCoreTypes.h"
 #include "Player/GamepadAxisSettings.h"
+#include "TimerManager.h"
 
 #include "FPPCharacter.generated.h"
 
-class UCameraComponent;
-class UFPPHudWidget;
-class UHealthComponent;
-class USlomoModeComponent;
+class AController;
+class AMyPlayerController;
 class UAimingComponent;
+class UCameraComponent;
+class UDetectiveModeComponent;
+class UFPPHealthComponent;
+class UFPPHudWidget;
+class UFPPLookAtComponent;
+class UFPPMovementComponent;
+class UFPPPawnInteractionComponent;
+class UFPPWeaponComponent;
 class ULightweightPostProcess;
+class UMyAbilitySystemComponent;
+class UPlayerTargetingModeComponent;
+class USceneComponent;
+class USlomoModeComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInputAimRelease);
 
 UCLASS(Config = Game)
-class AFPPCharacter : public ACharacter
+class AFPPCharacter : public ABaseCharacter
 {
 	GENERATED_BODY()
 
 public:
 	AFPPCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// Broadcast when the aim input is released.
+	UPROPERTY(BlueprintAssignable, Category = "Input")
+	FOnInputAimRelease OnInputAimRelease;
+
+	// ---- Components ----
+
+	// The view-pitch pivot: the mesh and the camera hang from it.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Camera")
+	TObjectPtr<USceneComponent> RotatingComponent;
+
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Camera")
 	TObjectPtr<UCameraComponent> Camera;
 
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Camera")
+	TObjectPtr<UFPPLookAtComponent> LookAt;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aiming")
+	TObjectPtr<UAimingComponent> AimingComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Weapon")
+	TObjectPtr<UFPPWeaponComponent> WeaponComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Interaction")
+	TObjectPtr<UFPPPawnInteractionComponent> PawnInteractionComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "DetectiveMode")
+	TObjectPtr<UDetectiveModeComponent> DetectiveModeComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Abilities")
+	TObjectPtr<UMyAbilitySystemComponent> AbilitySystemComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Targeting")
+	TObjectPtr<UPlayerTargetingModeComponent> PlayerTargetingModeComponent;
+
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Health")
-	TObjectPtr<UHealthComponent> HealthComponent;
+	TObjectPtr<UFPPHealthComponent> HealthComponent;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Slomo")
 	TObjectPtr<USlomoModeComponent> SlomoModeComponent;
 
+	// ---- Settings ----
+
+	// Gamepad look scaling; the user settings write its two input scales, the player controller
+	// its acceleration state.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Input")
+	FGamepadAxisSettings GamepadAxisSettings;
+
+	// Aim-assist bone while the aim input is not held.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	FName AimAssistSnapBoneHip = TEXT("spine_02");
+
+	// Aim-assist bone while the aim input is held.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	FName AimAssistSnapBoneAim = TEXT("head");
+
+	// The player HUD widget, set at possession.
+	UPROPERTY(Transient, BlueprintReadWrite, Category = "HUD")
+	TObjectPtr<UFPPHudWidget> FPPHUDWidget;
+
+	// Lowest view pitch, degrees.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera")
+	float ViewPitchMin = -75.0f;
+
+	// False while a cutscene holds the player.
+	UPROPERTY(BlueprintReadOnly, Category = "Input")
+	bool bInputEnabled = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD")
+	float DisplayFriendlyNameDistance = 1000.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD")
+	float DisplayEnemyHealthMinDistance = 5000.0f;
+
+	// Idle time before the idle animation, seconds.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	float TimeBeforeIdle = 15.0f;
+
+	// ---- Possession and pause ----
+
+	void PossessedBy(AController* NewController) override;
+	void DisableInput(APlayerController* PlayerController) override;
+
+	// The game's player controller that possesses this character; null otherwise.
+	AMyPlayerController* GetMyPlayerController() const { return MyPlayerController.Get(); }
+
+	// Added to the possessing controller's pause event; unpausing lets go of what the pause may
+	// have left held.
+	void OnControllerPauseChanged(bool bPause);
+
+	// ---- Input state ----
+
+	// (Re)arms the one-shot idle timer of TimeBeforeIdle seconds.
+	UFUNCTION(BlueprintCallable, Category = "Idle")
+	void ResetIdleTimer();
+	bool IsIdleTimerActive() const;
+
+	// Ends aiming, targeting and detective mode as releasing their inputs would.
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void ReleaseAimingDetectiveAndTargeting();
+
 	// Lets go of held inputs whose release the character may have missed (the window lost the
-	// focus, the pad went away). The character holds none of its own yet; the releases are counted.
+	// focus, the pad went away). The releases are counted.
 	virtual void ReleasePendingInputs();
 	int32 GetPendingInputReleaseCount() const { return PendingInputReleaseCount; }
+
+	// Keys held since the last idle reset, kept for the idle timer.
+	TArray<FKey> HeldKeys;
+
+	// The aim input is held.
+	bool bAimInputHeld = false;
+
+	// While set, the player walks behind a scripted leader; clearing it hands the body's rotation
+	// back to the controller.
+	void SetFollowingWaypoints(bool bFollowing);
+	bool IsFollowingWaypoints() const { return bFollowingWaypoints; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Movement")
+	UFPPMovementComponent* GetFPPMovementComponent() const;
 
 	// The largest raw detection level among the enemies that perceive the player; 0 when none does.
 	// Saving waits for it to be exactly 0. Enemy perception writes it (SetRawDetectionLevel).
 	float GetCurrentHighestRawDetectionLevel() const { return RawDetectionLevel; }
 	void SetRawDetectionLevel(float Level) { RawDetectionLevel = Level; }
 
-	// The player HUD widget, set at possession.
-	UPROPERTY(BlueprintReadWrite, Category = "HUD")
-	TObjectPtr<UFPPHudWidget> FPPHUDWidget;
-
-	// Gamepad look scaling; the user settings write its two input scales.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Input")
-	FGamepadAxisSettings GamepadAxisSettings;
-
-	// False while a cutscene holds the player.
-	UPROPERTY(BlueprintReadOnly, Category = "Input")
-	bool bInputEnabled = true;
-
 	// ---- What the user settings set on the player ----
-
-	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aiming")
-	TObjectPtr<UAimingComponent> AimingComponent;
 
 	virtual void BeginPlay() override;
 
@@ -77,12 +182,18 @@ public:
 	ULightweightPostProcess* GetPostProcessGrain() const { return PostProcessGrain; }
 
 private:
+	// Idle time is over; the idle behaviour starts from here.
+	void OnIdleTimer();
+
 	bool bAimToggle = false;
 	bool bCrouchToggle = false;
 	bool bSprintToggle = false;
+	bool bFollowingWaypoints = false;
 	UPROPERTY(Transient)
 	TObjectPtr<ULightweightPostProcess> PostProcessGrain;
 
+	TWeakObjectPtr<AMyPlayerController> MyPlayerController;
+	FTimerHandle IdleTimerHandle;
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
 };

@@ -1,6 +1,6 @@
 #include "Save/SaveManagerComponent.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Components/Image.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameInstance.h"

@@ -29,4 +29,10 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	EWeaponDamageCategory WeaponDamageCategory = EWeaponDamageCategory::Undefined;
+
+	// Trace length and projectile range, world units.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
+	float WeaponRange = 1000.f;
+
+	float GetWeaponRange() const override { return WeaponRange; }
 };

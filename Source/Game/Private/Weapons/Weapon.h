@@ -21,4 +21,8 @@ public:
 	// rifles answer their own).
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	virtual EWeaponDamageCategory GetWeaponDamageCategory() const { return EWeaponDamageCategory::Undefined; }
+
+	// How far the weapon reaches; -1 for a weapon without a range of its own.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual float GetWeaponRange() const { return -1.f; }
 };

@@ -1,0 +1,5 @@
+#include "Debug/MyCheatManager.h"
+
+UMyCheatManager::UMyCheatManager()
+{
+}

@@ -1,0 +1,6 @@
+#include "Dialogue/DialogueInteractiveComponent.h"
+
+UDialogueInteractiveComponent::UDialogueInteractiveComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

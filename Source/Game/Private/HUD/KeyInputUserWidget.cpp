@@ -1,0 +1,10 @@
+#include "HUD/KeyInputUserWidget.h"
+
+UKeyInputUserWidget::UKeyInputUserWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UKeyInputUserWidget::RefreshBoundKeys_Implementation()
+{
+}

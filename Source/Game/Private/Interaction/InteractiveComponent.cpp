@@ -1,0 +1,6 @@
+#include "Interaction/InteractiveComponent.h"
+
+UInteractiveComponent::UInteractiveComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

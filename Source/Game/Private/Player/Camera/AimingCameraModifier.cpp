@@ -1,0 +1,5 @@
+#include "Player/Camera/AimingCameraModifier.h"
+
+UAimingCameraModifier::UAimingCameraModifier()
+{
+}

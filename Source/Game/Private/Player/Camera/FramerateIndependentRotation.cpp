@@ -1,0 +1,5 @@
+#include "Player/Camera/FramerateIndependentRotation.h"
+
+UFramerateIndependentRotation::UFramerateIndependentRotation()
+{
+}

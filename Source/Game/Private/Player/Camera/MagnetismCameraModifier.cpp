@@ -1,0 +1,5 @@
+#include "Player/Camera/MagnetismCameraModifier.h"
+
+UMagnetismCameraModifier::UMagnetismCameraModifier()
+{
+}

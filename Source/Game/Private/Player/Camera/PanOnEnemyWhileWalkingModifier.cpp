@@ -1,0 +1,5 @@
+#include "Player/Camera/PanOnEnemyWhileWalkingModifier.h"
+
+UPanOnEnemyWhileWalkingModifier::UPanOnEnemyWhileWalkingModifier()
+{
+}

@@ -1,0 +1,5 @@
+#include "Player/Camera/RecoilCameraModifier.h"
+
+URecoilCameraModifier::URecoilCameraModifier()
+{
+}

@@ -1,0 +1,6 @@
+#include "Player/CursorSnapSphereComponent.h"
+
+UCursorSnapSphereComponent::UCursorSnapSphereComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

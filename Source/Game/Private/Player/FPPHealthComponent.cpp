@@ -1,0 +1,6 @@
+#include "Player/FPPHealthComponent.h"
+
+UFPPHealthComponent::UFPPHealthComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

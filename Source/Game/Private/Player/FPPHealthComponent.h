@@ -1,0 +1,33 @@
+#pragma once
+
+// UFPPHealthComponent: the player's health component. On top of the common health model it tells
+// the HUD when the amount changes and decides whether healing items may be used.
+
+#include "CoreMinimal.h"
+#include "Characters/Components/HealthComponent.h"
+
+#include "FPPHealthComponent.generated.h"
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnFPPHealthAmountChanged);
+
+UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
+class UFPPHealthComponent : public UHealthComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFPPHealthComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(BlueprintAssignable, Category = "Health")
+	FOnFPPHealthAmountChanged OnHealthAmountChanged;
+
+	// Whether the player may use healing items.
+	UFUNCTION(BlueprintCallable, Category = "Health")
+	void EnableHealing(bool bEnable) { bHealingEnabled = bEnable; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
+	bool IsHealingEnabled() const { return bHealingEnabled; }
+
+private:
+	bool bHealingEnabled = true;
+};

@@ -1,0 +1,6 @@
+#include "Player/FPPMovementComponent.h"
+
+UFPPMovementComponent::UFPPMovementComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

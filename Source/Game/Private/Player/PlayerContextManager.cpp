@@ -1,0 +1,6 @@
+#include "Player/PlayerContextManager.h"
+
+UPlayerContextManager::UPlayerContextManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Player/PlayerTargetingModeComponent.h"
+
+UPlayerTargetingModeComponent::UPlayerTargetingModeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// UFPPWeaponComponent: the player's weapon holder. Besides holding weapons it carries the aim-assist
+// tuning that the player controller hands to the camera modifiers, and counts the requests that
+// want the weapon out of sight.
+
+#include "CoreMinimal.h"
+#include "Characters/Components/WeaponComponent.h"
+#include "Weapons/AimAssistSettings.h"
+
+#include "FPPWeaponComponent.generated.h"
+
+DECLARE_MULTICAST_DELEGATE(FOnFPPShootAnimEnded);
+
+UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
+class UFPPWeaponComponent : public UWeaponComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float PanWalkingAimAssistScale = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float PanActivationTreshold = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	FAimAssistSettings MegnetismSettings;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float MagnetismUnaimedMultiplier = 1.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float MaxMagnetismSlowdown = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float MaxMagnetismAcceleration = 0.0f;
+
+	// Targets nearer than this get no aim assist.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float MinSlowDownDistance = 0.0f;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bStaringAtFriendly = false;
+
+	// Broadcast when a shoot animation of the held weapon ends.
+	FOnFPPShootAnimEnded OnShootAnimEnded;
+
+	// Counted: true adds a request to keep the weapon hidden, false takes one back. The weapon is
+	// hidden while any request stands.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void SetWeaponHidden(bool bHide);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsWeaponHidden() const { return WeaponHiddenRequests > 0; }
+
+	int32 GetWeaponHiddenRequestCount() const { return WeaponHiddenRequests; }
+
+private:
+	int32 WeaponHiddenRequests = 0;
+};
