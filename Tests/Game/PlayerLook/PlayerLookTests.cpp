@@ -1,8 +1,9 @@
 // The player controller's look in a running world: the look-at trace along the view (one at a time,
 // its length, the nearest blocking hit, the targeted events), gamepad turn acceleration and the
 // other-axis boost, look input under the camera block, aim assist among the snap spheres the trace
-// passes, and the mouse sensitivity while waypoint following holds the camera.
+// passes, and the look idle time and mouse sensitivity while waypoint following holds the camera.
 
+#include "AI/AIWaypoint.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
@@ -25,28 +26,6 @@
 #include "Weapons/Rifle.h"
 
 #include <gtest/gtest.h>
-
-// Following state the following code would set, and single look steps without a whole frame.
-struct FPlayerLookTestAccess
-{
-	// Waypoint following as its start leaves it: limits, sensitivity, the saved input scales and
-	// the camera blocked at the limits.
-	static void StartFollowing(AMyPlayerController& Controller, float YawLimit, float PitchLimit, float MouseSensitivity, float SensivityChangefactor)
-	{
-		FWaypointsFollowData& Following = Controller.WaypointsFollowData;
-		Following.bIsFollowing = true;
-		Following.YawLimit = YawLimit;
-		Following.PitchLimit = PitchLimit;
-		Following.MouseSensitivity = MouseSensitivity;
-		Following.SensivityChangefactor = SensivityChangefactor;
-		Controller.SavedYawScale = Controller.InputYawScale;
-		Controller.SavedPitchScale = Controller.InputPitchScale;
-		Controller.BlockCamera(YawLimit, PitchLimit);
-	}
-	static void SetWaiting(AMyPlayerController& Controller, bool bWaiting) { Controller.bWaiting = bWaiting; }
-	static void SetLookInputIdleTime(AMyPlayerController& Controller, float Time) { Controller.LookInputIdleTime = Time; }
-	static void UpdateAimAssist(AMyPlayerController& Controller) { Controller.UpdateAimAssist(); }
-};
 
 namespace PlayerLookTestsPrivate
 {
@@ -134,6 +113,20 @@ protected:
 		return Target;
 	}
 
+	// Waypoint following behind a leader far ahead (so the walk never ends), limits as given,
+	// mouse sensitivity 0.25 and sensitivity change 0.5.
+	void FollowLeader(float YawLimit, float PitchLimit)
+	{
+		if (Leader == nullptr)
+		{
+			Leader = SpawnAt<ADefaultPawn>(OnView(5000.0));
+			Waypoint = SpawnAt<AAIWaypoint>(OnView(5000.0));
+		}
+		ASSERT_TRUE(Leader && Waypoint);
+		Controller->FollowActorWaypoints(Leader, Waypoint, YawLimit, PitchLimit, false, false, false, false, 0.0f, 4.0f, 3.0f, 150.0f, 300.0f,
+			0.25f, 70.0f, 0.5f, NAME_None, 0.0f);
+	}
+
 	// A request and its answer: two frames always see one trace made and delivered.
 	void Refresh() { World->Step(2); }
 	// The answer arrives at the end of a frame; aim assist reads it in the next one.
@@ -158,6 +151,8 @@ protected:
 	AFPPCharacter* Player = nullptr;
 	FVector ViewLocation = FVector::ZeroVector;
 	FRotator ViewRotation = FRotator::ZeroRotator;
+	ADefaultPawn* Leader = nullptr;
+	AAIWaypoint* Waypoint = nullptr;
 };
 }
 
@@ -454,7 +449,6 @@ TEST_F(FPlayerLookTest, TheCameraBlockPassesOnlyWhatStaysInsideItsLimits)
 	int32 Index = 0;
 	for (const FStep& Step : Steps)
 	{
-		FPlayerLookTestAccess::SetLookInputIdleTime(*Controller, 3.0f);
 		YawEvents.Reset();
 		PitchEvents.Reset();
 		const FRotator Before = Controller->RotationInput;
@@ -471,7 +465,6 @@ TEST_F(FPlayerLookTest, TheCameraBlockPassesOnlyWhatStaysInsideItsLimits)
 		EXPECT_NEAR(Step.bPitch ? Added.Pitch : Added.Yaw, Step.Passed * Scale, 1e-4) << "step " << Index;
 		EXPECT_NEAR(Step.bPitch ? Controller->GetLookOffset().Pitch : Controller->GetLookOffset().Yaw, Step.Offset, 1e-4) << "step " << Index;
 		EXPECT_NEAR(Step.bPitch ? Controller->GetClampedPitchOffset() : Controller->GetClampedYawOffset(), Step.Offset, 1e-4) << "step " << Index;
-		EXPECT_FLOAT_EQ(Controller->GetLookInputIdleTime(), Step.bInside ? 0.0f : 3.0f) << "step " << Index;
 		const TArray<float>& Events = Step.bPitch ? PitchEvents : YawEvents;
 		EXPECT_EQ(Events, Step.bInside ? TArray<float>{Step.Val} : TArray<float>{}) << "step " << Index;
 		++Index;
@@ -610,54 +603,68 @@ TEST_F(FPlayerLookTest, AimAssistHeightComesFromTheHipBoneOrTheHeadBoneWhileAimi
 	EXPECT_TRUE(Controller->GetAimAssistTargetLocation().Equals(Plain->GetActorLocation(), 1e-3));
 }
 
+TEST_F(FPlayerLookTest, UnclampedLookInputRestartsTheIdleTimeOfWaypointFollowing)
+{
+	FollowLeader(40.0f, 20.0f);
+	World->Step(3);
+	EXPECT_NEAR(Controller->GetLookInputIdleTime(), 3.0 * Frame, 1e-5);
+	Controller->AddYawInput(10.0f / Controller->InputYawScale);
+	EXPECT_FLOAT_EQ(Controller->GetLookInputIdleTime(), 0.0f) << "inside the limits";
+	World->Step(2);
+	EXPECT_NEAR(Controller->GetLookInputIdleTime(), 2.0 * Frame, 1e-5);
+	Controller->AddYawInput(1000.0f);
+	EXPECT_NEAR(Controller->GetLookOffset().Yaw, 40.0, 1e-4);
+	EXPECT_NEAR(Controller->GetLookInputIdleTime(), 2.0 * Frame, 1e-5) << "clamped input does not count";
+}
+
 TEST_F(FPlayerLookTest, MouseSensitivityDropsAwayFromTheCentreWhileFollowingWaypoints)
 {
 	Controller->InputYawScale = 2.5f;
 	Controller->InputPitchScale = -2.5f;
-	FPlayerLookTestAccess::StartFollowing(*Controller, 40.0f, 20.0f, 0.25f, 0.5f);
+	FollowLeader(40.0f, 20.0f);
 
 	struct FStep
 	{
 		const char* Name;
-		float Yaw;
-		float Pitch;
+		// Look offsets reached before the frame.
+		double Yaw;
+		double Pitch;
 		// The factor on the saved scales: 0.25 - (|yaw offset| + |pitch offset|) x 0.25 / 60 x 0.5.
 		double Sensitivity;
 	};
 	const FStep Steps[] = {
-		{"at the centre", 0.0f, 0.0f, 0.25},
-		{"30 right and 10 up", 12.0f, -4.0f, 0.25 - 40.0 * 0.25 / 60.0 * 0.5},
-		{"held at the yaw limit", 100.0f, 0.0f, 0.25 - 50.0 * 0.25 / 60.0 * 0.5},
+		{"at the centre", 0.0, 0.0, 0.25},
+		{"30 right and 10 up", 30.0, 10.0, 0.25 - 40.0 * 0.25 / 60.0 * 0.5},
+		{"held at the yaw limit", 100.0, 10.0, 0.25 - 50.0 * 0.25 / 60.0 * 0.5},
+		{"at the opposite limits", -100.0, -100.0, 0.25 - 60.0 * 0.25 / 60.0 * 0.5},
 	};
 	for (const FStep& Step : Steps)
 	{
-		// The offsets are reached with the scales at their saved values.
-		Controller->InputYawScale = 2.5f;
-		Controller->InputPitchScale = -2.5f;
-		if (Step.Yaw != 0.0f)
-		{
-			Controller->AddYawInput(Step.Yaw);
-		}
-		if (Step.Pitch != 0.0f)
-		{
-			Controller->AddPitchInput(Step.Pitch);
-		}
-		FPlayerLookTestAccess::UpdateAimAssist(*Controller);
+		// Look input is scaled by the engine's scales as they stand.
+		Controller->AddYawInput(float((Step.Yaw - Controller->GetLookOffset().Yaw) / Controller->InputYawScale));
+		Controller->AddPitchInput(float((Step.Pitch - Controller->GetLookOffset().Pitch) / Controller->InputPitchScale));
+		World->Step(1);
 		EXPECT_NEAR(Controller->InputYawScale, Step.Sensitivity * 2.5, 1e-5) << Step.Name;
 		EXPECT_NEAR(Controller->InputPitchScale, Step.Sensitivity * -2.5, 1e-5) << Step.Name;
 	}
 
-	// Waiting for the next waypoint, or on a gamepad, the scales are left alone.
-	for (const bool bWaiting : {true, false})
-	{
-		FPlayerLookTestAccess::SetWaiting(*Controller, bWaiting);
-		UGlobalFunctionLibrary::SetUsingController(Controller, !bWaiting);
-		Controller->InputYawScale = 1.0f;
-		Controller->InputPitchScale = -1.0f;
-		FPlayerLookTestAccess::UpdateAimAssist(*Controller);
-		EXPECT_FLOAT_EQ(Controller->InputYawScale, 1.0f) << (bWaiting ? "waiting" : "gamepad");
-		EXPECT_FLOAT_EQ(Controller->InputPitchScale, -1.0f) << (bWaiting ? "waiting" : "gamepad");
-	}
+	// Waiting for the next waypoint the scales stay; resumed, they follow the offsets again.
+	Controller->StopFollowActorWaypoints(true);
+	const float WaitingYawScale = Controller->InputYawScale;
+	// Back to the centre in yaw (pitch stays at -20).
+	Controller->AddYawInput(float(40.0 / Controller->InputYawScale));
+	World->Step(2);
+	EXPECT_FLOAT_EQ(Controller->InputYawScale, WaitingYawScale) << "waiting";
+	FollowLeader(40.0f, 20.0f);
+	World->Step(1);
+	EXPECT_NEAR(Controller->InputYawScale, (0.25 - 20.0 * 0.25 / 60.0 * 0.5) * 2.5, 1e-5) << "resumed";
+
+	// On a gamepad the mouse scales are left alone.
+	UGlobalFunctionLibrary::SetUsingController(Controller, true);
+	const float GamepadYawScale = Controller->InputYawScale;
+	Controller->AddYawInput(float(40.0 / Controller->InputYawScale));
+	World->Step(2);
+	EXPECT_FLOAT_EQ(Controller->InputYawScale, GamepadYawScale) << "gamepad";
 }
 
 TEST_F(FPlayerLookTest, FollowingWithoutLimitsKeepsTheFullMouseSensitivity)
@@ -665,9 +672,10 @@ TEST_F(FPlayerLookTest, FollowingWithoutLimitsKeepsTheFullMouseSensitivity)
 	// No limits would divide by zero; the offsets cannot leave the centre, so nothing drops.
 	Controller->InputYawScale = 2.5f;
 	Controller->InputPitchScale = -2.5f;
-	FPlayerLookTestAccess::StartFollowing(*Controller, 0.0f, 0.0f, 0.25f, 0.5f);
+	FollowLeader(0.0f, 0.0f);
 	Controller->AddYawInput(3.0f);
-	FPlayerLookTestAccess::UpdateAimAssist(*Controller);
+	Controller->AddPitchInput(3.0f);
+	World->Step(1);
 	EXPECT_FLOAT_EQ(Controller->InputYawScale, 0.25f * 2.5f);
 	EXPECT_FLOAT_EQ(Controller->InputPitchScale, 0.25f * -2.5f);
 }

@@ -428,8 +428,6 @@ private:
 	// The camera-block clamp of one look axis; false when the input was clamped (and the rest of
 	// the look step is skipped).
 	bool ClampLookInput(float& Val, bool bPitch);
-	// The look tests set up following state and run single look steps through this.
-	friend struct FPlayerLookTestAccess;
 
 	// ---- Following (MyPlayerControllerFollowing.cpp) ----
 

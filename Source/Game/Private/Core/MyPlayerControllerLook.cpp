@@ -47,13 +47,6 @@ bool IsTargetedByPlayer(const AActor* Actor)
 	return IsValid(Actor) && Actor->GetClass()->ImplementsInterface(UTargetedByPlayerInterface::StaticClass());
 }
 
-// The player character is the possessed pawn when it is one; reading it from the pawn keeps the
-// look code right whoever possessed last.
-AFPPCharacter* GetLookCharacter(const AMyPlayerController& Controller)
-{
-	return Cast<AFPPCharacter>(Controller.GetPawn());
-}
-
 // One axis of the gamepad turn acceleration: held past the threshold (or still inside the ramp's
 // first part) the time runs on along the curve; below the threshold the curve drops back to the
 // ramp's first part.
@@ -105,7 +98,7 @@ void AMyPlayerController::RequestLookAtTrace()
 	GetPlayerViewPoint(ViewLocation, ViewRotation);
 
 	float Length = NonPlayerLookAtLength;
-	if (const AFPPCharacter* Character = GetLookCharacter(*this))
+	if (const AFPPCharacter* Character = GetFollowingCharacter())
 	{
 		Length = FMath::Max(Character->DisplayEnemyHealthMinDistance, Character->DisplayFriendlyNameDistance);
 		if (const UFPPWeaponComponent* Weapons = Character->WeaponComponent)
@@ -191,7 +184,7 @@ void AMyPlayerController::OnLookAtTraceDone(const FTraceHandle& TraceHandle, FTr
 void AMyPlayerController::UpdateGamepadLookAcceleration(float DeltaTime)
 {
 	using namespace MyPlayerControllerLookPrivate;
-	AFPPCharacter* Character = GetLookCharacter(*this);
+	AFPPCharacter* Character = GetFollowingCharacter();
 	if (Character == nullptr || PlayerInput == nullptr)
 	{
 		return;
@@ -268,7 +261,7 @@ void AMyPlayerController::AddPitchInput(float Val)
 	{
 		// The pitch boost reads the look stick's X axis in both hand schemes.
 		Val = BoostByOtherAxis(EKeys::Gamepad_RightY, Val);
-		if (const AFPPCharacter* Character = GetLookCharacter(*this))
+		if (const AFPPCharacter* Character = GetFollowingCharacter())
 		{
 			const FGamepadAxisSettings& Settings = Character->GamepadAxisSettings;
 			// The engine applies its pitch scale afterwards; the pad's pitch direction must not
@@ -290,7 +283,7 @@ void AMyPlayerController::AddYawInput(float Val)
 	if (UGlobalFunctionLibrary::IsUsingController(this))
 	{
 		Val = BoostByOtherAxis(LookStickX(), Val);
-		if (const AFPPCharacter* Character = GetLookCharacter(*this))
+		if (const AFPPCharacter* Character = GetFollowingCharacter())
 		{
 			const FGamepadAxisSettings& Settings = Character->GamepadAxisSettings;
 			Val = Val * Settings.GamepadInputYawScale * Settings.InternalGamepadInputYawScale * Settings.YawAccelerationValue;
@@ -349,7 +342,7 @@ void AMyPlayerController::UpdateAimAssist()
 	GetViewportSize(ViewportX, ViewportY);
 	const FVector2D ScreenCentre(double(ViewportX / 2), double(ViewportY / 2));
 
-	AFPPCharacter* Character = GetLookCharacter(*this);
+	AFPPCharacter* Character = GetFollowingCharacter();
 	const UFPPWeaponComponent* Weapons = Character != nullptr ? Character->WeaponComponent.Get() : nullptr;
 	const double MinDistance = Weapons != nullptr ? double(Weapons->MinSlowDownDistance) : 0.0;
 	const double MinDistanceSquared = MinDistance * MinDistance;
