@@ -296,16 +296,16 @@ public:
 	virtual void StopShakeDeviceController(UForceFeedbackEffect* GamepadForceFeedbackEffect, FName GamepadTag, USoundBase* VibrationDesign, UHapticFeedbackEffect_Base* MotionControllerForceFeedbackEffect);
 
 	UFUNCTION(BlueprintCallable, Category = "Feedback")
-	virtual void SetGamepadColor(FColor LightbarColor) {}
+	virtual void SetGamepadColor(FColor LightbarColor);
 
 	UFUNCTION(BlueprintCallable, Category = "Feedback")
-	virtual void SetGamepadTriggerThreshold(bool bEnable, bool bCustomValues, float TriggerThresholdStart, float TriggerThresholdEnd, int32 Strength) {}
+	virtual void SetGamepadTriggerThreshold(bool bEnable, bool bCustomValues, float TriggerThresholdStart, float TriggerThresholdEnd, int32 Strength);
 
 	UFUNCTION()
-	virtual void WeaponEquippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon) {}
+	virtual void WeaponEquippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon);
 
 	UFUNCTION()
-	virtual void WeaponUnequippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon) {}
+	virtual void WeaponUnequippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon);
 
 	UFUNCTION()
 	virtual void OnHealthAmountChangedCallback() {}
