@@ -3,6 +3,8 @@
 
 #include "Core/MyPlayerController.h"
 
+#include "AI/PawnFunctionLibrary.h"
+
 #include "AI/AIWaypoint.h"
 #include "Blueprint/AIBlueprintHelperLibrary.h"
 #include "Camera/CameraComponent.h"
@@ -13,8 +15,6 @@
 #include "GameFramework/PawnMovementComponent.h"
 #include "HUD/HUDWidget.h"
 #include "Navigation/PathFollowingComponent.h"
-#include "Perception/AIPerceptionSystem.h"
-#include "Perception/AISense_Sight.h"
 #include "Player/Camera/RotationLimitCameraModifier.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPLookAtComponent.h"
@@ -51,27 +51,6 @@ bool HasUsablePath(const AController* Controller)
 	const UPathFollowingComponent* PathFollowing = Controller ? Controller->FindComponentByClass<UPathFollowingComponent>() : nullptr;
 	const FNavPathSharedPtr Path = PathFollowing ? PathFollowing->GetPath() : FNavPathSharedPtr();
 	return Path.IsValid() && Path->IsReady() && Path->IsValid() && Path->GetPathPoints().Num() >= 2;
-}
-
-// The actor can (or can no longer) be seen by the AI; the sight sense is made when no listener has
-// made it yet, so the registration counts at once.
-void SetSightStimulus(AActor& Actor, bool bRegistered)
-{
-	UAIPerceptionSystem* Perception = UAIPerceptionSystem::GetCurrent(&Actor);
-	if (!Perception)
-	{
-		return;
-	}
-	if (!bRegistered)
-	{
-		Perception->UnregisterSource(Actor, UAISense_Sight::StaticClass());
-		return;
-	}
-	if (!Perception->GetSenseInstance<UAISense_Sight>())
-	{
-		Perception->RegisterSenseClass(UAISense_Sight::StaticClass());
-	}
-	Perception->RegisterSourceForSenseClass(UAISense_Sight::StaticClass(), Actor);
 }
 
 float UserFieldOfView()
@@ -209,7 +188,7 @@ void AMyPlayerController::StartFollowingComponent()
 	Data.CarriedVelocity.Z = 0.0;
 	Data.HeightOffset = Character->GetActorLocation().Z - CameraLocation.Z;
 	Character->SetActorEnableCollision(false);
-	SetSightStimulus(*Character, false);
+	UPawnFunctionLibrary::SetSightStimulusSource(*Character, false);
 }
 
 void AMyPlayerController::UpdateComponentFollowing(float DeltaTime)
@@ -285,7 +264,7 @@ void AMyPlayerController::StopFollowComponent()
 	{
 		PawnMovement->Velocity = FVector::ZeroVector;
 	}
-	SetSightStimulus(*ControlledPawn, true);
+	UPawnFunctionLibrary::SetSightStimulusSource(*ControlledPawn, true);
 }
 
 // ---- Waypoint following ----
