@@ -7,7 +7,6 @@
 #include "Engine/ScreenshotRequest.h"
 #include "Engine/World.h"
 #include "InputKeyEventArgs.h"
-#include "Kismet/GameplayStatics.h"
 #include "Misc/CommandLine.h"
 #include "Misc/CoreDelegates.h"
 #include "Misc/Parse.h"
