@@ -4,10 +4,13 @@
 #include "CoreUObject.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineLoop.h"
+#include "Engine/GameViewportClient.h"
+#include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
@@ -46,11 +49,14 @@ struct FOptions
 	bool bConsole = false;
 	FString SavedDir;
 	FString ProjectDir;
+	// "Name=Value" words without a dash: switches the game reads from the command line.
+	TArray<FString> GameSwitches;
 };
 
 const TCHAR* const Usage =
 	TEXT("usage: CorvaneSablewick [-map=/Game/Path/Map[?Key=Value...]] [-frames=N | -seconds=S]\n")
-	TEXT("                        [-ExecCmds=\"cmd1,cmd2\"] [-console] [-saved=<folder>] [-ProjectDir=<folder>]");
+	TEXT("                        [-ExecCmds=\"cmd1,cmd2\"] [-console] [-saved=<folder>] [-ProjectDir=<folder>]\n")
+	TEXT("                        [Name=Value ...  (switches for the game, e.g. GamepadDebug=1)]");
 
 // "-Key=value" (any case): true and the value when Arg is that option.
 bool MatchValue(const FString& Arg, const TCHAR* Key, FString& OutValue)
@@ -66,6 +72,34 @@ bool MatchValue(const FString& Arg, const TCHAR* Key, FString& OutValue)
 		OutValue = OutValue.Mid(1, OutValue.Len() - 2);
 	}
 	return true;
+}
+
+// "Name=Value" with a name of letters, digits and '_' (no dash): a switch for the game.
+bool IsGameSwitch(const FString& Arg)
+{
+	int32 EqualsAt = INDEX_NONE;
+	if (!Arg.FindChar(TEXT('='), EqualsAt) || EqualsAt == 0)
+	{
+		return false;
+	}
+	// The program's own options take their dash: "map=" alone must not slip past their checks.
+	const FString Name = Arg.Left(EqualsAt);
+	for (const TCHAR* Own : {TEXT("map"), TEXT("frames"), TEXT("seconds"), TEXT("ExecCmds"), TEXT("saved"), TEXT("ProjectDir"), TEXT("console")})
+	{
+		if (Name.Equals(Own, ESearchCase::IgnoreCase))
+		{
+			return false;
+		}
+	}
+	for (int32 Index = 0; Index < EqualsAt; ++Index)
+	{
+		const TCHAR Char = Arg[Index];
+		if (!FChar::IsAlnum(Char) && Char != TEXT('_'))
+		{
+			return false;
+		}
+	}
+	return !Arg.Contains(TEXT(" ")) && !Arg.Contains(TEXT("\""));
 }
 
 // Limits of a run's length: beyond them a run is a typo, not a plan.
@@ -199,6 +233,10 @@ bool ParseOptions(int32 ArgC, char** ArgV, FOptions& Out, FString& OutError)
 		{
 			Out.bConsole = true;
 		}
+		else if (IsGameSwitch(Arg))
+		{
+			Out.GameSwitches.Add(Arg);
+		}
 		else
 		{
 			OutError = FString::Printf(TEXT("unknown option '%s'"), *Arg);
@@ -227,6 +265,10 @@ FString BuildEngineCommandLine(const FOptions& Options)
 	AddValue(TEXT("ProjectDir"), Options.ProjectDir);
 	AddValue(TEXT("saved"), Options.SavedDir);
 	AddValue(TEXT("map"), Options.Map);
+	for (const FString& Switch : Options.GameSwitches)
+	{
+		Line += (Line.IsEmpty() ? TEXT("") : TEXT(" ")) + Switch;
+	}
 	return Line;
 }
 
@@ -286,6 +328,12 @@ void PrintAccount(int32 FramesRun)
 	{
 		std::printf("    %s: %d\n", Entry.first.c_str(), Entry.second);
 	}
+	// The player's objects that are not actors.
+	const APlayerController* Controller = World->GetFirstPlayerController();
+	const ULocalPlayer* LocalPlayer = Controller ? Cast<ULocalPlayer>(Controller->Player.Get()) : nullptr;
+	auto ClassName = [](const UObject* Object) { return Object ? Object->GetClass()->GetName() : FString(TEXT("none")); };
+	std::printf("  local player: %s (viewport client %s, player input %s)\n", *ClassName(LocalPlayer),
+		*ClassName(GEngine->GameViewport), *ClassName(Controller ? Controller->PlayerInput.Get() : nullptr));
 	std::printf("  frames: %d\n", FramesRun);
 	std::printf("  game time: %.3f s\n", World->GetTimeSeconds());
 	std::printf("  saved: %s\n", *FPaths::ProjectSavedDir());

@@ -26,6 +26,19 @@ bool FOnScreenDebugMessages::AddOnScreenDebugMessage(uint64 Key, float TimeToDis
 		}
 	}
 
+	bool bNews = true;
+	if (Key != static_cast<uint64>(INDEX_NONE))
+	{
+		for (const FOnScreenDebugMessage& Expired : JustExpired)
+		{
+			if (Expired.Key == Key)
+			{
+				bNews = !Expired.Text.Equals(DebugMessage, ESearchCase::CaseSensitive);
+				break;
+			}
+		}
+	}
+
 	FOnScreenDebugMessage Message;
 	Message.Key = Key;
 	Message.Text = DebugMessage;
@@ -41,7 +54,7 @@ bool FOnScreenDebugMessages::AddOnScreenDebugMessage(uint64 Key, float TimeToDis
 	{
 		Messages.Add(std::move(Message));
 	}
-	return true;
+	return bNews;
 }
 
 bool FOnScreenDebugMessages::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
@@ -53,9 +66,14 @@ bool FOnScreenDebugMessages::AddOnScreenDebugMessage(int32 Key, float TimeToDisp
 void FOnScreenDebugMessages::Tick(float DeltaSeconds)
 {
 	std::lock_guard<std::mutex> Guard(Mutex);
+	JustExpired.Reset();
 	for (FOnScreenDebugMessage& Message : Messages)
 	{
 		Message.TimeRemaining -= DeltaSeconds;
+		if (Message.TimeRemaining <= 0.f && Message.HasKey() && Message.TimeToDisplay <= 0.f)
+		{
+			JustExpired.Add(Message);
+		}
 	}
 	Messages.RemoveAll([](const FOnScreenDebugMessage& Message) { return Message.TimeRemaining <= 0.f; });
 }
@@ -76,6 +94,7 @@ void FOnScreenDebugMessages::ClearOnScreenDebugMessages()
 {
 	std::lock_guard<std::mutex> Guard(Mutex);
 	Messages.Empty();
+	JustExpired.Empty();
 }
 
 void FOnScreenDebugMessages::RemoveOnScreenDebugMessage(uint64 Key)
@@ -86,6 +105,7 @@ void FOnScreenDebugMessages::RemoveOnScreenDebugMessage(uint64 Key)
 	}
 	std::lock_guard<std::mutex> Guard(Mutex);
 	Messages.RemoveAll([Key](const FOnScreenDebugMessage& Message) { return Message.Key == Key; });
+	JustExpired.RemoveAll([Key](const FOnScreenDebugMessage& Message) { return Message.Key == Key; });
 }
 
 bool FOnScreenDebugMessages::OnScreenDebugMessageExists(uint64 Key) const

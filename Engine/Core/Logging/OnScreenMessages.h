@@ -32,7 +32,8 @@ public:
 
 	// Key -1 always adds a new line; any other key replaces the line with that key in place,
 	// restarting its time. New lines go on top unless bNewerOnTop is false. True when a line was
-	// added or a keyed line's text changed (a line posted again every frame is not news).
+	// added or a keyed line's text changed (a line posted again every frame is not news, also
+	// a single-frame line, of no positive time, posted again right after it ran out).
 	bool AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
 	bool AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0, 1.0));
 
@@ -51,4 +52,6 @@ public:
 private:
 	mutable std::mutex Mutex;
 	TArray<FOnScreenDebugMessage> Messages;
+	// Keyed single-frame lines that ran out at the last tick: posting one again unchanged is no news.
+	TArray<FOnScreenDebugMessage> JustExpired;
 };

@@ -251,6 +251,22 @@ ULocalPlayer* UGameInstance::FindLocalPlayerFromControllerId(const int32 Control
 	return nullptr;
 }
 
+ULocalPlayer* UGameInstance::FindLocalPlayerFromPlatformUserId(const FPlatformUserId UserId) const
+{
+	if (!UserId.IsValid())
+	{
+		return nullptr;
+	}
+	for (ULocalPlayer* Player : LocalPlayers)
+	{
+		if (Player && Player->GetPlatformUserId() == UserId)
+		{
+			return Player;
+		}
+	}
+	return nullptr;
+}
+
 ULocalPlayer* UGameInstance::CreateInitialPlayer(FString& OutError)
 {
 	if (ULocalPlayer* Existing = GetFirstGamePlayer())

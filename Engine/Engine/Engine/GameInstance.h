@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
+#include "GenericPlatform/PlatformUserId.h"
 #include "Misc/Exec.h"
 #include "Subsystems/GameInstanceSubsystem.h"
 #include "Subsystems/SubsystemCollection.h"
@@ -81,6 +82,8 @@ public:
 	ULocalPlayer* GetFirstGamePlayer() const;
 	APlayerController* GetFirstLocalPlayerController(const UWorld* World = nullptr) const;
 	ULocalPlayer* FindLocalPlayerFromControllerId(const int32 ControllerId) const;
+	// The local player the platform user plays as; null for none (or no such player).
+	ULocalPlayer* FindLocalPlayerFromPlatformUserId(const FPlatformUserId UserId) const;
 
 	// Creates the first local player (controller id 0) when there is none.
 	virtual ULocalPlayer* CreateInitialPlayer(FString& OutError);

@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Player.h"
+#include "GenericPlatform/PlatformUserId.h"
 #include "SceneView.h"
 
 #include "LocalPlayer.generated.h"
@@ -35,6 +36,9 @@ public:
 
 	int32 GetControllerId() const { return ControllerId; }
 	virtual void SetControllerId(int32 NewControllerId);
+	// The platform user playing through this controller slot: on this platform user N signs in
+	// on controller N, as the input-device mapper's primary user 0 plays on controller 0.
+	FPlatformUserId GetPlatformUserId() const { return FPlatformUserId::CreateFromInternalId(ControllerId); }
 	// The player's nickname (the player state's name once there is one).
 	virtual FString GetNickname() const;
 	UGameInstance* GetGameInstance() const;

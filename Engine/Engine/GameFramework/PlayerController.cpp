@@ -1260,6 +1260,9 @@ FString APlayerController::ConsoleCommand(const FString& Command, bool bWriteToL
 		// The game state's console commands are reachable too (a single-player game owns it).
 		AddExecObject(World ? World->GetGameState() : nullptr);
 		AddExecObject(GetGameInstance());
+		// Then the viewport client the local player plays through, as the player's own exec does.
+		const ULocalPlayer* LocalPlayer = Cast<ULocalPlayer>(Player.Get());
+		AddExecObject(LocalPlayer ? LocalPlayer->ViewportClient.Get() : nullptr);
 		ExecuteConsoleCommand(*Line, Output, World, ExecObjects);
 	}
 	if (bWriteToLog && !Output.IsEmpty())

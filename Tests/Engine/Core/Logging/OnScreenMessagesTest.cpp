@@ -92,3 +92,27 @@ TEST(OnScreenMessages, AddTellsWhetherTheTextIsNew)
 	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(3, 5.f, FColor::Green, TEXT("Speed 10")));
 	EXPECT_EQ(Messages.Num(), 1);
 }
+
+// A readout redrawn every frame posts its lines for a single frame (no positive time): each runs
+// out at the tick and comes back unchanged, which is no news; a changed text is.
+TEST(OnScreenMessages, SingleFrameLinesPostedEveryFrameAreNewOnlyWhenTheyChange)
+{
+	FOnScreenDebugMessages Messages;
+	const TCHAR* const Frames[] = {TEXT("paused 0"), TEXT("paused 0"), TEXT("paused 1"), TEXT("paused 1")};
+	TArray<bool> News;
+	for (const TCHAR* Text : Frames)
+	{
+		News.Add(Messages.AddOnScreenDebugMessage(4, -1.f, FColor::Red, Text));
+		EXPECT_EQ(OnScreenMessagesTestPrivate::Texts(Messages), TArray<FString>({Text}));
+		Messages.Tick(1.f / 60.f);
+		EXPECT_EQ(Messages.Num(), 0);
+	}
+	EXPECT_EQ(News, TArray<bool>({true, false, true, false}));
+
+	// Missing one frame, or being cleared, makes it news again.
+	Messages.Tick(1.f / 60.f);
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(4, -1.f, FColor::Red, TEXT("paused 1")));
+	Messages.Tick(1.f / 60.f);
+	Messages.ClearOnScreenDebugMessages();
+	EXPECT_TRUE(Messages.AddOnScreenDebugMessage(4, 0.f, FColor::Red, TEXT("paused 1")));
+}

@@ -10,6 +10,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/ForceFeedbackEffect.h"
 #include "GameFramework/WorldSettings.h"
+#include "GenericPlatform/IPlatformInputDeviceMapper.h"
 #include "TimerManager.h"
 #include "UObject/GarbageCollection.h"
 
@@ -213,6 +214,11 @@ TEST_F(FCharacterAndSettings, GameInstancePlayersSubsystemsAndKeptObjects)
 	EXPECT_EQ(GameInstance->GetWorld(), World->GetWorld());
 	EXPECT_EQ(GameInstance->GetGameViewportClient(), GEngine->GameViewport);
 	EXPECT_EQ(Player->ViewportClient, GEngine->GameViewport);
+	// Platform user N plays on controller N; "no user" is nobody's.
+	EXPECT_EQ(Player->GetPlatformUserId(), FPlatformUserId::CreateFromInternalId(0));
+	EXPECT_EQ(GameInstance->FindLocalPlayerFromPlatformUserId(IPlatformInputDeviceMapper::Get().GetPrimaryPlatformUser()), Player);
+	EXPECT_EQ(GameInstance->FindLocalPlayerFromPlatformUserId(FPlatformUserId::CreateFromInternalId(1)), nullptr);
+	EXPECT_EQ(GameInstance->FindLocalPlayerFromPlatformUserId(PLATFORMUSERID_NONE), nullptr);
 
 	// A second player for the same controller id is refused.
 	FString Error;

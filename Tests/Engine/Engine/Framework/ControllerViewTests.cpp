@@ -207,6 +207,23 @@ TEST_F(FControllerView, ConsoleCommandsReachTheCheatManagerAndTheController)
 	EXPECT_TRUE(Reply.Contains(TEXT("Command not recognized")));
 }
 
+// The viewport client the local player plays through comes last in the player's exec chain.
+TEST_F(FControllerView, ConsoleCommandsReachTheLocalPlayersViewportClient)
+{
+	ULocalPlayer* Player = Cast<ULocalPlayer>(PC->Player.Get());
+	ASSERT_NE(Player, nullptr);
+	UFrameworkTestViewportClient* Client = NewObject<UFrameworkTestViewportClient>(GEngine);
+	TGuardValue<TObjectPtr<UGameViewportClient>> UseClient(Player->ViewportClient, Client);
+
+	EXPECT_FALSE(PC->ConsoleCommand(TEXT("CountViewportCommand | countviewportcommand"), false).Contains(TEXT("Command not recognized")));
+	EXPECT_EQ(Client->Calls, 2);
+	// The controller's own commands still come first.
+	PC->ConsoleCommand(TEXT("Pause"), false);
+	EXPECT_TRUE(PC->IsPaused());
+	PC->ConsoleCommand(TEXT("Pause"), false);
+	EXPECT_EQ(Client->Calls, 2);
+}
+
 TEST_F(FControllerView, ClientMessageIsLogged)
 {
 	FScopedLogCapture Capture;

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/CheatManager.h"
 #include "GameFramework/GameModeBase.h"
@@ -61,6 +62,19 @@ class AFrameworkTestAutoPossessedPawn : public AFrameworkTestPawn
 
 public:
 	AFrameworkTestAutoPossessedPawn(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// A viewport client with a console command of its own.
+UCLASS()
+class UFrameworkTestViewportClient : public UGameViewportClient
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION(Exec)
+	void CountViewportCommand() { ++Calls; }
+
+	int32 Calls = 0;
 };
 
 UCLASS()

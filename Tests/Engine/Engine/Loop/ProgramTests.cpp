@@ -66,6 +66,18 @@ TEST(EngineLoopProgram, DefaultRunPlaysStartingMap)
 	EXPECT_TRUE(Contains(Run.Output, "game time: 0.500 s")) << Run.Output;
 }
 
+// "Name=Value" words reach the engine's command line for the game to read; the account names the
+// player's objects that are not actors.
+TEST(EngineLoopProgram, GameSwitchesAndThePlayersObjects)
+{
+	using namespace ProgramTestsPrivate;
+	const FRunResult Run = RunProgram("-frames=2 SomeGameSwitch=4");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "frames: 2")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "local player: ")) << Run.Output;
+	EXPECT_TRUE(Contains(Run.Output, "(viewport client ")) << Run.Output;
+}
+
 // -map= with URL options, -seconds=, and console lines from -ExecCmds (',' and ';') and stdin.
 TEST(EngineLoopProgram, MapOptionsSecondsAndCommands)
 {
@@ -154,6 +166,11 @@ TEST(EngineLoopProgram, BadOptionsExitWithCode2)
 		{"-ProjectDir=/nonexistent/CsProject", "project folder '/nonexistent/CsProject' does not exist"},
 		{"-map=/Game/Maps/MAP_Missing", "map '/Game/Maps/MAP_Missing' not found"},
 		{"'-map=/Game/Maps/MAP_Missing?BugLoc=1,2,3'", "map '/Game/Maps/MAP_Missing' not found"},
+		// A switch for the game never stands in for the program's own options.
+		{"map=/Game/Maps/MAP_Missing", "unknown option 'map=/Game/Maps/MAP_Missing'"},
+		{"Saved=/tmp", "unknown option 'Saved=/tmp'"},
+		{"Bad-Name=1", "unknown option 'Bad-Name=1'"},
+		{"=1", "unknown option '=1'"},
 	};
 	for (const FCase& Case : Cases)
 	{
