@@ -738,3 +738,33 @@ TEST_F(FKeyMappings, ActivateTakesItsButtonOnlyForAnInteractionThePlayerCanStart
 		EXPECT_EQ(Str(Pressed), Str(Sorted));
 	}
 }
+
+// The game as shipped: its game state holds the preset table, so resetting the presets gives the
+// player the standard layout, holds and taps sharing their buttons.
+TEST(KeyMappingsShipped, ResettingThePresetsGivesThePlayerTheStandardLayout)
+{
+	FTestWorldOptions Options;
+	Options.GameModeClass = LoadClass<AMyGameMode>(nullptr, TEXT("/Game/Core/BP_MyGameMode.BP_MyGameMode_C"));
+	ASSERT_NE(Options.GameModeClass, nullptr);
+	FTestWorld World(Options);
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	FProcessStateScope State;
+	AMyPlayerController* Controller = Cast<AMyPlayerController>(World.GetPlayerController());
+	ASSERT_TRUE(Controller && Controller->GetMyPlayerInput());
+	UMyPlayerInput* Input = Controller->GetMyPlayerInput();
+	TStrongObjectPtr<UMyGameUserSettings> Settings(NewObject<UMyGameUserSettings>(GetTransientPackage()));
+	Settings->bNotFirstTimeRunningGame = true;
+	Settings->WorldContextObject = Controller;
+	Settings->SetGamepadPresetValue(5);
+	Settings->SetToDefaultsPresets();
+
+	EXPECT_EQ(Settings->GetGamepadPresetValue(), 0);
+	EXPECT_TRUE(Input->ActionMappings.Contains(FInputActionKeyMapping(TEXT("Shoot"), EKeys::Gamepad_RightTrigger)));
+	const TArray<FString> Holds = Describe(Input->GetHoldBindings());
+	EXPECT_TRUE(Holds.Contains(TEXT("Grenade@Gamepad_RightShoulder"))) << Str(Holds);
+	EXPECT_TRUE(Describe(Input->GetTapBindings()).Contains(TEXT("NextWeapon@Gamepad_RightShoulder")));
+	// Reload shares its button with "Activate".
+	EXPECT_TRUE(Describe(Input->GetSharedKeyBindings()).Contains(TEXT("Reload@Gamepad_FaceButton_Left")));
+	EXPECT_FALSE(Input->ActionMappings.Contains(FInputActionKeyMapping(TEXT("Activate"), EKeys::Gamepad_FaceButton_Top)))
+		<< "the project's own pad keys make way for the preset's";
+}
