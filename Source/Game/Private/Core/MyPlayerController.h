@@ -434,6 +434,16 @@ private:
 	void StartFollowingComponent();
 	void UpdateComponentFollowing(float DeltaTime);
 	void StartWaypointFollowing();
+	// The player character as possession recorded it, else the possessed pawn when it is one.
+	AFPPCharacter* GetFollowingCharacter() const;
+	UBaseMovementComponent* GetFollowingMovement() const;
+	// The remembered rotation-limit modifier, else the camera manager's one.
+	URotationLimitCameraModifier* GetFollowingRotationLimit() const;
+	// The simple move of the player's controller to the current waypoint.
+	void MoveToCurrentWaypoint();
+	// The end sequence of waypoint following: turns the pivot towards the body, and once they are
+	// aligned hands everything back.
+	void UpdateWaypointFollowingEnd(AFPPCharacter& Character, float DeltaTime);
 
 	// ---- Plain members ----
 
