@@ -176,6 +176,16 @@ void FMulticastScriptDelegate::AddUnique(const FScriptDelegate& InDelegate)
 	InvocationList.Add(InDelegate);
 }
 
+void FMulticastScriptDelegate::AddRepeated(const FScriptDelegate& InDelegate)
+{
+	if (InDelegate.GetFunctionName().IsNone() || InDelegate.GetUObject() == nullptr)
+	{
+		return;
+	}
+	RemoveCompactable();
+	InvocationList.Add(InDelegate);
+}
+
 void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
 {
 	Remove(InDelegate.GetUObjectEvenIfUnreachable(), InDelegate.GetFunctionName());

@@ -112,7 +112,7 @@ private:
 	std::shared_ptr<const ScriptDelegatePrivate::IInvoker> Invoker;
 };
 
-// Any number of bindings, each object and function at most once.
+// Any number of bindings, each object and function once (unless added with AddRepeated).
 class COREUOBJECT_API FMulticastScriptDelegate
 {
 public:
@@ -131,6 +131,10 @@ public:
 
 	// Adds the binding unless it is already there.
 	void AddUnique(const FScriptDelegate& InDelegate);
+
+	// Adds the binding even when the same object and function is bound already: each copy runs at
+	// every broadcast, as code that binds again on each event without a check expects.
+	void AddRepeated(const FScriptDelegate& InDelegate);
 
 	void Remove(const FScriptDelegate& InDelegate);
 	void Remove(const UObject* InObject, FName InFunctionName);
@@ -273,6 +277,12 @@ public:
 	}
 
 	template<typename UserClass, typename MethodPtr>
+	void AddRepeatedDynamicInternal(UserClass* InUserObject, MethodPtr InMethodPtr, FName InFunctionName)
+	{
+		AddRepeated(MakeBinding(InUserObject, InMethodPtr, InFunctionName));
+	}
+
+	template<typename UserClass, typename MethodPtr>
 	void AddUniqueDynamicInternal(UserClass* InUserObject, MethodPtr InMethodPtr, FName InFunctionName)
 	{
 		AddUnique(MakeBinding(InUserObject, InMethodPtr, InFunctionName));
@@ -322,6 +332,7 @@ private:
 
 #define BindDynamic(UserObject, FuncName) BindDynamicInternal(UserObject, FuncName, ::ScriptDelegatePrivate::GetTrimmedMemberFunctionName(TEXT(#FuncName)))
 #define AddDynamic(UserObject, FuncName) AddDynamicInternal(UserObject, FuncName, ::ScriptDelegatePrivate::GetTrimmedMemberFunctionName(TEXT(#FuncName)))
+#define AddRepeatedDynamic(UserObject, FuncName) AddRepeatedDynamicInternal(UserObject, FuncName, ::ScriptDelegatePrivate::GetTrimmedMemberFunctionName(TEXT(#FuncName)))
 #define AddUniqueDynamic(UserObject, FuncName) AddUniqueDynamicInternal(UserObject, FuncName, ::ScriptDelegatePrivate::GetTrimmedMemberFunctionName(TEXT(#FuncName)))
 #define RemoveDynamic(UserObject, FuncName) RemoveDynamicInternal(UserObject, FuncName, ::ScriptDelegatePrivate::GetTrimmedMemberFunctionName(TEXT(#FuncName)))
 #define IsAlreadyBound(UserObject, FuncName) IsAlreadyBoundInternal(UserObject, FuncName, ::ScriptDelegatePrivate::GetTrimmedMemberFunctionName(TEXT(#FuncName)))

@@ -1084,6 +1084,30 @@ void APlayerController::GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRo
 	}
 }
 
+bool APlayerController::LineOfSightTo(const AActor* Other, FVector ViewPoint, bool /*bAlternateChecks*/) const
+{
+	const UWorld* World = GetWorld();
+	if (!IsValid(Other) || World == nullptr)
+	{
+		return false;
+	}
+	if (ViewPoint.IsZero())
+	{
+		FRotator ViewRotation;
+		GetPlayerViewPoint(ViewPoint, ViewRotation);
+	}
+	FCollisionQueryParams Params(TEXT("LineOfSight"), true, GetPawn());
+	Params.AddIgnoredActor(Other);
+	if (!World->LineTraceTestByChannel(ViewPoint, Other->GetTargetLocation(GetPawn()), ECC_Visibility, Params))
+	{
+		return true;
+	}
+	float Radius = 0.f;
+	float HalfHeight = 0.f;
+	Other->GetSimpleCollisionCylinder(Radius, HalfHeight);
+	return HalfHeight > 0.f && !World->LineTraceTestByChannel(ViewPoint, Other->GetActorLocation() + FVector(0.0, 0.0, HalfHeight), ECC_Visibility, Params);
+}
+
 void APlayerController::FOV(float NewFOV)
 {
 	if (PlayerCameraManager != nullptr)

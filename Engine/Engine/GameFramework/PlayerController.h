@@ -187,6 +187,10 @@ public:
 	void RegisterActorTickFunctions(bool bRegister) override;
 	void SetPawn(APawn* InPawn) override;
 	void GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
+	// Sight along the visibility channel from ViewPoint (the player's view point by default) to
+	// Other's target point, else to the top of Other's collision cylinder; neither Other nor the
+	// pawn blocks it.
+	bool LineOfSightTo(const AActor* Other, FVector ViewPoint = FVector(ForceInit), bool bAlternateChecks = false) const override;
 	AActor* GetViewTarget() const override;
 	void EnableInput(APlayerController* PlayerController) override;
 	void DisableInput(APlayerController* PlayerController) override;

@@ -1,13 +1,19 @@
 #include "Player/FPPCharacter.h"
 
+#include "AI/PawnFunctionLibrary.h"
+#include "Blueprint/UserWidget.h"
 #include "Camera/CameraComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Core/MyGameMode.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "Engine/World.h"
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
+#include "LevelFlow/GameplayComponent.h"
+#include "Perception/AIPerceptionSystem.h"
+#include "Perception/AISense_Sight.h"
 #include "Player/DetectiveModeComponent.h"
 #include "Player/FPPHealthComponent.h"
 #include "Player/FPPLookAtComponent.h"
@@ -51,10 +57,65 @@ void AFPPCharacter::PossessedBy(AController* NewController)
 {
 	Super::PossessedBy(NewController);
 	MyPlayerController = Cast<AMyPlayerController>(NewController);
+	if (AMyPlayerController* PlayerController = MyPlayerController.Get())
+	{
+		const UWorld* World = GetWorld();
+		const AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
+		if (GameMode && GameMode->FPPHUDClass)
+		{
+			FPPHUDWidget = CreateWidget<UFPPHudWidget>(PlayerController, GameMode->FPPHUDClass.Get());
+			if (FPPHUDWidget)
+			{
+				FPPHUDWidget->AddToViewport(0);
+			}
+		}
+		PlayerController->SetGenericTeamId(FGenericTeamId(0));
+		// Added at every possession, without looking for an earlier binding.
+		PlayerController->OnPauseChanged().AddUObject(this, &AFPPCharacter::OnControllerPauseChanged);
+	}
+
+	// Whatever hid the body before (a cutscene, a swap of pawns), the possessed player is back.
+	UPawnFunctionLibrary::SetActorAndChildrenHiddenInGame(this, false, false);
+	SetActorEnableCollision(true);
+	const AFPPCharacter* Defaults = GetClass()->GetDefaultObject<AFPPCharacter>();
+	const UGameplayComponent* DefaultGameplay = Defaults ? Defaults->GameplayComponent.Get() : nullptr;
+	if (GameplayComponent && DefaultGameplay)
+	{
+		GameplayComponent->bVisibleForAI = DefaultGameplay->bVisibleForAI;
+		GameplayComponent->bCanBeTargetForEnemy = DefaultGameplay->bCanBeTargetForEnemy;
+	}
+	if (UAIPerceptionSystem* Perception = UAIPerceptionSystem::GetCurrent(this))
+	{
+		if (!Perception->GetSenseInstance<UAISense_Sight>())
+		{
+			Perception->RegisterSenseClass(UAISense_Sight::StaticClass());
+		}
+		Perception->RegisterSourceForSenseClass(UAISense_Sight::StaticClass(), *this);
+	}
+	if (PawnInteractionComponent)
+	{
+		PawnInteractionComponent->OnNewCharacterPossessed();
+	}
+	if (AbilitySystemComponent)
+	{
+		AbilitySystemComponent->InitAbilityActorInfo(this, this);
+	}
+	ApplyFieldOfViewSetting();
 }
 
-void AFPPCharacter::OnControllerPauseChanged(bool /*bPause*/)
+void AFPPCharacter::OnControllerPauseChanged(bool bPause)
 {
+	if (bPause)
+	{
+		return;
+	}
+	// Keys let go of during the pause never sent their release here.
+	HeldKeys.Reset();
+	ResetIdleTimer();
+	if (bAimInputHeld)
+	{
+		ReleaseAimingDetectiveAndTargeting();
+	}
 }
 
 void AFPPCharacter::DisableInput(APlayerController* PlayerController)
@@ -87,7 +148,7 @@ void AFPPCharacter::ReleaseAimingDetectiveAndTargeting()
 	bAimInputHeld = false;
 	if (!bAimToggle && WeaponComponent)
 	{
-		WeaponComponent->StopAiming();
+		WeaponComponent->StopAimingAndClearRequest();
 	}
 	if (PlayerTargetingModeComponent)
 	{

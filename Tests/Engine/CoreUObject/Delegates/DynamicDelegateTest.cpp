@@ -70,6 +70,35 @@ TEST(DynamicDelegate, AddDynamicAndAddUniqueDynamicBindOnce)
 	EXPECT_FALSE(OnValue.IsBound());
 }
 
+// A repeated binding runs once per copy, in add order; removing the function takes one copy
+// at a time and removing the object takes them all.
+TEST(DynamicDelegate, RepeatedBindingsRunOncePerCopy)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestListener* Other = DynamicDelegateTestPrivate::NewListener();
+	FDynamicTestOnValue OnValue;
+	{
+		FScopedLogCapture Capture;
+		OnValue.AddDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+		OnValue.AddDynamic(Other, &UDynamicDelegateTestListener::OnOtherValue);
+		OnValue.AddRepeatedDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+		EXPECT_EQ(Capture.Count(ELogVerbosity::Warning), 0);
+	}
+	OnValue.Broadcast(1);
+	EXPECT_EQ(Listener->Received, TArray<int32>({1, 1}));
+	EXPECT_EQ(Other->Received, TArray<int32>({10}));
+
+	OnValue.RemoveDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+	OnValue.Broadcast(2);
+	EXPECT_EQ(Listener->Received, TArray<int32>({1, 1, 2}));
+
+	OnValue.AddRepeatedDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+	OnValue.RemoveAll(Listener);
+	OnValue.Broadcast(3);
+	EXPECT_EQ(Listener->Received, TArray<int32>({1, 1, 2}));
+	EXPECT_EQ(Other->Received, TArray<int32>({10, 20, 30}));
+}
+
 TEST(DynamicDelegate, BroadcastRunsListenersInAddOrderWithEveryParameter)
 {
 	UDynamicDelegateTestListener* First = DynamicDelegateTestPrivate::NewListener();

@@ -1,8 +1,9 @@
 // What the controller does for the view and the player: view target with blend, screen
-// projection against the 1920 x 1080 viewport, console commands into the cheat manager and the
-// controller, messages, and the force feedback it plays.
+// projection against the 1920 x 1080 viewport, line of sight from the view, console commands into
+// the cheat manager and the controller, messages, and the force feedback it plays.
 
 #include "Camera/PlayerCameraManager.h"
+#include "Components/BoxComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/GameViewportClient.h"
 #include "FrameworkTestWorld.h"
@@ -142,6 +143,44 @@ TEST_F(FControllerView, ProjectionFollowsTheViewAndThePlayersShareOfTheViewport)
 	GEngine->GameViewport->SetViewportSize(FVector2D(0.0, 720.0));
 	PC->GetViewportSize(SizeX, SizeY);
 	EXPECT_EQ(SizeX, 1280);
+}
+
+TEST_F(FControllerView, LineOfSightRunsFromTheViewToTheTargetOrOverItsTop)
+{
+	// Boxes that only block sight.
+	auto SpawnBox = [this](const FVector& Location, const FVector& Extent) -> AActor*
+	{
+		AActor* Actor = World->Spawn<AActor>();
+		UBoxComponent* Box = NewObject<UBoxComponent>(Actor, TEXT("Box"));
+		Box->SetBoxExtent(Extent, false);
+		Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+		Box->SetCollisionResponseToAllChannels(ECR_Ignore);
+		Box->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+		Actor->SetRootComponent(Box);
+		Box->RegisterComponent();
+		Actor->SetActorLocation(Location);
+		return Actor;
+	};
+	// The target blocks sight itself, 100 up and down from its centre.
+	AActor* Target = SpawnBox(FVector(1000.0, 0.0, 0.0), FVector(10.0, 10.0, 100.0));
+	ASSERT_NE(Target, nullptr);
+	EXPECT_TRUE(PC->LineOfSightTo(Target)) << "the target does not hide itself";
+	EXPECT_FALSE(PC->LineOfSightTo(nullptr));
+
+	// Seen from the origin, a low wall up to 30 hides the centre; the line to the top passes it at 50.
+	AActor* Low = SpawnBox(FVector(500.0, 0.0, -40.0), FVector(10.0, 200.0, 70.0));
+	EXPECT_TRUE(PC->LineOfSightTo(Target, FVector(0.0, 0.0, 1e-3)));
+	AActor* Flat = SpawnBox(FVector(1000.0, 100.0, 0.0), FVector(10.0, 10.0, 1.0));
+	EXPECT_FALSE(PC->LineOfSightTo(Flat, FVector(0.0, 0.0, 1e-3))) << "a flat target has no top above the wall";
+	Flat->Destroy();
+	Low->Destroy();
+	// Without a view point the player's own view is used.
+	AActor* Tall = SpawnBox(FVector(500.0, 0.0, 0.0), FVector(10.0, 200.0, 300.0));
+	EXPECT_FALSE(PC->LineOfSightTo(Target));
+	EXPECT_FALSE(PC->LineOfSightTo(Target, FVector(0.0, 0.0, 1e-3)));
+	EXPECT_TRUE(PC->LineOfSightTo(Target, FVector(800.0, 0.0, 0.0))) << "from a view point past the wall";
+	Tall->Destroy();
+	EXPECT_TRUE(PC->LineOfSightTo(Target));
 }
 
 TEST_F(FControllerView, ConsoleCommandsReachTheCheatManagerAndTheController)

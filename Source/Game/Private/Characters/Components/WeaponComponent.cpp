@@ -30,3 +30,9 @@ void UWeaponComponent::StopShooting(bool /*bForce*/)
 void UWeaponComponent::StopAiming()
 {
 }
+
+void UWeaponComponent::StopAimingAndClearRequest()
+{
+	bAimRequested = false;
+	StopAiming();
+}

@@ -61,6 +61,14 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	virtual void StopAiming();
 
+	// Drops the standing aim request, then stops aiming.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void StopAimingAndClearRequest();
+
+	// Set while the holder asks to aim (the aim input, a script).
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bAimRequested = false;
+
 	UPROPERTY(BlueprintAssignable, Category = "Weapon")
 	FOnWeaponEquipChanged OnWeaponEquipped;
 
