@@ -7,6 +7,8 @@
 #include "Characters/Components/LookAtComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Pawn.h"
+#include "Perception/AIPerceptionSystem.h"
+#include "Perception/AISense_Sight.h"
 
 void UPawnFunctionLibrary::InstantCleanBody(APawn* Pawn)
 {
@@ -113,4 +115,23 @@ void UPawnFunctionLibrary::SetActorAndChildrenHiddenInGame(AActor* Actor, bool b
 ETeamAttitude::Type UPawnFunctionLibrary::GetTeamAttitudeBetweenPawnAndTarget(const APawn* Pawn, const AActor* Target)
 {
 	return GameTeamAttitudeSolver(FGenericTeamId::GetTeamIdentifier(Pawn), FGenericTeamId::GetTeamIdentifier(Target));
+}
+
+void UPawnFunctionLibrary::SetSightStimulusSource(AActor& Actor, bool bRegistered)
+{
+	UAIPerceptionSystem* Perception = UAIPerceptionSystem::GetCurrent(&Actor);
+	if (!Perception)
+	{
+		return;
+	}
+	if (!bRegistered)
+	{
+		Perception->UnregisterSource(Actor, UAISense_Sight::StaticClass());
+		return;
+	}
+	if (!Perception->GetSenseInstance<UAISense_Sight>())
+	{
+		Perception->RegisterSenseClass(UAISense_Sight::StaticClass());
+	}
+	Perception->RegisterSourceForSenseClass(UAISense_Sight::StaticClass(), Actor);
 }

@@ -58,4 +58,8 @@ public:
 	// The game's team rule between the pawn's team and the target's (each taken from the team
 	// agent, or a pawn's controller).
 	static ETeamAttitude::Type GetTeamAttitudeBetweenPawnAndTarget(const APawn* Pawn, const AActor* Target);
+
+	// The actor can (or can no longer) be seen by the AI; the sight sense is made when no listener
+	// has made it yet, so the registration counts at once.
+	static void SetSightStimulusSource(AActor& Actor, bool bRegistered);
 };

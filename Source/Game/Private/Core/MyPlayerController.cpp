@@ -524,3 +524,21 @@ void AMyPlayerController::ApplySettingsToViewTarget(AActor* ViewTarget)
 		ViewCamera->AspectRatio = PlayerCamera->AspectRatio;
 	}
 }
+
+// The pad's light bar, trigger resistance and the weapon callbacks are the platform and VR
+// controllers' business; this controller does nothing with them.
+void AMyPlayerController::SetGamepadColor(FColor /*LightbarColor*/)
+{
+}
+
+void AMyPlayerController::SetGamepadTriggerThreshold(bool /*bEnable*/, bool /*bCustomValues*/, float /*TriggerThresholdStart*/, float /*TriggerThresholdEnd*/, int32 /*Strength*/)
+{
+}
+
+void AMyPlayerController::WeaponEquippedCallback(UWeaponComponent* /*WeaponComponent*/, AWeapon* /*Weapon*/)
+{
+}
+
+void AMyPlayerController::WeaponUnequippedCallback(UWeaponComponent* /*WeaponComponent*/, AWeapon* /*Weapon*/)
+{
+}

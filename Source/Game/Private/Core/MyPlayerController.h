@@ -296,16 +296,16 @@ public:
 	virtual void StopShakeDeviceController(UForceFeedbackEffect* GamepadForceFeedbackEffect, FName GamepadTag, USoundBase* VibrationDesign, UHapticFeedbackEffect_Base* MotionControllerForceFeedbackEffect);
 
 	UFUNCTION(BlueprintCallable, Category = "Feedback")
-	virtual void SetGamepadColor(FColor LightbarColor) {}
+	virtual void SetGamepadColor(FColor LightbarColor);
 
 	UFUNCTION(BlueprintCallable, Category = "Feedback")
-	virtual void SetGamepadTriggerThreshold(bool bEnable, bool bCustomValues, float TriggerThresholdStart, float TriggerThresholdEnd, int32 Strength) {}
+	virtual void SetGamepadTriggerThreshold(bool bEnable, bool bCustomValues, float TriggerThresholdStart, float TriggerThresholdEnd, int32 Strength);
 
 	UFUNCTION()
-	virtual void WeaponEquippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon) {}
+	virtual void WeaponEquippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon);
 
 	UFUNCTION()
-	virtual void WeaponUnequippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon) {}
+	virtual void WeaponUnequippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon);
 
 	UFUNCTION()
 	virtual void OnHealthAmountChangedCallback() {}
@@ -434,11 +434,6 @@ private:
 	void StartFollowingComponent();
 	void UpdateComponentFollowing(float DeltaTime);
 	void StartWaypointFollowing();
-	// The player character as possession recorded it, else the possessed pawn when it is one.
-	AFPPCharacter* GetFollowingCharacter() const;
-	UBaseMovementComponent* GetFollowingMovement() const;
-	// The remembered rotation-limit modifier, else the camera manager's one.
-	URotationLimitCameraModifier* GetFollowingRotationLimit() const;
 	// The simple move of the player's controller to the current waypoint.
 	void MoveToCurrentWaypoint();
 	// The end sequence of waypoint following: turns the pivot towards the body, and once they are

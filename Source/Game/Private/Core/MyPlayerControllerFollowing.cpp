@@ -3,6 +3,8 @@
 
 #include "Core/MyPlayerController.h"
 
+#include "AI/PawnFunctionLibrary.h"
+
 #include "AI/AIWaypoint.h"
 #include "Blueprint/AIBlueprintHelperLibrary.h"
 #include "Camera/CameraComponent.h"
@@ -13,8 +15,6 @@
 #include "GameFramework/PawnMovementComponent.h"
 #include "HUD/HUDWidget.h"
 #include "Navigation/PathFollowingComponent.h"
-#include "Perception/AIPerceptionSystem.h"
-#include "Perception/AISense_Sight.h"
 #include "Player/Camera/RotationLimitCameraModifier.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPLookAtComponent.h"
@@ -53,27 +53,6 @@ bool HasUsablePath(const AController* Controller)
 	return Path.IsValid() && Path->IsReady() && Path->IsValid() && Path->GetPathPoints().Num() >= 2;
 }
 
-// The actor can (or can no longer) be seen by the AI; the sight sense is made when no listener has
-// made it yet, so the registration counts at once.
-void SetSightStimulus(AActor& Actor, bool bRegistered)
-{
-	UAIPerceptionSystem* Perception = UAIPerceptionSystem::GetCurrent(&Actor);
-	if (!Perception)
-	{
-		return;
-	}
-	if (!bRegistered)
-	{
-		Perception->UnregisterSource(Actor, UAISense_Sight::StaticClass());
-		return;
-	}
-	if (!Perception->GetSenseInstance<UAISense_Sight>())
-	{
-		Perception->RegisterSenseClass(UAISense_Sight::StaticClass());
-	}
-	Perception->RegisterSourceForSenseClass(UAISense_Sight::StaticClass(), Actor);
-}
-
 float UserFieldOfView()
 {
 	const UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
@@ -84,31 +63,6 @@ float UserFieldOfView()
 using namespace MyPlayerControllerFollowingPrivate;
 
 // ---- Helpers ----
-
-AFPPCharacter* AMyPlayerController::GetFollowingCharacter() const
-{
-	AFPPCharacter* Character = PlayerCharacter.Get();
-	return Character ? Character : Cast<AFPPCharacter>(GetPawn());
-}
-
-UBaseMovementComponent* AMyPlayerController::GetFollowingMovement() const
-{
-	if (UBaseMovementComponent* Movement = MovementComponent.Get())
-	{
-		return Movement;
-	}
-	const AFPPCharacter* Character = GetFollowingCharacter();
-	return Character ? Cast<UBaseMovementComponent>(Character->GetCharacterMovement()) : nullptr;
-}
-
-URotationLimitCameraModifier* AMyPlayerController::GetFollowingRotationLimit() const
-{
-	if (URotationLimitCameraModifier* Modifier = RotationLimitModifier.Get())
-	{
-		return Modifier;
-	}
-	return PlayerCameraManager ? Cast<URotationLimitCameraModifier>(PlayerCameraManager->FindCameraModifierByClass(URotationLimitCameraModifier::StaticClass())) : nullptr;
-}
 
 // ---- Camera block and limits ----
 
@@ -123,7 +77,7 @@ void AMyPlayerController::BlockCamera(float Yaw, float Pitch)
 
 void AMyPlayerController::LimitPlayerCameraRotation(float YawLimit, float PitchLimit, float BlendTime)
 {
-	URotationLimitCameraModifier* Modifier = GetFollowingRotationLimit();
+	URotationLimitCameraModifier* Modifier = RotationLimitModifier.Get();
 	if (Modifier && PlayerCameraManager)
 	{
 		Modifier->LimitRotation(PlayerCameraManager->GetCameraRotation(), YawLimit, PitchLimit, BlendTime);
@@ -132,7 +86,7 @@ void AMyPlayerController::LimitPlayerCameraRotation(float YawLimit, float PitchL
 
 void AMyPlayerController::StopLimitPlayerCameraRotation()
 {
-	if (URotationLimitCameraModifier* Modifier = GetFollowingRotationLimit())
+	if (URotationLimitCameraModifier* Modifier = RotationLimitModifier.Get())
 	{
 		Modifier->Stop();
 	}
@@ -142,7 +96,7 @@ void AMyPlayerController::StopLimitPlayerCameraRotation()
 
 void AMyPlayerController::FollowComponentWithRotationLimit(USceneComponent* ComponentToFollow, float YawLimit, float PitchLimit, bool bNoWeapon, float BlendTime, bool bRotationLimit, bool bShowHudFrame, bool bDisableMovementSound)
 {
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (!Character)
 	{
 		return;
@@ -172,7 +126,7 @@ void AMyPlayerController::FollowComponentWithRotationLimit(USceneComponent* Comp
 
 	if (bRotationLimit)
 	{
-		if (URotationLimitCameraModifier* Modifier = GetFollowingRotationLimit())
+		if (URotationLimitCameraModifier* Modifier = RotationLimitModifier.Get())
 		{
 			Modifier->LimitRotationWithComponent(ComponentToFollow, YawLimit, PitchLimit, BlendTime);
 		}
@@ -194,7 +148,7 @@ void AMyPlayerController::FollowComponentWithRotationLimit(USceneComponent* Comp
 
 void AMyPlayerController::StartFollowingComponent()
 {
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (!Character)
 	{
 		return;
@@ -209,13 +163,13 @@ void AMyPlayerController::StartFollowingComponent()
 	Data.CarriedVelocity.Z = 0.0;
 	Data.HeightOffset = Character->GetActorLocation().Z - CameraLocation.Z;
 	Character->SetActorEnableCollision(false);
-	SetSightStimulus(*Character, false);
+	UPawnFunctionLibrary::SetSightStimulusSource(*Character, false);
 }
 
 void AMyPlayerController::UpdateComponentFollowing(float DeltaTime)
 {
 	FComponentFollowData& Data = ComponentFollowData;
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (!Character)
 	{
 		return;
@@ -258,7 +212,7 @@ void AMyPlayerController::StopFollowComponent()
 	Data.bFollowing = false;
 	Data.bWaitingForLanding = false;
 	StopLimitPlayerCameraRotation();
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (Data.bNoWeapon && Character && Character->WeaponComponent)
 	{
 		Character->WeaponComponent->SetWeaponHidden(false);
@@ -269,7 +223,7 @@ void AMyPlayerController::StopFollowComponent()
 	}
 	if (Data.bDisableMovementSound)
 	{
-		if (UBaseMovementComponent* Movement = GetFollowingMovement())
+		if (UBaseMovementComponent* Movement = MovementComponent.Get())
 		{
 			Movement->EnableMovementSoundAndNoise(true);
 		}
@@ -285,7 +239,7 @@ void AMyPlayerController::StopFollowComponent()
 	{
 		PawnMovement->Velocity = FVector::ZeroVector;
 	}
-	SetSightStimulus(*ControlledPawn, true);
+	UPawnFunctionLibrary::SetSightStimulusSource(*ControlledPawn, true);
 }
 
 // ---- Waypoint following ----
@@ -313,7 +267,7 @@ void AMyPlayerController::FollowActorWaypoints(APawn* InPawn, AAIWaypoint* Waypo
 	Data.Bone = Bone;
 	Data.FOV = FOV == 0.0f ? UserFieldOfView() : FOV;
 
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (!Character)
 	{
 		return;
@@ -328,7 +282,7 @@ void AMyPlayerController::FollowActorWaypoints(APawn* InPawn, AAIWaypoint* Waypo
 void AMyPlayerController::StartWaypointFollowing()
 {
 	FWaypointsFollowData& Data = WaypointsFollowData;
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	FollowedCharacter = Cast<AFriendlyAICharacter>(Data.FollowedPawn.Get());
 	if (Character && Character->WeaponComponent)
 	{
@@ -338,7 +292,7 @@ void AMyPlayerController::StartWaypointFollowing()
 	{
 		SetIgnoreMoveInput(true);
 	}
-	UBaseMovementComponent* Movement = GetFollowingMovement();
+	UBaseMovementComponent* Movement = MovementComponent.Get();
 	if (Character)
 	{
 		Character->bUseControllerRotationYaw = false;
@@ -388,7 +342,7 @@ void AMyPlayerController::StartWaypointFollowing()
 
 void AMyPlayerController::MoveToCurrentWaypoint()
 {
-	const AFPPCharacter* Character = GetFollowingCharacter();
+	const AFPPCharacter* Character = PlayerCharacter.Get();
 	const AAIWaypoint* Waypoint = WaypointsFollowData.CurrentWaypoint.Get();
 	if (Character && Waypoint)
 	{
@@ -403,7 +357,7 @@ void AMyPlayerController::UpdateFollowing(float DeltaTime)
 	{
 		return;
 	}
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (!Character)
 	{
 		return;
@@ -417,7 +371,7 @@ void AMyPlayerController::UpdateFollowing(float DeltaTime)
 
 	const APawn* Leader = Data.FollowedPawn.Get();
 	const double D = Leader ? FVector::Dist(Leader->GetActorLocation(), Character->GetActorLocation()) : TNumericLimits<double>::Max();
-	UBaseMovementComponent* Movement = GetFollowingMovement();
+	UBaseMovementComponent* Movement = MovementComponent.Get();
 	const UCharacterMovementComponent* LeaderMovement = FollowedCharacter.IsValid() ? FollowedCharacter->GetCharacterMovement() : nullptr;
 	if (!bWaiting && Movement && LeaderMovement && Leader)
 	{
@@ -530,7 +484,7 @@ void AMyPlayerController::UpdateWaypointFollowingEnd(AFPPCharacter& Character, f
 		Character.WeaponComponent->SetWeaponHidden(false);
 	}
 	Pivot->SetUsingAbsoluteRotation(false);
-	UBaseMovementComponent* Movement = GetFollowingMovement();
+	UBaseMovementComponent* Movement = MovementComponent.Get();
 	if (Movement)
 	{
 		Movement->MaxWalkSpeed = SavedWalkSpeed;
@@ -569,7 +523,7 @@ void AMyPlayerController::StopFollowActorWaypoints(bool WaitForNextWaypoint)
 	{
 		return;
 	}
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (Character)
 	{
 		// The user's field of view on the camera and as the aiming base, as the settings give it.
@@ -584,7 +538,7 @@ void AMyPlayerController::StopFollowActorWaypoints(bool WaitForNextWaypoint)
 	{
 		CharacterController->StopMovement();
 	}
-	if (UBaseMovementComponent* Movement = GetFollowingMovement())
+	if (UBaseMovementComponent* Movement = MovementComponent.Get())
 	{
 		Movement->MaxWalkSpeed = SavedWalkSpeed;
 		Movement->MaxSpeedRunning = SavedRunningSpeed;

@@ -98,7 +98,7 @@ void AMyPlayerController::RequestLookAtTrace()
 	GetPlayerViewPoint(ViewLocation, ViewRotation);
 
 	float Length = NonPlayerLookAtLength;
-	if (const AFPPCharacter* Character = GetFollowingCharacter())
+	if (const AFPPCharacter* Character = PlayerCharacter.Get())
 	{
 		Length = FMath::Max(Character->DisplayEnemyHealthMinDistance, Character->DisplayFriendlyNameDistance);
 		if (const UFPPWeaponComponent* Weapons = Character->WeaponComponent)
@@ -184,7 +184,7 @@ void AMyPlayerController::OnLookAtTraceDone(const FTraceHandle& TraceHandle, FTr
 void AMyPlayerController::UpdateGamepadLookAcceleration(float DeltaTime)
 {
 	using namespace MyPlayerControllerLookPrivate;
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	if (Character == nullptr || PlayerInput == nullptr)
 	{
 		return;
@@ -261,7 +261,7 @@ void AMyPlayerController::AddPitchInput(float Val)
 	{
 		// The pitch boost reads the look stick's X axis in both hand schemes.
 		Val = BoostByOtherAxis(EKeys::Gamepad_RightY, Val);
-		if (const AFPPCharacter* Character = GetFollowingCharacter())
+		if (const AFPPCharacter* Character = PlayerCharacter.Get())
 		{
 			const FGamepadAxisSettings& Settings = Character->GamepadAxisSettings;
 			// The engine applies its pitch scale afterwards; the pad's pitch direction must not
@@ -283,7 +283,7 @@ void AMyPlayerController::AddYawInput(float Val)
 	if (UGlobalFunctionLibrary::IsUsingController(this))
 	{
 		Val = BoostByOtherAxis(LookStickX(), Val);
-		if (const AFPPCharacter* Character = GetFollowingCharacter())
+		if (const AFPPCharacter* Character = PlayerCharacter.Get())
 		{
 			const FGamepadAxisSettings& Settings = Character->GamepadAxisSettings;
 			Val = Val * Settings.GamepadInputYawScale * Settings.InternalGamepadInputYawScale * Settings.YawAccelerationValue;
@@ -342,7 +342,7 @@ void AMyPlayerController::UpdateAimAssist()
 	GetViewportSize(ViewportX, ViewportY);
 	const FVector2D ScreenCentre(double(ViewportX / 2), double(ViewportY / 2));
 
-	AFPPCharacter* Character = GetFollowingCharacter();
+	AFPPCharacter* Character = PlayerCharacter.Get();
 	const UFPPWeaponComponent* Weapons = Character != nullptr ? Character->WeaponComponent.Get() : nullptr;
 	const double MinDistance = Weapons != nullptr ? double(Weapons->MinSlowDownDistance) : 0.0;
 	const double MinDistanceSquared = MinDistance * MinDistance;

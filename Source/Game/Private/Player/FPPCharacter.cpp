@@ -12,8 +12,6 @@
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
 #include "LevelFlow/GameplayComponent.h"
-#include "Perception/AIPerceptionSystem.h"
-#include "Perception/AISense_Sight.h"
 #include "Player/DetectiveModeComponent.h"
 #include "Player/FPPHealthComponent.h"
 #include "Player/FPPLookAtComponent.h"
@@ -84,14 +82,7 @@ void AFPPCharacter::PossessedBy(AController* NewController)
 		GameplayComponent->bVisibleForAI = DefaultGameplay->bVisibleForAI;
 		GameplayComponent->bCanBeTargetForEnemy = DefaultGameplay->bCanBeTargetForEnemy;
 	}
-	if (UAIPerceptionSystem* Perception = UAIPerceptionSystem::GetCurrent(this))
-	{
-		if (!Perception->GetSenseInstance<UAISense_Sight>())
-		{
-			Perception->RegisterSenseClass(UAISense_Sight::StaticClass());
-		}
-		Perception->RegisterSourceForSenseClass(UAISense_Sight::StaticClass(), *this);
-	}
+	UPawnFunctionLibrary::SetSightStimulusSource(*this, true);
 	if (PawnInteractionComponent)
 	{
 		PawnInteractionComponent->OnNewCharacterPossessed();
