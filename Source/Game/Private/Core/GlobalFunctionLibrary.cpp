@@ -480,7 +480,12 @@ void UGlobalFunctionLibrary::SetUsingController(const UObject* WorldContextObjec
 		return;
 	}
 	bFlag = bUsingController;
-	if (GameInstance)
+	RefreshUsingController(WorldContextObject);
+}
+
+void UGlobalFunctionLibrary::RefreshUsingController(const UObject* WorldContextObject)
+{
+	if (UMyGameInstance* GameInstance = GetMyGameInstance(WorldContextObject))
 	{
 		GameInstance->UpdateCurrentGamepadType();
 	}
@@ -495,7 +500,7 @@ void UGlobalFunctionLibrary::SetUsingController(const UObject* WorldContextObjec
 		}
 	}
 
-	GetOnUsingControllerChange().Broadcast(bFlag);
+	GetOnUsingControllerChange().Broadcast(GlobalFunctionLibraryPrivate::UsingControllerFlag());
 }
 
 FOnUsingControllerChangeDelegate& UGlobalFunctionLibrary::GetOnUsingControllerChange()

@@ -318,6 +318,10 @@ public:
 	// unchanged flag only notifies when the gamepad type changed.
 	static void SetUsingController(const UObject* WorldContextObject, bool bUsingController);
 
+	// What a change of the flag brings about, with the flag as it is: the gamepad type, every menu
+	// widget and the listeners. The key mappings' apply calls it too.
+	static void RefreshUsingController(const UObject* WorldContextObject);
+
 	// The one event of the whole program, broadcast by SetUsingController.
 	static FOnUsingControllerChangeDelegate& GetOnUsingControllerChange();
 

@@ -13,6 +13,7 @@
 #include "CoreMinimal.h"
 #include "Core/GameOption.h"
 #include "Core/GameOptionArgument.h"
+#include "Core/GamePadPreset.h"
 #include "Core/MyActionMapping.h"
 #include "Core/UserSettingsTypes.h"
 #include "Engine/TimerHandle.h"
@@ -526,14 +527,43 @@ public:
 
 	// ---- Key mappings and gamepad presets (MyGameUserSettingsInput.cpp) ----
 
+	// The keyboard and mouse keys of an action, or of the half of an axis that Sign picks: the
+	// player's override, else the project's non-gamepad mappings; always two keys (empty ones pad).
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings|Controls")
+	TArray<FKey> GetKeyMappings(FName Action, bool bAxis, float Sign) const;
+	// Stores the first two keys as the player's override (fewer keys leave empty ones); applied
+	// only by ApplyKeyMappings.
+	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
+	void SetKeyMappings(FName Action, const TArray<FKey>& Keys, bool bAxis, float Sign);
+	// Stores the gamepad key of an action (or half axis), replacing the one it had.
+	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
+	void SetGamepadMappings(FName Action, FKey Key, bool bAxis, float Sign, bool bHold);
+	// Takes every binding of the preset, then applies the settings (and with them the bindings).
+	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
+	void SetGamepadPreset(const FGamePadPreset& Preset);
+	// Pushes the stored bindings into the first player's input: keyboard overrides over the
+	// project's mappings, the gamepad bindings in place of every gamepad mapping, held ones to the
+	// hold list; then the key-binding widgets and the menus are refreshed. Nothing without the
+	// game's player controller.
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void ApplyKeyMappings();
+	// Puts the project's keyboard and mouse keys back for every overridden action, forgets the
+	// overrides and applies.
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void ResetKeyMappingsToDefaults();
+	// Stores the preset number and takes the row of that number from the game state's gamepad
+	// presets; without the table or the row only the number changes.
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void SetGamepadPresetValue(int32 Value);
+	// The same with the game mode's VR gamepad presets.
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void SetVRGamepadPreset(int32 Value);
+	// The keys that open and close the in-game menu, whatever the bindings say.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings|Controls")
+	TArray<FKey> GetKeysExecutingInGameMenuAction() const;
+	// The empty key, for blueprints.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Settings|Controls")
+	FKey GetNoneKey() const;
 	// Stores the option; the first player's "LookUpMouse" inversion is made to equal it.
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void SetMouseInvertY(bool bValue);
@@ -541,6 +571,8 @@ public:
 	// gamepad look axis is defined with the other sign).
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void SetGamepadInvertY(bool bValue);
+	// Stores the option and hands the controls to the first player controller; without one
+	// nothing is stored.
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")
 	void SetRightHandedControlsEnabled(bool bValue);
 	UFUNCTION(BlueprintCallable, Category = "Settings|Controls")

@@ -1,17 +1,31 @@
 #include "Core/MyPlayerInput.h"
 
 #include "Components/InputComponent.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "GameFramework/PlayerController.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
+#include "Interaction/InteractiveComponent.h"
+#include "Player/FPPCharacter.h"
 
 namespace MyPlayerInputPrivate
 {
 const FName ActivateAction(TEXT("Activate"));
+
+// The player character of the controller could start an interaction now. A conversation keeps the
+// other actions of the button: talking is started with them still at hand.
+bool CanPlayerInteract(const APlayerController* Controller)
+{
+	const AFPPCharacter* Character = Controller ? Cast<AFPPCharacter>(Controller->GetPawn()) : nullptr;
+	const UFPPPawnInteractionComponent* Interaction = Character ? Character->PawnInteractionComponent.Get() : nullptr;
+	const UInteractiveComponent* Candidate = Interaction ? Interaction->CurrentInteractionCandidate.Get() : nullptr;
+	return Candidate && Interaction->bInteractionCandidateInActivationRange && !Candidate->IsA<UDialogueInteractiveComponent>()
+		&& Interaction->InteractionBlockers.IsEmpty();
+}
 }
 
 UMyPlayerInput::UMyPlayerInput()
 {
-	// No pawn-interaction component reports a candidate yet, so "Activate" never takes precedence
-	// until the game installs a condition.
-	InteractionCondition = [] { return false; };
+	InteractionCondition = [this] { return MyPlayerInputPrivate::CanPlayerInteract(GetOuterAPlayerController()); };
 }
 
 bool UMyPlayerInput::InputKey(const FInputKeyParams& Params)
@@ -69,8 +83,19 @@ void UMyPlayerInput::RebuildHeldBindings()
 
 void UMyPlayerInput::ClearHeldBindings()
 {
+	// The bindings taken out of the engine's mappings go back there first, so a rebuild after new
+	// mappings starts from all of them and none is left behind on a key it no longer has.
+	for (TArray<FInputActionKeyMapping>* Taken : {&TapBindings, &SuspendedTapBindings, &SharedKeyBindings, &SuspendedSharedKeyBindings})
+	{
+		for (const FInputActionKeyMapping& Binding : *Taken)
+		{
+			ActionMappings.AddUnique(Binding);
+		}
+		Taken->Reset();
+	}
 	HoldBindings.Reset();
-	TapBindings.Reset();
+	HandledBindings.Reset();
+	ForceRebuildingKeyMaps(false);
 }
 
 void UMyPlayerInput::RemoveHeldBindings(FName ActionName, FKey Key)

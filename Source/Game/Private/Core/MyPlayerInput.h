@@ -38,7 +38,8 @@ public:
 
 	// ---- Held-binding lists, as the user settings edit them ----
 
-	// Empties the hold bindings and the tap bindings.
+	// Empties the hold bindings and the tap bindings; what the rebuild took out of the engine's
+	// mappings (tap and shared-key bindings) is given back to them.
 	void ClearHeldBindings();
 	// Removes every hold and tap binding of that action on that key.
 	void RemoveHeldBindings(FName ActionName, FKey Key);
