@@ -513,6 +513,12 @@ void UCharacterMovementComponent::SetWalkableFloorZ(float InWalkableFloorZ)
 
 // ---- Jump, launch, impulses ----
 
+float UCharacterMovementComponent::GetMaxJumpHeight() const
+{
+	const float Gravity = GetGravityZ();
+	return FMath::Abs(Gravity) > UE_KINDA_SMALL_NUMBER ? FMath::Square(JumpZVelocity) / (-2.f * Gravity) : 0.f;
+}
+
 bool UCharacterMovementComponent::DoJump(bool /*bReplayingMoves*/)
 {
 	if (CharacterOwner && CharacterOwner->CanJump())

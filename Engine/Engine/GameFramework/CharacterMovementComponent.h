@@ -346,6 +346,9 @@ public:
 	// Starts a jump: vertical speed JumpZVelocity and falling. False when jumping is not possible.
 	virtual bool DoJump(bool bReplayingMoves);
 	virtual bool CanAttemptJump() const;
+	// The apex height of a jump at JumpZVelocity under the current gravity; 0 without gravity.
+	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
+	virtual float GetMaxJumpHeight() const;
 	// The velocity to take at the next update (replaces the current one).
 	virtual void Launch(FVector const& LaunchVel);
 	virtual bool HandlePendingLaunch();

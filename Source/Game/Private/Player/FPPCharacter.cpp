@@ -10,9 +10,11 @@
 #include "Core/MyPlayerController.h"
 #include "Engine/World.h"
 #include "HUD/FPPHudWidget.h"
+#include "Interaction/FPPThrowingMechanicReceiverComponent.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Player/DetectiveModeComponent.h"
+#include "Player/FPPCoverComponent.h"
 #include "Player/FPPHealthComponent.h"
 #include "Player/FPPLookAtComponent.h"
 #include "Player/FPPMovementComponent.h"
@@ -49,6 +51,8 @@ AFPPCharacter::AFPPCharacter(const FObjectInitializer& ObjectInitializer)
 	PlayerTargetingModeComponent = CreateOptionalDefaultSubobject<UPlayerTargetingModeComponent>(TEXT("PlayerTargetingModeComponent"));
 	HealthComponent = CreateDefaultSubobject<UFPPHealthComponent>(TEXT("HealthComponent"));
 	SlomoModeComponent = CreateDefaultSubobject<USlomoModeComponent>(TEXT("SlomoModeComponent"));
+	ThrowMechanicReceiverComponent = CreateOptionalDefaultSubobject<UFPPThrowingMechanicReceiverComponent>(TEXT("ThrowMechanicReceiverComponent"));
+	CoverComponent = CreateOptionalDefaultSubobject<UFPPCoverComponent>(TEXT("CoverComponent"));
 }
 
 void AFPPCharacter::PossessedBy(AController* NewController)

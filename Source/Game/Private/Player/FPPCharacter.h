@@ -17,11 +17,13 @@ class AMyPlayerController;
 class UAimingComponent;
 class UCameraComponent;
 class UDetectiveModeComponent;
+class UFPPCoverComponent;
 class UFPPHealthComponent;
 class UFPPHudWidget;
 class UFPPLookAtComponent;
 class UFPPMovementComponent;
 class UFPPPawnInteractionComponent;
+class UFPPThrowingMechanicReceiverComponent;
 class UFPPWeaponComponent;
 class ULightweightPostProcess;
 class UMyAbilitySystemComponent;
@@ -78,6 +80,14 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Slomo")
 	TObjectPtr<USlomoModeComponent> SlomoModeComponent;
+
+	// Being grabbed and thrown by enemies.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Throwing")
+	TObjectPtr<UFPPThrowingMechanicReceiverComponent> ThrowMechanicReceiverComponent;
+
+	// Whether the weapon is blocked by an obstacle in front of the player.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Cover")
+	TObjectPtr<UFPPCoverComponent> CoverComponent;
 
 	// ---- Settings ----
 

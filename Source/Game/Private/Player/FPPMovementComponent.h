@@ -1,7 +1,7 @@
 #pragma once
 
-// UFPPMovementComponent: the player's movement component. Sprinting is the player's own gait on
-// top of the common movement rules.
+// UFPPMovementComponent: the player's movement component. Sprinting, sliding and the jump
+// bookkeeping are the player's own on top of the common movement rules.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/BaseMovementComponent.h"
@@ -25,6 +25,40 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Movement")
 	bool IsSprinting() const { return bSprinting; }
 
+	// ---- Jumping and sliding ----
+
+	// Speed needed to start a slide.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Sliding")
+	float MinimumSlideStartSpeed = 700.f;
+
+	// Walkable floor angle while sliding (45 otherwise), degrees.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Sliding")
+	float SlidingFloorAngle = 15.f;
+
+	// The height the vertical speed still carries the player: Velocity.Z^2 / (-2 gravity Z); 0
+	// without gravity.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Movement")
+	float GetCurrentJumpHeight() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Movement")
+	bool IsJumping() const { return bJumping; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Movement")
+	bool IsSliding() const { return bSliding; }
+
+	// Falling without having jumped.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Movement")
+	bool IsFallingFromHeight() const { return IsFalling() && !bJumping; }
+
+	// A slide starts when the player is fast enough.
+	void TryStartSlide();
+	void EndSlide();
+
+	bool DoJump(bool bReplayingMoves) override;
+	void OnMovementModeChanged(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode) override;
+
 private:
 	bool bSprinting = false;
+	bool bSliding = false;
+	bool bJumping = false;
 };

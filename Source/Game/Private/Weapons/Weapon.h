@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/Components/HealthTypes.h"
+#include "Weapons/CharacterBaseAnimSet.h"
 #include "Weapons/BackpackItem.h"
 #include "Save/SaveLoadObjectInterface.h"
 
@@ -25,4 +26,17 @@ public:
 	// How far the weapon reaches; -1 for a weapon without a range of its own.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	virtual float GetWeaponRange() const { return -1.f; }
+
+	// ---- What the carrier's animation reads ----
+
+	// The carrier's locomotion set while this weapon is held.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FCharacterBaseAnimSet BaseAnimSet;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual bool IsShooting() const { return bIsShooting; }
+
+	// Set while the weapon shoots.
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bIsShooting = false;
 };

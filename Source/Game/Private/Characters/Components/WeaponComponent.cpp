@@ -22,6 +22,12 @@ bool UWeaponComponent::HasWeaponEquipped() const
 	return IsValid(CurrentWeapon) && CurrentWeapon != WeaponNoWeapon && EquipState == EWeaponEquipState::Equipped && !bNoWeaponMode;
 }
 
+bool UWeaponComponent::IsShooting() const
+{
+	const AWeapon* Weapon = GetCurrentWeapon(false);
+	return Weapon && Weapon->IsShooting();
+}
+
 // Shooting and aiming come with the weapons; the base holder has nothing running to stop.
 void UWeaponComponent::StopShooting(bool /*bForce*/)
 {

@@ -55,6 +55,10 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	bool IsSwitchingWeapon() const { return bSwitchingWeapon; }
 
+	// A real weapon (not the placeholder) is held and shoots.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsShooting() const;
+
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	virtual void StopShooting(bool bForce);
 

@@ -1,0 +1,6 @@
+#include "Interaction/FPPThrowingMechanicReceiverComponent.h"
+
+UFPPThrowingMechanicReceiverComponent::UFPPThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

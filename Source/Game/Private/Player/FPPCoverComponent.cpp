@@ -1,0 +1,6 @@
+#include "Player/FPPCoverComponent.h"
+
+UFPPCoverComponent::UFPPCoverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,20 @@
+#include "AvatarAnimTestTypes.h"
+
+#include "Components/BoxComponent.h"
+#include "Core/MyPlayerController.h"
+#include "Player/FPPCharacter.h"
+
+AAvatarAnimTestGameMode::AAvatarAnimTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	DefaultPawnClass = AFPPCharacter::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+}
+
+AAvatarAnimTestFloor::AAvatarAnimTestFloor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
+	SetRootComponent(Box);
+}
