@@ -1,12 +1,16 @@
 #include "Dev/DevPathWalkerController.h"
 
 #include "AI/Navigation/NavigationTypes.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
 #include "AudioDevice.h"
 #include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/IdleAnimsComponent.h"
 #include "Characters/Components/SmoothMovementComponent.h"
 #include "Dev/DevWalkingCharacter.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Navigation/PathFollowingComponent.h"
 #include "Sound/SoundBase.h"
 
@@ -43,6 +47,15 @@ void ADevPathWalkerController::Tick(float DeltaSeconds)
 			return;
 		}
 		bStarted = true;
+		// It stands still for its idle montages only, not while it walks.
+		if (UIdleAnimsComponent* Idle = Walker->FindComponentByClass<UIdleAnimsComponent>())
+		{
+			Idle->StopIdleAnims();
+		}
+		if (UAnimInstance* AnimInstance = Walker->GetMesh() ? Walker->GetMesh()->GetAnimInstance() : nullptr)
+		{
+			AnimInstance->OnMontageStarted.AddUniqueDynamic(this, &ADevPathWalkerController::LogMontageStarted);
+		}
 		const UPathFollowingComponent* Following = GetPathFollowingComponent();
 		const FNavPathSharedPtr& Path = Following ? Following->GetPath() : FNavPathSharedPtr();
 		if (Path.IsValid())
@@ -86,6 +99,15 @@ void ADevPathWalkerController::OnMoveCompleted(FAIRequestID RequestID, const FPa
 	const float Miss = float(FVector::Dist2D(Walker->GetActorLocation(), Walker->WalkDestination));
 	UE_LOG(LogDevPathWalker, Display, TEXT("%s %s the end of its path at %s, %.1f from the goal, after %.2f s and %d movement sounds"), *Walker->GetName(),
 		Result.IsSuccess() ? TEXT("reached") : TEXT("did not reach"), *Walker->GetActorLocation().ToString(), Miss, WalkSeconds, FootstepsPlayed);
+	if (UIdleAnimsComponent* Idle = Walker->FindComponentByClass<UIdleAnimsComponent>())
+	{
+		Idle->InitIdleAnims();
+	}
+}
+
+void ADevPathWalkerController::LogMontageStarted(UAnimMontage* Montage)
+{
+	UE_LOG(LogDevPathWalker, Display, TEXT("%s plays montage %s"), GetPawn() ? *GetPawn()->GetName() : TEXT("nobody"), Montage ? *Montage->GetName() : TEXT("none"));
 }
 
 void ADevPathWalkerController::StepSounds(float DeltaSeconds)

@@ -2,14 +2,17 @@
 
 // ADevPathWalkerController: walks its development character to the character's destination along
 // the navigation path once the map's navigation is there, and logs the path, each path point
-// passed with the pawn's heading, the movement sounds played and the end. A footstep is asked of
-// the movement component every FootstepInterval seconds while the pawn moves, as the walk
-// animation's notifies would; the smooth movement slows the pawn at the end.
+// passed with the pawn's heading, the movement sounds played, the end and each montage the pawn
+// starts. The pawn's idle montages wait while it walks and start once it has arrived. A footstep
+// is asked of the movement component every FootstepInterval seconds while the pawn moves, as the
+// walk animation's notifies would; the smooth movement slows the pawn at the end.
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
 
 #include "DevPathWalkerController.generated.h"
+
+class UAnimMontage;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogDevPathWalker, Log, All);
 
@@ -32,6 +35,10 @@ public:
 	bool HasArrived() const { return bArrived; }
 
 private:
+	// Logs each montage the pawn starts (its idle montages once it has arrived).
+	UFUNCTION()
+	void LogMontageStarted(UAnimMontage* Montage);
+
 	bool bStarted = false;
 	bool bArrived = false;
 	// Footsteps and the audio device's played sounds logged so far.
