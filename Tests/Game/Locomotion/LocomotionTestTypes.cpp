@@ -60,8 +60,6 @@ ALocoTestCharacter::ALocoTestCharacter(const FObjectInitializer& ObjectInitializ
 ALocoTestWeapon::ALocoTestWeapon(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	WeaponMesh = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("WeaponMesh"));
-	RootComponent = WeaponMesh;
 	LeftGrip = CreateDefaultSubobject<UHandIKAttachComponent>(TEXT("LeftGrip"));
 	LeftGrip->SetupAttachment(WeaponMesh);
 	LeftGrip->Hand = EHandIKAttach_Hand::Left;

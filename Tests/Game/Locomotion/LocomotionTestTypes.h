@@ -89,8 +89,8 @@ public:
 	TObjectPtr<UAiHealthComponent> Health;
 };
 
-// A weapon with a skeletal mesh "WeaponMesh" and two grips: the left hand on the socket "grip"
-// of that mesh, the right hand at its own place.
+// A weapon with two grips: the left hand on the socket "grip" of the weapon's mesh, the right hand
+// at its own place.
 UCLASS()
 class ALocoTestWeapon : public AWeapon
 {
@@ -98,9 +98,6 @@ class ALocoTestWeapon : public AWeapon
 
 public:
 	ALocoTestWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
-
-	UPROPERTY()
-	TObjectPtr<USkeletalMeshComponent> WeaponMesh;
 
 	UPROPERTY()
 	TObjectPtr<UHandIKAttachComponent> LeftGrip;

@@ -1,11 +1,18 @@
 #pragma once
 
-// AFPPRifle: the player's firearm.
+// AFPPRifle: the player's firearm. It knows the player controller of its holder and, every tick,
+// whether the muzzle can be seen from the player's eyes: held against a wall it is not, and shots
+// then start where the player looks.
 
 #include "CoreMinimal.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "Weapons/Rifle.h"
 
 #include "FPPRifle.generated.h"
+
+class AController;
+class AMyPlayerController;
+class APawn;
 
 UCLASS(Blueprintable)
 class AFPPRifle : public ARifle
@@ -14,4 +21,35 @@ class AFPPRifle : public ARifle
 
 public:
 	AFPPRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void Tick(float DeltaSeconds) override;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
+	FRifleParameters FPPWeaponConfig;
+
+	const FRifleParameters& GetWeaponConfig() const override { return FPPWeaponConfig; }
+
+	// Takes the holder's player controller now, or when the holder is given one.
+	void SetOwnerCharacter(APawn* InOwnerCharacter) override;
+
+	// With the muzzle hidden from the eyes, what the look-at trace hit; else the rifle's rule.
+	FVector GetAimOrigin() const override;
+
+	// The rifle's shot, then the player's ammunition step.
+	void Shoot() override;
+
+	AMyPlayerController* GetPlayerController() const { return PlayerController.Get(); }
+
+	bool IsMuzzleVisibleFromEyes() const { return bMuzzleVisibleFromEyes; }
+
+protected:
+	UFUNCTION()
+	void OnControllerAssigned(APawn* Pawn, AController* OldController, AController* NewController);
+
+	TWeakObjectPtr<AMyPlayerController> PlayerController;
+
+	bool bMuzzleVisibleFromEyes = true;
+
+private:
+	void RefreshMuzzleVisibility();
 };

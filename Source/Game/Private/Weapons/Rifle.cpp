@@ -1,5 +1,10 @@
 #include "Weapons/Rifle.h"
 
+#include "CableComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Core/GameConstants.h"
+#include "Engine/World.h"
+#include "GameFramework/Pawn.h"
 #include "Weapons/AmmoItem.h"
 
 ARifle::ARifle(const FObjectInitializer& ObjectInitializer)
@@ -7,8 +12,135 @@ ARifle::ARifle(const FObjectInitializer& ObjectInitializer)
 {
 }
 
+void ARifle::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	UpdateLaser();
+}
+
 bool ARifle::UsesShotgunAmmo() const
 {
 	const AAmmoItem* Ammo = AmmoItem ? AmmoItem->GetDefaultObject<AAmmoItem>() : nullptr;
 	return Ammo && Ammo->AmmoType == EAmmoType::Shotgun;
+}
+
+const FRifleParameters& ARifle::GetWeaponConfig() const
+{
+	return GameStatics::GetDefaultRifleParameters();
+}
+
+bool ARifle::IsUsingProjectiles() const
+{
+	const UClass* FakeProjectile = GetWeaponConfig().FakeProjectileClass.Get();
+	return FakeProjectile && FakeProjectile->IsChildOf(AActor::StaticClass());
+}
+
+FVector ARifle::GetAimOrigin() const
+{
+	FVector ViewLocation;
+	if (GetWeaponConfig().ShootingMethodEnum != EShootingMethod::VE_Projectile && !IsUsingProjectiles()
+		&& GetPlayerViewLocation(ViewLocation))
+	{
+		return ViewLocation;
+	}
+	return GetMuzzleLocation();
+}
+
+void ARifle::SetUpLaser()
+{
+	if (!bCanUseLaser)
+	{
+		return;
+	}
+	const AActor* CableHolder = this;
+	if (!WeaponMesh || !WeaponMesh->GetSkeletalMeshAsset())
+	{
+		CableHolder = GetOwnerCharacter();
+	}
+	UCableComponent* Cable = CableHolder ? CableHolder->FindComponentByClass<UCableComponent>() : nullptr;
+	LaserBeam = Cable;
+	if (!Cable)
+	{
+		return;
+	}
+	Cable->bEnableCollision = false;
+	Cable->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	Cable->SetGenerateOverlapEvents(false);
+	Cable->SetVisibility(bStartWithLaser);
+}
+
+void ARifle::UpdateLaser()
+{
+	UWorld* World = GetWorld();
+	if (!LaserBeam.IsValid() || !World)
+	{
+		return;
+	}
+	const FVector Start = GetAimOrigin();
+	const FVector End = Start + GetMuzzleDirection() * LaserTraceDistance;
+	FCollisionQueryParams Params(TEXT("RifleLaser"), false, this);
+	LaserTraceDelegate.BindUObject(this, &ARifle::OnLaserTraceCompleted);
+	World->AsyncLineTraceByChannel(EAsyncTraceType::Single, Start, End, ECC_Visibility, Params,
+		FCollisionResponseParams::DefaultResponseParam, &LaserTraceDelegate);
+}
+
+void ARifle::OnLaserTraceCompleted(const FTraceHandle& /*Handle*/, FTraceDatum& Datum)
+{
+	LaserTraceDelegate.Unbind();
+	if (Datum.OutHits.Num() == 0)
+	{
+		// Nothing in reach: the beam keeps the length it had.
+		return;
+	}
+	const FHitResult& First = Datum.OutHits[0];
+	const double Length = First.bBlockingHit ? FVector::Dist(Datum.Start, First.Location) : LaserTraceDistance;
+	if (UCableComponent* Beam = LaserBeam.Get())
+	{
+		Beam->EndLocation = FVector(Length, 0.0, 0.0);
+	}
+}
+
+void ARifle::Shoot()
+{
+}
+
+bool ARifle::StartShooting()
+{
+	if (bBetweenBurstsBlock && GetWeaponConfig().ShootingTypeEnum == EShootingType::VE_BurstTime)
+	{
+		return false;
+	}
+	bIsShooting = true;
+	return true;
+}
+
+void ARifle::EndShotSeries()
+{
+	const FRifleParameters& Config = GetWeaponConfig();
+	UWorld* World = GetWorld();
+	if (Config.ShootingTypeEnum == EShootingType::VE_BurstTime && Config.bDelayBetweenBursts && World)
+	{
+		bBetweenBurstsBlock = true;
+		BurstDelayDelegate.BindUObject(this, &ARifle::OnBurstDelayFinished);
+		FTimerManager& Timers = World->GetTimerManager();
+		if (!Timers.IsTimerActive(BurstDelayTimer))
+		{
+			Timers.SetTimer(BurstDelayTimer, BurstDelayDelegate, Config.DelayBetweenBursts, false);
+		}
+	}
+	StopShooting();
+}
+
+void ARifle::OnBurstDelayFinished()
+{
+	bBetweenBurstsBlock = false;
+	if (UWorld* World = GetWorld())
+	{
+		FTimerManager& Timers = World->GetTimerManager();
+		if (Timers.TimerExists(BurstDelayTimer))
+		{
+			Timers.ClearTimer(BurstDelayTimer);
+		}
+	}
+	BurstDelayTimer.Invalidate();
 }

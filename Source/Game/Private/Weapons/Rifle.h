@@ -1,14 +1,22 @@
 #pragma once
 
 // ARifle: the data-driven firearm; its ammunition item and damage category feed the damage model.
+// Besides the shot it carries a laser sight (a cable stretched to what a trace hits) and, in burst
+// mode, an optional pause between bursts.
 
 #include "CoreMinimal.h"
+#include "Engine/TimerHandle.h"
+#include "WorldCollision.h"
 #include "Templates/SubclassOf.h"
+#include "TimerManager.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+#include "Weapons/RifleParameters.h"
 #include "Weapons/Weapon.h"
 
 #include "Rifle.generated.h"
 
 class AAmmoItem;
+class UCableComponent;
 
 UCLASS(Blueprintable)
 class ARifle : public AWeapon
@@ -17,6 +25,8 @@ class ARifle : public AWeapon
 
 public:
 	ARifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void Tick(float DeltaSeconds) override;
 
 	EWeaponDamageCategory GetWeaponDamageCategory() const override { return WeaponDamageCategory; }
 
@@ -35,4 +45,62 @@ public:
 	float WeaponRange = 1000.f;
 
 	float GetWeaponRange() const override { return WeaponRange; }
+
+	// The configuration shared by every plain rifle; the player's rifle answers its own.
+	virtual const FRifleParameters& GetWeaponConfig() const;
+
+	// Whether the shots are drawn as fake projectiles (an actor class is configured for them).
+	bool IsUsingProjectiles() const;
+
+	// The player's eyes only for a hit-scan rifle in the player's hands; a projectile (real or
+	// fake) leaves the muzzle.
+	FVector GetAimOrigin() const override;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
+	int32 CurrentAmmoInClip = 0;
+
+	// ---- Laser sight ----
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Laser")
+	float LaserTraceDistance = 10000.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Laser")
+	bool bCanUseLaser = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Laser")
+	bool bStartWithLaser = false;
+
+	// When equipped: takes the cable of the rifle (of the holder when the rifle mesh has no asset)
+	// as the laser beam; the beam never collides and shows only for bStartWithLaser.
+	void SetUpLaser();
+
+	UCableComponent* GetLaserBeam() const { return LaserBeam.Get(); }
+
+	// Every tick: asks for a trace along the muzzle; the beam follows when it completes.
+	void UpdateLaser();
+
+	// ---- Shooting ----
+
+	// One shot of the trigger.
+	virtual void Shoot();
+
+	// False while a burst rifle pauses between bursts.
+	bool StartShooting();
+
+	// The shooting update's end of a series of shots: a burst rifle with a delay between bursts
+	// blocks the next burst for DelayBetweenBursts seconds.
+	void EndShotSeries();
+
+	bool IsBetweenBursts() const { return bBetweenBurstsBlock; }
+
+protected:
+	void OnLaserTraceCompleted(const FTraceHandle& Handle, FTraceDatum& Datum);
+	void OnBurstDelayFinished();
+
+	TWeakObjectPtr<UCableComponent> LaserBeam;
+	FTraceDelegate LaserTraceDelegate;
+
+	bool bBetweenBurstsBlock = false;
+	FTimerHandle BurstDelayTimer;
+	FTimerDelegate BurstDelayDelegate;
 };

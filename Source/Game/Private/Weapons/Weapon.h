@@ -7,8 +7,12 @@
 #include "Weapons/CharacterBaseAnimSet.h"
 #include "Weapons/BackpackItem.h"
 #include "Save/SaveLoadObjectInterface.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "Weapon.generated.h"
+
+class APawn;
+class USkeletalMeshComponent;
 
 UCLASS(Blueprintable)
 class AWeapon : public ABackpackItem, public ISaveLoadObjectInterface
@@ -39,4 +43,54 @@ public:
 	// Set while the weapon shoots.
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	bool bIsShooting = false;
+
+	// The muzzle socket on the weapon's own mesh when its asset has it, else on the holder's mesh.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual FVector GetMuzzleLocation() const;
+
+	// Unit vector along the muzzle's pitch and yaw; roll plays no part.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual FVector GetMuzzleDirection() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual FRotator GetMuzzleRotation() const;
+
+	virtual void StopShooting() { bIsShooting = false; }
+
+	// While the holder is switched off (or its AI lies fainted) the weapon stops shooting and
+	// costs no ticks.
+	virtual void PauseTicking();
+	// Switches back on only the ticks PauseTicking switched off.
+	virtual void ResumeTicking();
+
+	// Where a shot starts: the player's eyes, else the muzzle.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	virtual FVector GetAimOrigin() const;
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void SetOwnerCharacter(APawn* InOwnerCharacter);
+
+	APawn* GetOwnerCharacter() const { return OwnerCharacter.Get(); }
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Weapon")
+	TObjectPtr<USkeletalMeshComponent> WeaponMesh;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
+	FName MuzzleAttachPoint = TEXT("Muzzle");
+
+	// Cleared for rifles that overheat: their heat must keep cooling while the holder is away.
+	bool bPauseTickWhenInactive = true;
+
+	bool bActorTickPaused = false;
+	bool bMeshTickPaused = false;
+
+protected:
+	// The player's view point location when the holder is played by the player controller.
+	bool GetPlayerViewLocation(FVector& OutLocation) const;
+
+	TWeakObjectPtr<APawn> OwnerCharacter;
+
+private:
+	// The muzzle socket's holder: the weapon mesh with that socket, else the holder's mesh.
+	const USkeletalMeshComponent* GetMuzzleMesh() const;
 };
