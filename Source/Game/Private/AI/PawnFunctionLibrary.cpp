@@ -6,7 +6,6 @@
 #include "Characters/BaseCharacter.h"
 #include "Characters/Components/LookAtComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GetComponentByNameOrClass.h"
 #include "GameFramework/Pawn.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Perception/AISense_Sight.h"
@@ -36,11 +35,6 @@ UAnimInstance* UPawnFunctionLibrary::GetAnimInstance(const AActor* Actor)
 {
 	const USkeletalMeshComponent* Mesh = GetMainMesh(Actor);
 	return Mesh ? Mesh->GetAnimInstance() : nullptr;
-}
-
-USkeletalMeshComponent* UPawnFunctionLibrary::FindSkeletalMeshComponent(const APawn* Pawn, FName MeshName)
-{
-	return IsValid(Pawn) ? GetComponentByNameOrClass<USkeletalMeshComponent>(Pawn, MeshName) : nullptr;
 }
 
 ULookAtComponent* UPawnFunctionLibrary::GetMainLookAtComponent(const AActor* Actor)

@@ -33,10 +33,6 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
 	static UAnimInstance* GetAnimInstance(const AActor* Actor);
 
-	// The pawn's skeletal mesh component named MeshName, else its first one.
-	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
-	static USkeletalMeshComponent* FindSkeletalMeshComponent(const APawn* Pawn, FName MeshName);
-
 	// The actor's look-at component named "LookAtComponent" (an AI character's own), else its
 	// first one.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")

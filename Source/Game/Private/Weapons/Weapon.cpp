@@ -19,7 +19,7 @@ const USkeletalMeshComponent* AWeapon::GetMuzzleMesh() const
 	{
 		return WeaponMesh;
 	}
-	if (const USkeletalMeshComponent* OwnerMesh = UPawnFunctionLibrary::FindSkeletalMeshComponent(OwnerCharacter.Get(), NAME_None))
+	if (const USkeletalMeshComponent* OwnerMesh = UPawnFunctionLibrary::GetMainMesh(OwnerCharacter.Get()))
 	{
 		return OwnerMesh;
 	}
