@@ -23,5 +23,8 @@ public:
 	// The name shown on the timeline: the class name without its "AnimNotify_" prefix.
 	virtual FString GetNotifyName() const;
 
+	// The text an animation editor shows for the notify on its timeline; empty by default.
+	virtual FString GetEditorComment() const { return FString(); }
+
 	UWorld* GetWorld() const override;
 };

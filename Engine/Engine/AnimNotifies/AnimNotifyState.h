@@ -25,5 +25,8 @@ public:
 	// The class name without its "AnimNotifyState_" prefix.
 	virtual FString GetNotifyName() const;
 
+	// The text an animation editor shows for the notify on its timeline; empty by default.
+	virtual FString GetEditorComment() const { return FString(); }
+
 	UWorld* GetWorld() const override;
 };

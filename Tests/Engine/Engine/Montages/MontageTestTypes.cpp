@@ -49,8 +49,10 @@ double TimeOf(const TCHAR* What)
 }
 }
 
-void UMontageTestNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/, const FAnimNotifyEventReference& /*EventReference*/)
+void UMontageTestNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {
+	LastAnimation = Animation;
+	LastTriggerTime = EventReference.GetNotify() ? EventReference.GetNotify()->GetTriggerTime() : -1.f;
 	MontageTestLog::Add(MeshComp, Tag);
 }
 
@@ -63,9 +65,11 @@ void UMontageTestJumpNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSeque
 	}
 }
 
-void UMontageTestNotifyState::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/, float TotalDuration, const FAnimNotifyEventReference& /*EventReference*/)
+void UMontageTestNotifyState::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference)
 {
 	Ticks = 0;
+	LastAnimation = Animation;
+	LastTriggerTime = EventReference.GetNotify() ? EventReference.GetNotify()->GetTriggerTime() : -1.f;
 	MontageTestLog::Add(MeshComp, Tag + FString::Printf(TEXT(":Begin(%.2f)"), TotalDuration));
 }
 

@@ -36,6 +36,10 @@ public:
 
 	UPROPERTY(EditAnywhere, Category = "Test")
 	FString Tag;
+
+	// What the last call received.
+	const UAnimSequenceBase* LastAnimation = nullptr;
+	float LastTriggerTime = -1.f;
 };
 
 // Jumps the notifying mesh's current montage to TargetSection.
@@ -65,6 +69,9 @@ public:
 	FString Tag;
 
 	int32 Ticks = 0;
+	// What the last begin received.
+	const UAnimSequenceBase* LastAnimation = nullptr;
+	float LastTriggerTime = -1.f;
 };
 
 UCLASS()

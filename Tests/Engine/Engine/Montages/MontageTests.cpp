@@ -6,6 +6,7 @@
 #include "MontageTestTypes.h"
 #include "TestWorld.h"
 
+#include "AnimNotifies/AnimNotifyDriver.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
 #include "Components/SkeletalMeshComponent.h"
@@ -401,5 +402,55 @@ TEST_F(MontageTest, CharacterMontageCallsPlayOnItsMesh)
 	World->Step(60);
 	EXPECT_FALSE(CharacterMesh->GetAnimInstance()->Montage_IsPlaying(Swing));
 	EXPECT_FLOAT_EQ(Character->PlayAnimMontage(nullptr), 0.f);
+}
+
+// The driver reaches notifies outside playback (an editor preview world here) with the mesh, the
+// animation, the trigger time and a state's duration, and keeps a state's window open until its end.
+TEST(AnimNotifyDriver, FiresNotifiesAndStatesWithTheirEvent)
+{
+	MontageTestLog::Get().Reset();
+	UWorld* Preview = UWorld::CreateWorld(EWorldType::EditorPreview, false, FName(TEXT("NotifyDriverPreview")));
+	ASSERT_NE(Preview, nullptr);
+	AActor* Actor = Preview->SpawnActor<AActor>();
+	ASSERT_NE(Actor, nullptr);
+	USkeletalMeshComponent* PreviewMesh = NewObject<USkeletalMeshComponent>(Actor, TEXT("Mesh"));
+	Actor->SetRootComponent(PreviewMesh);
+	PreviewMesh->RegisterComponent();
+	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
+	Sequence->SequenceLength = 2.f;
+
+	UMontageTestNotify* Notify = NewObject<UMontageTestNotify>(GetTransientPackage());
+	Notify->Tag = TEXT("Hit");
+	UMontageTestNotifyState* State = NewObject<UMontageTestNotifyState>(GetTransientPackage());
+	State->Tag = TEXT("Window");
+	{
+		FAnimNotifyDriver Driver(PreviewMesh, Sequence);
+		Driver.Fire(Notify, 0.75f);
+		EXPECT_EQ(Notify->LastAnimation, Sequence);
+		EXPECT_FLOAT_EQ(Notify->LastTriggerTime, 0.75f);
+
+		Driver.Begin(State, 0.5f, 0.25f);
+		EXPECT_EQ(State->LastAnimation, Sequence);
+		EXPECT_FLOAT_EQ(State->LastTriggerTime, 0.5f);
+		Driver.Tick(State, 0.1f);
+		Driver.Tick(State, 0.1f);
+		EXPECT_EQ(State->Ticks, 2);
+		Driver.End(State);
+		// Closed: further ticks reach nothing.
+		Driver.Tick(State, 0.1f);
+		EXPECT_EQ(State->Ticks, 2);
+		// An end without a begin still reaches the state.
+		Driver.End(State);
+		Driver.Fire(nullptr);
+	}
+	TArray<FString> Seen;
+	for (const FMontageTestEntry& Entry : MontageTestLog::Get())
+	{
+		Seen.Add(Entry.What);
+	}
+	const TArray<FString> Expected = {TEXT("Hit"), TEXT("Window:Begin(0.25)"), TEXT("Window:End"), TEXT("Window:End")};
+	EXPECT_EQ(Seen, Expected);
+	MontageTestLog::Get().Reset();
+	Preview->DestroyWorld(false);
 }
 }
