@@ -1,5 +1,7 @@
 #include "Weapons/Backpack.h"
 
+#include "Core/GlobalFunctionLibrary.h"
+
 #include "Weapons/BackpackItem.h"
 #include "Weapons/FPPRifle.h"
 #include "Weapons/Weapon.h"
@@ -8,6 +10,11 @@ UBackpack::UBackpack(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	AmmoTypeTable.SetNum(static_cast<int32>(EAmmoType::MAX));
+}
+
+UBackpack* UBackpack::GetFromWorldContext(const UObject* WorldContextObject)
+{
+	return UGlobalFunctionLibrary::GetBackpack(WorldContextObject);
 }
 
 int32 UBackpack::AddItemsToBackpack(ABackpackItem* Item, int32 Amount, bool /*bShowHUDInfo*/)

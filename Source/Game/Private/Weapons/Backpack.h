@@ -60,6 +60,10 @@ class UBackpack : public UObject, public ISaveLoadObjectInterface
 public:
 	UBackpack(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The backpack of WorldContextObject's world (its game state's); null without one.
+	UFUNCTION(BlueprintPure, Category = "Backpack", meta = (WorldContext = "WorldContextObject"))
+	static UBackpack* GetFromWorldContext(const UObject* WorldContextObject);
+
 	// Saved under its path name.
 	bool UsesCustomSaveId() const override { return false; }
 
@@ -101,6 +105,10 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Backpack")
 	TSubclassOf<AWeapon> MeleeWeaponClass;
+
+	// The spawned melee weapon of MeleeWeaponClass; the melee-hit notify strikes with it.
+	UPROPERTY(BlueprintReadOnly, Category = "Backpack")
+	TObjectPtr<AWeapon> MeleeWeapon;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
 	bool bEquipNextWeaponIfNoAmmo = true;

@@ -1,6 +1,7 @@
 #pragma once
 
-// AMeleeWeapon: a weapon used at arm's length.
+// AMeleeWeapon: a weapon used at arm's length. Its "shot" is a swing; the animation tells the
+// weapon the moment the swing connects.
 
 #include "CoreMinimal.h"
 #include "Weapons/Weapon.h"
@@ -16,4 +17,16 @@ public:
 	AMeleeWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	EWeaponDamageCategory GetWeaponDamageCategory() const override { return EWeaponDamageCategory::Melee; }
+
+	// The hit moment of a swing, as the melee-hit notify reaches it: whatever kind of melee weapon
+	// this is resolves the hit its own way.
+	void ExecuteMeleeHit() { PerformMeleeHit(); }
+
+	// Damage of one hit.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Melee")
+	float HitDamage = 10.f;
+
+protected:
+	// Resolves the hit of the current swing; a plain melee weapon resolves none.
+	virtual void PerformMeleeHit() {}
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+// APlayerMeleeWeapon: the player's melee weapon, whose swing hits along the player's aim.
+
+#include "CoreMinimal.h"
+#include "Weapons/MeleeWeapon.h"
+
+#include "PlayerMeleeWeapon.generated.h"
+
+UCLASS(Blueprintable)
+class APlayerMeleeWeapon : public AMeleeWeapon
+{
+	GENERATED_BODY()
+
+public:
+	APlayerMeleeWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+protected:
+	// The player's swing: the trace along the aim and the sweep around it are not resolved yet.
+	void PerformMeleeHit() override;
+};
