@@ -462,7 +462,7 @@ TEST_F(LocomotionStairsTest, AStepOntoTaggedStairsFindsTheirDirectionAndTheirSpe
 		UALSComponent* Loco = Npc->Locomotion;
 		const float WalkSpeed = Movement(Npc)->MaxWalkSpeed;
 
-		Loco->OnFootPlaced(Case.Side);
+		Loco->SetPlacedLeg(Case.Side);
 		EXPECT_NEAR(Loco->GetStepLength(), 30.f, 1.e-3);
 		// The front-foot trace, then the height trace, each answering in a later frame.
 		World->Step(3);
@@ -475,11 +475,11 @@ TEST_F(LocomotionStairsTest, AStepOntoTaggedStairsFindsTheirDirectionAndTheirSpe
 		// Off the stairs: the next step asks to leave, the one after leaves and blends out.
 		Npc->SetActorLocation(FVector(-600.0, 0.0, StandingZ));
 		World->Step(2);
-		Loco->OnFootPlaced(Case.Side == EPlacedLegSide::Left ? EPlacedLegSide::Right : EPlacedLegSide::Left);
+		Loco->SetPlacedLeg(Case.Side == EPlacedLegSide::Left ? EPlacedLegSide::Right : EPlacedLegSide::Left);
 		World->Step(3);
 		EXPECT_TRUE(Loco->IsStairsExitRequested());
 		EXPECT_EQ(Loco->EMovementState, EALS_MovementState::OnStairs);
-		Loco->OnFootPlaced(Case.Side);
+		Loco->SetPlacedLeg(Case.Side);
 		EXPECT_EQ(Loco->EMovementState, EALS_MovementState::Grounded);
 		EXPECT_TRUE(Loco->IsStairsBlendingOut());
 		EXPECT_FALSE(Loco->IsStairsExitRequested());
@@ -499,7 +499,7 @@ TEST_F(LocomotionStairsTest, UntaggedStepsAndStepsDuringTheBlendOutAreNoStairs)
 	Step->Box->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
 	ALocoTestCharacter* Npc = AddStairsCharacter(FVector(0.0, 0.0, StandingZ));
 	World->Step(5);
-	Npc->Locomotion->OnFootPlaced(EPlacedLegSide::Left);
+	Npc->Locomotion->SetPlacedLeg(EPlacedLegSide::Left);
 	World->Step(4);
 	EXPECT_EQ(Npc->Locomotion->EMovementState, EALS_MovementState::Grounded);
 	EXPECT_FALSE(Npc->Locomotion->IsStairsCheckRequested());
@@ -509,14 +509,14 @@ TEST_F(LocomotionStairsTest, UntaggedStepsAndStepsDuringTheBlendOutAreNoStairs)
 	Npc->Locomotion->SetMovementState(EALS_MovementState::OnStairs);
 	Npc->SetActorLocation(FVector(-600.0, 0.0, StandingZ));
 	World->Step(2);
-	Npc->Locomotion->OnFootPlaced(EPlacedLegSide::Left);
+	Npc->Locomotion->SetPlacedLeg(EPlacedLegSide::Left);
 	World->Step(3);
-	Npc->Locomotion->OnFootPlaced(EPlacedLegSide::Left);
+	Npc->Locomotion->SetPlacedLeg(EPlacedLegSide::Left);
 	ASSERT_TRUE(Npc->Locomotion->IsStairsBlendingOut());
 	Npc->SetActorLocation(FVector(0.0, 0.0, StandingZ));
 	World->Step(2);
 	const float StepLength = Npc->Locomotion->GetStepLength();
-	Npc->Locomotion->OnFootPlaced(EPlacedLegSide::Right);
+	Npc->Locomotion->SetPlacedLeg(EPlacedLegSide::Right);
 	World->Step(3);
 	EXPECT_EQ(Npc->Locomotion->EMovementState, EALS_MovementState::Grounded);
 	EXPECT_EQ(Npc->Locomotion->GetStepLength(), StepLength);

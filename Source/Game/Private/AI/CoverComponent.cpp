@@ -11,3 +11,9 @@ void UCoverComponent::SetCoverState(ECoverActionState NewState)
 	OnCoverStateChanged.Broadcast(NewState);
 	OnLegacyCoverChanged.Broadcast();
 }
+
+void UCoverComponent::StartBlendToCover(float ElapsedTime)
+{
+	bBlendToCoverRequested = true;
+	BlendToCoverElapsedTime = ElapsedTime;
+}

@@ -41,6 +41,14 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
 	ECoverActionState GetCoverState() const { return CoverState; }
 
+	// The approach animation reached its blend notify ElapsedTime seconds in: the blend to the held
+	// cover point is to finish with the rest of that animation. The request is kept here for the
+	// blend that the cover tick runs.
+	void StartBlendToCover(float ElapsedTime);
+
+	bool IsBlendToCoverRequested() const { return bBlendToCoverRequested; }
+	float GetBlendToCoverElapsedTime() const { return BlendToCoverElapsedTime; }
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Cover")
 	bool bUseLegacyCoverAnimationSystem = false;
 
@@ -51,4 +59,6 @@ public:
 
 private:
 	ECoverActionState CoverState = ECoverActionState::NONE;
+	bool bBlendToCoverRequested = false;
+	float BlendToCoverElapsedTime = 0.f;
 };

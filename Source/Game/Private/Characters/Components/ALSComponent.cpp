@@ -1122,7 +1122,7 @@ void UALSComponent::StartStairsTrace(EStairsTrace Kind, EPlacedLegSide Side, con
 		&StairsTraceDelegate, ALSComponentPrivate::PackTraceData(uint8(Kind), Side));
 }
 
-void UALSComponent::OnFootPlaced(EPlacedLegSide Side)
+void UALSComponent::SetPlacedLeg(EPlacedLegSide Side)
 {
 	if (!bShouldUseStairsMovement || bStairsBlendingOut || !OwnerMesh)
 	{

@@ -167,7 +167,7 @@ public:
 	void OnStairsBlendOutEnd();
 
 	// The foot-placed anim notify: a step of that foot landed (stairs detection).
-	void OnFootPlaced(EPlacedLegSide Side);
+	void SetPlacedLeg(EPlacedLegSide Side);
 
 	// ---- Runtime state the anim graph and the tests read ----
 
@@ -184,6 +184,7 @@ public:
 	bool IsStairsBlendingOut() const { return bStairsBlendingOut; }
 	EStairsMovementAnimationType GetStairsAnimationType() const { return StairsAnimationType; }
 	float GetStepLength() const { return StepLength; }
+	EPlacedLegSide GetPlacedLeg() const { return LastPlacedLeg; }
 	float GetSavedMaxWalkSpeed() const { return SavedMaxWalkSpeed; }
 	const FALSMovementModel* GetCurrentMovementModel() const { return CurrentMovementModel; }
 	const FALSMovementSettings* GetCurrentMovementSettings() const { return CurrentMovementSettings; }
