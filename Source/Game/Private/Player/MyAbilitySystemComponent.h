@@ -10,6 +10,8 @@
 
 class UAttributeSetBase;
 
+DECLARE_MULTICAST_DELEGATE(FOnShockwaveAnticipationEndDelegate);
+
 UCLASS(ClassGroup = AbilitySystem, meta = (BlueprintSpawnableComponent))
 class UMyAbilitySystemComponent : public UAbilitySystemComponent
 {
@@ -18,4 +20,7 @@ class UMyAbilitySystemComponent : public UAbilitySystemComponent
 public:
 	// The player's attribute set among the sets this component owns; null when it has none.
 	const UAttributeSetBase* GetAttributeSetBase() const;
+
+	// The shock-wave animation reached the moment the wave goes off.
+	FOnShockwaveAnticipationEndDelegate ShockwaveAnticipationEndDelegate;
 };

@@ -44,6 +44,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
 	bool bAllowActorRotation = false;
 
+	// While moving, the body keeps turning towards the target (with bAllowActorRotation).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	bool bFocusOnTargetWhenMoving = true;
+
 	FOnExternalRotationHandle OnExternalRotationHandle;
 
 private:

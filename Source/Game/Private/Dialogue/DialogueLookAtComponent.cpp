@@ -1,0 +1,6 @@
+#include "Dialogue/DialogueLookAtComponent.h"
+
+UDialogueLookAtComponent::UDialogueLookAtComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Interaction/AIThrowingMechanicReceiverComponent.h"
+
+UAIThrowingMechanicReceiverComponent::UAIThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

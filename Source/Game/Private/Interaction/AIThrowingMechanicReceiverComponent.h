@@ -1,0 +1,18 @@
+#pragma once
+
+// UAIThrowingMechanicReceiverComponent: the receiver of an enemy that can be grabbed and thrown;
+// IDLE while it is neither.
+
+#include "CoreMinimal.h"
+#include "Interaction/ThrowingMechanicReceiverComponent.h"
+
+#include "AIThrowingMechanicReceiverComponent.generated.h"
+
+UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
+class UAIThrowingMechanicReceiverComponent : public UThrowingMechanicReceiverComponent
+{
+	GENERATED_BODY()
+
+public:
+	UAIThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

@@ -1,0 +1,40 @@
+#include "CharacterNotifiesTestTypes.h"
+
+#include "Characters/Components/ALSComponent.h"
+#include "Characters/Components/LookAtComponent.h"
+#include "Dialogue/DialogueLookAtComponent.h"
+#include "Interaction/AIThrowingMechanicReceiverComponent.h"
+#include "Interaction/ThrowerComponent.h"
+#include "Player/MyAbilitySystemComponent.h"
+
+UE_DEFINE_GAMEPLAY_TAG(TAG_NotifyTest_Event_Jump, "NotifyTest.Event.Jump")
+UE_DEFINE_GAMEPLAY_TAG(TAG_NotifyTest_Event_Other, "NotifyTest.Event.Other")
+
+ANotifyTestCharacter::ANotifyTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Abilities = CreateDefaultSubobject<UMyAbilitySystemComponent>(TEXT("AbilitySystem"));
+	DialogueLookAt = CreateDefaultSubobject<UDialogueLookAtComponent>(TEXT("DialogueLookAtComponent"));
+	LookAt = CreateDefaultSubobject<ULookAtComponent>(TEXT("LookAtComponent"));
+	Thrower = CreateDefaultSubobject<UThrowerComponent>(TEXT("ThrowerComponent"));
+	ThrowReceiver = CreateDefaultSubobject<UAIThrowingMechanicReceiverComponent>(TEXT("ThrowReceiver"));
+	Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
+	AutoPossessAI = EAutoPossessAI::Disabled;
+}
+
+UNotifyTestAbility::UNotifyTestAbility()
+{
+	FAbilityTriggerData Trigger;
+	Trigger.TriggerTag = TAG_NotifyTest_Event_Jump;
+	Trigger.TriggerSource = EGameplayAbilityTriggerSource::GameplayEvent;
+	AbilityTriggers.Add(Trigger);
+}
+
+void UNotifyTestAbility::ActivateAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo,
+	const FGameplayAbilityActivationInfo ActivationInfo, const FGameplayEventData* TriggerEventData)
+{
+	++Activations;
+	bHadEvent = TriggerEventData != nullptr;
+	LastEvent = TriggerEventData ? *TriggerEventData : FGameplayEventData();
+	Super::ActivateAbility(Handle, ActorInfo, ActivationInfo, TriggerEventData);
+}
