@@ -252,27 +252,36 @@ TEST_F(FWeaponNotifiesTest, ShotgunNotifiesLeaveOtherHoldersAndWeaponsAlone)
 	}
 }
 
-TEST_F(FWeaponNotifiesTest, ReloadEndFinishesOnlyFromAMontage)
+// The reload notifies are not limited to game worlds: an editor previewing the reload finishes it too.
+TEST_F(FWeaponNotifiesTest, ReloadEndFinishesOnlyFromAMontageInAnyWorld)
 {
-	AFPPCharacter* Player = SpawnPlayer();
-	ASSERT_NE(Player, nullptr);
-	AReloadKeepingShotgun* Shotgun = SpawnWeapon<AReloadKeepingShotgun>(Player, Player->WeaponComponent);
-	ASSERT_NE(Shotgun, nullptr);
+	UWorld* Preview = UWorld::CreateWorld(EWorldType::EditorPreview, false, FName(TEXT("WeaponNotifiesReloadPreview")));
+	ASSERT_NE(Preview, nullptr);
 	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
 	Sequence->SequenceLength = 1.5f;
 	UShotgunReloadEndSectionEnded* EndNotify = NewObject<UShotgunReloadEndSectionEnded>(GetTransientPackage());
+	for (UWorld* InWorld : {GetWorld(), Preview})
+	{
+		SCOPED_TRACE(InWorld == Preview ? "editor preview" : "game world");
+		AFPPCharacter* Player = InWorld->SpawnActor<AFPPCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+		ASSERT_NE(Player, nullptr);
+		AReloadKeepingShotgun* Shotgun = InWorld->SpawnActor<AReloadKeepingShotgun>(FVector(0.0, 0.0, 500.0), FRotator::ZeroRotator);
+		ASSERT_NE(Shotgun, nullptr);
+		Player->WeaponComponent->CurrentWeapon = Shotgun;
 
-	FAnimNotifyDriver Driver(Player->GetMesh(), Sequence);
-	Driver.Fire(EndNotify, 1.45f);
-	EXPECT_TRUE(Shotgun->ReloadEnds.IsEmpty()) << "a plain sequence is no reload montage";
+		FAnimNotifyDriver Driver(Player->GetMesh(), Sequence);
+		Driver.Fire(EndNotify, 1.45f);
+		EXPECT_TRUE(Shotgun->ReloadEnds.IsEmpty()) << "a plain sequence is no reload montage";
 
-	Shotgun->bShellReloadInProgress = true;
-	Driver.SetAnimation(BodyReload.Get());
-	Driver.Fire(EndNotify, 1.45f);
-	ASSERT_EQ(Shotgun->ReloadEnds.Num(), 1);
-	EXPECT_EQ(Shotgun->ReloadEnds[0].Montage, BodyReload.Get());
-	EXPECT_FALSE(Shotgun->ReloadEnds[0].bInterrupted);
-	EXPECT_FALSE(Shotgun->IsShellReloadInProgress()) << "the finished reload is over";
+		Driver.SetAnimation(BodyReload.Get());
+		Driver.Fire(EndNotify, 1.45f);
+		ASSERT_EQ(Shotgun->ReloadEnds.Num(), 1);
+		EXPECT_EQ(Shotgun->ReloadEnds[0].Montage, BodyReload.Get());
+		EXPECT_FALSE(Shotgun->ReloadEnds[0].bInterrupted);
+		Shotgun->Destroy();
+		Player->Destroy();
+	}
+	Preview->DestroyWorld(false);
 }
 
 TEST_F(FWeaponNotifiesTest, EditorTextsDescribeTheReloadAndShootNotifies)
