@@ -3,6 +3,7 @@
 #include "AI/AITargetsComponent.h"
 #include "AI/MyAISense_Damage.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Pawn.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AISenseConfig_Damage.h"
@@ -61,4 +62,23 @@ void ABaseAIController::AddBlockReason(uint8 Reason)
 void ABaseAIController::RemoveBlockReason(uint8 Reason)
 {
 	BlockReasons.Remove(Reason);
+}
+
+void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
+	EShootingType ShootingType)
+{
+	FakeShooting.GunOffset = GunOffset;
+	FakeShooting.bGunOffsetMode = true;
+	FakeShooting.TimeLeft = Time;
+	FakeShooting.bWaitForLookAt = bWaitForLookAt;
+	FFakeShootWeapon* Entry = FakeShooting.Weapons.FindByPredicate([WeaponComponent](const FFakeShootWeapon& Each)
+	{
+		return Each.WeaponComponent.Get() == WeaponComponent;
+	});
+	if (!Entry)
+	{
+		Entry = &FakeShooting.Weapons.AddDefaulted_GetRef();
+		Entry->WeaponComponent = WeaponComponent;
+	}
+	Entry->ShootingType = ShootingType;
 }

@@ -5,12 +5,15 @@
 #include "CoreMinimal.h"
 #include "AIController.h"
 #include "Save/SaveLoadObjectInterface.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+#include "Weapons/RifleParameters.h"
 
 #include "BaseAIController.generated.h"
 
 class UAISenseConfig_Damage;
 class UAITargetsComponent;
 class UBehaviorTreeComponent;
+class UWeaponComponent;
 
 UCLASS(Blueprintable)
 class ABaseAIController : public AAIController, public ISaveLoadObjectInterface
@@ -51,6 +54,36 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISenseConfig_Damage> DamageSenseConfig;
 
+	// ---- Fake shooting (scripted scenes) ----
+
+	// A weapon component handed to scripted shooting, with the shooting type it was given.
+	struct FFakeShootWeapon
+	{
+		TWeakObjectPtr<UWeaponComponent> WeaponComponent;
+		EShootingType ShootingType = EShootingType::VE_NotDefined;
+	};
+
+	// The request scripts and animations make; the weapon components' behaviour trees read it.
+	struct FFakeShootingRecord
+	{
+		FRotator GunOffset = FRotator::ZeroRotator;
+		bool bGunOffsetMode = false;
+		float TimeLeft = 0.f;
+		bool bWaitForLookAt = false;
+		// One entry per weapon component; a later request for the same component replaces its
+		// entry. A null component stands for every weapon component of the pawn.
+		TArray<FFakeShootWeapon> Weapons;
+	};
+
+	// Shoots for Time seconds with the aim turned by GunOffset. WeaponComponent null means every
+	// weapon component of the pawn; ShootingType VE_NotDefined keeps each rifle's own.
+	void SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
+		EShootingType ShootingType);
+
+	const FFakeShootingRecord& GetFakeShootingRecord() const { return FakeShooting; }
+
 protected:
 	TArray<uint8> BlockReasons;
+
+	FFakeShootingRecord FakeShooting;
 };

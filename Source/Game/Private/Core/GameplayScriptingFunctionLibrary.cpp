@@ -1,10 +1,12 @@
 #include "Core/GameplayScriptingFunctionLibrary.h"
 
+#include "AI/BaseAIController.h"
 #include "Animation/AnimInstance.h"
 #include "Characters/Components/ALSAnimationPreset.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/FriendlyAiAnimInstance.h"
 #include "GameFramework/Character.h"
+#include "GameFramework/Pawn.h"
 
 namespace GameplayScriptingPrivate
 {
@@ -50,4 +52,13 @@ FPlayAnimOnCharacterReturnValues UGameplayScriptingFunctionLibrary::PlayAnimatio
 	}
 	return PlayAnimationOnALSCharacter(NPC, AnimationPreset, AnimationToPlay, nullptr, nullptr, BlendInTime, BlendOutTime, false, -1.f,
 		AnimationPriority, 0.f);
+}
+
+void UGameplayScriptingFunctionLibrary::SetForcedShootingWithGunOffset(APawn* Pawn, FRotator GunOffset, float Time, UWeaponComponent* WeaponComponent,
+	bool bWaitForLookAt, EShootingType ShootingType)
+{
+	if (ABaseAIController* Controller = Pawn ? Cast<ABaseAIController>(Pawn->GetController()) : nullptr)
+	{
+		Controller->SetFakeShootWithGunOffset(GunOffset, Time, WeaponComponent, bWaitForLookAt, ShootingType);
+	}
 }

@@ -9,12 +9,15 @@
 #include "Enemies/FriendlyAiAnimTypes.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Templates/SubclassOf.h"
+#include "Weapons/RifleParameters.h"
 
 #include "GameplayScriptingFunctionLibrary.generated.h"
 
 class ACharacter;
+class APawn;
 class UALSAnimationPreset;
 class UAnimSequenceBase;
+class UWeaponComponent;
 
 UCLASS()
 class UGameplayScriptingFunctionLibrary : public UBlueprintFunctionLibrary
@@ -37,4 +40,12 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Animation")
 	static FPlayAnimOnCharacterReturnValues PlayAnimationOnCharacter(ACharacter* NPC, UAnimSequenceBase* AnimationToPlay, FName SlotName,
 		TSubclassOf<UALSAnimationPreset> AnimationPreset, float BlendInTime, float BlendOutTime, ELayeredAnimationPriority AnimationPriority);
+
+	// ---- Forced shooting ----
+
+	// An AI pawn shoots for Time seconds with its aim turned by GunOffset (its controller's fake
+	// shooting); nothing for a pawn without an AI controller of the game.
+	UFUNCTION(BlueprintCallable, Category = "Scripting|Shooting")
+	static void SetForcedShootingWithGunOffset(APawn* Pawn, FRotator GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
+		EShootingType ShootingType);
 };
