@@ -55,15 +55,16 @@ namespace PhysScenePrivate
 		// beside the scale, which every placing reads too.
 		FQuat PlacedRotation = FQuat::Identity;
 		bool bPlacedRotationKnown = false;
+		// Read with the placement at every move (CanSimulate), so kept on the same lines.
+		bool bSimulate = false;
+		double Mass = 1.0;
 		FPhysFilter Filter;
 		FPhysMaterialProps Material;
 		void* UserData = nullptr;
 		uint32 UserId = 0;
 		int32 Item = INDEX_NONE;
-		bool bSimulate = false;
 		bool bEnableGravity = true;
 		bool bIgnoreRadialImpulse = false;
-		double Mass = 1.0;
 		double LinearDamping = 0.0;
 		double AngularDamping = 0.0;
 		FShapeStorage Shape;
