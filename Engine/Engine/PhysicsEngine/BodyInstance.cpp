@@ -433,9 +433,15 @@ void FBodyInstance::ApplyFilterToScene() const
 FTransform FBodyInstance::GetSimpleBodyWorldTransform(int32 Index, const FTransform& ComponentTransform) const
 {
 	const FTransform& Local = SceneState.SimpleLocalTransforms[Index];
+	const FVector& Scale = SceneState.bPrescaledShape ? FVector::OneVector : ComponentTransform.GetScale3D();
+	// Most bodies are one shape at the component's origin: it stands where the component does.
+	if (Local.GetLocation().IsZero() && Local.GetRotation() == FQuat::Identity)
+	{
+		return FTransform(ComponentTransform.GetRotation(), ComponentTransform.GetLocation(), Scale);
+	}
 	const FVector Location = ComponentTransform.TransformPosition(Local.GetLocation());
 	const FQuat Rotation = ComponentTransform.GetRotation() * Local.GetRotation();
-	return FTransform(Rotation, Location, SceneState.bPrescaledShape ? FVector::OneVector : ComponentTransform.GetScale3D());
+	return FTransform(Rotation, Location, Scale);
 }
 
 void FBodyInstance::SetBodyTransform(const FTransform& NewTransform, ETeleportType Teleport)
