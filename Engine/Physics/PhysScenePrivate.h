@@ -55,22 +55,25 @@ namespace PhysScenePrivate
 		// beside the scale, which every placing reads too.
 		FQuat PlacedRotation = FQuat::Identity;
 		bool bPlacedRotationKnown = false;
+		// Read with the placement at every move (CanSimulate), so kept on the same lines.
+		bool bSimulate = false;
+		double Mass = 1.0;
 		FPhysFilter Filter;
 		FPhysMaterialProps Material;
 		void* UserData = nullptr;
 		uint32 UserId = 0;
 		int32 Item = INDEX_NONE;
-		bool bSimulate = false;
 		bool bEnableGravity = true;
 		bool bIgnoreRadialImpulse = false;
-		double Mass = 1.0;
 		double LinearDamping = 0.0;
 		double AngularDamping = 0.0;
 		FShapeStorage Shape;
+		// Ends the rigid object before its shape. Kept ahead of the object's storage, on the line
+		// where its transform starts, so a move does not reach past the object for the pointer.
+		std::unique_ptr<btRigidBody, FDestroyInPlace> Rigid;
 		// The rigid object shares the body's block: one allocation fewer per body, and removing
 		// a body does not chase another pointer.
 		alignas(btRigidBody) unsigned char RigidStorage[sizeof(btRigidBody)];
-		std::unique_ptr<btRigidBody, FDestroyInPlace> Rigid;
 		std::vector<uint32> Constraints;
 
 		// Simulation needs a single convex volume and a positive mass.

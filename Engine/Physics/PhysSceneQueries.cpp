@@ -607,8 +607,12 @@ namespace PhysScenePrivate
 
 		FMoveCandidateTest Test(World, Filter, Mode);
 		Test.Shape = static_cast<const btConvexShape*>(Geometry);
-		Test.From = ToBt(Rot, Start);
-		Test.To = ToBt(Rot, End);
+		// The shape keeps its rotation along the move: one matrix serves both ends. A body moving
+		// at the rotation it was last placed at already holds that matrix.
+		const bool bBodyRotation = Body && Body->bPlacedRotationKnown && !Body->CanSimulate() && Body->PlacedRotation == Rot;
+		const btMatrix3x3 Basis = bBodyRotation ? Body->Rigid->getWorldTransform().getBasis() : btMatrix3x3(ToBt(Rot));
+		Test.From = btTransform(Basis, ToBt(Start));
+		Test.To = btTransform(Basis, ToBt(End));
 		Geometry->getAabb(btTransform(Test.From.getBasis()), Test.ShapeMin, Test.ShapeMax);
 		const btVector3 Delta = Test.To.getOrigin() - Test.From.getOrigin();
 		const btVector3 ShapeHalf = (Test.ShapeMax - Test.ShapeMin) * 0.5;

@@ -191,11 +191,6 @@ void UObject::ClearGarbage()
 	ClearInternalFlags(EInternalObjectFlags::Garbage | EInternalObjectFlags::PendingKill);
 }
 
-bool UObject::IsGarbage() const
-{
-	return HasAnyInternalFlags(EInternalObjectFlags::Garbage);
-}
-
 bool UObject::IsUnreachable() const
 {
 	return HasAnyInternalFlags(EInternalObjectFlags::Unreachable);

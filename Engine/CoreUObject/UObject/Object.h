@@ -128,7 +128,7 @@ public:
 
 	void MarkAsGarbage();
 	void ClearGarbage();
-	bool IsGarbage() const;
+	bool IsGarbage() const { return HasAnyInternalFlags(EInternalObjectFlags::Garbage); }
 	bool IsUnreachable() const;
 	// Same as IsGarbage; kept for code written against the older name.
 	bool IsPendingKill() const { return IsGarbage(); }

@@ -45,16 +45,6 @@ void FUObjectArray::FreeIndex(int32 Index)
 	FreeIndices.push_back(Index);
 }
 
-FUObjectItem* FUObjectArray::IndexToObject(int32 Index) const
-{
-	if (!IsValidIndex(Index))
-	{
-		return nullptr;
-	}
-	FUObjectItem* Chunk = Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire);
-	return Chunk ? &Chunk[Index % NumElementsPerChunk] : nullptr;
-}
-
 FUObjectItem* FUObjectArray::ObjectToObjectItem(const UObjectBase* Object) const
 {
 	if (!Object)

@@ -45,8 +45,17 @@ public:
 	// Empties the slot; weak pointers to the old occupant no longer match it.
 	void FreeIndex(int32 Index);
 
-	// The slot at Index, or null when Index was never handed out.
-	FUObjectItem* IndexToObject(int32 Index) const;
+	// The slot at Index, or null when Index was never handed out. Every validity test of an
+	// object asks it, so it is inline.
+	FUObjectItem* IndexToObject(int32 Index) const
+	{
+		if (!IsValidIndex(Index))
+		{
+			return nullptr;
+		}
+		FUObjectItem* Chunk = Chunks[Index / NumElementsPerChunk].load(std::memory_order_acquire);
+		return Chunk ? &Chunk[Index % NumElementsPerChunk] : nullptr;
+	}
 	FUObjectItem* ObjectToObjectItem(const UObjectBase* Object) const;
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < NumElements.load(std::memory_order_acquire); }
 

@@ -45,12 +45,6 @@ UObjectBase::~UObjectBase()
 	InternalIndex = INDEX_NONE;
 }
 
-bool UObjectBase::HasAnyInternalFlags(EInternalObjectFlags FlagsToCheck) const
-{
-	const FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
-	return Item && Item->HasAnyFlags(FlagsToCheck);
-}
-
 void UObjectBase::SetInternalFlags(EInternalObjectFlags FlagsToSet) const
 {
 	if (FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex))

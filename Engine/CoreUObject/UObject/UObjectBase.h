@@ -7,6 +7,7 @@
 #include "CoreTypes.h"
 #include "UObject/NameTypes.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/UObjectArray.h"
 
 class UObject;
 class UClass;
@@ -30,7 +31,11 @@ public:
 	bool HasAllFlags(EObjectFlags FlagsToCheck) const { return (ObjectFlags & FlagsToCheck) == FlagsToCheck; }
 	EObjectFlags GetMaskedFlags(EObjectFlags Mask = RF_AllFlags) const { return ObjectFlags & Mask; }
 
-	bool HasAnyInternalFlags(EInternalObjectFlags FlagsToCheck) const;
+	bool HasAnyInternalFlags(EInternalObjectFlags FlagsToCheck) const
+	{
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
+		return Item && Item->HasAnyFlags(FlagsToCheck);
+	}
 	void SetInternalFlags(EInternalObjectFlags FlagsToSet) const;
 	void ClearInternalFlags(EInternalObjectFlags FlagsToClear) const;
 	EInternalObjectFlags GetInternalFlags() const;

@@ -615,7 +615,9 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	{
 		*OutHit = BlockingHit;
 	}
-	const bool bRotationChanged = !GetComponentQuat().Equals(NewRotation, 1.e-8);
+	// Most moves keep the very rotation they had; the tolerant test is for the rest.
+	const FQuat CurrentRotation = GetComponentQuat();
+	const bool bRotationChanged = CurrentRotation != NewRotation && !CurrentRotation.Equals(NewRotation, 1.e-8);
 	if (Delta.IsNearlyZero(1.e-6) && !bRotationChanged)
 	{
 		return true;
@@ -629,9 +631,21 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	}
 
 	AActor* const Owner = GetOwner();
-	FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent), Owner);
-	Params.AddIgnoredActors(MoveIgnoreActors);
-	Params.AddIgnoredComponents(MoveIgnoreComponents);
+	// Scratch kept between moves, like the hits below: the query's settings are read only by the
+	// sweeps, before anything here can call out (events may move other components, and so come
+	// back here). Only this function sets them, so the settings it leaves alone keep their
+	// defaults; the ignore lists keep their memory.
+	static thread_local FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent));
+	Params.ClearIgnoredSourceObjects();
+	Params.AddIgnoredActor(Owner);
+	if (!MoveIgnoreActors.IsEmpty())
+	{
+		Params.AddIgnoredActors(MoveIgnoreActors);
+	}
+	if (!MoveIgnoreComponents.IsEmpty())
+	{
+		Params.AddIgnoredComponents(MoveIgnoreComponents);
+	}
 	Params.bTraceComplex = bTraceComplexOnMove;
 	Params.bReturnPhysicalMaterial = bReturnMaterialOnMove;
 

@@ -447,7 +447,8 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	}
 	const bool bDiffLocation = !NewLocation.Equals(RelativeLocation);
 	// The current rotator is kept when it already gives this rotation (rotators are not unique).
-	const bool bDiffRotation = !GetRelativeRotationQuat().Equals(NewRotationQuat, SceneComponentPrivate::QuatTolerance);
+	const FQuat& CurrentRotationQuat = GetRelativeRotationQuat();
+	const bool bDiffRotation = CurrentRotationQuat != NewRotationQuat && !CurrentRotationQuat.Equals(NewRotationQuat, SceneComponentPrivate::QuatTolerance);
 	if (!bDiffLocation && !bDiffRotation)
 	{
 		return false;

@@ -164,18 +164,38 @@ struct FComponentQueryShape
 	FTransform Pose;
 };
 
+// The body setup whose simple elements are the component's collision; null when its simple
+// shape alone is (a shape component, say).
+UBodySetup* SimpleElementsSetup(const UPrimitiveComponent* Component)
+{
+	UBodySetup* Setup = const_cast<UPrimitiveComponent*>(Component)->GetBodySetup();
+	return Setup && Setup->HasSimpleCollision() ? Setup : nullptr;
+}
+
+// The component's simple shape as a query shape; false when it is a line or empty.
+bool SimpleQueryShape(const UPrimitiveComponent* Component, FPhysShape& OutShape)
+{
+	const FCollisionShape Simple = Component->GetCollisionShape();
+	if (Simple.IsLine() || Simple.IsNearlyZero())
+	{
+		return false;
+	}
+	OutShape = ToPhysShape(Simple);
+	return true;
+}
+
 // The component's collision as query shapes at Pos/Rot: its simple shape, or each convex element
 // of its body setup (scaled, since queries take no scale).
 void GatherComponentQueryShapes(const UPrimitiveComponent* Component, const FVector& Pos, const FQuat& Rot, TArray<FComponentQueryShape>& OutShapes)
 {
 	OutShapes.Reset();
-	const FCollisionShape Simple = Component->GetCollisionShape();
-	UBodySetup* Setup = const_cast<UPrimitiveComponent*>(Component)->GetBodySetup();
-	if (!Setup || !Setup->HasSimpleCollision())
+	UBodySetup* Setup = SimpleElementsSetup(Component);
+	if (!Setup)
 	{
-		if (!Simple.IsLine() && !Simple.IsNearlyZero())
+		FPhysShape Simple;
+		if (SimpleQueryShape(Component, Simple))
 		{
-			OutShapes.Add({ToPhysShape(Simple), FTransform(Rot, Pos)});
+			OutShapes.Add({MoveTemp(Simple), FTransform(Rot, Pos)});
 		}
 		return;
 	}
@@ -678,10 +698,20 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 	// the scene calls while sweeping comes back here).
 	static thread_local TArray<WorldCollisionPrivate::FComponentQueryShape> Shapes;
 	static thread_local TArray<FPhysHit> Hits;
-	WorldCollisionPrivate::GatherComponentQueryShapes(PrimComp, Start, Rot, Shapes);
-	if (Shapes.IsEmpty())
+	// Most movers are their simple shape alone, swept as it is without gathering elements.
+	FPhysShape SimpleShape;
+	const bool bSimpleShape = WorldCollisionPrivate::SimpleElementsSetup(PrimComp) == nullptr;
+	if (bSimpleShape && !WorldCollisionPrivate::SimpleQueryShape(PrimComp, SimpleShape))
 	{
 		return false;
+	}
+	if (!bSimpleShape)
+	{
+		WorldCollisionPrivate::GatherComponentQueryShapes(PrimComp, Start, Rot, Shapes);
+		if (Shapes.IsEmpty())
+		{
+			return false;
+		}
 	}
 	static thread_local FPhysQueryParams SceneParams;
 	FWorldCollisionQuery::FillParams(Params, SceneParams);
@@ -697,15 +727,15 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 		Result.TraceEnd = End;
 		Result.Location = Start + Delta * Result.Time;
 	};
-	if (Shapes.Num() == 1)
+	if (bSimpleShape || Shapes.Num() == 1)
 	{
 		// One element: the scene's hits are in order already, touches first and the block last.
 		// It is the component's own body moving, which the scene sweeps as such.
-		const FVector ShapeStart = Shapes[0].Pose.GetLocation();
+		const FVector ShapeStart = bSimpleShape ? Start : Shapes[0].Pose.GetLocation();
 		const FBodyInstance* Body = PrimComp->GetBodyInstance();
 		const bool bOwnBody = Body && Body->GetPhysicsScene() == PhysicsScene.Get();
 		const bool bBlocked = PhysicsScene->SweepBodyMultiByChannel(Hits, bOwnBody ? Body->GetBodyHandle() : FPhysBodyHandle(), ShapeStart, ShapeStart + Delta,
-			Shapes[0].Pose.GetRotation(), Channel, Shapes[0].Shape, SceneParams, Responses);
+			bSimpleShape ? Rot : Shapes[0].Pose.GetRotation(), Channel, bSimpleShape ? SimpleShape : Shapes[0].Shape, SceneParams, Responses);
 		for (const FPhysHit& Hit : Hits)
 		{
 			if (Hit.bBlockingHit || !Params.bIgnoreTouches)

@@ -15,6 +15,12 @@ const FName FBodyInstance::CustomProfileName(TEXT("Custom"));
 
 namespace BodyInstancePrivate
 {
+// A simple body's local transform that leaves it where its owner is.
+bool IsAtOrigin(const FTransform& Local)
+{
+	return Local.GetLocation().IsZero() && Local.GetRotation() == FQuat::Identity;
+}
+
 // Volume in cm^3 of a shape at world scale.
 double ShapeVolume(const FPhysShape& Shape)
 {
@@ -304,6 +310,11 @@ bool FBodyInstance::CreateSceneBodies(const TArray<FPhysShape>& SimpleShapes, co
 			SceneState.SimpleLocalTransforms.Pop();
 		}
 	}
+	if (!SceneState.SimpleBodies.IsEmpty())
+	{
+		SceneState.PrimaryBody = SceneState.SimpleBodies[0];
+		SceneState.bPrimaryAtOrigin = BodyInstancePrivate::IsAtOrigin(SceneState.SimpleLocalTransforms[0]);
+	}
 	if (ComplexShape)
 	{
 		Desc.Shape = *ComplexShape;
@@ -363,6 +374,8 @@ void FBodyInstance::TermBody()
 	}
 	SceneState.SimpleBodies.Reset();
 	SceneState.SimpleLocalTransforms.Reset();
+	SceneState.PrimaryBody = FPhysBodyHandle();
+	SceneState.bPrimaryAtOrigin = false;
 	SceneState.ComplexBody = FPhysBodyHandle();
 	SceneState.Scene = nullptr;
 }
@@ -374,7 +387,7 @@ bool FBodyInstance::IsValidBodyInstance() const
 
 FPhysBodyHandle FBodyInstance::GetBodyHandle() const
 {
-	return SceneState.SimpleBodies.IsEmpty() ? SceneState.ComplexBody : SceneState.SimpleBodies[0];
+	return SceneState.PrimaryBody.IsValid() ? SceneState.PrimaryBody : SceneState.ComplexBody;
 }
 
 void FBodyInstance::GetAllBodyHandles(TArray<FPhysBodyHandle>& OutHandles) const
@@ -433,9 +446,15 @@ void FBodyInstance::ApplyFilterToScene() const
 FTransform FBodyInstance::GetSimpleBodyWorldTransform(int32 Index, const FTransform& ComponentTransform) const
 {
 	const FTransform& Local = SceneState.SimpleLocalTransforms[Index];
+	const FVector& Scale = SceneState.bPrescaledShape ? FVector::OneVector : ComponentTransform.GetScale3D();
+	// Most bodies are one shape at the component's origin: it stands where the component does.
+	if (BodyInstancePrivate::IsAtOrigin(Local))
+	{
+		return FTransform(ComponentTransform.GetRotation(), ComponentTransform.GetLocation(), Scale);
+	}
 	const FVector Location = ComponentTransform.TransformPosition(Local.GetLocation());
 	const FQuat Rotation = ComponentTransform.GetRotation() * Local.GetRotation();
-	return FTransform(Rotation, Location, SceneState.bPrescaledShape ? FVector::OneVector : ComponentTransform.GetScale3D());
+	return FTransform(Rotation, Location, Scale);
 }
 
 void FBodyInstance::SetBodyTransform(const FTransform& NewTransform, ETeleportType Teleport)
@@ -446,9 +465,18 @@ void FBodyInstance::SetBodyTransform(const FTransform& NewTransform, ETeleportTy
 		return;
 	}
 	SceneState.ComponentScale = NewTransform.GetScale3D();
-	for (int32 Index = 0; Index < SceneState.SimpleBodies.Num(); ++Index)
+	if (SceneState.SimpleBodies.Num() == 1 && SceneState.bPrimaryAtOrigin)
 	{
-		Scene->SetBodyTransform(SceneState.SimpleBodies[Index], GetSimpleBodyWorldTransform(Index, NewTransform));
+		// The usual body: one shape where the component is.
+		Scene->SetBodyTransform(SceneState.PrimaryBody,
+			FTransform(NewTransform.GetRotation(), NewTransform.GetLocation(), SceneState.bPrescaledShape ? FVector::OneVector : NewTransform.GetScale3D()));
+	}
+	else
+	{
+		for (int32 Index = 0; Index < SceneState.SimpleBodies.Num(); ++Index)
+		{
+			Scene->SetBodyTransform(SceneState.SimpleBodies[Index], GetSimpleBodyWorldTransform(Index, NewTransform));
+		}
 	}
 	if (SceneState.ComplexBody.IsValid())
 	{
@@ -504,9 +532,9 @@ void FBodyInstance::SyncFollowerBodies()
 
 bool FBodyInstance::IsInstanceSimulatingPhysics() const
 {
-	if (SceneState.Scene && !SceneState.SimpleBodies.IsEmpty())
+	if (SceneState.Scene && SceneState.PrimaryBody.IsValid())
 	{
-		return SceneState.Scene->IsSimulatingPhysics(SceneState.SimpleBodies[0]);
+		return SceneState.Scene->IsSimulatingPhysics(SceneState.PrimaryBody);
 	}
 	return bSimulatePhysics;
 }

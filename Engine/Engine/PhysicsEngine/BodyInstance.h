@@ -34,6 +34,10 @@ struct FBodyInstanceSceneState
 	TArray<FPhysBodyHandle> SimpleBodies;
 	// Where each simple body sits in the body's (unscaled) local space.
 	TArray<FTransform> SimpleLocalTransforms;
+	// The first simple body (none without one), and whether it sits at the owner's origin: every
+	// move reads them, so they live here rather than behind the arrays.
+	FPhysBodyHandle PrimaryBody;
+	bool bPrimaryAtOrigin = false;
 	// The triangles for complex queries, when the setup has them and they are not the simple geometry too.
 	FPhysBodyHandle ComplexBody;
 	// Simple bodies beside a separate complex body: each answers its own kind of query only.

@@ -307,6 +307,42 @@ TEST_F(CollisionTest, SweptMovesStopAtTheFirstWallAndReportTheHit)
 		<< "what it starts inside does not count";
 }
 
+TEST_F(CollisionTest, SweptMovesLeaveOutWhatTheyIgnoreOnlyForAsLongAsItIsIgnored)
+{
+	// Every move starts from the mover's own ignore lists as they are then: an actor or component
+	// ignored for some moves blocks again once it is no longer ignored, and a body a move backed
+	// out of is ignored for that move only.
+	ACollisionTestBox* Wall = SpawnBox(FVector(200, 0, 0), FVector(10, 100, 100));
+	SpawnBox(FVector(0, 300, 0), FVector(50, 50, 50));
+	ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+	USphereComponent* Sphere = Mover->Sphere;
+
+	struct FCase
+	{
+		const char* Name;
+		TFunction<void()> Setup;
+		FVector Target;
+		bool bExpectHit;
+		FVector Expected;
+	};
+	const FCase Cases[] = {
+		{"wall actor ignored", [&]() { Sphere->IgnoreActorWhenMoving(Wall, true); }, FVector(400, 0, 0), false, FVector(400, 0, 0)},
+		{"wall actor no longer ignored", [&]() { Sphere->IgnoreActorWhenMoving(Wall, false); }, FVector(0, 0, 0), true, FVector(230.1, 0, 0)},
+		{"wall component ignored", [&]() { Sphere->IgnoreComponentWhenMoving(Wall->Box, true); }, FVector(0, 0, 0), false, FVector(0, 0, 0)},
+		{"wall component no longer ignored", [&]() { Sphere->IgnoreComponentWhenMoving(Wall->Box, false); }, FVector(400, 0, 0), true, FVector(169.9, 0, 0)},
+		{"out of a block it starts in", [&]() { Mover->SetActorLocation(FVector(0, 330, 0)); }, FVector(0, 500, 0), false, FVector(0, 500, 0)},
+		{"back into that block", []() {}, FVector(0, 300, 0), true, FVector(0, 370.1, 0)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Case.Setup();
+		FHitResult Hit;
+		Mover->SetActorLocation(Case.Target, true, &Hit);
+		EXPECT_EQ(bool(Hit.bBlockingHit), Case.bExpectHit) << Case.Name;
+		EXPECT_TRUE(Mover->GetActorLocation().Equals(Case.Expected, 0.05)) << Case.Name << ": " << TCHAR_TO_UTF8(*Mover->GetActorLocation().ToString());
+	}
+}
+
 TEST_F(CollisionTest, OverlapsBeginAndEndOnceAsAMoverPassesThroughATrigger)
 {
 	ACollisionTestBox* Trigger = SpawnBox(FVector(200, 0, 0), FVector(50, 50, 50), TEXT("OverlapAllDynamic"));
