@@ -6,6 +6,7 @@
 #include "AppearanceTestSupport.h"
 
 #include "Camera/CameraActor.h"
+#include "Characters/Components/AiHealthComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/InteractiveDialogueData.h"
@@ -233,4 +234,23 @@ TEST_F(FAppearanceRuntimeTest, ARagdollLinksThePartsToTheBodyAndTheSavedLeadersC
 	EXPECT_EQ(Character->BeardMesh->GetLeaderPoseComponent(), Character->HeadMesh);
 	EXPECT_EQ(Character->HairMesh->GetLeaderPoseComponent(), Character->Body) << "no entry: the link stays";
 	EXPECT_EQ(Character->Body->GetLeaderPoseComponent(), nullptr) << "the main mesh is never linked";
+}
+
+TEST_F(FAppearanceRuntimeTest, TheAiHealthsRagdollNotificationsReachTheLinks)
+{
+	UAiHealthComponent* Health = nullptr;
+	AAppearanceTestCharacter* Character = SpawnWith<AAppearanceTestCharacter>([&](AAppearanceTestCharacter* C)
+	{
+		Health = NewObject<UAiHealthComponent>(C, TEXT("AiHealth"));
+		C->AddInstanceComponent(Health);
+	});
+	ASSERT_TRUE(Character && Health);
+	Health->OnStartRagdoll.Broadcast();
+	EXPECT_EQ(Character->HatMesh->GetLeaderPoseComponent(), Character->Body);
+
+	FBeforeRagdollCollisionData Saved;
+	Saved.LeaderComponents.Add(Character->HatMesh->GetFName(), nullptr);
+	Health->BroadcastBeforeRagdollData.Broadcast(Saved);
+	EXPECT_EQ(Character->HatMesh->GetLeaderPoseComponent(), nullptr);
+	EXPECT_EQ(Character->HairMesh->GetLeaderPoseComponent(), Character->Body);
 }
