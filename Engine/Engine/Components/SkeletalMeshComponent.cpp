@@ -48,7 +48,19 @@ void USkeletalMeshComponent::SetSkinnedAssetAndUpdate(USkinnedAsset* NewMesh, bo
 	BoneSpaceTransforms = GetRefSkeleton().GetRefBonePose();
 	if (IsRegistered())
 	{
+		// Without reinitialisation the pose carried over to the new mesh stands until the next
+		// evaluation, rather than the first pose the new anim set-up gives.
+		TArray<FTransform> CarriedPose;
+		if (!bReinitPose)
+		{
+			CarriedPose = ComponentSpaceTransforms;
+		}
 		InitAnim(bReinitPose);
+		if (!bReinitPose && CarriedPose.Num() == ComponentSpaceTransforms.Num() && !LeaderPoseComponent.IsValid())
+		{
+			ComponentSpaceTransforms = MoveTemp(CarriedPose);
+			FinalizeBoneTransform();
+		}
 	}
 }
 

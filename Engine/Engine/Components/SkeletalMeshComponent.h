@@ -143,6 +143,18 @@ public:
 	void ResumeClothingSimulation() { bClothingSimulationSuspended = false; }
 	bool IsClothingSimulationSuspended() const { return bClothingSimulationSuspended; }
 
+	// ---- Character appearance: cloth actors and the post-process animation ----
+
+	// Whether the mesh may make cloth actors at all; a mesh without them has no cloth to suspend.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Clothing")
+	bool bAllowClothActors = true;
+
+	// Switches the mesh's post-process animation off (true) or on; headless there is none to run,
+	// so only the state is kept.
+	void SetDisablePostProcessBlueprint(bool bInDisablePostProcess) { bDisablePostProcessBlueprint = bInDisablePostProcess; }
+	bool GetDisablePostProcessBlueprint() const { return bDisablePostProcessBlueprint; }
+	bool bDisablePostProcessBlueprint = false;
+
 	// ---- Hidden bones ----
 
 	void HideBone(int32 BoneIndex, EPhysBodyOp PhysBodyOption) override;

@@ -116,6 +116,7 @@ TEST_F(AiRagdollTest, RagdollTakesItsProfileOnceAndGivesTheSavedCollisionBack)
 	Npc->AddInstanceComponent(Hat);
 	Hat->RegisterComponent();
 	Hat->SetCollisionProfileName(FName(TEXT("NoCollision")));
+	Hat->SetLeaderPoseComponent(Mesh);
 	SettlePastImpulseSpacing();
 	ASSERT_EQ(Mesh->GetCollisionProfileName(), FName(TEXT("CharacterMesh")));
 
@@ -143,6 +144,9 @@ TEST_F(AiRagdollTest, RagdollTakesItsProfileOnceAndGivesTheSavedCollisionBack)
 	ASSERT_TRUE(Saved.OtherMeshes.Contains(Hat->GetFName()));
 	EXPECT_EQ(Saved.OtherMeshes[Hat->GetFName()].CollisionProfileName, FName(TEXT("NoCollision")));
 	EXPECT_FALSE(Saved.OtherMeshes.Contains(Mesh->GetFName()));
+	// The leader each other mesh followed is kept with it, for the parts' links after the ragdoll.
+	ASSERT_TRUE(Saved.LeaderComponents.Contains(Hat->GetFName()));
+	EXPECT_EQ(Saved.LeaderComponents[Hat->GetFName()].Get(), Mesh);
 
 	World->AdvanceSeconds(1.0);
 	// The end is placed at once and finishes on the timer's next tick.
@@ -162,6 +166,7 @@ TEST_F(AiRagdollTest, RagdollTakesItsProfileOnceAndGivesTheSavedCollisionBack)
 	ASSERT_EQ(Listener->SavedData.Num(), 1);
 	EXPECT_EQ(Listener->SavedData[0].CollisionProfileName, FName(TEXT("CharacterMesh")));
 	EXPECT_TRUE(Listener->SavedData[0].OtherMeshes.Contains(Hat->GetFName()));
+	EXPECT_TRUE(Listener->SavedData[0].LeaderComponents.Contains(Hat->GetFName()));
 	// Not fainted: no get-up.
 	EXPECT_EQ(Listener->FaintEnds, 0);
 

@@ -4,3 +4,32 @@ AInteractiveDialogueData::AInteractiveDialogueData(const FObjectInitializer& Obj
 	: Super(ObjectInitializer)
 {
 }
+
+void AInteractiveDialogueData::AddDialogueParticipant(AActor* Participant)
+{
+	if (!Participant)
+	{
+		return;
+	}
+	for (const TWeakObjectPtr<AActor>& Entry : Participants)
+	{
+		if (Entry.Get() == Participant)
+		{
+			return;
+		}
+	}
+	Participants.Add(Participant);
+}
+
+TArray<AActor*> AInteractiveDialogueData::GetDialogueParticipants() const
+{
+	TArray<AActor*> Result;
+	for (const TWeakObjectPtr<AActor>& Entry : Participants)
+	{
+		if (AActor* Participant = Entry.Get())
+		{
+			Result.Add(Participant);
+		}
+	}
+	return Result;
+}

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "InteractiveDialogueData.generated.h"
 
@@ -14,4 +15,12 @@ class AInteractiveDialogueData : public AActor
 
 public:
 	AInteractiveDialogueData(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Adds an actor taking part in the dialogue (once).
+	void AddDialogueParticipant(AActor* Participant);
+	// Every participant still alive, in the order they were added.
+	TArray<AActor*> GetDialogueParticipants() const;
+
+private:
+	TArray<TWeakObjectPtr<AActor>> Participants;
 };

@@ -464,3 +464,32 @@ TEST_F(SkeletalMeshTest, ASkeletalMeshActorCarriesItsPosedMeshAsItsRoot)
 	World->Step(1);
 	EXPECT_TRUE(PropMesh->GetBoneLocation(Head).Equals(HeadAtStart + FVector(0.0, 300.0, 0.0), 1.0e-3));
 }
+
+TEST_F(SkeletalMeshTest, SwappingTheMeshKeepsTheMatchingBonesOnlyWithoutReinit)
+{
+	using namespace SkeletalMeshTestsPrivate;
+	USkeletalMesh* FollowerMesh = FContentLoader::Get().LoadAsset<USkeletalMesh>(TEXT("/Test/SkeletalMesh/SK_Follower"));
+	ASSERT_NE(FollowerMesh, nullptr);
+	const int32 PelvisIndex = Comp->GetBoneIndex(Pelvis);
+	ASSERT_NE(PelvisIndex, INDEX_NONE);
+	const FTransform Moved(FVector(7.0, 8.0, 9.0));
+
+	Comp->GetEditableComponentSpaceTransforms()[PelvisIndex] = Moved;
+	Comp->SetSkeletalMesh(FollowerMesh, false);
+	EXPECT_TRUE(Comp->GetBoneLocation(Pelvis, EBoneSpaces::ComponentSpace).Equals(Moved.GetLocation())) << "a bone of the same name keeps its place";
+
+	Comp->GetEditableComponentSpaceTransforms()[Comp->GetBoneIndex(Pelvis)] = Moved;
+	Comp->SetSkeletalMesh(Mesh, true);
+	EXPECT_FALSE(Comp->GetBoneLocation(Pelvis, EBoneSpaces::ComponentSpace).Equals(Moved.GetLocation())) << "a reinitialised pose starts over";
+
+	// The post-process animation switch and the cloth state stay with the component across swaps.
+	EXPECT_TRUE(Comp->bAllowClothActors);
+	EXPECT_FALSE(Comp->GetDisablePostProcessBlueprint());
+	Comp->SetDisablePostProcessBlueprint(true);
+	Comp->SuspendClothingSimulation();
+	Comp->SetSkeletalMesh(FollowerMesh, true);
+	EXPECT_TRUE(Comp->GetDisablePostProcessBlueprint());
+	EXPECT_TRUE(Comp->IsClothingSimulationSuspended());
+	Comp->SetDisablePostProcessBlueprint(false);
+	EXPECT_FALSE(Comp->GetDisablePostProcessBlueprint());
+}

@@ -333,6 +333,7 @@ void UAiHealthComponent::ActivateRagdoll(FVector Impulse, FName Bone)
 		BeforeRagdollData.CollisionEnabled = Mesh->GetCollisionEnabled();
 		BeforeRagdollData.bGenerateOverlapEvents = Mesh->GetGenerateOverlapEvents();
 		BeforeRagdollData.OtherMeshes.Reset();
+		BeforeRagdollData.LeaderComponents.Reset();
 		TArray<USkeletalMeshComponent*> Meshes;
 		Owner->GetComponents<USkeletalMeshComponent>(Meshes);
 		for (const USkeletalMeshComponent* Other : Meshes)
@@ -343,6 +344,7 @@ void UAiHealthComponent::ActivateRagdoll(FVector Impulse, FName Bone)
 				Saved.CollisionProfileName = Other->GetCollisionProfileName();
 				Saved.CollisionEnabled = Other->GetCollisionEnabled();
 				Saved.bGenerateOverlapEvents = Other->GetGenerateOverlapEvents();
+				BeforeRagdollData.LeaderComponents.Add(Other->GetFName(), Other->GetLeaderPoseComponent());
 			}
 		}
 	}

@@ -8,12 +8,14 @@
 #include "Engine/EngineTypes.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "AiHealthTypes.generated.h"
 
 class UALSAnimationPreset;
 class UAnimMontage;
 class UAnimSequence;
+class USkinnedMeshComponent;
 
 // One set of hit animations: the damage categories it serves, the bones it is for (none: the
 // key "default"), the smallest damage that plays it and the chance that it plays.
@@ -121,4 +123,6 @@ struct FBeforeRagdollCollisionData
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::NoCollision;
 	bool bGenerateOverlapEvents = false;
 	TMap<FName, FRagdollMeshCollision> OtherMeshes;
+	// The leader pose each of those meshes followed (none: it followed nothing), by component name.
+	TMap<FName, TWeakObjectPtr<USkinnedMeshComponent>> LeaderComponents;
 };
