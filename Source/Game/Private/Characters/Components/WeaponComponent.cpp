@@ -42,3 +42,24 @@ void UWeaponComponent::StopAimingAndClearRequest()
 	bAimRequested = false;
 	StopAiming();
 }
+
+// The base holder has no switch animation: the swap is immediate.
+void UWeaponComponent::EnableNoWeaponMode(bool bEnable, bool /*bInternalNoWeaponMode*/, bool /*bUseSpecialAnimation*/, bool /*bFullyReloaded*/)
+{
+	if (bEnable)
+	{
+		if (!bNoWeaponMode)
+		{
+			WeaponBeforeNoWeaponMode = CurrentWeapon;
+		}
+		CurrentWeapon = WeaponNoWeapon;
+		bNoWeaponMode = true;
+		return;
+	}
+	if (bNoWeaponMode)
+	{
+		CurrentWeapon = WeaponBeforeNoWeaponMode;
+		WeaponBeforeNoWeaponMode = nullptr;
+	}
+	bNoWeaponMode = false;
+}

@@ -69,6 +69,11 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	void StopAimingAndClearRequest();
 
+	// On: remembers the current weapon, holds the no-weapon placeholder and enters no-weapon mode;
+	// off: holds the remembered weapon again.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void EnableNoWeaponMode(bool bEnable, bool bInternalNoWeaponMode, bool bUseSpecialAnimation, bool bFullyReloaded);
+
 	// Set while the holder asks to aim (the aim input, a script).
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	bool bAimRequested = false;
@@ -105,4 +110,8 @@ public:
 
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	bool bNoWeaponMode = false;
+
+	// The weapon held when no-weapon mode began.
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	TObjectPtr<AWeapon> WeaponBeforeNoWeaponMode;
 };
