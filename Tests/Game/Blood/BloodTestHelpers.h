@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "BloodTestTypes.h"
+#include "Characters/Components/AIComponent.h"
 #include "Characters/Components/BloodSpatterComponent.h"
 #include "Characters/Components/CharacterAppearanceComponent.h"
 #include "Components/BoxComponent.h"

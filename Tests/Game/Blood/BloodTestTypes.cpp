@@ -40,6 +40,15 @@ ABloodTestBody::ABloodTestBody(const FObjectInitializer& ObjectInitializer)
 	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AI"));
 }
 
+ABloodTestNeighbour::ABloodTestNeighbour(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Shield = CreateDefaultSubobject<UBoxComponent>(TEXT("Shield"));
+	Shield->SetCollisionProfileName(FName(TEXT("BlockAll")));
+	Shield->SetupAttachment(GetRootComponent());
+	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AI"));
+}
+
 ABloodTestWall::ABloodTestWall(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {

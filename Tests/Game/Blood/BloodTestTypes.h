@@ -8,6 +8,7 @@
 #include "Core/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
+#include "GenericTeamAgentInterface.h"
 #include "UObject/StrongObjectPtr.h"
 
 #include "BloodTestTypes.generated.h"
@@ -64,6 +65,27 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UAIComponent> AI;
+};
+
+// A character standing behind a blocking shield, on a team of its own choosing.
+UCLASS()
+class ABloodTestNeighbour : public ACharacter, public IGenericTeamAgentInterface
+{
+	GENERATED_BODY()
+
+public:
+	ABloodTestNeighbour(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	FGenericTeamId GetGenericTeamId() const override { return TeamId; }
+	void SetGenericTeamId(const FGenericTeamId& NewTeamId) override { TeamId = NewTeamId; }
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Shield;
+
+	UPROPERTY()
+	TObjectPtr<UAIComponent> AI;
+
+	FGenericTeamId TeamId;
 };
 
 // A box that blocks everything.

@@ -15,6 +15,7 @@
 #include "NiagaraSystem.h"
 #include "Particles/WorldPSCPool.h"
 #include "PhysicsEngine/ConstraintInstance.h"
+#include "Core/MyPlayerController.h"
 #include "UObject/UObjectIterator.h"
 
 namespace BloodyExplosionTestsPrivate
@@ -335,4 +336,69 @@ TEST_F(BloodyExplosionTest, ExplosionDecalsFadeByTheCurveUntilTheLongestLifeIsOv
 	Cast<UMaterialInstanceDynamic>(Decals[1]->GetDecalMaterial())->SetScalarParameterValue(TEXT("Opacity"), 0.5f);
 	World->AdvanceSeconds(1.0);
 	EXPECT_FLOAT_EQ(Opacity(Decals[1]), 0.5f);
+}
+
+TEST_F(BloodyExplosionTest, OnlyHostileHumanoidsTheBloodReachesGetTheOverlay)
+{
+	using namespace BloodyExplosionTestsPrivate;
+	if (AMyPlayerController* Controller = Cast<AMyPlayerController>(World->GetPlayerController()))
+	{
+		Controller->SetGenericTeamId(FGenericTeamId(0));
+	}
+	Assets->BodyMesh->SetPhysicsAsset(nullptr);
+	// Five sides of the box around the pelvis are neighbours' shields, the floor an ordinary wall.
+	struct FNeighbourCase
+	{
+		const TCHAR* Name;
+		FVector Side;
+		uint8 Team;
+		EAIType Type;
+		bool bOverlaid;
+	};
+	const FNeighbourCase Cases[] = {
+		{TEXT("hostile humanoid"), FVector(1.0, 0.0, 0.0), 2, EAIType::Humanoid, true},
+		{TEXT("another hostile humanoid"), FVector(0.0, 1.0, 0.0), 5, EAIType::Humanoid, true},
+		{TEXT("friendly humanoid"), FVector(-1.0, 0.0, 0.0), 1, EAIType::Humanoid, false},
+		{TEXT("hostile, not humanoid"), FVector(0.0, -1.0, 0.0), 2, EAIType::Default, false},
+		{TEXT("neutral humanoid"), FVector(0.0, 0.0, 1.0), 12, EAIType::Humanoid, false},
+	};
+	const FVector Pelvis(0.0, 0.0, 95.0);
+	TArray<ABloodTestNeighbour*> Neighbours;
+	for (const FNeighbourCase& Case : Cases)
+	{
+		const FVector Extent = FVector(300.0) - Case.Side.GetAbs() * 290.0;
+		ABloodTestNeighbour* Neighbour = World->Spawn<ABloodTestNeighbour>(ABloodTestNeighbour::StaticClass(), FTransform(Pelvis + Case.Side * 210.0));
+		ASSERT_NE(Neighbour, nullptr);
+		Neighbour->TeamId = FGenericTeamId(Case.Team);
+		Neighbour->AI->AIParams.AIType = Case.Type;
+		Neighbour->Shield->SetBoxExtent(Extent);
+		Neighbours.Add(Neighbour);
+	}
+	SpawnWall(Pelvis - FVector(0.0, 0.0, 210.0), FVector(300.0, 300.0, 10.0));
+
+	UMaterialInstanceConstant* Overlay = NewObject<UMaterialInstanceConstant>(Assets->Keeper.Get());
+	UMaterial* DecalMaterial = MakeDecalMaterial(1.f);
+	ABloodTestBody* Body = SpawnBurstingBody([&](UBloodSpatterComponent& Spatter)
+	{
+		ConfigureGroundDecals(Spatter, DecalMaterial);
+		Spatter.ExplosionVisualData.BloodyExplosionGroundDecalsCount = 40;
+		Spatter.ExplosionVisualData.NeighboringBloodyOverlay = Overlay;
+	});
+	ASSERT_NE(Body, nullptr);
+	Body->Spatter->BloodyExplosion();
+	World->AdvanceSeconds(0.5);
+
+	for (int32 Index = 0; Index < Neighbours.Num(); ++Index)
+	{
+		SCOPED_TRACE(Cases[Index].Name);
+		EXPECT_EQ(Neighbours[Index]->GetMesh()->GetOverlayMaterial(), Cases[Index].bOverlaid ? Overlay : nullptr);
+	}
+	// Blood that reaches a pawn leaves no decal: every decal lies on the floor.
+	const TArray<UDecalComponent*> Decals = LiveDecals(GetWorld());
+	EXPECT_GT(Decals.Num(), 0);
+	EXPECT_LT(Decals.Num(), 80);
+	for (const UDecalComponent* Decal : Decals)
+	{
+		EXPECT_NEAR(Decal->GetComponentLocation().Z, Pelvis.Z - 200.0, 0.01);
+	}
 }
