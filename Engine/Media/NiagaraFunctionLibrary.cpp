@@ -19,7 +19,7 @@ UNiagaraComponent* Spawn(UWorld* World, UNiagaraSystem* SystemTemplate, const FF
 }
 
 UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate, FVector Location, FRotator Rotation, FVector Scale,
-	bool bAutoDestroy, bool bAutoActivate, ENCPoolMethod PoolingMethod, bool /*bPreCullCheck*/)
+	bool bAutoDestroy, bool bAutoActivate, ENCPoolMethod PoolingMethod, bool bPreCullCheck)
 {
 	if (!SystemTemplate)
 	{
@@ -31,6 +31,7 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(const UObject*
 	Request.bAutoDestroy = bAutoDestroy;
 	Request.bAutoActivate = bAutoActivate;
 	Request.PoolingMethod = NiagaraPooling::ToPSCPoolMethod(PoolingMethod);
+	Request.bPreCullCheck = bPreCullCheck;
 	return NiagaraFunctionLibraryPrivate::Spawn(UGameplayStatics::GetWorldFromContextObject(WorldContextObject), SystemTemplate, Request);
 }
 
@@ -41,7 +42,7 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* 
 }
 
 UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* SystemTemplate, USceneComponent* AttachToComponent, FName AttachPointName, FVector Location, FRotator Rotation,
-	FVector Scale, EAttachLocation::Type LocationType, bool bAutoDestroy, ENCPoolMethod PoolingMethod, bool bAutoActivate, bool /*bPreCullCheck*/)
+	FVector Scale, EAttachLocation::Type LocationType, bool bAutoDestroy, ENCPoolMethod PoolingMethod, bool bAutoActivate, bool bPreCullCheck)
 {
 	if (!SystemTemplate || !IsValid(AttachToComponent))
 	{
@@ -56,5 +57,6 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* 
 	Request.bAutoDestroy = bAutoDestroy;
 	Request.bAutoActivate = bAutoActivate;
 	Request.PoolingMethod = NiagaraPooling::ToPSCPoolMethod(PoolingMethod);
+	Request.bPreCullCheck = bPreCullCheck;
 	return NiagaraFunctionLibraryPrivate::Spawn(AttachToComponent->GetWorld(), SystemTemplate, Request);
 }

@@ -23,7 +23,7 @@ public:
 	// A component in the world (owned by the world settings actor), placed and, with
 	// bAutoActivate, running. Pooled components come from and go back to the world's pool; others
 	// with bAutoDestroy are destroyed when their run completes. Null without a world or system.
-	// Nothing is culled (no view exists), so bPreCullCheck changes nothing.
+	// With bPreCullCheck a template its culling refuses gives null; so does one that cannot spawn.
 	static UNiagaraComponent* SpawnSystemAtLocation(const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate, FVector Location, FRotator Rotation = FRotator::ZeroRotator,
 		FVector Scale = FVector(1.0), bool bAutoDestroy = true, bool bAutoActivate = true, ENCPoolMethod PoolingMethod = ENCPoolMethod::None, bool bPreCullCheck = true);
 

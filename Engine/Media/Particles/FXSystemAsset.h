@@ -22,6 +22,16 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Effect")
 	bool bLooping = false;
 
+	// ---- Failed and culled spawns (the effects runtime's answers, set by content or tests) ----
+
+	// No component can be made from this template: every spawn of it gives none.
+	UPROPERTY(EditAnywhere, Category = "Effect")
+	bool bSpawnFails = false;
+
+	// The template's culling refuses it: a spawn that asks for the pre-cull check gives none.
+	UPROPERTY(EditAnywhere, Category = "Effect")
+	bool bCulledByPreCullCheck = false;
+
 	float GetDuration() const { return Duration; }
 	bool IsLooping() const { return bLooping; }
 };

@@ -46,6 +46,10 @@ UFXSystemComponent* FXSystemSpawn::Spawn(UWorld* World, UClass* ComponentClass, 
 	{
 		return nullptr;
 	}
+	if (Request.Template->bSpawnFails || (Request.bPreCullCheck && Request.Template->bCulledByPreCullCheck))
+	{
+		return nullptr;
+	}
 	const bool bPooled = Request.PoolingMethod == EPSCPoolMethod::AutoRelease || Request.PoolingMethod == EPSCPoolMethod::ManualRelease;
 	FWorldPSCPool* Pool = bPooled ? FWorldPSCPool::Get(World) : nullptr;
 

@@ -25,11 +25,14 @@ struct FFXSystemSpawnRequest
 	bool bAutoDestroy = true;
 	EPSCPoolMethod PoolingMethod = EPSCPoolMethod::None;
 	bool bAutoActivate = true;
+	// Ask the template's culling before anything is made; a culled spawn gives none.
+	bool bPreCullCheck = false;
 };
 
 namespace FXSystemSpawn
 {
 	// ComponentClass is a UFXSystemComponent class; SetTemplate hands a new component its template.
-	// Null without a world or template.
+	// Null without a world or template, when the template cannot spawn, or when the pre-cull
+	// check culls it (nothing is taken from the pool or made then).
 	UFXSystemComponent* Spawn(UWorld* World, UClass* ComponentClass, const FFXSystemSpawnRequest& Request, TFunctionRef<void(UFXSystemComponent*)> SetTemplate);
 }

@@ -375,4 +375,54 @@ TEST_F(EffectsTest, AnEmitterActorPlaysItsSystemWhereItStands)
 		Emitter->Destroy();
 	}
 }
+
+TEST_F(EffectsTest, FailedAndCulledSpawnsGiveNothing)
+{
+	// What the template answers, whether the spawn asks for the pre-cull check, and whether a
+	// component results.
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bSpawnFails;
+		bool bCulled;
+		bool bPreCullCheck;
+		bool bSpawns;
+	};
+	const FCase Cases[] = {
+		{TEXT("plain"), false, false, true, true},
+		{TEXT("fails"), true, false, false, false},
+		{TEXT("fails, checked"), true, false, true, false},
+		{TEXT("culled"), false, true, true, false},
+		{TEXT("culled, not checked"), false, true, false, true},
+	};
+	FWorldPSCPool* Pool = FWorldPSCPool::Get(World->GetWorld());
+	ASSERT_NE(Pool, nullptr);
+	AEffectsTestActor* Actor = World->Spawn<AEffectsTestActor>(AEffectsTestActor::StaticClass(), FTransform(FVector(0, 500, 0)));
+	ASSERT_NE(Actor, nullptr);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UNiagaraSystem* System = NewObject<UNiagaraSystem>(World->GetWorld());
+		System->bSpawnFails = Case.bSpawnFails;
+		System->bCulledByPreCullCheck = Case.bCulled;
+		UParticleSystem* Particles = NewObject<UParticleSystem>(World->GetWorld());
+		Particles->bSpawnFails = Case.bSpawnFails;
+		Particles->bCulledByPreCullCheck = Case.bCulled;
+
+		UNiagaraComponent* AtLocation = UNiagaraFunctionLibrary::SpawnSystemAtLocation(World->GetWorld(), System, FVector::ZeroVector, FRotator::ZeroRotator, FVector(1.0),
+			true, true, ENCPoolMethod::AutoRelease, Case.bPreCullCheck);
+		EXPECT_EQ(AtLocation != nullptr, Case.bSpawns);
+		UNiagaraComponent* Attached = UNiagaraFunctionLibrary::SpawnSystemAttached(System, Actor->Root, NAME_None, FVector::ZeroVector, FRotator::ZeroRotator,
+			EAttachLocation::SnapToTargetIncludingScale, true, true, ENCPoolMethod::AutoRelease, Case.bPreCullCheck);
+		EXPECT_EQ(Attached != nullptr, Case.bSpawns);
+		// Nothing is taken from or added to the world's pool for a spawn that gives nothing.
+		EXPECT_EQ(Pool->NumInUse(System), Case.bSpawns ? 2 : 0);
+		EXPECT_EQ(Pool->NumFree(System), 0);
+
+		// Legacy particles know only failure: they have no pre-cull check.
+		UParticleSystemComponent* Legacy = UGameplayStatics::SpawnEmitterAtLocation(World->GetWorld(), Particles, FVector::ZeroVector, FRotator::ZeroRotator, FVector(1.0), true,
+			EPSCPoolMethod::None);
+		EXPECT_EQ(Legacy != nullptr, !Case.bSpawnFails);
+	}
+}
 }
