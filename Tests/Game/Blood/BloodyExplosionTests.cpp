@@ -147,7 +147,7 @@ TEST_F(BloodyExplosionTest, TheMeshIsSwappedAndEachGroupAttachesOneEffectATick)
 
 	// Per tick: spine, head, (body done), arm, (tear-off done), pelvis, then nothing more.
 	const int32 Expected[] = {1, 2, 2, 3, 3, 4, 4, 4};
-	for (int32 Tick = 0; Tick < UE_ARRAY_COUNT(Expected); ++Tick)
+	for (int32 Tick = 0; Tick < int32(UE_ARRAY_COUNT(Expected)); ++Tick)
 	{
 		World->Step(1);
 		EXPECT_EQ(AttachedEffects(Mesh).Num(), Expected[Tick]) << "tick " << Tick;
