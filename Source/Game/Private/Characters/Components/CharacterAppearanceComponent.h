@@ -12,6 +12,7 @@
 #include "Characters/Components/AppearanceEnums.h"
 #include "Characters/Components/AiHealthTypes.h"
 #include "Components/ActorComponent.h"
+#include "Characters/Components/HairBeardCaps.h"
 #include "Core/GameOption.h"
 #include "Engine/DataTable.h"
 #include "Templates/SubclassOf.h"
@@ -28,6 +29,9 @@ class UCharacterDataAsset;
 class UCharacterSetDataAsset;
 class UCutsceneManager;
 class UDialoguePlayerComponent;
+class UMaterialInstance;
+class UMaterialInterface;
+class UMaterialInstanceDynamic;
 class UMeshComponent;
 class USkeletalMesh;
 class USkeletalMeshComponent;
@@ -72,6 +76,11 @@ public:
 	// The slot's component, or none.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Appearance")
 	UMeshComponent* GetMeshOfType(EMeshType MeshType) const;
+
+	// The first row of the settings' caps table whose mesh name contains Mesh's name (ignoring
+	// case); the rows' meshes are loaded on the way.
+	UFUNCTION(BlueprintCallable, Category = "Appearance")
+	bool FindHairOrBeardCap(USkeletalMesh* Mesh, FHairBeardCaps& FoundStruct) const;
 
 	UFUNCTION(BlueprintCallable, Category = "Appearance")
 	void ShouldOptimizeHead(bool bOptimize) { bOptimizeHead = bOptimize; }
@@ -194,13 +203,22 @@ private:
 	void ApplyHead();
 	void ApplyHair();
 	void ApplyBeard();
-	// The material steps of body, lower body, head, hair and beard: skin, eyes and hair shading
-	// are not built yet, so they leave the slots' materials as they are.
-	void ApplyBodyMaterials() {}
-	void ApplyLowerBodyMaterials() {}
-	void ApplyHeadMaterials() {}
-	void ApplyHairMaterials() {}
-	void ApplyBeardMaterials() {}
+	// The material steps of body, lower body, head, hair and beard: dynamic instances carrying the
+	// data assets' values.
+	void ApplyBodyMaterials();
+	void ApplyLowerBodyMaterials();
+	void ApplyHeadMaterials();
+	void ApplyHairMaterials();
+	void ApplyBeardMaterials();
+	void ApplyBodySkin(USkeletalMeshComponent* Part, const USkeletalMesh* Mesh, const TArray<TObjectPtr<UMaterialInstance>>& Materials);
+	void ApplyHeadSkin(UMaterialInstanceDynamic* Skin, UMaterialInterface* SlotMaterial);
+	void ApplyEyes(USkeletalMeshComponent* Head, int32 SlotIndex, UMaterialInterface* SlotMaterial);
+
+	// Swaps the instance's base-colour texture for the skin colour's version.
+	void SkinTextures(UMaterialInstanceDynamic* Instance);
+	// The head material variant for the features of the character and the slot's level of detail.
+	UMaterialInstance* FindHeadMaterialVariant(FName SlotName);
+	void ApplyFacePaint(UMaterialInstanceDynamic* Instance) const;
 
 	void ApplyMorphTargets();
 	void ApplyBodyScale();
