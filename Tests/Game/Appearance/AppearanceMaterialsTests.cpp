@@ -317,3 +317,179 @@ TEST_F(FAppearanceHeadVariantTest, ACutsceneForcingTheFinestDetailChoosesTheLOD0
 	Cutscenes->NotifySubscribersAboutCutsceneState(false);
 	EXPECT_EQ(WornKey(Character), FString(TEXT("BHP")));
 }
+
+TEST_F(FAppearanceHeadVariantTest, TheHeadSkinCarriesTheHeadsHairsAndCapsValues)
+{
+	UCharacterDataAsset* Head = Assets.MakeHead(TEXT("Anna"));
+	Head->Head = Assets.MakeMesh(TEXT("SK_Head_Anna"), {FName(TEXT("Skin")), FName(TEXT("Eyes"))});
+	UMaterialInstanceConstant* OwnSkin = Cast<UMaterialInstanceConstant>(Head->Head->GetMaterials()[0].MaterialInterface);
+	UTexture2D* BaseColor = MakeTexture(TEXT("T_Anna_D"));
+	UTexture2D* Normal = MakeTexture(TEXT("T_Anna_N"));
+	UTexture2D* Detail = MakeTexture(TEXT("T_Anna_Detail"));
+	OwnSkin->SetTextureParameterValueEditorOnly(FMaterialParameterInfo(TEXT("BaseColor")), BaseColor);
+	OwnSkin->SetTextureParameterValueEditorOnly(FMaterialParameterInfo(TEXT("Normal")), Normal);
+	OwnSkin->SetTextureParameterValueEditorOnly(FMaterialParameterInfo(TEXT("Detail")), Detail);
+	OwnSkin->SetScalarParameterValueEditorOnly(FMaterialParameterInfo(TEXT("EyebrowNormalPower")), 2.0f);
+	Head->Melanin = 0.4f;
+	Head->HeadRoughness = 0.6f;
+	Head->Wrinkles = 3.0f;
+	Head->FrecklesAmount = 0.5f;
+	Head->FrecklesToneShift = 0.25f;
+	Head->ScarType = EScarType::Healed;
+	Head->Scar = {3, 260};
+	Head->PaintMask = MakeTexture(TEXT("T_Paint"));
+	Head->PaintChannel = EMaskChannel::GB;
+	Head->PaintOpacity = 0.5f;
+	Head->PaintG = FLinearColor(0.1f, 0.2f, 0.3f, 1.0f);
+	Head->PaintGRough = 0.9f;
+	Head->AdditionalEyebrowsOffset = 0.5f;
+	Head->AdditionalEyebrowsPowerChange = 0.25f;
+	UTexture2D* Brows = MakeTexture(TEXT("T_Brows_Thick"));
+	UDataTable* BrowTable = MakeTable<FEyebrowSettings>();
+	FEyebrowSettings BrowRow;
+	BrowRow.EyebrowsTexture2D = Brows;
+	BrowRow.EyebrowSwapValue = 2.0f;
+	BrowTable->AddRow(TEXT("Thick"), BrowRow);
+	Head->EyebrowsOverrideDataTable.DataTable = BrowTable;
+	Head->EyebrowsOverrideDataTable.RowName = TEXT("Thick");
+
+	UCharacterDataAsset* Hair = MakeHairOnly(true, true);
+	Hair->EyebrowColor = FLinearColor(0.3f, 0.2f, 0.1f, 1.0f);
+	Hair->HairColorCap = FLinearColor(0.5f, 0.4f, 0.3f, 1.0f);
+	Hair->BeardColor = FLinearColor(0.2f, 0.2f, 0.2f, 1.0f);
+	// Rows match by name containment, in table order; a row without a mesh is passed over.
+	UTexture2D* HairMask = MakeTexture(TEXT("T_HairCap"));
+	UTexture2D* BeardMask = MakeTexture(TEXT("T_BeardCap"));
+	UDataTable* Caps = MakeTable<FHairBeardCaps>();
+	FHairBeardCaps NoMesh;
+	NoMesh.Mask = MakeTexture(TEXT("T_Wrong"));
+	FHairBeardCaps HairCap;
+	HairCap.Mesh = Assets.MakeMesh(*(Hair->Hair->GetName() + TEXT("_Long")));
+	HairCap.Mask = HairMask;
+	HairCap.bHasGChannel = true;
+	FHairBeardCaps BeardCap;
+	BeardCap.Mesh = Assets.MakeMesh(*(FString(TEXT("X_")) + Hair->Beard->GetName().ToUpper()));
+	BeardCap.Mask = BeardMask;
+	BeardCap.bHasRChannel = true;
+	BeardCap.bHasBChannel = true;
+	Caps->AddRow(TEXT("NoMesh"), NoMesh);
+	Caps->AddRow(TEXT("Hair"), HairCap);
+	Caps->AddRow(TEXT("Beard"), BeardCap);
+	Settings->HairBeardsCapsDataTable.DataTable = Caps;
+
+	AAppearanceTestCharacter* Character = Spawn(Assets.MakeBody(TEXT("Body")), Head, Hair);
+	ASSERT_NE(Character, nullptr);
+	const UMaterialInterface* Skin = Character->HeadMesh->GetMaterial(0);
+	ASSERT_EQ(DynamicParent(Skin, TEXT("SkinDynamic_")), Variants[TEXT("BFHSWP")]);
+
+	const struct
+	{
+		const TCHAR* Name;
+		float Value;
+	} Scalars[] = {
+		{TEXT("Melanin"), 0.4f}, {TEXT("RoughnessMultiply"), 0.6f}, {TEXT("WrinklesIntensity"), 3.0f}, {TEXT("Freckles"), 0.5f},
+		{TEXT("FrecklesToneShift"), 0.25f}, {TEXT("EyebrowSwap"), 2.5f}, {TEXT("EyebrowNormalPower"), 2.25f}, {TEXT("ScarType"), 3.0f},
+		{TEXT("Scar_1"), 0.0f}, {TEXT("Scar_2"), 0.0f}, {TEXT("Scar_3"), 1.0f}, {TEXT("Scar_4"), 1.0f}, {TEXT("Scar_5"), 0.0f}, {TEXT("Scar_8"), 0.0f},
+		{TEXT("HairCap_Mask_R"), 0.0f}, {TEXT("HairCap_Mask_G"), 1.0f}, {TEXT("HairCap_Mask_B"), 0.0f},
+		{TEXT("Beard_Mask_R"), 1.0f}, {TEXT("Beard_Mask_G"), 0.0f}, {TEXT("Beard_Mask_B"), 1.0f},
+		{TEXT("Facepaint_Mask_R"), 0.0f}, {TEXT("Facepaint_Mask_G"), 0.5f}, {TEXT("Facepaint_Mask_B"), 0.5f},
+		{TEXT("FP_Roughness_02"), 0.9f}, {TEXT("FP_NormalTile"), 4.0f},
+	};
+	for (const auto& Scalar : Scalars)
+	{
+		EXPECT_FLOAT_EQ(MaterialScalar(Skin, Scalar.Name), Scalar.Value) << Scalar.Name;
+	}
+	EXPECT_EQ(MaterialVector(Skin, TEXT("EyebrowColor")), Hair->EyebrowColor);
+	EXPECT_EQ(MaterialVector(Skin, TEXT("HairCapColor")), Hair->HairColorCap);
+	EXPECT_EQ(MaterialVector(Skin, TEXT("BeardColor")), Hair->BeardColor);
+	EXPECT_EQ(MaterialVector(Skin, TEXT("FP_Color_02")), Head->PaintG);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("EyebrowsTex")), Brows);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("HairCap_Mask")), HairMask);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("Beard_Mask")), BeardMask);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("FP_Mask")), Head->PaintMask);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("BaseColor")), BaseColor);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("Normal")), Normal);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("Detail")), nullptr) << "only the base colour, normal and ORMC textures are copied";
+
+	// The beard cap stays on the shared hair asset.
+	EXPECT_EQ(Hair->BeardCap, BeardMask);
+	EXPECT_TRUE(Hair->bBeardCapR);
+	EXPECT_FALSE(Hair->bBeardCapG);
+	EXPECT_TRUE(Hair->bBeardCapB);
+
+	FHairBeardCaps Found;
+	EXPECT_TRUE(Character->Appearance->FindHairOrBeardCap(Hair->Hair, Found));
+	EXPECT_EQ(Found.Mask.Get(), HairMask);
+	EXPECT_FALSE(Character->Appearance->FindHairOrBeardCap(Assets.MakeMesh(TEXT("SK_Bald")), Found));
+}
+
+TEST_F(FAppearanceHeadVariantTest, WithoutAnEyebrowRowTheSkinKeepsTheSourcesEyebrows)
+{
+	UCharacterDataAsset* Head = Assets.MakeHead(TEXT("Anna"));
+	Head->Head = Assets.MakeMesh(TEXT("SK_Head_Anna"), {FName(TEXT("Skin"))});
+	Head->AdditionalEyebrowsOffset = 0.5f;
+	UTexture2D* Brows = MakeTexture(TEXT("T_Brows_Own"));
+	UMaterialInstanceConstant* Override = Assets.MakeMaterialInstance(TEXT("MI_Skin_Override"));
+	Override->SetTextureParameterValueEditorOnly(FMaterialParameterInfo(TEXT("EyebrowsTex")), Brows);
+	Override->SetScalarParameterValueEditorOnly(FMaterialParameterInfo(TEXT("EyebrowSwap")), 1.5f);
+	Head->OverrideSkinTexture = Override;
+	AAppearanceTestCharacter* Character = Spawn(Assets.MakeBody(TEXT("Body")), Head, MakeHairOnly(false, false));
+	ASSERT_NE(Character, nullptr);
+	const UMaterialInterface* Skin = Character->HeadMesh->GetMaterial(0);
+	ASSERT_EQ(DynamicParent(Skin, TEXT("SkinDynamic_")), Variants[TEXT("W")]);
+	EXPECT_EQ(MaterialTexture(Skin, TEXT("EyebrowsTex")), Brows);
+	EXPECT_FLOAT_EQ(MaterialScalar(Skin, TEXT("EyebrowSwap")), 1.5f) << "the offset only adds to a row's value";
+}
+
+TEST_F(FAppearanceHeadVariantTest, TheOverrideHeadMaterialEndsOnTheSkinSlotAndTheEyesFollowTheDrugs)
+{
+	for (const bool bOnDrugs : {false, true})
+	{
+		SCOPED_TRACE(bOnDrugs);
+		UCharacterDataAsset* Head = Assets.MakeHead(TEXT("Anna"));
+		Head->Head = Assets.MakeMesh(TEXT("SK_Head_Anna"), {FName(TEXT("Skin")), FName(TEXT("Eyes"))});
+		UMaterialInstanceConstant* Override = Assets.MakeMaterialInstance(TEXT("MI_Head_Override"));
+		Head->OverrideHeadMaterial = Override;
+		Head->bOnDrugs = bOnDrugs;
+		Head->EyeIrisScale = 0.2f;
+		AAppearanceTestCharacter* Character = Spawn(Assets.MakeBody(TEXT("Body")), Head, MakeHairOnly(false, false));
+		ASSERT_NE(Character, nullptr);
+		EXPECT_EQ(Character->HeadMesh->GetMaterial(0), Override);
+		const UMaterialInterface* Eyes = Character->HeadMesh->GetMaterial(1);
+		EXPECT_EQ(DynamicParent(Eyes, TEXT("EyeDynamic")), Head->Head->GetMaterials()[1].MaterialInterface);
+		const float Pupil = bOnDrugs ? Head->PupilScaleOnDrugs : Head->PupilScaleNotOnDrugs;
+		EXPECT_FLOAT_EQ(MaterialScalar(Eyes, TEXT("PupilScale")), Pupil);
+		EXPECT_FLOAT_EQ(MaterialScalar(Eyes, TEXT("PupilScale2")), Pupil);
+		EXPECT_FLOAT_EQ(MaterialScalar(Eyes, TEXT("ScaleByCenter")), Head->EyeCenterScale);
+		EXPECT_FLOAT_EQ(MaterialScalar(Eyes, TEXT("Iris UV Radius")), 0.2f);
+		EXPECT_EQ(MaterialVector(Eyes, TEXT("ScleraTint")), bOnDrugs ? Head->ScleraTintColorOnDrugs : Head->ScleraTintColorNotOnDrugs);
+	}
+}
+
+TEST_F(FAppearanceMaterialsTest, HairAndBeardGetTheirOwnShading)
+{
+	UCharacterDataAsset* Hair = MakeHairOnly(true, true);
+	Hair->Hair = Assets.MakeMesh(TEXT("SK_Hair_Bun"), {FName(TEXT("Strands")), FName(TEXT("Tie"))});
+	Hair->Beard = Assets.MakeMesh(TEXT("SK_Beard_Full"), {FName(TEXT("Strands"))});
+	Hair->HairColorTip = FLinearColor(0.9f, 0.8f, 0.1f, 1.0f);
+	Hair->BeardColorTip = FLinearColor(0.1f, 0.1f, 0.1f, 1.0f);
+	Hair->BeardColor = FLinearColor(0.3f, 0.1f, 0.0f, 1.0f);
+	AAppearanceTestCharacter* Character = Spawn(Assets.MakeBody(TEXT("Body")), Assets.MakeHead(TEXT("Anna")), Hair);
+	ASSERT_NE(Character, nullptr);
+
+	for (const int32 Slot : {0, 1})
+	{
+		const UMaterialInterface* Strands = Character->HairMesh->GetMaterial(Slot);
+		EXPECT_EQ(DynamicParent(Strands, TEXT("HairDynamic_")), Hair->Hair->GetMaterials()[Slot].MaterialInterface);
+		EXPECT_FLOAT_EQ(MaterialScalar(Strands, TEXT("Brightness")), Hair->HairBrightness);
+		EXPECT_FLOAT_EQ(MaterialScalar(Strands, TEXT("VertexColorStrength")), Hair->HairVertColStr);
+		EXPECT_EQ(MaterialVector(Strands, TEXT("TipColor")), Hair->HairColorTip);
+		EXPECT_EQ(MaterialVector(Strands, TEXT("BeardColor")), FLinearColor(-1.0f, -1.0f, -1.0f, -1.0f)) << "hair has no beard colour";
+	}
+	const UMaterialInterface* Beard = Character->BeardMesh->GetMaterial(0);
+	EXPECT_EQ(DynamicParent(Beard, TEXT("BeardDynamic_")), Hair->Beard->GetMaterials()[0].MaterialInterface);
+	EXPECT_FLOAT_EQ(MaterialScalar(Beard, TEXT("Roughness")), Hair->BeardRoughness);
+	EXPECT_FLOAT_EQ(MaterialScalar(Beard, TEXT("RandomHue")), Hair->BeardRandomHue);
+	EXPECT_EQ(MaterialVector(Beard, TEXT("TipColor")), Hair->BeardColorTip);
+	EXPECT_EQ(MaterialVector(Beard, TEXT("BeardColor")), Hair->BeardColor);
+}
