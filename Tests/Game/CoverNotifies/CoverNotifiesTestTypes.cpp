@@ -62,17 +62,7 @@ UAnimMontage* FCoverNotifyTestAssets::MakeMontage(const TCHAR* Name, float Lengt
 	UAnimSequence* Sequence = NewObject<UAnimSequence>(Keeper.Get());
 	Sequence->SetSkeleton(Skeleton.Get());
 	Sequence->SequenceLength = Length;
-	UAnimMontage* Montage = NewObject<UAnimMontage>(Keeper.Get(), FName(Name));
-	Montage->SetSkeleton(Skeleton.Get());
-	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
-	Track.SlotName = FName(Slot);
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Sequence;
-	Segment.AnimEndTime = Length;
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = 1;
-	Montage->BlendIn.SetBlendTime(0.f);
-	Montage->BlendOut.SetBlendTime(0.f);
-	Montage->PostLoadSetup();
+	UAnimMontage* Montage = UAnimMontage::CreateSlotAnimationAsDynamicMontage(Keeper.Get(), Sequence, FName(Slot), 0.f, 0.f);
+	Montage->Rename(Name);
 	return Montage;
 }

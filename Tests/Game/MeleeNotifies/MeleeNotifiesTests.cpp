@@ -38,16 +38,7 @@ UAnimMontage* MakeAttackMontage(const FAnimNotifyEvent& Event)
 {
 	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
 	Sequence->SequenceLength = 1.f;
-	UAnimMontage* Montage = NewObject<UAnimMontage>(GetTransientPackage());
-	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
-	Track.SlotName = FName(TEXT("DefaultSlot"));
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Sequence;
-	Segment.AnimEndTime = 1.f;
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = 1;
-	Montage->BlendIn.SetBlendTime(0.f);
-	Montage->BlendOut.SetBlendTime(0.f);
+	UAnimMontage* Montage = UAnimMontage::CreateSlotAnimationAsDynamicMontage(GetTransientPackage(), Sequence, FName(TEXT("DefaultSlot")), 0.f, 0.f);
 	Montage->Notifies.Add(Event);
 	Montage->PostLoadSetup();
 	return Montage;
