@@ -4,3 +4,8 @@ UDialogueInteractiveComponent::UDialogueInteractiveComponent(const FObjectInitia
 	: Super(ObjectInitializer)
 {
 }
+
+void UDialogueInteractiveComponent::PlayDialogueSequence(TSubclassOf<AInteractiveDialogueData> /*Dialogue*/, FName /*Sequence*/,
+	const TArray<FDialogueAdditionalSpeaker>& /*AdditionalSpeakers*/, bool /*bCanSkip*/)
+{
+}

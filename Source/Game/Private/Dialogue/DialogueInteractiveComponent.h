@@ -3,9 +3,15 @@
 // UDialogueInteractiveComponent: an interaction that starts a conversation.
 
 #include "CoreMinimal.h"
+#include "Dialogue/DialogueAdditionalSpeaker.h"
+#include "Dialogue/DialoguePlayType.h"
+#include "Engine/TimerHandle.h"
 #include "Interaction/InteractiveComponent.h"
+#include "Templates/SubclassOf.h"
 
 #include "DialogueInteractiveComponent.generated.h"
+
+class AInteractiveDialogueData;
 
 UCLASS(Blueprintable, ClassGroup = "Dialogue", meta = (BlueprintSpawnableComponent))
 class UDialogueInteractiveComponent : public UInteractiveComponent
@@ -14,4 +20,30 @@ class UDialogueInteractiveComponent : public UInteractiveComponent
 
 public:
 	UDialogueInteractiveComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Plays one sequence of the dialogue with this component's owner speaking.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue")
+	void PlayDialogueSequence(TSubclassOf<AInteractiveDialogueData> Dialogue, FName Sequence, const TArray<FDialogueAdditionalSpeaker>& AdditionalSpeakers,
+		bool bCanSkip);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	EDialoguePlayType DialoguePlayType = EDialoguePlayType::NotSet;
+
+	// Period of the distance-played dialogue's repeating timer, in seconds.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	float TimeBetweenDistancePlayedDialogues = 0.0f;
+
+	// Subtitle colour of this speaker (sRGB).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	FColor SpeakerColorOverride = FColor::White;
+
+	// Debug drawing of the interaction distances and of the dialogue state.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Debug")
+	bool bDebugDistances = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Debug")
+	bool bDebugDialogueState = false;
+
+protected:
+	FTimerHandle DistanceDialogueTimerHandle;
 };

@@ -8,6 +8,13 @@ UHUDWidget::UHUDWidget(const FObjectInitializer& ObjectInitializer)
 {
 }
 
+void UHUDWidget::ShowHUD_Implementation(bool bShowOverlays, bool bShowHud, bool bShowTexts)
+{
+	bShowingOverlays = bShowOverlays;
+	bShowingHud = bShowHud;
+	bShowingTexts = bShowTexts;
+}
+
 void UHUDWidget::RegisterEnemyIcon(UObjectOnMapComponent* Component)
 {
 	EnemyIconComponents.Add(Component);

@@ -58,6 +58,23 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void ShowCutsceneFrame(bool bShow);
 
+	// ---- What the HUD shows ----
+
+	// Shows or hides the overlays, the HUD itself and its texts; the widget blueprint animates
+	// the change, the native part keeps the three flags for callers that leave one unchanged.
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "HUD")
+	void ShowHUD(bool bShowOverlays, bool bShowHud, bool bShowTexts);
+	bool IsShowingOverlays() const { return bShowingOverlays; }
+	bool IsShowingHud() const { return bShowingHud; }
+	bool IsShowingTexts() const { return bShowingTexts; }
+
+	// The approval ratings of the story's characters.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void ShowApprovalRatings();
+
+	// Flipped by the console's HUD hiding after it sets the widget hidden.
+	bool bHiddenByCheat = false;
+
 	// ---- Enemy icons that follow the always-visible option ----
 
 	// Keeps the map icon of an enemy or quest marker; shown at once while the option is on.
@@ -74,4 +91,7 @@ public:
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;
+	bool bShowingOverlays = true;
+	bool bShowingHud = true;
+	bool bShowingTexts = true;
 };

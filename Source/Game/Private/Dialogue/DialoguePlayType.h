@@ -1,0 +1,17 @@
+#pragma once
+
+// EDialoguePlayType: what starts a dialogue interaction component's conversation.
+
+#include "CoreMinimal.h"
+
+#include "DialoguePlayType.generated.h"
+
+UENUM(BlueprintType)
+enum class EDialoguePlayType : uint8
+{
+	NotSet = 0,
+	Interaction = 1,
+	// Played again and again while the player is near, every TimeBetweenDistancePlayedDialogues.
+	Distance = 2,
+	BlueprintCustom = 3
+};
