@@ -26,6 +26,8 @@
 #include "Materials/MaterialInstance.h"
 #include "UObject/Package.h"
 
+DEFINE_LOG_CATEGORY(LogCharacterAppearance);
+
 namespace
 {
 const FName FatMorphName(TEXT("FatMorph"));
@@ -506,6 +508,9 @@ void UCharacterAppearanceComponent::RefreshSetup(bool bLoadDataFromProperty)
 			}
 		}
 		ApplyMorphTargets();
+		// Which parts a character got, random ones above all, is what a level designer checks first.
+		UE_LOG(LogCharacterAppearance, Display, TEXT("%s wears %s, %s and %s (set %s)"), GetOwner() ? *GetOwner()->GetName() : TEXT("None"),
+			*BodyDataAsset->GetName(), *HeadDataAsset->GetName(), *HairDataAsset->GetName(), CharacterDataSet ? *CharacterDataSet->GetName() : TEXT("None"));
 	}
 	ApplyBodyScale();
 }

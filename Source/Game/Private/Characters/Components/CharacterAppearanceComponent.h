@@ -37,6 +37,8 @@ class USkeletalMesh;
 class USkeletalMeshComponent;
 class USkinnedMeshComponent;
 
+DECLARE_LOG_CATEGORY_EXTERN(LogCharacterAppearance, Log, All);
+
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(AppearanceDelegate);
 
 UCLASS(Blueprintable, ClassGroup = "Characters", meta = (BlueprintSpawnableComponent))
