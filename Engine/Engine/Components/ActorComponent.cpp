@@ -501,3 +501,12 @@ void UActorComponent::UpdateNavigationData()
 		FNavigationSystem::UpdateComponentData(*this);
 	}
 }
+
+// Script destroys: a component belongs to its owner unless it says otherwise.
+void UActorComponent::K2_DestroyComponent(UObject* Object)
+{
+	if (bAllowAnyoneToDestroyMe || Object == GetOwner())
+	{
+		DestroyComponent();
+	}
+}

@@ -153,6 +153,15 @@ public:
 
 	uint8 bTickInEditor : 1;
 
+	// Scripts may destroy only their own components (K2_DestroyComponent); this lets any object
+	// destroy this one.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Components")
+	bool bAllowAnyoneToDestroyMe = false;
+
+	// The script's destroy: refused unless Object is the owner or anyone may destroy this.
+	UFUNCTION(BlueprintCallable, Category = "Components", meta = (DisplayName = "DestroyComponent", DefaultToSelf = "Object"))
+	void K2_DestroyComponent(UObject* Object);
+
 protected:
 	UPROPERTY(Transient)
 	uint8 bIsActive : 1;

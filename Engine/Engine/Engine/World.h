@@ -371,6 +371,9 @@ public:
 	bool bIsRunningConstructionScript = false;
 	// Pauses the game whatever the pauser says.
 	bool bDebugPauseExecution = false;
+	// While paused, the player cameras keep updating (a photo or free camera looks around a frozen
+	// world).
+	bool bIsCameraMoveableWhenPaused = false;
 
 	bool HasBegunPlay() const { return bBegunPlay; }
 	bool AreActorsInitialized() const { return bActorsInitialized; }

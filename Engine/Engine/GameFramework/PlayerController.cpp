@@ -294,8 +294,15 @@ void APlayerController::TickActor(float DeltaSeconds, ELevelTick TickType, FActo
 
 void FPlayerControllerCameraTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType, ENamedThreads::Type /*CurrentThread*/, const FGraphEventRef& /*MyCompletionGraphEvent*/)
 {
-	// The camera holds still while paused, unless the controller runs its whole tick then.
-	if (Target == nullptr || !IsValid(Target) || (TickType == LEVELTICK_PauseTick && !Target->ShouldPerformFullTickWhenPaused()))
+	// The camera holds still while paused, unless the controller runs its whole tick then or the
+	// world lets cameras move while paused.
+	if (Target == nullptr || !IsValid(Target))
+	{
+		return;
+	}
+	const UWorld* World = Target->GetWorld();
+	const bool bCameraMoveable = World != nullptr && World->bIsCameraMoveableWhenPaused;
+	if (TickType == LEVELTICK_PauseTick && !Target->ShouldPerformFullTickWhenPaused() && !bCameraMoveable)
 	{
 		return;
 	}

@@ -25,6 +25,13 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "Engine/LatentActionManager.h"
+// Dialogue shortcuts
+#include "Dialogue/DialogueAdditionalSpeaker.h"
+// Engine, asset and UI utilities
+#include "Core/MyProperty.h"
+#include "Core/SubtitleCueAdapter.h"
+#include "Engine/DataTableRowHandle.h"
+#include "Input/Events.h"
 
 #include "GlobalFunctionLibrary.generated.h"
 
@@ -65,6 +72,20 @@ class UPrimitiveComponent;
 struct FAsyncLineTraceResultSlot;
 struct FTraceDatum;
 struct FTraceHandle;
+// Engine, asset and UI utilities
+class ASkeletalMeshActor;
+class UCanvas;
+class UDataTable;
+class UFont;
+class UGridPanel;
+class UImage;
+class UNavArea;
+class UNavModifierComponent;
+class USkyLightComponent;
+class USoundWave;
+class UTextureCube;
+class UUserWidget;
+class UWidgetComponent;
 
 UENUM(BlueprintType)
 enum class EPlatformType : uint8
@@ -422,4 +443,141 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "Screen")
 	static ECommonScreenResolutionType GetCommonScreenResolutionTypeBasedOnResolution(FVector2D ScreenResolution);
+
+	// ---- Dialogue shortcuts: one sequence of a dialogue data actor, played by the game mode's
+	// dialogue player (bodies in GlobalFunctionLibraryDialogue.cpp). A missing piece (game mode of
+	// another class, dialogue data, sequence, player, play actor) makes them do nothing; a latent
+	// node then never continues. ----
+
+	// Spoken by PlayActor.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "AdditionalSpeakers"))
+	static void PlayDialogueSequence(const TSubclassOf<AInteractiveDialogueData> Dialogue, const FName Sequence, AActor* PlayActor,
+		const TArray<FDialogueAdditionalSpeaker>& AdditionalSpeakers, UObject* WorldContextObject);
+
+	// The same; the node continues when the sequence ends.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue", meta = (WorldContext = "WorldContextObject", Latent, LatentInfo = "LatentInfo", AutoCreateRefTerm = "AdditionalSpeakers"))
+	static void PlayDialogueSequenceDelay(const TSubclassOf<AInteractiveDialogueData> Dialogue, const FName Sequence, AActor* PlayActor,
+		const TArray<FDialogueAdditionalSpeaker>& AdditionalSpeakers, UObject* WorldContextObject, FLatentActionInfo LatentInfo);
+
+	// Over the radio; each speaker still in the world is named by its gameplay component and
+	// coloured by its dialogue component. ID is not used.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "AdditionalSpeakers"))
+	static void PlayRadioDialogueSequence(TSubclassOf<AInteractiveDialogueData> Dialogue, int32 ID, FName Sequence, FText SpeakerName,
+		UObject* WorldContextObject, TArray<FDialogueAdditionalSpeaker> AdditionalSpeakers, bool bCanSkip);
+
+	UFUNCTION(BlueprintCallable, Category = "Dialogue", meta = (WorldContext = "WorldContextObject", Latent, LatentInfo = "LatentInfo", AutoCreateRefTerm = "AdditionalSpeakers"))
+	static void PlayRadioDialogueSequenceDelay(TSubclassOf<AInteractiveDialogueData> Dialogue, int32 ID, FName Sequence, FText SpeakerName,
+		UObject* WorldContextObject, FLatentActionInfo LatentInfo, TArray<FDialogueAdditionalSpeaker> AdditionalSpeakers, bool bCanSkip);
+
+	// Only the sequence's subtitles: its voice, animations and face animations are left out.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue", meta = (WorldContext = "WorldContextObject", AutoCreateRefTerm = "AdditionalSpeakers"))
+	static void PlayTextDialogueSequence(const TSubclassOf<AInteractiveDialogueData> Dialogue, const FName Sequence,
+		TArray<FDialogueAdditionalSpeaker> AdditionalSpeakers, UObject* WorldContextObject);
+
+	// ---- Engine, asset and UI utilities: small engine operations in one call (bodies in
+	// GlobalFunctionLibraryUtilities.cpp). Null arguments do nothing or give null, None, zero, an
+	// empty array or an Undefined property. ----
+
+	// Synchronous load of the class at Path, which must derive from Class; null for an empty path.
+	UFUNCTION(BlueprintCallable, Category = "Assets", meta = (DeterminesOutputType = "Class"))
+	static UClass* LoadClassFromAssetPath(TSubclassOf<UObject> Class, const FString& Path);
+
+	UFUNCTION(BlueprintCallable, Category = "Assets", meta = (DeterminesOutputType = "ObjectClass"))
+	static UObject* LoadObjectFromAssetPath(TSubclassOf<UObject> ObjectClass, const FString& Path);
+
+	// The int32, float or bool property of that name (inherited ones too); other kinds come back
+	// named but Undefined.
+	UFUNCTION(BlueprintPure, Category = "Properties")
+	static FMyProperty LowLevelGetProperty(UObject* Object, FName PropertyName);
+
+	// Writes the value matching the named property's own kind (Prop.Type is not consulted).
+	UFUNCTION(BlueprintCallable, Category = "Properties")
+	static void LowLevelSetProperty(UObject* Object, const FMyProperty& Prop);
+
+	// The class name less its last two characters (the "_C" of a blueprint class).
+	UFUNCTION(BlueprintPure, Category = "Utilities")
+	static FName ClassToBlueprintName(UClass* Class);
+
+	// A canvas of that name in the transient package, found or made once and then kept.
+	UFUNCTION(BlueprintCallable, Category = "UI")
+	static UCanvas* GetCanvasByName(FName CanvasName);
+
+	// Size of Text in Font at FontSize, measured at the whole multiple of the font's legacy size
+	// (a font without a legacy size measures 0 by 0).
+	UFUNCTION(BlueprintCallable, Category = "UI")
+	static void GetTextWidth(const UFont* Font, const FString& Text, float& Width, float& Height, int32 FontSize);
+
+	UFUNCTION(BlueprintPure, Category = "Audio")
+	static TArray<FSubtitleCueAdapter> GetSoundSubtitles(USoundWave* Sound);
+
+	// The number of the controller that produced the event. Native only: the engine's key event
+	// is not a reflected record.
+	static int32 GetKeyEventControllerID(FKeyEvent KeyEvent);
+
+	// Rows and Columns of equal fill.
+	UFUNCTION(BlueprintCallable, Category = "UI")
+	static void InitGridPanel(UGridPanel* Panel, int32 Rows, int32 Columns);
+
+	// Nothing before the image's screen widget exists.
+	UFUNCTION(BlueprintCallable, Category = "UI")
+	static void SetBrushImageSize(UImage* Image, float X, float Y);
+
+	// Sets the widget class and makes the component's widget again.
+	UFUNCTION(BlueprintCallable, Category = "UI")
+	static void WCSetWidgetClass(UWidgetComponent* Component, TSubclassOf<UUserWidget> Class);
+
+	// The pawn's main mesh (and its current weapon's, when asked) switched to the render-on-top
+	// ("UsePanini") materials at the pawn's camera's field of view.
+	UFUNCTION(BlueprintCallable, Category = "Rendering", meta = (WorldContext = "WorldContextObject"))
+	static void RenderMeshesOnTop(UObject* WorldContextObject, AController* Controller, bool bRenderOnTop, bool bModifyWeaponMesh);
+
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	static void ForceCubemapOnSkyLight(USkyLightComponent* LightComponent, UTextureCube* NewCube);
+
+	// Destroys a component whoever owns it.
+	UFUNCTION(BlueprintCallable, Category = "Utilities")
+	static void ForceDestroyComponent(UActorComponent* Component);
+
+	UFUNCTION(BlueprintCallable, Category = "Navigation")
+	static void SetAreaClassForNavModifierComponent(UNavModifierComponent* NavModifierComponent, const TSubclassOf<UNavArea>& NavArea);
+
+	UFUNCTION(BlueprintCallable, Category = "Navigation")
+	static void SetCanEverAffectNavigationForPrimitiveComponent(UPrimitiveComponent* PrimitiveComponent, bool bCanAffect);
+
+	UFUNCTION(BlueprintCallable, Category = "Camera", meta = (WorldContext = "WorldContextObject"))
+	static void SetCameraMovableWhenPause(UObject* WorldContextObject, bool bMovable);
+
+	// Player 0 sets the landscape's level-of-detail distribution (the first level, the others),
+	// then every landscape component rebuilds its render state.
+	UFUNCTION(BlueprintCallable, Category = "Rendering", meta = (WorldContext = "WorldContextObject"))
+	static void SetLODDistributionSettingsForLandscape(UObject* WorldContextObject, const float LOD0, const float OtherLODs);
+
+	// Every playing sequence player stops cutting the camera; paused and stopped ones are left.
+	UFUNCTION(BlueprintCallable, Category = "Cinematics")
+	static void DisableCameraCutOnActiveSequencers();
+
+	// Mesh first, then the actor.
+	UFUNCTION(BlueprintCallable, Category = "Optimization")
+	static void DisableTickForSkeletalActor(ASkeletalMeshActor* Actor);
+
+	UFUNCTION(BlueprintCallable, Category = "Optimization")
+	static void DisableTickForSkeletalActors(const TArray<ASkeletalMeshActor*>& Actors);
+
+	// The actor first, then its mesh.
+	UFUNCTION(BlueprintCallable, Category = "Optimization")
+	static void EnableTickForSkeletalActor(ASkeletalMeshActor* Actor);
+
+	UFUNCTION(BlueprintCallable, Category = "Optimization")
+	static void EnableTickForSkeletalActors(const TArray<ASkeletalMeshActor*>& Actors);
+
+	// Every readable row of FromDataTable into ToDataTable under its name (replacing a row there).
+	UFUNCTION(BlueprintCallable, Category = "Data")
+	static void AddRowsFromDTtoDT(UDataTable* FromDataTable, UDataTable* ToDataTable);
+
+	// The player gets the board with an empty chip layout (an owned board is emptied).
+	UFUNCTION(BlueprintCallable, Category = "Progression", meta = (WorldContext = "WorldContextObject"))
+	static void AddWeaponUpgradeBoardToPlayer(const UObject* WorldContextObject, FDataTableRowHandle BoardHandle);
+
+	UFUNCTION(BlueprintCallable, Category = "Detective Mode")
+	static void StopDetectiveModeOutline(AActor* Actor);
 };

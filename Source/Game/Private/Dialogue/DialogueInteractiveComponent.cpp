@@ -1,11 +1,33 @@
 #include "Dialogue/DialogueInteractiveComponent.h"
 
+#include "Core/GlobalFunctionLibrary.h"
+#include "Dialogue/DialoguePlayerComponent.h"
+#include "Dialogue/InteractiveDialogueData.h"
+
 UDialogueInteractiveComponent::UDialogueInteractiveComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 }
 
-void UDialogueInteractiveComponent::PlayDialogueSequence(TSubclassOf<AInteractiveDialogueData> /*Dialogue*/, FName /*Sequence*/,
-	const TArray<FDialogueAdditionalSpeaker>& /*AdditionalSpeakers*/, bool /*bCanSkip*/)
+void UDialogueInteractiveComponent::PlayDialogueSequence(TSubclassOf<AInteractiveDialogueData> Dialogue, FName Sequence,
+	const TArray<FDialogueAdditionalSpeaker>& AdditionalSpeakers, bool bCanSkip)
 {
+	// The owner speaks, in this component's colour, through the game mode's dialogue player.
+	AActor* Owner = GetOwner();
+	if (!Owner || Sequence.IsNone())
+	{
+		return;
+	}
+	const AInteractiveDialogueData* Data = UGlobalFunctionLibrary::GetDialogue(Dialogue, this);
+	UDialoguePlayerComponent* Player = UGlobalFunctionLibrary::GetDialoguePlayerComponent(this);
+	if (!Data || !Player || !Data->ContainsSequence(Sequence))
+	{
+		return;
+	}
+	Player->PlayDialogueSequence(Data->GetSequenceByName(Sequence), FText::GetEmpty(), AdditionalSpeakers, Owner, 0.f, 1.f,
+		FLinearColor::FromSRGBColor(SpeakerColorOverride), nullptr, ESoundEffectSourcePresetChainType::SEC_None, 1);
+	if (!bCanSkip)
+	{
+		Player->DisableSkipForCurrentSequence();
+	}
 }

@@ -150,6 +150,24 @@ struct FDialogueTimelineAnimEvent : public FDialogueTimelineEvent
 	bool bStopAnimOnEventEnd = true;
 };
 
+// One head (face) animation.
+USTRUCT(BlueprintType)
+struct FDialogueTimelineHeadAnimEvent : public FDialogueTimelineEvent
+{
+	GENERATED_BODY()
+
+	ETimelineEventType::Type GetType() const override { return ETimelineEventType::VE_AnimHead; }
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	TObjectPtr<UAnimMontage> Montage;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	FName ArticyDFR_Id;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	bool bStopAnimOnEventEnd = true;
+};
+
 // A track of voice lines.
 USTRUCT(BlueprintType)
 struct FDialogueTimelineAudioEventArray
@@ -196,6 +214,9 @@ struct FDialogueTimeline
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue")
 	TArray<FDialogueTimelineAnimEventArray> AnimEvents;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	TArray<FDialogueTimelineHeadAnimEvent> AnimFaceEvents;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
 	EDialogueSkipMethod DialogueSkipMethod = EDialogueSkipMethod::Press;

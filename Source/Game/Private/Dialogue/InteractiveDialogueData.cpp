@@ -33,3 +33,37 @@ TArray<AActor*> AInteractiveDialogueData::GetDialogueParticipants() const
 	}
 	return Result;
 }
+
+bool AInteractiveDialogueData::ContainsSequence(FName NameOrFriendlyName) const
+{
+	return FindSequence(NameOrFriendlyName) != nullptr;
+}
+
+FDialogueTimeline AInteractiveDialogueData::GetSequenceByName(FName NameOrFriendlyName) const
+{
+	const FDialogueTimeline* Found = FindSequence(NameOrFriendlyName);
+	return Found ? *Found : FDialogueTimeline();
+}
+
+const FDialogueTimeline* AInteractiveDialogueData::FindSequence(FName NameOrFriendlyName) const
+{
+	if (NameOrFriendlyName.IsNone())
+	{
+		return nullptr;
+	}
+	for (const FDialogueTimeline& Sequence : Sequences)
+	{
+		if (Sequence.Name == NameOrFriendlyName)
+		{
+			return &Sequence;
+		}
+	}
+	for (const FDialogueTimeline& Sequence : Sequences)
+	{
+		if (Sequence.FriendlyName == NameOrFriendlyName)
+		{
+			return &Sequence;
+		}
+	}
+	return nullptr;
+}

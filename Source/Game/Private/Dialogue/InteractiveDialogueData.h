@@ -3,6 +3,7 @@
 // AInteractiveDialogueData: the data of one interactive dialogue; the game state creates one per class and keeps it.
 
 #include "CoreMinimal.h"
+#include "Dialogue/DialogueTimeline.h"
 #include "GameFramework/Actor.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -21,6 +22,20 @@ public:
 	// Every participant still alive, in the order they were added.
 	TArray<AActor*> GetDialogueParticipants() const;
 
+	// Whether a sequence has this name or friendly name (None never matches).
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	bool ContainsSequence(FName NameOrFriendlyName) const;
+
+	// The sequence of that name or friendly name (names first); a default timeline when there is none.
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	FDialogueTimeline GetSequenceByName(FName NameOrFriendlyName) const;
+
+	// The dialogue's sequences, keyed by their Name.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	TArray<FDialogueTimeline> Sequences;
+
 private:
+	const FDialogueTimeline* FindSequence(FName NameOrFriendlyName) const;
+
 	TArray<TWeakObjectPtr<AActor>> Participants;
 };
