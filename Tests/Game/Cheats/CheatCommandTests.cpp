@@ -7,6 +7,8 @@
 #include "Core/MyGameState.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
+#include "Debug/MyCheatManager.h"
+#include "GameFramework/GameModeBase.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Enemies/AICrowdAgent.h"
 #include "Enemies/AICrowdGroup.h"
@@ -178,6 +180,7 @@ TEST(CheatCommands, EachCommandReachesItsTargetAndReportsOnlyUnknownNames)
 			EXPECT_TRUE(S.GetHUD()->bHiddenByCheat);
 			EXPECT_EQ(Character->FPPHUDWidget->GetVisibility(), ESlateVisibility::Hidden);
 			EXPECT_TRUE(Character->FPPHUDWidget->bHiddenByCheat);
+			EXPECT_EQ(FCheatsEventLog::Get(), TArray<FString>{TEXT("MuteUISounds")});
 		}, {}},
 		// The flags flip; the widgets stay hidden.
 		{TEXT("HideHud"), nullptr, [&](FCheatsScene& S)
@@ -314,4 +317,24 @@ TEST(CheatCommands, WalkSpeedScalesFromTheSpeedsItFirstSaw)
 	EXPECT_FLOAT_EQ(Movement->MaxSpeedSprinting, 400.0f);
 	EXPECT_FLOAT_EQ(Movement->MaxWalkSpeed, 200.0f);
 	EXPECT_FLOAT_EQ(Movement->MaxWalkSpeedCrouched, 100.0f);
+}
+
+// In a world without the game's state and mode, the commands that act through them do nothing.
+TEST(CheatCommands, CommandsOfTheGameStateAndModeWaitForTheGamesOwn)
+{
+	FTestWorldOptions Options;
+	Options.GameModeClass = AGameModeBase::StaticClass();
+	FTestWorld World(Options);
+	APlayerController* Player = World.GetPlayerController();
+	ASSERT_TRUE(Player && Player->CheatManager);
+	// The player controller of a world without the game's classes still has the game's commands.
+	Player->CheatManager = NewObject<UMyCheatManager>(Player);
+	FScopedLogCapture Capture;
+	for (const TCHAR* Command : {TEXT("Money 5"), TEXT("Add 1 B_Ammo"), TEXT("AddLocation MAP_Docks"), TEXT("Chip Fast"), TEXT("ScreenshotMode"),
+		TEXT("Edit"), TEXT("ShowCrowdAllDebug true"), TEXT("AddSkillPoints 1"), TEXT("UnlockAll"), TEXT("Spawn B_Crate"), TEXT("HideHud")})
+	{
+		World.ConsoleCommand(Command);
+	}
+	EXPECT_EQ(Capture.Count(ELogVerbosity::Error), 0);
+	EXPECT_FALSE(Capture.Contains(TEXT("There's no defined alias")));
 }

@@ -273,3 +273,31 @@ TEST(CheatDebugCamera, FreeCameraExitNeedsAPlayerControllerWithCheats)
 	EXPECT_EQ(FCheatsEventLog::Get().Num(), 0);
 	EXPECT_EQ(Scene.World.GetPlayerController()->Player != nullptr, true);
 }
+
+// Each exit action asks for the other pad button: one button alone keeps the free camera.
+TEST(CheatDebugCamera, TheFreeCameraLeavesOnlyWithBothPadButtonsPressedTogether)
+{
+	FCheatsScene Scene;
+	AMyPlayerController* Player = Scene.GetPlayer();
+	ULocalPlayer* LocalPlayer = Player ? Cast<ULocalPlayer>(Player->Player) : nullptr;
+	ASSERT_NE(LocalPlayer, nullptr);
+	Scene.Run(TEXT("ToggleDebugCamera"));
+	AFreeCameraController* Camera = Cast<AFreeCameraController>(LocalPlayer->PlayerController);
+	ASSERT_TRUE(Camera && Camera->PlayerInput);
+	const FKey FaceButton(TEXT("Gamepad_FaceButton_Left"));
+	const FKey Thumbstick(TEXT("Gamepad_LeftThumbstick"));
+	Camera->PlayerInput->AddActionMapping(FInputActionKeyMapping(TEXT("FreeCameraPawn_LeftFaceButtonPressed"), FaceButton));
+	Camera->PlayerInput->AddActionMapping(FInputActionKeyMapping(TEXT("FreeCameraPawn_LeftThumbstickPressed"), Thumbstick));
+
+	for (const FKey& Alone : {FaceButton, Thumbstick})
+	{
+		SCOPED_TRACE(*Alone.ToString());
+		Scene.World.TapKey(Alone);
+		Scene.World.Step(2);
+		EXPECT_EQ(LocalPlayer->PlayerController, Camera);
+	}
+	Scene.World.PressKey(FaceButton);
+	Scene.World.PressKey(Thumbstick);
+	Scene.World.Step();
+	EXPECT_EQ(LocalPlayer->PlayerController, Player);
+}

@@ -2,6 +2,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
+#include "Core/MyGameInstance.h"
 #include "Core/MyGameState.h"
 #include "Core/MyPlayerController.h"
 #include "HUD/HUDWidget.h"
@@ -126,6 +127,13 @@ FCheatsScene::FCheatsScene()
 	: World(CheatsTestTypesPrivate::SceneOptions())
 {
 	FCheatsEventLog::Get().Reset();
+	// The game instance's blueprint mutes the interface sounds; here the call is recorded.
+	static bool bGameInstanceRecords = false;
+	if (!bGameInstanceRecords)
+	{
+		bGameInstanceRecords = true;
+		UMyGameInstance::StaticClass()->SetFunctionHandler(TEXT("MuteUISounds"), [](UObject*, void*) { CheatsTestTypesPrivate::Record(TEXT("MuteUISounds")); });
+	}
 	if (AMyPlayerController* Player = GetPlayer())
 	{
 		Player->HUDObject = NewObject<UHUDWidget>(Player, RecordingHUDClass());
