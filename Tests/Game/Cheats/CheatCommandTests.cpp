@@ -13,6 +13,7 @@
 #include "Enemies/AICrowdAgent.h"
 #include "Enemies/AICrowdGroup.h"
 #include "Enemies/AICrowdManager.h"
+#include "Engine/LevelStreaming.h"
 #include "EngineUtils.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
@@ -26,6 +27,7 @@
 #include "UObject/WeakObjectPtr.h"
 #include "Weapons/AmmoItem.h"
 #include "Weapons/Backpack.h"
+#include "Weapons/ChipItem.h"
 #include "Weapons/FPPRifle.h"
 
 #include <gtest/gtest.h>
@@ -337,4 +339,37 @@ TEST(CheatCommands, CommandsOfTheGameStateAndModeWaitForTheGamesOwn)
 	}
 	EXPECT_EQ(Capture.Count(ELogVerbosity::Error), 0);
 	EXPECT_FALSE(Capture.Contains(TEXT("There's no defined alias")));
+}
+
+// Saved objects placed in a streamed section are listed; those of the persistent level are not.
+TEST(CheatCommands, DebugSaveGameAssetsListsSavedActorsOfStreamedSections)
+{
+	FCheatsScene Scene;
+	UWorld* World = Scene.World.GetWorld();
+	ASSERT_NE(World, nullptr);
+	ULevelStreaming* Section = NewObject<ULevelStreaming>(World);
+	Section->SetWorldAssetByPackageName(FName(TEXT("/Game/Maps/Section_Docks")));
+	World->AddStreamingLevel(Section);
+	Section->SetShouldBeLoaded(true);
+	World->BlockTillLevelStreamingCompleted();
+	ASSERT_TRUE(Section->IsLevelLoaded());
+
+	FActorSpawnParameters InSection;
+	InSection.OverrideLevel = Section->GetLoadedLevel();
+	const AChipItem* Streamed = Scene.World.Spawn<AChipItem>(AChipItem::StaticClass(), FTransform::Identity, InSection);
+	const AChipItem* Persistent = Scene.World.Spawn<AChipItem>();
+	// Not a saved object, though in the section.
+	Scene.World.Spawn<AActor>(AActor::StaticClass(), FTransform::Identity, InSection);
+	ASSERT_TRUE(Streamed && Persistent);
+
+	FScopedLogCapture Capture;
+	Scene.Run(TEXT("DebugSaveGameAssets"));
+	int32 Listed = 0;
+	for (const FCapturedLogLine& Line : Capture.GetLines())
+	{
+		Listed += Line.Message.EndsWith(TEXT(" will not save due to being on a wrong sublevel")) ? 1 : 0;
+	}
+	EXPECT_EQ(Listed, 1);
+	EXPECT_TRUE(Capture.Contains(*(Streamed->GetPathName() + TEXT(" will not save due to being on a wrong sublevel"))));
+	EXPECT_FALSE(Capture.Contains(*(Persistent->GetPathName() + TEXT(" will not save"))));
 }
