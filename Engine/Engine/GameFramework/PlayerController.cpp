@@ -1281,13 +1281,14 @@ FString APlayerController::ConsoleCommand(const FString& Command, bool bWriteToL
 
 void APlayerController::ClientMessage_Implementation(const FString& S, FName Type, float /*MsgLifeTime*/)
 {
+	// Shown at Display: without a screen, the console output is where the player reads them.
 	if (Type.IsNone())
 	{
-		UE_LOG(LogPlayerController, Log, TEXT("%s"), *S);
+		UE_LOG(LogPlayerController, Display, TEXT("%s"), *S);
 	}
 	else
 	{
-		UE_LOG(LogPlayerController, Log, TEXT("[%s] %s"), *Type.ToString(), *S);
+		UE_LOG(LogPlayerController, Display, TEXT("[%s] %s"), *Type.ToString(), *S);
 	}
 }
 

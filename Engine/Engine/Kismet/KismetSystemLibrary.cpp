@@ -11,6 +11,8 @@
 #include "Kismet/GameplayStatics.h"
 #include "Logging/LogMacros.h"
 
+#include <atomic>
+
 DEFINE_LOG_CATEGORY_STATIC(LogKismetSystemLibrary, Log, All);
 
 namespace KismetSystemLibraryPrivate
@@ -524,4 +526,21 @@ bool UKismetSystemLibrary::ComponentOverlapComponents(UPrimitiveComponent* Compo
 	ComponentOverlap(Component, ComponentTransform, ObjectTypes, ActorsToIgnore, Overlaps);
 	CollectComponents(Overlaps, ComponentClassFilter, OutComponents);
 	return OutComponents.Num() > 0;
+}
+
+// ---- Build ----
+
+namespace KismetSystemLibraryBuild
+{
+std::atomic<bool> bPackagedForDistribution{false};
+}
+
+bool UKismetSystemLibrary::IsPackagedForDistribution()
+{
+	return KismetSystemLibraryBuild::bPackagedForDistribution.load(std::memory_order_relaxed);
+}
+
+void UKismetSystemLibrary::SetPackagedForDistributionOverride(bool bPackaged)
+{
+	KismetSystemLibraryBuild::bPackagedForDistribution.store(bPackaged, std::memory_order_relaxed);
 }

@@ -74,4 +74,10 @@ public:
 	// unless listed.
 	static bool ComponentOverlapActors(UPrimitiveComponent* Component, const FTransform& ComponentTransform, const TArray<TEnumAsByte<EObjectTypeQuery>>& ObjectTypes, UClass* ActorClassFilter, const TArray<AActor*>& ActorsToIgnore, TArray<AActor*>& OutActors);
 	static bool ComponentOverlapComponents(UPrimitiveComponent* Component, const FTransform& ComponentTransform, const TArray<TEnumAsByte<EObjectTypeQuery>>& ObjectTypes, UClass* ComponentClassFilter, const TArray<AActor*>& ActorsToIgnore, TArray<UPrimitiveComponent*>& OutComponents);
+	// ---- Build ----
+
+	// True in a build packaged for distribution, where developer-only commands stay inert. This
+	// program is never packaged; tests pretend it is with the override.
+	static bool IsPackagedForDistribution();
+	static void SetPackagedForDistributionOverride(bool bPackaged);
 };

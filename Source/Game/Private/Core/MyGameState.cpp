@@ -20,6 +20,7 @@
 #include "Enemies/AICrowdManager.h"
 #include "Enemies/LightOwnersUpdateRateManager.h"
 #include "Enemies/M62JumpLocationLockerComponent.h"
+#include "Engine/DataTable.h"
 #include "Engine/Texture2D.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
@@ -1015,4 +1016,56 @@ void AMyGameState::RefreshFogOfWar()
 void AMyGameState::BroadcastAllLevelsLoaded()
 {
 	AllLevelsLoaded.Broadcast();
+}
+
+// ---- Console names and the unlock-everything routine of the developer commands ----
+
+void AMyGameState::AddMoney_Implementation(int32 Amount)
+{
+	Money = int32(FMath::Clamp(int64(Money) + int64(Amount), int64(MIN_int32), int64(MAX_int32)));
+}
+
+AActor* AMyGameState::GetActorFormAlias_Implementation(const FString& Alias)
+{
+	for (const TPair<FString, TSubclassOf<AActor>>& Entry : ActorAliases)
+	{
+		if (Entry.Key.Equals(Alias, ESearchCase::IgnoreCase) && Entry.Value.Get())
+		{
+			return Entry.Value.Get()->GetDefaultObject<AActor>();
+		}
+	}
+	return nullptr;
+}
+
+void AMyGameState::UnlockAllLocationsCHEAT_Implementation(bool bUnlock)
+{
+	EnableAllLocations(bUnlock);
+}
+
+void AMyGameState::UnlockEverything(const UObject* WorldContextObject)
+{
+	AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(WorldContextObject);
+	if (!State)
+	{
+		return;
+	}
+	State->bUnlockAll = true;
+	if (State->Backpack)
+	{
+		State->Backpack->SetExtraSlotsNum(100);
+		State->Backpack->EmptyBackpack();
+	}
+	if (State->DataTableStore && State->DataTableStore->Tutorials)
+	{
+		State->UnlockedTutorials.Append(State->DataTableStore->Tutorials->GetRowNames());
+	}
+	if (UPlayerProgressionManager* Progression = State->PlayerProgressionManager)
+	{
+		Progression->AddExpPoints(1000000000, EExpType::Default, false);
+		Progression->FreeSkillPoints = 0;
+		for (const TPair<FString, int32>& Entry : State->UnlockEverythingApprovalPoints)
+		{
+			Progression->AddApprovalRatingPoints(Entry.Key, Entry.Value);
+		}
+	}
 }

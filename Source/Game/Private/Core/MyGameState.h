@@ -165,7 +165,8 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "MapLocations")
 	void OnRemoveAvailableLocation(FName Name);
 
-	UFUNCTION(BlueprintImplementableEvent, Category = "MapLocations")
+	// Native part: every location enabled or disabled (EnableAllLocations).
+	UFUNCTION(BlueprintNativeEvent, Category = "MapLocations")
 	void UnlockAllLocationsCHEAT(bool bUnlock);
 
 	// ---- Archive, dialogues, objectives, photos, story ----
@@ -262,10 +263,13 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "Items")
 	void AddAllItems();
 
-	UFUNCTION(BlueprintImplementableEvent, Category = "Items")
+	// Native part: Amount joins the money the player holds.
+	UFUNCTION(BlueprintNativeEvent, Category = "Items")
 	void AddMoney(int32 Amount);
 
-	UFUNCTION(BlueprintImplementableEvent, Category = "Items")
+	// Native part: the class default object of the class ActorAliases names (ignoring case);
+	// null for an unknown alias.
+	UFUNCTION(BlueprintNativeEvent, Category = "Items")
 	AActor* GetActorFormAlias(const FString& Alias);
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "Items")
@@ -485,6 +489,25 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Story")
 	int32 CurrentAct = 1;
+
+	// ---- Console names and the unlock-everything routine of the developer commands ----
+
+	// Actor classes by the names the developer console uses for them (the blueprint's list).
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Cheats")
+	TMap<FString, TSubclassOf<AActor>> ActorAliases;
+
+	// Set once everything was unlocked from the console.
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Cheats")
+	bool bUnlockAll = false;
+
+	// The approval points UnlockEverything gives, by story character.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Cheats")
+	TMap<FString, int32> UnlockEverythingApprovalPoints;
+
+	// On the world's game state: the unlock-all flag, 100 extra slots and an empty backpack, every
+	// tutorial, 1000000000 experience, no free skill points and the approval points above.
+	UFUNCTION(BlueprintCallable, Category = "Cheats", meta = (WorldContext = "WorldContextObject"))
+	static void UnlockEverything(const UObject* WorldContextObject);
 
 protected:
 	// The discovered locations of the current level, created empty when missing.

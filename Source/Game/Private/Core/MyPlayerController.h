@@ -396,6 +396,10 @@ public:
 	void AddPitchInput(float Val) override;
 	void AddYawInput(float Val) override;
 
+	// Aim assist on; the developer console switches it off and on again.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	bool bAimAssistEnabled = true;
+
 protected:
 	void OnPossess(APawn* InPawn) override;
 	void OnUnPossess() override;

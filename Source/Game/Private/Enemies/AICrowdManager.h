@@ -4,8 +4,12 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "UObject/ObjectPtr.h"
 
 #include "AICrowdManager.generated.h"
+
+class UAICrowdAgent;
+class UAICrowdGroup;
 
 UCLASS(Blueprintable, ClassGroup = "Enemies", meta = (BlueprintSpawnableComponent))
 class UAICrowdManager : public UActorComponent
@@ -14,4 +18,12 @@ class UAICrowdManager : public UActorComponent
 
 public:
 	UAICrowdManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- Agents and groups ----
+
+	UPROPERTY(BlueprintReadOnly, Category = "Crowd")
+	TArray<TObjectPtr<UAICrowdAgent>> Agents;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Crowd")
+	TArray<TObjectPtr<UAICrowdGroup>> Groups;
 };

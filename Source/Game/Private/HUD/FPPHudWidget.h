@@ -29,4 +29,6 @@ public:
 	void SetWeaponsBarTransparency(float Transparency);
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void SetHealthBarTransparency(float Transparency);
+	// Flipped by the console's HUD hiding after it sets the widget hidden.
+	bool bHiddenByCheat = false;
 };

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "AbilitySystemComponent.h"
+#include "GameplayEffect.h"
 
 #include "MyAbilitySystemComponent.generated.h"
 
@@ -23,4 +24,11 @@ public:
 
 	// The shock-wave animation reached the moment the wave goes off.
 	FOnShockwaveAnticipationEndDelegate ShockwaveAnticipationEndDelegate;
+
+	// The owner's attributes as the game starts them (the skill reset of the console).
+	UFUNCTION(BlueprintCallable, Category = "Attributes")
+	void ApplyDefaultAttributes();
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Attributes")
+	TSubclassOf<UGameplayEffect> DefaultAttributesEffect;
 };

@@ -63,3 +63,11 @@ void UPlayerProgressionManager::AddNewGamePlusItems()
 		}
 	}
 }
+
+// ---- Approval ratings ----
+
+void UPlayerProgressionManager::AddApprovalRatingPoints(const FString& NPC, int32 Points)
+{
+	int32& Rating = ApprovalRatings.FindOrAdd(NPC);
+	Rating = int32(FMath::Clamp(int64(Rating) + int64(Points), int64(MIN_int32), int64(MAX_int32)));
+}

@@ -97,4 +97,13 @@ public:
 	// Experience gathered so far, by kind.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Progression")
 	TMap<EExpType, int32> ExpPoints;
+	// ---- Approval ratings ----
+
+	// Adds Points to the approval rating of the story character NPC.
+	UFUNCTION(BlueprintCallable, Category = "Progression")
+	void AddApprovalRatingPoints(const FString& NPC, int32 Points);
+
+	// Approval points by story character.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Progression")
+	TMap<FString, int32> ApprovalRatings;
 };

@@ -229,6 +229,8 @@ TEST_F(FControllerView, ClientMessageIsLogged)
 	FScopedLogCapture Capture;
 	PC->ClientMessage(TEXT("Checkpoint reached"));
 	EXPECT_TRUE(Capture.Contains(TEXT("Checkpoint reached")));
+	// At Display, so the headless program's console shows it.
+	EXPECT_TRUE(Capture.Contains(ELogVerbosity::Display, TEXT("Checkpoint reached")));
 }
 
 TEST_F(FControllerView, ForceFeedbackPlaysForItsDurationAndStopsByTag)

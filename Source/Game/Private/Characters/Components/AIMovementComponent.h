@@ -18,6 +18,10 @@ public:
 	void SetSmoothMovementSpeedFactor(float Factor) override { SmoothMovementSpeedFactor = Factor; }
 	float GetSmoothMovementSpeedFactor() const override { return SmoothMovementSpeedFactor; }
 
+	// Whether the movement may tick less often when nobody sees it; the console switches it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Optimization")
+	bool bUseTickOptimization = true;
+
 private:
 	float SmoothMovementSpeedFactor = 1.f;
 };

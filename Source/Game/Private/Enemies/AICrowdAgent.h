@@ -1,0 +1,22 @@
+#pragma once
+
+// UAICrowdAgent: one agent of a map's crowd, as the crowd manager knows it.
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+
+#include "AICrowdAgent.generated.h"
+
+UCLASS(BlueprintType)
+class UAICrowdAgent : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
+	FString AgentName;
+
+	// Draws the agent's crowd state while set.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd|Debug")
+	bool bDrawDebug = false;
+};
