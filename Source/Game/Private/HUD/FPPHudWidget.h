@@ -7,6 +7,8 @@
 
 #include "FPPHudWidget.generated.h"
 
+class UEnemyPresentation;
+
 UCLASS(Blueprintable)
 class UFPPHudWidget : public UUserWidget
 {
@@ -29,4 +31,12 @@ public:
 	void SetWeaponsBarTransparency(float Transparency);
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void SetHealthBarTransparency(float Transparency);
+
+	// ---- Enemy presentation: a notable enemy introduced by its data row for a while ----
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Enemies", meta = (BindWidgetOptional))
+	TObjectPtr<UEnemyPresentation> EnemyPresentation;
+
+	UFUNCTION(BlueprintCallable, Category = "HUD|Enemies")
+	void ShowEnemyPresentation(FName RowName, float HowLongToDisplay);
 };

@@ -6,3 +6,12 @@ const UAttributeSetBase* UMyAbilitySystemComponent::GetAttributeSetBase() const
 {
 	return GetSet<UAttributeSetBase>();
 }
+
+// ---- Dialogue options ----
+
+UE_DEFINE_GAMEPLAY_TAG(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut, "Ability.Passive.UnlockUnavailableOptionsAsGrayedOut");
+
+bool UMyAbilitySystemComponent::CanShowUnavailableOptionsAsGrayedOut() const
+{
+	return HasMatchingGameplayTag(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut);
+}

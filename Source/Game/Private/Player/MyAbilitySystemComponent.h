@@ -5,10 +5,14 @@
 
 #include "CoreMinimal.h"
 #include "AbilitySystemComponent.h"
+#include "NativeGameplayTags.h"
 
 #include "MyAbilitySystemComponent.generated.h"
 
 class UAttributeSetBase;
+
+// The passive that lets the dialogue show the options the player cannot pick, greyed out.
+UE_DECLARE_GAMEPLAY_TAG_EXTERN(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut);
 
 DECLARE_MULTICAST_DELEGATE(FOnShockwaveAnticipationEndDelegate);
 
@@ -23,4 +27,10 @@ public:
 
 	// The shock-wave animation reached the moment the wave goes off.
 	FOnShockwaveAnticipationEndDelegate ShockwaveAnticipationEndDelegate;
+
+	// ---- Dialogue options ----
+
+	// Whether the owner has the passive that shows unavailable dialogue options greyed out.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Abilities")
+	bool CanShowUnavailableOptionsAsGrayedOut() const;
 };
