@@ -10,7 +10,7 @@ UEnemyPresentation::UEnemyPresentation(const FObjectInitializer& ObjectInitializ
 
 void UEnemyPresentation::Present(FName InRowName, float HowLongToDisplay)
 {
-	SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+	SetVisibility(ESlateVisibility::Visible);
 	SetRowName(InRowName);
 	LoadDataFromDataTable();
 	if (UWorld* World = GetWorld())
