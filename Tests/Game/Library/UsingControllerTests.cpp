@@ -90,6 +90,8 @@ TEST(UsingController, ChangedFlagRefreshesEveryMenuWidgetAndNotifies)
 	ASSERT_NE(Hidden, nullptr);
 	OnViewport->AddToViewport();
 	CreateWidget<UHUDWidget>(World.GetPlayerController(), UHUDWidget::StaticClass())->AddToViewport();
+	// A menu put on screen asks for the input kind once by itself.
+	EXPECT_EQ(TakeHandled(), TArray<UObject*>{OnViewport});
 
 	UGlobalFunctionLibrary::SetUsingController(World.GetWorld(), true);
 	EXPECT_TRUE(UGlobalFunctionLibrary::IsUsingController(nullptr));

@@ -9,6 +9,8 @@
 
 #include "DialogueAdditionalSpeaker.generated.h"
 
+class AActor;
+
 USTRUCT(BlueprintType)
 struct FDialogueAdditionalSpeaker
 {

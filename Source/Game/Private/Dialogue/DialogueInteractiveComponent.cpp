@@ -3,10 +3,13 @@
 #include "Core/GlobalFunctionLibrary.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/InteractiveDialogueData.h"
+#include "Engine/World.h"
+#include "TimerManager.h"
 
 UDialogueInteractiveComponent::UDialogueInteractiveComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	bWantsInitializeComponent = true;
 }
 
 void UDialogueInteractiveComponent::PlayDialogueSequence(TSubclassOf<AInteractiveDialogueData> Dialogue, FName Sequence,
@@ -30,4 +33,31 @@ void UDialogueInteractiveComponent::PlayDialogueSequence(TSubclassOf<AInteractiv
 	{
 		Player->DisableSkipForCurrentSequence();
 	}
+}
+
+// ---- The distance-played dialogue's timer ----
+
+void UDialogueInteractiveComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	UWorld* World = GetWorld();
+	if (World && DialoguePlayType == EDialoguePlayType::Distance && TimeBetweenDistancePlayedDialogues != 0.f)
+	{
+		World->GetTimerManager().SetTimer(DistanceDialogueTimerHandle, this, &UDialogueInteractiveComponent::DistanceCheck, TimeBetweenDistancePlayedDialogues, true);
+	}
+}
+
+void UDialogueInteractiveComponent::UninitializeComponent()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(DistanceDialogueTimerHandle);
+		DistanceDialogueTimerHandle.Invalidate();
+	}
+	Super::UninitializeComponent();
+}
+
+void UDialogueInteractiveComponent::DistanceCheck()
+{
+	// The distance rules come with the dialogue flow; the timer only paces them.
 }

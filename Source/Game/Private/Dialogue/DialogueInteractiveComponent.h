@@ -44,6 +44,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Debug")
 	bool bDebugDialogueState = false;
 
+	// ---- The distance-played dialogue's timer ----
+
+	void BeginPlay() override;
+	// The timer must not outlive the component.
+	void UninitializeComponent() override;
+	const FTimerHandle& GetDistanceDialogueTimerHandle() const { return DistanceDialogueTimerHandle; }
+
 protected:
+	// One check of the player's distance for a distance-played dialogue.
+	virtual void DistanceCheck();
+
+
 	FTimerHandle DistanceDialogueTimerHandle;
 };

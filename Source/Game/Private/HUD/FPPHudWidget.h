@@ -7,6 +7,8 @@
 
 #include "FPPHudWidget.generated.h"
 
+class UEnemyPresentation;
+
 UCLASS(Blueprintable)
 class UFPPHudWidget : public UUserWidget
 {
@@ -31,4 +33,12 @@ public:
 	void SetHealthBarTransparency(float Transparency);
 	// Flipped by the console's HUD hiding after it sets the widget hidden.
 	bool bHiddenByCheat = false;
+
+	// ---- Enemy presentation: a notable enemy introduced by its data row for a while ----
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Enemies", meta = (BindWidgetOptional))
+	TObjectPtr<UEnemyPresentation> EnemyPresentation;
+
+	UFUNCTION(BlueprintCallable, Category = "HUD|Enemies")
+	void ShowEnemyPresentation(FName RowName, float HowLongToDisplay);
 };

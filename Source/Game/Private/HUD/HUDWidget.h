@@ -8,6 +8,7 @@
 
 #include "HUDWidget.generated.h"
 
+class UEnemyInfo;
 class UObjectOnMapComponent;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
@@ -88,6 +89,10 @@ public:
 	// The option as last applied to the registered icons.
 	UPROPERTY(BlueprintReadOnly, Category = "HUD|Map")
 	bool bEnemyIconsAlwaysVisible = false;
+
+	// The detective mode's enemy panel when it shows in the HUD's corner.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|DetectiveMode", meta = (BindWidgetOptional))
+	TObjectPtr<UEnemyInfo> EnemyInfo;
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;

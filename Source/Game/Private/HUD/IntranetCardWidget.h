@@ -4,8 +4,11 @@
 
 #include "CoreMinimal.h"
 #include "HUD/MenuUserWidget.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "IntranetCardWidget.generated.h"
+
+class AMyHUD;
 
 UCLASS(Blueprintable)
 class UIntranetCardWidget : public UMenuUserWidget
@@ -14,4 +17,19 @@ class UIntranetCardWidget : public UMenuUserWidget
 
 public:
 	UIntranetCardWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Told whenever the player switches between gamepad and keyboard.
+	UFUNCTION(BlueprintImplementableEvent, Category = "Input")
+	void OnControllerChange(bool bController);
+
+	// The owning player's HUD when it is the game's, as found at initialisation.
+	AMyHUD* GetCachedHUD() const { return CachedHUD.Get(); }
+
+	void BeginDestroy() override;
+
+protected:
+	void NativeOnInitialized() override;
+
+private:
+	TWeakObjectPtr<AMyHUD> CachedHUD;
 };

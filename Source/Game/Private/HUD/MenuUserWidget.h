@@ -22,4 +22,19 @@ public:
 	// Called on every menu widget when the using-controller flag changes.
 	UFUNCTION(BlueprintImplementableEvent, Category = "Input")
 	void HandleUsingController();
+
+	// Shared by every menu: the last navigation key's direction and the gamepad's left stick, so a
+	// menu opened from another continues from where the input stands.
+	struct FNavigationState
+	{
+		uint8 LastDirection = 7;
+		float LeftStickX = 0.f;
+		float LeftStickY = 0.f;
+	};
+	static constexpr uint8 NoNavigationDirection = 7;
+	static FNavigationState& GetNavigationState();
+
+protected:
+	// A menu put on screen starts with no remembered navigation.
+	void NativeConstruct() override;
 };

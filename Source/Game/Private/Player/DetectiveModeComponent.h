@@ -4,8 +4,13 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Templates/SubclassOf.h"
 
 #include "DetectiveModeComponent.generated.h"
+
+class ULightweightPostProcess;
+class UUserWidget;
+class UWidgetComponent;
 
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
 class UDetectiveModeComponent : public UActorComponent
@@ -24,6 +29,41 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "DetectiveMode")
 	bool IsDetectiveModeActive() const { return bDetectiveModeActive; }
+
+	// ---- The enemy panel and the mode's screen effects ----
+
+	// Shows the enemy panel beside the enemy looked at.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|EnemyInfo")
+	TObjectPtr<UWidgetComponent> WidgetComponentEnemyInfo;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|EnemyInfo")
+	TSubclassOf<UUserWidget> WidgetComponentEnemyInfoClass;
+
+	// The enemy panel is the HUD's, in its corner, instead of the one beside the enemy.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|EnemyInfo")
+	bool bShowEnemyInfoInCorner = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|PostProcess")
+	TArray<TObjectPtr<ULightweightPostProcess>> DetectiveModeLevelPostProcesses;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|PostProcess")
+	TObjectPtr<ULightweightPostProcess> EnterDetectiveModePostProcess;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|PostProcess")
+	TObjectPtr<ULightweightPostProcess> ForceDetectiveModePostProcess;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|PostProcess")
+	TObjectPtr<ULightweightPostProcess> LeaveDetectiveModePostProcess;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|PostProcess")
+	TObjectPtr<ULightweightPostProcess> ActiveDetectiveModeEffectPostProcess;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode|PostProcess")
+	TObjectPtr<ULightweightPostProcess> CameraZoomModePostProcess;
+
+	void BeginPlay() override;
+	// The mode's timers stop and its screen effects leave the view.
+	void UninitializeComponent() override;
 
 private:
 	bool bDetectiveModeActive = false;

@@ -191,6 +191,11 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "PostProcess")
 	ULightweightPostProcess* GetPostProcessGrain() const { return PostProcessGrain; }
 
+	// ---- The friendly character whose name the HUD shows (the enemy bar falls back to it) ----
+
+	UPROPERTY(Transient, BlueprintReadWrite, Category = "HUD")
+	TObjectPtr<AActor> CurrentFriendlyDisplayingName;
+
 private:
 	// Idle time is over; the idle behaviour starts from here.
 	void OnIdleTimer();

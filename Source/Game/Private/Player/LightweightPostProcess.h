@@ -18,4 +18,14 @@ public:
 	// The user settings switch film grain through the two film-grain override bits.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
 	FPostProcessSettings Settings;
+
+	// ---- In the view or not ----
+
+	// Set while the post-process is in the player's view.
+	UPROPERTY(Transient, BlueprintReadOnly, Category = "PostProcess")
+	bool bActive = false;
+
+	// Takes it out of the view; nothing when it is not in it.
+	UFUNCTION(BlueprintCallable, Category = "PostProcess")
+	void Remove();
 };

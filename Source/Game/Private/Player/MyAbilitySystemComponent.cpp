@@ -19,3 +19,12 @@ void UMyAbilitySystemComponent::ApplyDefaultAttributes()
 		ApplyGameplayEffectSpecToSelf(*Spec.Data);
 	}
 }
+
+// ---- Dialogue options ----
+
+UE_DEFINE_GAMEPLAY_TAG(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut, "Ability.Passive.UnlockUnavailableOptionsAsGrayedOut");
+
+bool UMyAbilitySystemComponent::CanShowUnavailableOptionsAsGrayedOut() const
+{
+	return HasMatchingGameplayTag(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut);
+}

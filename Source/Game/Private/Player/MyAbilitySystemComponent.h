@@ -6,10 +6,14 @@
 #include "CoreMinimal.h"
 #include "AbilitySystemComponent.h"
 #include "GameplayEffect.h"
+#include "NativeGameplayTags.h"
 
 #include "MyAbilitySystemComponent.generated.h"
 
 class UAttributeSetBase;
+
+// The passive that lets the dialogue show the options the player cannot pick, greyed out.
+UE_DECLARE_GAMEPLAY_TAG_EXTERN(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut);
 
 DECLARE_MULTICAST_DELEGATE(FOnShockwaveAnticipationEndDelegate);
 
@@ -31,4 +35,9 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Attributes")
 	TSubclassOf<UGameplayEffect> DefaultAttributesEffect;
+	// ---- Dialogue options ----
+
+	// Whether the owner has the passive that shows unavailable dialogue options greyed out.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Abilities")
+	bool CanShowUnavailableOptionsAsGrayedOut() const;
 };

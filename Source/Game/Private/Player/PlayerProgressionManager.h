@@ -12,6 +12,10 @@
 
 class AChipItem;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnExpPointsAdded, int32, ExpPoints, bool, bIsForced);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnLevelUp, int32, NewExpLevel);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnPlayerProgressionLoaded);
+
 // The kind of experience points a reward gives.
 UENUM(BlueprintType)
 enum class EExpType : uint8
@@ -106,4 +110,15 @@ public:
 	// Approval points by story character.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Progression")
 	TMap<FString, int32> ApprovalRatings;
+
+	// ---- What the experience widget follows ----
+
+	UPROPERTY(BlueprintAssignable, Category = "Progression")
+	FOnExpPointsAdded OnExpPointsAdded;
+
+	UPROPERTY(BlueprintAssignable, Category = "Progression")
+	FOnLevelUp OnLevelUp;
+
+	// Fired when a load has restored the progression.
+	FOnPlayerProgressionLoaded OnPlayerProgressionLoaded;
 };

@@ -1,0 +1,6 @@
+#include "HUD/EnemyInfo.h"
+
+UEnemyInfo::UEnemyInfo(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

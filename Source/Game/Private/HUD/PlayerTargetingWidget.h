@@ -1,0 +1,104 @@
+#pragma once
+
+// UPlayerTargetingWidget: the frame and cross lines shown while the player marks targets, with its
+// looping sound; it takes the HUD's widget colour and keeps the screen area targets may be marked in.
+
+#include "CoreMinimal.h"
+#include "Blueprint/UserWidget.h"
+
+#include "PlayerTargetingWidget.generated.h"
+
+class UAudioComponent;
+class UBorder;
+class UCanvasPanelSlot;
+class USoundBase;
+class UTextBlock;
+class UWidgetAnimation;
+
+UCLASS(Blueprintable)
+class UPlayerTargetingWidget : public UUserWidget
+{
+	GENERATED_BODY()
+
+public:
+	UPlayerTargetingWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Height the two cross lines are drawn with.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
+	float LineThickness = 1.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Sound")
+	TObjectPtr<USoundBase> TargetingLoopSound;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Sound")
+	float TargetingLoopVolumeMultiplier = 1.f;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UTextBlock> TargetingText;
+
+	UPROPERTY(BlueprintReadWrite, Transient, Category = "Targeting", meta = (BindWidgetAnimOptional))
+	TObjectPtr<UWidgetAnimation> TargetingAnimation;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UBorder> HorizontalLine;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UBorder> VerticalLine;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UBorder> BorderTop;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UBorder> BorderBot;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UBorder> BorderLeft;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UBorder> BorderRight;
+
+	UPROPERTY(BlueprintReadOnly, Transient, Category = "Targeting|Sound")
+	TObjectPtr<UAudioComponent> LoopingTargetingSoundComponent;
+
+	UPROPERTY(BlueprintReadOnly, Transient, Category = "Targeting")
+	TObjectPtr<UCanvasPanelSlot> BorderTopSlot;
+
+	UPROPERTY(BlueprintReadOnly, Transient, Category = "Targeting")
+	TObjectPtr<UCanvasPanelSlot> BorderBotSlot;
+
+	UPROPERTY(BlueprintReadOnly, Transient, Category = "Targeting")
+	TObjectPtr<UCanvasPanelSlot> BorderLeftSlot;
+
+	UPROPERTY(BlueprintReadOnly, Transient, Category = "Targeting")
+	TObjectPtr<UCanvasPanelSlot> BorderRightSlot;
+
+	// ---- Where targets may be marked ----
+
+	// 1: a circle (TargetLimitCircle's width is its diameter) around the screen centre; 0: the
+	// rectangle TargetLimitSquare covers.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Limits")
+	uint8 TargetLimitMode = 1;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting|Limits", meta = (BindWidgetOptional))
+	TObjectPtr<UWidget> TargetLimitCircle;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting|Limits", meta = (BindWidgetOptional))
+	TObjectPtr<UWidget> TargetLimitSquare;
+
+	FVector2D GetLimitCenter() const { return LimitCenter; }
+	float GetLimitRadiusSquared() const { return LimitRadiusSquared; }
+	FVector2D GetLimitMin() const { return LimitMin; }
+	FVector2D GetLimitMax() const { return LimitMax; }
+
+protected:
+	void NativeConstruct() override;
+
+	// Recomputes the marking limits from player 0's viewport size.
+	void UpdateScreenLimits();
+
+private:
+	FVector2D LimitCenter = FVector2D::ZeroVector;
+	float LimitRadiusSquared = 0.f;
+	FVector2D LimitMin = FVector2D::ZeroVector;
+	FVector2D LimitMax = FVector2D::ZeroVector;
+};
