@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/SpectatorPawn.h"
+#include "InputCoreTypes.h"
 
 #include "FreeCameraPawn.generated.h"
 
