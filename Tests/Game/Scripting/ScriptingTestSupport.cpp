@@ -89,6 +89,7 @@ FScriptingWorld::FScriptingWorld()
 	{
 		return;
 	}
+	bManagerActiveAfterPossession = Manager->IsActive();
 	HUD = CreateWidget<UHUDWidget>(Controller, RecordingHudClass());
 	Controller->HUDObject = HUD;
 	PlayerHUD = CreateWidget<UFPPHudWidget>(Controller, RecordingPlayerHudClass());

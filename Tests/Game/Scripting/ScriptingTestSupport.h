@@ -55,4 +55,6 @@ struct FScriptingWorld
 	UPlayerContextManager* Manager = nullptr;
 	AScriptingTestNPC* Npc = nullptr;
 	ABaseAIController* NpcController = nullptr;
+	// Whether the player's possession alone switched the context manager on.
+	bool bManagerActiveAfterPossession = false;
 };

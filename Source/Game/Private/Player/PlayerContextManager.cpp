@@ -37,9 +37,15 @@ UPlayerContextManager::UPlayerContextManager(const FObjectInitializer& ObjectIni
 	PrimaryComponentTick.bCanEverTick = false;
 	bAutoActivate = false;
 	ActivePresetClass = UPlayerContextPreset::StaticClass();
-	if (AMyPlayerController* Controller = Cast<AMyPlayerController>(GetOuter()); Controller && !IsTemplate() && !Controller->IsTemplate())
+}
+
+void UPlayerContextManager::OnRegister()
+{
+	Super::OnRegister();
+	// Bound on the live controller: its delegate takes nothing over from the class defaults.
+	if (AMyPlayerController* Controller = Cast<AMyPlayerController>(GetOwner()))
 	{
-		Controller->OnPawnPossessed.AddDynamic(this, &UPlayerContextManager::InitializeManager);
+		Controller->OnPawnPossessed.AddUniqueDynamic(this, &UPlayerContextManager::InitializeManager);
 	}
 }
 

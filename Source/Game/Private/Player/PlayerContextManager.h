@@ -34,6 +34,9 @@ class UPlayerContextManager : public UActorComponent
 public:
 	UPlayerContextManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// Listens to the controller's possessions from here on.
+	void OnRegister() override;
+
 	// Caches the new pawn's HUDs and components and activates the manager; nothing is re-applied.
 	UFUNCTION(BlueprintCallable, Category = "PlayerContext")
 	void InitializeManager(APawn* NewPawn);
