@@ -8,7 +8,6 @@
 #include "CoreMinimal.h"
 #include "Enemies/FriendlyAiAnimTypes.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
-#include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/Objective.h"
 #include "Player/PlayerContextTypes.h"
 #include "Templates/SubclassOf.h"
