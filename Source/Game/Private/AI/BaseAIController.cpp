@@ -71,6 +71,12 @@ void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, flo
 	FakeShooting.bGunOffsetMode = true;
 	FakeShooting.TimeLeft = Time;
 	FakeShooting.bWaitForLookAt = bWaitForLookAt;
+	AddFakeShootWeapon(WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType)
+{
+	bFakeShootLookAtReset = false;
 	FFakeShootWeapon* Entry = FakeShooting.Weapons.FindByPredicate([WeaponComponent](const FFakeShootWeapon& Each)
 	{
 		return Each.WeaponComponent.Get() == WeaponComponent;
@@ -81,4 +87,80 @@ void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, flo
 		Entry->WeaponComponent = WeaponComponent;
 	}
 	Entry->ShootingType = ShootingType;
+}
+
+void ABaseAIController::SetFakeShootLocation(const FVector& Location, bool bLocalSpace, float Time, UWeaponComponent* WeaponComponent,
+	EShootingType ShootingType)
+{
+	FakeShooting.bGunOffsetMode = false;
+	FakeShooting.TimeLeft = Time;
+	FakeShootAim = FFakeShootAim();
+	FakeShootAim.bAtLocation = true;
+	FakeShootAim.Location = Location;
+	FakeShootAim.bLocalSpace = bLocalSpace;
+	AddFakeShootWeapon(WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::SetFakeShootTarget(AActor* Target, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType)
+{
+	FakeShooting.bGunOffsetMode = false;
+	FakeShooting.TimeLeft = Time;
+	FakeShootAim = FFakeShootAim();
+	FakeShootAim.Target = Target;
+	AddFakeShootWeapon(WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::SetPreciseFakeShootTarget(AActor* Target, bool bPerfectAim, int32 Shots, float DelayBetweenShots, UWeaponComponent* WeaponComponent)
+{
+	bFakeShootLookAtReset = false;
+	FPreciseFakeShooting* Entry = PreciseFakeShooting.FindByPredicate([WeaponComponent](const FPreciseFakeShooting& Each)
+	{
+		return Each.WeaponComponent.Get() == WeaponComponent;
+	});
+	if (!Entry)
+	{
+		Entry = &PreciseFakeShooting.AddDefaulted_GetRef();
+		Entry->WeaponComponent = WeaponComponent;
+	}
+	Entry->Target = Target;
+	Entry->bPerfectAim = bPerfectAim;
+	Entry->ShotsLeft = Shots;
+	Entry->DelayBetweenShots = DelayBetweenShots;
+}
+
+void ABaseAIController::StopFakeShooting(bool bResetLookAt)
+{
+	FakeShooting = FFakeShootingRecord();
+	FakeShootAim = FFakeShootAim();
+	bFakeShootLookAtReset = bResetLookAt;
+}
+
+void ABaseAIController::StopPreciseFakeShooting(UWeaponComponent* WeaponComponent, bool bResetLookAt)
+{
+	const int32 Removed = PreciseFakeShooting.RemoveAll([WeaponComponent](const FPreciseFakeShooting& Each)
+	{
+		return Each.WeaponComponent.Get() == WeaponComponent;
+	});
+	if (Removed > 0)
+	{
+		bFakeShootLookAtReset = bResetLookAt;
+	}
+}
+
+void ABaseAIController::StopForegroundWaypoint()
+{
+	if (ForegroundWaypoint)
+	{
+		ForegroundWaypoint = nullptr;
+		StopMovement();
+	}
+}
+
+void ABaseAIController::StopBackgroundWaypoint()
+{
+	if (BackgroundWaypoint)
+	{
+		BackgroundWaypoint = nullptr;
+		StopMovement();
+	}
 }

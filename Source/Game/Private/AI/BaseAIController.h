@@ -82,8 +82,63 @@ public:
 
 	const FFakeShootingRecord& GetFakeShootingRecord() const { return FakeShooting; }
 
+	// ---- Fake shooting at a place or a target ----
+
+	// Where scripted shooting aims while no gun offset is used: a location (in the pawn's space
+	// with bLocalSpace) or a target actor, kept until the time runs out or shooting is stopped.
+	struct FFakeShootAim
+	{
+		bool bAtLocation = false;
+		FVector Location = FVector::ZeroVector;
+		bool bLocalSpace = false;
+		TWeakObjectPtr<AActor> Target;
+	};
+
+	// Shooting a counted number of shots at a target, per weapon component.
+	struct FPreciseFakeShooting
+	{
+		TWeakObjectPtr<UWeaponComponent> WeaponComponent;
+		TWeakObjectPtr<AActor> Target;
+		bool bPerfectAim = false;
+		int32 ShotsLeft = 0;
+		float DelayBetweenShots = 0.f;
+	};
+
+	void SetFakeShootLocation(const FVector& Location, bool bLocalSpace, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+	void SetFakeShootTarget(AActor* Target, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+	void SetPreciseFakeShootTarget(AActor* Target, bool bPerfectAim, int32 Shots, float DelayBetweenShots, UWeaponComponent* WeaponComponent);
+
+	// Ends every timed fake shooting; bResetLookAt also lets the aim go back to the AI's own.
+	void StopFakeShooting(bool bResetLookAt);
+	// Ends the precise shooting of one weapon component (null: the entry made for every weapon).
+	void StopPreciseFakeShooting(UWeaponComponent* WeaponComponent, bool bResetLookAt);
+
+	const FFakeShootAim& GetFakeShootAim() const { return FakeShootAim; }
+	const TArray<FPreciseFakeShooting>& GetPreciseFakeShooting() const { return PreciseFakeShooting; }
+	bool IsFakeShooting() const { return FakeShooting.Weapons.Num() > 0 || PreciseFakeShooting.Num() > 0; }
+	// Set by a stop with bResetLookAt until the next fake shooting request.
+	bool bFakeShootLookAtReset = false;
+
+	// ---- Waypoints ----
+
+	// Cancel the walk along the current foreground or background waypoint path.
+	virtual void StopForegroundWaypoint();
+	virtual void StopBackgroundWaypoint();
+
+	UPROPERTY(BlueprintReadWrite, Category = "AI|Waypoints")
+	TObjectPtr<AActor> ForegroundWaypoint;
+
+	UPROPERTY(BlueprintReadWrite, Category = "AI|Waypoints")
+	TObjectPtr<AActor> BackgroundWaypoint;
+
 protected:
 	TArray<uint8> BlockReasons;
 
 	FFakeShootingRecord FakeShooting;
+	FFakeShootAim FakeShootAim;
+	TArray<FPreciseFakeShooting> PreciseFakeShooting;
+
+private:
+	// The timed request's weapon entry (one per component) with its shooting type.
+	void AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType);
 };

@@ -1,5 +1,6 @@
 #include "AI/PawnFunctionLibrary.h"
 
+#include "AI/AITalkManager.h"
 #include "AI/GameTeamAttitudeSolver.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -134,4 +135,10 @@ void UPawnFunctionLibrary::SetSightStimulusSource(AActor& Actor, bool bRegistere
 		Perception->RegisterSenseClass(UAISense_Sight::StaticClass());
 	}
 	Perception->RegisterSourceForSenseClass(UAISense_Sight::StaticClass(), Actor);
+}
+
+UAITalkManager* UPawnFunctionLibrary::GetAITalkManager(const UObject* WorldContextObject)
+{
+	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	return UWorld::GetSubsystem<UAITalkManager>(World);
 }

@@ -10,6 +10,7 @@
 #include "PawnFunctionLibrary.generated.h"
 
 class AActor;
+class UAITalkManager;
 class APawn;
 class UAnimInstance;
 class UAnimMontage;
@@ -62,4 +63,8 @@ public:
 	// The actor can (or can no longer) be seen by the AI; the sight sense is made when no listener
 	// has made it yet, so the registration counts at once.
 	static void SetSightStimulusSource(AActor& Actor, bool bRegistered);
+
+	// The talk manager of the context's world; null without a world.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn", meta = (WorldContext = "WorldContextObject"))
+	static UAITalkManager* GetAITalkManager(const UObject* WorldContextObject);
 };

@@ -147,3 +147,20 @@ void UFriendlyAiAnimInstance::HandleMontageEnded(UAnimMontage* Montage, bool /*b
 		ActivePriority = ELayeredAnimationPriority::None;
 	}
 }
+
+float UFriendlyAiAnimInstance::PlayMontage(UAnimMontage* Montage, float InPlayRate, FName InSectionName, bool bShouldUseCurves,
+	ELayeredAnimationPriority AnimationPriority)
+{
+	const float Length = Montage ? Montage_Play(Montage, InPlayRate) : 0.f;
+	if (Length <= 0.f)
+	{
+		return 0.f;
+	}
+	if (!InSectionName.IsNone())
+	{
+		Montage_JumpToSection(InSectionName, Montage);
+	}
+	bScriptedMontageUsesCurves = bShouldUseCurves;
+	ActivePriority = AnimationPriority;
+	return Length;
+}

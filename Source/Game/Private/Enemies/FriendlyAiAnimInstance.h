@@ -68,7 +68,18 @@ public:
 
 	void NativeInitializeAnimation() override;
 
+	// ---- Scripted montages ----
+
+	// Plays a whole montage (from InSectionName when given) as the scripted animation; returns
+	// its length, 0 when it cannot play. bShouldUseCurves lets its curves drive the locomotion.
+	UFUNCTION(BlueprintCallable, Category = "Animation")
+	float PlayMontage(UAnimMontage* Montage, float InPlayRate, FName InSectionName, bool bShouldUseCurves, ELayeredAnimationPriority AnimationPriority);
+
+	bool IsScriptedMontageUsingCurves() const { return bScriptedMontageUsesCurves; }
+
 private:
+	bool bScriptedMontageUsesCurves = false;
+
 	// A dynamic montage of the animation in the slot; only the first layer of a play stops what
 	// played before, so the layers of one play run side by side.
 	UAnimMontage* PlayLayer(UAnimSequenceBase* Animation, FName SlotName, float BlendInTime, float BlendOutTime, bool bLoop, float BlendOutTriggerTime,

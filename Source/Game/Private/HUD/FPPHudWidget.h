@@ -41,4 +41,26 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "HUD|Enemies")
 	void ShowEnemyPresentation(FName RowName, float HowLongToDisplay);
+
+	// ---- What scripts and the player context switch ----
+
+	// The weapon circle opens (bActive) or closes; bChangeWeapon equips the chosen weapon on close.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void ShowWeaponCircle(bool bActive, bool bChangeWeapon);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Detection")
+	void SetDetectionVisibility(bool bVisible);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Combat")
+	void ShowCombatHUD(bool bShow);
+
+	// The reminder to heal shown at low health; scripts switch it off for scenes where it would nag.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Health")
+	void SetHealingReminderEnabled(bool bEnabled) { bHealingReminderEnabled = bEnabled; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Health")
+	bool IsHealingReminderEnabled() const { return bHealingReminderEnabled; }
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Health")
+	bool bHealingReminderEnabled = true;
 };

@@ -7,6 +7,8 @@
 
 #include "Objective.generated.h"
 
+class AActor;
+
 UENUM(BlueprintType)
 enum class EObjectiveState : uint8
 {
@@ -27,4 +29,8 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objective")
 	int32 CurrentStage = 0;
+
+	// The actors the objective's markers point at.
+	UPROPERTY(BlueprintReadOnly, Category = "Objective")
+	TArray<TObjectPtr<AActor>> TargetActors;
 };

@@ -41,3 +41,60 @@ void UObjectivesManager::TrackObjective(TSubclassOf<UObjective> ObjectiveClass)
 		TrackedObjective = Objective;
 	}
 }
+
+void UObjectivesManager::ActivateObjective(TSubclassOf<UObjective> ObjectiveClass)
+{
+	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
+	{
+		Objective->State = EObjectiveState::Active;
+	}
+}
+
+void UObjectivesManager::CompleteObjective(TSubclassOf<UObjective> ObjectiveClass)
+{
+	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
+	{
+		Objective->State = EObjectiveState::Completed;
+	}
+}
+
+void UObjectivesManager::FailObjective(TSubclassOf<UObjective> ObjectiveClass)
+{
+	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
+	{
+		Objective->State = EObjectiveState::Failed;
+	}
+}
+
+void UObjectivesManager::ChangeObjectiveStage(TSubclassOf<UObjective> ObjectiveClass, int32 NewStage)
+{
+	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
+	{
+		Objective->CurrentStage = NewStage;
+	}
+}
+
+void UObjectivesManager::SetObjectiveTargetActor(TSubclassOf<UObjective> ObjectiveClass, AActor* TargetActor, bool bActive, bool bRemoveAllPrevious)
+{
+	UObjective* Objective = FindOrCreateObjective(ObjectiveClass);
+	if (!Objective)
+	{
+		return;
+	}
+	if (bRemoveAllPrevious)
+	{
+		Objective->TargetActors.Empty();
+	}
+	if (!TargetActor)
+	{
+		return;
+	}
+	if (bActive)
+	{
+		Objective->TargetActors.AddUnique(TargetActor);
+	}
+	else
+	{
+		Objective->TargetActors.Remove(TargetActor);
+	}
+}

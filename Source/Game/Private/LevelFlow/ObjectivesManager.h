@@ -9,6 +9,7 @@
 
 #include "ObjectivesManager.generated.h"
 
+class AActor;
 class UObjective;
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
@@ -28,6 +29,25 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "Objectives")
 	void TrackObjective(TSubclassOf<UObjective> ObjectiveClass);
+
+	// ---- Story scripts drive the objectives by class (created on first use) ----
+
+	UFUNCTION(BlueprintCallable, Category = "Objectives")
+	void ActivateObjective(TSubclassOf<UObjective> ObjectiveClass);
+
+	UFUNCTION(BlueprintCallable, Category = "Objectives")
+	void CompleteObjective(TSubclassOf<UObjective> ObjectiveClass);
+
+	UFUNCTION(BlueprintCallable, Category = "Objectives")
+	void FailObjective(TSubclassOf<UObjective> ObjectiveClass);
+
+	UFUNCTION(BlueprintCallable, Category = "Objectives")
+	void ChangeObjectiveStage(TSubclassOf<UObjective> ObjectiveClass, int32 NewStage);
+
+	// Adds (bActive) or removes TargetActor among the objective's marked targets; with
+	// bRemoveAllPrevious the earlier targets go first.
+	UFUNCTION(BlueprintCallable, Category = "Objectives")
+	void SetObjectiveTargetActor(TSubclassOf<UObjective> ObjectiveClass, AActor* TargetActor, bool bActive, bool bRemoveAllPrevious);
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objectives")
 	TArray<TObjectPtr<UObjective>> Objectives;

@@ -211,3 +211,23 @@ void AFPPCharacter::ApplyFieldOfViewSetting()
 		AimingComponent->OldFovValue = Settings->FieldOfView;
 	}
 }
+
+void AFPPCharacter::MoveForward(float Value)
+{
+	if (Value == 0.f)
+	{
+		return;
+	}
+	const FRotator Yaw(0.0, GetControlRotation().Yaw, 0.0);
+	AddMovementInput(Yaw.Vector(), bShouldInvertForwardMovement ? -Value : Value);
+}
+
+void AFPPCharacter::MoveRight(float Value)
+{
+	if (Value == 0.f)
+	{
+		return;
+	}
+	const FRotator Yaw(0.0, GetControlRotation().Yaw, 0.0);
+	AddMovementInput(FRotationMatrix(Yaw).GetScaledAxis(EAxis::Y), bShouldInvertRightMovement ? -Value : Value);
+}

@@ -26,6 +26,7 @@ class UFPPPawnInteractionComponent;
 class UFPPThrowingMechanicReceiverComponent;
 class UFPPWeaponComponent;
 class ULightweightPostProcess;
+class UPostProcessComponent;
 class UMyAbilitySystemComponent;
 class UPlayerTargetingModeComponent;
 class USceneComponent;
@@ -195,6 +196,23 @@ public:
 
 	UPROPERTY(Transient, BlueprintReadWrite, Category = "HUD")
 	TObjectPtr<AActor> CurrentFriendlyDisplayingName;
+
+	// ---- What scripts switch on the player ----
+
+	// Blend weights of the character's post-process components while scripts have them off.
+	UPROPERTY(Transient, BlueprintReadWrite, Category = "PostProcess")
+	TMap<TObjectPtr<UPostProcessComponent>, float> PostProcessBlendWeights;
+
+	// Scripted scenes may turn the movement input around (a dizzy or mirrored walk).
+	UPROPERTY(BlueprintReadWrite, Category = "Movement")
+	bool bShouldInvertForwardMovement = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Movement")
+	bool bShouldInvertRightMovement = false;
+
+	// The movement input along the view's forward and right, inverted when the flags say so.
+	void MoveForward(float Value);
+	void MoveRight(float Value);
 
 private:
 	// Idle time is over; the idle behaviour starts from here.

@@ -1,6 +1,354 @@
 #include "Player/PlayerContextManager.h"
 
+#include "Core/GlobalFunctionLibrary.h"
+#include "Core/MyPlayerController.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "Characters/Components/HealthComponent.h"
+#include "HUD/FPPHudWidget.h"
+#include "HUD/HUDWidget.h"
+#include "Player/DetectiveModeComponent.h"
+#include "Player/FPPCharacter.h"
+#include "Player/PlayerContextPreset.h"
+#include "Weapons/FPPWeaponComponent.h"
+
+namespace PlayerContextManagerPrivate
+{
+bool IsSwitched(ESwitchWithDefault Switch)
+{
+	return Switch != ESwitchWithDefault::DEFAULT;
+}
+
+bool IsEnabled(ESwitchWithDefault Switch)
+{
+	return Switch == ESwitchWithDefault::ENABLE;
+}
+
+// A preset class the manager may apply: a subclass of Base, never Base itself.
+bool IsApplicablePreset(const UClass* Class, const UClass* Base)
+{
+	return Class && Class != Base && Class->IsChildOf(Base);
+}
+} // namespace PlayerContextManagerPrivate
+
 UPlayerContextManager::UPlayerContextManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	PrimaryComponentTick.bCanEverTick = false;
+	bAutoActivate = false;
+	ActivePresetClass = UPlayerContextPreset::StaticClass();
+}
+
+void UPlayerContextManager::OnRegister()
+{
+	Super::OnRegister();
+	// Bound on the live controller: its delegate takes nothing over from the class defaults.
+	if (AMyPlayerController* Controller = Cast<AMyPlayerController>(GetOwner()))
+	{
+		Controller->OnPawnPossessed.AddUniqueDynamic(this, &UPlayerContextManager::InitializeManager);
+	}
+}
+
+void UPlayerContextManager::InitializeManager(APawn* NewPawn)
+{
+	ACharacter* Character = Cast<ACharacter>(NewPawn);
+	Pawn = Character;
+	HUDWidget = UGlobalFunctionLibrary::GetMyHUDObject(this);
+	const AFPPCharacter* Player = UGlobalFunctionLibrary::GetFPPCharacter(this);
+	FPPHUDWidget = Player ? Player->FPPHUDWidget.Get() : nullptr;
+	if (NewPawn)
+	{
+		WeaponComponent = NewPawn->FindComponentByClass<UFPPWeaponComponent>();
+		MovementComponent = NewPawn->FindComponentByClass<UCharacterMovementComponent>();
+		HealthComponent = NewPawn->FindComponentByClass<UHealthComponent>();
+		DetectiveModeComponent = NewPawn->FindComponentByClass<UDetectiveModeComponent>();
+	}
+	Activate(false);
+}
+
+void UPlayerContextManager::SetPlayerContextPreset(TSubclassOf<UPlayerContextPreset> NewContextPreset)
+{
+	if (!IsActive() || !PlayerContextManagerPrivate::IsApplicablePreset(NewContextPreset.Get(), UPlayerContextPreset::StaticClass()))
+	{
+		return;
+	}
+	ActivePresetClass = NewContextPreset;
+	const UPlayerContextPreset* Preset = NewContextPreset->GetDefaultObject<UPlayerContextPreset>();
+	SetWeaponEnabled(Preset->bWeaponEnabled, false, false);
+	SetMovementEnabled(Preset->bMovementEnabled);
+	SetInputEnabled(Preset->bInputEnabled);
+	SetImmortal(Preset->bImmortalityEnabled);
+	SetDetectiveModeBlocked(Preset->bDetectiveModeDisabled);
+	SetHUDCutsceneMode(Preset->bFrameEnabled);
+	SetObjectiveMarkersVisible(Preset->bObjectiveMarkersEnabled);
+	SetLootInfoVisible(Preset->bLootInfoEnabled);
+	ShowHUD(Preset->bShowOverlays, Preset->bShowHud, Preset->bShowTexts);
+}
+
+void UPlayerContextManager::SetPlayerGameplayContextPreset(TSubclassOf<UPlayerGameplayContextPreset> NewContextPreset)
+{
+	if (!IsActive() || !PlayerContextManagerPrivate::IsApplicablePreset(NewContextPreset.Get(), UPlayerGameplayContextPreset::StaticClass()))
+	{
+		return;
+	}
+	const UPlayerGameplayContextPreset* Preset = NewContextPreset->GetDefaultObject<UPlayerGameplayContextPreset>();
+	SetWeaponEnabled(Preset->bWeaponEnabled, false, Preset->bFullyReloaded);
+	SetMovementEnabled(Preset->bMovementEnabled);
+	SetInputEnabled(Preset->bInputEnabled);
+	SetImmortal(Preset->bImmortalityEnabled);
+	SetDetectiveModeBlocked(Preset->bDetectiveModeDisabled);
+	SetMeleeEnabled(Preset->bMeleeAttackEnabled);
+}
+
+void UPlayerContextManager::SetPlayerUIContextPreset(TSubclassOf<UPlayerUIContextPreset> NewContextPreset)
+{
+	if (!IsActive() || !PlayerContextManagerPrivate::IsApplicablePreset(NewContextPreset.Get(), UPlayerUIContextPreset::StaticClass()))
+	{
+		return;
+	}
+	const UPlayerUIContextPreset* Preset = NewContextPreset->GetDefaultObject<UPlayerUIContextPreset>();
+	SetHUDCutsceneMode(Preset->bFrameEnabled);
+	SetObjectiveMarkersVisible(Preset->bObjectiveMarkersEnabled);
+	SetLootInfoVisible(Preset->bLootInfoEnabled);
+	SetCombatHUDVisible(Preset->bCombatHUDEnabled);
+	ShowHUD(Preset->bShowOverlays, Preset->bShowHud, Preset->bShowTexts);
+}
+
+void UPlayerContextManager::CustomPlayerContext(bool bWeaponEnabled, bool bUseWeaponEnabledSpecialAnimation, bool bMovementEnabled, bool bInputEnabled,
+	bool bImmortalityEnabled, bool bDetectiveModeDisabled, bool /*bNightVisionModeEnabled*/, bool /*bFlashlightDisabled*/, bool /*bReleaseGrabbedActor*/,
+	bool bMeleeAttackEnabled)
+{
+	if (!IsActive())
+	{
+		return;
+	}
+	ActivePresetClass = UPlayerContextPreset::StaticClass();
+	SetWeaponEnabled(bWeaponEnabled, bUseWeaponEnabledSpecialAnimation, false);
+	SetMovementEnabled(bMovementEnabled);
+	SetInputEnabled(bInputEnabled);
+	SetImmortal(bImmortalityEnabled);
+	SetDetectiveModeBlocked(bDetectiveModeDisabled);
+	SetMeleeEnabled(bMeleeAttackEnabled);
+}
+
+void UPlayerContextManager::CustomPlayerUIContext(bool bFrameEnabled, bool bObjectiveMarkersEnabled, bool bLootInfoEnabled, bool bHudEnabled,
+	bool bTextsEnabled, bool bOverlaysEnabled, bool bCombatHUDEnabled)
+{
+	if (!IsActive())
+	{
+		return;
+	}
+	ActivePresetClass = UPlayerContextPreset::StaticClass();
+	SetHUDCutsceneMode(bFrameEnabled);
+	SetObjectiveMarkersVisible(bObjectiveMarkersEnabled);
+	SetLootInfoVisible(bLootInfoEnabled);
+	SetCombatHUDVisible(bCombatHUDEnabled);
+	ShowHUD(bOverlaysEnabled, bHudEnabled, bTextsEnabled);
+}
+
+void UPlayerContextManager::ModifyPlayerContext(ESwitchWithDefault WeaponEnabled, ESwitchWithDefault WeaponEnabledSpecialAnimation,
+	ESwitchWithDefault WeaponFullyReloaded, ESwitchWithDefault MovementEnabled, ESwitchWithDefault InputEnabled, ESwitchWithDefault ImmortalityEnabled,
+	ESwitchWithDefault DetectiveModeDisabled, ESwitchWithDefault /*NightVisionModeEnabled*/, ESwitchWithDefault /*ReleaseGrabbedObjectEnabled*/,
+	ESwitchWithDefault MeleeAttackEnabled)
+{
+	using namespace PlayerContextManagerPrivate;
+	if (!IsActive())
+	{
+		return;
+	}
+	ActivePresetClass = UPlayerContextPreset::StaticClass();
+	if (IsSwitched(WeaponEnabled))
+	{
+		SetWeaponEnabled(IsEnabled(WeaponEnabled), IsEnabled(WeaponEnabledSpecialAnimation), IsEnabled(WeaponFullyReloaded));
+	}
+	if (IsSwitched(MovementEnabled))
+	{
+		SetMovementEnabled(IsEnabled(MovementEnabled));
+	}
+	if (IsSwitched(InputEnabled))
+	{
+		SetInputEnabled(IsEnabled(InputEnabled));
+	}
+	if (IsSwitched(ImmortalityEnabled))
+	{
+		SetImmortal(IsEnabled(ImmortalityEnabled));
+	}
+	if (IsSwitched(DetectiveModeDisabled))
+	{
+		SetDetectiveModeBlocked(IsEnabled(DetectiveModeDisabled));
+	}
+	if (IsSwitched(MeleeAttackEnabled))
+	{
+		SetMeleeEnabled(IsEnabled(MeleeAttackEnabled));
+	}
+}
+
+void UPlayerContextManager::ModifyPlayerUIContext(ESwitchWithDefault FrameEnabled, ESwitchWithDefault ObjectiveMarkersEnabled,
+	ESwitchWithDefault LootInfoEnabled, ESwitchWithDefault HudEnabled, ESwitchWithDefault TextsEnabled, ESwitchWithDefault OverlaysEnabled,
+	ESwitchWithDefault CombatHUDEnabled)
+{
+	using namespace PlayerContextManagerPrivate;
+	if (!IsActive())
+	{
+		return;
+	}
+	ActivePresetClass = UPlayerContextPreset::StaticClass();
+	if (IsSwitched(FrameEnabled))
+	{
+		SetHUDCutsceneMode(IsEnabled(FrameEnabled));
+	}
+	if (IsSwitched(ObjectiveMarkersEnabled))
+	{
+		SetObjectiveMarkersVisible(IsEnabled(ObjectiveMarkersEnabled));
+	}
+	if (IsSwitched(LootInfoEnabled))
+	{
+		SetLootInfoVisible(IsEnabled(LootInfoEnabled));
+	}
+	if (IsSwitched(CombatHUDEnabled))
+	{
+		SetCombatHUDVisible(IsEnabled(CombatHUDEnabled));
+	}
+	if (const UHUDWidget* HUD = HUDWidget.Get())
+	{
+		// DEFAULT keeps what the HUD itself last applied.
+		ShowHUD(IsSwitched(OverlaysEnabled) ? IsEnabled(OverlaysEnabled) : HUD->IsShowingOverlays(),
+			IsSwitched(HudEnabled) ? IsEnabled(HudEnabled) : HUD->IsShowingHud(),
+			IsSwitched(TextsEnabled) ? IsEnabled(TextsEnabled) : HUD->IsShowingTexts());
+	}
+}
+
+void UPlayerContextManager::SetWeaponEnabled(bool bEnabled, bool bUseSpecialAnimation, bool bFullyReloaded)
+{
+	UFPPWeaponComponent* Weapons = WeaponComponent.Get();
+	if (bEnabled == ActiveSettings.bWeaponEnabled || !Weapons)
+	{
+		return;
+	}
+	ActiveSettings.bWeaponEnabled = bEnabled;
+	Weapons->EnableNoWeaponMode(!bEnabled, false, bUseSpecialAnimation, bFullyReloaded);
+}
+
+void UPlayerContextManager::SetMovementEnabled(bool bEnabled)
+{
+	UCharacterMovementComponent* Movement = MovementComponent.Get();
+	if (bEnabled == ActiveSettings.bMovementEnabled || !Movement)
+	{
+		return;
+	}
+	ActiveSettings.bMovementEnabled = bEnabled;
+	if (bEnabled)
+	{
+		Movement->SetMovementMode(MOVE_Walking, 0);
+	}
+	else
+	{
+		Movement->DisableMovement();
+	}
+}
+
+void UPlayerContextManager::SetInputEnabled(bool bEnabled)
+{
+	if (bEnabled == ActiveSettings.bInputEnabled)
+	{
+		return;
+	}
+	// Stored even when there is nobody to tell.
+	ActiveSettings.bInputEnabled = bEnabled;
+	APlayerController* Controller = Cast<APlayerController>(GetOwner());
+	ACharacter* Character = Pawn.Get();
+	if (!Controller || !Character)
+	{
+		return;
+	}
+	if (bEnabled)
+	{
+		Character->EnableInput(Controller);
+	}
+	else
+	{
+		Character->DisableInput(Controller);
+	}
+}
+
+void UPlayerContextManager::SetImmortal(bool bImmortal)
+{
+	UHealthComponent* Health = HealthComponent.Get();
+	if (bImmortal == ActiveSettings.bImmortalityEnabled || !Health)
+	{
+		return;
+	}
+	ActiveSettings.bImmortalityEnabled = bImmortal;
+	Health->bCanHealthBeDecreased = !bImmortal;
+}
+
+void UPlayerContextManager::SetDetectiveModeBlocked(bool bBlocked)
+{
+	UDetectiveModeComponent* DetectiveMode = DetectiveModeComponent.Get();
+	if (bBlocked && DetectiveMode && DetectiveMode->IsDetectiveModeActive())
+	{
+		DetectiveMode->DeactivateMode(true, false);
+	}
+}
+
+void UPlayerContextManager::SetMeleeEnabled(bool bEnabled)
+{
+	UFPPWeaponComponent* Weapons = WeaponComponent.Get();
+	if (bEnabled == ActiveSettings.bMeleeAttackEnabled || !Weapons)
+	{
+		return;
+	}
+	ActiveSettings.bMeleeAttackEnabled = bEnabled;
+	Weapons->bMeleeEnabled = bEnabled;
+}
+
+void UPlayerContextManager::SetHUDCutsceneMode(bool bEnabled)
+{
+	UHUDWidget* HUD = HUDWidget.Get();
+	if (bEnabled == ActiveSettings.bFrameEnabled || !IsActive() || !HUD)
+	{
+		return;
+	}
+	ActiveSettings.bFrameEnabled = bEnabled;
+	HUD->ShowCutsceneFrame(bEnabled);
+	if (UFPPHudWidget* PlayerHUD = FPPHUDWidget.Get(); bEnabled && PlayerHUD)
+	{
+		PlayerHUD->ShowWeaponCircle(false, false);
+	}
+}
+
+void UPlayerContextManager::SetObjectiveMarkersVisible(bool bVisible)
+{
+	// The markers live in the HUD blueprint; the flag follows while a HUD is there to show them.
+	if (bVisible == ActiveSettings.bObjectiveMarkersEnabled || !IsActive() || !HUDWidget.IsValid())
+	{
+		return;
+	}
+	ActiveSettings.bObjectiveMarkersEnabled = bVisible;
+}
+
+void UPlayerContextManager::SetLootInfoVisible(bool bVisible)
+{
+	if (bVisible == ActiveSettings.bLootInfoEnabled || !IsActive() || !HUDWidget.IsValid())
+	{
+		return;
+	}
+	ActiveSettings.bLootInfoEnabled = bVisible;
+}
+
+void UPlayerContextManager::SetCombatHUDVisible(bool bVisible)
+{
+	ActiveSettings.bCombatHUDEnabled = bVisible;
+	if (UFPPHudWidget* PlayerHUD = UGlobalFunctionLibrary::GetFPPHUDWidget(this))
+	{
+		PlayerHUD->ShowCombatHUD(bVisible);
+	}
+}
+
+void UPlayerContextManager::ShowHUD(bool bShowOverlays, bool bShowHud, bool bShowTexts)
+{
+	if (UHUDWidget* HUD = HUDWidget.Get())
+	{
+		HUD->ShowHUD(bShowOverlays, bShowHud, bShowTexts);
+	}
 }

@@ -3,7 +3,9 @@
 #include "Core/GlobalFunctionLibrary.h"
 
 #include "Weapons/BackpackItem.h"
+#include "Weapons/AmmoItem.h"
 #include "Weapons/FPPRifle.h"
+#include "Weapons/Rifle.h"
 #include "Weapons/Weapon.h"
 
 UBackpack::UBackpack(const FObjectInitializer& ObjectInitializer)
@@ -97,4 +99,48 @@ void UBackpack::TryToAddDlcWeaponToBackpack(bool bShowHUDInfo)
 void UBackpack::EmptyBackpack()
 {
 	Slots.Empty();
+}
+
+AWeapon* UBackpack::GetWeaponInAliasSlot(int32 Index) const
+{
+	return SlotAliases.IsValidIndex(Index) ? Cast<AWeapon>(SlotAliases[Index].Item.Get()) : nullptr;
+}
+
+void UBackpack::AddWeaponToBackpack(ABackpackItem* Weapon, bool bAddDefaultAmmo, int32 AmmoAdded)
+{
+	ARifle* Rifle = Cast<ARifle>(Weapon);
+	if (!Rifle)
+	{
+		return;
+	}
+	UClass* AmmoClass = Rifle->AmmoItem.Get();
+	const int32 Held = AmmoClass ? GetItemAmount(AmmoClass) : 0;
+	int32 Limit = Held;
+	if (const AAmmoItem* Ammo = AmmoClass ? Cast<AAmmoItem>(AmmoClass->GetDefaultObject()) : nullptr)
+	{
+		const int32 TypeIndex = static_cast<int32>(Ammo->AmmoType);
+		Limit = AmmoTypeTable.IsValidIndex(TypeIndex) ? AmmoTypeTable[TypeIndex].FixedAmmoLimit : Held;
+	}
+	if (GetItemAmount(Rifle->GetClass()) > 0)
+	{
+		const int32 Amount = (bAddDefaultAmmo || AmmoAdded + Held > Limit) ? Limit - Held : AmmoAdded;
+		AddItemsOfClassToBackpack(AmmoClass, Amount, true);
+		Rifle->Destroy();
+		return;
+	}
+	const int32 Amount = (bAddDefaultAmmo || AmmoAdded > Limit) ? Limit : AmmoAdded;
+	AddItemsOfClassToBackpack(AmmoClass, Amount, true);
+	AddItemsToBackpack(Rifle, 1, true);
+	// The first free alias slot takes it; with every slot taken it stays in the slots only.
+	SlotAliases.SetNum(FMath::Max(SlotAliases.Num(), NumberOfWeaponSlots));
+	for (FBackpackSlot& Alias : SlotAliases)
+	{
+		if (!Alias.ItemClass.Get())
+		{
+			Alias.ItemClass = Rifle->GetClass();
+			Alias.bHasItemInstance = true;
+			Alias.Item = Rifle;
+			break;
+		}
+	}
 }

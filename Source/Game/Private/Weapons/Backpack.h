@@ -125,4 +125,23 @@ public:
 	// Indexed by EAmmoType, one entry per value below MAX.
 	UPROPERTY(BlueprintReadOnly, Category = "Backpack")
 	TArray<FAmmoTypeSetting> AmmoTypeTable;
+
+	// ---- Weapon alias slots ----
+
+	// The weapon of an alias slot's item; null for another item, an empty slot or an invalid index.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Backpack")
+	AWeapon* GetWeaponInAliasSlot(int32 Index) const;
+
+	// Picks up a rifle: its ammunition (the type's limit with bAddDefaultAmmo, else AmmoAdded,
+	// capped) and, when no rifle of its class is held yet, the rifle itself into the first free
+	// alias slot. An owned rifle's actor is destroyed once its ammunition is taken.
+	UFUNCTION(BlueprintCallable, Category = "Backpack")
+	void AddWeaponToBackpack(ABackpackItem* Weapon, bool bAddDefaultAmmo, int32 AmmoAdded);
+
+	// The weapons the player switches between, NumberOfWeaponSlots of them; a slot without a class is free.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Backpack")
+	TArray<FBackpackSlot> SlotAliases;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
+	int32 NumberOfWeaponSlots = 2;
 };

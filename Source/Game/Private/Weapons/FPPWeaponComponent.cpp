@@ -1,5 +1,7 @@
 #include "Weapons/FPPWeaponComponent.h"
 
+#include "Weapons/Weapon.h"
+
 UFPPWeaponComponent::UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -9,4 +11,10 @@ void UFPPWeaponComponent::SetWeaponHidden(bool bHide)
 {
 	// A take-back without a standing request is ignored, so a stray "show" never goes negative.
 	WeaponHiddenRequests = bHide ? WeaponHiddenRequests + 1 : FMath::Max(WeaponHiddenRequests - 1, 0);
+}
+
+void UFPPWeaponComponent::DisarmPlayer(bool bDisarm, AWeapon* Weapon, AWeapon* AlternativeWeapon)
+{
+	CurrentWeapon = bDisarm ? AlternativeWeapon : Weapon;
+	OnPlayerDisarm.Broadcast(bDisarm);
 }

@@ -11,6 +11,7 @@
 #include "FPPWeaponComponent.generated.h"
 
 DECLARE_MULTICAST_DELEGATE(FOnFPPShootAnimEnded);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnFPPWeaponEvent, bool, bState);
 
 UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
 class UFPPWeaponComponent : public UWeaponComponent
@@ -57,6 +58,18 @@ public:
 	bool IsWeaponHidden() const { return WeaponHiddenRequests > 0; }
 
 	int32 GetWeaponHiddenRequestCount() const { return WeaponHiddenRequests; }
+
+	// ---- Scripted disarm and the player context ----
+
+	// Disarming holds AlternativeWeapon, ending it holds Weapon again; listeners hear the new state.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void DisarmPlayer(bool bDisarm, AWeapon* Weapon, AWeapon* AlternativeWeapon);
+
+	UPROPERTY(BlueprintAssignable, Category = "Weapon")
+	FOnFPPWeaponEvent OnPlayerDisarm;
+
+	// Melee attacks are refused while the player context has them switched off.
+	bool bMeleeEnabled = true;
 
 private:
 	int32 WeaponHiddenRequests = 0;

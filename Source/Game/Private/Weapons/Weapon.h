@@ -84,6 +84,9 @@ public:
 	bool bActorTickPaused = false;
 	bool bMeshTickPaused = false;
 
+	// Set by the scripted disarm mode: such a weapon never becomes current.
+	bool bIsDisarmed = false;
+
 protected:
 	// The player's view point location when the holder is played by the player controller.
 	bool GetPlayerViewLocation(FVector& OutLocation) const;

@@ -1,0 +1,28 @@
+#include "LevelFlow/SpawnPointComponent.h"
+
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+
+USpawnPointComponent::USpawnPointComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AActor* USpawnPointComponent::SpawnActor()
+{
+	UWorld* World = GetWorld();
+	const AActor* Owner = GetOwner();
+	if (!World || !ActorClass.Get())
+	{
+		return nullptr;
+	}
+	const FTransform Transform = Owner ? Owner->GetActorTransform() : FTransform::Identity;
+	FActorSpawnParameters Params;
+	Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	AActor* Spawned = World->SpawnActor(ActorClass.Get(), &Transform, Params);
+	if (Spawned)
+	{
+		LastSpawnedActor = Spawned;
+	}
+	return Spawned;
+}
