@@ -8,6 +8,18 @@ namespace ProjectileMovementPrivate
 {
 // Sub-steps shorter than this are not worth a sweep.
 constexpr float MinTickTime = 1e-6f;
+
+// A frame of many projectiles waits on memory more than on arithmetic: asking for all the lines
+// of an object the move reads at once lets them arrive together, instead of one after another as
+// the move reaches them.
+void PrefetchLines(const void* Object, size_t Size)
+{
+	const char* Bytes = static_cast<const char*>(Object);
+	for (size_t Offset = 0; Offset < Size; Offset += 64)
+	{
+		__builtin_prefetch(Bytes + Offset);
+	}
+}
 }
 
 UProjectileMovementComponent::UProjectileMovementComponent(const FObjectInitializer& ObjectInitializer)
@@ -65,6 +77,8 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick Tic
 	{
 		return;
 	}
+	// The move reads most of the moved component (transform, body, overlap state).
+	PrefetchLines(UpdatedComponent, UpdatedPrimitive ? sizeof(UPrimitiveComponent) : sizeof(USceneComponent));
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	if (!bSimulationEnabled || !IsValid(UpdatedComponent))
 	{
