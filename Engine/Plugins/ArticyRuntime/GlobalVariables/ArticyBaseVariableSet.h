@@ -20,6 +20,22 @@ class UArticyBaseVariableSet : public UObject
 public:
 	const TArray<TObjectPtr<UArticyVariable>>& GetVariables() const { return Variables; }
 
+	// Registers one variable of the set, in the order a generated set's initialisation follows:
+	// full name and store, no earlier listeners, the starting value (so nobody hears it), the
+	// binding to this set by function name, then the variable's place in Variables.
+	template<typename TVariable, typename TValue>
+	void RegisterVariable(TVariable* Variable, FName FullName, UArticyGlobalVariables* Store, const TValue& Start)
+	{
+		Variable->GVName = FullName;
+		Variable->Store = Store;
+		Variable->OnVariableChanged.Clear();
+		Variable->Set(Start);
+		FScriptDelegate Binding;
+		Binding.BindUFunction(this, FName(TEXT("BroadcastOnVariableChanged")));
+		Variable->OnVariableChanged.Add(Binding);
+		Variables.Add(Variable);
+	}
+
 	// Passes a variable's change on to the set's listeners.
 	UFUNCTION()
 	void BroadcastOnVariableChanged(UArticyVariable* Variable);

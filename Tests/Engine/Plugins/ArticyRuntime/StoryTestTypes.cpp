@@ -1,22 +1,5 @@
 #include "StoryTestTypes.h"
 
-namespace
-{
-// One variable's registration, in the order the game's generated sets follow.
-template<typename TVariable, typename TValue>
-void InitVariable(UArticyBaseVariableSet* Set, TVariable* Variable, const TCHAR* FullName, UArticyGlobalVariables* Store, const TValue& Start)
-{
-	Variable->GVName = FName(FullName);
-	Variable->Store = Store;
-	Variable->OnVariableChanged.Clear();
-	Variable->Set(Start);
-	FScriptDelegate Binding;
-	Binding.BindUFunction(Set, FName(TEXT("BroadcastOnVariableChanged")));
-	Variable->OnVariableChanged.Add(Binding);
-	Set->Variables.Add(Variable);
-}
-}
-
 UStoryTestApprovalVariables::UStoryTestApprovalVariables()
 {
 	Isolde = CreateDefaultSubobject<UArticyInt>(TEXT("Isolde"));
@@ -25,8 +8,8 @@ UStoryTestApprovalVariables::UStoryTestApprovalVariables()
 
 void UStoryTestApprovalVariables::Init(UArticyGlobalVariables* Store)
 {
-	InitVariable(this, Isolde.Get(), TEXT("Approval.Isolde"), Store, 0);
-	InitVariable(this, Oriel.Get(), TEXT("Approval.Oriel"), Store, 0);
+	RegisterVariable(Isolde.Get(), FName(TEXT("Approval.Isolde")), Store, 0);
+	RegisterVariable(Oriel.Get(), FName(TEXT("Approval.Oriel")), Store, 0);
 }
 
 UStoryTestPromptVariables::UStoryTestPromptVariables()
@@ -37,8 +20,8 @@ UStoryTestPromptVariables::UStoryTestPromptVariables()
 
 void UStoryTestPromptVariables::Init(UArticyGlobalVariables* Store)
 {
-	InitVariable(this, Oriel.Get(), TEXT("Prompt.Oriel"), Store, false);
-	InitVariable(this, GroceryDone.Get(), TEXT("Prompt.GroceryDone"), Store, false);
+	RegisterVariable(Oriel.Get(), FName(TEXT("Prompt.Oriel")), Store, false);
+	RegisterVariable(GroceryDone.Get(), FName(TEXT("Prompt.GroceryDone")), Store, false);
 }
 
 UStoryTestMiscVariables::UStoryTestMiscVariables()
@@ -49,8 +32,8 @@ UStoryTestMiscVariables::UStoryTestMiscVariables()
 
 void UStoryTestMiscVariables::Init(UArticyGlobalVariables* Store)
 {
-	InitVariable(this, Note.Get(), TEXT("Misc.Note"), Store, FString());
-	InitVariable(this, StartsTrue.Get(), TEXT("Misc.StartsTrue"), Store, true);
+	RegisterVariable(Note.Get(), FName(TEXT("Misc.Note")), Store, FString());
+	RegisterVariable(StartsTrue.Get(), FName(TEXT("Misc.StartsTrue")), Store, true);
 }
 
 UStoryTestGlobalVariables::UStoryTestGlobalVariables()
