@@ -86,11 +86,17 @@ TEST_F(StoryDataTest, ObjectsAreFoundByIdAndByTechnicalName)
 	UStoryTestInstruction* Instruction = Database->GetObjectByName<UStoryTestInstruction>(TEXT("Ins_IsoldeLikesIt"));
 	ASSERT_NE(Instruction, nullptr);
 	ASSERT_NE(Instruction->Expression, nullptr);
+	EXPECT_EQ(Instruction->GetExpression(), Instruction->Expression) << "the base finds the game class's Expression by name";
 	UArticyGlobalVariables* Globals = Database->GetGVs();
-	EXPECT_FALSE(Condition->Expression->Evaluate(Globals));
-	EXPECT_TRUE(Instruction->Expression->Execute(Globals));
-	EXPECT_TRUE(Instruction->Expression->Execute(Globals));
-	EXPECT_TRUE(Condition->Expression->Evaluate(Globals));
+	EXPECT_FALSE(Condition->Evaluate(Globals));
+	EXPECT_TRUE(Instruction->Execute(Globals));
+	EXPECT_TRUE(Instruction->Expression->Execute(nullptr, nullptr, World.GetWorld()));
+	EXPECT_TRUE(Condition->Evaluate(Globals));
+	EXPECT_TRUE(Condition->Expression->Evaluate(nullptr, nullptr, World.GetWorld()));
+	UArticyCondition* Bare = NewObject<UArticyCondition>();
+	EXPECT_EQ(Bare->GetExpression(), nullptr);
+	EXPECT_FALSE(Bare->Evaluate(Globals)) << "a condition without a script holds nothing";
+	EXPECT_FALSE(NewObject<UArticyInstruction>()->Execute(Globals));
 
 	// Pins are story objects of their own, made inside their node.
 	UStoryTestDialogueFragment* Line = Database->GetObject<UStoryTestDialogueFragment>(GreetingId);
