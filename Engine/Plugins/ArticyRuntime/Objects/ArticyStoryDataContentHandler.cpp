@@ -7,6 +7,7 @@
 // as a JSON object gets a new object of the property's class (or of the object's own "Class") and
 // its members as properties; arrays of such properties likewise. A missing class or id, or an id
 // used twice, leaves that object out; a property that does not fit is reported and skipped.
+// "Properties" sets the asset's own properties, as in every content kind.
 
 #include "Content/ContentAssetHandler.h"
 #include "Content/ContentPropertyWriter.h"
@@ -50,6 +51,10 @@ public:
 	UObject* BuildAsset(FContentLoadContext& Context, const FContentValue& Document) override
 	{
 		UArticyStoryData* Asset = NewObject<UArticyStoryData>(Context.GetPackage(), FName(*Context.GetAssetName()), RF_Public | RF_Standalone);
+		if (const FContentValue* Properties = Document.Find(TEXT("Properties")))
+		{
+			FContentPropertyWriter(Context).ApplyToObject(Asset, *Properties, TEXT("Properties"), {TEXT("Objects")});
+		}
 		const FContentValue* Objects = Document.Find(TEXT("Objects"));
 		if (!Objects)
 		{
