@@ -1,14 +1,23 @@
 #include "GlobalVariables/ArticyGvName.h"
 
+#include <string_view>
+
 FArticyGvName::FArticyGvName(FName InFullName)
 	: FullName(InFullName)
 {
-	const FString Text = InFullName.IsNone() ? FString() : InFullName.ToString();
-	const int32 Dot = Text.Find(TEXT("."));
-	if (Dot > 0 && Dot < Text.Len() - 1)
+	if (InFullName.IsNone())
 	{
-		Namespace = FName(*Text.Left(Dot));
-		Variable = FName(*Text.Mid(Dot + 1));
+		return;
+	}
+	// The parts are named straight from the text, without copying them out first: callers build
+	// names like "Approval." + a character's name for every read.
+	const FString Text = InFullName.ToString();
+	const std::string_view View = Text.View();
+	const size_t Dot = View.find('.');
+	if (Dot != std::string_view::npos && Dot > 0 && Dot + 1 < View.size())
+	{
+		Namespace = FName(View.substr(0, Dot));
+		Variable = FName(View.substr(Dot + 1));
 	}
 }
 
