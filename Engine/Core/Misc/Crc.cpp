@@ -40,6 +40,22 @@ namespace CrcPrivate
 	constexpr std::array<uint32, 256> ReflectedTable = MakeReflectedTable();
 	constexpr std::array<uint32, 256> MsbFirstTable = MakeMsbFirstTable();
 
+	// Two byte steps of the string hash at once: the step is linear, so feeding a unit's low byte
+	// and then its high byte equals two independent lookups, the first in this table (a byte step
+	// followed by a zero-byte step). That halves the chain of dependent lookups per character.
+	constexpr std::array<uint32, 256> MakeMsbFirstPairTable()
+	{
+		std::array<uint32, 256> Table{};
+		for (uint32 Index = 0; Index < 256; ++Index)
+		{
+			const uint32 Value = MsbFirstTable[Index];
+			Table[Index] = (Value >> 8) ^ MsbFirstTable[Value & 0xFF];
+		}
+		return Table;
+	}
+
+	constexpr std::array<uint32, 256> MsbFirstPairTable = MakeMsbFirstPairTable();
+
 	uint32 StrihashUtf8(const TCHAR* Begin, const TCHAR* End)
 	{
 		uint32 Hash = 0;
@@ -49,13 +65,19 @@ namespace CrcPrivate
 			{
 				Unit -= 'a' - 'A';
 			}
-			Hash = (Hash >> 8) ^ MsbFirstTable[(Hash ^ Unit) & 0xFF];
-			Hash = (Hash >> 8) ^ MsbFirstTable[(Hash ^ (Unit >> 8)) & 0xFF];
+			Hash = (Hash >> 16) ^ MsbFirstPairTable[(Hash ^ Unit) & 0xFF] ^ MsbFirstTable[((Hash >> 8) ^ (Unit >> 8)) & 0xFF];
 		};
 		for (const TCHAR* Cursor = Begin; Cursor < End;)
 		{
-			uint32 Codepoint = 0;
-			StringConv::DecodeUtf8(Cursor, End, Codepoint);
+			uint32 Codepoint = uint8(*Cursor);
+			if (Codepoint < 0x80)
+			{
+				++Cursor;
+			}
+			else
+			{
+				StringConv::DecodeUtf8(Cursor, End, Codepoint);
+			}
 			if (Codepoint >= 0x10000)
 			{
 				Codepoint -= 0x10000;

@@ -1,0 +1,6 @@
+#include "GlobalVariables/ArticyBaseVariableSet.h"
+
+void UArticyBaseVariableSet::BroadcastOnVariableChanged(UArticyVariable* Variable)
+{
+	OnVariableChanged.Broadcast(Variable);
+}
