@@ -86,7 +86,26 @@ FString FSoftObjectPath::GetAssetName() const
 
 UObject* FSoftObjectPath::ResolveObject() const
 {
-	return IsNull() ? nullptr : StaticFindObject(nullptr, nullptr, *ToString());
+	if (IsNull())
+	{
+		return nullptr;
+	}
+	// A path without an object name ("/Game/Dir/Name") names the asset of that name in its package,
+	// as loading it does; once the package is in memory, it is not the package object itself.
+	const FString AssetPath = AssetPathName.ToString();
+	if (!AssetPath.Contains(TEXT(".")))
+	{
+		FString Expanded = AssetPath + TEXT(".") + GetAssetName();
+		if (!SubPathString.IsEmpty())
+		{
+			Expanded += TEXT(":") + SubPathString;
+		}
+		if (UObject* Asset = StaticFindObject(nullptr, nullptr, *Expanded))
+		{
+			return Asset;
+		}
+	}
+	return StaticFindObject(nullptr, nullptr, *ToString());
 }
 
 UObject* FSoftObjectPath::TryLoad() const

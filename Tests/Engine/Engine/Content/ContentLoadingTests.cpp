@@ -192,6 +192,20 @@ TEST(ContentLoading, SoftReferencesLoadOnlyWhenAsked)
 	EXPECT_EQ(WrongType.LoadSynchronous(), nullptr);
 }
 
+// Content names assets by their package path alone ("/Game/Dir/Name"); once loaded, such a
+// reference must keep finding the asset, not the package that now holds it.
+TEST(ContentLoading, APackagePathReferenceFindsItsAssetAgainAfterLoading)
+{
+	TSoftObjectPtr<UCurveFloat> Soft(FSoftObjectPath(TEXT("/Test/Curves/C_SoftOnly")));
+	UCurveFloat* Loaded = Soft.LoadSynchronous();
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Soft.Get(), Loaded);
+	TSoftObjectPtr<UCurveFloat> Again(FSoftObjectPath(TEXT("/Test/Curves/C_SoftOnly")));
+	EXPECT_EQ(Again.Get(), Loaded) << "in memory: the asset, not its package";
+	EXPECT_EQ(Again.LoadSynchronous(), Loaded);
+	EXPECT_EQ(FSoftObjectPath(TEXT("/Test/Curves/C_SoftOnly")).TryLoad(), Loaded);
+}
+
 TEST(ContentLoading, AStreamableManagerLoadsWhatSoftReferencesNameAsTheirType)
 {
 	FStreamableManager Streamable;
