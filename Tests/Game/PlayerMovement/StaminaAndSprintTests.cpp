@@ -105,6 +105,10 @@ TEST_F(FPlayerMovementTest, BreathIsChosenByExhaustionAndChainsFromTheMaximumExh
 	USoundWave* Low = NewObject<USoundWave>(GetTransientPackage());
 	USoundWave* High = NewObject<USoundWave>(GetTransientPackage());
 	USoundWave* Max = NewObject<USoundWave>(GetTransientPackage());
+	for (USoundWave* Breath : {Low, High, Max})
+	{
+		Breath->Duration = 0.5f;
+	}
 	GPlayerMovementTestBeforeBeginPlay = [&](AFPPCharacter& Character) {
 		UFPPMovementComponent* Own = Character.GetFPPMovementComponent();
 		Own->BreatheSounds = {{High, 0.6f}, {Low, 0.2f}};
@@ -121,29 +125,33 @@ TEST_F(FPlayerMovementTest, BreathIsChosenByExhaustionAndChainsFromTheMaximumExh
 		EXPECT_EQ(Movement->FindBreatheSoundIndex(Choice.Key), Choice.Value) << "exhaustion " << Choice.Key;
 	}
 
-	// Nothing is heard before the exhaustion passes the first level; then the tick starts the
-	// breath of that level, once.
+	// Nothing is heard before the exhaustion passes the first level (1.6 s into a full sprint);
+	// then the tick starts that level's breath, and each finished breath (half a second) starts
+	// the next for the exhaustion of that moment.
+	using namespace StaminaAndSprintTestsPrivate;
 	Movement->bForceMaxAccel = true;
 	Movement->Velocity = FVector(750.0, 0.0, 0.0);
 	Movement->StartSprint();
-	World->AdvanceSeconds(1.0);
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, nullptr);
-	World->AdvanceSeconds(1.0);
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, Low);
-	World->AdvanceSeconds(3.0);
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, Low);
-	// The next breath follows only from the finished one.
-	Movement->OnBreatheAudioFinished();
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, High);
+	UAudioComponent* Audio = Movement->BreatheAudioComponent;
+	const double FirstAt = StepUntil(*World, 3.0, [&] { return Audio->Sound != nullptr; });
+	EXPECT_NEAR(FirstAt, 1.6, 0.05);
+	EXPECT_EQ(Audio->Sound, Low);
+	EXPECT_TRUE(Audio->IsPlaying());
+	StepUntil(*World, 5.0, [&] { return Audio->Sound == High; });
+	ASSERT_EQ(Audio->Sound, High);
+	const float Exhaustion = 1.f - Movement->GetSprintStamina() / 8.f;
+	EXPECT_GT(Exhaustion, 0.6f);
+	// Chosen when a breath ended, so within one breath of passing the level.
+	EXPECT_LT(Exhaustion, 0.6f + 0.6f / 8.f);
 
-	// Running out queues the maximum-exhaustion breath ahead of the chain.
-	World->AdvanceSeconds(3.5);
+	// Running out queues the maximum-exhaustion breath ahead of the chain; the chain goes on
+	// after it while the stamina comes back.
+	StepUntil(*World, 5.0, [&] { return Movement->IsExhausted(); });
 	ASSERT_TRUE(Movement->IsExhausted());
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, High);
-	Movement->OnBreatheAudioFinished();
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, Max);
-	Movement->OnBreatheAudioFinished();
-	EXPECT_EQ(Movement->BreatheAudioComponent->Sound, High);
+	StepUntil(*World, 0.6, [&] { return Audio->Sound == Max; });
+	EXPECT_EQ(Audio->Sound, Max);
+	StepUntil(*World, 0.6, [&] { return Audio->Sound != Max; });
+	EXPECT_EQ(Audio->Sound, High);
 }
 
 TEST_F(FPlayerMovementTest, SprintFieldOfViewHandsOverBetweenItsCurvesFromTheValueShown)

@@ -93,7 +93,6 @@ UFPPMovementComponent::UFPPMovementComponent(const FObjectInitializer& ObjectIni
 	{
 		// Breaths are started on demand, never by activation.
 		BreatheAudioComponent->bAutoActivate = false;
-		BreatheAudioComponent->OnAudioFinished.AddDynamic(this, &UFPPMovementComponent::OnBreatheAudioFinished);
 	}
 	PrimaryComponentTick.bCanEverTick = true;
 	bAlwaysCheckFloor = true;
@@ -111,6 +110,12 @@ void UFPPMovementComponent::BeginPlay()
 	if (const AFPPCharacter* Character = FPPCharacterOwner.Get(); Character && Character->RotatingComponent)
 	{
 		InitialPivotLocation = Character->RotatingComponent->GetRelativeLocation();
+	}
+	// Bound at begin play, on this instance's own audio component: a binding made in the
+	// constructor does not survive into spawned instances.
+	if (BreatheAudioComponent)
+	{
+		BreatheAudioComponent->OnAudioFinished.AddUniqueDynamic(this, &UFPPMovementComponent::OnBreatheAudioFinished);
 	}
 	StandingTraceDelegate.BindUObject(this, &UFPPMovementComponent::OnStandingTraceDone);
 	OnStartedMoving.AddDynamic(this, &UFPPMovementComponent::FindStandingOnPoint);
