@@ -2,10 +2,13 @@
 // standing up, sliding, the ground dash along a slope, the jump bookkeeping and height, the
 // speed limit by mode, and the owner the component insists on.
 
+#include "PlayerMovementTestTypes.h"
+
+#include "AudioDevice.h"
 #include "Components/AudioComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "GameFramework/Actor.h"
-#include "PlayerMovementTestTypes.h"
+#include "Sound/SoundWave.h"
 #include "UObject/Package.h"
 
 namespace CrouchSlideDashTestsPrivate
@@ -343,4 +346,56 @@ TEST_F(FPlayerMovementTest, ConstructsOnACharacterAndIsFatalOnAnyOtherOwner)
 	AActor* NotACharacter = World->Spawn<AActor>(AActor::StaticClass());
 	ASSERT_NE(NotACharacter, nullptr);
 	EXPECT_DEATH(NewObject<UFPPMovementComponent>(NotACharacter, TEXT("Legs")), "Component Legs requires actor of type ACharacter");
+}
+
+TEST_F(FPlayerMovementTest, CrouchStandAndJumpSoundAndABlendIsSilentWhenCrouchingIsNeverAllowed)
+{
+	using namespace CrouchSlideDashTestsPrivate;
+	GivePivotAndCrouchCurve(MakeLine(0.f, 1.f), 0.2f);
+	AddPlayer(FVector::ZeroVector);
+	FAudioDevice* Audio = FAudioDevice::GetForWorld(World->GetWorld());
+	ASSERT_NE(Audio, nullptr);
+	USoundWave* CrouchSound = NewObject<USoundWave>(GetTransientPackage());
+	USoundWave* StandSound = NewObject<USoundWave>(GetTransientPackage());
+	USoundWave* JumpSound = NewObject<USoundWave>(GetTransientPackage());
+	USoundWave* LandSound = NewObject<USoundWave>(GetTransientPackage());
+	Movement->DefaultSoundAndNoise.CrouchSound = CrouchSound;
+	Movement->DefaultSoundAndNoise.UnCrouchSound = StandSound;
+	Movement->DefaultSoundAndNoise.JumpStartSound = JumpSound;
+	Movement->DefaultSoundAndNoise.JumpEndSound = LandSound;
+	auto Played = [Audio](const USoundBase* Sound) {
+		int32 Count = 0;
+		for (const FAudioPlayedSound& Entry : Audio->GetPlayedSounds())
+		{
+			Count += Entry.Sound == Sound ? 1 : 0;
+		}
+		return Count;
+	};
+
+	// The sound's floor trace answers a few frames later.
+	const TPair<bool, int32> Cases[] = {{true, 1}, {false, 0}};
+	for (const TPair<bool, int32>& Case : Cases)
+	{
+		SCOPED_TRACE(testing::Message() << "can ever crouch " << Case.Key);
+		Movement->bCanEverCrouch = Case.Key;
+		Audio->ClearPlayedSounds();
+		Player->Crouch();
+		World->AdvanceSeconds(0.4);
+		ASSERT_TRUE(Player->bIsCrouched);
+		Player->UnCrouch();
+		World->AdvanceSeconds(0.4);
+		ASSERT_FALSE(Player->bIsCrouched);
+		EXPECT_EQ(Played(CrouchSound), Case.Value);
+		EXPECT_EQ(Played(StandSound), Case.Value);
+	}
+
+	Audio->ClearPlayedSounds();
+	ASSERT_TRUE(Movement->DoJump(false));
+	for (int32 Step = 0; Step < 120 && Movement->IsJumping(); ++Step)
+	{
+		World->Step();
+	}
+	World->Step(3);
+	EXPECT_EQ(Played(JumpSound), 1);
+	EXPECT_EQ(Played(LandSound), 1);
 }
