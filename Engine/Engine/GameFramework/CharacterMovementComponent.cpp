@@ -726,7 +726,6 @@ void UCharacterMovementComponent::UnCrouch(bool bClientSimulation)
 		return;
 	}
 
-	const float CurrentCrouchedHalfHeight = Capsule->GetScaledCapsuleHalfHeight();
 	const float ComponentScale = Capsule->GetShapeScale();
 	const float OldUnscaledHalfHeight = Capsule->GetUnscaledCapsuleHalfHeight();
 	const float HalfHeightAdjust = DefaultHalfHeight - OldUnscaledHalfHeight;
@@ -735,74 +734,97 @@ void UCharacterMovementComponent::UnCrouch(bool bClientSimulation)
 
 	if (!bClientSimulation)
 	{
-		// The standing capsule must fit; a hair taller so a touching ceiling counts.
-		const UWorld* MyWorld = GetWorld();
-		const float SweepInflation = UE_KINDA_SMALL_NUMBER * 10.f;
-		FCollisionQueryParams CapsuleParams(SCENE_QUERY_STAT(CrouchTrace), false, CharacterOwner);
-		FCollisionResponseParams ResponseParam;
-		InitCollisionParams(CapsuleParams, ResponseParam);
-		float PawnRadius = 0.f;
-		float PawnHalfHeight = 0.f;
-		Capsule->GetScaledCapsuleSize(PawnRadius, PawnHalfHeight);
-		const FCollisionShape StandingCapsuleShape = FCollisionShape::MakeCapsule(PawnRadius, PawnHalfHeight + ScaledHalfHeightAdjust + SweepInflation);
-		const ECollisionChannel CollisionChannel = CharacterMovementComponentPrivate::CollisionObjectTypeOf(UpdatedComponent);
-		bool bEncroached = true;
-
-		if (!bCrouchMaintainsBaseLocation)
-		{
-			// Grow in place; if that hits, stand up from where a short capsule reaches the ground.
-			bEncroached = MyWorld->OverlapBlockingTestByChannel(PawnLocation, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
-			if (bEncroached && ScaledHalfHeightAdjust > 0.f)
-			{
-				const float ShrinkHalfHeight = PawnHalfHeight - PawnRadius;
-				const float TraceDist = PawnHalfHeight - ShrinkHalfHeight;
-				const FCollisionShape ShortCapsuleShape = FCollisionShape::MakeCapsule(PawnRadius, PawnHalfHeight - ShrinkHalfHeight);
-				FHitResult Hit(1.f);
-				MyWorld->SweepSingleByChannel(Hit, PawnLocation, PawnLocation - FVector(0.0, 0.0, TraceDist), FQuat::Identity, CollisionChannel, ShortCapsuleShape, CapsuleParams, ResponseParam);
-				if (!Hit.bStartPenetrating)
-				{
-					const float DistanceToBase = Hit.Time * TraceDist + ShortCapsuleShape.GetCapsuleHalfHeight();
-					const FVector NewLoc(PawnLocation.X, PawnLocation.Y, PawnLocation.Z - DistanceToBase + StandingCapsuleShape.GetCapsuleHalfHeight() + SweepInflation + MinFloorDist / 2.f);
-					bEncroached = MyWorld->OverlapBlockingTestByChannel(NewLoc, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
-					if (!bEncroached)
-					{
-						UpdatedComponent->MoveComponent(NewLoc - PawnLocation, UpdatedComponent->GetComponentQuat(), false, nullptr, MOVECOMP_NoFlags, ETeleportType::TeleportPhysics);
-					}
-				}
-			}
-		}
-		else
-		{
-			// Grow upwards, keeping the feet where they are.
-			FVector StandingLocation = PawnLocation + FVector(0.0, 0.0, StandingCapsuleShape.GetCapsuleHalfHeight() - CurrentCrouchedHalfHeight);
-			bEncroached = MyWorld->OverlapBlockingTestByChannel(StandingLocation, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
-			if (bEncroached && IsMovingOnGround())
-			{
-				// Something just overhead: try a little lower, closer to the floor.
-				const float MinFloorDistance = UE_KINDA_SMALL_NUMBER * 10.f;
-				if (CurrentFloor.bBlockingHit && CurrentFloor.FloorDist > MinFloorDistance)
-				{
-					StandingLocation.Z -= CurrentFloor.FloorDist - MinFloorDistance;
-					bEncroached = MyWorld->OverlapBlockingTestByChannel(StandingLocation, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
-				}
-			}
-			if (!bEncroached)
-			{
-				UpdatedComponent->MoveComponent(StandingLocation - PawnLocation, UpdatedComponent->GetComponentQuat(), false, nullptr, MOVECOMP_NoFlags, ETeleportType::TeleportPhysics);
-				bForceNextFloorCheck = true;
-			}
-		}
-
+		FVector StandingLocation = PawnLocation;
 		// No room: stay crouched.
-		if (bEncroached)
+		if (!FindRoomToStandUp(ScaledHalfHeightAdjust, StandingLocation))
 		{
 			return;
+		}
+		if (bCrouchMaintainsBaseLocation || StandingLocation != PawnLocation)
+		{
+			UpdatedComponent->MoveComponent(StandingLocation - PawnLocation, UpdatedComponent->GetComponentQuat(), false, nullptr, MOVECOMP_NoFlags, ETeleportType::TeleportPhysics);
+			if (bCrouchMaintainsBaseLocation)
+			{
+				bForceNextFloorCheck = true;
+			}
 		}
 		CharacterOwner->bIsCrouched = false;
 	}
 
 	Capsule->SetCapsuleSize(DefaultRadius, DefaultHalfHeight, true);
 	CharacterOwner->OnEndCrouch(HalfHeightAdjust, ScaledHalfHeightAdjust);
+}
+
+// ---- Room to stand up (shared by UnCrouch and movements that grow the capsule themselves) ----
+
+bool UCharacterMovementComponent::FindRoomToStandUp(float ScaledHalfHeightAdjust, FVector& OutStandingLocation) const
+{
+	using namespace CharacterMovementComponentPrivate;
+	const UCapsuleComponent* Capsule = CharacterOwner ? CharacterOwner->GetCapsuleComponent() : nullptr;
+	const UWorld* MyWorld = GetWorld();
+	if (!Capsule || !MyWorld || !UpdatedComponent)
+	{
+		return false;
+	}
+	const FVector PawnLocation = UpdatedComponent->GetComponentLocation();
+	OutStandingLocation = PawnLocation;
+	const float CurrentCrouchedHalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+	// The standing capsule must fit; a hair taller so a touching ceiling counts.
+	const float SweepInflation = UE_KINDA_SMALL_NUMBER * 10.f;
+	FCollisionQueryParams CapsuleParams(SCENE_QUERY_STAT(CrouchTrace), false, CharacterOwner);
+	FCollisionResponseParams ResponseParam;
+	InitCollisionParams(CapsuleParams, ResponseParam);
+	float PawnRadius = 0.f;
+	float PawnHalfHeight = 0.f;
+	Capsule->GetScaledCapsuleSize(PawnRadius, PawnHalfHeight);
+	const FCollisionShape StandingCapsuleShape = FCollisionShape::MakeCapsule(PawnRadius, PawnHalfHeight + ScaledHalfHeightAdjust + SweepInflation);
+	const ECollisionChannel CollisionChannel = CollisionObjectTypeOf(UpdatedComponent);
+	bool bEncroached = true;
+
+	if (!bCrouchMaintainsBaseLocation)
+	{
+		// Grow in place; if that hits, stand up from where a short capsule reaches the ground.
+		bEncroached = MyWorld->OverlapBlockingTestByChannel(PawnLocation, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
+		if (bEncroached && ScaledHalfHeightAdjust > 0.f)
+		{
+			const float ShrinkHalfHeight = PawnHalfHeight - PawnRadius;
+			const float TraceDist = PawnHalfHeight - ShrinkHalfHeight;
+			const FCollisionShape ShortCapsuleShape = FCollisionShape::MakeCapsule(PawnRadius, PawnHalfHeight - ShrinkHalfHeight);
+			FHitResult Hit(1.f);
+			MyWorld->SweepSingleByChannel(Hit, PawnLocation, PawnLocation - FVector(0.0, 0.0, TraceDist), FQuat::Identity, CollisionChannel, ShortCapsuleShape, CapsuleParams, ResponseParam);
+			if (!Hit.bStartPenetrating)
+			{
+				const float DistanceToBase = Hit.Time * TraceDist + ShortCapsuleShape.GetCapsuleHalfHeight();
+				const FVector NewLoc(PawnLocation.X, PawnLocation.Y, PawnLocation.Z - DistanceToBase + StandingCapsuleShape.GetCapsuleHalfHeight() + SweepInflation + MinFloorDist / 2.f);
+				bEncroached = MyWorld->OverlapBlockingTestByChannel(NewLoc, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
+				if (!bEncroached)
+				{
+					OutStandingLocation = NewLoc;
+				}
+			}
+		}
+	}
+	else
+	{
+		// Grow upwards, keeping the feet where they are.
+		FVector StandingLocation = PawnLocation + FVector(0.0, 0.0, StandingCapsuleShape.GetCapsuleHalfHeight() - CurrentCrouchedHalfHeight);
+		bEncroached = MyWorld->OverlapBlockingTestByChannel(StandingLocation, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
+		if (bEncroached && IsMovingOnGround())
+		{
+			// Something just overhead: try a little lower, closer to the floor.
+			const float MinFloorDistance = UE_KINDA_SMALL_NUMBER * 10.f;
+			if (CurrentFloor.bBlockingHit && CurrentFloor.FloorDist > MinFloorDistance)
+			{
+				StandingLocation.Z -= CurrentFloor.FloorDist - MinFloorDistance;
+				bEncroached = MyWorld->OverlapBlockingTestByChannel(StandingLocation, FQuat::Identity, CollisionChannel, StandingCapsuleShape, CapsuleParams, ResponseParam);
+			}
+		}
+		if (!bEncroached)
+		{
+			OutStandingLocation = StandingLocation;
+		}
+	}
+	return !bEncroached;
 }
 
 bool UCharacterMovementComponent::CanCrouchInCurrentState() const

@@ -381,6 +381,9 @@ public:
 	// Stands up when there is room for the standing capsule; stays crouched otherwise.
 	virtual void UnCrouch(bool bClientSimulation = false);
 	virtual bool CanCrouchInCurrentState() const;
+	// Whether the capsule, grown by ScaledHalfHeightAdjust, fits where the stand-up would put it
+	// (on the spot or, after the engine's fallbacks, where OutStandingLocation says). Nothing is moved.
+	bool FindRoomToStandUp(float ScaledHalfHeightAdjust, FVector& OutStandingLocation) const;
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
 	float GetCrouchedHalfHeight() const { return CrouchedHalfHeight; }
 	void SetCrouchedHalfHeight(float NewValue) { CrouchedHalfHeight = NewValue; }

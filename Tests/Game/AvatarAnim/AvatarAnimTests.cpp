@@ -224,10 +224,17 @@ TEST_F(FAvatarAnimTest, FlagsFollowThePlayersState)
 	const FCase Cases[] = {
 		{"crouching", [&](bool bOn) { bOn ? Player->Crouch() : Player->UnCrouch(); }, &UAvatarAnimInstance::bIsCrouching},
 		{"aiming", [&](bool bOn) { Player->AimingComponent->bAimActive = bOn; }, &UAvatarAnimInstance::bIsAiming},
-		{"sprinting", [&](bool bOn) { bOn ? Movement->StartSprint() : Movement->StopSprint(); }, &UAvatarAnimInstance::bIsSprinting},
+		{"sprinting",
+			[&](bool bOn) {
+				// At walking pace the movement would end the sprint (and the run) as idle.
+				Movement->SprintMaximumIdleTime = 1.0e6f;
+				bOn ? Movement->StartSprint() : Movement->StopSprint();
+			},
+			&UAvatarAnimInstance::bIsSprinting},
 		{"shooting", [&](bool bOn) { Weapon->bIsShooting = bOn; }, &UAvatarAnimInstance::bIsShooting},
 		{"running",
 			[&](bool bOn) {
+				Movement->SprintMaximumIdleTime = 1.0e6f;
 				ICommonMovementInterface::Execute_SetMovementStyle(
 					Movement, bOn ? EMovementStyle::RUN : EMovementStyle::WALK, EMovementStyleChangeReason::NotDefined);
 			},
@@ -235,6 +242,7 @@ TEST_F(FAvatarAnimTest, FlagsFollowThePlayersState)
 		{"sliding",
 			[&](bool bOn) {
 				Movement->MinimumSlideStartSpeed = 0.f;
+				Movement->MinimumSlideMantainSpeed = 0.f;
 				bOn ? Movement->TryStartSlide() : Movement->EndSlide();
 			},
 			&UAvatarAnimInstance::bIsSliding},

@@ -4,3 +4,13 @@ UAimingComponent::UAimingComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 }
+
+void UAimingComponent::InterruptAiming(bool bForce)
+{
+	if (!bAimActive && !(bForce && !bAimBlendFinished))
+	{
+		return;
+	}
+	bAimActive = false;
+	bAimBlendFinished = true;
+}

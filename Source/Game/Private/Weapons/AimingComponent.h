@@ -28,4 +28,16 @@ public:
 	// The last blend (in or out) has finished.
 	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
 	bool bAimBlendFinished = true;
+
+	// ---- Queries and interruption used by movement ----
+
+	// Aimed and blended in.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Aiming")
+	bool IsAiming() const { return bAimActive && bAimBlendFinished; }
+
+	// Aiming requested or a blend still running.
+	bool IsInAnyAimingState() const { return bAimActive || !bAimBlendFinished; }
+
+	// Ends aiming at once; nothing when not aiming unless forced while a blend runs.
+	void InterruptAiming(bool bForce);
 };

@@ -529,3 +529,32 @@ TEST_F(FCharacterMovementTest, RadialImpulsesPushAwayFromTheOriginWithinTheRadiu
 	EXPECT_GT(Movement->Velocity.X, 100.0);
 	EXPECT_TRUE(Movement->GetPendingImpulseToApply().IsZero());
 }
+
+TEST_F(FCharacterMovementTest, RoomToStandUpIsFoundWithoutMovingTheCapsule)
+{
+	using namespace CharacterMovementTestsPrivate;
+	AddFloor(0.0);
+	// Room crouched (80), not standing (176), over X = -200 to 200 only.
+	AMoveTestBlock* Ceiling = AddBlock(FVector(0.0, 0.0, 170.0), FVector(200.0, 500.0, 50.0));
+	AMoveTestCharacter* Character = AddCharacter(FVector::ZeroVector);
+	ASSERT_NE(Character, nullptr);
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	Movement->GetNavAgentPropertiesRef().bCanCrouch = true;
+	Character->Crouch();
+	World->Step(1);
+	ASSERT_TRUE(Character->bIsCrouched);
+	const double Grow = HalfHeight - Movement->CrouchedHalfHeight;
+
+	const FVector Crouched = Character->GetActorLocation();
+	FVector Standing(1.0e6, 0.0, 0.0);
+	EXPECT_FALSE(Movement->FindRoomToStandUp(float(Grow), Standing));
+	EXPECT_TRUE(Character->GetActorLocation().Equals(Crouched));
+
+	Ceiling->Destroy();
+	ASSERT_TRUE(Movement->FindRoomToStandUp(float(Grow), Standing));
+	EXPECT_TRUE(Character->GetActorLocation().Equals(Crouched));
+	// The feet stay where they are: the centre rises by the growth.
+	EXPECT_NEAR(Standing.Z - Crouched.Z, Grow, 0.01);
+	EXPECT_NEAR(Standing.X, Crouched.X, 1e-6);
+	EXPECT_TRUE(Character->bIsCrouched);
+}

@@ -69,6 +69,16 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	void StopAimingAndClearRequest();
 
+	// ---- Aim request kept across interruptions (sprint, jump) ----
+
+	// The aim request is raised (a sticky bomb in hand keeps it without aiming).
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool StillWantsToAim() const { return bAimRequested; }
+
+	// Raises the aim request again; aiming itself comes with the weapons.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void RequestAiming() { bAimRequested = true; }
+
 	// On: remembers the current weapon, holds the no-weapon placeholder and enters no-weapon mode;
 	// off: holds the remembered weapon again.
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
