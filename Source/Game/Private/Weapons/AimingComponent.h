@@ -28,4 +28,8 @@ public:
 	// The last blend (in or out) has finished.
 	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
 	bool bAimBlendFinished = true;
+
+	// Aiming is requested and the blend in has finished.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Aiming")
+	bool IsAiming() const { return bAimActive && bAimBlendFinished; }
 };
