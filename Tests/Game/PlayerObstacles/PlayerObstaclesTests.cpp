@@ -3,6 +3,8 @@
 // the camera pivot and blends the field of view on the world's ticks.
 
 #include "Camera/CameraComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/SkeletalMesh.h"
 #include "Components/BoxComponent.h"
 #include "Core/MyPlayerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -294,5 +296,37 @@ TEST_F(FPlayerLookAtTest, ScopeModeKeepsTheFieldOfView)
 	Controller->bScopeViewActive = false;
 	World->Step();
 	EXPECT_LT(Player->Camera->FieldOfView, StartFov);
+}
+}
+
+namespace PlayerObstaclesTestsPrivate
+{
+// A socket look aims from the player's eyes at the bone of the target character's mesh.
+TEST_F(FPlayerLookAtTest, SocketLookAimsFromTheEyesAtTheBone)
+{
+	AObstacleTestFriendly* Friend = World->Spawn<AObstacleTestFriendly>(AObstacleTestFriendly::StaticClass(), FTransform(FRotator::ZeroRotator, FVector(600.0, 300.0, 0.0)));
+	ASSERT_NE(Friend, nullptr);
+	Friend->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+	Friend->GetMesh()->SetSkeletalMesh(LoadObject<USkeletalMesh>(nullptr, TEXT("/Test/PlayerLook/SK_LookTarget")));
+	World->Step();
+	double HeadPitch = 0.0;
+	for (const TCHAR* Bone : {TEXT("pelvis"), TEXT("head")})
+	{
+		LookAt->LookAtSocket(Friend, Bone, 5.0f, 10.0f, 60.0f, false);
+		World->Step();
+		const FVector Direction = Friend->GetMesh()->GetSocketLocation(Bone) - Player->GetPawnViewLocation();
+		const FRotator Expected = Direction.Rotation();
+		EXPECT_NEAR(LookAt->GetTargetRotation().Pitch, Expected.Pitch, 1e-3) << Bone;
+		EXPECT_NEAR(LookAt->GetTargetRotation().Yaw, Expected.Yaw, 1e-3) << Bone;
+		EXPECT_EQ(LookAt->GetTargetRotation().Roll, 0.0) << Bone;
+		if (FName(Bone) == FName(TEXT("head")))
+		{
+			HeadPitch = LookAt->GetTargetRotation().Pitch;
+		}
+	}
+	// The head sits well above the eyes of the player at this distance; the pelvis below them.
+	EXPECT_GT(HeadPitch, 0.0);
+	LookAt->LookAtTarget(Target, 5.0f, 10.0f, 60.0f, false);
+	EXPECT_EQ(LookAt->GetLookAtSocket(), NAME_None);
 }
 }
