@@ -247,7 +247,13 @@ TEST_F(FAvatarAnimTest, FlagsFollowThePlayersState)
 			},
 			&UAvatarAnimInstance::bIsSliding},
 		{"staring at a friendly", [&](bool bOn) { Player->WeaponComponent->bStaringAtFriendly = bOn; }, &UAvatarAnimInstance::bStaringAtFriendly},
-		{"behind an obstacle", [&](bool bOn) { Player->CoverComponent->bBehindObstacle = bOn; }, &UAvatarAnimInstance::bIsBehindObstacle},
+		// The cover's own wall test paused, so the flag stays as set.
+		{"behind an obstacle",
+			[&](bool bOn) {
+				Player->CoverComponent->SetComponentTickEnabled(false);
+				Player->CoverComponent->bBehindObstacle = bOn;
+			},
+			&UAvatarAnimInstance::bIsBehindObstacle},
 		{"being thrown",
 			[&](bool bOn) { Player->ThrowMechanicReceiverComponent->SetState(bOn ? EThrowingState::HOLDING : EThrowingState::IDLE); },
 			&UAvatarAnimInstance::bDuringThrow},

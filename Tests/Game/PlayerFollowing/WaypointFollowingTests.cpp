@@ -501,7 +501,10 @@ TEST_F(FPlayerFollowingTest, SwayMovesTheViewPivotAboutTheLookOffset)
 	Args.SwingingEnabled = false;
 	Follow(Leader, Waypoint, Args);
 	World.Step(10);
-	EXPECT_TRUE(Player->RotatingComponent->GetRelativeRotation().IsNearlyZero(1e-6)) << *Player->RotatingComponent->GetRelativeRotation().ToString();
+	// The camera look-at at the leader's bone adds its own turn on top of the controller's pivot.
+	ASSERT_TRUE(Player->LookAt->IsLookAtActive());
+	const auto WithoutLookAt = [&] { return Player->RotatingComponent->GetRelativeRotation() - Player->LookAt->GetCurrentRotation(); };
+	EXPECT_TRUE(WithoutLookAt().IsNearlyZero(1e-6)) << *WithoutLookAt().ToString();
 
 	Args.SwingingEnabled = true;
 	Args.AngleSwinging = 6.0f;
@@ -513,7 +516,7 @@ TEST_F(FPlayerFollowingTest, SwayMovesTheViewPivotAboutTheLookOffset)
 	{
 		World.Step();
 		const double SwayTime = Frame * World.GetFrameSeconds() * 2.0;
-		const FRotator Pivot = Player->RotatingComponent->GetRelativeRotation();
+		const FRotator Pivot = WithoutLookAt();
 		ASSERT_NEAR(Pivot.Yaw, 6.0 * FMath::Sin(SwayTime), 1e-3) << "frame " << Frame;
 		ASSERT_NEAR(Pivot.Pitch, 3.0 * FMath::Sin(2.0 * SwayTime), 1e-3) << "frame " << Frame;
 		EXPECT_NEAR(Pivot.Roll, 0.0, 1e-6);

@@ -13,7 +13,14 @@ class UAggressorsInterface : public UInterface
 	GENERATED_BODY()
 };
 
+class APawn;
+
 class IAggressorsInterface
 {
 	GENERATED_BODY()
+
+public:
+	// The pawn started or stopped aiming at this controller's pawn.
+	virtual void AddAggressor(APawn* /*Pawn*/) {}
+	virtual void RemoveAggressor(APawn* /*Pawn*/) {}
 };

@@ -50,6 +50,10 @@ public:
 	bool IsBlocked() const { return BlockReasons.Num() > 0; }
 	const TArray<uint8>& GetBlockReasons() const { return BlockReasons; }
 
+	// Set while the AI components of the controlled pawn run; the detection indicator counts the
+	// AI's state only then.
+	bool bAIComponentsRunning = false;
+
 	// The damage sense of the perception component (the game's own damage sense).
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISenseConfig_Damage> DamageSenseConfig;

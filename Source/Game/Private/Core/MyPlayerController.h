@@ -353,6 +353,9 @@ public:
 	FOnPlayerLookInput& OnYawInput() { return YawInputEvent; }
 
 	float GetClosestDistance() const { return ClosestDistance; }
+
+	// Set while the view shows a friendly character's camera in place of the player's own.
+	bool bScopeViewActive = false;
 	float GetAimAssistFactor() const { return AimAssistFactor; }
 	FVector GetAimAssistTargetLocation() const { return AimAssistTargetLocation; }
 	USceneComponent* GetAimAssistTargetMesh() const { return AimAssistTargetMesh.Get(); }

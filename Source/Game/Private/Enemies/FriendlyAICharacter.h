@@ -8,6 +8,16 @@
 
 #include "FriendlyAICharacter.generated.h"
 
+USTRUCT(BlueprintType)
+struct FFriendlyAIParameters
+{
+	GENERATED_BODY()
+
+	// The player's shots may hit this friendly; otherwise the player's weapon holds fire on it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
+	bool bCanBeShotByPlayer = false;
+};
+
 UCLASS(Blueprintable)
 class AFriendlyAICharacter : public AAICharacter
 {
@@ -15,4 +25,7 @@ class AFriendlyAICharacter : public AAICharacter
 
 public:
 	AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
+	FFriendlyAIParameters FriendlyParams;
 };

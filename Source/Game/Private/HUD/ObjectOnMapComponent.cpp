@@ -1,6 +1,8 @@
 #include "HUD/ObjectOnMapComponent.h"
 
+#include "Characters/Components/HealthComponent.h"
 #include "Engine/Texture2D.h"
+#include "GameFramework/Actor.h"
 
 UObjectOnMapComponent::UObjectOnMapComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -25,4 +27,14 @@ void UObjectOnMapComponent::ChangeIcon(UTexture2D* NewIcon)
 FVector UObjectOnMapComponent::GetMapLocation() const
 {
 	return GetComponentLocation();
+}
+
+void UObjectOnMapComponent::OnZeroVisualAttentionReached()
+{
+	const AActor* Owner = GetOwner();
+	const UHealthComponent* Health = Owner != nullptr ? Owner->FindComponentByClass<UHealthComponent>() : nullptr;
+	if (Health != nullptr && Health->IsAlive())
+	{
+		DeactivateIcon();
+	}
 }

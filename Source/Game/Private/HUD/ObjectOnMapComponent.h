@@ -42,6 +42,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Map")
 	void ChangeIcon(UTexture2D* NewIcon);
 
+	// No enemy perceives the player any more: a living owner's icon goes off the map.
+	void OnZeroVisualAttentionReached();
+
 	// Where the icon stands on the map: this component's world location.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Map")
 	FVector GetMapLocation() const;

@@ -1,6 +1,7 @@
 #include "LevelFlow/GameplayComponent.h"
 
 #include "GameFramework/Pawn.h"
+#include "HUD/ObjectOnMapComponent.h"
 
 UGameplayComponent::UGameplayComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -10,4 +11,10 @@ UGameplayComponent::UGameplayComponent(const FObjectInitializer& ObjectInitializ
 void UGameplayComponent::BroadcastOnDeactivate(APawn* Pawn, bool bPermanent)
 {
 	OnDeactivate.Broadcast(Pawn, bPermanent);
+}
+
+UObjectOnMapComponent* UGameplayComponent::GetCharacterOnMapComponent() const
+{
+	const AActor* Owner = GetOwner();
+	return Owner != nullptr ? Owner->FindComponentByClass<UObjectOnMapComponent>() : nullptr;
 }

@@ -11,8 +11,10 @@
 #include "GameplayComponent.generated.h"
 
 class APawn;
+class UObjectOnMapComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentDetected, APawn*, Detector);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class UGameplayComponent : public UActorComponent, public ISaveLoadObjectInterface
@@ -28,6 +30,14 @@ public:
 
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
 	FOnGameplayComponentDeactivate OnDeactivate;
+
+	// An AI perceived the owner (the player listens to learn of its detectors).
+	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
+	FOnGameplayComponentDetected OnDetected;
+
+	// The owner's map icon; null without one.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Gameplay")
+	UObjectOnMapComponent* GetCharacterOnMapComponent() const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	bool bVisibleForAI = true;

@@ -28,11 +28,14 @@ class UFPPWeaponComponent;
 class ULightweightPostProcess;
 class UPostProcessComponent;
 class UMyAbilitySystemComponent;
+class UPlayerDetectionComponent;
 class UPlayerTargetingModeComponent;
+class USoundBase;
 class USceneComponent;
 class USlomoModeComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInputAimRelease);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBattleStateChanged, bool, bBattle);
 
 UCLASS(Config = Game)
 class AFPPCharacter : public ABaseCharacter
@@ -171,7 +174,7 @@ public:
 
 	// The largest raw detection level among the enemies that perceive the player; 0 when none does.
 	// Saving waits for it to be exactly 0. Enemy perception writes it (SetRawDetectionLevel).
-	float GetCurrentHighestRawDetectionLevel() const { return RawDetectionLevel; }
+	float GetCurrentHighestRawDetectionLevel() const { return FMath::Max(RawDetectionLevel, MaxRawDetectionLevel); }
 	void SetRawDetectionLevel(float Level) { RawDetectionLevel = Level; }
 
 	// ---- What the user settings set on the player ----
@@ -214,6 +217,62 @@ public:
 	void MoveForward(float Value);
 	void MoveRight(float Value);
 
+	// ---- Aim and detection awareness (FPPCharacterAwareness.cpp) ----
+
+	// Battle started (true) or ended (false); the music and the HUD follow it.
+	UPROPERTY(BlueprintAssignable, Category = "Detection")
+	FOnBattleStateChanged OnBattleStateChanged;
+
+	// The largest displayed and sound levels among the enemies that detect the player (0 to 100).
+	UPROPERTY(BlueprintReadOnly, Category = "Detection")
+	float VisualDetectionLevel = 0.0f;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Detection")
+	float SoundDetectionLevel = 0.0f;
+
+	// The battle ends when the visual level drops from above this to this or below.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
+	float VisualAttentionMusicTurnoffThreshold = 60.0f;
+
+	// Played at a detector, at most, while the HUD asks for it; no step plays it yet.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
+	TObjectPtr<USoundBase> DetectionSound;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Aiming")
+	bool bAimingAtFriendly = false;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Aiming")
+	bool bAimingAtEnemy = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
+	bool bEnablePlayerDetectionLogic = true;
+
+	// A friendly is under the crosshair within Range of the controller's look-at trace.
+	UFUNCTION(BlueprintCallable, Category = "Aiming")
+	virtual bool IsAimingAtFriendly(float Range);
+
+	// The enemy the player aims at learns that the player is its aggressor; the previous one that
+	// it no longer is.
+	void SetCurrentAggressor(AActor* Other);
+	AActor* GetCurrentAggressor() const { return CurrentAggressor.Get(); }
+	AActor* GetFriendlyUnderCrosshair() const { return FriendlyUnderCrosshair; }
+
+	// An AI perceived the player; hostile living ones with an indicator become detectors.
+	UFUNCTION(BlueprintCallable, Category = "Detection")
+	virtual void OnPlayerDetected(APawn* Detector);
+
+	// The per-frame awareness steps, in the order the tick runs them.
+	void UpdateFriendlyUnderCrosshair();
+	void UpdateWeaponObstructionAndNames(float DeltaSeconds);
+	void UpdateAimedEnemy(float DeltaSeconds);
+	void UpdatePlayerDetection(float DeltaSeconds);
+
+	float GetMaxRawDetectionLevel() const { return MaxRawDetectionLevel; }
+	const TArray<TWeakObjectPtr<UPlayerDetectionComponent>>& GetPlayerDetectors() const { return PlayerDetectors; }
+
+	// The controller shows a friendly's camera; the look-at leaves the field of view alone then.
+	bool IsViewInScopeMode() const;
+
 private:
 	// Idle time is over; the idle behaviour starts from here.
 	void OnIdleTimer();
@@ -229,4 +288,11 @@ private:
 	FTimerHandle IdleTimerHandle;
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
+
+	// Awareness state.
+	float MaxRawDetectionLevel = 0.0f;
+	TArray<TWeakObjectPtr<UPlayerDetectionComponent>> PlayerDetectors;
+	UPROPERTY(Transient)
+	TObjectPtr<AActor> FriendlyUnderCrosshair;
+	TWeakObjectPtr<AActor> CurrentAggressor;
 };

@@ -1,5 +1,8 @@
 #include "Weapons/FPPWeaponComponent.h"
 
+#include "Player/FPPCharacter.h"
+#include "Player/FPPCoverComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Weapons/Weapon.h"
 
 UFPPWeaponComponent::UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer)
@@ -17,4 +20,27 @@ void UFPPWeaponComponent::DisarmPlayer(bool bDisarm, AWeapon* Weapon, AWeapon* A
 {
 	CurrentWeapon = bDisarm ? AlternativeWeapon : Weapon;
 	OnPlayerDisarm.Broadcast(bDisarm);
+}
+
+void UFPPWeaponComponent::HideWeaponWhenLookingAtFriendly(float DeltaTime)
+{
+	AFPPCharacter* Character = Cast<AFPPCharacter>(GetOwner());
+	if (Character == nullptr)
+	{
+		return;
+	}
+	const UFPPCoverComponent* Cover = Character->CoverComponent;
+	if (Cover != nullptr && Character->IsAimingAtFriendly(Cover->MaxDistanceToFriendly))
+	{
+		FriendlyStareTime += DeltaTime;
+	}
+	else if (Character->HealthComponent == nullptr || Character->HealthComponent->IsAlive())
+	{
+		FriendlyStareTime = 0.0f;
+		bStaringAtFriendly = false;
+	}
+	if (FriendlyStareTime > LookAtFriendlyTimeBeforeHidingWeapon)
+	{
+		bStaringAtFriendly = true;
+	}
 }

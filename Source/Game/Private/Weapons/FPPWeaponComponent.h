@@ -46,6 +46,15 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	bool bStaringAtFriendly = false;
 
+	// Staring time at a friendly before the weapon is lowered, seconds.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
+	float LookAtFriendlyTimeBeforeHidingWeapon = 0.5f;
+
+	// Per frame: the weapon goes down once the player has stared at a friendly within the cover
+	// component's reach for long enough, and comes back as soon as the player looks away.
+	void HideWeaponWhenLookingAtFriendly(float DeltaTime);
+	float GetFriendlyStareTime() const { return FriendlyStareTime; }
+
 	// Broadcast when a shoot animation of the held weapon ends.
 	FOnFPPShootAnimEnded OnShootAnimEnded;
 
@@ -73,4 +82,5 @@ public:
 
 private:
 	int32 WeaponHiddenRequests = 0;
+	float FriendlyStareTime = 0.0f;
 };

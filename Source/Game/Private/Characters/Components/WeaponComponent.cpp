@@ -63,3 +63,25 @@ void UWeaponComponent::EnableNoWeaponMode(bool bEnable, bool /*bInternalNoWeapon
 	}
 	bNoWeaponMode = false;
 }
+
+void UWeaponComponent::SetShootingObstructed(bool bObstructed)
+{
+	if (bObstructed == bShootingObstructed)
+	{
+		return;
+	}
+	bShootingObstructed = bObstructed;
+	if (bObstructed && !bCanDamageAllies && IsShooting())
+	{
+		StopShooting(false);
+	}
+}
+
+float UWeaponComponent::GetCurrentWeaponRange() const
+{
+	if (IsValid(OverriddenWeapon))
+	{
+		return OverriddenWeapon->GetWeaponRange();
+	}
+	return IsValid(CurrentWeapon) ? CurrentWeapon->GetWeaponRange() : 0.0f;
+}

@@ -23,6 +23,10 @@ enum class EWeaponEquipState : uint8
 };
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnWeaponEquipChanged, UWeaponComponent*, WeaponComponent, AWeapon*, Weapon);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnWeaponStartUsing);
+DECLARE_MULTICAST_DELEGATE(FOnWeaponStopUsing);
+DECLARE_MULTICAST_DELEGATE(FOnAimBegin);
+DECLARE_MULTICAST_DELEGATE(FOnEndBegin);
 
 UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
 class UWeaponComponent : public UActorComponent
@@ -124,4 +128,26 @@ public:
 	// The weapon held when no-weapon mode began.
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	TObjectPtr<AWeapon> WeaponBeforeNoWeaponMode;
+
+	// ---- Use and aim events, and the shot obstruction ----
+
+	// The held weapon was told to start shooting (also at every grenade throw).
+	UPROPERTY(BlueprintAssignable, Category = "Weapon")
+	FOnWeaponStartUsing OnWeaponStartUsing;
+
+	// At the end of every stop of shooting; at every start and end of aiming.
+	FOnWeaponStopUsing OnWeaponStopUsing;
+	FOnAimBegin OnAimBegin;
+	FOnEndBegin OnAimEnd;
+
+	// Something the player must not hit (a friendly) is in the line of fire; unchanged values are
+	// ignored.
+	void SetShootingObstructed(bool bObstructed);
+	bool IsShootingObstructed() const { return bShootingObstructed; }
+
+	// The range of the overriding weapon, else of the current one, else 0.
+	float GetCurrentWeaponRange() const;
+
+private:
+	bool bShootingObstructed = false;
 };

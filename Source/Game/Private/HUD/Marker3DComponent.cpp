@@ -1,0 +1,6 @@
+#include "HUD/Marker3DComponent.h"
+
+UMarker3DComponent::UMarker3DComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
