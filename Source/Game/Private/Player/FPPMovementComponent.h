@@ -57,6 +57,16 @@ public:
 	bool DoJump(bool bReplayingMoves) override;
 	void OnMovementModeChanged(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode) override;
 
+	// ---- What the player's input reads and resets ----
+
+	// The character's jump input works only when set.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement")
+	bool bCanEverJump = false;
+
+	// Seconds spent below sprint and below run speed while sprinting; moving on resets them.
+	float TimeBelowSprintSpeed = 0.0f;
+	float TimeBelowRunSpeed = 0.0f;
+
 private:
 	bool bSprinting = false;
 	bool bSliding = false;

@@ -28,4 +28,26 @@ public:
 	// The last blend (in or out) has finished.
 	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
 	bool bAimBlendFinished = true;
+
+	// ---- What the player's look and move input read ----
+
+	// How far the aim-in blend has come: 0 unaimed, 1 fully aimed.
+	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
+	float AimProgress = 0.0f;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Aiming")
+	float GetAimProgress() const { return AimProgress; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Aiming")
+	bool IsAiming() const { return bAimActive && bAimBlendFinished; }
+
+	// Ends the aim at once, as when the owner's input goes off.
+	void InterruptAiming(bool bForce)
+	{
+		if (!bAimActive && !(bForce && !bAimBlendFinished))
+		{
+			return;
+		}
+		bAimActive = false;
+	}
 };

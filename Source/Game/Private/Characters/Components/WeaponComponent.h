@@ -114,4 +114,33 @@ public:
 	// The weapon held when no-weapon mode began.
 	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
 	TObjectPtr<AWeapon> WeaponBeforeNoWeaponMode;
+
+	// ---- What the player's input asks of the holder ----
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StartShooting() {}
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void Reload() {}
+
+	// Raises the standing aim request and starts aiming.
+	virtual void RequestAiming() { bAimRequested = true; }
+
+	// A grenade being cooked is let go of (the throw continues with what is left of the fuse).
+	virtual void StopGrenadeCook() {}
+
+	// The aim request stands (and the weapon can keep it).
+	bool StillWantsToAim() const { return bAimRequested; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	EWeaponEquipState GetWeaponEquipState() const { return EquipState; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsNoWeaponModeEnabled() const { return bNoWeaponMode; }
+
+	// A weapon is being equipped, unequipped or switched: moves of the body wait for it.
+	bool IsInTransition() const
+	{
+		return EquipState == EWeaponEquipState::Equipping || EquipState == EWeaponEquipState::Unequipping || bSwitchingWeapon;
+	}
 };
