@@ -552,3 +552,84 @@ TEST_F(FPlayerBindingsTest, AbilityInputsAndMeleeReachTheAbilitySystem)
 	EXPECT_TRUE(Abilities->FindAbilitySpecFromHandle(Takedown)->IsActive());
 	EXPECT_TRUE(Character->Log.IsEmpty()) << "the takedown took the press";
 }
+
+// Switching crouch or sprint off lets go of the one running; switching it on while its input is
+// held takes it up. The same request twice changes nothing.
+TEST_F(FPlayerBindingsTest, EnableCrouchAndSprintFollowTheHeldInput)
+{
+	Character->SetToggleOptions(false, false, false);
+	Press(EKeys::C);
+	World->Step();
+	ASSERT_TRUE(Character->bIsCrouched);
+	Character->EnableCrouch(false);
+	World->Step();
+	EXPECT_FALSE(Movement->bCanEverCrouch);
+	EXPECT_FALSE(Character->bIsCrouched) << "switching crouch off stands up";
+	Character->EnableCrouch(true);
+	World->Step();
+	EXPECT_TRUE(Character->bIsCrouched) << "the crouch input is still held";
+	Character->EnableCrouch(true);
+	World->Step();
+	EXPECT_TRUE(Character->bIsCrouched) << "an unchanged request does nothing";
+	Release(EKeys::C);
+	World->Step();
+	ASSERT_FALSE(Character->bIsCrouched);
+
+	Character->EnableSprint(false);
+	Press(EKeys::LeftShift);
+	EXPECT_FALSE(Movement->IsSprinting()) << "sprint is off";
+	Character->EnableSprint(true);
+	EXPECT_TRUE(Movement->IsSprinting()) << "the sprint input is held";
+	Character->EnableSprint(false);
+	EXPECT_FALSE(Movement->IsSprinting());
+	EXPECT_FALSE(Movement->bCanEverSprint);
+	Release(EKeys::LeftShift);
+	Character->EnableSprint(true);
+}
+
+// The aim toggle: a second press drops the standing request. An open weapon circle takes the aim
+// press; detective mode that forbids weapons is left when a weapon is aimed.
+TEST_F(FPlayerBindingsTest, AimToggleWeaponCircleAndDetectiveMode)
+{
+	Character->SetToggleOptions(true, false, false);
+	Press(EKeys::RightMouseButton);
+	Release(EKeys::RightMouseButton);
+	EXPECT_TRUE(Weapon->bAimRequested) << "with the toggle the release keeps the aim";
+	Press(EKeys::RightMouseButton);
+	Release(EKeys::RightMouseButton);
+	EXPECT_FALSE(Weapon->bAimRequested) << "the second press stops it";
+
+	Character->FPPHUDWidget->bWeaponCircleActive = true;
+	Character->AimPressed();
+	EXPECT_FALSE(Character->bAimInputHeld);
+	EXPECT_FALSE(Weapon->bAimRequested);
+	Character->FPPHUDWidget->bWeaponCircleActive = false;
+
+	AFPPRifle* Rifle = World->Spawn<AFPPRifle>(AFPPRifle::StaticClass(), FTransform::Identity);
+	ASSERT_NE(Rifle, nullptr);
+	Weapon->CurrentWeapon = Rifle;
+	Character->DetectiveModeComponent->bAllowUsingWeaponsInDetectiveMode = false;
+	Character->DetectiveModeComponent->SetDetectiveModeActiveState(true);
+	ASSERT_TRUE(Character->DetectiveModeComponent->IsDetectiveModeActive());
+	Character->AimPressed();
+	EXPECT_FALSE(Character->DetectiveModeComponent->IsDetectiveModeActive());
+	EXPECT_TRUE(Weapon->bAimRequested);
+}
+
+// A crouch pressed in the air is done on landing.
+TEST_F(FPlayerBindingsTest, CrouchInTheAirCrouchesOnLanding)
+{
+	Character->JumpPressed();
+	World->Step(3);
+	ASSERT_TRUE(Movement->IsFalling());
+	Character->CrouchPressed();
+	EXPECT_TRUE(Character->bCrouchAfterLanding);
+	EXPECT_FALSE(Character->bIsCrouched);
+	for (int32 Frame = 0; Frame < 240 && !Movement->IsMovingOnGround(); ++Frame)
+	{
+		World->Step();
+	}
+	World->Step(2);
+	EXPECT_FALSE(Character->bCrouchAfterLanding);
+	EXPECT_TRUE(Character->bIsCrouched);
+}

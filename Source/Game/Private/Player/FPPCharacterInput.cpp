@@ -418,7 +418,8 @@ void AFPPCharacter::Landed(const FHitResult& Hit)
 		const UFPPMovementComponent* Movement = GetFPPMovementComponent();
 		if (!Movement || !Movement->IsSprinting())
 		{
-			OnCrouchPressed();
+			// The movement still falls while it reports the landing; the tick crouches once it walks.
+			bCrouchPending = true;
 		}
 	}
 	if (WeaponComponent)
