@@ -7,6 +7,7 @@
 
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyPlayerController.h"
+#include "Dialogue/DialoguePlayerComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerInput.h"
 #include "GameFramework/WorldSettings.h"
@@ -149,10 +150,16 @@ TEST_F(FPlayerBindingsTest, EveryActionRowReachesItsHandlerThroughItsKey)
 		EXPECT_EQ(PlayerBindingsTestsPrivate::Joined(Character->Log), FString(Row.ExpectedLog)) << Row.Action;
 	}
 
-	// "Jump" while the weapon is busy is kept for later: the row has reached its handler.
+	// "Jump" while the weapon is busy is kept for later: the row has reached its handler. The
+	// same key holds the game mode's dialogue skip while it is down.
+	AMyGameMode* GameMode = Cast<AMyGameMode>(World->GetWorld()->GetAuthGameMode());
+	ASSERT_NE(GameMode, nullptr);
+	ASSERT_NE(GameMode->GetDialoguePlayer(), nullptr);
 	Weapon->EquipState = EWeaponEquipState::Equipping;
 	Press(EKeys::SpaceBar);
+	EXPECT_TRUE(GameMode->GetDialoguePlayer()->IsSkipHeld()) << "Skip";
 	Release(EKeys::SpaceBar);
+	EXPECT_FALSE(GameMode->GetDialoguePlayer()->IsSkipHeld()) << "Skip released";
 	EXPECT_TRUE(Character->bJumpPending) << "Jump";
 
 	// The axes: the raw look values are kept for the weapon sway, the move input reaches the body.
