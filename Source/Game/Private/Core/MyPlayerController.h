@@ -403,6 +403,15 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
 	bool bAimAssistEnabled = true;
 
+	// ---- Gamepad look scaling ----
+
+	// How far the aim assist lets the look input through: 1 unassisted, toward 0 on a target.
+	UPROPERTY(BlueprintReadWrite, Category = "AimAssist")
+	float AimAssistDeviation = 1.0f;
+
+	// A gamepad look value as the character hands it on; mouse values pass unchanged.
+	float ScaleGamepadRotationInput(float Value) const;
+
 protected:
 	void OnPossess(APawn* InPawn) override;
 	void OnUnPossess() override;

@@ -409,3 +409,17 @@ void AMyPlayerController::UpdateAimAssist()
 		AimAssistFactor = 1.0f;
 	}
 }
+
+float AMyPlayerController::ScaleGamepadRotationInput(float Value) const
+{
+	if (!UGlobalFunctionLibrary::IsUsingController(this))
+	{
+		return Value;
+	}
+	// The aim assist slows the stick down near a target, but never below the weapon's floor.
+	const AFPPCharacter* Character = Cast<AFPPCharacter>(GetPawn());
+	const UFPPWeaponComponent* Weapon = Character ? Character->WeaponComponent.Get() : nullptr;
+	const float Floor = Weapon ? Weapon->MaxSimpleSlowdown : 0.0f;
+	const float PadCursorMul = Character ? Character->GamepadAxisSettings.PadCursorMul : 1.0f;
+	return Value * (FMath::Abs(AimAssistDeviation) * (1.0f - Floor) + Floor) * PadCursorMul;
+}

@@ -31,6 +31,7 @@ UMyPlayerInput::UMyPlayerInput()
 bool UMyPlayerInput::InputKey(const FInputKeyParams& Params)
 {
 	OnKeyEvent.Broadcast(Params.InputDevice.GetId(), Params.Key, Params.IsGamepad());
+	OnAnyKey.Broadcast(Params.Event, Params.Key, Params.IsGamepad());
 	return Super::InputKey(Params);
 }
 

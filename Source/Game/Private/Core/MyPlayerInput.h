@@ -18,6 +18,7 @@
 class UInputComponent;
 
 DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnPlayerInputKey, int32 /*InputDeviceId*/, FKey /*Key*/, bool /*bGamepad*/);
+DECLARE_MULTICAST_DELEGATE_ThreeParams(FOnPlayerInputAnyKey, EInputEvent /*InputEvent*/, FKey /*Key*/, bool /*bGamepad*/);
 
 UCLASS(Config = Input, Transient)
 class UMyPlayerInput : public UPlayerInput
@@ -51,6 +52,9 @@ public:
 
 	// Every key event this player input receives: input device id, key, gamepad.
 	FOnPlayerInputKey OnKeyEvent;
+
+	// Every key event with its kind (pressed, released, axis), before the engine's handling.
+	FOnPlayerInputAnyKey OnAnyKey;
 
 	// Seconds a hold button must be down, strictly more, before its hold action fires.
 	float HoldThreshold = 0.3f;

@@ -84,7 +84,13 @@ public:
 
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
+	// The skip input held down and let go of; a long enough hold skips the running sequence.
+	void BeginSkipHold() { bSkipHeld = true; }
+	void EndSkipHold() { bSkipHeld = false; }
+	bool IsSkipHeld() const { return bSkipHeld; }
+
 private:
+	bool bSkipHeld = false;
 	TWeakObjectPtr<AInteractiveDialogueData> PlayedDialogue;
 
 	// Starts Playback (its id is assigned here) and its end timer.

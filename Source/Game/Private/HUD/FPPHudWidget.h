@@ -48,6 +48,10 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
 	void ShowWeaponCircle(bool bActive, bool bChangeWeapon);
 
+	// Set by the widget while its weapon circle is open.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Weapons")
+	bool bWeaponCircleActive = false;
+
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Detection")
 	void SetDetectionVisibility(bool bVisible);
 

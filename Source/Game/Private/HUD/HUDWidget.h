@@ -53,6 +53,11 @@ public:
 	void HandleCompassVisibility();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void HandleDotVisibility();
+	// The HUD's own input action, pressed and released.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Input")
+	void OnHUDInputPressed();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Input")
+	void OnHUDInputReleased();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void SetExperienceBarVisibility(bool bVisible);
 	// The letterbox frame of cutscenes on screens no wider than 16:10.

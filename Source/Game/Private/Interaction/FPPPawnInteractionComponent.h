@@ -35,6 +35,16 @@ public:
 	AMyPlayerController* GetCachedController() const { return CachedController.Get(); }
 	UFPPHudWidget* GetCachedHUDWidget() const { return CachedHUDWidget.Get(); }
 
+	// ---- The player's interaction inputs ----
+
+	virtual void OnInteractionPressed() {}
+	virtual void OnInteractionReleased() {}
+	// The shoot key, for interactions that use it (aiming a held object, a minigame).
+	virtual void OnShootPressed() {}
+	virtual void OnShootReleased() {}
+	// Starts the interaction with a grab-type candidate; otherwise the throwing abilities.
+	virtual void OnGrabPressed() {}
+
 private:
 	TWeakObjectPtr<AFPPCharacter> CachedCharacter;
 	TWeakObjectPtr<AMyPlayerController> CachedController;

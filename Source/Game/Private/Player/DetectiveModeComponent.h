@@ -65,6 +65,19 @@ public:
 	// The mode's timers stop and its screen effects leave the view.
 	void UninitializeComponent() override;
 
+	// ---- What the player's input reads ----
+
+	// Factor on the player's movement input while the mode is on.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode")
+	float DetectiveModeWalkspeedFactor = 0.5f;
+
+	// False: starting to use a weapon ends the mode.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode")
+	bool bAllowUsingWeaponsInDetectiveMode = true;
+
+	// Weapons may be used now: the mode is off or allows them.
+	bool AllowsWeaponUse() const { return !bDetectiveModeActive || bAllowUsingWeaponsInDetectiveMode; }
+
 private:
 	bool bDetectiveModeActive = false;
 };

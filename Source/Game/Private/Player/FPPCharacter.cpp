@@ -113,12 +113,6 @@ void AFPPCharacter::OnControllerPauseChanged(bool bPause)
 	}
 }
 
-void AFPPCharacter::DisableInput(APlayerController* PlayerController)
-{
-	Super::DisableInput(PlayerController);
-	ReleasePendingInputs();
-}
-
 void AFPPCharacter::ResetIdleTimer()
 {
 	if (UWorld* World = GetWorld())
@@ -131,33 +125,6 @@ bool AFPPCharacter::IsIdleTimerActive() const
 {
 	const UWorld* World = GetWorld();
 	return World && World->GetTimerManager().IsTimerActive(IdleTimerHandle);
-}
-
-void AFPPCharacter::OnIdleTimer()
-{
-}
-
-void AFPPCharacter::ReleaseAimingDetectiveAndTargeting()
-{
-	OnInputAimRelease.Broadcast();
-	bAimInputHeld = false;
-	if (!bAimToggle && WeaponComponent)
-	{
-		WeaponComponent->StopAimingAndClearRequest();
-	}
-	if (PlayerTargetingModeComponent)
-	{
-		PlayerTargetingModeComponent->InputPressed(false);
-	}
-	if (DetectiveModeComponent)
-	{
-		DetectiveModeComponent->SetDetectiveModeActiveState(false);
-	}
-}
-
-void AFPPCharacter::ReleasePendingInputs()
-{
-	++PendingInputReleaseCount;
 }
 
 void AFPPCharacter::SetFollowingWaypoints(bool bFollowing)
@@ -210,24 +177,4 @@ void AFPPCharacter::ApplyFieldOfViewSetting()
 	{
 		AimingComponent->OldFovValue = Settings->FieldOfView;
 	}
-}
-
-void AFPPCharacter::MoveForward(float Value)
-{
-	if (Value == 0.f)
-	{
-		return;
-	}
-	const FRotator Yaw(0.0, GetControlRotation().Yaw, 0.0);
-	AddMovementInput(Yaw.Vector(), bShouldInvertForwardMovement ? -Value : Value);
-}
-
-void AFPPCharacter::MoveRight(float Value)
-{
-	if (Value == 0.f)
-	{
-		return;
-	}
-	const FRotator Yaw(0.0, GetControlRotation().Yaw, 0.0);
-	AddMovementInput(FRotationMatrix(Yaw).GetScaledAxis(EAxis::Y), bShouldInvertRightMovement ? -Value : Value);
 }

@@ -8,11 +8,13 @@
 #include "Characters/BaseCharacter.h"
 #include "InputCoreTypes.h"
 #include "Player/GamepadAxisSettings.h"
+#include "Player/LeanState.h"
 #include "TimerManager.h"
 
 #include "FPPCharacter.generated.h"
 
 class AController;
+class UInputComponent;
 class AMyPlayerController;
 class UAimingComponent;
 class UCameraComponent;
@@ -214,8 +216,106 @@ public:
 	bool bShouldInvertRightMovement = false;
 
 	// The movement input along the view's forward and right, inverted when the flags say so.
-	void MoveForward(float Value);
-	void MoveRight(float Value);
+	virtual void MoveForward(float Value);
+	virtual void MoveRight(float Value);
+
+
+	// ---- Input: the bindings and their handlers (FPPCharacterInput.cpp) ----
+
+	void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+	void EnableInput(APlayerController* PlayerController) override;
+	void Landed(const FHitResult& Hit) override;
+	void Tick(float DeltaSeconds) override;
+
+	// Switch the movement component's bCanEverCrouch / bCanEverSprint, letting go of a crouch or
+	// sprint the switch takes away and taking up one whose input is held.
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void EnableCrouch(bool bEnable);
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void EnableSprint(bool bEnable);
+
+	// Runs every handler bound to that action, in binding order, pressed and released alike.
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void ExecuteInputAction(FName InputAction);
+
+	// The first "Aim" binding: the aim input also drives detective mode.
+	UFUNCTION()
+	void OnDetectiveModeInputPressed();
+	UFUNCTION()
+	void OnDetectiveModeInputReleased();
+
+	// The idle listener, on every key event of the possessing controller's player input.
+	void OnAnyKeyPressed(EInputEvent InputEvent, FKey KeyPressed, bool bIsGamepad);
+
+	virtual void LookUpGamepad(float Value);
+	virtual void LookUpMouse(float Value);
+	virtual void LookUp(float Value);
+	virtual void Turn(float Value);
+	void FlyUp(float Value);
+
+	virtual void OnEquipmentSlot1();
+	virtual void OnEquipmentSlot2();
+	virtual void OnEquipmentSlot3();
+	virtual void OnEquipmentSlot4();
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void NextWeapon();
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void PreviousWeapon();
+
+	void JumpPressed();
+	void CrouchPressed();
+	void CrouchReleased();
+	// Crouches, stands up, or defers the request (busy weapon, in the air).
+	void OnCrouchPressed();
+	void WeaponCirclePressed();
+	void WeaponCircleReleased();
+	void SprintPressed();
+	void SprintReleased();
+	void ToggleSprint();
+	void AimPressed();
+	void AimReleased();
+	void MeleeAttackPressed();
+	void LeanLeftPressed();
+	void LeanRightPressed();
+	void LeanReleased();
+	void FlashlightPressed();
+	void NightVisionPressed();
+	// Plays one of the held weapon's idle animations when nothing keeps the player busy.
+	void PlayIdleAnimation();
+	// The aim-in share of the weapon's look multiplier.
+	float ApplyAimingRotationScale(float Value) const;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Input")
+	ELeanState LeanState = ELeanState::None;
+
+	// Set when a jump starts; the animation blueprints read and clear it.
+	UPROPERTY(BlueprintReadWrite, Category = "Movement")
+	bool bRightAfetrJump = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	float IdleAnimationStartBlendTime = 0.25f;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	float IdleAnimationStopBlendTime = 0.25f;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	FName IdleAnimationSlotName = TEXT("FullBody");
+
+	bool bWeaponCircleInputHeld = false;
+	// Raised by the weapon component when a grenade throw starts or cooking stops.
+	bool bGrenadeInputRaised = false;
+	bool bCrouchInputHeld = false;
+	bool bSprintInputHeld = false;
+	// Requests the tick retries until they go through.
+	bool bCrouchPending = false;
+	bool bJumpPending = false;
+	bool bCrouchAfterLanding = false;
+	// The last raw look values; the weapon sway and the HUD read them.
+	float LastTurnInput = 0.0f;
+	float LastLookUpInput = 0.0f;
+	// Analog keys never stop the idle animation: the mouse and the sticks drift.
+	TArray<FKey> IdleIgnoredKeys = {EKeys::Gamepad_LeftTriggerAxis, EKeys::Gamepad_RightTriggerAxis, EKeys::Gamepad_RightX,
+		EKeys::Gamepad_LeftX, EKeys::Gamepad_RightY, EKeys::Gamepad_LeftY, EKeys::Gamepad_Left2D, EKeys::Gamepad_Right2D,
+		EKeys::MouseX, EKeys::MouseY, EKeys::MouseWheelAxis, EKeys::Mouse2D};
+	bool bIdleAnimationPlaying = false;
 
 	// ---- Aim and detection awareness (FPPCharacterAwareness.cpp) ----
 

@@ -28,6 +28,10 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
 	bool IsHealingEnabled() const { return bHealingEnabled; }
 
+	// The healing input.
+	UFUNCTION()
+	virtual void OnHealingPressed() {}
+
 private:
 	bool bHealingEnabled = true;
 };

@@ -55,6 +55,13 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Jumping")
 	bool bCanEverJump = false;
 
+	// Moving input again starts a sprint's below-speed counts over.
+	void ResetSprintIdleCounters()
+	{
+		TimeBelowSprintSpeed = 0.f;
+		TimeBelowRunSpeed = 0.f;
+	}
+
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement|Breathe")
 	TObjectPtr<UAudioComponent> BreatheAudioComponent;
 

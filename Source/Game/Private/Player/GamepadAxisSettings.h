@@ -20,7 +20,7 @@ struct FGamepadAxisSettings
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
 	TObjectPtr<UCurveFloat> GamepadPitchAccelerationCurve;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
-	float PadCursorMul = 1.0f;
+	float PadCursorMul = 0.45f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
 	float SpeedUpTurningOnPadInputTreshold = 0.0f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
@@ -38,9 +38,9 @@ struct FGamepadAxisSettings
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
 	float InternalGamepadInputPitchScale = 1.0f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
-	float AimingPadRotationMultiplier = 1.0f;
+	float AimingPadRotationMultiplier = 0.8f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
-	float AimingSprintMultiplier = 1.0f;
+	float AimingSprintMultiplier = 0.6f;
 	// Per-axis acceleration state, written by the player controller.
 	UPROPERTY(BlueprintReadWrite, Category = "Gamepad")
 	float YawAccelerationTime = 0.0f;

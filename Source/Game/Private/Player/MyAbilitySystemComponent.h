@@ -40,4 +40,19 @@ public:
 	// Whether the owner has the passive that shows unavailable dialogue options greyed out.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Abilities")
 	bool CanShowUnavailableOptionsAsGrayedOut() const;
+
+	// ---- The player's ability inputs, by input id ----
+
+	static constexpr int32 DashInputId = 0;
+	static constexpr int32 ShockWaveInputId = 1;
+	static constexpr int32 SlomoInputId = 2;
+	static constexpr int32 ShieldInputId = 3;
+
+	void DashInputPressed() { PressInputID(DashInputId); }
+	void DashInputReleased() { ReleaseInputID(DashInputId); }
+	void ShockWaveInputPressed() { PressInputID(ShockWaveInputId); }
+	void ShockWaveInputReleased() { ReleaseInputID(ShockWaveInputId); }
+	void ShieldInputPressed() { PressInputID(ShieldInputId); }
+	void ShieldInputReleased() { ReleaseInputID(ShieldInputId); }
+	void SlomoInputPressed() { PressInputID(SlomoInputId); }
 };

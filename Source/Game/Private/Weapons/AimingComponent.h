@@ -40,4 +40,13 @@ public:
 
 	// Ends aiming at once; nothing when not aiming unless forced while a blend runs.
 	void InterruptAiming(bool bForce);
+
+	// ---- What the player's look and move input read ----
+
+	// How far the aim-in blend has come: 0 unaimed, 1 fully aimed.
+	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
+	float AimProgress = 0.0f;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Aiming")
+	float GetAimProgress() const { return AimProgress; }
 };

@@ -80,6 +80,42 @@ public:
 	// Melee attacks are refused while the player context has them switched off.
 	bool bMeleeEnabled = true;
 
+	// ---- What the player's input asks of the player's holder ----
+
+	// Aim-assist tuning; the controller's gamepad look scaling reads it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
+	float MaxSimpleSlowdown = 0.6f;
+
+	// The next fire mode of the held rifle.
+	virtual void CycleShootingMode() {}
+
+	// The melee input when no takedown took it.
+	virtual void DoMeleeAttack() {}
+
+	// The owner's input went off: the equip state is remembered and the holder is interrupted.
+	virtual void OnInputDisabled()
+	{
+		if (EquipState != EWeaponEquipState::Interrupted)
+		{
+			StateBeforeInputDisabled = EquipState;
+			EquipState = EWeaponEquipState::Interrupted;
+		}
+	}
+
+	// The owner's input is back: an interrupted holder returns to the remembered state.
+	virtual void OnInputEnabled()
+	{
+		if (EquipState == EWeaponEquipState::Interrupted)
+		{
+			EquipState = StateBeforeInputDisabled;
+		}
+	}
+
+	// The owner landed after a fall or jump.
+	virtual void OnOwnerLanded() {}
+
+	EWeaponEquipState StateBeforeInputDisabled = EWeaponEquipState::Unequipped;
+
 private:
 	int32 WeaponHiddenRequests = 0;
 	float FriendlyStareTime = 0.0f;

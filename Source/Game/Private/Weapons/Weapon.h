@@ -37,6 +37,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
 	FCharacterBaseAnimSet BaseAnimSet;
 
+	// Set while the weapon itself aims (its own aim state, apart from the holder's request).
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bIsAiming = false;
+
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	virtual bool IsShooting() const { return bIsShooting; }
 

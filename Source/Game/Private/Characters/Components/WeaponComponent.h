@@ -150,4 +150,28 @@ public:
 
 private:
 	bool bShootingObstructed = false;
+
+public:
+	// ---- What the player's input asks of the holder ----
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StartShooting() {}
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void Reload() {}
+
+	// A grenade being cooked is let go of (the throw continues with what is left of the fuse).
+	virtual void StopGrenadeCook() {}
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	EWeaponEquipState GetWeaponEquipState() const { return EquipState; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsNoWeaponModeEnabled() const { return bNoWeaponMode; }
+
+	// A weapon is being equipped, unequipped or switched: moves of the body wait for it.
+	bool IsInTransition() const
+	{
+		return EquipState == EWeaponEquipState::Equipping || EquipState == EWeaponEquipState::Unequipping || bSwitchingWeapon;
+	}
 };

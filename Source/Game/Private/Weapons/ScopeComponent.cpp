@@ -1,0 +1,6 @@
+#include "Weapons/ScopeComponent.h"
+
+UScopeComponent::UScopeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// UScopeComponent: marks a weapon that aims through a scope; the player's sprint input is ignored
+// while such a weapon aims.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+
+#include "ScopeComponent.generated.h"
+
+UCLASS(ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
+class UScopeComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UScopeComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
