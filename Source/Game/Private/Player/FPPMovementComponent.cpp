@@ -305,6 +305,9 @@ void UFPPMovementComponent::StartSprint()
 		Weapons->StopShooting(false);
 	}
 	bSprintActive = true;
+	// The below-speed counts also run while not sprinting; left as they were, a sprint started from
+	// a walk or a run would end on its first tick.
+	ResetSprintIdleCounters();
 	if (UAimingComponent* Aiming = Character ? Character->AimingComponent.Get() : nullptr; Aiming && Aiming->IsAiming())
 	{
 		Aiming->InterruptAiming(true);

@@ -55,7 +55,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Jumping")
 	bool bCanEverJump = false;
 
-	// Moving input again starts a sprint's below-speed counts over.
+	// Seconds a sprint has spent below sprint and below run speed; moving input again starts them over.
+	float TimeBelowSprintSpeed = 0.f;
+	float TimeBelowRunSpeed = 0.f;
 	void ResetSprintIdleCounters()
 	{
 		TimeBelowSprintSpeed = 0.f;
@@ -289,8 +291,6 @@ private:
 	bool bJumping = false;
 	bool bDashLaunch = false;
 	float DashMinSpeed = 0.f;
-	float TimeBelowSprintSpeed = 0.f;
-	float TimeBelowRunSpeed = 0.f;
 	TWeakObjectPtr<AFPPCharacter> FPPCharacterOwner;
 	FVector InitialPivotLocation = FVector::ZeroVector;
 	float DefaultSprintIdleTime = 0.1f;
