@@ -400,6 +400,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
 	bool bAimAssistEnabled = true;
 
+	// ---- Vent receivers and the scope view ----
+
+	// Objects implementing IVentNotificationInterface that want to hear of the player's vents,
+	// kept in registration order, each once.
+	void RegisterVentNotificationReceiver(UObject* Receiver);
+	void UnregisterVentNotificationReceiver(UObject* Receiver);
+	const TArray<TWeakObjectPtr<UObject>>& GetVentNotificationReceivers() const { return VentNotificationReceivers; }
+
+	// Set while the view is a friendly character's camera instead of the player's own.
+	uint8 bScopeView = 0;
+
 protected:
 	void OnPossess(APawn* InPawn) override;
 	void OnUnPossess() override;
@@ -494,4 +505,6 @@ private:
 	bool bMoveIssued = false;
 	bool bStopRequested = false;
 	bool bWaiting = false;
+
+	TArray<TWeakObjectPtr<UObject>> VentNotificationReceivers;
 };

@@ -53,6 +53,9 @@ public:
 	void HandleCompassVisibility();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void HandleDotVisibility();
+	// The player entered a minimap volume; the game mode holds it as current.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Map")
+	void ApplyMinimap();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void SetExperienceBarVisibility(bool bVisible);
 	// The letterbox frame of cutscenes on screens no wider than 16:10.

@@ -13,6 +13,7 @@
 class APawn;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentDetected, APawn*, Detector);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class UGameplayComponent : public UActorComponent, public ISaveLoadObjectInterface
@@ -28,6 +29,10 @@ public:
 
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
 	FOnGameplayComponentDeactivate OnDeactivate;
+
+	// An enemy detected the owner.
+	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
+	FOnGameplayComponentDetected OnDetected;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	bool bVisibleForAI = true;

@@ -28,4 +28,8 @@ public:
 	// The last blend (in or out) has finished.
 	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
 	bool bAimBlendFinished = true;
+
+	// Weight of the aiming screen effect: the player character keeps it at 100 while aiming.
+	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
+	float PostProcessWeight = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include "Weapons/FPPWeaponComponent.h"
 
+#include "Particles/ParticleSystemComponent.h"
+
 #include "Weapons/Weapon.h"
 
 UFPPWeaponComponent::UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer)
@@ -17,4 +19,13 @@ void UFPPWeaponComponent::DisarmPlayer(bool bDisarm, AWeapon* Weapon, AWeapon* A
 {
 	CurrentWeapon = bDisarm ? AlternativeWeapon : Weapon;
 	OnPlayerDisarm.Broadcast(bDisarm);
+}
+
+void UFPPWeaponComponent::SetTrajectoryParticleComponent(UParticleSystemComponent* Component)
+{
+	TrajectoryParticleComponent = Component;
+	if (Component)
+	{
+		Component->bAutoActivate = false;
+	}
 }

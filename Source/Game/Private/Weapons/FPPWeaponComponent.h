@@ -10,6 +10,8 @@
 
 #include "FPPWeaponComponent.generated.h"
 
+class UParticleSystemComponent;
+
 DECLARE_MULTICAST_DELEGATE(FOnFPPShootAnimEnded);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnFPPWeaponEvent, bool, bState);
 
@@ -71,6 +73,17 @@ public:
 	// Melee attacks are refused while the player context has them switched off.
 	bool bMeleeEnabled = true;
 
+	// The player's weapon switching consults both: allowed, and not in the middle of a change.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void SetWeaponCanBeChanged(bool bInCanChangeWeapon) { bCanChangeWeapon = bInCanChangeWeapon; }
+	bool bCanChangeWeapon = true;
+	bool bWeaponChanging = false;
+
+	// The grenade trajectory preview; it runs only while a throw is aimed.
+	void SetTrajectoryParticleComponent(UParticleSystemComponent* Component);
+	UParticleSystemComponent* GetTrajectoryParticleComponent() const { return TrajectoryParticleComponent; }
+
 private:
 	int32 WeaponHiddenRequests = 0;
+	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
 };

@@ -63,3 +63,8 @@ void UWeaponComponent::EnableNoWeaponMode(bool bEnable, bool /*bInternalNoWeapon
 	}
 	bNoWeaponMode = false;
 }
+
+void UWeaponComponent::SwitchWeaponTo(AWeapon* NewWeapon)
+{
+	WeaponToSwitchTo = IsValid(NewWeapon) ? NewWeapon : WeaponNoWeapon.Get();
+}
