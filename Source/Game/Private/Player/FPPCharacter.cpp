@@ -424,7 +424,12 @@ void AFPPCharacter::EndPlay(const EEndPlayReason::Type EndPlayReason)
 void AFPPCharacter::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
-	if (OwningPlayerController && !bViewRotationLocked && RotatingComponent)
+	// While the controller's following holds the pivot in world space it turns the view itself, and
+	// the frame it lets go the pivot keeps the rotation the following reached.
+	const bool bPivotHeld = RotatingComponent && RotatingComponent->IsUsingAbsoluteRotation();
+	const bool bPivotJustReleased = bPivotHeldByController && !bPivotHeld;
+	bPivotHeldByController = bPivotHeld;
+	if (OwningPlayerController && !bViewRotationLocked && RotatingComponent && !bPivotHeld && !bPivotJustReleased)
 	{
 		RotatingComponent->SetRelativeRotation(FRotator(OwningPlayerController->GetControlRotation().Pitch, 0.0, 0.0));
 	}

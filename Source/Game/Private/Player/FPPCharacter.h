@@ -599,6 +599,7 @@ private:
 	TObjectPtr<ULightweightPostProcess> PostProcessGrain;
 
 	TWeakObjectPtr<AMyPlayerController> MyPlayerController;
+	bool bPivotHeldByController = false;
 	FTimerHandle IdleTimerHandle;
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
