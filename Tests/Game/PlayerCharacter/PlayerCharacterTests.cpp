@@ -3,6 +3,7 @@
 // cycling over the backpack's alias slots, the vent receiver choice, the minimap volume, the throw
 // start and the camera's movement widening, and the player the starting map spawns.
 
+#include "AbilitySystemGlobals.h"
 #include "Characters/Components/FallingDamageComponent.h"
 #include "Components/AudioComponent.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
@@ -186,6 +187,8 @@ TEST_F(FPlayerCharacterTest, SubclassWithoutOptionalComponentsConstructsTicksAnd
 	}
 	ASSERT_NE(Bare->HealthComponent, nullptr);
 	ASSERT_NE(Bare->Camera, nullptr);
+	EXPECT_EQ(UAbilitySystemGlobals::GetAbilitySystemComponentFromActor(Bare, false), nullptr);
+	EXPECT_EQ(UAbilitySystemGlobals::GetAbilitySystemComponentFromActor(Player, false), Player->AbilitySystemComponent.Get());
 
 	Controller->Possess(Bare);
 	ASSERT_EQ(Controller->GetPawn(), Bare);

@@ -759,6 +759,11 @@ void AFPPCharacter::RefreshHighQualityTranslucentReflections(EGameOption GameOpt
 	// the user setting is read here once they do.
 }
 
+UAbilitySystemComponent* AFPPCharacter::GetAbilitySystemComponent() const
+{
+	return AbilitySystemComponent;
+}
+
 void AFPPCharacter::SetViewRotationLocked(bool bLocked)
 {
 	bViewRotationLocked = bLocked;

@@ -5,6 +5,7 @@
 // from it and the camera from the mesh.
 
 #include "CoreMinimal.h"
+#include "AbilitySystemInterface.h"
 #include "AI/Navigation/NavigationTypes.h"
 #include "Characters/BaseCharacter.h"
 #include "Core/GameOption.h"
@@ -64,7 +65,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInputAimRelease);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBattleStateChanged, bool, bInBattle);
 
 UCLASS(Config = Game)
-class AFPPCharacter : public ABaseCharacter
+class AFPPCharacter : public ABaseCharacter, public IAbilitySystemInterface
 {
 	GENERATED_BODY()
 
@@ -528,6 +529,9 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "Input")
 	void SetGamepadInputYawScale(float Value) { GamepadAxisSettings.GamepadInputYawScale = Value; }
+
+	// Null when a subclass suppresses the ability system.
+	UAbilitySystemComponent* GetAbilitySystemComponent() const override;
 
 	bool ShouldShowAlternateReticle() const { return bChangeCrosshairColorWhenFriendlyFireIsOn; }
 
