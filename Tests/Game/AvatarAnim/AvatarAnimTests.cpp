@@ -246,7 +246,13 @@ TEST_F(FAvatarAnimTest, FlagsFollowThePlayersState)
 				bOn ? Movement->TryStartSlide() : Movement->EndSlide();
 			},
 			&UAvatarAnimInstance::bIsSliding},
-		{"staring at a friendly", [&](bool bOn) { Player->WeaponComponent->bStaringAtFriendly = bOn; }, &UAvatarAnimInstance::bStaringAtFriendly},
+		// The character's own friendly-stare step paused while the flag is set by hand.
+		{"staring at a friendly",
+			[&](bool bOn) {
+				Player->SetActorTickEnabled(!bOn);
+				Player->WeaponComponent->bStaringAtFriendly = bOn;
+			},
+			&UAvatarAnimInstance::bStaringAtFriendly},
 		// The cover's own wall test paused, so the flag stays as set.
 		{"behind an obstacle",
 			[&](bool bOn) {

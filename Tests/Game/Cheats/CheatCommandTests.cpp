@@ -97,6 +97,13 @@ TEST(CheatCommands, EachCommandReachesItsTargetAndReportsOnlyUnknownNames)
 	TStrongObjectPtr<UAIMovementComponent> AIMovement(NewObject<UAIMovementComponent>(Scene.World.Spawn<AActor>()));
 	UDialogueInteractiveComponent* FirstSpeaker = AddDialogueComponent(Scene, false, true);
 	UDialogueInteractiveComponent* SecondSpeaker = AddDialogueComponent(Scene, true, true);
+	// The player carries a dialogue component of its own, found before the speakers: it starts as
+	// the first speaker does.
+	if (UDialogueInteractiveComponent* PlayerDialogue = Character->DialogueInteractiveComponent)
+	{
+		PlayerDialogue->bDebugDistances = FirstSpeaker->bDebugDistances;
+		PlayerDialogue->bDebugDialogueState = FirstSpeaker->bDebugDialogueState;
+	}
 	TWeakObjectPtr<UObject> Loose;
 	FVector ViewLocation;
 	FRotator ViewRotation;

@@ -141,6 +141,8 @@ TEST_F(FEnemyHealthTest, PicksTheAimedActorOnlyWhenItShowsABarAndMayBeHurt)
 {
 	ADefaultPawn* Friend = World->Spawn<ADefaultPawn>(ADefaultPawn::StaticClass(), FTransform(FVector(0.0, 3000.0, 0.0)));
 	ASSERT_NE(Friend, nullptr);
+	// The friendly-name target is set by hand; the character's own awareness step would clear it.
+	Player->SetActorTickEnabled(false);
 	Player->CurrentFriendlyDisplayingName = Friend;
 
 	struct FCase

@@ -4,13 +4,20 @@
 #include "Player/MyAbilitySystemComponent.h"
 #include "Core/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
+#include "Player/SlomoModeComponent.h"
 
 ALibraryTestGameMode::ALibraryTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	GameStateClass = AMyGameState::StaticClass();
-	DefaultPawnClass = AFPPCharacter::StaticClass();
+	DefaultPawnClass = ALibraryTestPlayer::StaticClass();
 	PlayerControllerClass = AMyPlayerController::StaticClass();
+}
+
+ALibraryTestPlayer::ALibraryTestPlayer(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	CreateDefaultSubobject<USlomoModeComponent>(TEXT("SlomoModeComponent"));
 }
 
 ALookupTestActor::ALookupTestActor(const FObjectInitializer& ObjectInitializer)

@@ -9,8 +9,19 @@
 #include "Dialogue/InteractiveDialogueData.h"
 #include "GameFramework/Actor.h"
 #include "Player/AttributeSetBase.h"
+#include "Player/FPPCharacter.h"
 
 #include "LibraryTestTypes.generated.h"
+
+// The player character as its blueprint makes it: with the bullet-time resource component.
+UCLASS()
+class ALibraryTestPlayer : public AFPPCharacter
+{
+	GENERATED_BODY()
+
+public:
+	ALibraryTestPlayer(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
 
 // The game mode with the game's state, pawn and controller classes.
 UCLASS()

@@ -949,8 +949,9 @@ TEST(UserSettingsSetters, EachSetterReachesItsReceiver)
 	}
 	// The other axis keeps its scale.
 	FOptionWorld W;
+	const float PitchScaleBefore = W.Character->GamepadAxisSettings.GamepadInputPitchScale;
 	W.Settings->SetViewSensitivityX(2.0f);
-	EXPECT_FLOAT_EQ(W.Character->GamepadAxisSettings.GamepadInputPitchScale, 1.0f);
+	EXPECT_FLOAT_EQ(W.Character->GamepadAxisSettings.GamepadInputPitchScale, PitchScaleBefore);
 }
 
 // In the post-process gamma mode the setter leaves the engine's gamma to the next apply.

@@ -542,3 +542,16 @@ void AMyPlayerController::WeaponEquippedCallback(UWeaponComponent* /*WeaponCompo
 void AMyPlayerController::WeaponUnequippedCallback(UWeaponComponent* /*WeaponComponent*/, AWeapon* /*Weapon*/)
 {
 }
+
+void AMyPlayerController::RegisterVentNotificationReceiver(UObject* Receiver)
+{
+	if (Receiver)
+	{
+		VentNotificationReceivers.AddUnique(Receiver);
+	}
+}
+
+void AMyPlayerController::UnregisterVentNotificationReceiver(UObject* Receiver)
+{
+	VentNotificationReceivers.Remove(Receiver);
+}

@@ -412,6 +412,15 @@ public:
 	// A gamepad look value as the character hands it on; mouse values pass unchanged.
 	float ScaleGamepadRotationInput(float Value) const;
 
+	// ---- Vent receivers and the scope view ----
+
+	// Objects implementing IVentNotificationInterface that want to hear of the player's vents,
+	// kept in registration order, each once.
+	void RegisterVentNotificationReceiver(UObject* Receiver);
+	void UnregisterVentNotificationReceiver(UObject* Receiver);
+	const TArray<TWeakObjectPtr<UObject>>& GetVentNotificationReceivers() const { return VentNotificationReceivers; }
+
+
 protected:
 	void OnPossess(APawn* InPawn) override;
 	void OnUnPossess() override;
@@ -506,4 +515,6 @@ private:
 	bool bMoveIssued = false;
 	bool bStopRequested = false;
 	bool bWaiting = false;
+
+	TArray<TWeakObjectPtr<UObject>> VentNotificationReceivers;
 };

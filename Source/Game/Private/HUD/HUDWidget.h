@@ -58,6 +58,10 @@ public:
 	void OnHUDInputPressed();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Input")
 	void OnHUDInputReleased();
+
+	// The player entered a minimap volume; the game mode holds it as current.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Map")
+	void ApplyMinimap();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Settings")
 	void SetExperienceBarVisibility(bool bVisible);
 	// The letterbox frame of cutscenes on screens no wider than 16:10.

@@ -15,4 +15,14 @@ class AMinimapVolume : public AVolume
 
 public:
 	AMinimapVolume();
+
+	// For the player character only, and only the first time: the volume becomes the game mode's
+	// current minimap volume and the HUD applies its minimap.
+	UFUNCTION(BlueprintCallable, Category = "Minimap")
+	void ApplyToPlayer(AActor* Player);
+
+	bool IsApplied() const { return bApplied; }
+
+private:
+	bool bApplied = false;
 };

@@ -16,3 +16,9 @@ void UFPPPawnInteractionComponent::OnNewCharacterPossessed()
 	CachedHUDWidget = Character ? Character->FPPHUDWidget.Get() : nullptr;
 	CachedController = Character ? Cast<AMyPlayerController>(Character->GetController()) : nullptr;
 }
+
+void UFPPPawnInteractionComponent::ForgetInteraction()
+{
+	CurrentInteractionCandidate.Reset();
+	bInteractionCandidateInActivationRange = false;
+}

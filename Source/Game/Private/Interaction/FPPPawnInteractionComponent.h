@@ -31,6 +31,9 @@ public:
 	// (forgets them when the owner is not the player character).
 	virtual void OnNewCharacterPossessed();
 
+	// The owner was unpossessed: whatever it was about to interact with is let go of.
+	void ForgetInteraction();
+
 	AFPPCharacter* GetCachedCharacter() const { return CachedCharacter.Get(); }
 	AMyPlayerController* GetCachedController() const { return CachedController.Get(); }
 	UFPPHudWidget* GetCachedHUDWidget() const { return CachedHUDWidget.Get(); }

@@ -8,6 +8,8 @@
 
 #include "FPPThrowingMechanicReceiverComponent.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnReceiverBeginSequence, AActor*, Instigator);
+
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UFPPThrowingMechanicReceiverComponent : public UThrowingMechanicReceiverComponent
 {
@@ -15,4 +17,20 @@ class UFPPThrowingMechanicReceiverComponent : public UThrowingMechanicReceiverCo
 
 public:
 	UFPPThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// An enemy took hold of the player.
+	UPROPERTY(BlueprintAssignable, Category = "Throwing")
+	FOnReceiverBeginSequence OnBeginSequence;
+
+	// Starts a throw sequence by Instigator: remembers when, for the protection that follows.
+	void BeginSequence(AActor* Instigator);
+
+	// True while less than AfterThrowProtectionTime has passed since the last throw sequence.
+	bool IsThrowProtected() const;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
+	float AfterThrowProtectionTime = 0.0f;
+
+private:
+	double LastSequenceTime = -1.0;
 };

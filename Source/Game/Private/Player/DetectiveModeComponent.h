@@ -12,6 +12,8 @@ class ULightweightPostProcess;
 class UUserWidget;
 class UWidgetComponent;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FOnDetectiveModeEvent, bool, bActivation, bool, bForced, bool, bBrutallyForced, int32, Level);
+
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
 class UDetectiveModeComponent : public UActorComponent
 {
@@ -29,6 +31,10 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "DetectiveMode")
 	bool IsDetectiveModeActive() const { return bDetectiveModeActive; }
+
+	// The mode turned on or off; the player's blueprint shows it.
+	UPROPERTY(BlueprintAssignable, Category = "DetectiveMode")
+	FOnDetectiveModeEvent OnDetectiveModeEvent;
 
 	// ---- The enemy panel and the mode's screen effects ----
 

@@ -5,19 +5,48 @@
 // from it and the camera from the mesh.
 
 #include "CoreMinimal.h"
+#include "AbilitySystemInterface.h"
+#include "AI/Navigation/NavigationTypes.h"
 #include "Characters/BaseCharacter.h"
+#include "Core/GameOption.h"
 #include "InputCoreTypes.h"
 #include "Player/GamepadAxisSettings.h"
 #include "Player/LeanState.h"
+#include "Player/LightweightPostProcessData.h"
+#include "Player/MyCameraComponent.h"
 #include "TimerManager.h"
 
 #include "FPPCharacter.generated.h"
 
 class AController;
 class UInputComponent;
+class UPlayerDetectionComponent;
 class AMyPlayerController;
 class UAimingComponent;
+class UAnimMontage;
+class UAudioComponent;
+class UBackpack;
 class UCameraComponent;
+class UCapsuleComponent;
+class UCurveFloat;
+class UDialogueInteractiveComponent;
+class UFallingDamageComponent;
+class UFlashlightComponent;
+class UFPPThrowerComponent;
+class UInvestigationPointOverlapClient;
+class UMyCameraComponent;
+class UMyPhysicsHandleComponent;
+class UParticleSystemComponent;
+class UPivotComponent;
+class UPlayerHighlightObjectComponent;
+class UPlayerNightVisionModeComponent;
+class UPlayerSkinComponent;
+class USoundBase;
+class USoundMix;
+class USpotLightComponent;
+class USpringArmComponent;
+class UVRHandsManagerComponent;
+struct FDamageInfo;
 class UDetectiveModeComponent;
 class UFPPCoverComponent;
 class UFPPHealthComponent;
@@ -30,17 +59,15 @@ class UFPPWeaponComponent;
 class ULightweightPostProcess;
 class UPostProcessComponent;
 class UMyAbilitySystemComponent;
-class UPlayerDetectionComponent;
 class UPlayerTargetingModeComponent;
-class USoundBase;
 class USceneComponent;
 class USlomoModeComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInputAimRelease);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBattleStateChanged, bool, bBattle);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBattleStateChanged, bool, bInBattle);
 
 UCLASS(Config = Game)
-class AFPPCharacter : public ABaseCharacter
+class AFPPCharacter : public ABaseCharacter, public IAbilitySystemInterface
 {
 	GENERATED_BODY()
 
@@ -58,7 +85,7 @@ public:
 	TObjectPtr<USceneComponent> RotatingComponent;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Camera")
-	TObjectPtr<UCameraComponent> Camera;
+	TObjectPtr<UMyCameraComponent> Camera;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Camera")
 	TObjectPtr<UFPPLookAtComponent> LookAt;
@@ -94,6 +121,64 @@ public:
 	// Whether the weapon is blocked by an obstacle in front of the player.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Cover")
 	TObjectPtr<UFPPCoverComponent> CoverComponent;
+
+	// Grenade trajectory preview; the weapon component drives it.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Weapon")
+	TObjectPtr<UParticleSystemComponent> TrajectoryParticleSystem;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Effects")
+	TObjectPtr<UAudioComponent> AudioComponentHeartBeats;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Health")
+	TObjectPtr<UFallingDamageComponent> FallingDamageComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Investigation")
+	TObjectPtr<UInvestigationPointOverlapClient> InvestigationPointOverlapClient;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Flashlight")
+	TObjectPtr<USpringArmComponent> FlashlightSpringArmComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Flashlight")
+	TObjectPtr<UFlashlightComponent> FlashlightComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "NightVision")
+	TObjectPtr<USpotLightComponent> NightVisionSpotLightComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "VR")
+	TObjectPtr<USceneComponent> VROriginComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "VR")
+	TObjectPtr<UVRHandsManagerComponent> VRHandsManagerComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Interaction")
+	TObjectPtr<UCapsuleComponent> InteractionShapeSmaller;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Highlight")
+	TObjectPtr<UPlayerHighlightObjectComponent> ObjectHighlightShape;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Dialogue")
+	TObjectPtr<UDialogueInteractiveComponent> DialogueInteractiveComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "NightVision")
+	TObjectPtr<UPlayerNightVisionModeComponent> PlayerNightVisionMode;
+
+	// Where dropped items appear.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Backpack")
+	TObjectPtr<UPivotComponent> ItemDropLocation;
+
+	// Holds a grabbed physics object at GrabLocation.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Grab")
+	TObjectPtr<UMyPhysicsHandleComponent> PhysicsHandle;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Grab")
+	TObjectPtr<USceneComponent> GrabLocation;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Skins")
+	TObjectPtr<UPlayerSkinComponent> PlayerSkinComponent;
+
+	// Added by the blueprint; found at post-initialisation.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Throwing")
+	TObjectPtr<UFPPThrowerComponent> FPPThrowerComponent;
 
 	// ---- Settings ----
 
@@ -131,6 +216,128 @@ public:
 	// Idle time before the idle animation, seconds.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
 	float TimeBeforeIdle = 15.0f;
+
+	// Data of the two screen effects made at begin play.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	FLightweightPostProcessData PostProcessGrainData;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	FLightweightPostProcessData PostProcessBlurData;
+
+	UPROPERTY(BlueprintAssignable, Category = "Detection")
+	FOnBattleStateChanged OnBattleStateChanged;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Detection")
+	float VisualDetectionLevel = 0.0f;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Detection")
+	float SoundDetectionLevel = 0.0f;
+
+	// Below this detection level the battle ends.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
+	float VisualAttentionMusicTurnoffThreshold = 60.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Flashlight")
+	FName FlashlightSpringArmSocketName = TEXT("BE_Camera_01");
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
+	TObjectPtr<USoundBase> DetectionSound;
+
+	// Set when a jump starts; the animation blueprints read it.
+	UPROPERTY(BlueprintReadWrite, Category = "Movement")
+	bool bRightAfetrJump = false;
+
+	// Mesh socket the camera hangs from.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera")
+	FName CameraAttachPoint;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Input")
+	ELeanState LeanState = ELeanState::None;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Detection")
+	bool bAimingAtFriendly = false;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Detection")
+	bool bAimingAtEnemy = false;
+
+	// Scales the camera shakes of the player's weapons.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera")
+	float PlayerCameraShakeScale = 1.0f;
+
+	// Degrees added to the throw pitch, faded out towards looking straight up.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
+	float GrenadeThrowPitchOffset = 15.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement")
+	float StartingUnCrouchDelay = 0.1f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera")
+	float SprintShakeScaleValue = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	bool bCustomNearDeathEffectEnabled = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	TObjectPtr<UCurveFloat> HitEffectCurve;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	TObjectPtr<UCurveFloat> MonitorEffectCurve;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	FName MonitorHitEffectChameleonName = TEXT("Monitor");
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	float DamageEffectsLength = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	TObjectPtr<UCurveFloat> NearDeathEffectCurve;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	TObjectPtr<UCurveFloat> NearDeathMonitorEffectCurve;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	float NearDeathEffectsInterpolationSpeed = 1.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	float ShakeDurationWithoutPointDamage = 0.0f;
+
+	// Pushed when the player dies.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	TObjectPtr<USoundMix> DeathSoundMixModifier;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	float CustomNearDeathRestoreTime = 2.0f;
+
+	// Added to the capsule radius for crowd avoidance.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Avoidance")
+	float AdditionalCapsuleRadius = 50.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Avoidance")
+	FNavAvoidanceMask PlayerAvoidanceGroup;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Avoidance")
+	FNavAvoidanceMask GroupsToAvoid;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Avoidance")
+	FNavAvoidanceMask GroupsToIgnore;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
+	bool bEnablePlayerDetectionLogic = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	bool bShowBloodSplatterOnNearDeath = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD")
+	bool bChangeCrosshairColorWhenFriendlyFireIsOn = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	float IdleAnimationStartBlendTime = 0.25f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	float IdleAnimationStopBlendTime = 0.25f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
+	FName IdleAnimationSlotName = TEXT("FullBody");
 
 	// ---- Possession and pause ----
 
@@ -219,13 +426,131 @@ public:
 	virtual void MoveForward(float Value);
 	virtual void MoveRight(float Value);
 
+	// ---- Life cycle ----
+
+	void PostInitializeComponents() override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	void Tick(float DeltaSeconds) override;
+	void UnPossessed() override;
+	void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.f) override;
+	void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false) override;
+	float PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate = 1.f, FName StartSectionName = NAME_None) override;
+	void StopAnimMontage(UAnimMontage* AnimMontage = nullptr) override;
+	void LaunchCharacter(FVector LaunchVelocity, bool bXYOverride, bool bZOverride) override;
+	// From the camera, pitched up by GrenadeThrowPitchOffset (faded out near the vertical).
+	void GetThrowStartParameters(FVector& OutLocation, FRotator& OutRotation, FVector& OutVelocity, int32& OutSpeed) const override;
+
+	// ---- Death, damage, grabbing ----
+
+	UFUNCTION(BlueprintCallable, Category = "Health")
+	virtual void OnFPPDeath(APawn* Pawn);
+
+	UFUNCTION()
+	void OnDamageReceived(const FDamageInfo& DamageInfo);
+
+	// An enemy took hold of the player: detective mode ends at once.
+	UFUNCTION()
+	void OnGrabbed(AActor* InInstigator);
+
+	// Asked by the AI before it targets the player: not while an enemy holds or throws it.
+	virtual bool CanBeGrabbed() const;
+
+	// Detective mode turned on or off; the blueprint shows it.
+	UFUNCTION(BlueprintImplementableEvent, Category = "DetectiveMode")
+	void OnDetectiveMode(bool bActivation, bool bForced, bool bBrutallyForced, int32 Level);
+
+	// An enemy detected the player (bound to the gameplay component while detection is on).
+	UFUNCTION()
+	virtual void OnPlayerDetected(APawn* Detector);
+
+	// ---- Weapons ----
+
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	virtual void OnEquipmentSlot1();
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	virtual void OnEquipmentSlot2();
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	virtual void OnEquipmentSlot3();
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	virtual void OnEquipmentSlot4();
+
+	// The backpack's current weapon changed: the hands follow it.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void OnWeaponChanged();
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void NextWeapon();
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void PreviousWeapon();
+
+	// True when input is on, nothing is being interacted with and no weapon action runs.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Interaction")
+	bool CanInteract() const;
+
+	// The held weapon's scope reports scope mode.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsInScopeMode() const;
+
+	// The largest of the name, enemy-health and weapon ranges.
+	float GetInfoDisplayDistance() const;
+
+	// ---- World notifications ----
+
+	// Of the registered vent receivers the nearest one to Location gets the vent, the others hear
+	// they were passed over.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void OnVentCoverOverlap(const FVector& Location, const FVector& Direction, float VentWaitTime);
+
+	// Every minimap volume the player overlaps applies itself (each only once).
+	UFUNCTION(BlueprintCallable, Category = "HUD")
+	void UpdateMinimap();
+
+	UFUNCTION()
+	void RefreshHighQualityTranslucentReflections(EGameOption GameOptionChanged);
+
+	// ---- Getters and setters ----
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Slomo")
+	USlomoModeComponent* GetSlomoModeComponent() const { return SlomoModeComponent; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "PostProcess")
+	ULightweightPostProcess* GetPostProcessBlur() const { return PostProcessBlur; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "PostProcess")
+	AActor* GetChameleonPostProcess() const { return ChameleonPostProcessActor.Get(); }
+
+	UFUNCTION(BlueprintCallable, Category = "PostProcess")
+	void SetChameleonPostProcess(AActor* Chameleon) { ChameleonPostProcessActor = Chameleon; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Camera")
+	float GetSprintShakeScale() const { return SprintShakeScaleValue; }
+
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void SetGamepadInputPitchScale(float Value) { GamepadAxisSettings.GamepadInputPitchScale = Value; }
+
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	void SetGamepadInputYawScale(float Value) { GamepadAxisSettings.GamepadInputYawScale = Value; }
+
+	// Null when a subclass suppresses the ability system.
+	UAbilitySystemComponent* GetAbilitySystemComponent() const override;
+
+	bool ShouldShowAlternateReticle() const { return bChangeCrosshairColorWhenFriendlyFireIsOn; }
+
+	FName GetAimAssistSnapBone() const { return bAimInputHeld ? AimAssistSnapBoneAim : AimAssistSnapBoneHip; }
+
+	// Unlocking hands the actor's rotation back to the controller.
+	void SetViewRotationLocked(bool bLocked);
+	bool IsViewRotationLocked() const { return bViewRotationLocked; }
+
+	// The possessing controller's scope view is on.
+	bool IsViewInScopeMode() const;
 
 	// ---- Input: the bindings and their handlers (FPPCharacterInput.cpp) ----
 
 	void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
 	void EnableInput(APlayerController* PlayerController) override;
 	void Landed(const FHitResult& Hit) override;
-	void Tick(float DeltaSeconds) override;
 
 	// Switch the movement component's bCanEverCrouch / bCanEverSprint, letting go of a crouch or
 	// sprint the switch takes away and taking up one whose input is held.
@@ -253,15 +578,7 @@ public:
 	virtual void Turn(float Value);
 	void FlyUp(float Value);
 
-	virtual void OnEquipmentSlot1();
-	virtual void OnEquipmentSlot2();
-	virtual void OnEquipmentSlot3();
-	virtual void OnEquipmentSlot4();
-	UFUNCTION(BlueprintCallable, Category = "Weapon")
-	virtual void NextWeapon();
-	UFUNCTION(BlueprintCallable, Category = "Weapon")
-	virtual void PreviousWeapon();
-
+	// The crouch and jump inputs; the tick retries them while they wait for the weapon.
 	void JumpPressed();
 	void CrouchPressed();
 	void CrouchReleased();
@@ -285,67 +602,7 @@ public:
 	// The aim-in share of the weapon's look multiplier.
 	float ApplyAimingRotationScale(float Value) const;
 
-	UPROPERTY(BlueprintReadOnly, Category = "Input")
-	ELeanState LeanState = ELeanState::None;
-
-	// Set when a jump starts; the animation blueprints read and clear it.
-	UPROPERTY(BlueprintReadWrite, Category = "Movement")
-	bool bRightAfetrJump = false;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
-	float IdleAnimationStartBlendTime = 0.25f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
-	float IdleAnimationStopBlendTime = 0.25f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Idle")
-	FName IdleAnimationSlotName = TEXT("FullBody");
-
-	bool bWeaponCircleInputHeld = false;
-	// Raised by the weapon component when a grenade throw starts or cooking stops.
-	bool bGrenadeInputRaised = false;
-	bool bCrouchInputHeld = false;
-	bool bSprintInputHeld = false;
-	// Requests the tick retries until they go through.
-	bool bCrouchPending = false;
-	bool bJumpPending = false;
-	bool bCrouchAfterLanding = false;
-	// The last raw look values; the weapon sway and the HUD read them.
-	float LastTurnInput = 0.0f;
-	float LastLookUpInput = 0.0f;
-	// Analog keys never stop the idle animation: the mouse and the sticks drift.
-	TArray<FKey> IdleIgnoredKeys = {EKeys::Gamepad_LeftTriggerAxis, EKeys::Gamepad_RightTriggerAxis, EKeys::Gamepad_RightX,
-		EKeys::Gamepad_LeftX, EKeys::Gamepad_RightY, EKeys::Gamepad_LeftY, EKeys::Gamepad_Left2D, EKeys::Gamepad_Right2D,
-		EKeys::MouseX, EKeys::MouseY, EKeys::MouseWheelAxis, EKeys::Mouse2D};
-	bool bIdleAnimationPlaying = false;
-
 	// ---- Aim and detection awareness (FPPCharacterAwareness.cpp) ----
-
-	// Battle started (true) or ended (false); the music and the HUD follow it.
-	UPROPERTY(BlueprintAssignable, Category = "Detection")
-	FOnBattleStateChanged OnBattleStateChanged;
-
-	// The largest displayed and sound levels among the enemies that detect the player (0 to 100).
-	UPROPERTY(BlueprintReadOnly, Category = "Detection")
-	float VisualDetectionLevel = 0.0f;
-
-	UPROPERTY(BlueprintReadOnly, Category = "Detection")
-	float SoundDetectionLevel = 0.0f;
-
-	// The battle ends when the visual level drops from above this to this or below.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
-	float VisualAttentionMusicTurnoffThreshold = 60.0f;
-
-	// Played at a detector, at most, while the HUD asks for it; no step plays it yet.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
-	TObjectPtr<USoundBase> DetectionSound;
-
-	UPROPERTY(BlueprintReadOnly, Category = "Aiming")
-	bool bAimingAtFriendly = false;
-
-	UPROPERTY(BlueprintReadOnly, Category = "Aiming")
-	bool bAimingAtEnemy = false;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
-	bool bEnablePlayerDetectionLogic = true;
 
 	// A friendly is under the crosshair within Range of the controller's look-at trace.
 	UFUNCTION(BlueprintCallable, Category = "Aiming")
@@ -357,10 +614,6 @@ public:
 	AActor* GetCurrentAggressor() const { return CurrentAggressor.Get(); }
 	AActor* GetFriendlyUnderCrosshair() const { return FriendlyUnderCrosshair; }
 
-	// An AI perceived the player; hostile living ones with an indicator become detectors.
-	UFUNCTION(BlueprintCallable, Category = "Detection")
-	virtual void OnPlayerDetected(APawn* Detector);
-
 	// The per-frame awareness steps, in the order the tick runs them.
 	void UpdateFriendlyUnderCrosshair();
 	void UpdateWeaponObstructionAndNames(float DeltaSeconds);
@@ -370,10 +623,46 @@ public:
 	float GetMaxRawDetectionLevel() const { return MaxRawDetectionLevel; }
 	const TArray<TWeakObjectPtr<UPlayerDetectionComponent>>& GetPlayerDetectors() const { return PlayerDetectors; }
 
-	// The controller shows a friendly's camera; the look-at leaves the field of view alone then.
-	bool IsViewInScopeMode() const;
+	// ---- Unreflected state ----
+
+	bool bWeaponCircleInputHeld = false;
+	bool bGrenadeInputRaised = false;
+	bool bCrouchInputHeld = false;
+	bool bSprintInputHeld = false;
+	float MaxRawDetectionLevel = 0.0f;
+	AMyPlayerController* OwningPlayerController = nullptr;
+	UFPPMovementComponent* FPPMovement = nullptr;
+	UPROPERTY(Transient)
+	TObjectPtr<AActor> FriendlyUnderCrosshair;
+	TWeakObjectPtr<AActor> CurrentAggressor;
+	TArray<TWeakObjectPtr<UPlayerDetectionComponent>> PlayerDetectors;
+	FTimerHandle CustomNearDeathTimerHandle;
+	bool bCrouchAfterLanding = false;
+	bool bViewRotationLocked = false;
+	bool bCrouchPending = false;
+	bool bJumpPending = false;
+	bool bDamageEffectActive = false;
+	float DamageEffectTime = 0.0f;
+	TWeakObjectPtr<AActor> ChameleonPostProcessActor;
+	bool bCustomNearDeathRestoring = false;
+	float CustomNearDeathRestoreRemaining = 0.0f;
+	float LastTurnInput = 0.0f;
+	float LastLookUpInput = 0.0f;
+	// Keys whose presses do not count as activity for the idle timer (sticks, triggers, mouse axes).
+	TArray<FKey> IdleIgnoredKeys;
+	bool bIdleAnimationPlaying = false;
+	UBackpack* CachedBackpack = nullptr;
+	UPROPERTY(Transient)
+	TObjectPtr<ULightweightPostProcess> PostProcessBlur;
 
 private:
+	// The alias slot of the backpack's current weapon: its instance, or an item whose associated
+	// weapon class the current weapon is; INDEX_NONE when none matches.
+	int32 FindCurrentWeaponAliasSlot() const;
+	// The common refusal of next and previous weapon.
+	bool CanCycleWeapons() const;
+	void ChooseEquipmentSlot(int32 Index);
+
 	// Idle time is over; the idle behaviour starts from here.
 	void OnIdleTimer();
 
@@ -385,14 +674,8 @@ private:
 	TObjectPtr<ULightweightPostProcess> PostProcessGrain;
 
 	TWeakObjectPtr<AMyPlayerController> MyPlayerController;
+	bool bPivotHeldByController = false;
 	FTimerHandle IdleTimerHandle;
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
-
-	// Awareness state.
-	float MaxRawDetectionLevel = 0.0f;
-	TArray<TWeakObjectPtr<UPlayerDetectionComponent>> PlayerDetectors;
-	UPROPERTY(Transient)
-	TObjectPtr<AActor> FriendlyUnderCrosshair;
-	TWeakObjectPtr<AActor> CurrentAggressor;
 };

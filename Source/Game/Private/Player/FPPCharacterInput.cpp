@@ -701,32 +701,6 @@ void AFPPCharacter::MeleeAttackPressed()
 	}
 }
 
-// ---- Weapon selection (the character's own weapon rules) ----
-
-void AFPPCharacter::OnEquipmentSlot1()
-{
-}
-
-void AFPPCharacter::OnEquipmentSlot2()
-{
-}
-
-void AFPPCharacter::OnEquipmentSlot3()
-{
-}
-
-void AFPPCharacter::OnEquipmentSlot4()
-{
-}
-
-void AFPPCharacter::NextWeapon()
-{
-}
-
-void AFPPCharacter::PreviousWeapon()
-{
-}
-
 // ---- Idle animation ----
 
 void AFPPCharacter::OnAnyKeyPressed(EInputEvent InputEvent, FKey KeyPressed, bool /*bIsGamepad*/)
@@ -885,18 +859,4 @@ void AFPPCharacter::EnableInput(APlayerController* PlayerController)
 	}
 	bInputEnabled = true;
 	FPPCharacterInputPrivate::HandleDotVisibility(GetController());
-}
-
-void AFPPCharacter::Tick(float DeltaSeconds)
-{
-	Super::Tick(DeltaSeconds);
-	// Requests that waited for the weapon go through once it is free.
-	if (bCrouchPending)
-	{
-		OnCrouchPressed();
-	}
-	if (bJumpPending)
-	{
-		JumpPressed();
-	}
 }

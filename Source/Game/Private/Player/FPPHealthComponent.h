@@ -10,6 +10,8 @@
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnFPPHealthAmountChanged);
 
+class ULightweightPostProcess;
+
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
 class UFPPHealthComponent : public UHealthComponent
 {
@@ -32,6 +34,21 @@ public:
 	UFUNCTION()
 	virtual void OnHealingPressed() {}
 
+	void InitializeComponent() override;
+
+	// The near-death and death screen effects; made at initialisation.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
+	ULightweightPostProcess* GetPostProcessNearDeath() const { return PostProcessNearDeath; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
+	ULightweightPostProcess* GetPostProcessDeath() const { return PostProcessDeath; }
+
 private:
 	bool bHealingEnabled = true;
+
+	UPROPERTY(Transient)
+	TObjectPtr<ULightweightPostProcess> PostProcessNearDeath;
+
+	UPROPERTY(Transient)
+	TObjectPtr<ULightweightPostProcess> PostProcessDeath;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// ELeanState: which way the player leans while a lean input is held; the animation reads it.
+// ELeanState: which way the player leans around a corner, set by the lean inputs.
 
 #include "CoreMinimal.h"
 

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Scene.h"
+#include "Player/LightweightPostProcessData.h"
 #include "UObject/Object.h"
 
 #include "LightweightPostProcess.generated.h"
@@ -28,4 +29,24 @@ public:
 	// Takes it out of the view; nothing when it is not in it.
 	UFUNCTION(BlueprintCallable, Category = "PostProcess")
 	void Remove();
+
+	// The first call takes the data's values and puts the object into the view; later calls
+	// change nothing.
+	void Apply(const FLightweightPostProcessData& Data);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	float Priority = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	float BlendRadius = 0.0f;
+
+	// Faded and switched directly by the components that own the object.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	float BlendWeight = 0.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	bool bIsEnabled = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "PostProcess")
+	bool bIsUnbound = false;
 };

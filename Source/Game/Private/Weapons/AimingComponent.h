@@ -49,4 +49,8 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Aiming")
 	float GetAimProgress() const { return AimProgress; }
+
+	// Weight of the aiming screen effect: the player character keeps it at 100 while aiming.
+	UPROPERTY(BlueprintReadWrite, Category = "Aiming")
+	float PostProcessWeight = 0.0f;
 };

@@ -144,3 +144,43 @@ void UBackpack::AddWeaponToBackpack(ABackpackItem* Weapon, bool bAddDefaultAmmo,
 		}
 	}
 }
+
+bool UBackpack::CanChooseItemFromAlias(int32 Index) const
+{
+	return SlotAliases.IsValidIndex(Index) && SlotAliases[Index].ItemClass != nullptr;
+}
+
+void UBackpack::ChooseItemFromAlias(int32 SlotID)
+{
+	if (!CanChooseItemFromAlias(SlotID))
+	{
+		return;
+	}
+	AWeapon* Weapon = GetWeaponInAliasSlot(SlotID);
+	if (!Weapon || Weapon->bIsDisarmed || Weapon == CurrentWeapon)
+	{
+		return;
+	}
+	CurrentWeapon = Weapon;
+	WeaponChangedDelegate.Broadcast();
+}
+
+void UBackpack::SwitchWeapon(int32 StartIndex, bool bForward)
+{
+	const int32 Num = SlotAliases.Num();
+	if (Num == 0)
+	{
+		return;
+	}
+	const int32 Step = bForward ? 1 : -1;
+	int32 Index = ((StartIndex % Num) + Num) % Num;
+	for (int32 Tried = 0; Tried < Num; ++Tried)
+	{
+		if (SlotAliases[Index].ItemClass)
+		{
+			ChooseItemFromAlias(Index);
+			return;
+		}
+		Index = (Index + Step + Num) % Num;
+	}
+}

@@ -5,11 +5,14 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "UObject/ScriptDelegates.h"
 #include "Templates/SubclassOf.h"
 #include "Weapons/AmmoType.h"
 #include "Save/SaveLoadObjectInterface.h"
 
 #include "Backpack.generated.h"
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnBackpackWeaponChanged);
 
 class ABackpackItem;
 class ALootItem;
@@ -144,4 +147,24 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
 	int32 NumberOfWeaponSlots = 2;
+
+	// The current weapon changed.
+	UPROPERTY(BlueprintAssignable, Category = "Backpack")
+	FOnBackpackWeaponChanged WeaponChangedDelegate;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Backpack")
+	AWeapon* GetCurrentWeapon() const { return CurrentWeapon; }
+
+	// False for an index outside the alias slots and for an empty alias slot.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Backpack")
+	bool CanChooseItemFromAlias(int32 Index) const;
+
+	// Makes the alias slot's weapon current; nothing for a disarmed weapon or the current one.
+	UFUNCTION(BlueprintCallable, Category = "Backpack")
+	void ChooseItemFromAlias(int32 SlotID);
+
+	// Chooses the nearest occupied alias slot from StartIndex (included) in the given direction,
+	// wrapping around.
+	UFUNCTION(BlueprintCallable, Category = "Backpack")
+	void SwitchWeapon(int32 StartIndex, bool bForward);
 };

@@ -3,6 +3,7 @@
 // ABackpackItem: a loot item that the backpack stores (weapons, ammunition, chips, healing, resources).
 
 #include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
 #include "Weapons/LootItem.h"
 
 #include "BackpackItem.generated.h"
@@ -14,4 +15,8 @@ class ABackpackItem : public ALootItem
 
 public:
 	ABackpackItem(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The weapon this item is used with (a bomb's thrower, an accessory's weapon); none for most.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item")
+	TSubclassOf<class AWeapon> AssociatedWeaponClass;
 };

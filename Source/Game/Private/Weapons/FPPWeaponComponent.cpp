@@ -3,6 +3,8 @@
 #include "Player/FPPCharacter.h"
 #include "Player/FPPCoverComponent.h"
 #include "Player/FPPHealthComponent.h"
+#include "Particles/ParticleSystemComponent.h"
+
 #include "Weapons/Weapon.h"
 
 UFPPWeaponComponent::UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer)
@@ -42,5 +44,14 @@ void UFPPWeaponComponent::HideWeaponWhenLookingAtFriendly(float DeltaTime)
 	if (FriendlyStareTime > LookAtFriendlyTimeBeforeHidingWeapon)
 	{
 		bStaringAtFriendly = true;
+	}
+}
+
+void UFPPWeaponComponent::SetTrajectoryParticleComponent(UParticleSystemComponent* Component)
+{
+	TrajectoryParticleComponent = Component;
+	if (Component)
+	{
+		Component->bAutoActivate = false;
 	}
 }

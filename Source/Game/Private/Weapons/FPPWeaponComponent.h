@@ -10,6 +10,8 @@
 
 #include "FPPWeaponComponent.generated.h"
 
+class UParticleSystemComponent;
+
 DECLARE_MULTICAST_DELEGATE(FOnFPPShootAnimEnded);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnFPPWeaponEvent, bool, bState);
 
@@ -116,7 +118,20 @@ public:
 
 	EWeaponEquipState StateBeforeInputDisabled = EWeaponEquipState::Unequipped;
 
+
+	// The player's weapon switching consults both: allowed, and not in the middle of a change.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void SetWeaponCanBeChanged(bool bInCanChangeWeapon) { bCanChangeWeapon = bInCanChangeWeapon; }
+	bool bCanChangeWeapon = true;
+	bool bWeaponChanging = false;
+
+	// The grenade trajectory preview; it runs only while a throw is aimed.
+	void SetTrajectoryParticleComponent(UParticleSystemComponent* Component);
+	UParticleSystemComponent* GetTrajectoryParticleComponent() const { return TrajectoryParticleComponent; }
+
+
 private:
 	int32 WeaponHiddenRequests = 0;
 	float FriendlyStareTime = 0.0f;
+	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
 };

@@ -85,3 +85,8 @@ float UWeaponComponent::GetCurrentWeaponRange() const
 	}
 	return IsValid(CurrentWeapon) ? CurrentWeapon->GetWeaponRange() : 0.0f;
 }
+
+void UWeaponComponent::SwitchWeaponTo(AWeapon* NewWeapon)
+{
+	WeaponToSwitchTo = IsValid(NewWeapon) ? NewWeapon : WeaponNoWeapon.Get();
+}

@@ -85,6 +85,13 @@ public:
 
 	// On: remembers the current weapon, holds the no-weapon placeholder and enters no-weapon mode;
 	// off: holds the remembered weapon again.
+	// Sets the weapon to switch to: NewWeapon, or the no-weapon placeholder for none.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void SwitchWeaponTo(AWeapon* NewWeapon);
+
+	UPROPERTY(BlueprintReadOnly, Category = "Weapon")
+	TObjectPtr<AWeapon> WeaponToSwitchTo;
+
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	virtual void EnableNoWeaponMode(bool bEnable, bool bInternalNoWeaponMode, bool bUseSpecialAnimation, bool bFullyReloaded);
 

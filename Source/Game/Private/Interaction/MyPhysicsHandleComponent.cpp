@@ -1,0 +1,6 @@
+#include "Interaction/MyPhysicsHandleComponent.h"
+
+UMyPhysicsHandleComponent::UMyPhysicsHandleComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Interaction/PivotComponent.h"
+
+UPivotComponent::UPivotComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

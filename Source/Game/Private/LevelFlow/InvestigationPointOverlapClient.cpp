@@ -1,0 +1,6 @@
+#include "LevelFlow/InvestigationPointOverlapClient.h"
+
+UInvestigationPointOverlapClient::UInvestigationPointOverlapClient(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

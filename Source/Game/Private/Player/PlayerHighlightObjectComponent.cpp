@@ -1,0 +1,6 @@
+#include "Player/PlayerHighlightObjectComponent.h"
+
+UPlayerHighlightObjectComponent::UPlayerHighlightObjectComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Player/PlayerNightVisionModeComponent.h"
+
+UPlayerNightVisionModeComponent::UPlayerNightVisionModeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

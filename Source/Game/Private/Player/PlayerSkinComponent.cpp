@@ -1,0 +1,6 @@
+#include "Player/PlayerSkinComponent.h"
+
+UPlayerSkinComponent::UPlayerSkinComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

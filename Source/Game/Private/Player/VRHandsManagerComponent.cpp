@@ -1,0 +1,6 @@
+#include "Player/VRHandsManagerComponent.h"
+
+UVRHandsManagerComponent::UVRHandsManagerComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
