@@ -168,6 +168,8 @@ TEST_F(FPlayerMovementTest, SprintFieldOfViewHandsOverBetweenItsCurvesFromTheVal
 	const float Peak = Movement->GetSprintFovValue();
 	EXPECT_NEAR(Peak, 0.5f, 0.03f);
 	EXPECT_FLOAT_EQ(Movement->GetSprintFovOffset(), Peak * 10.f);
+	// The camera shows the widening on top of its base field of view.
+	EXPECT_FLOAT_EQ(Player->Camera->AdditionalMovementFOV, Movement->GetSprintFovOffset());
 
 	// The end curve starts at 1; the fall continues from the half shown instead.
 	Movement->StopSprint();

@@ -8,6 +8,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "Player/FPPCharacter.h"
+#include "Player/MyCameraComponent.h"
 #include "Sound/SoundBase.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
@@ -164,6 +165,10 @@ void UFPPMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType, 
 		}
 		SprintFovValue = Value;
 		SprintFovOffset = Value * FovSprintDiff;
+		if (const AFPPCharacter* Character = FPPCharacterOwner.Get(); Character && Character->Camera)
+		{
+			Character->Camera->SetAdditionalMovementFOV(SprintFovOffset);
+		}
 	}
 
 	const USceneComponent* Root = GetOwner() ? GetOwner()->GetRootComponent() : nullptr;
