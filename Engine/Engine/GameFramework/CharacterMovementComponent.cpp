@@ -669,24 +669,16 @@ void UCharacterMovementComponent::Crouch(bool bClientSimulation)
 	const float OldUnscaledRadius = Capsule->GetUnscaledCapsuleRadius();
 	// The capsule never gets shorter than it is wide.
 	const float ClampedCrouchedHalfHeight = FMath::Max3(0.f, OldUnscaledRadius, CrouchedHalfHeight);
-	Capsule->SetCapsuleSize(OldUnscaledRadius, ClampedCrouchedHalfHeight);
 	const float ScaledHalfHeightAdjust = (OldUnscaledHalfHeight - ClampedCrouchedHalfHeight) * ComponentScale;
+	// A "crouch" to a taller capsule needs the room for it.
+	if (!bClientSimulation && ClampedCrouchedHalfHeight > OldUnscaledHalfHeight && IsCrouchEncroached(ClampedCrouchedHalfHeight))
+	{
+		return;
+	}
+	Capsule->SetCapsuleSize(OldUnscaledRadius, ClampedCrouchedHalfHeight);
 
 	if (!bClientSimulation)
 	{
-		// A "crouch" to a taller capsule needs the room for it.
-		if (ClampedCrouchedHalfHeight > OldUnscaledHalfHeight)
-		{
-			FCollisionQueryParams CapsuleParams(SCENE_QUERY_STAT(CrouchTrace), false, CharacterOwner);
-			FCollisionResponseParams ResponseParam;
-			InitCollisionParams(CapsuleParams, ResponseParam);
-			const bool bEncroached = GetWorld()->OverlapBlockingTestByChannel(UpdatedComponent->GetComponentLocation() - FVector(0.0, 0.0, ScaledHalfHeightAdjust), FQuat::Identity, CharacterMovementComponentPrivate::CollisionObjectTypeOf(UpdatedComponent), GetPawnCapsuleCollisionShape(), CapsuleParams, ResponseParam);
-			if (bEncroached)
-			{
-				Capsule->SetCapsuleSize(OldUnscaledRadius, OldUnscaledHalfHeight);
-				return;
-			}
-		}
 		if (bCrouchMaintainsBaseLocation)
 		{
 			// Not MoveUpdatedComponent: a plane constraint must not keep the feet from staying put.
@@ -756,6 +748,23 @@ void UCharacterMovementComponent::UnCrouch(bool bClientSimulation)
 }
 
 // ---- Room to stand up (shared by UnCrouch and movements that grow the capsule themselves) ----
+
+bool UCharacterMovementComponent::IsCrouchEncroached(float CrouchedUnscaledHalfHeight) const
+{
+	const UCapsuleComponent* Capsule = CharacterOwner ? CharacterOwner->GetCapsuleComponent() : nullptr;
+	if (!Capsule || !UpdatedComponent)
+	{
+		return false;
+	}
+	const float ComponentScale = Capsule->GetShapeScale();
+	const float ScaledHalfHeightAdjust = (Capsule->GetUnscaledCapsuleHalfHeight() - CrouchedUnscaledHalfHeight) * ComponentScale;
+	FCollisionQueryParams CapsuleParams(SCENE_QUERY_STAT(CrouchTrace), false, CharacterOwner);
+	FCollisionResponseParams ResponseParam;
+	InitCollisionParams(CapsuleParams, ResponseParam);
+	const FCollisionShape CrouchedShape = FCollisionShape::MakeCapsule(Capsule->GetUnscaledCapsuleRadius() * ComponentScale, CrouchedUnscaledHalfHeight * ComponentScale);
+	return GetWorld()->OverlapBlockingTestByChannel(UpdatedComponent->GetComponentLocation() - FVector(0.0, 0.0, ScaledHalfHeightAdjust), FQuat::Identity,
+		CharacterMovementComponentPrivate::CollisionObjectTypeOf(UpdatedComponent), CrouchedShape, CapsuleParams, ResponseParam);
+}
 
 bool UCharacterMovementComponent::FindRoomToStandUp(float ScaledHalfHeightAdjust, FVector& OutStandingLocation) const
 {

@@ -384,6 +384,9 @@ public:
 	// Whether the capsule, grown by ScaledHalfHeightAdjust, fits where the stand-up would put it
 	// (on the spot or, after the engine's fallbacks, where OutStandingLocation says). Nothing is moved.
 	bool FindRoomToStandUp(float ScaledHalfHeightAdjust, FVector& OutStandingLocation) const;
+	// Whether a crouch to a capsule of CrouchedUnscaledHalfHeight (taller than the capsule is now)
+	// would overlap something blocking, with the feet kept where they are. Nothing is moved.
+	bool IsCrouchEncroached(float CrouchedUnscaledHalfHeight) const;
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
 	float GetCrouchedHalfHeight() const { return CrouchedHalfHeight; }
 	void SetCrouchedHalfHeight(float NewValue) { CrouchedHalfHeight = NewValue; }

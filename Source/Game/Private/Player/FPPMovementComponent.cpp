@@ -617,19 +617,9 @@ void UFPPMovementComponent::Crouch(bool bClientSimulation)
 	if (!bClientSimulation)
 	{
 		// A "crouch" to a taller capsule needs the room for it; the capsule itself keeps its size.
-		if (ClampedCrouchedHalfHeight > OldUnscaledHalfHeight)
+		if (ClampedCrouchedHalfHeight > OldUnscaledHalfHeight && IsCrouchEncroached(ClampedCrouchedHalfHeight))
 		{
-			FCollisionQueryParams CapsuleParams(SCENE_QUERY_STAT(CrouchTrace), false, CharacterOwner);
-			FCollisionResponseParams ResponseParam;
-			InitCollisionParams(CapsuleParams, ResponseParam);
-			const float ScaledHalfHeightAdjust = (OldUnscaledHalfHeight - ClampedCrouchedHalfHeight) * ComponentScale;
-			const FCollisionShape CrouchedShape = FCollisionShape::MakeCapsule(OldUnscaledRadius * ComponentScale, ClampedCrouchedHalfHeight * ComponentScale);
-			const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(UpdatedComponent);
-			const ECollisionChannel Channel = Primitive ? Primitive->GetCollisionObjectType() : ECC_Pawn;
-			if (GetWorld()->OverlapBlockingTestByChannel(UpdatedComponent->GetComponentLocation() - FVector(0.0, 0.0, ScaledHalfHeightAdjust), FQuat::Identity, Channel, CrouchedShape, CapsuleParams, ResponseParam))
-			{
-				return;
-			}
+			return;
 		}
 		CharacterOwner->bIsCrouched = true;
 	}
