@@ -7,3 +7,7 @@ AExplodingItem::AExplodingItem(const FObjectInitializer& ObjectInitializer)
 {
 	DamageType = UExplosiveDamageType::StaticClass();
 }
+
+void AExplodingItem::Explode()
+{
+}

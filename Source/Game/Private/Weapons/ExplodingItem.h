@@ -24,4 +24,12 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Explosion")
 	TSubclassOf<UMyDamageType> DamageType;
+
+	// Explodes once, with nothing forced to take the damage.
+	UFUNCTION(BlueprintCallable, Category = "Explosion")
+	virtual void Explode();
+
+	// The fuse of a thrown item; plain exploding items have none.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Explosion")
+	virtual float GetTimeToExplode() const { return 0.f; }
 };

@@ -71,12 +71,17 @@ FVector AFPPRifle::GetAimOrigin() const
 	return Super::GetAimOrigin();
 }
 
+void AFPPRifle::NoReloadClipSizeChange()
+{
+	CurrentAmmoInClip = FMath::Min(CurrentAmmoInClip, GetAmmoPerClip());
+}
+
 void AFPPRifle::Shoot()
 {
 	Super::Shoot();
-	const FRifleParameters& Config = GetWeaponConfig();
-	if (!Config.bHasInfiniteAmmo)
+	const FRifleParameters* Config = GetWeaponConfig();
+	if (Config && !Config->bHasInfiniteAmmo)
 	{
-		CurrentAmmoInClip = FMath::Max(0, CurrentAmmoInClip - Config.AmmoPerShot);
+		CurrentAmmoInClip = FMath::Max(0, CurrentAmmoInClip - Config->AmmoPerShot);
 	}
 }

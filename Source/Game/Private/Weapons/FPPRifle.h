@@ -27,13 +27,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	FRifleParameters FPPWeaponConfig;
 
-	const FRifleParameters& GetWeaponConfig() const override { return FPPWeaponConfig; }
+	const FRifleParameters* GetWeaponConfig() const override { return &FPPWeaponConfig; }
 
 	// Takes the holder's player controller now, or when the holder is given one.
 	void SetOwnerCharacter(APawn* InOwnerCharacter) override;
 
 	// With the muzzle hidden from the eyes, what the look-at trace hit; else the rifle's rule.
 	FVector GetAimOrigin() const override;
+
+	// After the clip size changed: the clip is recomputed without a reload, within the rounds of
+	// its ammunition the backpack holds.
+	void NoReloadClipSizeChange();
 
 	// The rifle's shot, then the player's ammunition step.
 	void Shoot() override;

@@ -24,21 +24,34 @@ bool ARifle::UsesShotgunAmmo() const
 	return Ammo && Ammo->AmmoType == EAmmoType::Shotgun;
 }
 
-const FRifleParameters& ARifle::GetWeaponConfig() const
+const FRifleParameters* ARifle::GetWeaponConfig() const
 {
-	return GameStatics::GetDefaultRifleParameters();
+	return &GameStatics::GetDefaultRifleParameters();
+}
+
+int32 ARifle::GetAmmoPerClip() const
+{
+	const FRifleParameters* Config = GetWeaponConfig();
+	return Config ? Config->AmmoPerClip : 0;
+}
+
+void ARifle::OnMagazineInsert()
+{
+	CurrentAmmoInClip = GetAmmoPerClip();
 }
 
 bool ARifle::IsUsingProjectiles() const
 {
-	const UClass* FakeProjectile = GetWeaponConfig().FakeProjectileClass.Get();
+	const FRifleParameters* Config = GetWeaponConfig();
+	const UClass* FakeProjectile = Config ? Config->FakeProjectileClass.Get() : nullptr;
 	return FakeProjectile && FakeProjectile->IsChildOf(AActor::StaticClass());
 }
 
 FVector ARifle::GetAimOrigin() const
 {
 	FVector ViewLocation;
-	if (GetWeaponConfig().ShootingMethodEnum != EShootingMethod::VE_Projectile && !IsUsingProjectiles()
+	const FRifleParameters* Config = GetWeaponConfig();
+	if (Config && Config->ShootingMethodEnum != EShootingMethod::VE_Projectile && !IsUsingProjectiles()
 		&& GetPlayerViewLocation(ViewLocation))
 	{
 		return ViewLocation;
@@ -106,7 +119,8 @@ void ARifle::Shoot()
 
 bool ARifle::StartShooting()
 {
-	if (bBetweenBurstsBlock && GetWeaponConfig().ShootingTypeEnum == EShootingType::VE_BurstTime)
+	const FRifleParameters* Config = GetWeaponConfig();
+	if (bBetweenBurstsBlock && Config && Config->ShootingTypeEnum == EShootingType::VE_BurstTime)
 	{
 		return false;
 	}
@@ -116,16 +130,16 @@ bool ARifle::StartShooting()
 
 void ARifle::EndShotSeries()
 {
-	const FRifleParameters& Config = GetWeaponConfig();
+	const FRifleParameters* Config = GetWeaponConfig();
 	UWorld* World = GetWorld();
-	if (Config.ShootingTypeEnum == EShootingType::VE_BurstTime && Config.bDelayBetweenBursts && World)
+	if (Config && Config->ShootingTypeEnum == EShootingType::VE_BurstTime && Config->bDelayBetweenBursts && World)
 	{
 		bBetweenBurstsBlock = true;
 		BurstDelayDelegate.BindUObject(this, &ARifle::OnBurstDelayFinished);
 		FTimerManager& Timers = World->GetTimerManager();
 		if (!Timers.IsTimerActive(BurstDelayTimer))
 		{
-			Timers.SetTimer(BurstDelayTimer, BurstDelayDelegate, Config.DelayBetweenBursts, false);
+			Timers.SetTimer(BurstDelayTimer, BurstDelayDelegate, Config->DelayBetweenBursts, false);
 		}
 	}
 	StopShooting();

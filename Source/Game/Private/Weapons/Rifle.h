@@ -46,8 +46,8 @@ public:
 
 	float GetWeaponRange() const override { return WeaponRange; }
 
-	// The configuration shared by every plain rifle; the player's rifle answers its own.
-	virtual const FRifleParameters& GetWeaponConfig() const;
+	// The shared part of the rifle's configuration row; a plain rifle answers the defaults.
+	virtual const FRifleParameters* GetWeaponConfig() const;
 
 	// Whether the shots are drawn as fake projectiles (an actor class is configured for them).
 	bool IsUsingProjectiles() const;
@@ -58,6 +58,16 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	int32 CurrentAmmoInClip = 0;
+
+	// The clip size, the magazine upgrade included.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
+	virtual int32 GetAmmoPerClip() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
+	int32 GetCurrentAmmoInClip() const { return CurrentAmmoInClip; }
+
+	// A new magazine goes in: the clip is refilled.
+	virtual void OnMagazineInsert();
 
 	// ---- Laser sight ----
 
