@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "Interaction/ImpactEffectsRegistry.h"
 #include "Interaction/EffectsManagerComponent.h"
+#include "Interaction/HitEffect.h"
 #include "NiagaraComponent.h"
 #include "NiagaraSystem.h"
 #include "Particles/ParticleSystem.h"
@@ -61,6 +62,60 @@ UNiagaraComponent* FEffectsPool::SpawnEmitterAtLocation(UWorld* World, UNiagaraS
 UParticleSystemComponent* FEffectsPool::SpawnEmitterAttached(UWorld* World, UParticleSystem* Template, const FVector& Location, const FRotator& Rotation, const FVector& Scale)
 {
 	return EffectsPoolPrivate::TakeFromRegistry<UParticleSystemComponent>(World, Template, Location, Rotation, Scale);
+}
+
+AHitEffect* FEffectsPool::SpawnHitEffect(UClass* Class, const FVector& Location, const FRotator& Rotation, const FHitResult& Hit, const FActorSpawnParameters& SpawnParameters, UWorld* World)
+{
+	const AHitEffect* Defaults = Class ? Cast<AHitEffect>(Class->GetDefaultObject()) : nullptr;
+	if (!World || !Defaults)
+	{
+		return nullptr;
+	}
+	bool bOutOfViewport = false;
+	const UOptimizationSettings* Settings = UGlobalFunctionLibrary::GetOptimizationSettings(World);
+	if (Settings && !Settings->ShouldSpawnEffectAtLocation(Location))
+	{
+		const FOptimizationConfig* Config = Settings->GetConfig();
+		if ((Config && Config->HitEffectsSpawn != EOptimizationMode::ONLY_IN_VIEWPORT) || Defaults->OptimizationConfig.bCanBeFullyOptimized)
+		{
+			return nullptr;
+		}
+		bOutOfViewport = true;
+	}
+	FPooledEffectList& Entry = Get().EffectActorPools.FindOrAdd(Class, FPooledEffectList(&FPooledEffectList::EffectActorKind));
+	if (!Entry.Kind)
+	{
+		Entry.Kind = &FPooledEffectList::EffectActorKind;
+	}
+	if (!Entry.World.IsValid())
+	{
+		Entry.World = World;
+	}
+	Entry.Template = Class;
+	AHitEffect* Effect = Cast<AHitEffect>(Entry.Take());
+	if (!Effect)
+	{
+		return nullptr;
+	}
+	Effect->SetOwner(SpawnParameters.Owner);
+	Effect->SetInstigator(SpawnParameters.Instigator);
+	Effect->SetActorLocation(Location);
+	Effect->SetActorRotation(Rotation);
+	Effect->SurfaceHit = Hit;
+	Effect->PlayHitEffect(bOutOfViewport);
+	return Effect;
+}
+
+void FEffectsPool::ReleaseHitEffect(AHitEffect* Effect)
+{
+	if (!Effect)
+	{
+		return;
+	}
+	if (FPooledEffectList* Entry = Get().EffectActorPools.Find(Effect->GetClass()))
+	{
+		Entry->Return(Effect);
+	}
 }
 
 void FEffectsPool::Empty()

@@ -8,7 +8,10 @@
 #include "Containers/Map.h"
 #include "Interaction/PooledEffectList.h"
 
+class AHitEffect;
 class UClass;
+struct FActorSpawnParameters;
+struct FHitResult;
 class UNiagaraComponent;
 class UNiagaraSystem;
 class UParticleSystem;
@@ -30,6 +33,14 @@ public:
 	static UNiagaraComponent* SpawnEmitterAtLocation(UWorld* World, UNiagaraSystem* Template, const FVector& Location, const FRotator& Rotation, const FVector& Scale);
 	// The same for a legacy particle system; placed at the location, not attached.
 	static UParticleSystemComponent* SpawnEmitterAttached(UWorld* World, UParticleSystem* Template, const FVector& Location, const FRotator& Rotation, const FVector& Scale);
+
+	// A pooled effect of Class placed at the transform with Hit as its surface hit, and played; null
+	// without a world, for a class that is not a hit effect, or where the hit-effect gate culls it
+	// (culled everywhere, or the class asks to be fully optimised; else it plays out of viewport).
+	// Only the owner and instigator of SpawnParameters are used.
+	static AHitEffect* SpawnHitEffect(UClass* Class, const FVector& Location, const FRotator& Rotation, const FHitResult& Hit, const FActorSpawnParameters& SpawnParameters, UWorld* World);
+	// Puts an effect handed out by SpawnHitEffect back on its class's free list.
+	static void ReleaseHitEffect(AHitEffect* Effect);
 
 	// End of a map: ends what every effect-actor pool holds and forgets the pools.
 	void Empty();

@@ -91,6 +91,60 @@ void DestroyComponentEntry(FPooledEffectList& List)
 	DestroyComponents(List.InUseList);
 	DestroyComponents(List.FreeList);
 }
+
+UObject* CreateEffectActor(FPooledEffectList& List)
+{
+	UWorld* World = List.World.Get();
+	UClass* Class = Cast<UClass>(List.Template);
+	if (!World || !Class)
+	{
+		return nullptr;
+	}
+	FActorSpawnParameters Params;
+	Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	AActor* Actor = World->SpawnActor(Class, static_cast<const FVector*>(nullptr), nullptr, Params);
+	if (!Actor)
+	{
+		return nullptr;
+	}
+	Actor->AddToRoot();
+	return Actor;
+}
+
+void HideActor(FPooledEffectList& /*List*/, UObject* Object)
+{
+	if (AActor* Actor = Cast<AActor>(Object))
+	{
+		Actor->SetActorHiddenInGame(true);
+	}
+}
+
+void ShowActor(FPooledEffectList& /*List*/, UObject* Object)
+{
+	if (AActor* Actor = Cast<AActor>(Object))
+	{
+		Actor->SetActorHiddenInGame(false);
+	}
+}
+
+void DestroyActors(TArray<UObject*>& Objects)
+{
+	for (UObject* Object : Objects)
+	{
+		Object->RemoveFromRoot();
+		if (AActor* Actor = Cast<AActor>(Object); IsValid(Actor))
+		{
+			Actor->Destroy();
+		}
+	}
+	Objects.Reset();
+}
+
+void DestroyActorEntry(FPooledEffectList& List)
+{
+	DestroyActors(List.InUseList);
+	DestroyActors(List.FreeList);
+}
 } // namespace PooledEffectListPrivate
 
 const FPooledObjectKind FPooledEffectList::ParticleComponentKind = {
@@ -107,6 +161,14 @@ const FPooledObjectKind FPooledEffectList::NiagaraComponentKind = {
 	&PooledEffectListPrivate::ShowAndRestartComponent,
 	&PooledEffectListPrivate::FirstInUse,
 	&PooledEffectListPrivate::DestroyComponentEntry,
+};
+
+const FPooledObjectKind FPooledEffectList::EffectActorKind = {
+	&PooledEffectListPrivate::CreateEffectActor,
+	&PooledEffectListPrivate::HideActor,
+	&PooledEffectListPrivate::ShowActor,
+	&PooledEffectListPrivate::FirstInUse,
+	&PooledEffectListPrivate::DestroyActorEntry,
 };
 
 UObject* FPooledEffectList::CreatePooledObject()

@@ -29,6 +29,8 @@ struct FPooledEffectList
 	// Legacy particle components and Niagara components, the kinds of the impact-effects registry.
 	static const FPooledObjectKind ParticleComponentKind;
 	static const FPooledObjectKind NiagaraComponentKind;
+	// Actors of the entry's class (Template), hidden while free: the effect pool's hit effects.
+	static const FPooledObjectKind EffectActorKind;
 
 	FPooledEffectList() = default;
 	explicit FPooledEffectList(const FPooledObjectKind* InKind) : Kind(InKind) {}
