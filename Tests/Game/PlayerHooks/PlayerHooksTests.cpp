@@ -55,7 +55,7 @@ UClass* LoggingChipClass()
 		UFunction* Function = Context->FindFunction(TEXT("RandomizeChip"));
 		const int32 Max = *Function->FindPropertyByName(TEXT("MaxType"))->ContainerPtrToValuePtr<int32>(Parms);
 		const int32 Min = *Function->FindPropertyByName(TEXT("MinType"))->ContainerPtrToValuePtr<int32>(Parms);
-		ChipLog().Add(FString::Printf(TEXT("RandomizeChip %d %d boost %d"), Max, Min, Cast<AChipItem>(Context)->ChipBoost));
+		ChipLog().Add(FString::Printf(TEXT("RandomizeChip %d %d boost %d"), Max, Min, Cast<AChipItem>(Context)->Boost));
 	});
 	return Class;
 }
@@ -338,7 +338,7 @@ TEST_F(FPlayerHooksTest, NewGamePlusEmptiesTheListedBoardsAndAddsBoostedChips)
 		{
 			if (!Before.Contains(Chip))
 			{
-				EXPECT_EQ(Cast<AChipItem>(Chip)->ChipBoost, 30);
+				EXPECT_EQ(Cast<AChipItem>(Chip)->Boost, 30);
 			}
 		}
 		EXPECT_EQ(Backpack->GetItemAmount(ChipClass), Amount);

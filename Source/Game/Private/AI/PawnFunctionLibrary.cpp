@@ -142,3 +142,11 @@ UAITalkManager* UPawnFunctionLibrary::GetAITalkManager(const UObject* WorldConte
 	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
 	return UWorld::GetSubsystem<UAITalkManager>(World);
 }
+
+void UPawnFunctionLibrary::MakeNoise(AActor* Context, float Loudness, APawn* NoiseInstigator, FVector NoiseLocation, float MaxRange, FName Tag, bool /*bRadarWave*/)
+{
+	if (Context)
+	{
+		Context->MakeNoise(Loudness, NoiseInstigator, NoiseLocation, MaxRange, Tag);
+	}
+}

@@ -67,4 +67,9 @@ public:
 	// The talk manager of the context's world; null without a world.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn", meta = (WorldContext = "WorldContextObject"))
 	static UAITalkManager* GetAITalkManager(const UObject* WorldContextObject);
+
+	// For explosions and other noises without a pawn of their own: Context's actor noise with the
+	// given values; bRadarWave does not change the noise.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	static void MakeNoise(AActor* Context, float Loudness, APawn* NoiseInstigator, FVector NoiseLocation, float MaxRange, FName Tag, bool bRadarWave);
 };

@@ -9,6 +9,7 @@
 #include "HUDWidget.generated.h"
 
 class UEnemyInfo;
+class AActor;
 class UObjectOnMapComponent;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
@@ -102,6 +103,13 @@ public:
 	// The detective mode's enemy panel when it shows in the HUD's corner.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|DetectiveMode", meta = (BindWidgetOptional))
 	TObjectPtr<UEnemyInfo> EnemyInfo;
+
+	// ---- Explosion warnings, asked for by the explosives' indicator components ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Explosion")
+	void CreateExplosionIndicator(AActor* ExplodingActor);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Explosion")
+	void DestroyExplosionIndicator(AActor* ExplodingActor);
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;

@@ -17,4 +17,9 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Damage")
 	FGameplayAttributeData CriticalDamageBoost;
 	ATTRIBUTE_ACCESSORS(UAttributeSetBase, CriticalDamageBoost)
+
+	// For weapon-upgrade chips: the share of a chip's boost the tech skill adds on top of it.
+	UPROPERTY(BlueprintReadOnly, Category = "Skills")
+	FGameplayAttributeData SkillBonusTechExp;
+	ATTRIBUTE_ACCESSORS(UAttributeSetBase, SkillBonusTechExp)
 };

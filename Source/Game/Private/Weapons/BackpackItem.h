@@ -17,6 +17,11 @@ public:
 	ABackpackItem(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	// The weapon this item is used with (a bomb's thrower, an accessory's weapon); none for most.
+	// The backpack keeps one such weapon actor per class.
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item")
 	TSubclassOf<class AWeapon> AssociatedWeaponClass;
+
+	// Where the item sits in a motion-controller hand.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item|VR")
+	FName VRSocketName;
 };

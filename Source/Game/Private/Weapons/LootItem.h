@@ -1,6 +1,7 @@
 #pragma once
 
-// ALootItem: anything the player can pick up into the backpack.
+// ALootItem: anything the player can pick up into the backpack. The backpack reads the stacking
+// rules below from the class default object.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
@@ -14,4 +15,12 @@ class ALootItem : public AActor
 
 public:
 	ALootItem(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The item takes two slot spans in the backpack.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item")
+	bool bDoubleSpan = false;
+
+	// How many items of the class one slot holds.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item")
+	int32 MaxItemsInSlot = 10;
 };

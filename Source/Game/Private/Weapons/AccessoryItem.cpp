@@ -1,0 +1,6 @@
+#include "Weapons/AccessoryItem.h"
+
+AAccessoryItem::AAccessoryItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/BombDetonatorMockItem.h"
+
+ABombDetonatorMockItem::ABombDetonatorMockItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

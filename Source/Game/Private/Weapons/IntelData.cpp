@@ -1,0 +1,6 @@
+#include "Weapons/IntelData.h"
+
+AIntelData::AIntelData(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/QuestItem.h"
+
+AQuestItem::AQuestItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

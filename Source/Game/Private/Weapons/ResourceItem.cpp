@@ -1,0 +1,6 @@
+#include "Weapons/ResourceItem.h"
+
+AResourceItem::AResourceItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

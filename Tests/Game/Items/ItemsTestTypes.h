@@ -1,0 +1,84 @@
+#pragma once
+
+// What the item tests put in the world: the game's mode and state (so there is a backpack and a
+// player), a box that records the damage it takes, a hit effect that records how it was played,
+// a plain backpack item class with no overrides and rifle rounds.
+
+#include "CoreMinimal.h"
+#include "Components/BoxComponent.h"
+#include "Core/MyGameMode.h"
+#include "GameFramework/Actor.h"
+#include "Interaction/HitEffect.h"
+#include "Weapons/AmmoItem.h"
+#include "Weapons/BackpackItem.h"
+
+#include "ItemsTestTypes.generated.h"
+
+class UDamageType;
+
+// The game's state, controller and player character.
+UCLASS()
+class AItemsTestGameMode : public AMyGameMode
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// A 40-unit box that blocks everything and counts the damage it is dealt.
+UCLASS()
+class AItemsTestVictim : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestVictim(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void BeginPlay() override;
+
+	UFUNCTION()
+	void OnAnyDamage(AActor* DamagedActor, float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser);
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+
+	TArray<float> Damage;
+	TArray<AActor*> Causers;
+};
+
+// Records each play; the pool places it before it plays.
+UCLASS()
+class AItemsTestHitEffect : public AHitEffect
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestHitEffect(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PlayHitEffect(bool bOutOfViewport) override;
+
+	int32 Plays = 0;
+	FVector PlayedAt = FVector::ZeroVector;
+	FRotator PlayedFacing = FRotator::ZeroRotator;
+};
+
+// A backpack item as a designer first makes it.
+UCLASS()
+class AItemsTestPlainItem : public ABackpackItem
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestPlainItem(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// Rifle rounds, 100 to a slot.
+UCLASS()
+class AItemsTestAmmo : public AAmmoItem
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestAmmo(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
