@@ -73,7 +73,12 @@ FVector AFPPRifle::GetAimOrigin() const
 
 void AFPPRifle::NoReloadClipSizeChange()
 {
-	CurrentAmmoInClip = FMath::Min(CurrentAmmoInClip, GetAmmoPerClip());
+	const int32 ClipSize = GetAmmoPerClip();
+	if (ClipSize >= CurrentAmmoInClip && !FPPWeaponConfig.bCanOverheat)
+	{
+		return;
+	}
+	CurrentAmmoInClip = FPPWeaponConfig.bHasInfiniteAmmo ? ClipSize : FMath::Min(GetAmmoInBackpack(), ClipSize);
 }
 
 void AFPPRifle::Shoot()

@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "Weapons/FPPRifleParameters.h"
 #include "Weapons/Rifle.h"
 
 #include "FPPRifle.generated.h"
@@ -25,9 +26,12 @@ public:
 	void Tick(float DeltaSeconds) override;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
-	FRifleParameters FPPWeaponConfig;
+	FFPPRifleParameters FPPWeaponConfig;
 
 	const FRifleParameters* GetWeaponConfig() const override { return &FPPWeaponConfig; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
+	UWeaponUpgradeComponent* GetWeaponUpgradeComponent() const { return WeaponUpgradeComponent; }
 
 	// Takes the holder's player controller now, or when the holder is given one.
 	void SetOwnerCharacter(APawn* InOwnerCharacter) override;
@@ -36,7 +40,9 @@ public:
 	FVector GetAimOrigin() const override;
 
 	// After the clip size changed: the clip is recomputed without a reload, within the rounds of
-	// its ammunition the backpack holds.
+	// its ammunition the backpack holds. A clip that still fits is left alone, unless the rifle
+	// overheats instead of reloading.
+	UFUNCTION(BlueprintCallable, Category = "Rifle")
 	void NoReloadClipSizeChange();
 
 	// The rifle's shot, then the player's ammunition step.

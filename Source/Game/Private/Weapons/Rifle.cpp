@@ -6,6 +6,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "Weapons/AmmoItem.h"
+#include "Weapons/Backpack.h"
+#include "Weapons/WeaponUpgradeComponent.h"
 
 ARifle::ARifle(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -16,6 +18,15 @@ void ARifle::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
 	UpdateLaser();
+}
+
+void ARifle::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (!WeaponUpgradeComponent)
+	{
+		WeaponUpgradeComponent = FindComponentByClass<UWeaponUpgradeComponent>();
+	}
 }
 
 bool ARifle::UsesShotgunAmmo() const
@@ -32,12 +43,31 @@ const FRifleParameters* ARifle::GetWeaponConfig() const
 int32 ARifle::GetAmmoPerClip() const
 {
 	const FRifleParameters* Config = GetWeaponConfig();
-	return Config ? Config->AmmoPerClip : 0;
+	if (!Config)
+	{
+		return 0;
+	}
+	if (!WeaponUpgradeComponent || Config->AmmoPerShot <= 0)
+	{
+		return Config->AmmoPerClip;
+	}
+	// Whole shots only: the clip stays a multiple of AmmoPerShot.
+	const float Capacity = WeaponUpgradeComponent->GetStatValue(EWeaponUpgradeChipStatType::MagazineCapacity);
+	const int32 Shots = Config->AmmoPerClip / Config->AmmoPerShot;
+	return FMath::RoundToInt((1.f + Capacity) * float(Shots)) * Config->AmmoPerShot;
+}
+
+int32 ARifle::GetAmmoInBackpack() const
+{
+	const UBackpack* Backpack = AmmoItem ? UBackpack::GetFromWorldContext(this) : nullptr;
+	return Backpack ? Backpack->GetItemAmount(AmmoItem.Get()) : 0;
 }
 
 void ARifle::OnMagazineInsert()
 {
-	CurrentAmmoInClip = GetAmmoPerClip();
+	const FRifleParameters* Config = GetWeaponConfig();
+	const int32 ClipSize = GetAmmoPerClip();
+	CurrentAmmoInClip = Config && Config->bHasInfiniteAmmo ? ClipSize : FMath::Min(GetAmmoInBackpack(), ClipSize);
 }
 
 bool ARifle::IsUsingProjectiles() const

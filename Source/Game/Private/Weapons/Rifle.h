@@ -17,6 +17,7 @@
 
 class AAmmoItem;
 class UCableComponent;
+class UWeaponUpgradeComponent;
 
 UCLASS(Blueprintable)
 class ARifle : public AWeapon
@@ -27,6 +28,9 @@ public:
 	ARifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void Tick(float DeltaSeconds) override;
+
+	// Takes the upgrade component a blueprint gave the rifle, when it has none set.
+	void PostInitializeComponents() override;
 
 	EWeaponDamageCategory GetWeaponDamageCategory() const override { return WeaponDamageCategory; }
 
@@ -46,8 +50,13 @@ public:
 
 	float GetWeaponRange() const override { return WeaponRange; }
 
-	// The shared part of the rifle's configuration row; a plain rifle answers the defaults.
+	// The shared part of this rifle's configuration row (the player and enemy rifles keep their own
+	// rows); a plain rifle answers the defaults.
 	virtual const FRifleParameters* GetWeaponConfig() const;
+
+	// The chips and perks of the player's weapons; most rifles have none.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Rifle")
+	TObjectPtr<UWeaponUpgradeComponent> WeaponUpgradeComponent;
 
 	// Whether the shots are drawn as fake projectiles (an actor class is configured for them).
 	bool IsUsingProjectiles() const;
@@ -59,15 +68,20 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	int32 CurrentAmmoInClip = 0;
 
-	// The clip size, the magazine upgrade included.
+	// The clip size: the row's AmmoPerClip; with an upgrade component, its magazine capacity
+	// share is added, rounded to whole shots of AmmoPerShot.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
 	virtual int32 GetAmmoPerClip() const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
 	int32 GetCurrentAmmoInClip() const { return CurrentAmmoInClip; }
 
-	// A new magazine goes in: the clip is refilled.
+	// A new magazine goes in: the clip is filled, with infinite ammunition to the clip size, else
+	// with what the backpack holds of AmmoItem, at most the clip size.
 	virtual void OnMagazineInsert();
+
+	// Rounds of AmmoItem in the backpack of the rifle's world; 0 without either.
+	int32 GetAmmoInBackpack() const;
 
 	// ---- Laser sight ----
 
