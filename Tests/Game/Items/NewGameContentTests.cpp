@@ -1,0 +1,51 @@
+// The game's own content on a new game: the starting map's game state fills the backpack with the
+// player rifle, its rounds and the repair kits, and takes the rifle rounds' limit.
+
+#include "Components/SkeletalMeshComponent.h"
+#include "Core/MyGameState.h"
+#include "TestWorld.h"
+#include "Weapons/AmmoItem.h"
+#include "Weapons/Backpack.h"
+#include "Weapons/FPPRifle.h"
+#include "Weapons/HealingItem.h"
+
+#include <gtest/gtest.h>
+
+TEST(NewGameContent, TheStartingBackpackHoldsTheRifleItsRoundsAndRepairKits)
+{
+	FTestWorld World(FTestWorldOptions::WithoutPlayer(TEXT("/Game/Maps/MAP_StartingMap")));
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	const AMyGameState* State = Cast<AMyGameState>(World.GetWorld()->GetGameState());
+	ASSERT_NE(State, nullptr);
+	const UBackpack* Backpack = State->Backpack;
+	ASSERT_NE(Backpack, nullptr);
+
+	UClass* RifleClass = StaticLoadClass(AFPPRifle::StaticClass(), nullptr, TEXT("/Game/Weapons/BP_PlayerRifle.BP_PlayerRifle_C"));
+	UClass* AmmoClass = StaticLoadClass(AAmmoItem::StaticClass(), nullptr, TEXT("/Game/Weapons/BP_RifleAmmo.BP_RifleAmmo_C"));
+	UClass* KitClass = StaticLoadClass(AHealingItem::StaticClass(), nullptr, TEXT("/Game/Weapons/BP_RepairKit.BP_RepairKit_C"));
+	ASSERT_NE(RifleClass, nullptr);
+	ASSERT_NE(AmmoClass, nullptr);
+	ASSERT_NE(KitClass, nullptr);
+
+	// The rifle is a spawned instance of its own, firing the rounds the backpack holds.
+	const AFPPRifle* Rifle = nullptr;
+	for (const FBackpackSlot& Slot : Backpack->Slots)
+	{
+		if (Slot.ItemClass.Get() == RifleClass)
+		{
+			EXPECT_TRUE(Slot.bHasItemInstance);
+			Rifle = Cast<AFPPRifle>(Slot.Item.Get());
+		}
+	}
+	ASSERT_NE(Rifle, nullptr) << "the rifle is in the backpack";
+	EXPECT_EQ(Rifle->AmmoItem.Get(), AmmoClass);
+	EXPECT_EQ(Rifle->GetAmmoPerClip(), 30);
+	ASSERT_NE(Rifle->WeaponMesh, nullptr);
+	EXPECT_NE(Rifle->WeaponMesh->GetSkeletalMeshAsset(), nullptr) << "with its mesh and muzzle";
+	EXPECT_EQ(Backpack->GetItemAmount(AmmoClass), 90);
+	EXPECT_EQ(Backpack->GetItemAmount(KitClass), 2);
+	EXPECT_EQ(Backpack->DefaultHealingItem.Get(), KitClass);
+	EXPECT_EQ(GetDefault<AAmmoItem>(AmmoClass)->AmmoType, EAmmoType::Rifle);
+	ASSERT_GT(Backpack->AmmoTypeTable.Num(), int32(EAmmoType::Rifle));
+	EXPECT_EQ(Backpack->AmmoTypeTable[int32(EAmmoType::Rifle)].FixedAmmoLimit, 300);
+}
