@@ -42,8 +42,15 @@ void AItemsTestHitEffect::PlayHitEffect(bool bOutOfViewport)
 {
 	Super::PlayHitEffect(bOutOfViewport);
 	++Plays;
+	bLastOutOfViewport = bOutOfViewport;
 	PlayedAt = GetActorLocation();
 	PlayedFacing = GetActorRotation();
+}
+
+AItemsTestCulledHitEffect::AItemsTestCulledHitEffect(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	OptimizationConfig.bCanBeFullyOptimized = true;
 }
 
 AItemsTestPlainItem::AItemsTestPlainItem(const FObjectInitializer& ObjectInitializer)

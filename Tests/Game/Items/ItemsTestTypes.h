@@ -59,8 +59,19 @@ public:
 	void PlayHitEffect(bool bOutOfViewport) override;
 
 	int32 Plays = 0;
+	bool bLastOutOfViewport = false;
 	FVector PlayedAt = FVector::ZeroVector;
 	FRotator PlayedFacing = FRotator::ZeroRotator;
+};
+
+// A hit effect that is not worth showing at all where the gate culls it.
+UCLASS()
+class AItemsTestCulledHitEffect : public AItemsTestHitEffect
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestCulledHitEffect(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 // A backpack item as a designer first makes it.

@@ -1,7 +1,10 @@
 // The game's own content on a new game: the starting map's game state fills the backpack with the
-// player rifle, its rounds and the repair kits, and takes the rifle rounds' limit.
+// player rifle, its rounds and the repair kits, and takes the rifle rounds' limit; the weapon
+// assets load without a problem and the rifle's equip animations have their lengths.
 
+#include "Animation/AnimMontage.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Content/ContentLoader.h"
 #include "Core/MyGameState.h"
 #include "TestWorld.h"
 #include "Weapons/AmmoItem.h"
@@ -48,4 +51,38 @@ TEST(NewGameContent, TheStartingBackpackHoldsTheRifleItsRoundsAndRepairKits)
 	EXPECT_EQ(GetDefault<AAmmoItem>(AmmoClass)->AmmoType, EAmmoType::Rifle);
 	ASSERT_GT(Backpack->AmmoTypeTable.Num(), int32(EAmmoType::Rifle));
 	EXPECT_EQ(Backpack->AmmoTypeTable[int32(EAmmoType::Rifle)].FixedAmmoLimit, 300);
+}
+
+TEST(NewGameContent, TheWeaponAssetsLoadCleanly)
+{
+	FTestWorld World(FTestWorldOptions::WithoutPlayer());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	const TCHAR* const Classes[] = {
+		TEXT("/Game/Weapons/BP_PlayerRifle.BP_PlayerRifle_C"),
+		TEXT("/Game/Weapons/BP_RifleAmmo.BP_RifleAmmo_C"),
+		TEXT("/Game/Weapons/BP_RepairKit.BP_RepairKit_C"),
+		TEXT("/Game/Core/BP_MyGameState.BP_MyGameState_C"),
+	};
+	for (const TCHAR* Path : Classes)
+	{
+		EXPECT_NE(StaticLoadClass(AActor::StaticClass(), nullptr, Path), nullptr) << Path;
+	}
+	struct FMontage
+	{
+		const TCHAR* Path;
+		float Length;
+	};
+	for (const FMontage& Montage : {FMontage{TEXT("/Game/Weapons/AM_PlayerRifleEquip"), 0.5f}, FMontage{TEXT("/Game/Weapons/AM_PlayerRifleUnequip"), 0.4f}})
+	{
+		const UAnimMontage* Loaded = FContentLoader::Get().LoadAsset<UAnimMontage>(Montage.Path);
+		ASSERT_NE(Loaded, nullptr) << Montage.Path;
+		EXPECT_FLOAT_EQ(Loaded->GetPlayLength(), Montage.Length) << Montage.Path;
+	}
+	for (const TCHAR* Package : {TEXT("/Game/Weapons/BP_PlayerRifle"), TEXT("/Game/Weapons/BP_RifleAmmo"), TEXT("/Game/Weapons/BP_RepairKit"),
+			 TEXT("/Game/Weapons/SK_PlayerRifle"), TEXT("/Game/Weapons/AM_PlayerRifleEquip"), TEXT("/Game/Weapons/AM_PlayerRifleUnequip"),
+			 TEXT("/Game/Core/BP_MyGameState")})
+	{
+		const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(Package);
+		EXPECT_TRUE(Errors.IsEmpty()) << Package << ": " << *(Errors.IsEmpty() ? FString() : Errors[0].Property + TEXT(": ") + Errors[0].Problem);
+	}
 }

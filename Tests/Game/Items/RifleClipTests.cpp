@@ -1,7 +1,6 @@
 // A rifle's clip against its row, its magazine upgrade and the rounds in the backpack: the clip
 // size in whole shots, a new magazine, and the clip recomputed after the size changed.
 
-#include "Core/MyGameState.h"
 #include "ItemsTestTypes.h"
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
