@@ -1,6 +1,7 @@
 #include "Interaction/PooledEffectList.h"
 
 #include "Engine/World.h"
+#include "GameFramework/Actor.h"
 #include "Kismet/GameplayStatics.h"
 #include "NiagaraComponent.h"
 #include "NiagaraFunctionLibrary.h"
