@@ -64,3 +64,8 @@ AItemsTestAmmo::AItemsTestAmmo(const FObjectInitializer& ObjectInitializer)
 	AmmoType = EAmmoType::Rifle;
 	MaxItemsInSlot = 100;
 }
+
+AItemsTestDoubleExplosive::AItemsTestDoubleExplosive(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -11,6 +11,7 @@
 #include "Interaction/HitEffect.h"
 #include "Weapons/AmmoItem.h"
 #include "Weapons/BackpackItem.h"
+#include "Weapons/ExplodingItem.h"
 
 #include "ItemsTestTypes.generated.h"
 
@@ -92,4 +93,16 @@ class AItemsTestAmmo : public AAmmoItem
 
 public:
 	AItemsTestAmmo(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// An explosive whose blast is twice what its damage parameters say, as a grenade may know better.
+UCLASS()
+class AItemsTestDoubleExplosive : public AExplodingItem
+{
+	GENERATED_BODY()
+
+public:
+	AItemsTestDoubleExplosive(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	float GetBaseDamage() const override { return 2.f * DamageParams.BaseDamage; }
 };

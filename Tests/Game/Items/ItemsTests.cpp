@@ -255,6 +255,23 @@ TEST_F(FItemsTest, AnExplosionHappensOnceAndAlwaysReachesItsForcedTarget)
 	EXPECT_EQ(Noise.Tag, FName(TEXT("TAG_SoundExplosion")));
 }
 
+TEST_F(FItemsTest, TheBlastDealsTheItemsOwnBaseDamage)
+{
+	// Falloff to nothing at the outer radius: a victim half-way takes half.
+	AItemsTestVictim* Near = AddBox(FVector(100.0, 0.0, 30.0), FVector(20.0), true);
+	// Its near face is 200 from the blast.
+	AItemsTestVictim* HalfWay = AddBox(FVector(0.0, -205.0, 30.0), FVector(5.0), true);
+	AExplodingItem* Explosive = AddExplosive(AItemsTestDoubleExplosive::StaticClass());
+	ASSERT_NE(Explosive, nullptr);
+	Explosive->DamageParams = FRadialDamageParams(30.f, 0.f, 100.f, 300.f, 1.f);
+	World->Step();
+
+	Explosive->Explode();
+	EXPECT_EQ(Near->Damage, TArray<float>{60.f}) << "the subclass's base damage, in full within the inner radius";
+	ASSERT_EQ(HalfWay->Damage.Num(), 1);
+	EXPECT_NEAR(HalfWay->Damage[0], 30.f, 1.f) << "and fallen off half-way out";
+}
+
 TEST_F(FItemsTest, TheImpactEffectLandsWhereTheTraceUnderTheItemHits)
 {
 	using namespace ItemsTestsPrivate;
