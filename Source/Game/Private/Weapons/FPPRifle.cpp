@@ -74,7 +74,7 @@ FVector AFPPRifle::GetAimOrigin() const
 void AFPPRifle::NoReloadClipSizeChange()
 {
 	const int32 ClipSize = GetAmmoPerClip();
-	if (ClipSize >= CurrentAmmoInClip && !FPPWeaponConfig.bCanOverheat)
+	if (ClipSize >= CurrentAmmoInClip && !CanOverheat())
 	{
 		return;
 	}

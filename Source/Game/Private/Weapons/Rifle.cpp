@@ -57,6 +57,18 @@ int32 ARifle::GetAmmoPerClip() const
 	return FMath::RoundToInt((1.f + Capacity) * float(Shots)) * Config->AmmoPerShot;
 }
 
+float ARifle::GetRateOfFire() const
+{
+	const FRifleParameters* Config = GetWeaponConfig();
+	return Config ? float(Config->RateOfFire) : 0.f;
+}
+
+bool ARifle::CanOverheat() const
+{
+	const FRifleParameters* Config = GetWeaponConfig();
+	return Config && Config->bCanOverheat;
+}
+
 int32 ARifle::GetAmmoInBackpack() const
 {
 	const UBackpack* Backpack = AmmoItem ? UBackpack::GetFromWorldContext(this) : nullptr;

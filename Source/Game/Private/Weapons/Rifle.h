@@ -76,6 +76,14 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
 	int32 GetCurrentAmmoInClip() const { return CurrentAmmoInClip; }
 
+	// Shots per minute, from the row.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
+	float GetRateOfFire() const;
+
+	// Whether the rifle heats up instead of using clips.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
+	bool CanOverheat() const;
+
 	// A new magazine goes in: the clip is filled, with infinite ammunition to the clip size, else
 	// with what the backpack holds of AmmoItem, at most the clip size.
 	virtual void OnMagazineInsert();
