@@ -9,6 +9,7 @@
 #include "HUDWidget.generated.h"
 
 class UEnemyInfo;
+class UHitEffectWidget;
 class UObjectOnMapComponent;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
@@ -102,6 +103,10 @@ public:
 	// The detective mode's enemy panel when it shows in the HUD's corner.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|DetectiveMode", meta = (BindWidgetOptional))
 	TObjectPtr<UEnemyInfo> EnemyInfo;
+
+	// The blood on the screen after hits and near death.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Damage", meta = (BindWidgetOptional))
+	TObjectPtr<UHitEffectWidget> HitEffectWidget;
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;
