@@ -462,6 +462,31 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "DetectiveMode")
 	void OnDetectiveMode(bool bActivation, bool bForced, bool bBrutallyForced, int32 Level);
 
+	// ---- Events the blueprint gives their look and sound ----
+
+	// Where the AI aims at the player.
+	UFUNCTION(BlueprintImplementableEvent, Category = "Character")
+	FVector GetTargetPivotLocation();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void HandleEnemyInfoWidgetVisibility();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Throwing")
+	void HideGrenadeMesh();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Effects")
+	void HighCaliberAmmoFXEffects();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Effects")
+	void SmallAmmoFXEffects();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Effects")
+	void MeleeFXEffects(AActor* DamageCauser);
+
+	// Declared for the VR body; none of the character's own steps raises it.
+	UFUNCTION(BlueprintImplementableEvent, Category = "VR")
+	void OnVRSprint(bool bIsSprint);
+
 	// An enemy detected the player (bound to the gameplay component while detection is on).
 	UFUNCTION()
 	virtual void OnPlayerDetected(APawn* Detector);
