@@ -32,6 +32,7 @@
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameMode.h"
 #include "Core/MyGameState.h"
+#include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/SpringArmComponent.h"
@@ -835,4 +836,35 @@ TEST(PlayerCharacterStartingMap, BlueprintPlayerCrouchesAndWidensItsViewOnItsCur
 	Movement->StopSprint();
 	World.AdvanceSeconds(1.0);
 	EXPECT_NEAR(Player->Camera->FieldOfView, Base, 0.01f);
+}
+
+// The camera overrides its translucency reflections with the user's choice, refreshed when that
+// option changes and only then.
+TEST_F(FPlayerCharacterTest, CameraTranslucencyReflectionsFollowTheUserSetting)
+{
+	UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
+	ASSERT_NE(Settings, nullptr);
+	const bool bWas = Settings->GetHighQualityTranslucentReflections();
+	const FPostProcessSettings& Camera = Player->Camera->PostProcessSettings;
+	EXPECT_EQ(bool(Camera.bOverride_HighQualityTranslucencyReflections), bWas) << "set at post-initialisation";
+
+	struct FCase
+	{
+		bool bSetting;
+		EGameOption Option;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+		{true, EGameOption::HighQualityTranslucentReflections, true},
+		{false, EGameOption::None, true},
+		{false, EGameOption::HighQualityTranslucentReflections, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Settings->SetHighQualityTranslucentReflections(Case.bSetting);
+		Settings->GameOptionPostChanged.Broadcast(Case.Option);
+		EXPECT_EQ(bool(Camera.bOverride_HighQualityTranslucencyReflections), Case.bExpected) << "setting " << Case.bSetting << " option " << static_cast<int32>(Case.Option);
+		EXPECT_EQ(bool(Camera.bHighQualityTranslucencyReflections), Case.bExpected);
+	}
+	Settings->SetHighQualityTranslucentReflections(bWas);
 }

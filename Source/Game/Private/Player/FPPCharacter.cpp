@@ -722,8 +722,11 @@ void AFPPCharacter::RefreshHighQualityTranslucentReflections(EGameOption GameOpt
 	{
 		return;
 	}
-	// The camera's post-process settings have no translucency-reflection quality of their own yet;
-	// the user setting is read here once they do.
+	// The camera overrides the quality only while the user asks for the high one.
+	const UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
+	const bool bHighQuality = Settings && Settings->GetHighQualityTranslucentReflections();
+	Camera->PostProcessSettings.bOverride_HighQualityTranslucencyReflections = bHighQuality;
+	Camera->PostProcessSettings.bHighQualityTranslucencyReflections = bHighQuality;
 }
 
 UAbilitySystemComponent* AFPPCharacter::GetAbilitySystemComponent() const
