@@ -28,6 +28,7 @@ void FPostProcessSettings::SetBaseValues()
 	bOverride_SceneColorTint = 1;
 	bOverride_ColorSaturation = 1;
 	bOverride_DepthOfFieldFocalDistance = 1;
+	bOverride_HighQualityTranslucencyReflections = 1;
 }
 
 void FPostProcessSettings::AddBlendable(UObject* InBlendableObject, float InWeight)
@@ -72,6 +73,14 @@ void FPostProcessSettings::BlendIn(const FPostProcessSettings& Src, float Weight
 	bOverride_SceneColorTint |= BlendOverridden(Src.bOverride_SceneColorTint, SceneColorTint, Src.SceneColorTint, Weight);
 	bOverride_ColorSaturation |= BlendOverridden(Src.bOverride_ColorSaturation, ColorSaturation, Src.ColorSaturation, Weight);
 	bOverride_DepthOfFieldFocalDistance |= BlendOverridden(Src.bOverride_DepthOfFieldFocalDistance, DepthOfFieldFocalDistance, Src.DepthOfFieldFocalDistance, Weight);
+	if (Src.bOverride_HighQualityTranslucencyReflections)
+	{
+		bOverride_HighQualityTranslucencyReflections = 1;
+		if (Weight >= 0.5f)
+		{
+			bHighQualityTranslucencyReflections = Src.bHighQualityTranslucencyReflections;
+		}
+	}
 
 	for (const FWeightedBlendable& Blendable : Src.WeightedBlendables.Array)
 	{

@@ -79,6 +79,9 @@ struct FPostProcessSettings
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
 	uint8 bOverride_DepthOfFieldFocalDistance : 1 = 0;
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overrides")
+	uint8 bOverride_HighQualityTranslucencyReflections : 1 = 0;
+
 	// Strength of motion blur, 0 is off.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Motion Blur", meta = (ClampMin = "0.0", ClampMax = "1.0"))
 	float MotionBlurAmount = 0.5f;
@@ -119,6 +122,11 @@ struct FPostProcessSettings
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Depth of Field")
 	float DepthOfFieldFocalDistance = 0.0f;
+
+	// Reflections on translucent surfaces at full quality. A switch: a layer blended in gives its
+	// value once its weight reaches one half.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Reflections")
+	uint8 bHighQualityTranslucencyReflections : 1 = 1;
 
 	// Post-process materials with their weights.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rendering Features")

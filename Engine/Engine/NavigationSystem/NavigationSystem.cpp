@@ -1,5 +1,6 @@
 #include "NavigationSystem.h"
 
+#include "AI/Navigation/CrowdManagerBase.h"
 #include "AI/Navigation/NavQueryFilter.h"
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
@@ -416,8 +417,14 @@ UNavigationSystemV1* UNavigationSystemV1::CreateNavigationSystem(UWorld* World)
 	UNavigationSystemV1* NavSys = NewObject<UNavigationSystemV1>(World);
 	NavSys->OwningWorld = World;
 	NavSys->LoadSupportedAgents();
+	NavSys->CreateCrowdManager(NavSys->CrowdManagerClass.LoadSynchronous());
 	World->SetNavigationSystem(NavSys);
 	return NavSys;
+}
+
+void UNavigationSystemV1::CreateCrowdManager(UClass* Class)
+{
+	CrowdManager = Class && !Class->HasAnyClassFlags(CLASS_Abstract) ? NewObject<UCrowdManagerBase>(this, Class) : nullptr;
 }
 
 UWorld* UNavigationSystemV1::GetWorld() const

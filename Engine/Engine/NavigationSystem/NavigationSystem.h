@@ -12,6 +12,7 @@
 #include "Engine/World.h"
 #include "NavMesh/NavMeshBuildGeometry.h"
 #include "Templates/SubclassOf.h"
+#include "UObject/SoftObjectPtr.h"
 
 #include "NavigationSystem.generated.h"
 
@@ -20,6 +21,7 @@ class AController;
 class ANavigationData;
 class ANavMeshBoundsVolume;
 class UActorComponent;
+class UCrowdManagerBase;
 class UNavigationPath;
 class UNavigationQueryFilter;
 class UPrimitiveComponent;
@@ -184,6 +186,17 @@ public:
 	UPROPERTY(EditAnywhere, Config, Category = "Navigation")
 	TSubclassOf<ANavigationData> DefaultNavDataClass;
 
+	// ---- Crowd ----
+
+	// The crowd manager made with the system; null when its class is not linked in (a program
+	// without the AI module).
+	UCrowdManagerBase* GetCrowdManager() const { return CrowdManager; }
+	// Replaces the crowd manager by a new one of Class (none for a null or abstract class).
+	void CreateCrowdManager(UClass* Class);
+
+	// Class of the crowd manager made with the system: the AI module's.
+	TSoftClassPtr<UCrowdManagerBase> CrowdManagerClass = FSoftObjectPath(TEXT("/Script/AIModule.CrowdManager"));
+
 protected:
 	struct FTrackedComponent
 	{
@@ -230,6 +243,9 @@ protected:
 
 	UPROPERTY(Transient)
 	ANavigationData* MainNavData = nullptr;
+
+	UPROPERTY(Transient)
+	TObjectPtr<UCrowdManagerBase> CrowdManager;
 
 	// Unordered; TrackedIndices finds a live component's entry without a walk, as a map of
 	// thousands of components registers and unregisters them one at a time.

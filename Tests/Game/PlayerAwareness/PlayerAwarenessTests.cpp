@@ -6,15 +6,18 @@
 #include "Characters/Components/AIComponent.h"
 #include "Characters/Components/AIStatesComponent.h"
 #include "Characters/Components/HealthComponent.h"
+#include "AudioDevice.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "HUD/FPPHudWidget.h"
 #include "HUD/Marker3DComponent.h"
 #include "HUD/ObjectOnMapComponent.h"
 #include "HUD/PlayerDetectionComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/FPPCharacter.h"
+#include "Sound/SoundWave.h"
 #include "PlayerAwarenessTestTypes.h"
 #include "ScopedMountPoint.h"
 #include "TestWorld.h"
@@ -335,6 +338,54 @@ TEST_F(FPlayerAwarenessTest, DetectionRegistration)
 	EXPECT_EQ(Player->GetPlayerDetectors()[0].Get(), Hostile->Detection);
 	EXPECT_TRUE(Hostile->MapIcon->bIconActive);
 	EXPECT_FALSE(Friend->MapIcon->bIconActive);
+}
+
+// A new detector is heard where it stands while the HUD widget allows it; a known one is not.
+TEST_F(FPlayerAwarenessTest, NewDetectorPlaysTheDetectionSoundWhereItStands)
+{
+	FAudioDevice* Audio = FAudioDevice::GetForWorld(World->GetWorld());
+	ASSERT_NE(Audio, nullptr);
+	USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage());
+	Player->DetectionSound = Sound;
+	if (!Player->FPPHUDWidget)
+	{
+		Player->FPPHUDWidget = CreateWidget<UFPPHudWidget>(Controller, UFPPHudWidget::StaticClass());
+	}
+	ASSERT_NE(Player->FPPHUDWidget, nullptr);
+	auto Played = [Audio, Sound](TArray<FVector>* OutLocations = nullptr)
+	{
+		int32 Count = 0;
+		for (const FAudioPlayedSound& Entry : Audio->GetPlayedSounds())
+		{
+			if (Entry.Sound == Sound)
+			{
+				++Count;
+				if (OutLocations)
+				{
+					OutLocations->Add(Entry.Location);
+				}
+			}
+		}
+		return Count;
+	};
+	Audio->ClearPlayedSounds();
+
+	AAwarenessTestPawn* First = SpawnPawnAhead(2000.0, 2, 300.0);
+	AAwarenessTestPawn* Second = SpawnPawnAhead(2000.0, 2, -300.0);
+	AAwarenessTestPawn* Friend = SpawnPawnAhead(2000.0, 1);
+	World->Step();
+	Player->OnPlayerDetected(First);
+	Player->OnPlayerDetected(First);
+	Player->OnPlayerDetected(Friend);
+	TArray<FVector> Locations;
+	EXPECT_EQ(Played(&Locations), 1) << "once per new hostile detector";
+	ASSERT_EQ(Locations.Num(), 1);
+	EXPECT_TRUE(Locations[0].Equals(First->GetActorLocation(), 1e-3));
+
+	Player->FPPHUDWidget->bDetectionSoundEnabled = false;
+	Player->OnPlayerDetected(Second);
+	EXPECT_EQ(Played(), 1) << "the widget keeps it quiet";
+	EXPECT_EQ(Player->GetPlayerDetectors().Num(), 2) << "the detector is registered all the same";
 }
 
 class FPlayerDetectionTest : public FPlayerAwarenessTest

@@ -5,6 +5,8 @@
 #include "Core/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
+#include "Interaction/FlashlightComponent.h"
+#include "Interaction/FPPThrowerComponent.h"
 #include "Player/FPPMovementComponent.h"
 
 void NoteBindingCall(const UActorComponent* Component, const FString& What)
@@ -26,6 +28,18 @@ ABindingsTestCharacter::ABindingsTestCharacter(const FObjectInitializer& ObjectI
 		Movement->NavAgentProps.bCanCrouch = true;
 		Movement->NavAgentProps.bCanJump = true;
 	}
+	// As the player blueprint adds it.
+	CreateDefaultSubobject<UFPPThrowerComponent>(TEXT("FPPThrowerComponent"));
+	if (FlashlightComponent)
+	{
+		FlashlightComponent->FlashlightActorClass = ABindingsTestFlashlight::StaticClass();
+	}
+}
+
+ABindingsTestFlashlight::ABindingsTestFlashlight(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
 }
 
 ABindingsTestGameMode::ABindingsTestGameMode(const FObjectInitializer& ObjectInitializer)

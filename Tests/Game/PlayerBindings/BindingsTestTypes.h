@@ -1,14 +1,16 @@
 #pragma once
 
 // The player of the binding tests: the character with holders whose weapon, interaction and
-// healing steps are not built yet, so they note what the input asked of them, and a game mode
-// that spawns it for the game's player controller.
+// healing steps are not built yet, so they note what the input asked of them, the thrower its
+// blueprint adds, a flashlight light that notes what it was told, and a game mode that spawns it
+// for the game's player controller.
 
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
 #include "Abilities/GameplayAbility.h"
 #include "Core/MyGameMode.h"
 #include "GameFramework/Actor.h"
+#include "Interaction/FlashlightActorInterface.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPHealthComponent.h"
@@ -62,6 +64,20 @@ class UBindingsTestHealthComponent : public UFPPHealthComponent
 
 public:
 	void OnHealingPressed() override { NoteBindingCall(this, TEXT("HealingPressed")); }
+};
+
+// The flashlight's light: notes each switch it is told.
+UCLASS()
+class ABindingsTestFlashlight : public AActor, public IFlashlightActorInterface
+{
+	GENERATED_BODY()
+
+public:
+	ABindingsTestFlashlight(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void OnFlashlightActivate_Implementation(bool bOn) override { Switches.Add(bOn); }
+
+	TArray<bool> Switches;
 };
 
 UCLASS()

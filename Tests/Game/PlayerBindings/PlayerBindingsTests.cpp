@@ -1,7 +1,7 @@
 // The player character's input through real key events of the game's player controller: the
 // binding table, replaying an action by name, the look and move pipelines, crouch, jump and
-// sprint on keyboard and gamepad, the idle animation listener, releasing held inputs and input
-// switched off and on.
+// sprint on keyboard and gamepad, the idle animation listener, releasing held inputs, input
+// switched off and on, the thrower's rows and the flashlight and night-vision keys.
 
 #include "BindingsTestTypes.h"
 
@@ -9,7 +9,14 @@
 #include "Core/MyPlayerController.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Engine/World.h"
+#include "Components/SpotLightComponent.h"
 #include "GameFramework/PlayerInput.h"
+#include "Interaction/FlashlightComponent.h"
+#include "Interaction/FPPThrowerComponent.h"
+#include "AudioDevice.h"
+#include "Player/LightweightPostProcess.h"
+#include "Player/PlayerNightVisionModeComponent.h"
+#include "Sound/SoundWave.h"
 #include "GameFramework/WorldSettings.h"
 #include "Player/DetectiveModeComponent.h"
 #include "Player/MyAbilitySystemComponent.h"
@@ -639,4 +646,162 @@ TEST_F(FPlayerBindingsTest, CrouchInTheAirCrouchesOnLanding)
 	World->Step(2);
 	EXPECT_FALSE(Character->bCrouchAfterLanding);
 	EXPECT_TRUE(Character->bIsCrouched);
+}
+
+// The melee key also throws what the thrower holds, the release key lets go of it, each refused
+// as the thrower says; while an interaction runs, the aim key reaches detective mode only when
+// the thrower is busy.
+TEST_F(FPlayerBindingsTest, ThrowerRowsThrowAndReleaseTheHeldObject)
+{
+	UFPPThrowerComponent* Thrower = Character->FPPThrowerComponent;
+	ASSERT_NE(Thrower, nullptr);
+	Thrower->bUseEnhancedGrabbing = true;
+	Thrower->bAllowObjectReleasing = true;
+	struct FCase
+	{
+		const char* What;
+		FKey Key;
+		bool bThrowBlocked;
+		bool bReleaseBlocked;
+		EThrowingState Expected;
+	};
+	const FCase Cases[] = {
+		{"melee throws", EKeys::V, false, false, EThrowingState::THROWING},
+		{"melee at what must not be shot", EKeys::V, true, false, EThrowingState::HOLDING},
+		{"release lets go", EKeys::LeftMouseButton, false, false, EThrowingState::RELEASING},
+		{"release of a controlled pawn", EKeys::LeftMouseButton, false, true, EThrowingState::HOLDING},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Thrower->SetState(EThrowingState::HOLDING);
+		Thrower->bThrowBlocked = Case.bThrowBlocked;
+		Thrower->bReleaseBlocked = Case.bReleaseBlocked;
+		Press(Case.Key);
+		Release(Case.Key);
+		EXPECT_EQ(Thrower->GetThrowingState(), Case.Expected) << Case.What;
+	}
+	EXPECT_EQ(Thrower->LastReleaseReason, 0) << "the input's release is a requested one";
+	Character->Log.Reset();
+	Thrower->SetState(EThrowingState::IDLE);
+	Press(EKeys::V);
+	Release(EKeys::V);
+	EXPECT_EQ(Thrower->GetThrowingState(), EThrowingState::IDLE) << "nothing held, nothing thrown";
+	EXPECT_EQ(PlayerBindingsTestsPrivate::Joined(Character->Log), FString(TEXT("DoMeleeAttack"))) << "the melee row runs first";
+
+	Character->PawnInteractionComponent->bIsInteracting = true;
+	Character->OnDetectiveModeInputPressed();
+	EXPECT_FALSE(Character->DetectiveModeComponent->IsDetectiveModeActive()) << "interacting with an idle thrower";
+	Thrower->SetState(EThrowingState::HOLDING);
+	Character->OnDetectiveModeInputPressed();
+	EXPECT_TRUE(Character->DetectiveModeComponent->IsDetectiveModeActive()) << "interacting while the thrower holds";
+}
+
+// The flashlight key clicks at once and switches the light after the delay, the last of two quick
+// presses winning; the night-vision key takes the flashlight while it is active, else switches
+// night vision with its spot light; neither works while input is off or an interaction runs.
+TEST_F(FPlayerBindingsTest, FlashlightAndNightVisionKeys)
+{
+	UFlashlightComponent* Flashlight = Character->FlashlightComponent;
+	ASSERT_NE(Flashlight, nullptr);
+	ABindingsTestFlashlight* Light = Cast<ABindingsTestFlashlight>(Flashlight->FlashlightActor);
+	ASSERT_NE(Light, nullptr) << "begin play spawned the light";
+	EXPECT_EQ(Light->GetAttachParentActor(), Character);
+	EXPECT_EQ(Light->GetRootComponent()->GetAttachParent(), Flashlight);
+	FAudioDevice* Audio = FAudioDevice::GetForWorld(World->GetWorld());
+	ASSERT_NE(Audio, nullptr);
+	USoundWave* OnSound = NewObject<USoundWave>(GetTransientPackage());
+	USoundWave* OffSound = NewObject<USoundWave>(GetTransientPackage());
+	Flashlight->FlashlightTurnOnSound = OnSound;
+	Flashlight->FlashlightTurnOffSound = OffSound;
+	auto Played = [Audio](const USoundBase* Sound, float* OutVolume = nullptr)
+	{
+		int32 Count = 0;
+		for (const FAudioPlayedSound& Entry : Audio->GetPlayedSounds())
+		{
+			if (Entry.Sound == Sound)
+			{
+				++Count;
+				if (OutVolume)
+				{
+					*OutVolume = Entry.VolumeMultiplier;
+				}
+			}
+		}
+		return Count;
+	};
+	Audio->ClearPlayedSounds();
+
+	Press(EKeys::F);
+	Release(EKeys::F);
+	EXPECT_TRUE(Flashlight->IsFlashlightOn());
+	float Volume = 0.0f;
+	EXPECT_EQ(Played(OnSound, &Volume), 1);
+	EXPECT_FLOAT_EQ(Volume, 0.5f);
+	EXPECT_TRUE(Light->Switches.IsEmpty()) << "the light follows the click later";
+	World->AdvanceSeconds(0.3);
+	EXPECT_EQ(Light->Switches, TArray<bool>{true});
+
+	// Off and on again within the delay: both click, the light hears only the last.
+	Press(EKeys::F);
+	Release(EKeys::F);
+	Press(EKeys::F);
+	Release(EKeys::F);
+	EXPECT_EQ(Played(OffSound), 1);
+	EXPECT_EQ(Played(OnSound), 2);
+	World->AdvanceSeconds(0.3);
+	EXPECT_EQ(Light->Switches, (TArray<bool>{true, true}));
+
+	// Refused while input is off or an interaction runs.
+	const TFunction<void(bool)> Refusals[] = {
+		[this](bool bOn) { Character->bInputEnabled = !bOn; },
+		[this](bool bOn) { Character->PawnInteractionComponent->bIsInteracting = bOn; },
+	};
+	for (const TFunction<void(bool)>& Refusal : Refusals)
+	{
+		Refusal(true);
+		Press(EKeys::F);
+		Release(EKeys::F);
+		Press(EKeys::N);
+		Release(EKeys::N);
+		EXPECT_TRUE(Flashlight->IsFlashlightOn());
+		EXPECT_FALSE(Character->PlayerNightVisionMode->IsNightVisionModeEnabled());
+		Refusal(false);
+	}
+
+	// An active flashlight takes the night-vision key.
+	Flashlight->Activate(true);
+	Press(EKeys::N);
+	Release(EKeys::N);
+	EXPECT_FALSE(Flashlight->IsFlashlightOn());
+	EXPECT_FALSE(Character->PlayerNightVisionMode->IsNightVisionModeEnabled());
+
+	// Otherwise night vision switches with its spot light, the post-process and the sounds.
+	Flashlight->Deactivate();
+	UPlayerNightVisionModeComponent* NightVision = Character->PlayerNightVisionMode;
+	USpotLightComponent* Spot = Character->NightVisionSpotLightComponent;
+	ASSERT_TRUE(NightVision && Spot && NightVision->NightVisionPostProcess);
+	EXPECT_TRUE(NightVision->NightVisionPostProcess->bActive) << "made and applied at initialisation";
+	USoundWave* VisionOn = NewObject<USoundWave>(GetTransientPackage());
+	NightVision->NightVisionOnSound = VisionOn;
+	Spot->SetVisibility(false);
+	Press(EKeys::N);
+	Release(EKeys::N);
+	EXPECT_TRUE(NightVision->IsNightVisionModeEnabled());
+	EXPECT_TRUE(NightVision->NightVisionPostProcess->bIsEnabled);
+	EXPECT_TRUE(Spot->IsVisible());
+	EXPECT_EQ(Played(VisionOn), 1);
+	Press(EKeys::N);
+	Release(EKeys::N);
+	EXPECT_FALSE(NightVision->IsNightVisionModeEnabled());
+	EXPECT_FALSE(NightVision->NightVisionPostProcess->bIsEnabled);
+	EXPECT_FALSE(Spot->IsVisible());
+	EXPECT_EQ(Played(VisionOn), 1) << "no off sound set: silent";
+
+	// Scripts switch it silently and only on a change; the light stays the remembered one.
+	NightVision->SetNightVisionModeEnabled(true);
+	NightVision->SetNightVisionModeEnabled(true);
+	EXPECT_TRUE(Spot->IsVisible());
+	NightVision->ToggleNightVisionMode(nullptr);
+	EXPECT_FALSE(Spot->IsVisible()) << "a toggle without a light inverts the remembered one";
+	EXPECT_EQ(Played(VisionOn), 1);
 }

@@ -6,6 +6,7 @@
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/FPPThrowerComponent.h"
 #include "Player/SlomoModeComponent.h"
+#include "Weapons/ScopeComponent.h"
 
 APlayerCharacterTestGameMode::APlayerCharacterTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -69,4 +70,18 @@ void AVentReceiverProbe::OnVentNotification(const FVector& Location, const FVect
 	LastLocation = Location;
 	LastDirection = Direction;
 	LastWaitTime = VentWaitTime;
+}
+
+APlayerCharacterTestScopedWeapon::APlayerCharacterTestScopedWeapon(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Scope = CreateDefaultSubobject<UScopeComponent>(TEXT("Scope"));
+}
+
+APlayerCharacterTestWall::APlayerCharacterTestWall(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
+	SetRootComponent(Box);
 }

@@ -2,9 +2,10 @@
 
 // Classes the player character suites build worlds from: the game mode with the game's classes,
 // the player as its blueprint makes it, a player without any optional component, weapons for the
-// alias slots and a vent receiver that records what it heard.
+// alias slots (one with a scope), a vent receiver that records what it heard and a wall.
 
 #include "CoreMinimal.h"
+#include "Components/BoxComponent.h"
 #include "Core/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Interaction/VentNotificationInterface.h"
@@ -83,4 +84,29 @@ public:
 	FVector LastLocation = FVector::ZeroVector;
 	FVector LastDirection = FVector::ZeroVector;
 	float LastWaitTime = 0.0f;
+};
+
+UCLASS()
+class APlayerCharacterTestScopedWeapon : public AWeapon
+{
+	GENERATED_BODY()
+
+public:
+	APlayerCharacterTestScopedWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<class UScopeComponent> Scope;
+};
+
+// A solid box that blocks sight.
+UCLASS()
+class APlayerCharacterTestWall : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	APlayerCharacterTestWall(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
 };

@@ -1,9 +1,15 @@
 // The player character in a running world: what it creates and where it hangs, what it wires at
 // post-initialisation, what possession and unpossession do to it, its tick, its death, the weapon
 // cycling over the backpack's alias slots, the vent receiver choice, the minimap volume, the throw
-// start and the camera's movement widening, and the player the starting map spawns.
+// start and the camera's movement widening, how the crowd and the AI's senses see the player, the
+// scope mode of the held weapon, and the player the starting map spawns with its movement curves.
 
 #include "AbilitySystemGlobals.h"
+#include "AIController.h"
+#include "Curves/CurveFloat.h"
+#include "HUD/HitEffectWidget.h"
+#include "Navigation/CrowdManager.h"
+#include "Weapons/ScopeComponent.h"
 #include "Characters/Components/FallingDamageComponent.h"
 #include "Components/AudioComponent.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
@@ -26,6 +32,7 @@
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameMode.h"
 #include "Core/MyGameState.h"
+#include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/SpringArmComponent.h"
@@ -87,6 +94,25 @@ protected:
 bool IsAttachedTo(const USceneComponent* Child, const USceneComponent* Parent, FName Socket = NAME_None)
 {
 	return Child && Child->GetAttachParent() == Parent && Child->GetAttachSocketName() == Socket;
+}
+
+// The opacities the hit-effect widget was asked to show its splatter at.
+TArray<float>& SplatterOpacities()
+{
+	static TArray<float> Opacities;
+	return Opacities;
+}
+
+UClass* RecordingHitEffectClass()
+{
+	static UClass* Class = []
+	{
+		UClass* Made = UClass::CreateDerivedClass(UHitEffectWidget::StaticClass(), nullptr, TEXT("PlayerCharacterTestHitEffect_C"));
+		Made->SetFunctionHandler(TEXT("ShowBloodSplatter"), [](UObject*, void* Parms) { SplatterOpacities().Add(*static_cast<const float*>(Parms)); });
+		Made->AddToRoot();
+		return Made;
+	}();
+	return Class;
 }
 }
 
@@ -284,7 +310,17 @@ TEST_F(FPlayerCharacterTest, PossessionAndUnpossession)
 	Player->AimingComponent->bAimActive = true;
 	Player->AimingComponent->bAimBlendFinished = false;
 	Player->HealthComponent->GetPostProcessNearDeath()->BlendWeight = 0.7f;
+	// The HUD's blood on the screen, showing a splatter.
+	Controller->HUDObject = CreateWidget<UHUDWidget>(Controller, UHUDWidget::StaticClass());
+	ASSERT_NE(Controller->HUDObject, nullptr);
+	UHitEffectWidget* HitEffect = CreateWidget<UHitEffectWidget>(Controller, RecordingHitEffectClass());
+	ASSERT_NE(HitEffect, nullptr);
+	Controller->HUDObject->HitEffectWidget = HitEffect;
+	HitEffect->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+	SplatterOpacities().Reset();
 	Controller->UnPossess();
+	EXPECT_EQ(HitEffect->GetVisibility(), ESlateVisibility::Hidden);
+	EXPECT_EQ(SplatterOpacities(), TArray<float>{0.0f}) << "the splatter goes with the player";
 	EXPECT_TRUE(Player->IsHidden());
 	EXPECT_FALSE(Player->GetActorEnableCollision());
 	EXPECT_FALSE(Player->IsActorTickEnabled());
@@ -631,4 +667,204 @@ TEST(PlayerCharacterStartingMap, PlayerIsSpawnedPossessedAndStandsOnTheFloor)
 	EXPECT_TRUE(Player->GetCharacterMovement()->IsMovingOnGround());
 	EXPECT_TRUE(Player->IsActorTickEnabled());
 	EXPECT_NEAR(Player->GetActorLocation().Z, Player->GetCapsuleComponent()->GetScaledCapsuleHalfHeight(), 5.0) << "on the floor at height 0";
+}
+
+// The player is in the crowd from begin play to end play and answers it with its capsule widened,
+// its movement's top speed and its masks; the AI's sight and close sense ask the gameplay
+// component (visible for AI, alive, and for sight a line from the observer's controller).
+TEST_F(FPlayerCharacterTest, CrowdAndAiSensesSeeThePlayerThroughItsGameplayComponent)
+{
+	UCrowdManager* Crowd = UCrowdManager::GetCurrent(World->GetWorld());
+	ASSERT_NE(Crowd, nullptr);
+	EXPECT_TRUE(Crowd->IsAgentRegistered(Player));
+	EXPECT_EQ(Crowd->GetNumAgents(), 1);
+
+	Player->PlayerAvoidanceGroup.SetGroup(2);
+	Player->GroupsToAvoid.SetGroup(0);
+	Player->GroupsToAvoid.SetGroup(3);
+	Player->GroupsToIgnore.SetGroup(5);
+	EXPECT_EQ(Player->GetCrowdAgentAvoidanceGroup(), 1 << 2);
+	EXPECT_EQ(Player->GetCrowdAgentGroupsToAvoid(), (1 << 0) | (1 << 3));
+	EXPECT_EQ(Player->GetCrowdAgentGroupsToIgnore(), 1 << 5);
+	float Radius = 0.0f;
+	float HalfHeight = 0.0f;
+	Player->GetCrowdAgentCollisions(Radius, HalfHeight);
+	EXPECT_FLOAT_EQ(Radius, Player->GetCapsuleComponent()->GetScaledCapsuleRadius() + 50.0f);
+	EXPECT_FLOAT_EQ(HalfHeight, Player->GetCapsuleComponent()->GetScaledCapsuleHalfHeight());
+	EXPECT_EQ(Player->GetCrowdAgentLocation(), Player->GetRootComponent()->GetComponentLocation());
+	Player->FPPMovement->MaxFlySpeed = 432.0f;
+	EXPECT_FLOAT_EQ(Player->GetCrowdAgentMaxSpeed(), 432.0f) << "flying: the movement's top speed";
+	Player->FPPMovement->Velocity = FVector(30.0, -40.0, 0.0);
+	EXPECT_EQ(Player->GetCrowdAgentVelocity(), Player->GetVelocity());
+
+	// An observer 6 m ahead, driven by an AI controller.
+	const FVector Eyes = Player->GetActorLocation();
+	ACharacter* Observer = World->Spawn<ACharacter>(ACharacter::StaticClass(), FTransform(Eyes + FVector(600.0, 0.0, 0.0)));
+	AAIController* ObserverController = World->Spawn<AAIController>();
+	ASSERT_TRUE(Observer && ObserverController);
+	ObserverController->Possess(Observer);
+	ACharacter* Blind = World->Spawn<ACharacter>(ACharacter::StaticClass(), FTransform(Eyes + FVector(0.0, 600.0, 0.0)));
+	ASSERT_NE(Blind, nullptr);
+
+	struct FCase
+	{
+		const char* What;
+		TFunction<void()> Apply;
+		const AActor* Looker;
+		bool bSeen;
+		int32 Checks;
+	};
+	APlayerCharacterTestWall* Wall = nullptr;
+	const FCase Cases[] = {
+		{"in plain view", [] {}, Observer, true, 1},
+		{"an observer without a controller", [] {}, Blind, false, 0},
+		{"behind a wall", [&] {
+			 Wall = World->Spawn<APlayerCharacterTestWall>(APlayerCharacterTestWall::StaticClass(), FTransform(Eyes + FVector(300.0, 0.0, 0.0)));
+			 Wall->Box->SetBoxExtent(FVector(20.0, 400.0, 400.0));
+		 }, Observer, false, 1},
+		{"not visible for AI", [&] {
+			 Wall->Destroy();
+			 Player->GameplayComponent->bVisibleForAI = false;
+		 }, Observer, false, 0},
+		{"dead", [&] {
+			 Player->GameplayComponent->bVisibleForAI = true;
+			 Player->HealthComponent->ForceDeath(FVector::ZeroVector, NAME_None);
+		 }, Observer, false, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Case.Apply();
+		FVector SeenLocation(1.0, 2.0, 3.0);
+		int32 Checks = 0;
+		float Strength = 0.7f;
+		const bool bSeen = Player->CanBeSeenFrom(Case.Looker->GetActorLocation(), SeenLocation, Checks, Strength, Case.Looker);
+		EXPECT_EQ(bSeen, Case.bSeen) << Case.What;
+		EXPECT_EQ(Checks, Case.Checks) << Case.What;
+		EXPECT_FLOAT_EQ(Strength, Case.bSeen ? 0.7f : 0.0f) << Case.What << ": an unseen player has no sight strength";
+		EXPECT_EQ(SeenLocation, FVector(1.0, 2.0, 3.0)) << Case.What << ": the seen location is left alone";
+		// The close sense asks the same gameplay state, from anywhere.
+		EXPECT_EQ(Player->CanBeSensedAsClose(Case.Looker->GetActorLocation()), Player->GameplayComponent->ComputeVisibleForAI()) << Case.What;
+		if (Case.Checks == 1 && Case.bSeen)
+		{
+			// The sight sense's own entry point gives the same answer.
+			FCanBeSeenFromContext Context;
+			Context.ObserverLocation = Case.Looker->GetActorLocation();
+			Context.IgnoreActor = Case.Looker;
+			int32 Async = -1;
+			const IAISightTargetInterface* SightTarget = Player;
+			EXPECT_EQ(SightTarget->CanBeSeenFrom(Context, SeenLocation, Checks, Async, Strength), UAISense_Sight::EVisibilityResult::Visible);
+			EXPECT_EQ(Async, 0);
+			EXPECT_TRUE(Player->CanBeSensedAsClose(FVector::ZeroVector));
+		}
+	}
+	EXPECT_FALSE(Player->CanBeSensedAsClose(FVector::ZeroVector)) << "a dead player is not close to anyone";
+
+	// End play leaves the crowd.
+	Controller->UnPossess();
+	Player->Destroy();
+	World->Step();
+	EXPECT_EQ(Crowd->GetNumAgents(), 0);
+}
+
+// Scope mode is the backpack's current weapon's scope in use: never without a weapon or a scope.
+TEST_F(FPlayerCharacterTest, ScopeModeIsTheCurrentWeaponsScopeInUse)
+{
+	APlayerCharacterTestScopedWeapon* Scoped = SpawnWeapon<APlayerCharacterTestScopedWeapon>();
+	APlayerCharacterTestWeapon* Plain = SpawnWeapon();
+	ASSERT_TRUE(Scoped && Plain);
+	struct FCase
+	{
+		AWeapon* Current;
+		bool bScopeInUse;
+		bool bExpected;
+	};
+	const FCase Cases[] = {{nullptr, true, false}, {Plain, true, false}, {Scoped, false, false}, {Scoped, true, true}};
+	for (const FCase& Case : Cases)
+	{
+		Backpack->CurrentWeapon = Case.Current;
+		Scoped->Scope->bIsInScopeMode = Case.bScopeInUse;
+		EXPECT_EQ(Player->IsInScopeMode(), Case.bExpected) << (Case.Current ? *Case.Current->GetName() : TEXT("no weapon")) << " scope in use " << Case.bScopeInUse;
+	}
+}
+
+// The blueprint player crouches over its crouch curve and widens its view over its sprint curves.
+TEST(PlayerCharacterStartingMap, BlueprintPlayerCrouchesAndWidensItsViewOnItsCurves)
+{
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Game/Maps/MAP_StartingMap");
+	FTestWorld World(Options);
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AFPPCharacter* Player = Cast<AFPPCharacter>(World.GetPlayerController() ? World.GetPlayerController()->GetPawn() : nullptr);
+	ASSERT_NE(Player, nullptr);
+	UFPPMovementComponent* Movement = Player->GetFPPMovementComponent();
+	ASSERT_NE(Movement, nullptr);
+	ASSERT_NE(Movement->CrouchCurve, nullptr);
+	ASSERT_NE(Movement->SprintBeginFovCurve, nullptr);
+	ASSERT_NE(Movement->SprintEndFovCurve, nullptr);
+	EXPECT_EQ(Movement->CrouchCurve->GetPathName(), TEXT("/Game/Characters/Player/C_PlayerCrouch.C_PlayerCrouch"));
+	EXPECT_GT(Movement->CrouchTime, 0.0f);
+	World.Step(30);
+	ASSERT_TRUE(Movement->IsMovingOnGround());
+
+	// Halfway through the crouch the capsule is between its heights; after it, crouched.
+	UCapsuleComponent* Capsule = Player->GetCapsuleComponent();
+	const float Standing = Capsule->GetUnscaledCapsuleHalfHeight();
+	const float Crouched = FMath::Max(Movement->GetCrouchedHalfHeight(), Capsule->GetUnscaledCapsuleRadius());
+	ASSERT_LT(Crouched, Standing);
+	Player->Crouch();
+	World.AdvanceSeconds(Movement->CrouchTime * 0.5);
+	EXPECT_LT(Capsule->GetUnscaledCapsuleHalfHeight(), Standing - 1.0f);
+	EXPECT_GT(Capsule->GetUnscaledCapsuleHalfHeight(), Crouched + 1.0f);
+	World.AdvanceSeconds(Movement->CrouchTime);
+	EXPECT_NEAR(Capsule->GetUnscaledCapsuleHalfHeight(), Crouched, 0.01f);
+	EXPECT_TRUE(Player->bIsCrouched);
+	Player->UnCrouch();
+	World.AdvanceSeconds(Movement->CrouchTime * 1.5);
+	EXPECT_NEAR(Capsule->GetUnscaledCapsuleHalfHeight(), Standing, 0.01f);
+
+	// A sprint held in place (no idle limit) widens the view to the full kick; it falls away after.
+	const float Base = Player->Camera->BaseFov;
+	EXPECT_FLOAT_EQ(Player->Camera->FieldOfView, Base) << "no kick before sprinting";
+	Movement->SprintMaximumIdleTime = 1000.0f;
+	Movement->StartSprint();
+	World.AdvanceSeconds(0.1);
+	const float Early = Player->Camera->FieldOfView - Base;
+	EXPECT_GT(Early, 0.0f);
+	EXPECT_LT(Early, Movement->FovSprintDiff);
+	World.AdvanceSeconds(1.0);
+	EXPECT_NEAR(Player->Camera->FieldOfView, Base + Movement->FovSprintDiff, 0.01f);
+	Movement->StopSprint();
+	World.AdvanceSeconds(1.0);
+	EXPECT_NEAR(Player->Camera->FieldOfView, Base, 0.01f);
+}
+
+// The camera overrides its translucency reflections with the user's choice, refreshed when that
+// option changes and only then.
+TEST_F(FPlayerCharacterTest, CameraTranslucencyReflectionsFollowTheUserSetting)
+{
+	UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
+	ASSERT_NE(Settings, nullptr);
+	const bool bWas = Settings->GetHighQualityTranslucentReflections();
+	const FPostProcessSettings& Camera = Player->Camera->PostProcessSettings;
+	EXPECT_EQ(bool(Camera.bOverride_HighQualityTranslucencyReflections), bWas) << "set at post-initialisation";
+
+	struct FCase
+	{
+		bool bSetting;
+		EGameOption Option;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+		{true, EGameOption::HighQualityTranslucentReflections, true},
+		{false, EGameOption::None, true},
+		{false, EGameOption::HighQualityTranslucentReflections, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Settings->SetHighQualityTranslucentReflections(Case.bSetting);
+		Settings->GameOptionPostChanged.Broadcast(Case.Option);
+		EXPECT_EQ(bool(Camera.bOverride_HighQualityTranslucencyReflections), Case.bExpected) << "setting " << Case.bSetting << " option " << static_cast<int32>(Case.Option);
+		EXPECT_EQ(bool(Camera.bHighQualityTranslucencyReflections), Case.bExpected);
+	}
+	Settings->SetHighQualityTranslucentReflections(bWas);
 }

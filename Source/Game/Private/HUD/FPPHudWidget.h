@@ -55,6 +55,10 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Detection")
 	void SetDetectionVisibility(bool bVisible);
 
+	// While set, an enemy that starts perceiving the player is heard where it stands.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Detection")
+	bool bDetectionSoundEnabled = true;
+
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Combat")
 	void ShowCombatHUD(bool bShow);
 

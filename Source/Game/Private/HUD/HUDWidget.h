@@ -10,6 +10,7 @@
 
 class UEnemyInfo;
 class AActor;
+class UHitEffectWidget;
 class UObjectOnMapComponent;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
@@ -110,6 +111,10 @@ public:
 	void CreateExplosionIndicator(AActor* ExplodingActor);
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Explosion")
 	void DestroyExplosionIndicator(AActor* ExplodingActor);
+
+	// The blood on the screen after hits and near death.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Damage", meta = (BindWidgetOptional))
+	TObjectPtr<UHitEffectWidget> HitEffectWidget;
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;

@@ -14,3 +14,19 @@ void UFPPThrowerComponent::ReleaseHeldObject(uint8 ReleaseReason)
 	LastReleaseReason = ReleaseReason;
 	SetState(EThrowingState::RELEASING);
 }
+
+void UFPPThrowerComponent::TryThrowHeldObject()
+{
+	if (!bThrowBlocked && GetThrowingState() == EThrowingState::HOLDING)
+	{
+		SetState(EThrowingState::THROWING);
+	}
+}
+
+void UFPPThrowerComponent::TryReleaseHeldObject()
+{
+	if (!bReleaseBlocked)
+	{
+		ReleaseHeldObject(0);
+	}
+}

@@ -26,6 +26,18 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
 	bool bAllowObjectReleasing = false;
 
+	// The player's throw input: only while holding, and not at something the player must not shoot.
+	void TryThrowHeldObject();
+
+	// The player's release input: not when the held actor is a controlled pawn.
+	void TryReleaseHeldObject();
+
 	// The reason of the last release asked for, kept for the throw steps that follow.
 	uint8 LastReleaseReason = 0;
+
+	// The player aims at something he must not shoot.
+	bool bThrowBlocked = false;
+
+	// The held actor is a controlled pawn: the release input is ignored.
+	bool bReleaseBlocked = false;
 };

@@ -42,6 +42,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	bool bVisibleForAI = true;
 
+	// The owner may be sensed by the AI: visible for it, switched on and alive. Pawns answer their
+	// close-source query with it.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Gameplay")
+	bool ComputeVisibleForAI() const;
+
+	// The AI sight test pawns forward here: while the owner may be sensed, the observer (a pawn,
+	// passed as IgnoreActor) asks its controller for a line of sight to the owner; one check is
+	// counted. OutSeenLocation is left as it is.
+	bool CanBeSeenFrom(const FVector& ObserverLocation, FVector& OutSeenLocation, int32& NumberOfLoSChecksPerformed, float& OutSightStrength,
+		const AActor* IgnoreActor = nullptr) const;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	bool bCanBeTargetForEnemy = true;
 

@@ -14,6 +14,7 @@
 #include "Core/MyGameState.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "GameFramework/SpringArmComponent.h"
+#include "HUD/HitEffectWidget.h"
 #include "HUD/HUDWidget.h"
 #include "HUD/MinimapVolume.h"
 #include "Interaction/FlashlightComponent.h"
@@ -23,6 +24,7 @@
 #include "Interaction/VentNotificationInterface.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/InvestigationPointOverlapClient.h"
+#include "Navigation/CrowdManager.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "Player/MyCameraComponent.h"
 #include "Player/PlayerHighlightObjectComponent.h"
@@ -52,6 +54,7 @@
 #include "Player/SlomoModeComponent.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/ScopeComponent.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogFPPCharacter, Log, All);
 
@@ -264,6 +267,11 @@ void AFPPCharacter::BeginPlay()
 		PostProcessBlur = NewObject<ULightweightPostProcess>(this, TEXT("PostProcessBlur"));
 	}
 	PostProcessBlur->Apply(PostProcessBlurData);
+	// The AI's crowd steers around the player too.
+	if (UCrowdManager* Crowd = UCrowdManager::GetCurrent(this))
+	{
+		Crowd->RegisterAgent(this);
+	}
 	// The overlaps of the spawn point are known only after the first tick.
 	if (UWorld* World = GetWorld())
 	{
@@ -355,6 +363,10 @@ void AFPPCharacter::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	if (UWorld* World = GetWorld())
 	{
 		World->GetTimerManager().ClearAllTimersForObject(this);
+	}
+	if (UCrowdManager* Crowd = UCrowdManager::GetCurrent(this))
+	{
+		Crowd->UnregisterAgent(this);
 	}
 	Super::EndPlay(EndPlayReason);
 	for (ULightweightPostProcess* PostProcess : {PostProcessGrain.Get(), PostProcessBlur.Get()})
@@ -448,6 +460,12 @@ void AFPPCharacter::UnPossessed()
 		{
 			NearDeath->BlendWeight = 0.0f;
 		}
+	}
+	const UHUDWidget* HUD = UGlobalFunctionLibrary::GetMyHUDObject(this);
+	if (UHitEffectWidget* HitEffect = HUD ? HUD->HitEffectWidget.Get() : nullptr)
+	{
+		HitEffect->SetVisibility(ESlateVisibility::Hidden);
+		HitEffect->ShowBloodSplatter(0.0f);
 	}
 	OwningPlayerController = nullptr;
 }
@@ -615,8 +633,9 @@ bool AFPPCharacter::CanInteract() const
 
 bool AFPPCharacter::IsInScopeMode() const
 {
-	// No weapon of the player carries a scope yet.
-	return false;
+	const AWeapon* Weapon = CachedBackpack ? CachedBackpack->GetCurrentWeapon() : nullptr;
+	const UScopeComponent* Scope = Weapon ? Weapon->FindComponentByClass<UScopeComponent>() : nullptr;
+	return Scope && Scope->bIsInScopeMode;
 }
 
 float AFPPCharacter::GetInfoDisplayDistance() const
@@ -703,13 +722,70 @@ void AFPPCharacter::RefreshHighQualityTranslucentReflections(EGameOption GameOpt
 	{
 		return;
 	}
-	// The camera's post-process settings have no translucency-reflection quality of their own yet;
-	// the user setting is read here once they do.
+	// The camera overrides the quality only while the user asks for the high one.
+	const UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();
+	const bool bHighQuality = Settings && Settings->GetHighQualityTranslucentReflections();
+	Camera->PostProcessSettings.bOverride_HighQualityTranslucencyReflections = bHighQuality;
+	Camera->PostProcessSettings.bHighQualityTranslucencyReflections = bHighQuality;
 }
 
 UAbilitySystemComponent* AFPPCharacter::GetAbilitySystemComponent() const
 {
 	return AbilitySystemComponent;
+}
+
+FVector AFPPCharacter::GetCrowdAgentLocation() const
+{
+	const USceneComponent* Root = GetRootComponent();
+	return Root ? Root->GetComponentLocation() : FVector::ZeroVector;
+}
+
+FVector AFPPCharacter::GetCrowdAgentVelocity() const
+{
+	return GetVelocity();
+}
+
+void AFPPCharacter::GetCrowdAgentCollisions(float& CylinderRadius, float& CylinderHalfHeight) const
+{
+	const UCapsuleComponent* Capsule = GetCapsuleComponent();
+	CylinderRadius = (Capsule ? Capsule->GetScaledCapsuleRadius() : 0.0f) + AdditionalCapsuleRadius;
+	CylinderHalfHeight = Capsule ? Capsule->GetScaledCapsuleHalfHeight() : 0.0f;
+}
+
+float AFPPCharacter::GetCrowdAgentMaxSpeed() const
+{
+	return FPPMovement ? FPPMovement->GetMaxSpeed() : 0.0f;
+}
+
+int32 AFPPCharacter::GetCrowdAgentAvoidanceGroup() const
+{
+	return static_cast<int32>(PlayerAvoidanceGroup.GetFlagsAsInt());
+}
+
+int32 AFPPCharacter::GetCrowdAgentGroupsToAvoid() const
+{
+	return static_cast<int32>(GroupsToAvoid.GetFlagsAsInt());
+}
+
+int32 AFPPCharacter::GetCrowdAgentGroupsToIgnore() const
+{
+	return static_cast<int32>(GroupsToIgnore.GetFlagsAsInt());
+}
+
+bool AFPPCharacter::CanBeSeenFrom(const FVector& ObserverLocation, FVector& OutSeenLocation, int32& NumberOfLoSChecksPerformed, float& OutSightStrength,
+	const AActor* IgnoreActor, const bool* /*bWasVisible*/, int32* /*UserData*/) const
+{
+	if (!GameplayComponent)
+	{
+		OutSightStrength = 0.0f;
+		return false;
+	}
+	return GameplayComponent->CanBeSeenFrom(ObserverLocation, OutSeenLocation, NumberOfLoSChecksPerformed, OutSightStrength, IgnoreActor);
+}
+
+bool AFPPCharacter::CanBeSensedAsClose(const FVector& /*ListenerLocation*/) const
+{
+	return GameplayComponent && GameplayComponent->ComputeVisibleForAI();
 }
 
 void AFPPCharacter::SetViewRotationLocked(bool bLocked)

@@ -6,10 +6,13 @@
 
 #include "CoreMinimal.h"
 #include "AbilitySystemInterface.h"
+#include "AI/AICloseSourceInterface.h"
 #include "AI/Navigation/NavigationTypes.h"
 #include "Characters/BaseCharacter.h"
 #include "Core/GameOption.h"
 #include "InputCoreTypes.h"
+#include "Navigation/CrowdAgentInterface.h"
+#include "Perception/AISightTargetInterface.h"
 #include "Player/GamepadAxisSettings.h"
 #include "Player/LeanState.h"
 #include "Player/LightweightPostProcessData.h"
@@ -67,7 +70,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInputAimRelease);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBattleStateChanged, bool, bInBattle);
 
 UCLASS(Config = Game)
-class AFPPCharacter : public ABaseCharacter, public IAbilitySystemInterface
+class AFPPCharacter : public ABaseCharacter, public IAbilitySystemInterface, public ICrowdAgentInterface, public IAISightTargetInterface, public IAICloseSourceInterface
 {
 	GENERATED_BODY()
 
@@ -459,6 +462,31 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "DetectiveMode")
 	void OnDetectiveMode(bool bActivation, bool bForced, bool bBrutallyForced, int32 Level);
 
+	// ---- Events the blueprint gives their look and sound ----
+
+	// Where the AI aims at the player.
+	UFUNCTION(BlueprintImplementableEvent, Category = "Character")
+	FVector GetTargetPivotLocation();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void HandleEnemyInfoWidgetVisibility();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Throwing")
+	void HideGrenadeMesh();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Effects")
+	void HighCaliberAmmoFXEffects();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Effects")
+	void SmallAmmoFXEffects();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Effects")
+	void MeleeFXEffects(AActor* DamageCauser);
+
+	// Declared for the VR body; none of the character's own steps raises it.
+	UFUNCTION(BlueprintImplementableEvent, Category = "VR")
+	void OnVRSprint(bool bIsSprint);
+
 	// An enemy detected the player (bound to the gameplay component while detection is on).
 	UFUNCTION()
 	virtual void OnPlayerDetected(APawn* Detector);
@@ -534,6 +562,24 @@ public:
 
 	// Null when a subclass suppresses the ability system.
 	UAbilitySystemComponent* GetAbilitySystemComponent() const override;
+
+	// ---- How the crowd and the AI see the player ----
+
+	// Crowd avoidance: the capsule widened by AdditionalCapsuleRadius, the movement's top speed and
+	// the three avoidance masks.
+	FVector GetCrowdAgentLocation() const override;
+	FVector GetCrowdAgentVelocity() const override;
+	void GetCrowdAgentCollisions(float& CylinderRadius, float& CylinderHalfHeight) const override;
+	float GetCrowdAgentMaxSpeed() const override;
+	int32 GetCrowdAgentAvoidanceGroup() const override;
+	int32 GetCrowdAgentGroupsToAvoid() const override;
+	int32 GetCrowdAgentGroupsToIgnore() const override;
+
+	// AI sight and the close sense ask the gameplay component; without one the player is unseen.
+	bool CanBeSeenFrom(const FVector& ObserverLocation, FVector& OutSeenLocation, int32& NumberOfLoSChecksPerformed, float& OutSightStrength,
+		const AActor* IgnoreActor = nullptr, const bool* bWasVisible = nullptr, int32* UserData = nullptr) const override;
+	using IAISightTargetInterface::CanBeSeenFrom;
+	bool CanBeSensedAsClose(const FVector& ListenerLocation) const override;
 
 	bool ShouldShowAlternateReticle() const { return bChangeCrosshairColorWhenFriendlyFireIsOn; }
 

@@ -14,9 +14,11 @@
 #include "Engine/World.h"
 #include "GameFramework/GameStateBase.h"
 #include "HUD/CursorColorInfluencer.h"
+#include "HUD/FPPHudWidget.h"
 #include "HUD/Marker3DInterface.h"
 #include "HUD/ObjectOnMapComponent.h"
 #include "HUD/PlayerDetectionComponent.h"
+#include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
@@ -215,6 +217,11 @@ void AFPPCharacter::OnPlayerDetected(APawn* Detector)
 	if (UObjectOnMapComponent* Icon = FPPCharacterAwarenessPrivate::FindDetectorMapIcon(Detector))
 	{
 		Icon->ActivateIcon();
+	}
+	// A new detector makes itself heard, where it stands.
+	if (DetectionSound && FPPHUDWidget && FPPHUDWidget->bDetectionSoundEnabled)
+	{
+		UGameplayStatics::PlaySoundAtLocation(this, DetectionSound, Detector->GetActorLocation(), 1.0f, 1.0f);
 	}
 }
 

@@ -19,12 +19,16 @@
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "HUD/MenuUserWidget.h"
+#include "Components/SpotLightComponent.h"
+#include "Interaction/FlashlightComponent.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
+#include "Interaction/FPPThrowerComponent.h"
 #include "Math/UnrealMathUtility.h"
 #include "Player/DetectiveModeComponent.h"
 #include "Player/FPPHealthComponent.h"
 #include "Player/FPPMovementComponent.h"
 #include "Player/MyAbilitySystemComponent.h"
+#include "Player/PlayerNightVisionModeComponent.h"
 #include "Player/PlayerTargetingModeComponent.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/FPPRifle.h"
@@ -100,7 +104,12 @@ void AFPPCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputCompon
 		Input.BindAction<FStopShootingDelegate>(TEXT("Shoot"), IE_Released, static_cast<UWeaponComponent*>(Weapon), &UWeaponComponent::StopShooting, true);
 	}
 	Input.BindAction(TEXT("MeleeAttack"), IE_Pressed, this, &AFPPCharacter::MeleeAttackPressed);
-	// The held object's throw (second MeleeAttack row) and "ReleaseThrowing" come with the thrower.
+	if (UFPPThrowerComponent* Thrower = FPPThrowerComponent.Get())
+	{
+		// The melee key also throws what the player holds.
+		Input.BindAction(TEXT("MeleeAttack"), IE_Pressed, Thrower, &UFPPThrowerComponent::TryThrowHeldObject);
+		Input.BindAction(TEXT("ReleaseThrowing"), IE_Pressed, Thrower, &UFPPThrowerComponent::TryReleaseHeldObject);
+	}
 	if (UFPPPawnInteractionComponent* Interaction = PawnInteractionComponent.Get())
 	{
 		Input.BindAction(TEXT("Activate"), IE_Pressed, Interaction, &UFPPPawnInteractionComponent::OnInteractionPressed);
@@ -599,8 +608,9 @@ void AFPPCharacter::OnDetectiveModeInputPressed()
 	{
 		return;
 	}
-	// While an interaction runs the aim belongs to it (the thrower comes with its own rules).
-	if (PawnInteractionComponent && PawnInteractionComponent->bIsInteracting)
+	// While an interaction runs the aim belongs to it, unless the thrower is busy with a throw.
+	const bool bThrowerIdle = !FPPThrowerComponent || FPPThrowerComponent->GetThrowingState() == EThrowingState::IDLE;
+	if (PawnInteractionComponent && PawnInteractionComponent->bIsInteracting && bThrowerIdle)
 	{
 		return;
 	}
@@ -675,7 +685,10 @@ void AFPPCharacter::FlashlightPressed()
 	{
 		return;
 	}
-	// The flashlight switch comes with the flashlight component.
+	if (FlashlightComponent)
+	{
+		FlashlightComponent->SetFlashlightState(!FlashlightComponent->bFlashlightOn);
+	}
 }
 
 void AFPPCharacter::NightVisionPressed()
@@ -684,7 +697,15 @@ void AFPPCharacter::NightVisionPressed()
 	{
 		return;
 	}
-	// The flashlight and night-vision switches come with their components.
+	// An active flashlight takes the night-vision key for itself.
+	if (FlashlightComponent && FlashlightComponent->IsActive())
+	{
+		FlashlightComponent->SetFlashlightState(!FlashlightComponent->bFlashlightOn);
+	}
+	else if (PlayerNightVisionMode)
+	{
+		PlayerNightVisionMode->ToggleNightVisionMode(NightVisionSpotLightComponent);
+	}
 }
 
 void AFPPCharacter::MeleeAttackPressed()
@@ -750,6 +771,15 @@ void AFPPCharacter::OnIdleTimer()
 void AFPPCharacter::PlayIdleAnimation()
 {
 	bool bBusy = !HeldKeys.IsEmpty();
+	if (FPPThrowerComponent)
+	{
+		// A throw in its last steps does not hold the idle back.
+		const EThrowingState State = FPPThrowerComponent->GetThrowingState();
+		if (State != EThrowingState::FINALIZE && State != EThrowingState::COOLDOWN)
+		{
+			bBusy = !(State == EThrowingState::IDLE && HeldKeys.IsEmpty());
+		}
+	}
 	AWeapon* Weapon = WeaponComponent ? WeaponComponent->GetCurrentWeapon() : nullptr;
 	if (!Weapon || Weapon->bIsAiming || (WeaponComponent && WeaponComponent->IsNoWeaponModeEnabled()))
 	{

@@ -1,11 +1,19 @@
 #pragma once
 
-// UPlayerNightVisionModeComponent: the player's night-vision mode: a spot light and a post-process switched together.
+// UPlayerNightVisionModeComponent: the player's night-vision mode: a post-process and a spot light
+// switched together. The light's visibility is inverted on every change, so it follows the mode
+// only when both start alike (light hidden, mode off).
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Player/LightweightPostProcessData.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include "PlayerNightVisionModeComponent.generated.h"
+
+class ULightweightPostProcess;
+class USceneComponent;
+class USoundBase;
 
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
 class UPlayerNightVisionModeComponent : public UActorComponent
@@ -14,4 +22,38 @@ class UPlayerNightVisionModeComponent : public UActorComponent
 
 public:
 	UPlayerNightVisionModeComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Whether the effect shows at first is the data's bIsEnabled.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "NightVision")
+	FLightweightPostProcessData NightVisionPostProcessData;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "NightVision")
+	TObjectPtr<USoundBase> NightVisionOnSound;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "NightVision")
+	TObjectPtr<USoundBase> NightVisionOffSound;
+
+	// Made at initialisation in a game world.
+	UPROPERTY(Transient, BlueprintReadOnly, Category = "NightVision")
+	TObjectPtr<ULightweightPostProcess> NightVisionPostProcess;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "NightVision")
+	bool IsNightVisionModeEnabled() const { return bNightVisionEnabled; }
+
+	// The player's input: a given light replaces the remembered one; the switch clicks.
+	UFUNCTION(BlueprintCallable, Category = "NightVision")
+	void ToggleNightVisionMode(USceneComponent* Light);
+
+	// Dialogue, presets and scripts: silent, and nothing when the mode already is b.
+	UFUNCTION(BlueprintCallable, Category = "NightVision")
+	void SetNightVisionModeEnabled(bool bEnabled);
+
+	void InitializeComponent() override;
+	void UninitializeComponent() override;
+
+private:
+	void InvertLightVisibility() const;
+
+	bool bNightVisionEnabled = false;
+	TWeakObjectPtr<USceneComponent> NightVisionLight;
 };

@@ -15,4 +15,8 @@ class UScopeComponent : public UActorComponent
 
 public:
 	UScopeComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The player looks through the scope (the player character's IsInScopeMode reads it).
+	UPROPERTY(BlueprintReadWrite, Category = "Scope")
+	bool bIsInScopeMode = false;
 };

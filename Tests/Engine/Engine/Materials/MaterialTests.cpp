@@ -348,6 +348,34 @@ TEST(PostProcessTest, BlendablesAreAddedOnceAndRemoved)
 	EXPECT_EQ(Settings.WeightedBlendables.Array[0].Object, Grain);
 }
 
+// The translucency-reflection switch does not fade: a layer that overrides it gives its value from
+// half weight on; one that does not override it leaves it alone.
+TEST(PostProcessTest, TranslucencyReflectionSwitchTakesTheLayerFromHalfWeight)
+{
+	struct FCase
+	{
+		bool bSrcOverrides;
+		float Weight;
+		bool bExpected;
+		bool bExpectedOverride;
+	};
+	const FCase Cases[] = {{true, 0.25f, true, true}, {true, 0.5f, false, true}, {true, 1.0f, false, true}, {false, 1.0f, true, false}, {true, 0.0f, true, false}};
+	for (const FCase& Case : Cases)
+	{
+		FPostProcessSettings View;
+		EXPECT_TRUE(View.bHighQualityTranslucencyReflections) << "on by default";
+		FPostProcessSettings Layer;
+		Layer.bOverride_HighQualityTranslucencyReflections = Case.bSrcOverrides;
+		Layer.bHighQualityTranslucencyReflections = false;
+		View.BlendIn(Layer, Case.Weight);
+		EXPECT_EQ(bool(View.bHighQualityTranslucencyReflections), Case.bExpected) << "weight " << Case.Weight << " overrides " << Case.bSrcOverrides;
+		EXPECT_EQ(bool(View.bOverride_HighQualityTranslucencyReflections), Case.bExpectedOverride) << "weight " << Case.Weight;
+	}
+	FPostProcessSettings Base;
+	Base.SetBaseValues();
+	EXPECT_TRUE(Base.bOverride_HighQualityTranslucencyReflections);
+}
+
 // A bound volume (100-unit half box at the origin, blend radius 100, vignette 1) under an unbound
 // component of lower priority (vignette 0, film grain 0.5).
 TEST(PostProcessTest, VolumesAndComponentsBlendByPriorityAndDistance)

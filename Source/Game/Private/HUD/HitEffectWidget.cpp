@@ -1,0 +1,6 @@
+#include "HUD/HitEffectWidget.h"
+
+UHitEffectWidget::UHitEffectWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
