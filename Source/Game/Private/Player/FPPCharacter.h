@@ -33,6 +33,7 @@ class UCameraComponent;
 class UCapsuleComponent;
 class UCurveFloat;
 class UDialogueInteractiveComponent;
+class UDialogueVoice;
 class UFallingDamageComponent;
 class UFlashlightComponent;
 class UFPPThrowerComponent;
@@ -242,6 +243,10 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Flashlight")
 	FName FlashlightSpringArmSocketName = TEXT("BE_Camera_01");
+
+	// The player's voice in dialogue.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	TObjectPtr<UDialogueVoice> DialogueVoice;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detection")
 	TObjectPtr<USoundBase> DetectionSound;

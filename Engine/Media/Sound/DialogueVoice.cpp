@@ -1,0 +1,6 @@
+#include "Sound/DialogueVoice.h"
+
+UDialogueVoice::UDialogueVoice(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
