@@ -156,7 +156,7 @@ TEST(GameState, BeginPlayGivesTheNewGameItems)
 	EXPECT_EQ(Backpack->GetItemAmount(AGameStateTestWeapon::StaticClass()), 1);
 	EXPECT_EQ(Backpack->GetItemAmount(AGameStateTestChip::StaticClass()), 2);
 	int32 ChipInstances = 0;
-	for (const FBackpackSlot& Slot : Backpack->Slots)
+	for (const FBackpackSlot& Slot : Backpack->ChipsSlots)
 	{
 		if (const AChipItem* Chip = Cast<AChipItem>(Slot.Item.Get()))
 		{

@@ -17,7 +17,7 @@
 
 class APawn;
 class UDeathScreen;
-class UHealingItem;
+class AHealingItem;
 class UIntranetCardWidget;
 class UMaterialParameterCollection;
 class UUserWidget;
@@ -143,7 +143,7 @@ public:
 	void ShowErrorMessage(const FText& MessageText);
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
-	void ShowRepairWindow(UHealingItem* HealingItem);
+	void ShowRepairWindow(AHealingItem* HealingItem);
 
 	// ---- Engine hooks ----
 

@@ -8,6 +8,7 @@
 
 #include "HUDWidget.generated.h"
 
+class ALootItem;
 class UEnemyInfo;
 class UObjectOnMapComponent;
 
@@ -102,6 +103,17 @@ public:
 	// The detective mode's enemy panel when it shows in the HUD's corner.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|DetectiveMode", meta = (BindWidgetOptional))
 	TObjectPtr<UEnemyInfo> EnemyInfo;
+
+	// ---- What the backpack reports ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void AddLootInfo(ALootItem* Item, int32 Amount, bool bIsTradeResource);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void AddIntel(int32 Amount);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowNoSpaceInBackpackInfo();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowTutorial(FName Name);
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;

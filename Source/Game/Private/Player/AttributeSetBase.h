@@ -17,4 +17,11 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Damage")
 	FGameplayAttributeData CriticalDamageBoost;
 	ATTRIBUTE_ACCESSORS(UAttributeSetBase, CriticalDamageBoost)
+
+	// ---- Healing item cap, read by the backpack ----
+
+	// How many healing items the backpack holds.
+	UPROPERTY(BlueprintReadOnly, Category = "Healing")
+	FGameplayAttributeData TotalHealingItemCap;
+	ATTRIBUTE_ACCESSORS(UAttributeSetBase, TotalHealingItemCap)
 };

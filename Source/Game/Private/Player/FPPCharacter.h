@@ -678,4 +678,9 @@ private:
 	FTimerHandle IdleTimerHandle;
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
+
+	// ---- The loot actor class the backpack drops replaced weapons as ----
+public:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
+	TSubclassOf<class ALootItemActor> BlueprintLootBaseClass;
 };

@@ -9,6 +9,17 @@
 
 #include "ChipItem.generated.h"
 
+// The chip's shape on the upgrade board.
+UENUM(BlueprintType)
+enum class EChipConnectionType : uint8
+{
+	Omni = 0,
+	TShape = 1,
+	LShape = 2,
+	PassThrough = 3,
+	DeadEnd = 4
+};
+
 UCLASS(Blueprintable)
 class AChipItem : public ABackpackItem, public ISaveLoadObjectInterface
 {
@@ -34,4 +45,22 @@ public:
 	// The game type the chip was made in (new-game-plus chips roll stronger).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
 	ENewGameType GameType = ENewGameType::Default;
+
+	// ---- Chip data the backpack sets and sorts by ----
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
+	EChipConnectionType ConnectionType = EChipConnectionType::Omni;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
+	int32 Boost = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
+	int32 RotationOffset = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Chip")
+	int32 ChipTier = 0;
+
+	// The chip sorts after Other; the backpack keeps its chips in ascending order of it.
+	UFUNCTION(BlueprintImplementableEvent, BlueprintCallable, Category = "Chip")
+	bool CompareIsGreaterThan(AChipItem* Other);
 };

@@ -14,4 +14,14 @@ class ALootItem : public AActor
 
 public:
 	ALootItem(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- How the backpack stacks the item (read from the class default object) ----
+
+	// The item takes two slot spans.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item")
+	bool bDoubleSpan = false;
+
+	// How many items of the class one slot holds.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Item")
+	int32 MaxItemsInSlot = 10;
 };
