@@ -157,6 +157,20 @@ TEST_F(BackpackTest, ChipsKeepTheirOrderAndGetUniqueIds)
 		EXPECT_EQ(Backpack->GenerateUniqueItemId(ChipClass), ChipClass->GetName() + Case.Expected) << *FString::Join(Case.Ids, TEXT(" "));
 	}
 	EXPECT_EQ(Backpack->GenerateUniqueItemId(nullptr), FString());
+
+	// A chip made with given data is spawned, filled in and added with the loot information.
+	Backpack->ChipsSlots.Reset();
+	Calls().Reset();
+	Backpack->AddPredefinedChip(EChipConnectionType::LShape, 7, 2, 3);
+	ASSERT_EQ(Backpack->ChipsSlots.Num(), 1);
+	const AChipItem* Made = Cast<AChipItem>(Backpack->ChipsSlots[0].Item.Get());
+	ASSERT_NE(Made, nullptr);
+	EXPECT_EQ(Made->ConnectionType, EChipConnectionType::LShape);
+	EXPECT_EQ(Made->Boost, 7);
+	EXPECT_EQ(Made->RotationOffset, 2);
+	EXPECT_EQ(Made->ChipTier, 3);
+	EXPECT_EQ(Backpack->ChipsSlots[0].UniqueItemId, TEXT("ChipItem_1"));
+	EXPECT_EQ(Calls(), TArray<FString>{TEXT("AddLootInfo(ChipItem,1,false)")});
 }
 
 // How many more fit: healing items by the player's cap whatever the slots, an owned rifle by its

@@ -68,3 +68,13 @@ ABackpackSlotsTestScope::ABackpackSlotsTestScope()
 {
 	AssociatedWeaponClass = ABackpackSlotsTestLauncher::StaticClass();
 }
+
+ABackpackSlotsTestStickyThrower::ABackpackSlotsTestStickyThrower()
+{
+	DetonatorClass = ABackpackSlotsTestDetonator::StaticClass();
+}
+
+ABackpackSlotsTestStickyBomb::ABackpackSlotsTestStickyBomb()
+{
+	AssociatedWeaponClass = ABackpackSlotsTestStickyThrower::StaticClass();
+}

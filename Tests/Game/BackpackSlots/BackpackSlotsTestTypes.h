@@ -8,8 +8,11 @@
 #include "UObject/Object.h"
 #include "Weapons/AccessoryItem.h"
 #include "Weapons/AmmoItem.h"
+#include "Weapons/BombDetonatorMockItem.h"
+#include "Weapons/BombItem.h"
 #include "Weapons/FPPRifle.h"
 #include "Weapons/HealingItem.h"
+#include "Weapons/StickyBombWeapon.h"
 #include "Weapons/Weapon.h"
 
 #include "BackpackSlotsTestTypes.generated.h"
@@ -108,6 +111,38 @@ class ABackpackSlotsTestScope : public AAccessoryItem
 
 public:
 	ABackpackSlotsTestScope();
+};
+
+// What the sticky-bomb thrower's slots show once its bombs are used up.
+UCLASS()
+class ABackpackSlotsTestDetonator : public ABombDetonatorMockItem
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class ABackpackSlotsTestStickyThrower : public AStickyBombWeapon
+{
+	GENERATED_BODY()
+
+public:
+	ABackpackSlotsTestStickyThrower();
+};
+
+UCLASS()
+class ABackpackSlotsTestStickyBomb : public ABombItem
+{
+	GENERATED_BODY()
+
+public:
+	ABackpackSlotsTestStickyBomb();
+};
+
+// An enemy's rifle: not one the player's bonus can be.
+UCLASS()
+class ABackpackSlotsTestEnemyRifle : public ARifle
+{
+	GENERATED_BODY()
 };
 
 UCLASS()

@@ -572,3 +572,90 @@ TEST(BackpackSlots, LoadedDataIsChecked)
 		EXPECT_TRUE(Backpack->Slots[Index].UniqueItemId.EndsWith(TEXT("_2147483647"))) << *Backpack->Slots[Index].UniqueItemId;
 	}
 }
+
+// Bombs picked up turn the detonator that the sticky-bomb thrower left in its slots back into
+// bombs, in the stacks and in the alias slot.
+TEST(BackpackSlots, PickedUpBombsReplaceTheDetonator)
+{
+	FSlotsWorld W;
+	ASSERT_TRUE(W.IsReady());
+	FBackpackSlot Detonator;
+	Detonator.ItemClass = ABackpackSlotsTestDetonator::StaticClass();
+	Detonator.Amount = 1;
+	W.Backpack->Slots.Add(Detonator);
+	W.Backpack->SlotAliases[0] = Detonator;
+	EXPECT_EQ(W.Backpack->HowManyItemsOfClassCanFitToBackpack(ABackpackSlotsTestStickyBomb::StaticClass()), 10 + (99 - 1) * 10)
+		<< "the detonator's slot counts as free room";
+
+	EXPECT_EQ(W.Backpack->AddItemsOfClassToBackpack(ABackpackSlotsTestStickyBomb::StaticClass(), 3, false), 3);
+	ASSERT_EQ(W.Backpack->Slots.Num(), 1);
+	EXPECT_EQ(W.Backpack->Slots[0].ItemClass.Get(), ABackpackSlotsTestStickyBomb::StaticClass());
+	EXPECT_EQ(W.Backpack->Slots[0].Amount, 3);
+	EXPECT_EQ(W.Backpack->SlotAliases[0].ItemClass.Get(), ABackpackSlotsTestStickyBomb::StaticClass());
+	AWeapon* Thrower = W.Backpack->GetOrSpawnAdditionalWeapon(ABackpackSlotsTestStickyThrower::StaticClass());
+	ASSERT_NE(Thrower, nullptr);
+	EXPECT_EQ(Thrower->GetWeaponComponent(), W.Holder);
+	W.Backpack->ChooseItemFromAlias(0);
+	EXPECT_EQ(W.Backpack->GetCurrentWeapon(), Thrower);
+}
+
+// The bonus rifle comes with full ammunition and the first alias slot is chosen; only a player
+// rifle class can be the bonus.
+TEST(BackpackSlots, TheAdditionalPlayerWeaponComesWithFullAmmunition)
+{
+	FSlotsWorld W;
+	ASSERT_TRUE(W.IsReady());
+	W.Backpack->AdditionalPlayerWeapon = ABackpackSlotsTestShotgun::StaticClass();
+	W.Backpack->AddAdditionalWeaponToBackpack();
+	AWeapon* Shotgun = W.Backpack->GetWeaponInAliasSlot(0);
+	ASSERT_TRUE(Shotgun && Shotgun->IsA<ABackpackSlotsTestShotgun>());
+	EXPECT_EQ(W.Held(ABackpackSlotsTestShells::StaticClass()), 20);
+	EXPECT_EQ(W.Backpack->GetCurrentWeapon(), Shotgun);
+
+	FSlotsWorld Other;
+	ASSERT_TRUE(Other.IsReady());
+	for (UClass* Refused : {static_cast<UClass*>(nullptr), ABackpackSlotsTestEnemyRifle::StaticClass()})
+	{
+		Other.Backpack->AdditionalPlayerWeapon = Refused;
+		Other.Backpack->AddAdditionalWeaponToBackpack();
+	}
+	EXPECT_TRUE(Other.Backpack->Slots.IsEmpty());
+	EXPECT_TRUE(Other.ActorsOf(ABackpackSlotsTestEnemyRifle::StaticClass()).IsEmpty());
+}
+
+// At the end of a map the rifles picked up on it go with their rounds; those the game starts with
+// stay. A humanoid player keeps every weapon, gets the original melee class back and a full clip.
+TEST(BackpackSlots, ClearingAdditionalWeaponsKeepsTheInitialOnes)
+{
+	FSlotsWorld W;
+	ASSERT_TRUE(W.IsReady());
+	FBackpackItemTypeAndAmount Initial;
+	Initial.ItemType = ABackpackSlotsTestCarbine::StaticClass();
+	Initial.Amount = 1;
+	W.State->GameInitialConfig.InitialBackpackItems = {Initial};
+	ABackpackSlotsTestCarbine* Carbine = W.PickUp<ABackpackSlotsTestCarbine>(25);
+	ABackpackSlotsTestShotgun* Shotgun = W.PickUp<ABackpackSlotsTestShotgun>(9);
+	Carbine->CurrentAmmoInClip = 3;
+	Shotgun->CurrentAmmoInClip = 1;
+	W.Backpack->ReloadAllWeapons();
+	EXPECT_EQ(Carbine->CurrentAmmoInClip, 30);
+	EXPECT_EQ(Shotgun->CurrentAmmoInClip, 6);
+
+	W.State->bIsHumanoidPlayer = true;
+	W.Backpack->SetOriginalMeleeWeaponClass(ABackpackSlotsTestKnife::StaticClass());
+	Carbine->CurrentAmmoInClip = 3;
+	W.Backpack->ClearAdditionalWeapons();
+	EXPECT_EQ(W.Backpack->MeleeWeaponClass.Get(), ABackpackSlotsTestKnife::StaticClass());
+	EXPECT_EQ(Carbine->CurrentAmmoInClip, 30);
+	EXPECT_EQ(W.Backpack->GetWeaponInAliasSlot(1), Shotgun);
+
+	W.State->bIsHumanoidPlayer = false;
+	W.Backpack->ClearAdditionalWeapons();
+	EXPECT_EQ(W.Backpack->GetWeaponInAliasSlot(0), Carbine);
+	EXPECT_EQ(W.Backpack->GetWeaponInAliasSlot(1), nullptr);
+	EXPECT_EQ(W.Held(ABackpackSlotsTestShotgun::StaticClass()), 0);
+	EXPECT_EQ(W.Held(ABackpackSlotsTestShells::StaticClass()), 0);
+	EXPECT_EQ(W.Held(ABackpackSlotsTestRounds::StaticClass()), 25);
+	EXPECT_EQ(W.Backpack->GetCurrentWeapon(), Carbine);
+}
+
