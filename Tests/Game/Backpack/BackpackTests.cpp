@@ -61,6 +61,13 @@ TEST_F(BackpackTest, StacksFillUpAndTopUp)
 	EXPECT_EQ(Backpack->AddItemsOfClassToBackpack(nullptr, 3, false), 0);
 	EXPECT_EQ(Backpack->AddItemsOfClassToBackpack(ABackpackTestAmmo::StaticClass(), 0, false), 0);
 	EXPECT_EQ(Backpack->GetItemsOfClassAmount(ABackpackTestAmmo::StaticClass()), 32);
+
+	// A weapon class without an actor is only a stack: its default object is never handed out.
+	EXPECT_EQ(Backpack->AddItemsOfClassToBackpack(ABackpackTestShotgun::StaticClass(), 1, false), 1);
+	EXPECT_EQ(Backpack->GetItemsOfClassAmount(ABackpackTestShotgun::StaticClass()), 1);
+	EXPECT_EQ(Default<ABackpackTestShotgun>()->GetOwnerCharacter(), nullptr);
+	EXPECT_EQ(Default<ABackpackTestShotgun>()->GetWeaponComponent(), nullptr);
+	EXPECT_NE(Backpack->SlotAliases[1].ItemClass.Get(), ABackpackTestShotgun::StaticClass());
 }
 
 // Kinds sort weapon, bomb, accessory, ammunition, grenade, healing, resource, anything else;

@@ -809,7 +809,6 @@ void UBackpack::ConsumeItems(ABackpackItem* Item, int32 Amount)
 				}
 			}
 		}
-		// The hand-over above may have changed the list; find the entry again.
 		FBackpackSlot& Live = Slots[Index];
 		Live.Amount -= Take;
 		Remaining -= Take;

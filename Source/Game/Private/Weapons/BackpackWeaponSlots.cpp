@@ -88,10 +88,11 @@ AWeapon* UBackpack::GetWeaponOfItem(ABackpackItem* Item, bool bSpawn)
 	{
 		return Weapon;
 	}
+	// A weapon class's default object stands for the class only: it is never handed out.
 	UClass* WeaponClass = Item ? BackpackWeaponSlots::AssociatedWeaponClassOf(Item->GetClass()) : nullptr;
 	if (!WeaponClass)
 	{
-		return Cast<AWeapon>(Item);
+		return nullptr;
 	}
 	if (bSpawn)
 	{
