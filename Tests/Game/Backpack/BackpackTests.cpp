@@ -475,3 +475,18 @@ TEST_F(BackpackTest, FillMaxHealthItemsTopsUpToTheCap)
 	EXPECT_EQ(Layout(), TArray<FString>{TEXT("Bandage:5")});
 	EXPECT_EQ(CountCalls(TEXT("AddLootInfo(BackpackTestBandage,3,false)")), 0) << "without HUD information";
 }
+
+// The overheat icon shows while a rifle of the alias slots can overheat.
+TEST_F(BackpackTest, TheOverheatIconFollowsTheAliasRifles)
+{
+	ABackpackTestRifle* Cool = World->Spawn<ABackpackTestRifle>();
+	Backpack->AddWeaponToBackpack(Cool, false, 5);
+	EXPECT_EQ(CountCalls(TEXT("OverheatIconUpdate(false)")), 2) << "taken in, then picked up";
+	ABackpackTestShotgun* Hot = World->Spawn<ABackpackTestShotgun>();
+	Hot->FPPWeaponConfig.bCanOverheat = true;
+	Calls().Reset();
+	Backpack->AddWeaponToBackpack(Hot, false, 2);
+	EXPECT_EQ(Calls().Last(), TEXT("OverheatIconUpdate(true)"));
+	EXPECT_TRUE(Backpack->AnyAliasWeaponCanOverheat());
+}
+

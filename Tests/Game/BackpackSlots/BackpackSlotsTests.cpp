@@ -511,6 +511,8 @@ TEST(BackpackSlots, SlotsAndTheCurrentSlotSurviveASaveAndTwoLoads)
 		EXPECT_TRUE(IsGone(Actor)) << "the first load's " << *Actor->GetClass()->GetName();
 	}
 	CheckLoaded(TEXT("second load"));
+	const AActor* HealingDefault = GetDefault<ABackpackSlotsTestMedkit>();
+	EXPECT_TRUE(IsValid(HealingDefault) && !HealingDefault->IsActorBeingDestroyed()) << "the current healing class is let go, not destroyed";
 }
 
 // What a load restored is checked: a current slot outside the alias slots counts as none (the
