@@ -416,6 +416,33 @@ TEST_F(BackpackTest, ConsumingTheLastRoundsSwitchesToTheNextWeapon)
 	EXPECT_EQ(Backpack->GetCurrentWeapon(), Rifle);
 }
 
+// Consuming the weapon in hand takes the one before it in the alias slots; the emptied alias slot
+// and stack go, and the weapon set is reported changed.
+TEST_F(BackpackTest, ConsumingTheWeaponInHandChoosesAnother)
+{
+	ABackpackTestRifle* Rifle = World->Spawn<ABackpackTestRifle>();
+	ABackpackTestShotgun* Shotgun = World->Spawn<ABackpackTestShotgun>();
+	Backpack->AddItemsToBackpack(Rifle, 1, false);
+	Backpack->AddItemsToBackpack(Shotgun, 1, false);
+	ASSERT_EQ(Backpack->GetCurrentWeapon(), Shotgun);
+	int32 Occupied = 0;
+	for (const FBackpackSlot& Slot : Backpack->SlotAliases)
+	{
+		Occupied += Slot.ItemClass ? 1 : 0;
+	}
+	ASSERT_EQ(Occupied, 2);
+
+	Backpack->ConsumeItems(Shotgun, 1);
+	EXPECT_EQ(Backpack->GetCurrentWeapon(), Rifle);
+	EXPECT_EQ(Backpack->SlotAliases[1].ItemClass.Get(), nullptr);
+	EXPECT_EQ(Backpack->SlotAliases[1].Amount, -1) << "a cleared alias slot";
+	EXPECT_EQ(Layout(), TArray<FString>{TEXT("Rifle:1")});
+
+	Backpack->ConsumeItems(Rifle, 1);
+	EXPECT_EQ(Backpack->GetCurrentWeapon(), nullptr) << "nothing left to hold";
+	EXPECT_TRUE(Backpack->Slots.IsEmpty());
+}
+
 // Intel of another class is stored as points of the intel class and shown; with no intel class
 // set nothing is stored, shown or reported taken. Quest items keep one entry per class.
 TEST_F(BackpackTest, IntelIsConvertedIntoPoints)
