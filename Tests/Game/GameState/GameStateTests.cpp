@@ -154,9 +154,12 @@ TEST(GameState, BeginPlayGivesTheNewGameItems)
 	EXPECT_EQ(Backpack->GetItemAmount(AGameStateTestItem::StaticClass()), 3);
 	// The weapon is a spawned actor in its own slot; each chip is an instance of its own.
 	EXPECT_EQ(Backpack->GetItemAmount(AGameStateTestWeapon::StaticClass()), 1);
+	AWeapon* Weapon = Backpack->GetWeaponInAliasSlot(0);
+	EXPECT_TRUE(Weapon && Weapon->IsA<AGameStateTestWeapon>()) << "the weapon takes the first alias slot";
+	EXPECT_EQ(Backpack->GetCurrentWeapon(), Weapon) << "and is the one in hand";
 	EXPECT_EQ(Backpack->GetItemAmount(AGameStateTestChip::StaticClass()), 2);
 	int32 ChipInstances = 0;
-	for (const FBackpackSlot& Slot : Backpack->Slots)
+	for (const FBackpackSlot& Slot : Backpack->ChipsSlots)
 	{
 		if (const AChipItem* Chip = Cast<AChipItem>(Slot.Item.Get()))
 		{

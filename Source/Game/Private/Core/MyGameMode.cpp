@@ -215,7 +215,7 @@ void AMyGameMode::StartPlay()
 		}
 		if (MyGameState && MyGameState->Backpack)
 		{
-			MyGameState->Backpack->TryToAddDlcWeaponToBackpack(false);
+			MyGameState->Backpack->AddAdditionalWeaponToBackpack();
 		}
 	}
 

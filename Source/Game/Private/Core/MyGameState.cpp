@@ -158,7 +158,7 @@ void AMyGameState::BeginPlay()
 	{
 		Backpack->InitAmmoLimits(GameInitialConfig.AmmoTypeSettings);
 		Backpack->DefaultHealingItem = GameInitialConfig.DefaultHealingItem;
-		Backpack->DeluxeEditionPlayerWeapon = GameInitialConfig.DeluxeEditionPlayerWeapon;
+		Backpack->AdditionalPlayerWeapon = GameInitialConfig.DeluxeEditionPlayerWeapon;
 	}
 
 	if (!(bLoadSavedGame && bLoadedFromSave))
@@ -276,7 +276,7 @@ void AMyGameState::GiveNewGameItems()
 		const FLevelData* Row = DataTableStore->LevelsDataTable->FindRow<FLevelData>(FName(*GetCurrentWorldName()), TEXT("AMyGameState::BeginPlay"), false);
 		if (Row && Row->bShouldAddDLCWeapon)
 		{
-			Backpack->TryToAddDlcWeaponToBackpack(false);
+			Backpack->AddAdditionalWeaponToBackpack();
 		}
 	}
 }

@@ -71,4 +71,19 @@ public:
 
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Health")
 	bool bHealingReminderEnabled = true;
+
+	// ---- What the backpack reports: refresh the ammunition, grenade and healing displays ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void OnAmmoAmountChanged();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void OnGrenadeAmountChanged();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void OnGrenadeChanged();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void OnHealingItemAmountChanged();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void OnHealingItemChanged();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void OverheatIconUpdate(bool bShowOverheatIcon);
 };

@@ -8,6 +8,7 @@
 
 #include "HUDWidget.generated.h"
 
+class ALootItem;
 class UEnemyInfo;
 class AActor;
 class UHitEffectWidget;
@@ -115,6 +116,17 @@ public:
 	// The blood on the screen after hits and near death.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Damage", meta = (BindWidgetOptional))
 	TObjectPtr<UHitEffectWidget> HitEffectWidget;
+
+	// ---- What the backpack reports ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void AddLootInfo(ALootItem* Item, int32 Amount, bool bIsTradeResource);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void AddIntel(int32 Amount);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowNoSpaceInBackpackInfo();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowTutorial(FName Name);
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;

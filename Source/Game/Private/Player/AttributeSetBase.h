@@ -22,4 +22,11 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Skills")
 	FGameplayAttributeData SkillBonusTechExp;
 	ATTRIBUTE_ACCESSORS(UAttributeSetBase, SkillBonusTechExp)
+
+	// ---- Healing item cap, read by the backpack ----
+
+	// How many healing items the backpack holds.
+	UPROPERTY(BlueprintReadOnly, Category = "Healing")
+	FGameplayAttributeData TotalHealingItemCap;
+	ATTRIBUTE_ACCESSORS(UAttributeSetBase, TotalHealingItemCap)
 };

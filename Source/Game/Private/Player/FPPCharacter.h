@@ -9,6 +9,7 @@
 #include "AI/AICloseSourceInterface.h"
 #include "AI/Navigation/NavigationTypes.h"
 #include "Characters/BaseCharacter.h"
+#include "Characters/Components/HealthTypes.h"
 #include "Core/GameOption.h"
 #include "InputCoreTypes.h"
 #include "Navigation/CrowdAgentInterface.h"
@@ -50,7 +51,6 @@ class USoundMix;
 class USpotLightComponent;
 class USpringArmComponent;
 class UVRHandsManagerComponent;
-struct FDamageInfo;
 class UDetectiveModeComponent;
 class UFPPCoverComponent;
 class UFPPHealthComponent;
@@ -729,4 +729,9 @@ private:
 	FTimerHandle IdleTimerHandle;
 	int32 PendingInputReleaseCount = 0;
 	float RawDetectionLevel = 0.0f;
+
+	// ---- The loot actor class the backpack drops replaced weapons as ----
+public:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
+	TSubclassOf<class ALootItemActor> BlueprintLootBaseClass;
 };

@@ -55,3 +55,15 @@ void UFPPWeaponComponent::SetTrajectoryParticleComponent(UParticleSystemComponen
 		Component->bAutoActivate = false;
 	}
 }
+
+void UFPPWeaponComponent::InstantReequipWeapon()
+{
+	AWeapon* Target = WeaponToSwitchTo.Get();
+	if (!IsValid(Target))
+	{
+		return;
+	}
+	CurrentWeapon = Target;
+	WeaponToSwitchTo = nullptr;
+	EquipState = EWeaponEquipState::Equipped;
+}

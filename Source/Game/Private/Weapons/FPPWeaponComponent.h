@@ -134,4 +134,9 @@ private:
 	int32 WeaponHiddenRequests = 0;
 	float FriendlyStareTime = 0.0f;
 	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
+
+	// ---- Re-equip without animations (the backpack replaced the weapon in hand) ----
+public:
+	// Holds the weapon to switch to at once, with no equip or unequip time.
+	void InstantReequipWeapon();
 };

@@ -4,8 +4,11 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "LootItemsManager.generated.h"
+
+class ALootItemActor;
 
 UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
 class ULootItemsManager : public UActorComponent
@@ -14,4 +17,13 @@ class ULootItemsManager : public UActorComponent
 
 public:
 	ULootItemsManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Files the actor under its item class (moving it from the one it was under).
+	void RegisterLootItemActor(ALootItemActor* Actor);
+
+	// The living loot actors of a class.
+	TArray<ALootItemActor*> GetLootItemActors(const UClass* ItemClass) const;
+
+private:
+	TMap<const UClass*, TArray<TWeakObjectPtr<ALootItemActor>>> LootItemActors;
 };

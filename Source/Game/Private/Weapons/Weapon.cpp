@@ -1,5 +1,7 @@
 #include "Weapons/Weapon.h"
 
+#include "Characters/Components/WeaponComponent.h"
+
 #include "AI/PawnFunctionLibrary.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/MyPlayerController.h"
@@ -105,4 +107,13 @@ FVector AWeapon::GetAimOrigin() const
 void AWeapon::SetOwnerCharacter(APawn* InOwnerCharacter)
 {
 	OwnerCharacter = InOwnerCharacter;
+}
+
+void AWeapon::SetWeaponComponent(UWeaponComponent* InWeaponComponent)
+{
+	HoldingWeaponComponent = InWeaponComponent;
+	if (InWeaponComponent)
+	{
+		SetOwnerCharacter(Cast<APawn>(InWeaponComponent->GetOwner()));
+	}
 }

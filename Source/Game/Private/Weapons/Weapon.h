@@ -100,4 +100,15 @@ protected:
 private:
 	// The muzzle socket's holder: the weapon mesh with that socket, else the holder's mesh.
 	const USkeletalMeshComponent* GetMuzzleMesh() const;
+
+	// ---- Set-up by a weapon holder (the backpack hands its weapons to the player's holder) ----
+public:
+	// The holder's owner carries the weapon from now on; the holder is kept (weakly) so the
+	// weapon's owner can follow its unequip event.
+	virtual void SetWeaponComponent(class UWeaponComponent* InWeaponComponent);
+
+	class UWeaponComponent* GetWeaponComponent() const { return HoldingWeaponComponent.Get(); }
+
+private:
+	TWeakObjectPtr<class UWeaponComponent> HoldingWeaponComponent;
 };
