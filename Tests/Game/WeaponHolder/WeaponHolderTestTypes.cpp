@@ -106,6 +106,20 @@ AHolderSharedPlaceholderPawn::AHolderSharedPlaceholderPawn(const FObjectInitiali
 {
 }
 
+UHolderStartsArmedComponent::UHolderStartsArmedComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	InitialWeaponClass = AHolderTestRifle::StaticClass();
+	NoWeaponClass = AHolderTestPlaceholder::StaticClass();
+	bRewriteOptimizationConfig = true;
+	RifleOptimizationConfig.bSpawnTrail = true;
+}
+
+AHolderStartsArmedPawn::AHolderStartsArmedPawn(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UHolderStartsArmedComponent>(TEXT("WeaponComponent")))
+{
+}
+
 AHolderTestPlayerPawn::AHolderTestPlayerPawn(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFPPWeaponComponent>(TEXT("WeaponComponent")))
 {

@@ -96,6 +96,26 @@ public:
 	AHolderTestPlayerPawn(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
+// A holder that starts with the test rifle and a placeholder of its own, and gives the rifle its
+// shot optimisation settings.
+UCLASS()
+class UHolderStartsArmedComponent : public UWeaponComponent
+{
+	GENERATED_BODY()
+
+public:
+	UHolderStartsArmedComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+UCLASS()
+class AHolderStartsArmedPawn : public AHolderTestPawn
+{
+	GENERATED_BODY()
+
+public:
+	AHolderStartsArmedPawn(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // A side arm: equips in 0.4 s, puts away in 0.2 s.
 UCLASS()
 class AHolderTestPistol : public AWeapon

@@ -540,6 +540,33 @@ TEST_F(FPlayerWeaponHolderTest, InstantReequipCarriesThePendingSwitchOutInOneCal
 	EXPECT_EQ(Holder->CurrentWeapon, Rifle);
 }
 
+TEST(WeaponHolder, StartsWithItsInitialWeaponInHandAndDestroysBothItSpawned)
+{
+	FTestWorld World(FTestWorldOptions::WithoutPlayer());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AHolderStartsArmedPawn* Pawn = World.Spawn<AHolderStartsArmedPawn>(AHolderStartsArmedPawn::StaticClass());
+	ASSERT_NE(Pawn, nullptr);
+	UWeaponComponent* Holder = Pawn->Weapons;
+	AHolderTestRifle* Rifle = Cast<AHolderTestRifle>(Holder->InitialWeapon);
+	ASSERT_NE(Rifle, nullptr);
+	AWeapon* Placeholder = Holder->WeaponNoWeapon;
+	ASSERT_NE(Placeholder, nullptr);
+	EXPECT_NE(Placeholder, Rifle);
+	EXPECT_EQ(Holder->CurrentWeapon, Rifle) << "the placeholder is not switched to while a weapon is in hand";
+	EXPECT_EQ(Rifle->GetOwner(), Pawn);
+	EXPECT_EQ(Rifle->GetOwnerCharacter(), Pawn);
+	EXPECT_EQ(Rifle->WeaponMesh->GetAttachParent(), Pawn->GetMesh());
+	EXPECT_TRUE(Placeholder->IsHidden());
+	EXPECT_TRUE(Rifle->OptimizationConfig.bSpawnTrail) << "the holder's optimisation settings";
+	World.Step(2);
+	EXPECT_TRUE(Holder->HasWeaponEquipped());
+	EXPECT_FALSE(Rifle->IsHidden());
+
+	Pawn->Destroy();
+	EXPECT_FALSE(IsValid(Rifle));
+	EXPECT_FALSE(IsValid(Placeholder));
+}
+
 TEST(WeaponHolder, SharedPlaceholderIsOneActorDestroyedOnceWithItsHolder)
 {
 	FTestWorld World(FTestWorldOptions::WithoutPlayer());
