@@ -247,7 +247,8 @@ public:
 
 	// ---- State flags ----
 
-	void SetActorHiddenInGame(bool bNewHidden);
+	// Virtual so that an actor may refuse to be shown (a weapon lowered by its holder).
+	virtual void SetActorHiddenInGame(bool bNewHidden);
 	bool IsHidden() const { return bHidden; }
 	void SetHidden(bool bInHidden) { bHidden = bInHidden; }
 	void SetActorEnableCollision(bool bNewActorEnableCollision);

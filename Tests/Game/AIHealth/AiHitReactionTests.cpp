@@ -180,13 +180,13 @@ TEST_F(AiHitReactionTest, WhatKeepsAHitAnimationFromPlaying)
 	World->AdvanceSeconds(0.7);
 
 	// Throwing a grenade: only an explosion still plays.
-	Npc->Weapons->EquipState = EWeaponEquipState::Action;
-	Npc->Weapons->bThrowingGrenade = true;
+	Npc->Weapons->WeaponEquipState = EWeaponEquipState::Action;
+	Npc->Weapons->bGrenadeThrowPending = true;
 	Health->PlayHitAnimation(Hit(10.f, EWeaponDamageCategory::Projectile));
 	EXPECT_EQ(Playing(), nullptr);
 	Health->PlayHitAnimation(Hit(10.f, EWeaponDamageCategory::Explosive));
 	EXPECT_EQ(Playing(), First);
-	Npc->Weapons->bThrowingGrenade = false;
+	Npc->Weapons->bGrenadeThrowPending = false;
 	World->AdvanceSeconds(0.7);
 
 	// Reactions locked (a turret gunner, a heavy hit): nothing.

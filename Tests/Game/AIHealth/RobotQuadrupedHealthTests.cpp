@@ -219,6 +219,7 @@ TEST(QuadrupedHealth, SwitchesBetweenItsTwoWeaponSets)
 		Component->Activate(false);
 		AWeapon* Weapon = Scene.World.Spawn<AWeapon>();
 		ASSERT_NE(Weapon, nullptr);
+		Weapon->AssignWeaponComponent(Component);
 		Component->CurrentWeapon = Weapon;
 		Components.Add(Component);
 		Weapons.Add(Weapon);

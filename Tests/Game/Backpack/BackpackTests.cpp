@@ -66,7 +66,7 @@ TEST_F(BackpackTest, StacksFillUpAndTopUp)
 	EXPECT_EQ(Backpack->AddItemsOfClassToBackpack(ABackpackTestShotgun::StaticClass(), 1, false), 1);
 	EXPECT_EQ(Backpack->GetItemsOfClassAmount(ABackpackTestShotgun::StaticClass()), 1);
 	EXPECT_EQ(Default<ABackpackTestShotgun>()->GetOwnerCharacter(), nullptr);
-	EXPECT_EQ(Default<ABackpackTestShotgun>()->GetWeaponComponent(), nullptr);
+	EXPECT_EQ(Default<ABackpackTestShotgun>()->GetOwnerWeaponComponent(), nullptr);
 	EXPECT_NE(Backpack->SlotAliases[1].ItemClass.Get(), ABackpackTestShotgun::StaticClass());
 }
 

@@ -266,7 +266,7 @@ TEST(BackpackSlots, AnOwnedRifleBecomesAmmunitionUpToTheLimit)
 	W.Backpack->AddWeaponToBackpack(Cryo, false, 5);
 	EXPECT_EQ(Cryo->CurrentAmmoInClip, 5) << "its own rounds only";
 	EXPECT_FALSE(W.Backpack->IsInAliases(Cryo)) << "every slot taken and no replacing";
-	EXPECT_EQ(Cryo->GetWeaponComponent(), W.Holder) << "still handed to the player";
+	EXPECT_EQ(Cryo->GetOwnerWeaponComponent(), W.Holder) << "still handed to the player";
 }
 
 // With both slots taken, a third weapon replaces the last one: the old weapon is dropped as a loot
@@ -379,7 +379,7 @@ TEST(BackpackSlots, AnAdditionalWeaponIsDestroyedAfterItIsUnequipped)
 	ASSERT_NE(Launcher, nullptr);
 	EXPECT_TRUE(Launcher->IsA<ABackpackSlotsTestLauncher>());
 	EXPECT_TRUE(W.Backpack->AdditionalWeapons.Contains(Launcher));
-	EXPECT_EQ(Launcher->GetWeaponComponent(), W.Holder);
+	EXPECT_EQ(Launcher->GetOwnerWeaponComponent(), W.Holder);
 	EXPECT_EQ(W.Backpack->SlotAliases[0].ItemClass.Get(), ABackpackSlotsTestScope::StaticClass());
 	EXPECT_EQ(W.Backpack->GetOrSpawnAdditionalWeapon(ABackpackSlotsTestLauncher::StaticClass()), Launcher) << "one per class";
 
@@ -418,7 +418,7 @@ TEST(BackpackSlots, TheMeleeWeaponIsSpawnedReplacedAndRestored)
 	ASSERT_NE(Knife, nullptr);
 	EXPECT_TRUE(Knife->IsA<ABackpackSlotsTestKnife>());
 	EXPECT_TRUE(Knife->IsHidden());
-	EXPECT_EQ(Knife->GetWeaponComponent(), W.Holder);
+	EXPECT_EQ(Knife->GetOwnerWeaponComponent(), W.Holder);
 	EXPECT_EQ(W.Listener->MeleeChanges, 1);
 
 	W.Backpack->SetMeleeWeapon(ABackpackSlotsTestBlade::StaticClass());
@@ -482,7 +482,7 @@ TEST(BackpackSlots, SlotsAndTheCurrentSlotSurviveASaveAndTwoLoads)
 		for (AWeapon* Weapon : {Carbine, Shotgun})
 		{
 			EXPECT_TRUE(Weapon->IsHidden()) << When;
-			EXPECT_EQ(Weapon->GetWeaponComponent(), W.Holder) << When;
+			EXPECT_EQ(Weapon->GetOwnerWeaponComponent(), W.Holder) << When;
 			EXPECT_TRUE(Backpack->Slots.ContainsByPredicate([Weapon](const FBackpackSlot& Slot) { return Slot.Item == Weapon; })) << When;
 		}
 		EXPECT_EQ(W.ActorsOf(ABackpackSlotsTestCarbine::StaticClass()).Num(), 1) << When;
@@ -596,7 +596,7 @@ TEST(BackpackSlots, PickedUpBombsReplaceTheDetonator)
 	EXPECT_EQ(W.Backpack->SlotAliases[0].ItemClass.Get(), ABackpackSlotsTestStickyBomb::StaticClass());
 	AWeapon* Thrower = W.Backpack->GetOrSpawnAdditionalWeapon(ABackpackSlotsTestStickyThrower::StaticClass());
 	ASSERT_NE(Thrower, nullptr);
-	EXPECT_EQ(Thrower->GetWeaponComponent(), W.Holder);
+	EXPECT_EQ(Thrower->GetOwnerWeaponComponent(), W.Holder);
 	W.Backpack->ChooseItemFromAlias(0);
 	EXPECT_EQ(W.Backpack->GetCurrentWeapon(), Thrower);
 }

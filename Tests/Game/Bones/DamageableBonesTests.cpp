@@ -108,7 +108,9 @@ TEST(DamageableBones, PlayerOnlySetsCountThePlayerAndDisarmTheNamedWeapons)
 	AWeapon* Placeholder = Scene.World.Spawn<AWeapon>();
 	Victim->LeftGun->CurrentWeapon = Rifle;
 	Victim->LeftGun->WeaponNoWeapon = Placeholder;
+	Victim->LeftGun->WeaponEquipState = EWeaponEquipState::Equipped;
 	Victim->RightGun->CurrentWeapon = Rifle;
+	Victim->RightGun->WeaponEquipState = EWeaponEquipState::Equipped;
 	UDamageableBonesComponent* Bones = AddBoneComponent<UDamageableBonesComponent>(Victim, [](UDamageableBonesComponent& Component) {
 		FDamgaeableBonesData Set = HeadSet(true);
 		Set.WeaponComponentsNames = {TEXT("LeftGun")};
@@ -124,6 +126,8 @@ TEST(DamageableBones, PlayerOnlySetsCountThePlayerAndDisarmTheNamedWeapons)
 	Scene.Hit(Victim, TEXT("head"), 100.f, Scene.GetPlayer());
 	EXPECT_EQ(Scene.Recorder->Damaged, TArray<FName>{TEXT("head")});
 	EXPECT_TRUE(Victim->LeftGun->bNoWeaponMode);
+	// The weapon goes down through its (here empty) unequip animation.
+	Scene.World.Step(2);
 	EXPECT_EQ(Victim->LeftGun->CurrentWeapon, Placeholder);
 	EXPECT_FALSE(Victim->RightGun->bNoWeaponMode);
 	EXPECT_EQ(Victim->RightGun->CurrentWeapon, Rifle);

@@ -70,7 +70,7 @@ protected:
 		ALocoTestWeapon* Weapon = World->Spawn<ALocoTestWeapon>(ALocoTestWeapon::StaticClass(), FTransform(Npc->GetActorRotation(), Location));
 		Weapon->WeaponMesh->SetSkeletalMesh(Assets->WeaponMesh.Get());
 		Npc->Weapons->CurrentWeapon = Weapon;
-		Npc->Weapons->EquipState = EWeaponEquipState::Equipped;
+		Npc->Weapons->WeaponEquipState = EWeaponEquipState::Equipped;
 		Npc->Weapons->OnWeaponEquipped.Broadcast(Npc->Weapons, Weapon);
 		return Weapon;
 	}
@@ -321,8 +321,8 @@ TEST_F(LocomotionStateTest, TheWeaponIsRaisedByAimingAGrenadeASwitchOrACoverPoin
 			Npc->AI->SetAttitude(EAIAttitude::AGGRESSIVE);
 			break;
 		case ECause::Grenade:
-			Weapons->EquipState = EWeaponEquipState::Action;
-			Weapons->bThrowingGrenade = true;
+			Weapons->WeaponEquipState = EWeaponEquipState::Action;
+			Weapons->bGrenadeThrowPending = true;
 			break;
 		case ECause::Switch:
 			Weapons->bSwitchingWeapon = true;
@@ -334,8 +334,8 @@ TEST_F(LocomotionStateTest, TheWeaponIsRaisedByAimingAGrenadeASwitchOrACoverPoin
 		World->Step();
 		EXPECT_EQ(Npc->Locomotion->GetWeaponPoseState(), 2);
 		Npc->AI->SetAttitude(EAIAttitude::DEFAULT);
-		Weapons->EquipState = EWeaponEquipState::Equipped;
-		Weapons->bThrowingGrenade = false;
+		Weapons->WeaponEquipState = EWeaponEquipState::Equipped;
+		Weapons->bGrenadeThrowPending = false;
 		Weapons->bSwitchingWeapon = false;
 		Npc->Cover->NotifyPointReleased();
 		World->Step();

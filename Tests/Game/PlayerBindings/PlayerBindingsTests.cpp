@@ -162,7 +162,8 @@ TEST_F(FPlayerBindingsTest, EveryActionRowReachesItsHandlerThroughItsKey)
 	AMyGameMode* GameMode = Cast<AMyGameMode>(World->GetWorld()->GetAuthGameMode());
 	ASSERT_NE(GameMode, nullptr);
 	ASSERT_NE(GameMode->GetDialoguePlayer(), nullptr);
-	Weapon->EquipState = EWeaponEquipState::Equipping;
+	Weapon->WeaponEquipState = EWeaponEquipState::Equipping;
+	Weapon->EquipTimer = 10.f;
 	Press(EKeys::SpaceBar);
 	EXPECT_TRUE(GameMode->GetDialoguePlayer()->IsSkipHeld()) << "Skip";
 	Release(EKeys::SpaceBar);
@@ -170,7 +171,7 @@ TEST_F(FPlayerBindingsTest, EveryActionRowReachesItsHandlerThroughItsKey)
 	EXPECT_TRUE(Character->bJumpPending) << "Jump";
 
 	// The axes: the raw look values are kept for the weapon sway, the move input reaches the body.
-	Weapon->EquipState = EWeaponEquipState::Unequipped;
+	Weapon->WeaponEquipState = EWeaponEquipState::Unequipped;
 	Character->bJumpPending = false;
 	World->SetAxis(EKeys::MouseX, 10.0f);
 	World->SetAxis(EKeys::MouseY, 10.0f);
@@ -396,14 +397,16 @@ TEST_F(FPlayerBindingsTest, KeyboardCrouchAndSprintAreHeldGamepadOnesToggle)
 // Crouch and jump pressed while the weapon is being switched wait for it and then go through.
 TEST_F(FPlayerBindingsTest, CrouchAndJumpWaitForABusyWeapon)
 {
-	Weapon->EquipState = EWeaponEquipState::Equipping;
+	// A switch that takes its time.
+	Weapon->WeaponEquipState = EWeaponEquipState::Equipping;
+	Weapon->EquipTimer = 10.f;
 	Character->JumpPressed();
 	World->Step(3);
 	EXPECT_TRUE(Character->bJumpPending);
 	EXPECT_FALSE(Character->bRightAfetrJump);
 	EXPECT_TRUE(Movement->IsMovingOnGround());
 
-	Weapon->EquipState = EWeaponEquipState::Equipped;
+	Weapon->WeaponEquipState = EWeaponEquipState::Equipped;
 	World->Step(3);
 	EXPECT_FALSE(Character->bJumpPending);
 	EXPECT_TRUE(Character->bRightAfetrJump);
@@ -414,12 +417,13 @@ TEST_F(FPlayerBindingsTest, CrouchAndJumpWaitForABusyWeapon)
 	}
 	ASSERT_TRUE(Movement->IsMovingOnGround());
 
-	Weapon->EquipState = EWeaponEquipState::Unequipping;
+	Weapon->WeaponEquipState = EWeaponEquipState::Unequipping;
+	Weapon->EquipTimer = 10.f;
 	Character->CrouchPressed();
 	World->Step(3);
 	EXPECT_TRUE(Character->bCrouchPending);
 	EXPECT_FALSE(Character->bIsCrouched);
-	Weapon->EquipState = EWeaponEquipState::Unequipped;
+	Weapon->WeaponEquipState = EWeaponEquipState::Unequipped;
 	World->Step(3);
 	EXPECT_FALSE(Character->bCrouchPending);
 	EXPECT_TRUE(Character->bIsCrouched);
@@ -494,18 +498,18 @@ TEST_F(FPlayerBindingsTest, ReleasePendingInputsLetsGoOfEveryHeldInput)
 	EXPECT_FALSE(Character->bIsCrouched);
 	EXPECT_EQ(Listener->Releases, 1);
 	EXPECT_TRUE(Character->Log.Contains(TEXT("StopGrenadeCook")));
-	EXPECT_FALSE(Weapon->bAimRequested);
+	EXPECT_FALSE(Weapon->bWantsToAim);
 }
 
 // Input off interrupts the weapon and stops the sprint; input on brings the weapon's state back
 // and drops a standing aim request.
 TEST_F(FPlayerBindingsTest, InputDisableInterruptsTheWeaponAndEnableRestoresIt)
 {
-	Weapon->EquipState = EWeaponEquipState::Equipped;
+	Weapon->WeaponEquipState = EWeaponEquipState::Equipped;
 	Movement->StartSprint();
 	Character->DisableInput(Controller);
 	EXPECT_FALSE(Character->bInputEnabled);
-	EXPECT_EQ(Weapon->EquipState, EWeaponEquipState::Interrupted);
+	EXPECT_EQ(Weapon->WeaponEquipState, EWeaponEquipState::Interrupted);
 	EXPECT_FALSE(Movement->IsSprinting());
 
 	// The weapon circle is refused while input is off, but the press is still remembered.
@@ -513,11 +517,11 @@ TEST_F(FPlayerBindingsTest, InputDisableInterruptsTheWeaponAndEnableRestoresIt)
 	EXPECT_TRUE(Character->bWeaponCircleInputHeld);
 	Character->WeaponCircleReleased();
 
-	Weapon->bAimRequested = true;
+	Weapon->bWantsToAim = true;
 	Character->EnableInput(Controller);
 	EXPECT_TRUE(Character->bInputEnabled);
-	EXPECT_EQ(Weapon->EquipState, EWeaponEquipState::Equipped);
-	EXPECT_FALSE(Weapon->bAimRequested);
+	EXPECT_EQ(Weapon->WeaponEquipState, EWeaponEquipState::Equipped);
+	EXPECT_FALSE(Weapon->bWantsToAim);
 }
 
 // The ability inputs reach the abilities by their input ids (dash 0, shock wave 1, bullet time 2,
@@ -608,15 +612,15 @@ TEST_F(FPlayerBindingsTest, AimToggleWeaponCircleAndDetectiveMode)
 	Character->SetToggleOptions(true, false, false);
 	Press(EKeys::RightMouseButton);
 	Release(EKeys::RightMouseButton);
-	EXPECT_TRUE(Weapon->bAimRequested) << "with the toggle the release keeps the aim";
+	EXPECT_TRUE(Weapon->bWantsToAim) << "with the toggle the release keeps the aim";
 	Press(EKeys::RightMouseButton);
 	Release(EKeys::RightMouseButton);
-	EXPECT_FALSE(Weapon->bAimRequested) << "the second press stops it";
+	EXPECT_FALSE(Weapon->bWantsToAim) << "the second press stops it";
 
 	Character->FPPHUDWidget->bWeaponCircleActive = true;
 	Character->AimPressed();
 	EXPECT_FALSE(Character->bAimInputHeld);
-	EXPECT_FALSE(Weapon->bAimRequested);
+	EXPECT_FALSE(Weapon->bWantsToAim);
 	Character->FPPHUDWidget->bWeaponCircleActive = false;
 
 	AFPPRifle* Rifle = World->Spawn<AFPPRifle>(AFPPRifle::StaticClass(), FTransform::Identity);
@@ -627,7 +631,7 @@ TEST_F(FPlayerBindingsTest, AimToggleWeaponCircleAndDetectiveMode)
 	ASSERT_TRUE(Character->DetectiveModeComponent->IsDetectiveModeActive());
 	Character->AimPressed();
 	EXPECT_FALSE(Character->DetectiveModeComponent->IsDetectiveModeActive());
-	EXPECT_TRUE(Weapon->bAimRequested);
+	EXPECT_TRUE(Weapon->bWantsToAim);
 }
 
 // A crouch pressed in the air is done on landing.

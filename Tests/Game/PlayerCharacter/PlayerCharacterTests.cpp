@@ -453,7 +453,7 @@ TEST_F(FPlayerCharacterTest, WeaponCyclingIsRefusedWhileBusy)
 	const FCase Cases[] = {
 		{"input disabled", [](AFPPCharacter& P) { P.bInputEnabled = false; }},
 		{"interacting", [](AFPPCharacter& P) { P.PawnInteractionComponent->bIsInteracting = true; }},
-		{"weapon action", [](AFPPCharacter& P) { P.WeaponComponent->EquipState = EWeaponEquipState::Action; }},
+		{"weapon action", [](AFPPCharacter& P) { P.WeaponComponent->WeaponEquipState = EWeaponEquipState::Action; }},
 		{"detective mode", [](AFPPCharacter& P) { P.DetectiveModeComponent->SetDetectiveModeActiveState(true); }},
 		{"switching not allowed", [](AFPPCharacter& P) { P.WeaponComponent->SetWeaponCanBeChanged(false); }},
 		{"weapon changing", [](AFPPCharacter& P) { P.WeaponComponent->bWeaponChanging = true; }},
@@ -468,7 +468,7 @@ TEST_F(FPlayerCharacterTest, WeaponCyclingIsRefusedWhileBusy)
 		// Back to a player free to switch.
 		Player->bInputEnabled = true;
 		Player->PawnInteractionComponent->bIsInteracting = false;
-		Player->WeaponComponent->EquipState = EWeaponEquipState::Equipped;
+		Player->WeaponComponent->WeaponEquipState = EWeaponEquipState::Equipped;
 		Player->DetectiveModeComponent->SetDetectiveModeActiveState(false);
 		Player->WeaponComponent->SetWeaponCanBeChanged(true);
 		Player->WeaponComponent->bWeaponChanging = false;

@@ -66,7 +66,8 @@ TEST_F(FControllerInput, InputModeChangesFlushKeysUnlessBlockedAndStopTheWeapon)
 	Controller->SetInputMode(FInputModeGameAndUI());
 	EXPECT_EQ(GameInstance->FindFocusModeCache(TEXT("Journal"))->ModeToRestore, 1);
 	EXPECT_EQ(Weapon->StopShootingCount, 1);
-	EXPECT_EQ(Weapon->StopAimingCount, 1);
+	// Once by the controller, once by the stop of shooting (no aim is asked for).
+	EXPECT_EQ(Weapon->StopAimingCount, 2);
 	Menu->RemoveFromParent();
 	FSlateApplication::Get().SetUserFocusToGameViewport(0);
 
@@ -94,7 +95,7 @@ TEST_F(FControllerInput, InputModeChangesFlushKeysUnlessBlockedAndStopTheWeapon)
 		World->Step(1);
 	}
 	EXPECT_EQ(Weapon->StopShootingCount, 3);
-	EXPECT_EQ(Weapon->StopAimingCount, 3);
+	EXPECT_EQ(Weapon->StopAimingCount, 6);
 }
 
 // The pause event goes out before the engine pauses. Pausing leaves the character alone;
@@ -127,7 +128,7 @@ TEST_F(FControllerInput, UnpausingLetsGoOfWhatThePauseLeftHeld)
 	{
 		Listener->Releases = 0;
 		Weapon->StopAimingCount = 0;
-		Weapon->bAimRequested = true;
+		Weapon->bWantsToAim = true;
 		Character->SetToggleOptions(Case.bAimToggle, false, false);
 		Character->bAimInputHeld = Case.bAimHeld;
 		Character->PlayerTargetingModeComponent->InputPressed(true);
@@ -149,7 +150,7 @@ TEST_F(FControllerInput, UnpausingLetsGoOfWhatThePauseLeftHeld)
 		EXPECT_EQ(Listener->Releases, Case.Releases) << "aim held " << Case.bAimHeld << ", toggle " << Case.bAimToggle;
 		EXPECT_FALSE(Character->bAimInputHeld);
 		EXPECT_EQ(Weapon->StopAimingCount, Case.WeaponStops);
-		EXPECT_EQ(Weapon->bAimRequested, Case.WeaponStops == 0);
+		EXPECT_EQ(Weapon->bWantsToAim, Case.WeaponStops == 0);
 		EXPECT_EQ(Character->PlayerTargetingModeComponent->IsInputHeld(), !Case.bAimHeld);
 		EXPECT_EQ(Character->DetectiveModeComponent->IsDetectiveModeActive(), !Case.bAimHeld);
 	}

@@ -20,6 +20,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
+#include "GameFramework/Pawn.h"
 #include "Player/FPPCharacter.h"
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
@@ -131,10 +132,10 @@ protected:
 		return Weapon;
 	}
 
-	// An actor whose root is a mesh with both hand sockets, carrying a weapon component of the class.
+	// A pawn whose root is a mesh with both hand sockets, carrying a weapon component of the class.
 	static AActor* SpawnHolder(UWorld* InWorld, USkeletalMesh* Asset, UClass* WeaponComponentClass, USkeletalMeshComponent*& OutMesh)
 	{
-		AActor* Holder = InWorld->SpawnActor<AActor>();
+		AActor* Holder = InWorld->SpawnActor<APawn>();
 		OutMesh = NewObject<USkeletalMeshComponent>(Holder, TEXT("Mesh"));
 		Holder->SetRootComponent(OutMesh);
 		OutMesh->RegisterComponent();

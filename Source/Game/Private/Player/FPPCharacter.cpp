@@ -534,7 +534,7 @@ bool AFPPCharacter::CanCycleWeapons() const
 	{
 		return false;
 	}
-	if (!WeaponComponent || WeaponComponent->EquipState == EWeaponEquipState::Action)
+	if (!WeaponComponent || WeaponComponent->WeaponEquipState == EWeaponEquipState::Action)
 	{
 		return false;
 	}
@@ -628,7 +628,7 @@ void AFPPCharacter::OnEquipmentSlot4()
 bool AFPPCharacter::CanInteract() const
 {
 	return bInputEnabled && !(PawnInteractionComponent && PawnInteractionComponent->bIsInteracting)
-		&& !(WeaponComponent && WeaponComponent->EquipState == EWeaponEquipState::Action);
+		&& !(WeaponComponent && WeaponComponent->WeaponEquipState == EWeaponEquipState::Action);
 }
 
 bool AFPPCharacter::IsInScopeMode() const

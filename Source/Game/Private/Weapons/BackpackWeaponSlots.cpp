@@ -134,7 +134,7 @@ void UBackpack::HandWeaponToPlayer(AWeapon* Weapon) const
 	UWeaponComponent* Holder = Player ? Player->FindComponentByClass<UWeaponComponent>() : nullptr;
 	if (Weapon && Holder)
 	{
-		Weapon->SetWeaponComponent(Holder);
+		Weapon->AssignWeaponComponent(Holder);
 	}
 }
 
@@ -518,7 +518,7 @@ void UBackpack::RemoveWeapon(ABackpackItem* Item)
 		}
 	}
 	// An additional weapon goes once its holder has put it away.
-	UWeaponComponent* Holder = Weapon->GetWeaponComponent();
+	UWeaponComponent* Holder = Weapon->GetOwnerWeaponComponent();
 	if (Weapon != Item && !Weapon->IsA<ARifle>() && AdditionalWeapons.Contains(Weapon) && Holder)
 	{
 		Holder->OnWeaponUnequipped.AddUniqueDynamic(this, &UBackpack::OnWeaponUnequipped);

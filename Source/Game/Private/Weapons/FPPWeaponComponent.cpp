@@ -5,11 +5,70 @@
 #include "Player/FPPHealthComponent.h"
 #include "Particles/ParticleSystemComponent.h"
 
+#include "Core/GlobalFunctionLibrary.h"
+#include "Weapons/Backpack.h"
+#include "Weapons/Rifle.h"
 #include "Weapons/Weapon.h"
 
 UFPPWeaponComponent::UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	// The player's throw lowers the weapon first.
+	bInstantThrowGrenade = false;
+}
+
+void UFPPWeaponComponent::EnableNoWeaponMode(bool bEnable, bool bInternalNoWeaponMode, bool bUseSpecialAnimation, bool bFullyReloaded)
+{
+	if (bEnable && !IsReloading())
+	{
+		bSpecialUnequip = bUseSpecialAnimation;
+	}
+	int32& Requests = bInternalNoWeaponMode ? InternalNoWeaponRequests : NoWeaponRequests;
+	Requests = bEnable ? Requests + 1 : FMath::Max(Requests - 1, 0);
+	if (NoWeaponRequests > 0 || InternalNoWeaponRequests > 0)
+	{
+		if (CurrentWeapon.IsValid())
+		{
+			SwitchWeaponTo(nullptr);
+		}
+		bNoWeaponMode = true;
+		return;
+	}
+	if (!bNoWeaponMode)
+	{
+		return;
+	}
+	bNoWeaponMode = false;
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	AWeapon* Back = Backpack ? Backpack->GetCurrentWeapon() : LastActiveWeapon.Get();
+	SwitchWeaponTo(Back);
+	LastActiveWeapon = nullptr;
+	if (bFullyReloaded)
+	{
+		if (ARifle* Rifle = Cast<ARifle>(Back))
+		{
+			Rifle->OnMagazineInsert();
+		}
+	}
+}
+
+void UFPPWeaponComponent::InstantReequipWeapon()
+{
+	if (!WeaponToSwitchTo.IsValid())
+	{
+		WeaponToSwitchTo = QueuedWeapon;
+	}
+	if (!WeaponToSwitchTo.IsValid())
+	{
+		return;
+	}
+	UnequipWeapon();
+	FinishUnequipping();
+	if (WeaponEquipState != EWeaponEquipState::Equipping)
+	{
+		EquipWeapon();
+	}
+	FinishEquipping();
 }
 
 void UFPPWeaponComponent::SetWeaponHidden(bool bHide)
@@ -54,16 +113,4 @@ void UFPPWeaponComponent::SetTrajectoryParticleComponent(UParticleSystemComponen
 	{
 		Component->bAutoActivate = false;
 	}
-}
-
-void UFPPWeaponComponent::InstantReequipWeapon()
-{
-	AWeapon* Target = WeaponToSwitchTo.Get();
-	if (!IsValid(Target))
-	{
-		return;
-	}
-	CurrentWeapon = Target;
-	WeaponToSwitchTo = nullptr;
-	EquipState = EWeaponEquipState::Equipped;
 }

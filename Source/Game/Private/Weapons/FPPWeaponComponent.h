@@ -97,26 +97,26 @@ public:
 	// The owner's input went off: the equip state is remembered and the holder is interrupted.
 	virtual void OnInputDisabled()
 	{
-		if (EquipState != EWeaponEquipState::Interrupted)
+		if (WeaponEquipState != EWeaponEquipState::Interrupted)
 		{
-			StateBeforeInputDisabled = EquipState;
-			EquipState = EWeaponEquipState::Interrupted;
+			SavedEquipState = WeaponEquipState;
+			WeaponEquipState = EWeaponEquipState::Interrupted;
 		}
 	}
 
 	// The owner's input is back: an interrupted holder returns to the remembered state.
 	virtual void OnInputEnabled()
 	{
-		if (EquipState == EWeaponEquipState::Interrupted)
+		if (WeaponEquipState == EWeaponEquipState::Interrupted)
 		{
-			EquipState = StateBeforeInputDisabled;
+			WeaponEquipState = SavedEquipState;
 		}
 	}
 
 	// The owner landed after a fall or jump.
 	virtual void OnOwnerLanded() {}
 
-	EWeaponEquipState StateBeforeInputDisabled = EWeaponEquipState::Unequipped;
+	EWeaponEquipState SavedEquipState = EWeaponEquipState::Unequipped;
 
 
 	// The player's weapon switching consults both: allowed, and not in the middle of a change.
@@ -124,6 +124,17 @@ public:
 	void SetWeaponCanBeChanged(bool bInCanChangeWeapon) { bCanChangeWeapon = bInCanChangeWeapon; }
 	bool bCanChangeWeapon = true;
 	bool bWeaponChanging = false;
+
+	// Counted: the weapon stays lowered while any request (internal ones apart from the others)
+	// stands; the last one taken back brings up the backpack's current weapon.
+	void EnableNoWeaponMode(bool bEnable, bool bInternalNoWeaponMode, bool bUseSpecialAnimation, bool bFullyReloaded) override;
+
+	int32 NoWeaponRequests = 0;
+	int32 InternalNoWeaponRequests = 0;
+
+	// The pending switch (WeaponToSwitchTo, else the queued weapon) is carried out in this one
+	// call, without waiting for the animations.
+	void InstantReequipWeapon();
 
 	// The grenade trajectory preview; it runs only while a throw is aimed.
 	void SetTrajectoryParticleComponent(UParticleSystemComponent* Component);
@@ -134,9 +145,4 @@ private:
 	int32 WeaponHiddenRequests = 0;
 	float FriendlyStareTime = 0.0f;
 	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
-
-	// ---- Re-equip without animations (the backpack replaced the weapon in hand) ----
-public:
-	// Holds the weapon to switch to at once, with no equip or unequip time.
-	void InstantReequipWeapon();
 };

@@ -200,3 +200,33 @@ void ARifle::OnBurstDelayFinished()
 	}
 	BurstDelayTimer.Invalidate();
 }
+
+void ARifle::ActualStopShooting()
+{
+	bStopRequested = false;
+	StopShooting(true);
+}
+
+void ARifle::OnEquipped()
+{
+	bCanAutoReload = true;
+	Super::OnEquipped();
+}
+
+void ARifle::OnUnequipped()
+{
+	if (bStopRequested && IsShooting())
+	{
+		ActualStopShooting();
+	}
+	bCanAutoReload = false;
+	Super::OnUnequipped();
+}
+
+void ARifle::OnForcedChange()
+{
+	if (IsShooting())
+	{
+		ActualStopShooting();
+	}
+}

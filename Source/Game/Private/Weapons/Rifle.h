@@ -11,6 +11,7 @@
 #include "TimerManager.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Weapons/RifleParameters.h"
+#include "Weapons/ShootOptimizationConfig.h"
 #include "Weapons/Weapon.h"
 
 #include "Rifle.generated.h"
@@ -135,4 +136,28 @@ protected:
 	bool bBetweenBurstsBlock = false;
 	FTimerHandle BurstDelayTimer;
 	FTimerDelegate BurstDelayDelegate;
+
+public:
+	// ---- What the weapon holder reads and sets ----
+
+	// Raised while the rifle is equipped; the holder reloads on its own only then.
+	bool bCanAutoReload = false;
+
+	// The current shot is the last of the sequence (a tap during the holder's sprint delay).
+	bool bStopRequested = false;
+
+	// Which shot effects may be spared; the holder may overwrite it at initialisation.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
+	FShootOptimizationConfig OptimizationConfig;
+
+	// Ends the sequence of shots at once.
+	virtual void ActualStopShooting();
+
+	// The rifle wants a reload whatever its clip holds (the AI after enough bursts).
+	virtual bool ShouldReload() const { return false; }
+
+	void OnEquipped() override;
+	void OnUnequipped() override;
+	// A forced change of weapon (a grenade throw) ends the fire at once.
+	void OnForcedChange() override;
 };

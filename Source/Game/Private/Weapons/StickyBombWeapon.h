@@ -1,7 +1,7 @@
 #pragma once
 
-// AStickyBombWeapon: throws the sticky bombs of the backpack; once the last is thrown its slots
-// show the detonator class.
+// AStickyBombWeapon: the thrower of sticky bombs. With a sticky bomb in hand the aim request stays
+// raised without aiming; when the last bomb is thrown its detonator takes the bombs' slots.
 
 #include "CoreMinimal.h"
 #include "Templates/SubclassOf.h"
@@ -17,6 +17,8 @@ class AStickyBombWeapon : public AWeapon
 	GENERATED_BODY()
 
 public:
-	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Weapon")
+	AStickyBombWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Bomb")
 	TSubclassOf<ABombDetonatorMockItem> DetonatorClass;
 };

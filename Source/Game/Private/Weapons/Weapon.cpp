@@ -1,8 +1,9 @@
 #include "Weapons/Weapon.h"
 
-#include "Characters/Components/WeaponComponent.h"
-
 #include "AI/PawnFunctionLibrary.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/MyPlayerController.h"
 #include "GameFramework/Pawn.h"
@@ -52,6 +53,10 @@ FVector AWeapon::GetMuzzleDirection() const
 void AWeapon::PauseTicking()
 {
 	StopShooting();
+	if (bIsReloading)
+	{
+		CancelReload();
+	}
 	if (!bPauseTickWhenInactive)
 	{
 		return;
@@ -109,11 +114,173 @@ void AWeapon::SetOwnerCharacter(APawn* InOwnerCharacter)
 	OwnerCharacter = InOwnerCharacter;
 }
 
-void AWeapon::SetWeaponComponent(UWeaponComponent* InWeaponComponent)
+UAnimMontage* AWeapon::GetCarrierMontage(const FWeaponAnim& Animation) const
 {
-	HoldingWeaponComponent = InWeaponComponent;
-	if (InWeaponComponent)
+	const APawn* Pawn = OwnerCharacter.Get();
+	if (!Pawn)
 	{
-		SetOwnerCharacter(Cast<APawn>(InWeaponComponent->GetOwner()));
+		return nullptr;
 	}
+	return Pawn->IsPlayerControlled() ? Animation.Pawn1P.Get() : Animation.Pawn3P.Get();
+}
+
+float AWeapon::PlayWeaponAnimation(const FWeaponAnim& Animation, float PlayRate, bool bIgnoreReloadingBlock)
+{
+	if ((bIsReloading && !bIgnoreReloadingBlock) || !OwnerCharacter.IsValid())
+	{
+		return 0.f;
+	}
+	UAnimMontage* Montage = GetCarrierMontage(Animation);
+	if (!Montage)
+	{
+		return 0.f;
+	}
+	return UPawnFunctionLibrary::PlayAnimMontage(OwnerCharacter.Get(), Montage, PlayRate);
+}
+
+void AWeapon::StopWeaponAnimations(const FWeaponAnim& Animation)
+{
+	if (UAnimMontage* Montage = GetCarrierMontage(Animation))
+	{
+		UPawnFunctionLibrary::StopAnimMontage(OwnerCharacter.Get(), Montage, Montage->BlendOut.GetBlendTime());
+	}
+}
+
+bool AWeapon::StartShooting()
+{
+	PlayWeaponAnimation(bIsAiming ? ShootWhileAimingAnim : ShootAnim, 1.f, false);
+	bIsShooting = true;
+	return true;
+}
+
+void AWeapon::StopShooting(bool /*bImmediately*/)
+{
+	if (bIsShooting)
+	{
+		StopWeaponAnimations(bIsAiming ? ShootWhileAimingAnim : ShootAnim);
+	}
+	bIsShooting = false;
+}
+
+float AWeapon::Equip()
+{
+	SetActorTickEnabled(true);
+	if (WeaponMesh && OwnerCharacter.IsValid() && OwnerCharacter->IsPlayerControlled())
+	{
+		WeaponMesh->SetComponentTickEnabled(true);
+	}
+	return PlayWeaponAnimation(EquipAnim, 1.f, false);
+}
+
+float AWeapon::Unequip(bool bUseSpecialAnimation)
+{
+	if (bIsShooting)
+	{
+		StopShooting();
+	}
+	if (bIsAiming)
+	{
+		StopAiming();
+	}
+	if (bIsReloading)
+	{
+		CancelReload();
+		StopWeaponAnimations(ReloadAnim);
+	}
+	float Length = bUseSpecialAnimation ? PlayWeaponAnimation(SpecialUnequipAnim, 1.f, true) : 0.f;
+	if (Length <= 0.f)
+	{
+		Length = PlayWeaponAnimation(UnequipAnim, 1.f, true);
+	}
+	return FMath::Max(Length, 0.f);
+}
+
+void AWeapon::Reload(float PlayRate)
+{
+	if (IsShooting())
+	{
+		StopWeaponAnimations(bIsAiming ? ShootWhileAimingAnim : ShootAnim);
+		bIsShooting = false;
+	}
+	if (PlayWeaponAnimation(ReloadAnim, PlayRate, false) <= 0.f)
+	{
+		return;
+	}
+	if (UAnimInstance* AnimInstance = UPawnFunctionLibrary::GetAnimInstance(OwnerCharacter.Get()))
+	{
+		// The reload montage's own end finishes the reload.
+		FOnMontageEnded Ended;
+		Ended.BindUObject(this, &AWeapon::ReloadFinished);
+		AnimInstance->Montage_SetEndDelegate(Ended, GetCarrierMontage(ReloadAnim));
+	}
+	bIsReloading = true;
+	if (bIsAiming)
+	{
+		if (UWeaponComponent* Holder = OwnerWeaponComponent.Get())
+		{
+			Holder->StopAiming();
+		}
+	}
+}
+
+void AWeapon::ReloadFinished(UAnimMontage* /*AnimMontage*/, bool /*bInterrupted*/)
+{
+	bIsReloading = false;
+	UWeaponComponent* Holder = OwnerWeaponComponent.Get();
+	if (Holder && Holder->StillWantsToAim())
+	{
+		Holder->RequestAiming();
+	}
+}
+
+void AWeapon::AssignWeaponComponent(UWeaponComponent* WeaponComponent)
+{
+	AActor* Owner = WeaponComponent ? WeaponComponent->GetOwner() : nullptr;
+	if (!Owner || !WeaponMesh)
+	{
+		OwnerCharacter = nullptr;
+		OwnerWeaponComponent = nullptr;
+		return;
+	}
+	OwnerCharacter = Cast<APawn>(Owner);
+	OwnerWeaponComponent = WeaponComponent;
+	if (bUseMuzzleAttachPointFromWeaponComponent)
+	{
+		MuzzleAttachPoint = WeaponComponent->MuzzleAttachPoint;
+	}
+	if (USkeletalMeshComponent* OwnerMesh = UPawnFunctionLibrary::GetMainMesh(Owner))
+	{
+		WeaponMesh->AttachToComponent(OwnerMesh, FAttachmentTransformRules::KeepRelativeTransform, WeaponComponent->GetWeaponAttachPoint());
+	}
+	WeaponMesh->IgnoreActorWhenMoving(Owner, true);
+	SetActorHiddenInGame(true);
+	if (!Owner->IsA<APawn>() || !Cast<APawn>(Owner)->IsPlayerControlled())
+	{
+		WeaponMesh->SetComponentTickEnabled(false);
+	}
+}
+
+void AWeapon::OnUnequipped()
+{
+	if (bPauseTickWhenInactive)
+	{
+		SetActorTickEnabled(false);
+		if (WeaponMesh)
+		{
+			WeaponMesh->SetComponentTickEnabled(false);
+		}
+	}
+}
+
+void AWeapon::SetActorHiddenInGame(bool bNewHidden)
+{
+	if (!bNewHidden && bStayHiddenInNoWeaponMode)
+	{
+		const UWeaponComponent* Holder = OwnerWeaponComponent.Get();
+		if (!Holder || (Holder->IsNoWeaponModeEnabled() && Holder->GetWeaponEquipState() != EWeaponEquipState::Action))
+		{
+			return;
+		}
+	}
+	Super::SetActorHiddenInGame(bNewHidden);
 }

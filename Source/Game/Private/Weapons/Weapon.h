@@ -6,13 +6,16 @@
 #include "Characters/Components/HealthTypes.h"
 #include "Weapons/CharacterBaseAnimSet.h"
 #include "Weapons/BackpackItem.h"
+#include "Weapons/WeaponAnim.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "Weapon.generated.h"
 
 class APawn;
+class UAnimMontage;
 class USkeletalMeshComponent;
+class UWeaponComponent;
 
 UCLASS(Blueprintable)
 class AWeapon : public ABackpackItem, public ISaveLoadObjectInterface
@@ -59,10 +62,16 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	virtual FRotator GetMuzzleRotation() const;
 
-	virtual void StopShooting() { bIsShooting = false; }
+	// Plays the shoot montage and marks the weapon as shooting; true when it took the trigger.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual bool StartShooting();
 
-	// While the holder is switched off (or its AI lies fainted) the weapon stops shooting and
-	// costs no ticks.
+	// Ends the shoot montage; bImmediately lets a firearm cut its shot cycle short.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StopShooting(bool bImmediately = false);
+
+	// While the holder is switched off (or its AI lies fainted) the weapon stops shooting, ends a
+	// running reload and costs no ticks.
 	virtual void PauseTicking();
 	// Switches back on only the ticks PauseTicking switched off.
 	virtual void ResumeTicking();
@@ -91,7 +100,103 @@ public:
 	// Set by the scripted disarm mode: such a weapon never becomes current.
 	bool bIsDisarmed = false;
 
+	// ---- What the weapon holder drives ----
+
+	// The carrier's montages; their lengths are the holder's transition times.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FWeaponAnim ReloadAnim;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FWeaponAnim EquipAnim;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FWeaponAnim UnequipAnim;
+
+	// The alternative put-away (scripted scenes ask for it).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FWeaponAnim SpecialUnequipAnim;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FWeaponAnim ShootAnim;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	FWeaponAnim ShootWhileAimingAnim;
+
+	// The player-side weapon equivalent to an enemy's; may be unset.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
+	TSubclassOf<AWeapon> WeaponEquivalent;
+
+	// Field of view while aiming, degrees.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
+	float AimFovValue = 70.f;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Weapon")
+	bool bIsReloading = false;
+
+	// Starts the equip montage (and the ticks); returns its length, 0 when nothing played.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual float Equip();
+
+	// Stops shooting, aiming and a reload, then starts the (special) unequip montage; returns its
+	// length. The special one falls back to the normal one when it does not play.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual float Unequip(bool bUseSpecialAnimation);
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StartAiming() { bIsAiming = true; }
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void StopAiming() { bIsAiming = false; }
+
+	// Plays the reload montage; its end finishes the reload.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void Reload(float PlayRate);
+
+	// The reload montage ended (or the holder forces the end): the holder may aim again.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	virtual void ReloadFinished(UAnimMontage* AnimMontage, bool bInterrupted);
+
+	// A reload stops without finishing.
+	virtual void CancelReload() { bIsReloading = false; }
+
+	// The weapon is dropped from hand for something else (a grenade throw).
+	virtual void OnForcedChange() {}
+
+	// Takes owner pawn, holder, muzzle socket and mesh attachment from the holder and hides the
+	// weapon until it is equipped.
+	virtual void AssignWeaponComponent(UWeaponComponent* WeaponComponent);
+
+	// The holder finished equipping, and unequipping, this weapon.
+	virtual void OnEquipped() {}
+	virtual void OnUnequipped();
+
+	// Plays Animation's montage for the carrier (first-person for the player) on its main mesh;
+	// the montage's length, 0 when nothing played or while reloading without bIgnoreReloadingBlock.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	float PlayWeaponAnimation(const FWeaponAnim& Animation, float PlayRate, bool bIgnoreReloadingBlock);
+
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void StopWeaponAnimations(const FWeaponAnim& Animation);
+
+	// The montage of Animation this weapon's carrier plays.
+	UAnimMontage* GetCarrierMontage(const FWeaponAnim& Animation) const;
+
+	// A weapon lowered for no-weapon mode stays out of sight while its holder is in that mode
+	// (outside an action) or it has no holder.
+	void SetActorHiddenInGame(bool bNewHidden) override;
+
+	// Cleared for the one weapon a script locks in hand.
+	bool bStayHiddenInNoWeaponMode = true;
+
+	UWeaponComponent* GetOwnerWeaponComponent() const { return OwnerWeaponComponent.Get(); }
+
+	// Take the muzzle socket from the holder rather than from this weapon.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
+	bool bUseMuzzleAttachPointFromWeaponComponent = false;
+
 protected:
+	TWeakObjectPtr<UWeaponComponent> OwnerWeaponComponent;
+
 	// The player's view point location when the holder is played by the player controller.
 	bool GetPlayerViewLocation(FVector& OutLocation) const;
 
@@ -100,15 +205,4 @@ protected:
 private:
 	// The muzzle socket's holder: the weapon mesh with that socket, else the holder's mesh.
 	const USkeletalMeshComponent* GetMuzzleMesh() const;
-
-	// ---- Set-up by a weapon holder (the backpack hands its weapons to the player's holder) ----
-public:
-	// The holder's owner carries the weapon from now on; the holder is kept (weakly) so the
-	// weapon's owner can follow its unequip event.
-	virtual void SetWeaponComponent(class UWeaponComponent* InWeaponComponent);
-
-	class UWeaponComponent* GetWeaponComponent() const { return HoldingWeaponComponent.Get(); }
-
-private:
-	TWeakObjectPtr<class UWeaponComponent> HoldingWeaponComponent;
 };

@@ -184,3 +184,22 @@ public:
 
 	TArray<FString> Events;
 };
+
+// Refuses to be shown while bKeepHidden is set (how a lowered weapon answers its holder).
+UCLASS()
+class AActorTestStaysHidden : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	void SetActorHiddenInGame(bool bNewHidden) override
+	{
+		if (!bNewHidden && bKeepHidden)
+		{
+			return;
+		}
+		Super::SetActorHiddenInGame(bNewHidden);
+	}
+
+	bool bKeepHidden = false;
+};

@@ -334,3 +334,18 @@ TEST_F(ActorComponentTest, ChildActorComponentsOwnTheActorTheySpawn)
 	Recursive->RegisterComponent();
 	EXPECT_EQ(Recursive->GetChildActor(), nullptr);
 }
+
+TEST_F(ActorComponentTest, AnActorMayRefuseToBeShownWhoeverAsks)
+{
+	AActorTestStaysHidden* Stays = World->Spawn<AActorTestStaysHidden>();
+	ASSERT_TRUE(Stays);
+	AActor* AsActor = Stays;
+	AsActor->SetActorHiddenInGame(true);
+	EXPECT_TRUE(Stays->IsHidden());
+	Stays->bKeepHidden = true;
+	AsActor->SetActorHiddenInGame(false);
+	EXPECT_TRUE(Stays->IsHidden()) << "the override is reached through the base class";
+	Stays->bKeepHidden = false;
+	AsActor->SetActorHiddenInGame(false);
+	EXPECT_FALSE(Stays->IsHidden());
+}

@@ -53,4 +53,8 @@ public:
 private:
 	TWeakObjectPtr<AActor> LookAtTarget;
 	bool bLookAtEnabled = true;
+
+public:
+	// The socket the aim is measured from; a weapon holder may override it when shooting starts.
+	FName LookFromSocket;
 };
