@@ -481,7 +481,8 @@ TEST(BackpackSlots, SlotsAndTheCurrentSlotSurviveASaveAndTwoLoads)
 		EXPECT_EQ(Backpack->GetCurrentWeapon(), Shotgun) << When;
 		for (AWeapon* Weapon : {Carbine, Shotgun})
 		{
-			EXPECT_TRUE(Weapon->IsHidden()) << When;
+			// Stored weapons stay out of sight; the player's holder shows the current one as it equips it.
+			EXPECT_EQ(Weapon->IsHidden(), Weapon != W.Holder->GetCurrentWeapon()) << When;
 			EXPECT_EQ(Weapon->GetOwnerWeaponComponent(), W.Holder) << When;
 			EXPECT_TRUE(Backpack->Slots.ContainsByPredicate([Weapon](const FBackpackSlot& Slot) { return Slot.Item == Weapon; })) << When;
 		}

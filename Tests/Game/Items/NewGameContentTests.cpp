@@ -10,6 +10,7 @@
 #include "Weapons/AmmoItem.h"
 #include "Weapons/Backpack.h"
 #include "Weapons/FPPRifle.h"
+#include "Weapons/Grenade.h"
 #include "Weapons/HealingItem.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,14 @@ TEST(NewGameContent, TheStartingBackpackHoldsTheRifleAndItsRounds)
 	EXPECT_EQ(Backpack->GetMaxHealingItems(), 0);
 	EXPECT_EQ(Backpack->GetItemAmount(KitClass), 0);
 	EXPECT_EQ(Backpack->DefaultHealingItem.Get(), KitClass);
+
+	// The grenades stack by class and become the current grenade.
+	UClass* GrenadeClass = StaticLoadClass(AGrenade::StaticClass(), nullptr, TEXT("/Game/Weapons/BP_FragGrenade.BP_FragGrenade_C"));
+	ASSERT_NE(GrenadeClass, nullptr);
+	EXPECT_EQ(Backpack->GetItemAmount(GrenadeClass), 3);
+	ASSERT_NE(Backpack->GetCurrentGrenade(), nullptr);
+	EXPECT_EQ(Backpack->GetCurrentGrenade()->GetClass(), GrenadeClass);
+	EXPECT_FLOAT_EQ(Backpack->GetCurrentGrenade()->GetTimeToExplode(), 3.f);
 	EXPECT_EQ(GetDefault<AAmmoItem>(AmmoClass)->AmmoType, EAmmoType::Rifle);
 	ASSERT_GT(Backpack->AmmoTypeTable.Num(), int32(EAmmoType::Rifle));
 	EXPECT_EQ(Backpack->AmmoTypeTable[int32(EAmmoType::Rifle)].FixedAmmoLimit, 300);

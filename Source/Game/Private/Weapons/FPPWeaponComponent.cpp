@@ -10,11 +10,21 @@
 #include "Weapons/Rifle.h"
 #include "Weapons/Weapon.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogFPPWeaponComponent, Log, All);
+
 UFPPWeaponComponent::UFPPWeaponComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	// The player's throw lowers the weapon first.
 	bInstantThrowGrenade = false;
+}
+
+void UFPPWeaponComponent::FinishEquipping()
+{
+	Super::FinishEquipping();
+	const AWeapon* Held = GetCurrentWeapon(false);
+	UE_LOG(LogFPPWeaponComponent, Display, TEXT("%s holds %s"), GetOwner() ? *GetOwner()->GetName() : TEXT("nobody"),
+		Held ? *Held->GetName() : TEXT("no weapon"));
 }
 
 void UFPPWeaponComponent::EnableNoWeaponMode(bool bEnable, bool bInternalNoWeaponMode, bool bUseSpecialAnimation, bool bFullyReloaded)

@@ -129,6 +129,9 @@ public:
 	// stands; the last one taken back brings up the backpack's current weapon.
 	void EnableNoWeaponMode(bool bEnable, bool bInternalNoWeaponMode, bool bUseSpecialAnimation, bool bFullyReloaded) override;
 
+	// Says which weapon the player now holds.
+	void FinishEquipping() override;
+
 	int32 NoWeaponRequests = 0;
 	int32 InternalNoWeaponRequests = 0;
 

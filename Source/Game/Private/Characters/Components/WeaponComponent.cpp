@@ -670,6 +670,12 @@ void UWeaponComponent::SwitchWeaponTo(AWeapon* NewWeapon)
 	{
 		if (!Current && NewWeapon)
 		{
+			// The weapon in hand is gone (destroyed, say by a load): nothing is held any more, so
+			// the new weapon is equipped from scratch rather than left unseen in a stale state.
+			if (WeaponEquipState != EWeaponEquipState::Action && WeaponEquipState != EWeaponEquipState::Interrupted)
+			{
+				SetWeaponEquipState(EWeaponEquipState::Unequipped);
+			}
 			CurrentWeapon = NewWeapon;
 			EquipWeapon();
 			return;
