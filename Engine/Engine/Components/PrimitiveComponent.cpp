@@ -36,10 +36,9 @@ bool AreActorsOverlapping(const AActor& A, const AActor& B)
 	return A.IsOverlappingActor(&B);
 }
 
-// A move's sweep leaves out the owner's other components; any of them that could overlap us
-// means the sweep alone cannot tell what overlaps at the end.
-// Leaves the owner's own primitives out of a move's sweep (what ignoring the owner does), and
-// tells whether another of them takes overlap events: one walk of the owner's components for both.
+// Leaves the owner's primitives out of a move's sweep (what ignoring the owner does), and tells
+// whether another of them takes overlap events, in which case the sweep alone cannot tell what
+// overlaps at the end: one walk of the owner's components for both.
 bool IgnoreOwnPrimitives(const AActor& Owner, const UPrimitiveComponent& Self, FCollisionQueryParams& Params)
 {
 	bool bOtherOverlaps = false;
