@@ -355,15 +355,17 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 			Body->Scale = NewScale;
 		}
 	}
+	// Nothing below changes whether the body simulates (Configure keeps its motion type).
+	const bool bSimulates = Body->CanSimulate();
 	const FQuat& Rotation = Transform.GetRotation();
-	const bool bSameRotation = Body->bPlacedRotationKnown && !Body->CanSimulate() && Body->PlacedRotation == Rotation;
+	const bool bSameRotation = Body->bPlacedRotationKnown && !bSimulates && Body->PlacedRotation == Rotation;
 	const btTransform World = bSameRotation ? btTransform(Body->Rigid->getWorldTransform().getBasis(), PhysScenePrivate::ToBt(Transform.GetLocation()))
 											: PhysScenePrivate::ToBt(Rotation, Transform.GetLocation());
 	Body->PlacedRotation = Rotation;
-	Body->bPlacedRotationKnown = !Body->CanSimulate();
+	Body->bPlacedRotationKnown = !bSimulates;
 	const btVector3 Step = World.getOrigin() - Body->Rigid->getWorldTransform().getOrigin();
 	Body->Rigid->setWorldTransform(World);
-	if (Body->CanSimulate())
+	if (bSimulates)
 	{
 		Body->Rigid->setInterpolationWorldTransform(World);
 	}
@@ -371,7 +373,7 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 	{
 		Impl->Configure(*Body);
 	}
-	else if (Body->CanSimulate())
+	else if (bSimulates)
 	{
 		Impl->World.updateSingleAabb(Body->Rigid.get());
 	}
@@ -379,7 +381,7 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 	{
 		PhysScenePrivate::PlaceMovedBodyBox(Impl->World, Impl->Broadphase, *Body->Rigid, Step);
 	}
-	if (Body->CanSimulate())
+	if (bSimulates)
 	{
 		Body->Rigid->activate(true);
 	}

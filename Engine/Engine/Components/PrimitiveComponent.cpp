@@ -36,19 +36,26 @@ bool AreActorsOverlapping(const AActor& A, const AActor& B)
 	return A.IsOverlappingActor(&B);
 }
 
-// A move's sweep leaves out the owner's other components; any of them that could overlap us
-// means the sweep alone cannot tell what overlaps at the end.
-bool HasOtherOverlappingComponent(const AActor& Owner, const UPrimitiveComponent& Self)
+// Leaves the owner's primitives out of a move's sweep (what ignoring the owner does), and tells
+// whether another of them takes overlap events, in which case the sweep alone cannot tell what
+// overlaps at the end: one walk of the owner's components for both.
+bool IgnoreOwnPrimitives(const AActor& Owner, const UPrimitiveComponent& Self, FCollisionQueryParams& Params)
 {
-	for (UActorComponent* Component : Owner.GetComponents())
+	bool bOtherOverlaps = false;
+	// Read in place: nothing here adds or removes components.
+	for (const UActorComponent* Component : Owner.GetComponents())
 	{
-		const UPrimitiveComponent* Primitive = Component != &Self ? Cast<UPrimitiveComponent>(Component) : nullptr;
-		if (Primitive && Primitive->GetGenerateOverlapEvents())
+		if (Component == &Self)
 		{
-			return true;
+			Params.AddIgnoredComponent(&Self);
+		}
+		else if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			Params.AddIgnoredComponent(Primitive);
+			bOtherOverlaps = bOtherOverlaps || Primitive->GetGenerateOverlapEvents();
 		}
 	}
-	return false;
+	return bOtherOverlaps;
 }
 }
 
@@ -609,23 +616,28 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	// A sweep stops just before the first blocking hit; overlaps met on the way begin.
 	const FVector TraceStart = GetComponentLocation();
 	const FVector TraceEnd = TraceStart + Delta;
+	// A swept move writes its hit once, when it is done; the moves that do not sweep write it first.
 	FHitResult BlockingHit(TraceStart, TraceEnd);
 	BlockingHit.Time = 1.0f;
-	if (OutHit)
-	{
-		*OutHit = BlockingHit;
-	}
 	// Most moves keep the very rotation they had; the tolerant test is for the rest.
 	const FQuat CurrentRotation = GetComponentQuat();
 	const bool bRotationChanged = CurrentRotation != NewRotation && !CurrentRotation.Equals(NewRotation, 1.e-8);
 	if (Delta.IsNearlyZero(1.e-6) && !bRotationChanged)
 	{
+		if (OutHit)
+		{
+			*OutHit = BlockingHit;
+		}
 		return true;
 	}
 	UWorld* World = GetWorld();
 	const bool bCanSweep = bSweep && World && World->GetPhysicsScene() && bPhysicsStateCreated && IsQueryCollisionEnabled() && !Delta.IsNearlyZero(1.e-6);
 	if (!bCanSweep)
 	{
+		if (OutHit)
+		{
+			*OutHit = BlockingHit;
+		}
 		InternalSetWorldLocationAndRotation(TraceEnd, NewRotation, false, Teleport);
 		return true;
 	}
@@ -637,7 +649,7 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	// defaults; the ignore lists keep their memory.
 	static thread_local FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent));
 	Params.ClearIgnoredSourceObjects();
-	Params.AddIgnoredActor(Owner);
+	const bool bOwnerHasOtherOverlaps = Owner && PrimitiveComponentPrivate::IgnoreOwnPrimitives(*Owner, *this, Params);
 	if (!MoveIgnoreActors.IsEmpty())
 	{
 		Params.AddIgnoredActors(MoveIgnoreActors);
@@ -697,7 +709,7 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	// overlap query sees. When it met nothing to overlap, nothing overlaps at the end either, and
 	// the query there can be skipped.
 	const bool bNoOverlapsAtEnd = bGenerateOverlapEvents && PendingOverlaps.IsEmpty() && !bRetried && !bRotationChanged && !bTraceComplexOnMove
-		&& MoveIgnoreComponents.IsEmpty() && !(Owner && PrimitiveComponentPrivate::HasOtherOverlappingComponent(*Owner, *this));
+		&& MoveIgnoreComponents.IsEmpty() && !bOwnerHasOtherOverlaps;
 
 	FVector NewLocation = TraceEnd;
 	if (bHasBlock)

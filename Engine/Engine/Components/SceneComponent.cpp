@@ -74,7 +74,9 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 
 void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	ComponentToWorld = CalcNewComponentToWorld(GetRelativeTransform());
+	// A component attached to nothing is where its relative transform puts it (every move of a
+	// root comes here, so it skips the copy through the parent's composition).
+	ComponentToWorld = AttachParent ? CalcNewComponentToWorld(GetRelativeTransform()) : GetRelativeTransform();
 	bComponentToWorldUpdated = true;
 	UpdateBounds();
 	OnUpdateTransform(UpdateTransformFlags, Teleport);

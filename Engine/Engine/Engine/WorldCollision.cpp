@@ -172,7 +172,9 @@ UBodySetup* SimpleElementsSetup(const UPrimitiveComponent* Component)
 	return Setup && Setup->HasSimpleCollision() ? Setup : nullptr;
 }
 
-// The component's simple shape as a query shape; false when it is a line or empty.
+// The component's simple shape as a query shape; false when it is a line or empty. Every move
+// sweeps with it, so it is written into OutShape (a default shape: no points) field by field
+// rather than built and moved in.
 bool SimpleQueryShape(const UPrimitiveComponent* Component, FPhysShape& OutShape)
 {
 	const FCollisionShape Simple = Component->GetCollisionShape();
@@ -180,7 +182,22 @@ bool SimpleQueryShape(const UPrimitiveComponent* Component, FPhysShape& OutShape
 	{
 		return false;
 	}
-	OutShape = ToPhysShape(Simple);
+	switch (Simple.ShapeType)
+	{
+	case ECollisionShape::Box:
+		OutShape.Type = EPhysShapeType::Box;
+		OutShape.HalfExtents = Simple.GetBox();
+		break;
+	case ECollisionShape::Capsule:
+		OutShape.Type = EPhysShapeType::Capsule;
+		OutShape.Radius = Simple.GetCapsuleRadius();
+		OutShape.HalfHeight = Simple.GetCapsuleHalfHeight();
+		break;
+	default:
+		OutShape.Type = EPhysShapeType::Sphere;
+		OutShape.Radius = Simple.GetSphereRadius();
+		break;
+	}
 	return true;
 }
 

@@ -343,6 +343,57 @@ TEST_F(CollisionTest, SweptMovesLeaveOutWhatTheyIgnoreOnlyForAsLongAsItIsIgnored
 	}
 }
 
+TEST_F(CollisionTest, SweptMovesPassThroughTheirOwnActorsOtherBodies)
+{
+	// A move leaves out every primitive of its own actor, attached or not, blocking or not, and
+	// still stops at the same kind of body of another actor.
+	ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+	auto AddOwnBox = [&](const TCHAR* Name, const FVector& Location, bool bAttached)
+	{
+		UBoxComponent* Box = NewObject<UBoxComponent>(Mover, Name);
+		Box->SetBoxExtent(FVector(10, 100, 100));
+		Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
+		if (bAttached)
+		{
+			Box->AttachToComponent(Mover->Sphere, FAttachmentTransformRules::KeepRelativeTransform);
+			Box->SetRelativeLocation(Location);
+		}
+		else
+		{
+			Box->SetWorldLocation(Location);
+		}
+		Box->RegisterComponent();
+		return Box;
+	};
+	AddOwnBox(TEXT("LooseWall"), FVector(200, 0, 0), false);
+	AddOwnBox(TEXT("CarriedWall"), FVector(100, 0, 0), true);
+	ACollisionTestBox* Other = SpawnBox(FVector(800, 0, 0), FVector(10, 100, 100));
+	Listener->BindTo(Mover, Mover->Sphere);
+
+	struct FCase
+	{
+		const char* Name;
+		FVector Target;
+		bool bExpectHit;
+		double ExpectedX;
+	};
+	const FCase Cases[] = {
+		{"through its own loose and carried walls", FVector(400, 0, 0), false, 400.0},
+		{"back through them", FVector(-100, 0, 0), false, -100.0},
+		{"into another actor's wall", FVector(1000, 0, 0), true, 769.9},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Listener->Events.Reset();
+		FHitResult Hit;
+		Mover->SetActorLocation(Case.Target, true, &Hit);
+		EXPECT_EQ(bool(Hit.bBlockingHit), Case.bExpectHit) << Case.Name;
+		EXPECT_NEAR(Mover->GetActorLocation().X, Case.ExpectedX, 0.05) << Case.Name;
+		EXPECT_EQ(Hit.GetActor(), Case.bExpectHit ? static_cast<AActor*>(Other) : nullptr) << Case.Name;
+		EXPECT_EQ(Listener->Count(TEXT("Hit:") + Other->GetName()), Case.bExpectHit ? 1 : 0) << Case.Name;
+	}
+}
+
 TEST_F(CollisionTest, OverlapsBeginAndEndOnceAsAMoverPassesThroughATrigger)
 {
 	ACollisionTestBox* Trigger = SpawnBox(FVector(200, 0, 0), FVector(50, 50, 50), TEXT("OverlapAllDynamic"));
