@@ -188,6 +188,24 @@ void APlayerCameraManager::UpdateCamera(float DeltaTime)
 
 void APlayerCameraManager::DoUpdateCamera(float DeltaTime)
 {
+	UpdateColorScaleInterpolation();
+	const FMinimalViewInfo NewPOV = UpdateViewTargets(DeltaTime);
+
+	UpdateScreenFade(DeltaTime);
+	// A fade that just ended has already restored the volume.
+	if (bEnableFading && bFadeAudio)
+	{
+		ApplyAudioFade();
+	}
+
+	FillCameraCache(NewPOV);
+}
+
+// ---- Steps of the per-frame update ----
+// Separate so a game camera can run them in an order of its own around steps of its own.
+
+void APlayerCameraManager::UpdateColorScaleInterpolation()
+{
 	if (bEnableColorScaleInterp)
 	{
 		const float Elapsed = PlayerCameraManagerPrivate::GetWorldTime(this) - ColorScaleInterpStartTime;
@@ -198,7 +216,10 @@ void APlayerCameraManager::DoUpdateCamera(float DeltaTime)
 			bEnableColorScaleInterp = false;
 		}
 	}
+}
 
+FMinimalViewInfo APlayerCameraManager::UpdateViewTargets(float DeltaTime)
+{
 	// The outgoing view stays frozen during a blend that locks it.
 	if (PendingViewTarget.Target == nullptr || !BlendParams.bLockOutgoing)
 	{
@@ -232,35 +253,28 @@ void APlayerCameraManager::DoUpdateCamera(float DeltaTime)
 			OnBlendComplete().Broadcast();
 		}
 	}
+	return NewPOV;
+}
 
-	if (bEnableFading)
+void APlayerCameraManager::UpdateScreenFade(float DeltaTime)
+{
+	if (bEnableFading && bAutoAnimateFade)
 	{
-		if (bAutoAnimateFade)
+		FadeTimeRemaining = FMath::Max(FadeTimeRemaining - DeltaTime, 0.0f);
+		if (FadeTime > 0.0f)
 		{
-			FadeTimeRemaining = FMath::Max(FadeTimeRemaining - DeltaTime, 0.0f);
-			if (FadeTime > 0.0f)
-			{
-				FadeAmount = float(FadeAlpha.X + (1.0f - FadeTimeRemaining / FadeTime) * (FadeAlpha.Y - FadeAlpha.X));
-			}
-			else
-			{
-				FadeAmount = float(FadeAlpha.Y);
-			}
-
-			if (!bHoldFadeWhenFinished && FadeTimeRemaining <= 0.0f)
-			{
-				StopCameraFade();
-			}
+			FadeAmount = float(FadeAlpha.X + (1.0f - FadeTimeRemaining / FadeTime) * (FadeAlpha.Y - FadeAlpha.X));
+		}
+		else
+		{
+			FadeAmount = float(FadeAlpha.Y);
 		}
 
-		// A fade that just ended has already restored the volume.
-		if (bEnableFading && bFadeAudio)
+		if (!bHoldFadeWhenFinished && FadeTimeRemaining <= 0.0f)
 		{
-			ApplyAudioFade();
+			StopCameraFade();
 		}
 	}
-
-	FillCameraCache(NewPOV);
 }
 
 void APlayerCameraManager::UpdateViewTarget(FTViewTarget& OutVT, float DeltaTime)

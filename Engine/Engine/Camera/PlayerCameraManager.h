@@ -363,6 +363,14 @@ public:
 protected:
 	// One frame of the pipeline: colour scale, view target (and pending blend), fade, cache.
 	virtual void DoUpdateCamera(float DeltaTime);
+
+	// ---- Steps of DoUpdateCamera ----
+	// Moves the colour scale towards DesiredColorScale.
+	void UpdateColorScaleInterpolation();
+	// Updates the view target and any pending one and returns the frame's (blended) view.
+	FMinimalViewInfo UpdateViewTargets(float DeltaTime);
+	// Advances a timed screen fade, stopping it when done unless held; the audio is left alone.
+	void UpdateScreenFade(float DeltaTime);
 	// Fills OutVT.POV from its target, then runs the modifiers on it.
 	virtual void UpdateViewTarget(FTViewTarget& OutVT, float DeltaTime);
 	// The target's own view: its first active camera component, else its eyes.

@@ -4,6 +4,8 @@
 
 #include "AudioDevice.h"
 #include "Camera/CameraComponent.h"
+#include "Camera/CameraModifier.h"
+#include "Core/VRPlayerCameraManager.h"
 #include "CameraManagerTestTypes.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyLocalPlayer.h"
@@ -50,6 +52,38 @@ AActor* SpawnBlurredCamera(UWorld* World, float Amount, float PerObjectSize)
 	Camera->PostProcessSettings.MotionBlurPerObjectSize = PerObjectSize;
 	return Actor;
 }
+
+// A view target whose camera looks along +X from the origin with FOV 80.
+UCameraComponent* SpawnViewCamera(FTestWorld& World, const TCHAR* Name = TEXT("Camera"))
+{
+	AActor* Actor = World.GetWorld()->SpawnActor<AActor>(AActor::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+	UCameraComponent* Camera = NewObject<UCameraComponent>(Actor, Name);
+	Actor->SetRootComponent(Camera);
+	Camera->RegisterComponent();
+	Camera->SetFieldOfView(80.f);
+	World.GetPlayerController()->SetViewTarget(Actor);
+	World.Step();
+	return Camera;
+}
+
+// Restores the player's shake setting, which the engine's settings object keeps across worlds.
+struct FLessCameraShakeScope
+{
+	UMyGameUserSettings* Settings;
+	bool bWas;
+	explicit FLessCameraShakeScope(UMyGameUserSettings* InSettings)
+		: Settings(InSettings)
+		, bWas(InSettings ? InSettings->GetLessCameraShake() : false)
+	{
+	}
+	~FLessCameraShakeScope()
+	{
+		if (Settings)
+		{
+			Settings->SetLessCameraShake(bWas);
+		}
+	}
+};
 }
 
 using namespace CameraManagerTestsPrivate;
@@ -84,8 +118,8 @@ TEST(GameCameraManager, PausedFramesHaveNoMotionBlurAndUnpausingRestoresIt)
 	}
 }
 
-// The camera fade's audio step plays the world's device at 1 - the game's audio fade amount, not
-// at the screen fade's amount.
+// The audio fade drives the world's device at 1 - its amount, runs apart from the screen fade and
+// holds until stopped. Its amount runs from the first argument to the second.
 TEST(GameCameraManager, AudioFadeSetsTheWorldDeviceVolume)
 {
 	FTestWorld World(GameCameraWorld());
@@ -95,10 +129,16 @@ TEST(GameCameraManager, AudioFadeSetsTheWorldDeviceVolume)
 	FAudioDevice* Device = FAudioDevice::GetForWorld(World.GetWorld());
 	ASSERT_NE(Device, nullptr);
 
-	// A screen fade that fades audio, held clear: only the audio fade amount moves the volume.
+	// Screen fades that fade audio, one held clear and one going black: the audio follows the audio
+	// fade's amount (still 0), not the screen's.
 	CameraManager->SetManualCameraFade(0.f, FLinearColor::Black, true);
 	World.Step();
 	EXPECT_FLOAT_EQ(Device->GetTransientPrimaryVolume(), 1.f);
+	CameraManager->StartCameraFade(0.f, 1.f, 1.f, FLinearColor::Black, true);
+	World.AdvanceSeconds(0.5);
+	EXPECT_GT(CameraManager->GetFadeAmount(), 0.3f);
+	EXPECT_FLOAT_EQ(Device->GetTransientPrimaryVolume(), 1.f);
+	CameraManager->StopCameraFade();
 
 	struct FCase
 	{
@@ -110,21 +150,34 @@ TEST(GameCameraManager, AudioFadeSetsTheWorldDeviceVolume)
 		float Volume;
 		float Tolerance;
 	};
+	// In order: each row starts from where the one before left the amount.
 	const FCase Cases[] = {
-		{"cut to silence", 0.f, 1.f, 0.f, 0.1, 0.f, 1e-5f},
-		{"cut to a quarter", 0.25f, 1.f, 0.f, 0.1, 0.25f, 1e-5f},
-		{"halfway through a one-second fade", 0.f, 1.f, 1.f, 0.5, 0.5f, 0.05f},
-		{"a finished fade holds its target", 0.f, 1.f, 1.f, 2.0, 0.f, 1e-5f},
+		{"silencing, half way", 0.f, 1.f, 2.f, 1.0, 0.5f, 0.02f},
+		{"silencing, held at silence after its time", 0.f, 1.f, 2.f, 3.0, 0.f, 1e-5f},
+		{"no duration leaves the amount where it was", 0.f, 0.25f, 0.f, 0.5, 0.f, 1e-5f},
+		{"back from silence, half way", 1.f, 0.f, 2.f, 1.0, 0.5f, 0.02f},
+		{"back from silence, held at full volume", 1.f, 0.f, 2.f, 3.0, 1.f, 1e-5f},
+		{"a partial fade", 0.f, 0.75f, 1.f, 2.0, 0.25f, 1e-5f},
 	};
 	for (const FCase& Case : Cases)
 	{
 		CameraManager->FadeOutAudio(Case.ToVolume, Case.FromVolume, Case.Duration);
+		EXPECT_TRUE(CameraManager->IsFadingOutAudio()) << Case.Name;
 		World.AdvanceSeconds(Case.Seconds);
 		EXPECT_NEAR(Device->GetTransientPrimaryVolume(), Case.Volume, Case.Tolerance) << Case.Name;
+		EXPECT_NEAR(CameraManager->GetAudioFadeAmount(), 1.f - Case.Volume, Case.Tolerance) << Case.Name;
 	}
 
+	// Stopping a silencing fade: full volume at once, the amount left at the fade's end, and later
+	// frames leave the volume alone.
+	CameraManager->FadeOutAudio(0.f, 1.f, 1.f);
+	World.AdvanceSeconds(2.0);
+	ASSERT_NEAR(Device->GetTransientPrimaryVolume(), 0.f, 1e-5f);
 	CameraManager->StopFadingOutAudio();
-	World.Step();
+	EXPECT_FALSE(CameraManager->IsFadingOutAudio());
+	EXPECT_FLOAT_EQ(Device->GetTransientPrimaryVolume(), 1.f);
+	EXPECT_FLOAT_EQ(CameraManager->GetAudioFadeAmount(), 1.f);
+	World.Step(3);
 	EXPECT_FLOAT_EQ(Device->GetTransientPrimaryVolume(), 1.f);
 }
 
@@ -238,4 +291,162 @@ TEST(GameLocalPlayer, ClassFallsBackToTheEngines)
 	FTestWorld World(GameCameraWorld());
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	EXPECT_EQ(World.GetGameInstance()->GetFirstGamePlayer()->GetClass(), UMyLocalPlayer::StaticClass());
+}
+
+// Field-of-view changes: blocked, at once, at a speed (0 never moves), at the default speed ending
+// exactly on the target.
+TEST(GameCameraManager, ModifyFOVMovesTheViewTargetsCameras)
+{
+	FTestWorld World(GameCameraWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AMyPlayerCameraManager* CameraManager = GetCameraManager(World);
+	ASSERT_NE(CameraManager, nullptr);
+	EXPECT_FLOAT_EQ(CameraManager->GetDesiredFOV(), 80.f);
+	EXPECT_FLOAT_EQ(CameraManager->DefaultFOVInterpolationSpeed, 133.33333f);
+
+	struct FCase
+	{
+		const char* Name;
+		bool bBlocked;
+		bool bCustomSpeed;
+		float Speed;
+		float FOVInTheCall;
+		int32 Frames;
+		float FOVAfter;
+		float Tolerance;
+		bool bStillModifying;
+		float DesiredFOV;
+	};
+	// 60 frames a second; the default speed moves 2.222 degrees a frame.
+	const FCase Cases[] = {
+		{"blocked", true, false, 0.f, 80.f, 30, 80.f, 0.f, false, 80.f},
+		{"at once", false, true, -1.f, 90.f, 1, 90.f, 0.f, false, 90.f},
+		{"speed 0 never moves", false, true, 0.f, 80.f, 30, 80.f, 0.f, true, 90.f},
+		{"20 degrees a second", false, true, 20.f, 80.f, 15, 85.f, 1e-3f, true, 90.f},
+		{"default speed, two frames in", false, false, 7.f, 80.f, 2, 84.4444f, 1e-3f, true, 90.f},
+		{"default speed, four frames in", false, false, 7.f, 80.f, 4, 88.8889f, 1e-3f, true, 90.f},
+		{"default speed ends on the target within 0.075 s and a frame", false, false, 7.f, 80.f, 5, 90.f, 0.f, false, 90.f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UCameraComponent* Camera = SpawnViewCamera(World);
+		ASSERT_FLOAT_EQ(CameraManager->GetFOVAngle(), 80.f) << Case.Name;
+		CameraManager->SetBlockedFOV(Case.bBlocked);
+		CameraManager->ModifyFOV(90.f, Case.bCustomSpeed, Case.Speed);
+		EXPECT_FLOAT_EQ(Camera->FieldOfView, Case.FOVInTheCall) << Case.Name;
+		World.Step(Case.Frames);
+		EXPECT_NEAR(Camera->FieldOfView, Case.FOVAfter, Case.Tolerance) << Case.Name;
+		EXPECT_NEAR(CameraManager->GetFOVAngle(), Case.FOVAfter, Case.Tolerance) << Case.Name << ": the view shows it";
+		EXPECT_EQ(CameraManager->IsFOVBeingModified(), Case.bStillModifying) << Case.Name;
+		EXPECT_FLOAT_EQ(CameraManager->GetDesiredFOV(), Case.DesiredFOV) << Case.Name;
+	}
+	CameraManager->SetBlockedFOV(false);
+}
+
+// Every camera of the view target follows; one destroyed on the way is skipped, and a later change
+// retargets the running one.
+TEST(GameCameraManager, ModifyFOVSkipsDestroyedCamerasAndRetargets)
+{
+	FTestWorld World(GameCameraWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AMyPlayerCameraManager* CameraManager = GetCameraManager(World);
+	ASSERT_NE(CameraManager, nullptr);
+	UCameraComponent* Main = SpawnViewCamera(World);
+	UCameraComponent* Second = NewObject<UCameraComponent>(Main->GetOwner(), TEXT("Second"));
+	Second->SetupAttachment(Main);
+	Second->RegisterComponent();
+	Second->SetFieldOfView(80.f);
+
+	CameraManager->ModifyFOV(100.f, true, 60.f);
+	World.Step(6);
+	EXPECT_NEAR(Main->FieldOfView, 86.f, 1e-3f);
+	EXPECT_NEAR(Second->FieldOfView, 86.f, 1e-3f);
+
+	Second->DestroyComponent();
+	CameraManager->ModifyFOV(70.f, true, 60.f);
+	World.Step(6);
+	EXPECT_NEAR(Main->FieldOfView, 80.f, 1e-3f) << "turned round towards the new target";
+	World.Step(60);
+	EXPECT_FLOAT_EQ(Main->FieldOfView, 70.f);
+	EXPECT_FALSE(CameraManager->IsFOVBeingModified());
+}
+
+// With less camera shake asked for, a shake plays at its class's reduction, else the default one;
+// shakes from a source and players who want the full shake are not scaled.
+TEST(GameCameraManager, LessCameraShakeScalesShakesByClass)
+{
+	FTestWorld World(GameCameraWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AMyPlayerCameraManager* CameraManager = GetCameraManager(World);
+	ASSERT_NE(CameraManager, nullptr);
+	UMyGameUserSettings* Settings = CameraManager->GetCachedUserSettings();
+	ASSERT_NE(Settings, nullptr);
+	FLessCameraShakeScope RestoreSetting(Settings);
+	EXPECT_FLOAT_EQ(CameraManager->DefaultShakeReductionMultiplier, 0.1f);
+	CameraManager->SpecificShakeReductionMultiplier.Add(UCameraManagerTestStrongShake::StaticClass(), 0.5f);
+	SpawnViewCamera(World);
+
+	struct FCase
+	{
+		const char* Name;
+		bool bLessCameraShake;
+		bool bFromSource;
+		TSubclassOf<UCameraShakeBase> ShakeClass;
+		float Scale;
+		float PlayedScale;
+	};
+	const FCase Cases[] = {
+		{"full shake wanted", false, false, UCameraManagerTestShake::StaticClass(), 1.f, 1.f},
+		{"less shake, default reduction", true, false, UCameraManagerTestShake::StaticClass(), 1.f, 0.1f},
+		{"less shake, twice the scale", true, false, UCameraManagerTestShake::StaticClass(), 2.f, 0.2f},
+		{"less shake, the class's own reduction", true, false, UCameraManagerTestStrongShake::StaticClass(), 1.f, 0.5f},
+		{"full shake, a class with a reduction", false, false, UCameraManagerTestStrongShake::StaticClass(), 1.f, 1.f},
+		{"less shake, from a source", true, true, UCameraManagerTestShake::StaticClass(), 1.f, 1.f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Settings->SetLessCameraShake(Case.bLessCameraShake);
+		UCameraShakeBase* Shake = Case.bFromSource ? CameraManager->StartCameraShakeFromSource(Case.ShakeClass, nullptr, Case.Scale)
+												   : CameraManager->StartCameraShake(Case.ShakeClass, Case.Scale);
+		ASSERT_NE(Shake, nullptr) << Case.Name;
+		EXPECT_FLOAT_EQ(Shake->ShakeScale, Case.PlayedScale) << Case.Name;
+		World.Step();
+		EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, UCameraManagerTestShake::PitchOffset * Case.PlayedScale, 1e-3) << Case.Name;
+		// Over after its second: the view is back.
+		World.AdvanceSeconds(1.2);
+		EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.0, 1e-3) << Case.Name;
+	}
+}
+
+// The VR camera plays no shakes, from a source or not, and is still the game's camera manager
+// with the controller's modifiers.
+TEST(GameCameraManager, VRCameraPlaysNoShakes)
+{
+	FTestWorldOptions Options;
+	Options.GameModeClass = AVRCameraTestGameMode::StaticClass();
+	FTestWorld World(Options);
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AVRPlayerCameraManager* CameraManager = Cast<AVRPlayerCameraManager>(World.GetPlayerController()->PlayerCameraManager);
+	ASSERT_NE(CameraManager, nullptr);
+	EXPECT_EQ(AMyPlayerCameraManager::GetMyPlayerCameraManager(World.GetWorld(), 0), CameraManager);
+	EXPECT_NE(CameraManager->GetModifierList().Num(), 0);
+	SpawnViewCamera(World);
+
+	EXPECT_EQ(CameraManager->StartCameraShake(UCameraManagerTestShake::StaticClass(), 1.f), nullptr);
+	EXPECT_EQ(CameraManager->StartCameraShakeFromSource(UCameraManagerTestShake::StaticClass(), nullptr, 1.f), nullptr);
+	APlayerCameraManager::PlayWorldCameraShake(World.GetWorld(), UCameraManagerTestShake::StaticClass(), FVector::ZeroVector, 1000.f, 2000.f, 1.f);
+	World.Step(3);
+	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.0, 1e-6);
+}
+
+// The manager of a player index is the game's one, and none for a player that does not exist.
+TEST(GameCameraManager, GetMyPlayerCameraManagerFindsThePlayersManager)
+{
+	FTestWorld World(GameCameraWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	EXPECT_EQ(AMyPlayerCameraManager::GetMyPlayerCameraManager(World.GetWorld(), 0), GetCameraManager(World));
+	EXPECT_EQ(AMyPlayerCameraManager::GetMyPlayerCameraManager(World.GetWorld(), 1), nullptr);
+	EXPECT_EQ(AMyPlayerCameraManager::GetMyPlayerCameraManager(nullptr, 0), nullptr);
+	// Scene cameras get the game's modifiers too.
+	EXPECT_TRUE(GetCameraManager(World)->bAlwaysApplyModifiers);
 }

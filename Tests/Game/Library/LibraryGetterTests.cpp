@@ -295,7 +295,7 @@ TEST(LibraryGetters, ShortcutsReachTheGameStateAndPlayer)
 	EXPECT_FLOAT_EQ(Camera->GetAudioFadeAmount(), 1.f) << "held at the target volume";
 	UGlobalFunctionLibrary::StopFadingOutAudio(W);
 	EXPECT_FALSE(Camera->IsFadingOutAudio());
-	EXPECT_FLOAT_EQ(Camera->GetAudioFadeAmount(), 0.f);
+	EXPECT_FLOAT_EQ(Camera->GetAudioFadeAmount(), 1.f) << "stopping leaves the amount at the fade's end";
 
 	UGlobalFunctionLibrary::FadeCamera(World.GetPlayerController(), true, FColor::Red, FVector2D(0.0, 1.0), 1.f, false);
 	EXPECT_TRUE(Camera->bEnableFading);

@@ -31,6 +31,8 @@
 #include "Characters/Components/BaseMovementComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogMyPlayerController, Log, All);
+
 AMyPlayerController::AMyPlayerController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -271,8 +273,27 @@ void AMyPlayerController::OnPossess(APawn* InPawn)
 			Weapon->OnWeaponEquipped.AddRepeatedDynamic(this, &AMyPlayerController::WeaponEquippedCallback);
 			Weapon->OnWeaponUnequipped.AddRepeatedDynamic(this, &AMyPlayerController::WeaponUnequippedCallback);
 		}
+		LogPlayerCamera();
 	}
 	OnPawnPossessed.Broadcast(InPawn);
+}
+
+void AMyPlayerController::LogPlayerCamera() const
+{
+	if (!PlayerCameraManager)
+	{
+		return;
+	}
+	// In the order they run: the last added first.
+	FString Modifiers;
+	for (const UCameraModifier* Modifier : PlayerCameraManager->GetModifierList())
+	{
+		if (Modifier)
+		{
+			Modifiers += (Modifiers.IsEmpty() ? TEXT("") : TEXT(", ")) + Modifier->GetClass()->GetPrefixCPP() + Modifier->GetClass()->GetName();
+		}
+	}
+	UE_LOG(LogMyPlayerController, Display, TEXT("Player camera %s%s runs the modifiers %s"), *PlayerCameraManager->GetClass()->GetPrefixCPP(), *PlayerCameraManager->GetClass()->GetName(), *Modifiers);
 }
 
 void AMyPlayerController::OnUnPossess()

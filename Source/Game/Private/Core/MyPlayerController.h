@@ -423,6 +423,8 @@ public:
 
 protected:
 	void OnPossess(APawn* InPawn) override;
+	// The camera manager and its modifiers as the player starts with them, for the run log.
+	void LogPlayerCamera() const;
 	void OnUnPossess() override;
 
 private:
