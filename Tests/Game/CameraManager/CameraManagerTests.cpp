@@ -1,15 +1,17 @@
 // The game's camera manager in a running world: paused frames without motion blur, the audio fade
-// on the world's audio device, the view rotation it remembers and the user settings it caches; and
-// the game's local player, installed from the engine ini, giving the camera's view.
+// on the world's audio device, the view rotation it remembers and the user settings it caches,
+// timed field-of-view changes, less camera shake by class, the aim shake and the VR camera without
+// shakes; and the game's local player, installed from the engine ini, giving the camera's view.
 
 #include "AudioDevice.h"
 #include "Camera/CameraComponent.h"
 #include "Camera/CameraModifier.h"
-#include "Core/VRPlayerCameraManager.h"
 #include "CameraManagerTestTypes.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyLocalPlayer.h"
 #include "Core/MyPlayerCameraManager.h"
+#include "Core/MyPlayerController.h"
+#include "Core/VRPlayerCameraManager.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
@@ -449,4 +451,32 @@ TEST(GameCameraManager, GetMyPlayerCameraManagerFindsThePlayersManager)
 	EXPECT_EQ(AMyPlayerCameraManager::GetMyPlayerCameraManager(nullptr, 0), nullptr);
 	// Scene cameras get the game's modifiers too.
 	EXPECT_TRUE(GetCameraManager(World)->bAlwaysApplyModifiers);
+}
+
+// The controller's aim shake plays on the aiming modifier and the view comes back when it ends or
+// when all aim shakes are stopped.
+TEST(GameCameraManager, AimShakeOffsetsTheViewAndReturnsIt)
+{
+	FTestWorld World(GameCameraWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AMyPlayerCameraManager* CameraManager = GetCameraManager(World);
+	ASSERT_NE(CameraManager, nullptr);
+	AMyPlayerController* Controller = Cast<AMyPlayerController>(World.GetPlayerController());
+	ASSERT_NE(Controller, nullptr);
+	SpawnViewCamera(World);
+
+	Controller->PlayCameraAimShake(UCameraManagerTestShake::StaticClass(), 0.5f, ECameraShakePlaySpace::CameraLocal, FRotator::ZeroRotator);
+	World.Step();
+	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.5 * UCameraManagerTestShake::PitchOffset, 1e-3);
+	World.AdvanceSeconds(0.5);
+	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.5 * UCameraManagerTestShake::PitchOffset, 1e-3) << "for its whole duration";
+	World.AdvanceSeconds(0.7);
+	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.0, 1e-3) << "back once it is over";
+
+	Controller->PlayCameraAimShake(UCameraManagerTestShake::StaticClass(), 1.f, ECameraShakePlaySpace::CameraLocal, FRotator::ZeroRotator);
+	World.Step();
+	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, UCameraManagerTestShake::PitchOffset, 1e-3);
+	Controller->StopCameraAimShake(nullptr);
+	World.Step();
+	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.0, 1e-3) << "stopping all aim shakes returns the view at once";
 }

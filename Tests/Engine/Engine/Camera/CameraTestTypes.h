@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Camera/CameraModifier.h"
 #include "Camera/CameraShakeBase.h"
+#include "Camera/PlayerCameraManager.h"
 #include "GameFramework/Actor.h"
 
 #include "CameraTestTypes.generated.h"
@@ -81,4 +82,15 @@ class UCameraTestBlendedShake : public UCameraTestShake
 
 public:
 	UCameraTestBlendedShake();
+};
+
+// Opens the steps of the per-frame update, so a test can run them one by one.
+UCLASS()
+class ACameraTestStepsManager : public APlayerCameraManager
+{
+	GENERATED_BODY()
+
+public:
+	using APlayerCameraManager::UpdateScreenFade;
+	using APlayerCameraManager::UpdateViewTargets;
 };

@@ -512,4 +512,29 @@ TEST_F(FCameraTest, PlayerControllerDrivesTheCameraEveryFrame)
 	World.Step(1);
 	EXPECT_TRUE(Camera->GetCameraLocation().Equals(FVector(300.0, 50.0, 0.0)));
 }
+
+// The steps of the update run apart: the screen fade alone leaves the audio until it ends, and the
+// view-target step gives the frame's view without caching it.
+TEST_F(FCameraTest, UpdateStepsRunApart)
+{
+	ACameraTestStepsManager* Steps = World.Spawn<ACameraTestStepsManager>();
+	ASSERT_NE(Steps, nullptr);
+	Steps->InitializeFor(PC);
+	TArray<float> Volumes;
+	FGameplayStaticsMediaHooks::Get().SetTransientPrimaryVolume = [&Volumes](UWorld*, float Volume) { Volumes.Add(Volume); };
+
+	Steps->StartCameraFade(0.0f, 1.0f, 1.0f, FLinearColor::Black, true, false);
+	Steps->UpdateScreenFade(0.25f);
+	EXPECT_FLOAT_EQ(Steps->FadeAmount, 0.25f);
+	EXPECT_TRUE(Volumes.IsEmpty());
+	Steps->UpdateScreenFade(1.0f);
+	EXPECT_FALSE(Steps->bEnableFading);
+	EXPECT_EQ(Volumes, TArray<float>{1.0f}) << "ending the fade restores the volume";
+
+	const FVector CachedLocation = Steps->GetCameraLocation();
+	Steps->SetViewTarget(SpawnTarget(FVector(0.0, 500.0, 0.0)));
+	const FMinimalViewInfo View = Steps->UpdateViewTargets(0.1f);
+	EXPECT_TRUE(View.Location.Equals(FVector(0.0, 500.0, 0.0)));
+	EXPECT_TRUE(Steps->GetCameraLocation().Equals(CachedLocation));
+}
 }
