@@ -1,7 +1,10 @@
 #include "Core/MyPlayerCameraManager.h"
 
 #include "AudioDevice.h"
+#include "Camera/CameraComponent.h"
 #include "Core/MyGameUserSettings.h"
+#include "Kismet/GameplayStatics.h"
+#include "GameFramework/PlayerController.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "Math/UnrealMathUtility.h"
@@ -72,4 +75,72 @@ void AMyPlayerCameraManager::ApplyAudioFade()
 	{
 		Device->SetTransientPrimaryVolume(1.f - AudioFadeAmount);
 	}
+}
+
+// ---- Timed field-of-view changes ----
+
+void AMyPlayerCameraManager::ModifyFOV(float TargetFOV, bool bUseCustomInterpolationSpeed, float CustomInterpolationSpeed)
+{
+	if (bBlockedFOV)
+	{
+		return;
+	}
+	DesiredFOV = TargetFOV;
+	FOVCameraComponents.Reset();
+	if (const AActor* Target = GetViewTarget())
+	{
+		TArray<UCameraComponent*> Cameras;
+		Target->GetComponents(Cameras);
+		for (UCameraComponent* Camera : Cameras)
+		{
+			FOVCameraComponents.Add(Camera);
+		}
+	}
+	if (!bUseCustomInterpolationSpeed)
+	{
+		FOVInterpolationSpeed = DefaultFOVInterpolationSpeed;
+		bFOVBeingModified = true;
+	}
+	else if (CustomInterpolationSpeed != -1.f)
+	{
+		FOVInterpolationSpeed = CustomInterpolationSpeed;
+		bFOVBeingModified = true;
+	}
+	else
+	{
+		for (const TWeakObjectPtr<UCameraComponent>& Camera : FOVCameraComponents)
+		{
+			if (Camera.IsValid())
+			{
+				Camera->SetFieldOfView(TargetFOV);
+			}
+		}
+	}
+}
+
+AMyPlayerCameraManager* AMyPlayerCameraManager::GetMyPlayerCameraManager(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	const APlayerController* PC = UGameplayStatics::GetPlayerController(WorldContextObject, PlayerIndex);
+	return PC ? Cast<AMyPlayerCameraManager>(PC->PlayerCameraManager) : nullptr;
+}
+
+void AMyPlayerCameraManager::DoUpdateCamera(float DeltaTime)
+{
+	if (bFOVBeingModified)
+	{
+		float NewFOV = FMath::FInterpConstantTo(GetFOVAngle(), DesiredFOV, DeltaTime, FOVInterpolationSpeed);
+		if (FMath::Abs(NewFOV - DesiredFOV) <= 1e-8f)
+		{
+			bFOVBeingModified = false;
+			NewFOV = DesiredFOV;
+		}
+		for (const TWeakObjectPtr<UCameraComponent>& Camera : FOVCameraComponents)
+		{
+			if (Camera.IsValid())
+			{
+				Camera->SetFieldOfView(NewFOV);
+			}
+		}
+	}
+	Super::DoUpdateCamera(DeltaTime);
 }

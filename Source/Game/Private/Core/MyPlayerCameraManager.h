@@ -9,6 +9,7 @@
 
 #include "MyPlayerCameraManager.generated.h"
 
+class UCameraComponent;
 class UMyGameUserSettings;
 
 UCLASS()
@@ -56,4 +57,32 @@ private:
 	float AudioFadeDuration = 0.f;
 	float AudioFadeElapsed = 0.f;
 	bool bFadingOutAudio = false;
+
+	// ---- Timed field-of-view changes (the aiming blend drives the view through them) ----
+public:
+	// Moves the view target's cameras to TargetFOV at the default or the custom speed; a custom
+	// speed of exactly -1 sets them at once. Refused while blocked.
+	UFUNCTION(BlueprintCallable, Category = "Camera")
+	void ModifyFOV(float TargetFOV, bool bUseCustomInterpolationSpeed, float CustomInterpolationSpeed);
+	UFUNCTION(BlueprintCallable, Category = "Camera")
+	void SetBlockedFOV(bool bInBlockedFOV) { bBlockedFOV = bInBlockedFOV; }
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Camera")
+	float GetDesiredFOV() const { return DesiredFOV; }
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Camera")
+	bool IsFOVBeingModified() const { return bFOVBeingModified; }
+	// The camera manager of that player when it is the game's, else null.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Camera", meta = (WorldContext = "WorldContextObject"))
+	static AMyPlayerCameraManager* GetMyPlayerCameraManager(const UObject* WorldContextObject, int32 PlayerIndex);
+
+	UPROPERTY(EditDefaultsOnly, Category = "Camera")
+	float DefaultFOVInterpolationSpeed = 133.33333f;
+	float FOVInterpolationSpeed = 0.f;
+	TArray<TWeakObjectPtr<UCameraComponent>> FOVCameraComponents;
+	bool bFOVBeingModified = false;
+	float DesiredFOV = 80.f;
+	bool bBlockedFOV = false;
+
+protected:
+	// The running field-of-view change steps after the engine's update.
+	void DoUpdateCamera(float DeltaTime) override;
 };
