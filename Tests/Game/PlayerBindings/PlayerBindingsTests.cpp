@@ -30,6 +30,16 @@
 
 namespace PlayerBindingsTestsPrivate
 {
+// Puts the aim blend at Progress of the way from 90 to 60 degrees (0: not aiming).
+void SetBindingsAimProgress(UAimingComponent& Aiming, float Progress)
+{
+	Aiming.StartFov = 90.0f;
+	Aiming.TargetFov = 60.0f;
+	Aiming.CurrentFov = 90.0f - 30.0f * Progress;
+	Aiming.bAimActive = Progress > 0.0f;
+	Aiming.bAimBlendFinished = true;
+}
+
 FTestWorldOptions BindingsWorld()
 {
 	FTestWorldOptions Options;
@@ -261,7 +271,7 @@ TEST_F(FPlayerBindingsTest, LookInputIsScaledForGamepadAimingSprintAndTimeDilati
 	{
 		UGlobalFunctionLibrary::SetUsingController(Controller, Case.bGamepad);
 		Weapon->CurrentWeapon = Case.AimProgress > 0.0f ? Rifle : nullptr;
-		Character->AimingComponent->AimProgress = Case.AimProgress;
+		PlayerBindingsTestsPrivate::SetBindingsAimProgress(*Character->AimingComponent, Case.AimProgress);
 		if (Case.bSprinting)
 		{
 			Movement->StartSprint();
@@ -320,7 +330,7 @@ TEST_F(FPlayerBindingsTest, MoveInputIsScaledAndAWeakPushEndsTheSprint)
 	{
 		Character->bShouldInvertForwardMovement = Case.bInvert;
 		Weapon->CurrentWeapon = Case.AimProgress > 0.0f ? Rifle : nullptr;
-		Character->AimingComponent->AimProgress = Case.AimProgress;
+		PlayerBindingsTestsPrivate::SetBindingsAimProgress(*Character->AimingComponent, Case.AimProgress);
 		Character->DetectiveModeComponent->SetDetectiveModeActiveState(Case.bDetective);
 		Character->ConsumeMovementInputVector();
 
@@ -330,7 +340,7 @@ TEST_F(FPlayerBindingsTest, MoveInputIsScaledAndAWeakPushEndsTheSprint)
 	}
 	Character->bShouldInvertForwardMovement = false;
 	Character->DetectiveModeComponent->SetDetectiveModeActiveState(false);
-	Character->AimingComponent->AimProgress = 0.0f;
+	PlayerBindingsTestsPrivate::SetBindingsAimProgress(*Character->AimingComponent, 0.0f);
 
 	Movement->StartSprint();
 	Movement->TimeBelowSprintSpeed = 0.05f;

@@ -4,7 +4,7 @@
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/MyPlayerController.h"
-#include "Player/CursorSnapSphereComponent.h"
+#include "Weapons/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 
 namespace PlayerLookTestTypesPrivate
@@ -64,6 +64,8 @@ ASnapTargetCharacter::ASnapTargetCharacter(const FObjectInitializer& ObjectIniti
 	SnapSphere = CreateDefaultSubobject<UCursorSnapSphereComponent>(TEXT("SnapSphere"));
 	SnapSphere->SetupAttachment(GetCapsuleComponent());
 	SnapSphere->SetSphereRadius(SnapRadius, false);
+	// These tests place targets by the sphere's own radius: no growth with distance.
+	SnapSphere->MinDistScale = SnapSphere->MaxDistScale = 1.0e6f;
 }
 
 ASnapTargetActor::ASnapTargetActor(const FObjectInitializer& ObjectInitializer)
@@ -71,5 +73,8 @@ ASnapTargetActor::ASnapTargetActor(const FObjectInitializer& ObjectInitializer)
 {
 	SnapSphere = CreateDefaultSubobject<UCursorSnapSphereComponent>(TEXT("SnapSphere"));
 	SnapSphere->SetSphereRadius(PlayerLookTestTypesPrivate::SnapRadius, false);
+	SnapSphere->MinDistScale = SnapSphere->MaxDistScale = 1.0e6f;
+	// The actor has no body of its own: the sphere is what gets drawn, so it counts as seen.
+	SnapSphere->SetHiddenInGame(false);
 	SetRootComponent(SnapSphere);
 }

@@ -14,7 +14,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/PlayerInput.h"
-#include "Player/CursorSnapSphereComponent.h"
+#include "Weapons/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 #include "PlayerLookTestTypes.h"
 #include "ScopedMountPoint.h"
@@ -129,8 +129,9 @@ protected:
 
 	// A request and its answer: two frames always see one trace made and delivered.
 	void Refresh() { World->Step(2); }
-	// The answer arrives at the end of a frame; aim assist reads it in the next one.
-	void RefreshAimAssist() { World->Step(3); }
+	// The answer arrives at the end of a frame; aim assist reads it in the next one. A target
+	// spawned now is first drawn at the end of this frame, so its sphere answers a frame later.
+	void RefreshAimAssist() { World->Step(4); }
 
 	// 1 - cos^2 of the angle at Target between the pawn and where the view line enters a sphere
 	// of radius 60 around Target.

@@ -53,6 +53,9 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "FOV")
 	bool IsFOVBeingModified() const { return bFOVBeingModified; }
 
+	// Changes only the speed of the running FOV change (the aiming blend turning round on its way).
+	void SetFOVInterpolationSpeed(float Speed) { FOVInterpolationSpeed = Speed; }
+
 	// The screen fade's current amount.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Camera Fades")
 	float GetFadeAmount() const { return FadeAmount; }

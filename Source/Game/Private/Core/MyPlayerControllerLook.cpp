@@ -12,7 +12,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/PlayerInput.h"
-#include "Player/CursorSnapSphereComponent.h"
+#include "Weapons/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/TargetedByPlayerInterface.h"
 #include "Weapons/FPPWeaponComponent.h"

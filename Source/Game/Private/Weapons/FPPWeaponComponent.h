@@ -148,4 +148,14 @@ private:
 	int32 WeaponHiddenRequests = 0;
 	float FriendlyStareTime = 0.0f;
 	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
+
+	// ---- Player aiming (bodies in FPPWeaponComponentAim.cpp) ----
+public:
+	// Re-aiming first hands the aiming blend back its idle state; never during an equip or a melee.
+	void ResumeAimingIfRequested() override;
+	// Only a character aims; with a pawn interaction it also needs a weapon that is neither
+	// reloading nor busy with an interaction.
+	bool CanStartAiming() const override;
+	// Set while an equip animation plays; aiming waits for it.
+	bool bEquipAnimationPlaying = false;
 };

@@ -17,6 +17,7 @@
 #include "Rifle.generated.h"
 
 class AAmmoItem;
+class UAimingComponent;
 class UCableComponent;
 class UWeaponUpgradeComponent;
 
@@ -160,4 +161,11 @@ public:
 	void OnUnequipped() override;
 	// A forced change of weapon (a grenade throw) ends the fire at once.
 	void OnForcedChange() override;
+
+	// ---- What the player's aiming blend tells the held rifle ----
+public:
+	// At the start of aiming, at its end, and when the blend first passes half-way.
+	virtual void OnAimingStarted(UAimingComponent* /*AimingComponent*/) {}
+	virtual void OnAimingStopped(UAimingComponent* /*AimingComponent*/) {}
+	virtual void OnAimInHalf(UAimingComponent* /*AimingComponent*/) {}
 };
