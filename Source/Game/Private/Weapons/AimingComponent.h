@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Engine/TimerHandle.h"
 #include "Player/LightweightPostProcessData.h"
 
 #include "AimingComponent.generated.h"
