@@ -517,4 +517,11 @@ private:
 	bool bWaiting = false;
 
 	TArray<TWeakObjectPtr<UObject>> VentNotificationReceivers;
+
+public:
+	// ---- Aim-assist target for the camera modifiers ----
+
+	// The point the aim-assist camera modifiers turn to; the aim-assist update sets it every
+	// gamepad frame, this sets it where no look-at trace runs.
+	void SetAimAssistTargetLocation(const FVector& Location) { AimAssistTargetLocation = Location; }
 };

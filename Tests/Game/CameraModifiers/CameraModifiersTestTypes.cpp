@@ -1,0 +1,31 @@
+#include "CameraModifiersTestTypes.h"
+
+#include "Core/MyGameState.h"
+#include "Core/MyPlayerController.h"
+#include "HUD/FPPHudWidget.h"
+#include "HUD/HUDWidget.h"
+#include "Player/FPPCharacter.h"
+
+ACameraModifiersTestGameMode::ACameraModifiersTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	DefaultPawnClass = AFPPCharacter::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+	HudWidgetClass = UHUDWidget::StaticClass();
+	FPPHUDClass = UFPPHudWidget::StaticClass();
+}
+
+UCameraModifiersTestShake::UCameraModifiersTestShake()
+{
+	OscillationDuration = 0.5f;
+	OscillationBlendInTime = 0.0f;
+	OscillationBlendOutTime = 0.0f;
+}
+
+void UCameraModifiersTestShake::DoUpdateShake(float /*DeltaTime*/, FVector& OutLocationOffset, FRotator& OutRotationOffset, float& OutFOVOffset)
+{
+	OutLocationOffset = FVector::ZeroVector;
+	OutRotationOffset = FRotator(PitchOffset, 0.0, 0.0);
+	OutFOVOffset = 0.0f;
+}
