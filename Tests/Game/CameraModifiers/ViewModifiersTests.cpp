@@ -206,6 +206,11 @@ TEST_F(FViewModifiers, RecoilWithoutPitchOrTimeNeverDividesByZero)
 			ASSERT_TRUE(FMath::IsFinite(Recoil->RecoilYawOffset) && FMath::IsFinite(Recoil->RecoilPitchSpeed) && FMath::IsFinite(Recoil->RecoilYawSpeed));
 		}
 		EXPECT_NEAR(View.Pitch, 0.0, 1e-3) << "pitch comes back to the start";
+		if (Case.Pitch == 0.0f)
+		{
+			// Yaw comes back in step with pitch: with no pitch it stays where the kick left it.
+			EXPECT_NEAR(View.Yaw, Case.Yaw, 1e-4);
+		}
 		// Each case starts from a quiet view.
 		Recoil->RecoilPitchOffset = Recoil->RecoilYawOffset = 0.0f;
 		Recoil->AppliedRecoilOffset = FRotator::ZeroRotator;
@@ -324,4 +329,18 @@ TEST_F(FViewModifiers, AimShakeMovesTheAimPointAndGivesItBack)
 	EXPECT_NEAR(View.Yaw, 10.0, 1e-4);
 	Aiming->GetActiveCameraShakes(Active);
 	EXPECT_TRUE(Active.IsEmpty());
+}
+
+TEST_F(FViewModifiers, RecoilInRunningFramesTurnsThePlayersAimAndGivesItBack)
+{
+	// The controller's own rotation update each frame runs the camera's pass.
+	Controller->SetControlRotation(FRotator::ZeroRotator);
+	const double Frame = World->GetFrameSeconds();
+	Recoil->AddRecoil(2.0f, 2.0f, 0.0f, 0.0f, 1.0f, float(6.0 * Frame), 10.0f);
+	World->Step(6);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), 2.0, 0.05);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Character->GetViewRotation().Pitch), 2.0, 0.05);
+	World->Step(180);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), 0.0, 1e-3);
+	EXPECT_FALSE(Recoil->bIsRecoiling || Recoil->bIsRecovering);
 }
