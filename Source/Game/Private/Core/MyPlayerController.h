@@ -356,7 +356,7 @@ public:
 
 	// Set while the view shows a friendly character's camera in place of the player's own.
 	bool bScopeViewActive = false;
-	float GetAimAssistFactor() const { return AimAssistFactor; }
+	float GetAimAssistFactor() const { return AimAssistDeviation; }
 	FVector GetAimAssistTargetLocation() const { return AimAssistTargetLocation; }
 	USceneComponent* GetAimAssistTargetMesh() const { return AimAssistTargetMesh.Get(); }
 	bool IsLookAtTracePending() const;
@@ -487,7 +487,6 @@ private:
 	FTraceDelegate LookAtTraceDelegate;
 	float ClosestDistance = 0.0f;
 	TMap<FKey, float> PreviousAxisValues;
-	float AimAssistFactor = 1.0f;
 	FVector AimAssistTargetLocation = FVector::ZeroVector;
 	TWeakObjectPtr<USceneComponent> AimAssistTargetMesh;
 
