@@ -5,6 +5,7 @@
 #include "CameraModifiersTestSupport.h"
 
 #include "Components/SkeletalMeshComponent.h"
+#include "Player/Camera/AimAssistViewAngle.h"
 #include "Player/Camera/MagnetismCameraModifier.h"
 #include "Player/Camera/PanOnEnemyWhileWalkingModifier.h"
 #include "Player/Camera/SlowDownCameraModifier.h"
@@ -264,4 +265,45 @@ TEST_F(FAimAssistModifiers, SlowDownHoldsBackOnlyInputTurningAway)
 	View = Pass(0.125f, FRotator::ZeroRotator, FRotator(-1.0, 0.0, 0.0));
 	EXPECT_NEAR(View.Pitch, Strength * MaxAngle, 1e-3);
 	EXPECT_EQ(Find<USlowDownCameraModifier>(), nullptr);
+}
+
+TEST_F(FAimAssistModifiers, TimedSnapInRunningFramesTurnsOntoTheTracedTarget)
+{
+	Find<UMagnetismCameraModifier>()->ActivationThreshold = 0.0f;
+	Find<UPanOnEnemyWhileWalkingModifier>()->PanActivationThreshold = 0.0f;
+	Controller->FromEyeWeaponTraceResults.Reset();
+	Controller->SetControlRotation(FRotator::ZeroRotator);
+	World->Step(1);
+	// Two degrees right of the camera's line, well inside the sphere's reach of that line.
+	FVector CameraLocation;
+	FRotator CameraRotation;
+	Camera->GetCameraViewPoint(CameraLocation, CameraRotation);
+	const FVector TargetLocation = CameraLocation + (CameraRotation + FRotator(0.0, 2.0, 0.0)).Vector() * 1000.0;
+	ACameraModifiersSnapTarget* Target = World->Spawn<ACameraModifiersSnapTarget>(ACameraModifiersSnapTarget::StaticClass(), FTransform(FRotator::ZeroRotator, TargetLocation));
+	ASSERT_NE(Target, nullptr);
+	// The look-at trace finds the sphere and the aim-assist update takes it.
+	World->Step(3);
+	ASSERT_FALSE(Controller->FromEyeWeaponTraceResults.IsEmpty());
+	EXPECT_LT(Controller->AimAssistDeviation, 1.0f);
+	EXPECT_TRUE(Controller->GetAimAssistTargetLocation().Equals(TargetLocation, 1e-3));
+
+	UTimedSnapCameraModifier* Snap = Add<UTimedSnapCameraModifier>();
+	ASSERT_NE(Snap, nullptr);
+	Snap->StartSnap(Controller->GetAimAssistTargetLocation(), 2.0f, 10.0f);
+	// Each frame turns further, until it arrives or the look-at trace comes back empty.
+	const double Desired = AimAssistViewAngle::DesiredRotation(Character, TargetLocation).Yaw;
+	double Yaw = 0.0;
+	for (int32 Frame = 0; Frame < 60 && Snap->bIsSnapping; ++Frame)
+	{
+		World->Step(1);
+		const double Now = FRotator::NormalizeAxis(Controller->GetControlRotation().Yaw);
+		EXPECT_GE(Now, Yaw) << "frame " << Frame;
+		Yaw = Now;
+	}
+	EXPECT_FALSE(Snap->bIsSnapping);
+	EXPECT_EQ(Find<UTimedSnapCameraModifier>(), nullptr) << "a finished snap leaves the camera";
+	EXPECT_GT(Yaw, 1.5);
+	EXPECT_LE(Yaw, Desired + 0.1);
+	EXPECT_TRUE(Controller->FromEyeWeaponTraceResults.IsEmpty() || FMath::Abs(Yaw - Desired) <= 0.1) << "it ends by arriving or by losing the trace";
+	EXPECT_GT(Snap->SnapTimeLeft, 0.0f) << "it ended before its time ran out";
 }

@@ -4,6 +4,7 @@
 #include "Core/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
+#include "Player/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 
 ACameraModifiersTestGameMode::ACameraModifiersTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -28,4 +29,12 @@ void UCameraModifiersTestShake::DoUpdateShake(float /*DeltaTime*/, FVector& OutL
 	OutLocationOffset = FVector::ZeroVector;
 	OutRotationOffset = FRotator(PitchOffset, 0.0, 0.0);
 	OutFOVOffset = 0.0f;
+}
+
+ACameraModifiersSnapTarget::ACameraModifiersSnapTarget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SnapSphere = CreateDefaultSubobject<UCursorSnapSphereComponent>(TEXT("SnapSphere"));
+	SnapSphere->SetSphereRadius(60.0f, false);
+	SetRootComponent(SnapSphere);
 }

@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Camera/CameraShakeBase.h"
 #include "Core/MyGameMode.h"
+#include "GameFramework/Actor.h"
 
 #include "CameraModifiersTestTypes.generated.h"
 
@@ -32,4 +33,19 @@ public:
 
 protected:
 	void DoUpdateShake(float DeltaTime, FVector& OutLocationOffset, FRotator& OutRotationOffset, float& OutFOVOffset) override;
+};
+
+class UCursorSnapSphereComponent;
+
+// A plain actor the controller's aim-assist trace takes as a target.
+UCLASS()
+class ACameraModifiersSnapTarget : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ACameraModifiersSnapTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UCursorSnapSphereComponent> SnapSphere;
 };
