@@ -96,12 +96,12 @@ TEST_F(FControllerPossession, PossessionWiresTheCharacterStepByStep)
 	const auto* Magnetism = Cast<UMagnetismCameraModifier>(Camera->FindCameraModifierByClass(UMagnetismCameraModifier::StaticClass()));
 	ASSERT_TRUE(Recoil && Pan && Magnetism);
 	EXPECT_FLOAT_EQ(Recoil->ViewPitchMin, -62.0f);
-	EXPECT_FLOAT_EQ(Pan->PanWalkingAimAssistScale, 0.35f);
-	EXPECT_FLOAT_EQ(Pan->PanActivationTreshold, 0.6f);
-	EXPECT_FLOAT_EQ(Magnetism->SnapStartTreshold, 0.25f);
-	EXPECT_FLOAT_EQ(Magnetism->SnapSpeed, 4.0f) << "the unaimed multiplier times the snap speed";
-	EXPECT_FLOAT_EQ(Magnetism->MaxMagnetismSlowdown, 0.7f);
-	EXPECT_FLOAT_EQ(Magnetism->MaxMagnetismAcceleration, 1.5f);
+	EXPECT_FLOAT_EQ(Pan->PanScale, 0.35f);
+	EXPECT_FLOAT_EQ(Pan->PanActivationThreshold, 0.6f);
+	EXPECT_FLOAT_EQ(Magnetism->ActivationThreshold, 0.25f);
+	EXPECT_FLOAT_EQ(Magnetism->MagnetismStrength, 4.0f) << "the unaimed multiplier times the snap speed";
+	EXPECT_FLOAT_EQ(Magnetism->MaxSlowdown, 0.7f);
+	EXPECT_FLOAT_EQ(Magnetism->MaxAcceleration, 1.5f);
 	ASSERT_NE(Controller->GetPlayerMovementComponent(), nullptr);
 	EXPECT_EQ(Controller->GetPlayerMovementComponent(), Cast<UBaseMovementComponent>(Character->GetMovementComponent()));
 

@@ -166,13 +166,13 @@ TEST_F(FComponentFollowingTest, StartAndStopSwitchTheCarriedPlayerOverAndBack)
 		EXPECT_TRUE(Controller->IsMoveInputIgnored());
 		EXPECT_FALSE(Player->GetActorEnableCollision());
 		EXPECT_FALSE(IsSightSource());
-		EXPECT_EQ(Modifier->IsLimiting(), Case.bRotationLimit);
+		EXPECT_EQ(Modifier->bIsLimiting, Case.bRotationLimit);
 		if (Case.bRotationLimit)
 		{
-			EXPECT_EQ(Modifier->GetLimitComponent(), Seat->Seat.Get());
-			EXPECT_FLOAT_EQ(Modifier->GetYawLimit(), 35.0f);
-			EXPECT_FLOAT_EQ(Modifier->GetPitchLimit(), 12.0f);
-			EXPECT_FLOAT_EQ(Modifier->GetBlendTime(), 0.5f);
+			EXPECT_EQ(Modifier->Component.Get(), Seat->Seat.Get());
+			EXPECT_FLOAT_EQ(Modifier->YawLimit, 35.0f);
+			EXPECT_FLOAT_EQ(Modifier->PitchLimit, 12.0f);
+			EXPECT_FLOAT_EQ(Modifier->BlendTime, 0.5f);
 		}
 		EXPECT_EQ(Weapon->GetWeaponHiddenRequestCount(), Case.bNoWeapon ? 1 : 0);
 		EXPECT_EQ(CutsceneFrames(), Case.bShowHudFrame ? TArray<bool>{true} : TArray<bool>{});
@@ -186,7 +186,7 @@ TEST_F(FComponentFollowingTest, StartAndStopSwitchTheCarriedPlayerOverAndBack)
 		EXPECT_FALSE(Controller->IsMoveInputIgnored());
 		EXPECT_TRUE(Player->GetActorEnableCollision());
 		EXPECT_TRUE(Movement()->Velocity.IsZero());
-		EXPECT_FALSE(Modifier->IsLimiting());
+		EXPECT_FALSE(Modifier->bIsLimiting);
 		EXPECT_EQ(Weapon->GetWeaponHiddenRequestCount(), 0);
 		EXPECT_EQ(CutsceneFrames(), Case.bShowHudFrame ? (TArray<bool>{true, false}) : TArray<bool>{});
 		EXPECT_EQ(Movement()->MovementSoundDisableCount, 0);
@@ -246,13 +246,13 @@ TEST_F(FComponentFollowingTest, CameraLimitIsCentredOnTheCurrentView)
 	const FRotator View = Controller->PlayerCameraManager->GetCameraRotation();
 
 	Controller->LimitPlayerCameraRotation(25.0f, 10.0f, 0.75f);
-	EXPECT_TRUE(Modifier->IsLimiting());
-	EXPECT_TRUE(Modifier->GetCenterRotation().Equals(View, 1e-4)) << *Modifier->GetCenterRotation().ToString();
-	EXPECT_EQ(Modifier->GetLimitComponent(), nullptr);
-	EXPECT_FLOAT_EQ(Modifier->GetYawLimit(), 25.0f);
-	EXPECT_FLOAT_EQ(Modifier->GetPitchLimit(), 10.0f);
-	EXPECT_FLOAT_EQ(Modifier->GetBlendTime(), 0.75f);
+	EXPECT_TRUE(Modifier->bIsLimiting);
+	EXPECT_TRUE(Modifier->BaseRotation.Equals(View, 1e-4)) << *Modifier->BaseRotation.ToString();
+	EXPECT_EQ(Modifier->Component.Get(), nullptr);
+	EXPECT_FLOAT_EQ(Modifier->YawLimit, 25.0f);
+	EXPECT_FLOAT_EQ(Modifier->PitchLimit, 10.0f);
+	EXPECT_FLOAT_EQ(Modifier->BlendTime, 0.75f);
 
 	Controller->StopLimitPlayerCameraRotation();
-	EXPECT_FALSE(Modifier->IsLimiting());
+	EXPECT_FALSE(Modifier->bIsLimiting);
 }

@@ -242,8 +242,8 @@ void AMyPlayerController::OnPossess(APawn* InPawn)
 			PlayerCameraManager->ViewPitchMin = Character->ViewPitchMin;
 			if (UPanOnEnemyWhileWalkingModifier* Pan = Cast<UPanOnEnemyWhileWalkingModifier>(PlayerCameraManager->AddNewCameraModifier(UPanOnEnemyWhileWalkingModifier::StaticClass())); Pan && Weapon)
 			{
-				Pan->PanWalkingAimAssistScale = Weapon->PanWalkingAimAssistScale;
-				Pan->PanActivationTreshold = Weapon->PanActivationTreshold;
+				Pan->PanScale = Weapon->PanWalkingAimAssistScale;
+				Pan->PanActivationThreshold = Weapon->PanActivationTreshold;
 			}
 			if (URecoilCameraModifier* Recoil = Cast<URecoilCameraModifier>(PlayerCameraManager->FindCameraModifierByClass(URecoilCameraModifier::StaticClass())))
 			{
@@ -255,10 +255,10 @@ void AMyPlayerController::OnPossess(APawn* InPawn)
 		{
 			if (UMagnetismCameraModifier* Magnetism = Cast<UMagnetismCameraModifier>(PlayerCameraManager->FindCameraModifierByClass(UMagnetismCameraModifier::StaticClass())))
 			{
-				Magnetism->SnapStartTreshold = Weapon->MegnetismSettings.SnapStartTreshold;
-				Magnetism->SnapSpeed = Weapon->MagnetismUnaimedMultiplier * Weapon->MegnetismSettings.SnapSpeed;
-				Magnetism->MaxMagnetismSlowdown = Weapon->MaxMagnetismSlowdown;
-				Magnetism->MaxMagnetismAcceleration = Weapon->MaxMagnetismAcceleration;
+				Magnetism->ActivationThreshold = Weapon->MegnetismSettings.SnapStartTreshold;
+				Magnetism->MagnetismStrength = Weapon->MagnetismUnaimedMultiplier * Weapon->MegnetismSettings.SnapSpeed;
+				Magnetism->MaxSlowdown = Weapon->MaxMagnetismSlowdown;
+				Magnetism->MaxAcceleration = Weapon->MaxMagnetismAcceleration;
 			}
 		}
 		// Bound again at every possession, without looking for an earlier binding.

@@ -356,7 +356,7 @@ public:
 
 	// Set while the view shows a friendly character's camera in place of the player's own.
 	bool bScopeViewActive = false;
-	float GetAimAssistFactor() const { return AimAssistFactor; }
+	float GetAimAssistFactor() const { return AimAssistDeviation; }
 	FVector GetAimAssistTargetLocation() const { return AimAssistTargetLocation; }
 	USceneComponent* GetAimAssistTargetMesh() const { return AimAssistTargetMesh.Get(); }
 	bool IsLookAtTracePending() const;
@@ -489,7 +489,6 @@ private:
 	FTraceDelegate LookAtTraceDelegate;
 	float ClosestDistance = 0.0f;
 	TMap<FKey, float> PreviousAxisValues;
-	float AimAssistFactor = 1.0f;
 	FVector AimAssistTargetLocation = FVector::ZeroVector;
 	TWeakObjectPtr<USceneComponent> AimAssistTargetMesh;
 
@@ -519,4 +518,11 @@ private:
 	bool bWaiting = false;
 
 	TArray<TWeakObjectPtr<UObject>> VentNotificationReceivers;
+
+public:
+	// ---- Aim-assist target for the camera modifiers ----
+
+	// The point the aim-assist camera modifiers turn to; the aim-assist update sets it every
+	// gamepad frame, this sets it where no look-at trace runs.
+	void SetAimAssistTargetLocation(const FVector& Location) { AimAssistTargetLocation = Location; }
 };

@@ -318,7 +318,7 @@ void AMyPlayerController::UpdateAimAssist()
 		return;
 	}
 
-	AimAssistFactor = 1.0f;
+	AimAssistDeviation = 1.0f;
 	const APawn* ControlledPawn = GetPawn();
 	if (FromEyeWeaponTraceResults.Num() == 0 || ControlledPawn == nullptr)
 	{
@@ -387,7 +387,7 @@ void AMyPlayerController::UpdateAimAssist()
 
 		// 0 when the trace runs through the target point, 1 when it passes beside it.
 		const double Cosine = FVector::DotProduct((PawnLocation - Target).GetSafeNormal(), (Hit.Location - Target).GetSafeNormal());
-		AimAssistFactor = float(1.0 - Cosine * Cosine);
+		AimAssistDeviation = float(1.0 - Cosine * Cosine);
 		const ABaseCharacter* Body = Cast<ABaseCharacter>(Actor);
 		USkeletalMeshComponent* Mesh = Body != nullptr ? Body->GetCharacterMesh() : nullptr;
 		if (Mesh != nullptr && Character != nullptr)
@@ -406,7 +406,7 @@ void AMyPlayerController::UpdateAimAssist()
 	{
 		AimAssistTargetLocation = FVector::ZeroVector;
 		AimAssistTargetMesh = nullptr;
-		AimAssistFactor = 1.0f;
+		AimAssistDeviation = 1.0f;
 	}
 }
 

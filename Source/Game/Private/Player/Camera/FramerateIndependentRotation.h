@@ -1,6 +1,8 @@
 #pragma once
 
-// UFramerateIndependentRotation: keeps the look rotation the same whatever the frame rate.
+// UFramerateIndependentRotation: a gamepad's look input is gathered per frame, so it is scaled
+// by the frame time (against 60 frames per second) to turn the same at any frame rate; the
+// mouse already is.
 
 #include "CoreMinimal.h"
 #include "Camera/CameraModifier.h"
@@ -14,4 +16,6 @@ class UFramerateIndependentRotation : public UCameraModifier
 
 public:
 	UFramerateIndependentRotation();
+
+	bool ProcessViewRotation(AActor* ViewTarget, float DeltaTime, FRotator& OutViewRotation, FRotator& OutDeltaRot) override;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
-// UMagnetismCameraModifier: pulls the view towards a target under the crosshair and slows it down over one.
+// UMagnetismCameraModifier: while the look stick moves, pulls the view towards the aim-assist
+// target, harder the farther the stick is pushed; a resting stick gets no pull.
 
 #include "CoreMinimal.h"
 #include "Camera/CameraModifier.h"
 
 #include "MagnetismCameraModifier.generated.h"
+
+class AMyPlayerController;
 
 UCLASS(Blueprintable)
 class UMagnetismCameraModifier : public UCameraModifier
@@ -15,15 +18,15 @@ class UMagnetismCameraModifier : public UCameraModifier
 public:
 	UMagnetismCameraModifier();
 
-	UPROPERTY(BlueprintReadWrite, Category = "Magnetism")
-	float SnapStartTreshold = 0.0f;
+	void AddedToCamera(APlayerCameraManager* Camera) override;
+	bool ProcessViewRotation(AActor* ViewTarget, float DeltaTime, FRotator& OutViewRotation, FRotator& OutDeltaRot) override;
 
-	UPROPERTY(BlueprintReadWrite, Category = "Magnetism")
-	float SnapSpeed = 0.0f;
-
-	UPROPERTY(BlueprintReadWrite, Category = "Magnetism")
-	float MaxMagnetismSlowdown = 0.0f;
-
-	UPROPERTY(BlueprintReadWrite, Category = "Magnetism")
-	float MaxMagnetismAcceleration = 0.0f;
+	AMyPlayerController* PlayerController = nullptr;
+	float MagnetismStrength = 0.1f;
+	// Works only while the aim passes the target at this deviation or closer.
+	float ActivationThreshold = 0.9f;
+	// Largest angle the pull counts while the stick turns away from the target, degrees.
+	float MaxSlowdown = 1.5f;
+	// Largest angle the pull counts while the stick rests or turns towards the target, degrees.
+	float MaxAcceleration = 1.5f;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-// URotationLimitCameraModifier: holds the view within a yaw and pitch range, around a fixed rotation or relative to a moving component.
+// URotationLimitCameraModifier: for scripted moments, keeps the view within yaw and pitch limits
+// around a rotation or around a followed component; the limits close in from free look over the
+// blend time. While it limits, the modifiers after it leave the view alone.
 
 #include "CoreMinimal.h"
 #include "Camera/CameraModifier.h"
@@ -17,31 +19,29 @@ class URotationLimitCameraModifier : public UCameraModifier
 public:
 	URotationLimitCameraModifier();
 
-	// Limits the view to CenterRotation +- the limits, blending in over BlendTime seconds.
-	UFUNCTION(BlueprintCallable, Category = "RotationLimit")
-	void LimitRotation(FRotator CenterRotation, float YawLimit, float PitchLimit, float BlendTime);
+	bool ProcessViewRotation(AActor* ViewTarget, float DeltaTime, FRotator& OutViewRotation, FRotator& OutDeltaRot) override;
 
-	// The same around the rotation of Component, following it as it turns.
+	// Limits the view around LookingRotation; a blend time that is not positive limits at once.
 	UFUNCTION(BlueprintCallable, Category = "RotationLimit")
-	void LimitRotationWithComponent(USceneComponent* Component, float YawLimit, float PitchLimit, float BlendTime);
+	void LimitRotation(const FRotator& LookingRotation, float YawLimit, float PitchLimit, float BlendTime);
+
+	// The same around ComponentToFollow, the view's base swinging over to it in the blend time.
+	UFUNCTION(BlueprintCallable, Category = "RotationLimit")
+	void LimitRotationWithComponent(USceneComponent* ComponentToFollow, float YawLimit, float PitchLimit, float BlendTime);
 
 	UFUNCTION(BlueprintCallable, Category = "RotationLimit")
 	void Stop();
 
-	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "RotationLimit")
-	bool IsLimiting() const { return bLimiting; }
-
-	FRotator GetCenterRotation() const { return CenterRotation; }
-	USceneComponent* GetLimitComponent() const { return LimitComponent.Get(); }
-	float GetYawLimit() const { return YawLimit; }
-	float GetPitchLimit() const { return PitchLimit; }
-	float GetBlendTime() const { return BlendTime; }
-
-private:
-	bool bLimiting = false;
-	FRotator CenterRotation = FRotator::ZeroRotator;
-	TWeakObjectPtr<USceneComponent> LimitComponent;
+	bool bIsLimiting = false;
 	float YawLimit = 0.0f;
 	float PitchLimit = 0.0f;
 	float BlendTime = 0.0f;
+	float BlendElapsed = 0.0f;
+	// The player's look within the limits, added to the base.
+	FRotator ViewOffset = FRotator::ZeroRotator;
+
+	UPROPERTY(Transient)
+	TObjectPtr<USceneComponent> Component;
+
+	FRotator BaseRotation = FRotator::ZeroRotator;
 };
