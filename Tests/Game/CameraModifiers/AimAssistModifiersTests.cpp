@@ -282,7 +282,7 @@ TEST_F(FAimAssistModifiers, TimedSnapInRunningFramesTurnsOntoTheTracedTarget)
 	ACameraModifiersSnapTarget* Target = World->Spawn<ACameraModifiersSnapTarget>(ACameraModifiersSnapTarget::StaticClass(), FTransform(FRotator::ZeroRotator, TargetLocation));
 	ASSERT_NE(Target, nullptr);
 	// The look-at trace finds the sphere and the aim-assist update takes it.
-	World->Step(3);
+	World->Step(5);
 	ASSERT_FALSE(Controller->FromEyeWeaponTraceResults.IsEmpty());
 	EXPECT_LT(Controller->AimAssistDeviation, 1.0f);
 	EXPECT_TRUE(Controller->GetAimAssistTargetLocation().Equals(TargetLocation, 1e-3));

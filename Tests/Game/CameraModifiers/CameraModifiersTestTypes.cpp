@@ -4,7 +4,7 @@
 #include "Core/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
-#include "Player/CursorSnapSphereComponent.h"
+#include "Weapons/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 
 ACameraModifiersTestGameMode::ACameraModifiersTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -36,5 +36,9 @@ ACameraModifiersSnapTarget::ACameraModifiersSnapTarget(const FObjectInitializer&
 {
 	SnapSphere = CreateDefaultSubobject<UCursorSnapSphereComponent>(TEXT("SnapSphere"));
 	SnapSphere->SetSphereRadius(60.0f, false);
+	// The tests place the target by the sphere's own radius: no growth with distance.
+	SnapSphere->MinDistScale = SnapSphere->MaxDistScale = 1.0e6f;
+	// The actor has no body of its own: the sphere is what gets drawn, so it counts as seen.
+	SnapSphere->SetHiddenInGame(false);
 	SetRootComponent(SnapSphere);
 }
