@@ -453,8 +453,9 @@ TEST(GameCameraManager, GetMyPlayerCameraManagerFindsThePlayersManager)
 	EXPECT_TRUE(GetCameraManager(World)->bAlwaysApplyModifiers);
 }
 
-// The controller's aim shake plays on the aiming modifier and the view comes back when it ends or
-// when all aim shakes are stopped.
+// The controller's aim shake plays on the aiming modifier, which sways the view rotation itself (so
+// the aim point sways with it), and the view comes back when it ends or when all aim shakes are
+// stopped.
 TEST(GameCameraManager, AimShakeOffsetsTheViewAndReturnsIt)
 {
 	FTestWorld World(GameCameraWorld());
@@ -467,16 +468,16 @@ TEST(GameCameraManager, AimShakeOffsetsTheViewAndReturnsIt)
 
 	Controller->PlayCameraAimShake(UCameraManagerTestShake::StaticClass(), 0.5f, ECameraShakePlaySpace::CameraLocal, FRotator::ZeroRotator);
 	World.Step();
-	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.5 * UCameraManagerTestShake::PitchOffset, 1e-3);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), 0.5 * UCameraManagerTestShake::PitchOffset, 1e-3);
 	World.AdvanceSeconds(0.5);
-	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.5 * UCameraManagerTestShake::PitchOffset, 1e-3) << "for its whole duration";
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), 0.5 * UCameraManagerTestShake::PitchOffset, 1e-3) << "for its whole duration";
 	World.AdvanceSeconds(0.7);
-	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.0, 1e-3) << "back once it is over";
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), 0.0, 1e-3) << "back once it is over";
 
 	Controller->PlayCameraAimShake(UCameraManagerTestShake::StaticClass(), 1.f, ECameraShakePlaySpace::CameraLocal, FRotator::ZeroRotator);
 	World.Step();
-	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, UCameraManagerTestShake::PitchOffset, 1e-3);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), UCameraManagerTestShake::PitchOffset, 1e-3);
 	Controller->StopCameraAimShake(nullptr);
 	World.Step();
-	EXPECT_NEAR(CameraManager->GetCameraRotation().Pitch, 0.0, 1e-3) << "stopping all aim shakes returns the view at once";
+	EXPECT_NEAR(FRotator::NormalizeAxis(Controller->GetControlRotation().Pitch), 0.0, 1e-3) << "stopping all aim shakes returns the view at once";
 }
