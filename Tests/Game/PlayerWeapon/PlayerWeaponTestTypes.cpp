@@ -5,6 +5,7 @@
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/FPPThrowerComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/WeaponUpgradeComponent.h"
 
 APlayerWeaponTestGameMode::APlayerWeaponTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -23,6 +24,13 @@ APlayerWeaponTestPlayer::APlayerWeaponTestPlayer(const FObjectInitializer& Objec
 	{
 		WeaponComponent->NoWeaponClass = APlayerWeaponTestPlaceholder::StaticClass();
 	}
+}
+
+APlayerWeaponTestRifle::APlayerWeaponTestRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	WeaponUpgradeComponent = CreateDefaultSubobject<UWeaponUpgradeComponent>(TEXT("WeaponUpgradeComponent"));
+	FPPWeaponConfig.ShootingTypeEnum = EShootingType::VE_BurstTime;
 }
 
 void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)

@@ -49,6 +49,16 @@ class APlayerWeaponTestWeapon : public AWeapon
 	GENERATED_BODY()
 };
 
+// A burst rifle with an upgrade board.
+UCLASS()
+class APlayerWeaponTestRifle : public AFPPRifle
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // No swing animation: an attack ends as it starts.
 UCLASS()
 class APlayerWeaponTestMelee : public AMeleeWeapon

@@ -13,6 +13,7 @@
 #include "TestWorld.h"
 #include "Weapons/Backpack.h"
 #include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/WeaponUpgradeComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,10 @@ protected:
 	}
 
 	// The backpack's current weapon, equipped and in hand.
-	AWeapon* EquipNewWeapon()
+	template <typename T = APlayerWeaponTestWeapon>
+	T* EquipNewWeapon()
 	{
-		AWeapon* Weapon = World->Spawn<APlayerWeaponTestWeapon>();
+		T* Weapon = World->Spawn<T>();
 		Weapon->SetOwner(Player);
 		Weapon->AssignWeaponComponent(Holder);
 		Backpack->CurrentWeapon = Weapon;
@@ -399,4 +401,65 @@ TEST_F(FPlayerWeaponTest, HealRunsWithOrWithoutTheWeaponAndHoldsItsBlocker)
 		EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped) << *Case;
 		EXPECT_FALSE(Holder->bNoWeaponMode) << *Case;
 	}
+}
+
+// The first shooting perk switches a burst rifle's mode at once; a later one does not; the fire
+// mode input then cycles among the unlocked modes.
+TEST_F(FPlayerWeaponTest, ShootingPerksSwitchTheFireModeOnceAndTheInputCyclesIt)
+{
+	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
+	ASSERT_EQ(Holder->GetCurrentWeapon(), Rifle);
+	UWeaponUpgradeComponent* Upgrades = Rifle->GetWeaponUpgradeComponent();
+	ASSERT_NE(Upgrades, nullptr);
+	AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>();
+	ASSERT_NE(State, nullptr);
+
+	Upgrades->WeaponUpgrade(EWeaponUpgrade::FullAutoMode, true);
+	EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_Automatic);
+	EXPECT_TRUE(State->bHasPerkAlreadySwitchedShootingMode);
+	Upgrades->WeaponUpgrade(EWeaponUpgrade::PelletRounds, true);
+	Upgrades->WeaponUpgrade(EWeaponUpgrade::SingleShotMode, true);
+	EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_Automatic) << "a later perk does not switch";
+
+	// Both modes unlocked: automatic -> manual -> burst -> automatic.
+	const EShootingType Cycle[] = {EShootingType::VE_Manual, EShootingType::VE_BurstTime, EShootingType::VE_Automatic};
+	for (EShootingType Expected : Cycle)
+	{
+		Holder->CycleShootingMode();
+		EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, Expected);
+	}
+}
+
+// A disarmed weapon is never switched to; while a weapon is locked no other one is either.
+TEST_F(FPlayerWeaponTest, SwitchIsRefusedForDisarmedWeaponsAndWhileAWeaponIsLocked)
+{
+	Holder->bBlockBackpackOperations = true;
+	AWeapon* Held = EquipNewWeapon();
+	AWeapon* Other = World->Spawn<APlayerWeaponTestWeapon>();
+	Other->SetOwner(Player);
+	Other->AssignWeaponComponent(Holder);
+	struct FRow
+	{
+		const TCHAR* Name;
+		bool bOtherDisarmed;
+		bool bHeldLocked;
+		bool bSwitches;
+	};
+	const FRow Rows[] = {
+		{TEXT("disarmed"), true, false, false},
+		{TEXT("another weapon is locked"), false, true, false},
+		{TEXT("free"), false, false, true},
+	};
+	for (const FRow& Row : Rows)
+	{
+		Other->bIsDisarmed = Row.bOtherDisarmed;
+		Backpack->LockedWeapon = Row.bHeldLocked ? Held : nullptr;
+		Holder->SwitchWeaponTo(Other);
+		World->Step(6);
+		EXPECT_EQ(Holder->GetCurrentWeapon(), Row.bSwitches ? Other : Held) << Row.Name;
+	}
+	Backpack->LockedWeapon = Other;
+	Holder->SwitchWeaponTo(Other);
+	World->Step(6);
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Other) << "the locked weapon itself";
 }

@@ -16,6 +16,8 @@
 #include "TimerManager.h"
 #include "Weapons/FPPRifle.h"
 #include "Weapons/Grenade.h"
+#include "Weapons/WeaponUpgradeComponent.h"
+#include "Core/MyGameState.h"
 #include "Weapons/Backpack.h"
 #include "Weapons/Rifle.h"
 #include "Weapons/Weapon.h"
@@ -145,6 +147,146 @@ void UFPPWeaponComponent::SetWeaponEquipState(EWeaponEquipState NewState)
 {
 	Super::SetWeaponEquipState(NewState);
 	OnFPPWeaponEquipStateChanged.Broadcast(NewState);
+}
+
+// ---- Weapons in and out of hand ----
+
+void UFPPWeaponComponent::InitializeComponent()
+{
+	Super::InitializeComponent();
+	OnWeaponEquipped.AddUniqueDynamic(this, &UFPPWeaponComponent::OnWeaponEquippedCallback);
+}
+
+void UFPPWeaponComponent::OnWeaponEquippedCallback(UWeaponComponent* /*WeaponComponent*/, AWeapon* Weapon)
+{
+	if (const AFPPRifle* Rifle = Cast<AFPPRifle>(Weapon))
+	{
+		if (UWeaponUpgradeComponent* Upgrades = Rifle->GetWeaponUpgradeComponent())
+		{
+			Upgrades->OnWeaponUpgrade.AddUniqueDynamic(this, &UFPPWeaponComponent::OnWeaponUpgrade);
+		}
+	}
+}
+
+void UFPPWeaponComponent::SwitchWeaponTo(AWeapon* NewWeapon)
+{
+	if (IsValid(NewWeapon) && NewWeapon->bIsDisarmed)
+	{
+		return;
+	}
+	UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	const bool bNewToBackpack = Backpack && IsValid(NewWeapon) && !bBlockBackpackOperations && Backpack->GetItemsOfClassAmount(NewWeapon->GetClass()) == 0
+		&& (!NoWeaponClass || NewWeapon->GetClass() != NoWeaponClass.Get());
+	if (bNewToBackpack)
+	{
+		Backpack->AddItemsToBackpack(NewWeapon, 1, true);
+		if (NewWeapon == CurrentWeapon.Get())
+		{
+			return;
+		}
+	}
+	else if (Backpack && Backpack->GetLockedWeapon() && Backpack->GetLockedWeapon() != NewWeapon)
+	{
+		return;
+	}
+	Super::SwitchWeaponTo(NewWeapon);
+}
+
+void UFPPWeaponComponent::UnequipWeapon()
+{
+	if (const AFPPRifle* Rifle = Cast<AFPPRifle>(CurrentWeapon.Get()))
+	{
+		if (UWeaponUpgradeComponent* Upgrades = Rifle->GetWeaponUpgradeComponent())
+		{
+			Upgrades->OnWeaponUpgrade.RemoveDynamic(this, &UFPPWeaponComponent::OnWeaponUpgrade);
+		}
+	}
+	bWeaponChanging = true;
+	bSneakKillWeaponEquipped = false;
+	Super::UnequipWeapon();
+	bSpecialUnequip = false;
+}
+
+// ---- Shooting modes ----
+
+void UFPPWeaponComponent::CycleShootingMode()
+{
+	AFPPRifle* Rifle = Cast<AFPPRifle>(GetCurrentWeapon());
+	UWeaponUpgradeComponent* Upgrades = Rifle ? Rifle->GetWeaponUpgradeComponent() : nullptr;
+	if (!Upgrades)
+	{
+		return;
+	}
+	const bool bSingle = Upgrades->IsUpgradeActive(EWeaponUpgrade::SingleShotMode);
+	const bool bFullAuto = Upgrades->IsUpgradeActive(EWeaponUpgrade::FullAutoMode);
+	const EShootingType Current = Rifle->FPPWeaponConfig.ShootingTypeEnum;
+	EShootingType Next = Current;
+	switch (Current)
+	{
+	case EShootingType::VE_Manual:
+		Next = EShootingType::VE_BurstTime;
+		break;
+	case EShootingType::VE_BurstTime:
+		Next = bFullAuto ? EShootingType::VE_Automatic : (bSingle ? EShootingType::VE_Manual : Current);
+		break;
+	case EShootingType::VE_Automatic:
+		Next = bSingle ? EShootingType::VE_Manual : EShootingType::VE_BurstTime;
+		break;
+	default:
+		break;
+	}
+	Upgrades->ApplyShootingMode(Next);
+}
+
+void UFPPWeaponComponent::OnWeaponUpgrade(EWeaponUpgrade Perk, bool bActivated)
+{
+	if (Perk != EWeaponUpgrade::SingleShotMode && Perk != EWeaponUpgrade::FullAutoMode)
+	{
+		return;
+	}
+	AFPPRifle* Rifle = Cast<AFPPRifle>(GetCurrentWeapon());
+	if (!Rifle)
+	{
+		return;
+	}
+	AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(this);
+	if (Rifle->GetWeaponUpgradeComponent())
+	{
+		if (bActivated)
+		{
+			// Only the first shooting perk switches the mode by itself.
+			if (Rifle->FPPWeaponConfig.ShootingTypeEnum != EShootingType::VE_BurstTime || (State && State->bHasPerkAlreadySwitchedShootingMode))
+			{
+				return;
+			}
+			if (State)
+			{
+				State->bHasPerkAlreadySwitchedShootingMode = true;
+			}
+		}
+		else if (State)
+		{
+			State->bHasPerkAlreadySwitchedShootingMode = false;
+		}
+		CycleShootingMode();
+	}
+	else
+	{
+		OnFPPWeaponEquipStateChanged.AddUniqueDynamic(this, &UFPPWeaponComponent::SwitchQueuedShootingMode);
+	}
+}
+
+void UFPPWeaponComponent::SwitchQueuedShootingMode(EWeaponEquipState NewState)
+{
+	AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(this);
+	const AFPPRifle* Rifle = Cast<AFPPRifle>(GetCurrentWeapon());
+	if (NewState != EWeaponEquipState::Equipped || !State || !Rifle || !Rifle->GetWeaponUpgradeComponent())
+	{
+		return;
+	}
+	CycleShootingMode();
+	State->bHasPerkAlreadySwitchedShootingMode = true;
+	OnFPPWeaponEquipStateChanged.RemoveDynamic(this, &UFPPWeaponComponent::SwitchQueuedShootingMode);
 }
 
 // ---- Reload ----

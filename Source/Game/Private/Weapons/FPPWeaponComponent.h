@@ -10,6 +10,7 @@
 #include "GameplayTagContainer.h"
 #include "Weapons/AimAssistSettings.h"
 #include "Weapons/InteractionMethod.h"
+#include "Weapons/WeaponUpgradeTypes.h"
 
 #include "FPPWeaponComponent.generated.h"
 
@@ -207,6 +208,25 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	void SetWeaponCanBeChanged(bool bInCanChangeWeapon) { bCanChangeWeapon = bInCanChangeWeapon; }
 
+	void InitializeComponent() override;
+	void UnequipWeapon() override;
+	// Refused for a disarmed weapon and, while a weapon is locked, for any other one already in
+	// the backpack; a weapon new to the backpack is put into it first.
+	void SwitchWeaponTo(AWeapon* NewWeapon) override;
+
+	// ---- Shooting modes unlocked by the rifle perks ----
+
+	UFUNCTION()
+	void OnWeaponEquippedCallback(UWeaponComponent* WeaponComponent, AWeapon* Weapon);
+
+	// SingleShotMode and FullAutoMode switch the held rifle's mode once; without an upgrade
+	// component the switch waits until the weapon is back in hand.
+	UFUNCTION()
+	void OnWeaponUpgrade(EWeaponUpgrade Perk, bool bActivated);
+
+	UFUNCTION()
+	void SwitchQueuedShootingMode(EWeaponEquipState NewState);
+
 	// ---- Melee and heal actions ----
 
 	void BeginMeleeAction() override;
@@ -261,8 +281,8 @@ public:
 
 	// ---- What the player's input asks of the player's holder ----
 
-	// The next fire mode of the held rifle.
-	virtual void CycleShootingMode() {}
+	// The next fire mode of the held rifle among those its perks unlock.
+	virtual void CycleShootingMode();
 
 	// The melee input when no takedown took it.
 	virtual void DoMeleeAttack();
