@@ -39,6 +39,7 @@ void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)
 	Holder->OnGrenadeCookingEnded.AddDynamic(this, &UPlayerWeaponTestListener::OnCookingEnded);
 	Holder->OnFPPWeaponEquipStateChanged.AddDynamic(this, &UPlayerWeaponTestListener::OnEquipStateChanged);
 	Holder->OnWeaponStartUsing.AddDynamic(this, &UPlayerWeaponTestListener::OnStartUsing);
+	Holder->OnWeaponLocked.AddDynamic(this, &UPlayerWeaponTestListener::OnWeaponLocked);
 }
 
 void UPlayerWeaponTestListener::OnCookingStarted()

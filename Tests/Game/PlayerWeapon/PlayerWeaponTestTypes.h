@@ -92,6 +92,11 @@ public:
 	UFUNCTION()
 	void OnStartUsing() { ++StartUsing; }
 
+	UFUNCTION()
+	void OnWeaponLocked(bool bLocked) { Locks.Add(bLocked); }
+
+	TArray<bool> Locks;
+
 	int32 StartUsing = 0;
 
 	// "started", "ended" in the order heard.

@@ -463,3 +463,41 @@ TEST_F(FPlayerWeaponTest, SwitchIsRefusedForDisarmedWeaponsAndWhileAWeaponIsLock
 	World->Step(6);
 	EXPECT_EQ(Holder->GetCurrentWeapon(), Other) << "the locked weapon itself";
 }
+
+// Locking puts a new weapon of the class into hand at once and switches weapon changes off;
+// no class lifts the lock, a second lift is not heard.
+TEST_F(FPlayerWeaponTest, SwitchAndLockHoldsANewWeaponUntilTheLockIsLifted)
+{
+	AWeapon* Held = EquipNewWeapon();
+	Holder->SwitchWeaponAndLock(TSoftClassPtr<AWeapon>(APlayerWeaponTestRifle::StaticClass()));
+	World->Step(4);
+	AWeapon* Locked = Backpack->GetLockedWeapon();
+	ASSERT_NE(Locked, nullptr);
+	EXPECT_NE(Locked, Held);
+	EXPECT_TRUE(Locked->IsA<APlayerWeaponTestRifle>());
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Locked);
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+	EXPECT_FALSE(Holder->bCanChangeWeapon);
+	Holder->SwitchWeaponTo(Held);
+	World->Step(4);
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Locked) << "no other weapon while locked";
+
+	Holder->SwitchWeaponAndLock(nullptr);
+	Holder->SwitchWeaponAndLock(nullptr);
+	EXPECT_EQ(Backpack->GetLockedWeapon(), nullptr);
+	EXPECT_TRUE(Holder->bCanChangeWeapon);
+	EXPECT_EQ(Listener->Locks, TArray<bool>({true, false}));
+}
+
+// Only a shot out of a fall waits FallingShotDelay before it leaves the player's rifle.
+TEST_F(FPlayerWeaponTest, AShotOutOfAFallWaitsLonger)
+{
+	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
+	for (const EMovementMode Mode : {MOVE_Flying, MOVE_Falling})
+	{
+		Rifle->PreShotDelay = 0.0f;
+		Player->GetCharacterMovement()->SetMovementMode(Mode);
+		Holder->OnShootingDelayAfterSprintElapsed();
+		EXPECT_FLOAT_EQ(Rifle->PreShotDelay, Mode == MOVE_Falling ? Holder->FallingShotDelay : 0.0f) << int32(Mode);
+	}
+}

@@ -192,6 +192,42 @@ void UFPPWeaponComponent::SwitchWeaponTo(AWeapon* NewWeapon)
 	Super::SwitchWeaponTo(NewWeapon);
 }
 
+void UFPPWeaponComponent::SwitchWeaponAndLock(TSoftClassPtr<AWeapon> LockedWeaponClass)
+{
+	UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	UClass* Class = LockedWeaponClass.IsNull() ? nullptr : LockedWeaponClass.LoadSynchronous();
+	if (!Class)
+	{
+		if (Backpack && Backpack->LockedWeapon)
+		{
+			Backpack->LockedWeapon = nullptr;
+			bCanChangeWeapon = true;
+			OnWeaponLocked.Broadcast(false);
+		}
+		return;
+	}
+	AWeapon* Weapon = SpawnHeldWeapon(Class);
+	if (!Weapon)
+	{
+		return;
+	}
+	if (Backpack)
+	{
+		Backpack->CurrentWeapon = Weapon;
+		Backpack->LockedWeapon = Weapon;
+	}
+	Weapon->bStayHiddenInNoWeaponMode = false;
+	if (ARifle* Rifle = Cast<ARifle>(Weapon))
+	{
+		Rifle->OnMagazineInsert();
+	}
+	WeaponToSwitchTo = Weapon;
+	// Straight into hand, without an unequip animation.
+	FinishUnequipping();
+	bCanChangeWeapon = false;
+	OnWeaponLocked.Broadcast(true);
+}
+
 void UFPPWeaponComponent::UnequipWeapon()
 {
 	if (const AFPPRifle* Rifle = Cast<AFPPRifle>(CurrentWeapon.Get()))

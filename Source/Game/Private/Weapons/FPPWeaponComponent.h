@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/TimerHandle.h"
+#include "UObject/SoftObjectPtr.h"
 #include "GameplayTagContainer.h"
 #include "Weapons/AimAssistSettings.h"
 #include "Weapons/InteractionMethod.h"
@@ -213,6 +214,11 @@ public:
 	// Refused for a disarmed weapon and, while a weapon is locked, for any other one already in
 	// the backpack; a weapon new to the backpack is put into it first.
 	void SwitchWeaponTo(AWeapon* NewWeapon) override;
+
+	// A weapon of the class is put into hand at once and locked there (weapon changes off); no
+	// class lifts the lock.
+	UFUNCTION(BlueprintCallable, Category = "Weapon")
+	void SwitchWeaponAndLock(TSoftClassPtr<AWeapon> LockedWeaponClass);
 
 	// ---- Shooting modes unlocked by the rifle perks ----
 
