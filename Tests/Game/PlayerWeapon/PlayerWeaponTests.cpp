@@ -311,8 +311,10 @@ TEST_F(FPlayerWeaponTest, ThrownGrenadesAreUsedUpUnlessAmmoIsInfinite)
 		const FInfiniteAmmoScope Scope(Row.bInfinite);
 		const int32 Before = Backpack->GetCurrentGrenadesNum();
 		Holder->SetGrenadeToSpawn(Backpack->GetCurrentGrenade());
+		Holder->GrenadeMeshComponent->SetHiddenInGame(false, true);
 		AGrenade* Thrown = Holder->SpawnGrenade();
 		EXPECT_NE(Thrown, nullptr) << Row.bInfinite;
+		EXPECT_EQ(Holder->GrenadeMeshComponent->bHiddenInGame, !Row.bInfinite) << "the grenade left the hand";
 		EXPECT_EQ(Before - Backpack->GetCurrentGrenadesNum(), Row.Used) << Row.bInfinite;
 	}
 }

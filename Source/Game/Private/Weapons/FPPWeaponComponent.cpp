@@ -463,6 +463,14 @@ AGrenade* UFPPWeaponComponent::SpawnGrenade()
 	return Super::SpawnGrenade();
 }
 
+void UFPPWeaponComponent::HideGrenadeInHand()
+{
+	if (GrenadeMeshComponent)
+	{
+		GrenadeMeshComponent->SetHiddenInGame(true, true);
+	}
+}
+
 void UFPPWeaponComponent::ReleaseInteractionBlocker()
 {
 	UPawnInteractionComponent* Interaction = FPPWeaponComponentPrivate::OwnerInteraction(this);

@@ -186,6 +186,9 @@ public:
 	AGrenade* SpawnGrenade() override;
 	void ThrowAGrenade() override;
 	void StopGrenadeCook() override;
+	// Hides the grenade mesh in hand, with its children.
+	UFUNCTION(BlueprintCallable, Category = "Grenade")
+	void HideGrenadeInHand() override;
 	void SetWeaponEquipState(EWeaponEquipState NewState) override;
 	// Counted: the weapon stays lowered while any request (internal ones apart from the others)
 	// stands; the last one taken back brings up the backpack's current weapon.
