@@ -511,11 +511,11 @@ TEST_F(FPlayerBindingsTest, ReleasePendingInputsLetsGoOfEveryHeldInput)
 	EXPECT_FALSE(Weapon->bWantsToAim);
 }
 
-// Input off interrupts the weapon and stops the sprint; input on brings the weapon's state back
-// and drops a standing aim request.
+// Input off interrupts an equip under way and stops the sprint; input on brings the weapon's
+// state back (the cut-short equip counts as done) and drops a standing aim request.
 TEST_F(FPlayerBindingsTest, InputDisableInterruptsTheWeaponAndEnableRestoresIt)
 {
-	Weapon->WeaponEquipState = EWeaponEquipState::Equipped;
+	Weapon->WeaponEquipState = EWeaponEquipState::Equipping;
 	Movement->StartSprint();
 	Character->DisableInput(Controller);
 	EXPECT_FALSE(Character->bInputEnabled);

@@ -62,6 +62,10 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Combat")
 	void ShowCombatHUD(bool bShow);
 
+	// A throw was asked for without a grenade in the backpack.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Combat")
+	void ShowNoOffensiveItem();
+
 	// The reminder to heal shown at low health; scripts switch it off for scenes where it would nag.
 	UFUNCTION(BlueprintCallable, Category = "HUD|Health")
 	void SetHealingReminderEnabled(bool bEnabled) { bHealingReminderEnabled = bEnabled; }

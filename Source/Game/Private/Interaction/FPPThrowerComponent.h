@@ -5,8 +5,11 @@
 
 #include "CoreMinimal.h"
 #include "Interaction/ThrowerComponent.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "FPPThrowerComponent.generated.h"
+
+class UThrowingMechanicReceiverComponent;
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UFPPThrowerComponent : public UThrowerComponent
@@ -40,4 +43,18 @@ public:
 
 	// The held actor is a controlled pawn: the release input is ignored.
 	bool bReleaseBlocked = false;
+
+	// ---- What the player's weapon component asks of the thrower ----
+
+	// The receiver held now; its owner is the held actor.
+	TWeakObjectPtr<UThrowingMechanicReceiverComponent> HeldReceiver;
+
+	// The held receiver is a target to hit (a grabbed enemy) rather than an object to throw.
+	bool bHoldsTarget = false;
+
+	bool IsHoldingTarget() const { return HeldReceiver.IsValid() && bHoldsTarget; }
+	bool IsHoldingObject() const { return HeldReceiver.IsValid() && !bHoldsTarget; }
+
+	// Set while leaving no-weapon mode waits for the held object to be thrown.
+	bool bEnableNoWeaponModeAfterThrow = false;
 };

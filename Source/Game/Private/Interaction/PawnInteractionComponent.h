@@ -23,6 +23,9 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	bool bIsInteracting = false;
 
+	// Raised and lowered by the player's weapon component while its actions hold interaction off.
+	int32 InteractionBlockerCount = 0;
+
 	// What the pawn would interact with now.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	TWeakObjectPtr<UInteractiveComponent> CurrentInteractionCandidate;

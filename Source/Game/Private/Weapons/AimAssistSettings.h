@@ -12,11 +12,11 @@ struct FAimAssistSettings
 	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
-	float SnapSpeed = 0.0f;
+	float SnapSpeed = 5.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
-	float SnapTime = 0.0f;
+	float SnapTime = 1.0f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AimAssist")
-	float SnapStartTreshold = 0.0f;
+	float SnapStartTreshold = 0.003f;
 };

@@ -52,6 +52,9 @@ public:
 
 	bool IsMuzzleVisibleFromEyes() const { return bMuzzleVisibleFromEyes; }
 
+	// Wait before the next shot leaves, seconds; the holder lengthens it for a shot out of a fall.
+	float PreShotDelay = 0.0f;
+
 protected:
 	UFUNCTION()
 	void OnControllerAssigned(APawn* Pawn, AController* OldController, AController* NewController);

@@ -4,9 +4,12 @@
 // weapon the moment the swing connects.
 
 #include "CoreMinimal.h"
+#include "Engine/TimerHandle.h"
 #include "Weapons/Weapon.h"
 
 #include "MeleeWeapon.generated.h"
+
+DECLARE_MULTICAST_DELEGATE(FOnMeleeAttackFinished);
 
 UCLASS(Blueprintable)
 class AMeleeWeapon : public AWeapon
@@ -26,7 +29,23 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Melee")
 	float HitDamage = 10.f;
 
+	// Reach of a swing; the holder will not swing at a friendly within it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Melee")
+	float WeaponRange = 150.f;
+
+	float GetWeaponRange() const override { return WeaponRange; }
+
+	// A swing: its shoot animation plays and the attack ends with it (at once without one).
+	bool StartShooting() override;
+
+	// The swing is over.
+	FOnMeleeAttackFinished MeleeAttackFinishedDelegate;
+
 protected:
+	void EndAttack();
+
+	FTimerHandle AttackTimer;
+
 	// Resolves the hit of the current swing; a plain melee weapon resolves none.
 	virtual void PerformMeleeHit() {}
 };

@@ -7,6 +7,17 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/MyPlayerController.h"
 #include "GameFramework/Pawn.h"
+#include "HAL/IConsoleManager.h"
+
+namespace WeaponConsole
+{
+TAutoConsoleVariable<int32> CVarInfiniteAmmo(TEXT("InfiniteAmmo"), 0, TEXT("1: the player's grenades are not used up."));
+}
+
+bool AWeapon::IsInfiniteAmmoEnabled()
+{
+	return WeaponConsole::CVarInfiniteAmmo.GetValueOnGameThread() != 0;
+}
 
 AWeapon::AWeapon(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

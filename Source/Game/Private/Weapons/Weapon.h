@@ -194,6 +194,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapon")
 	bool bUseMuzzleAttachPointFromWeaponComponent = false;
 
+	// The "InfiniteAmmo" console variable: while on, the player's grenades are not used up.
+	static bool IsInfiniteAmmoEnabled();
+
 protected:
 	TWeakObjectPtr<UWeaponComponent> OwnerWeaponComponent;
 

@@ -2,6 +2,7 @@
 
 #include "Core/GlobalFunctionLibrary.h"
 #include "Player/PlayerProgressionManager.h"
+#include "Weapons/FPPRifle.h"
 
 UWeaponUpgradeComponent::UWeaponUpgradeComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -46,5 +47,13 @@ void UWeaponUpgradeComponent::SetUpgradeData(const FWeaponUpgradeData& Data)
 	for (EWeaponUpgrade Perk : Data.ActivePerks)
 	{
 		ActiveUpgrades.Add(Perk);
+	}
+}
+
+void UWeaponUpgradeComponent::ApplyShootingMode(EShootingType Mode)
+{
+	if (AFPPRifle* Rifle = Cast<AFPPRifle>(GetOwner()))
+	{
+		Rifle->FPPWeaponConfig.ShootingTypeEnum = Mode;
 	}
 }

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Weapons/RifleParameters.h"
 #include "Weapons/WeaponUpgradeTypes.h"
 #include "Save/SaveLoadObjectInterface.h"
 
@@ -40,6 +41,9 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Upgrades|MassiveDamage")
 	TArray<FName> MassiveDamageBonesWhitelist;
+
+	// The rifle carrying this component fires in Mode from now on.
+	void ApplyShootingMode(EShootingType Mode);
 
 private:
 	TSet<EWeaponUpgrade> ActiveUpgrades;

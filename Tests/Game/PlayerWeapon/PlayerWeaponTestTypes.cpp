@@ -1,0 +1,58 @@
+#include "PlayerWeaponTestTypes.h"
+
+#include "Core/MyGameState.h"
+#include "Core/MyPlayerController.h"
+#include "HUD/FPPHudWidget.h"
+#include "Interaction/FPPThrowerComponent.h"
+#include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/WeaponUpgradeComponent.h"
+
+APlayerWeaponTestGameMode::APlayerWeaponTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	DefaultPawnClass = APlayerWeaponTestPlayer::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+	FPPHUDClass = UFPPHudWidget::StaticClass();
+}
+
+APlayerWeaponTestPlayer::APlayerWeaponTestPlayer(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	CreateDefaultSubobject<UFPPThrowerComponent>(TEXT("FPPThrowerComponent"));
+	if (WeaponComponent)
+	{
+		WeaponComponent->NoWeaponClass = APlayerWeaponTestPlaceholder::StaticClass();
+	}
+}
+
+APlayerWeaponTestRifle::APlayerWeaponTestRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	WeaponUpgradeComponent = CreateDefaultSubobject<UWeaponUpgradeComponent>(TEXT("WeaponUpgradeComponent"));
+	FPPWeaponConfig.ShootingTypeEnum = EShootingType::VE_BurstTime;
+}
+
+void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)
+{
+	Holder->OnGrenadeCookingStarted.AddDynamic(this, &UPlayerWeaponTestListener::OnCookingStarted);
+	Holder->OnGrenadeCookingEnded.AddDynamic(this, &UPlayerWeaponTestListener::OnCookingEnded);
+	Holder->OnFPPWeaponEquipStateChanged.AddDynamic(this, &UPlayerWeaponTestListener::OnEquipStateChanged);
+	Holder->OnWeaponStartUsing.AddDynamic(this, &UPlayerWeaponTestListener::OnStartUsing);
+	Holder->OnWeaponLocked.AddDynamic(this, &UPlayerWeaponTestListener::OnWeaponLocked);
+}
+
+void UPlayerWeaponTestListener::OnCookingStarted()
+{
+	Events.Add(TEXT("started"));
+}
+
+void UPlayerWeaponTestListener::OnCookingEnded()
+{
+	Events.Add(TEXT("ended"));
+}
+
+void UPlayerWeaponTestListener::OnEquipStateChanged(EWeaponEquipState NewState)
+{
+	States.Add(NewState);
+}

@@ -1,0 +1,505 @@
+// The player's weapon component on a real world: the trigger axis, counted no-weapon mode with its
+// gameplay tag, the locked weapon, input switched off and on, and grenade cooking and use.
+
+#include "PlayerWeaponTestTypes.h"
+
+#include "AbilitySystemComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Core/MyGameState.h"
+#include "Core/MyPlayerController.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "HAL/IConsoleManager.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
+#include "TestWorld.h"
+#include "Weapons/Backpack.h"
+#include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/WeaponUpgradeComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace PlayerWeaponTestsPrivate
+{
+class FPlayerWeaponTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		FTestWorldOptions Options;
+		Options.GameModeClass = APlayerWeaponTestGameMode::StaticClass();
+		World = MakeUnique<FTestWorld>(Options);
+		ASSERT_TRUE(World->IsValid()) << *World->GetError();
+		Controller = Cast<AMyPlayerController>(World->GetPlayerController());
+		ASSERT_NE(Controller, nullptr);
+		Player = Cast<AFPPCharacter>(Controller->GetPawn());
+		ASSERT_NE(Player, nullptr);
+		Player->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+		Holder = Player->WeaponComponent;
+		ASSERT_NE(Holder, nullptr);
+		Backpack = Player->CachedBackpack;
+		ASSERT_NE(Backpack, nullptr);
+		Listener = NewObject<UPlayerWeaponTestListener>();
+		Listener->AddToRoot();
+		Listener->Listen(Holder);
+	}
+
+	void TearDown() override
+	{
+		if (Listener)
+		{
+			Listener->RemoveFromRoot();
+		}
+	}
+
+	// The backpack's current weapon, equipped and in hand.
+	template <typename T = APlayerWeaponTestWeapon>
+	T* EquipNewWeapon()
+	{
+		T* Weapon = World->Spawn<T>();
+		Weapon->SetOwner(Player);
+		Weapon->AssignWeaponComponent(Holder);
+		Backpack->CurrentWeapon = Weapon;
+		Holder->SwitchWeaponTo(Weapon);
+		World->Step(4);
+		return Weapon;
+	}
+
+	// The backpack's melee weapon, hidden until it swings.
+	AMeleeWeapon* GiveMeleeWeapon()
+	{
+		AMeleeWeapon* Melee = World->Spawn<APlayerWeaponTestMelee>();
+		Melee->SetOwner(Player);
+		Melee->SetActorHiddenInGame(true);
+		Backpack->MeleeWeapon = Melee;
+		return Melee;
+	}
+
+	int32 Blockers() const
+	{
+		const UPawnInteractionComponent* Interaction = Player->FindComponentByClass<UPawnInteractionComponent>();
+		return Interaction ? Interaction->InteractionBlockerCount : -1;
+	}
+
+	bool HasNoWeaponTag() const
+	{
+		const UAbilitySystemComponent* Abilities = Player->GetAbilitySystemComponent();
+		return Abilities && Abilities->HasMatchingGameplayTag(UFPPWeaponComponent::NoWeaponModeTag());
+	}
+
+	TUniquePtr<FTestWorld> World;
+	AMyPlayerController* Controller = nullptr;
+	AFPPCharacter* Player = nullptr;
+	UFPPWeaponComponent* Holder = nullptr;
+	UBackpack* Backpack = nullptr;
+	UPlayerWeaponTestListener* Listener = nullptr;
+};
+
+// Sets the "InfiniteAmmo" console variable for one scope.
+class FInfiniteAmmoScope
+{
+public:
+	explicit FInfiniteAmmoScope(bool bOn)
+		: Variable(IConsoleManager::Get().FindConsoleVariable(TEXT("InfiniteAmmo")))
+	{
+		if (Variable)
+		{
+			Variable->Set(bOn ? 1 : 0);
+		}
+	}
+	~FInfiniteAmmoScope()
+	{
+		if (Variable)
+		{
+			Variable->Set(0);
+		}
+	}
+
+private:
+	IConsoleVariable* Variable;
+};
+}
+
+using namespace PlayerWeaponTestsPrivate;
+
+TEST_F(FPlayerWeaponTest, TheDefaultsAreThePlayersTuning)
+{
+	const UFPPWeaponComponent* Defaults = GetDefault<UFPPWeaponComponent>();
+	struct FRow
+	{
+		const TCHAR* Name;
+		const FAimAssistSettings& Settings;
+		float Speed, Time, Threshold;
+	};
+	const FRow Rows[] = {
+		{TEXT("aim-in snap"), Defaults->AimInSnapSettings, 50.f, 0.5f, 0.07f},
+		{TEXT("shooting snap"), Defaults->ShootingSnapSettings, 16.f, 10.f, 0.1f},
+		{TEXT("aiming snap"), Defaults->AimingSnapSettings, 2.f, 1.f, 0.1f},
+		{TEXT("magnetism"), Defaults->MegnetismSettings, 0.1f, 0.f, 0.9f},
+	};
+	for (const FRow& Row : Rows)
+	{
+		EXPECT_FLOAT_EQ(Row.Settings.SnapSpeed, Row.Speed) << Row.Name;
+		EXPECT_FLOAT_EQ(Row.Settings.SnapTime, Row.Time) << Row.Name;
+		EXPECT_FLOAT_EQ(Row.Settings.SnapStartTreshold, Row.Threshold) << Row.Name;
+	}
+	const FAimAssistSettings Plain;
+	EXPECT_FLOAT_EQ(Plain.SnapSpeed, 5.f);
+	EXPECT_FLOAT_EQ(Plain.SnapTime, 1.f);
+	EXPECT_FLOAT_EQ(Plain.SnapStartTreshold, 0.003f);
+	EXPECT_FALSE(Defaults->bInstantThrowGrenade);
+	EXPECT_EQ(Defaults->SameWeaponInteraction, EInteractionMethod::IM_PressKey);
+	EXPECT_EQ(Defaults->DifferentWeaponInteraction, EInteractionMethod::IM_HoldKey);
+	EXPECT_FLOAT_EQ(Defaults->HumanoidMeleeCooldown, 1.4f);
+	EXPECT_FLOAT_EQ(Defaults->FallingShotDelay, 0.2f);
+	ASSERT_NE(Holder->GrenadeMeshComponent, nullptr);
+	EXPECT_EQ(Holder->GrenadeMeshComponent->GetName(), FString(TEXT("GrenadeMeshComponent")));
+	EXPECT_TRUE(Holder->GrenadeMeshComponent->bHiddenInGame);
+}
+
+// Fire starts at 0.7 from rest and, once firing, stops at 0.7 or less.
+TEST_F(FPlayerWeaponTest, TriggerAxisStartsAndStopsFireAtItsThreshold)
+{
+	AWeapon* Weapon = EquipNewWeapon();
+	ASSERT_EQ(Holder->CurrentWeapon.Get(), Weapon);
+	ASSERT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+	struct FRow
+	{
+		float Value;
+		bool bFiringAfter;
+	};
+	const FRow Rows[] = {{0.0f, false}, {0.69f, false}, {0.7f, true}, {0.71f, true}, {1.0f, true}, {0.7f, false}, {0.71f, true}, {0.2f, false}};
+	for (const FRow& Row : Rows)
+	{
+		Holder->HandleShootAxis(Row.Value);
+		EXPECT_EQ(Holder->bTriggerAxisPressed, Row.bFiringAfter) << Row.Value;
+		EXPECT_EQ(Holder->bShootInputHeld, Row.bFiringAfter) << Row.Value;
+		EXPECT_EQ(Holder->bWantsToShoot, Row.bFiringAfter) << Row.Value;
+	}
+}
+
+// Internal and external requests count apart; the mode and its tag last until both are withdrawn,
+// and a stray withdrawal never counts below zero.
+TEST_F(FPlayerWeaponTest, NoWeaponModeLastsWhileAnyRequestStandsAndCarriesTheTag)
+{
+	AWeapon* Weapon = EquipNewWeapon();
+	ASSERT_EQ(Holder->CurrentWeapon.Get(), Weapon);
+	struct FRow
+	{
+		bool bEnable;
+		bool bInternal;
+		int32 External, Internal;
+		bool bModeOn;
+	};
+	const FRow Rows[] = {
+		{true, true, 0, 1, true},
+		{true, false, 1, 1, true},
+		{false, true, 1, 0, true},
+		{false, true, 1, 0, true},
+		{false, false, 0, 0, false},
+		{false, false, 0, 0, false},
+	};
+	int32 Index = 0;
+	for (const FRow& Row : Rows)
+	{
+		Holder->EnableNoWeaponMode(Row.bEnable, Row.bInternal, false, false);
+		World->Step(4);
+		EXPECT_EQ(Holder->NoWeaponRequests, Row.External) << Index;
+		EXPECT_EQ(Holder->InternalNoWeaponRequests, Row.Internal) << Index;
+		EXPECT_EQ(Holder->bNoWeaponMode, Row.bModeOn) << Index;
+		EXPECT_EQ(HasNoWeaponTag(), Row.bModeOn) << Index;
+		EXPECT_EQ(Holder->GetCurrentWeapon() == Weapon, !Row.bModeOn) << Index;
+		++Index;
+	}
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+}
+
+// A locked weapon stays in hand through no-weapon mode but neither fires nor reloads until it ends.
+TEST_F(FPlayerWeaponTest, LockedWeaponStaysInHandButIsOutOfUseInNoWeaponMode)
+{
+	AWeapon* Weapon = EquipNewWeapon();
+	Backpack->LockedWeapon = Weapon;
+	Holder->EnableNoWeaponMode(true, false, false, false);
+	World->Step(4);
+	EXPECT_EQ(Holder->CurrentWeapon.Get(), Weapon);
+	EXPECT_FALSE(Weapon->IsHidden());
+	EXPECT_TRUE(Holder->bLockedWeaponInactive);
+	EXPECT_FALSE(Holder->CanReload());
+	Holder->StartShooting();
+	EXPECT_FALSE(Weapon->IsShooting());
+	EXPECT_TRUE(Holder->bShootInputHeld);
+	Holder->StopShooting(true);
+
+	Holder->EnableNoWeaponMode(false, false, false, false);
+	World->Step(4);
+	EXPECT_FALSE(Holder->bLockedWeaponInactive);
+	EXPECT_FALSE(HasNoWeaponTag());
+	EXPECT_TRUE(Holder->CanReload());
+	Holder->StartShooting();
+	EXPECT_TRUE(Weapon->IsShooting());
+}
+
+// Input off in the middle of an equip interrupts it and hides the weapon; input back restores the
+// state and shows it. With nothing under way input off only stops the fire.
+TEST_F(FPlayerWeaponTest, InputOffInterruptsAnEquipAndInputOnRestoresIt)
+{
+	AWeapon* Weapon = EquipNewWeapon();
+	Holder->StartShooting();
+	Holder->OnInputDisabled();
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+	EXPECT_FALSE(Holder->bShootInputHeld);
+	EXPECT_FALSE(Holder->bWantsToShoot);
+
+	Holder->SetWeaponEquipState(EWeaponEquipState::Equipping);
+	Listener->States.Reset();
+	Holder->OnInputDisabled();
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Interrupted);
+	EXPECT_TRUE(Weapon->IsHidden());
+	EXPECT_FLOAT_EQ(Holder->ActionTimer, -1.f);
+	EXPECT_FLOAT_EQ(Holder->EquipTimer, -1.f);
+	ASSERT_FALSE(Listener->States.IsEmpty());
+	EXPECT_EQ(Listener->States.Last(), EWeaponEquipState::Interrupted);
+	World->Step(3);
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Interrupted);
+
+	Holder->OnInputEnabled();
+	EXPECT_EQ(Holder->WeaponEquipState, Holder->SavedEquipState);
+	EXPECT_NE(Holder->WeaponEquipState, EWeaponEquipState::Interrupted);
+	EXPECT_FALSE(Weapon->IsHidden());
+	EXPECT_EQ(Listener->States.Last(), Holder->SavedEquipState);
+}
+
+// Cooking shows half a second after the throw input: a shorter hold sends neither event.
+TEST_F(FPlayerWeaponTest, GrenadeCookingEventsFollowTheHoldTime)
+{
+	struct FRow
+	{
+		double HoldSeconds;
+		TArray<FString> Events;
+	};
+	const FRow Rows[] = {{0.3, {}}, {0.6, {TEXT("started"), TEXT("ended")}}};
+	for (const FRow& Row : Rows)
+	{
+		Backpack->AddItemsOfClassToBackpack(APlayerWeaponTestGrenade::StaticClass(), 2, false);
+		ASSERT_NE(Backpack->GetCurrentGrenade(), nullptr);
+		Listener->Events.Reset();
+		Holder->ThrowAGrenade();
+		EXPECT_TRUE(Holder->bGrenadeThrowPending) << Row.HoldSeconds;
+		EXPECT_TRUE(Player->bGrenadeInputRaised) << Row.HoldSeconds;
+		World->AdvanceSeconds(Row.HoldSeconds);
+		Holder->StopGrenadeCook();
+		EXPECT_EQ(Listener->Events, Row.Events) << Row.HoldSeconds;
+		EXPECT_FALSE(Holder->bCookingStartedSent);
+		EXPECT_FALSE(Holder->bCookingGrenade);
+		// The throw ends; the next row starts from the hand.
+		Holder->FinishAction();
+		World->Step(4);
+	}
+}
+
+// A throw needs a grenade; one is used up per throw unless "InfiniteAmmo" is on.
+TEST_F(FPlayerWeaponTest, ThrownGrenadesAreUsedUpUnlessAmmoIsInfinite)
+{
+	Holder->ThrowAGrenade();
+	EXPECT_FALSE(Holder->bGrenadeThrowPending);
+	Backpack->AddItemsOfClassToBackpack(APlayerWeaponTestGrenade::StaticClass(), 3, false);
+	struct FRow
+	{
+		bool bInfinite;
+		int32 Used;
+	};
+	for (const FRow& Row : {FRow{false, 1}, FRow{true, 0}})
+	{
+		const FInfiniteAmmoScope Scope(Row.bInfinite);
+		const int32 Before = Backpack->GetCurrentGrenadesNum();
+		Holder->SetGrenadeToSpawn(Backpack->GetCurrentGrenade());
+		Holder->GrenadeMeshComponent->SetHiddenInGame(false, true);
+		AGrenade* Thrown = Holder->SpawnGrenade();
+		EXPECT_NE(Thrown, nullptr) << Row.bInfinite;
+		EXPECT_EQ(Holder->GrenadeMeshComponent->bHiddenInGame, !Row.bInfinite) << "the grenade left the hand";
+		EXPECT_EQ(Before - Backpack->GetCurrentGrenadesNum(), Row.Used) << Row.bInfinite;
+	}
+}
+
+// The melee input puts the weapon away, swings the backpack's melee weapon in the Action state and
+// brings the weapon back when the swing is over.
+TEST_F(FPlayerWeaponTest, MeleeSwingsTheBackpacksWeaponAndBringsTheWeaponBack)
+{
+	AWeapon* Weapon = EquipNewWeapon();
+	AMeleeWeapon* Melee = GiveMeleeWeapon();
+	Holder->DoMeleeAttack();
+	EXPECT_TRUE(Holder->bMeleePending);
+	EXPECT_EQ(Listener->StartUsing, 1);
+	EXPECT_TRUE(HasNoWeaponTag());
+	World->Step();
+	EXPECT_NE(Holder->GetCurrentWeapon(), Weapon) << "the weapon went away for the swing";
+	World->Step(6);
+	EXPECT_TRUE(Listener->States.Contains(EWeaponEquipState::Action));
+	EXPECT_TRUE(Holder->bMeleeActionFinished);
+	EXPECT_FALSE(Holder->bMeleePending);
+	EXPECT_TRUE(Melee->IsHidden());
+	EXPECT_FALSE(HasNoWeaponTag());
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Weapon);
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+	EXPECT_EQ(Holder->InternalNoWeaponRequests, 0);
+}
+
+// The humanoid swing keeps the weapon in hand and waits out its cooldown between swings.
+TEST_F(FPlayerWeaponTest, HumanoidMeleeKeepsTheWeaponAndWaitsOutItsCooldown)
+{
+	AWeapon* Weapon = EquipNewWeapon();
+	GiveMeleeWeapon();
+	Holder->bIsHumanoidOwner = true;
+	struct FRow
+	{
+		double WaitBefore;
+		int32 SwingsSoFar;
+	};
+	// Cooldown 1.4 s: 0.5 s and 1.0 s after the first swing are too early, 1.5 s is not.
+	const FRow Rows[] = {{0.0, 1}, {0.5, 1}, {0.5, 1}, {0.5, 2}, {0.2, 2}};
+	for (const FRow& Row : Rows)
+	{
+		World->AdvanceSeconds(Row.WaitBefore);
+		Holder->DoMeleeAttack();
+		EXPECT_EQ(Listener->StartUsing, Row.SwingsSoFar) << Row.WaitBefore;
+		EXPECT_FALSE(Holder->bMeleePending) << "a swing without animation ends at once";
+		EXPECT_EQ(Holder->GetCurrentWeapon(), Weapon);
+		EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+	}
+}
+
+// The heal keeps the weapon in hand or puts it away first; its interaction blocker lasts until the
+// heal ends, and while it is held a heal may not start from the Action state.
+TEST_F(FPlayerWeaponTest, HealRunsWithOrWithoutTheWeaponAndHoldsItsBlocker)
+{
+	struct FRow
+	{
+		bool bNoWeaponMode;
+		bool bBlocker;
+	};
+	for (const FRow& Row : {FRow{false, false}, FRow{false, true}, FRow{true, false}, FRow{true, true}})
+	{
+		const FString Case = FString::Printf(TEXT("no-weapon %d blocker %d"), Row.bNoWeaponMode, Row.bBlocker);
+		AWeapon* Weapon = EquipNewWeapon();
+		Holder->bNoWeaponModeWhileHealing = Row.bNoWeaponMode;
+		Holder->bHealingAddsInteractionBlocker = Row.bBlocker;
+		ASSERT_TRUE(Holder->CanStartHealing()) << *Case;
+		Holder->BeginHealing();
+		World->Step(4);
+		EXPECT_TRUE(Holder->bHealPending) << *Case;
+		EXPECT_GT(Holder->ActionTimer, 1.0e30f) << *Case;
+		EXPECT_EQ(Blockers(), Row.bBlocker ? 1 : 0) << *Case;
+		EXPECT_EQ(Holder->WeaponEquipState, Row.bNoWeaponMode ? EWeaponEquipState::Action : EWeaponEquipState::Equipped) << *Case;
+		EXPECT_EQ(Holder->GetCurrentWeapon() == Weapon, !Row.bNoWeaponMode) << *Case;
+		EXPECT_EQ(Holder->CanStartHealing(), !(Row.bBlocker && Row.bNoWeaponMode)) << *Case;
+
+		Holder->ResetActionTimer();
+		World->Step(6);
+		EXPECT_EQ(Blockers(), 0) << *Case;
+		if (Row.bNoWeaponMode)
+		{
+			// Only the Action state counts ActionTimer down and ends the heal there.
+			EXPECT_FALSE(Holder->bHealPending) << *Case;
+		}
+		EXPECT_EQ(Holder->GetCurrentWeapon(), Weapon) << *Case;
+		EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped) << *Case;
+		EXPECT_FALSE(Holder->bNoWeaponMode) << *Case;
+	}
+}
+
+// The first shooting perk switches a burst rifle's mode at once; a later one does not; the fire
+// mode input then cycles among the unlocked modes.
+TEST_F(FPlayerWeaponTest, ShootingPerksSwitchTheFireModeOnceAndTheInputCyclesIt)
+{
+	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
+	ASSERT_EQ(Holder->GetCurrentWeapon(), Rifle);
+	UWeaponUpgradeComponent* Upgrades = Rifle->GetWeaponUpgradeComponent();
+	ASSERT_NE(Upgrades, nullptr);
+	AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>();
+	ASSERT_NE(State, nullptr);
+
+	Upgrades->WeaponUpgrade(EWeaponUpgrade::FullAutoMode, true);
+	EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_Automatic);
+	EXPECT_TRUE(State->bHasPerkAlreadySwitchedShootingMode);
+	Upgrades->WeaponUpgrade(EWeaponUpgrade::PelletRounds, true);
+	Upgrades->WeaponUpgrade(EWeaponUpgrade::SingleShotMode, true);
+	EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_Automatic) << "a later perk does not switch";
+
+	// Both modes unlocked: automatic -> manual -> burst -> automatic.
+	const EShootingType Cycle[] = {EShootingType::VE_Manual, EShootingType::VE_BurstTime, EShootingType::VE_Automatic};
+	for (EShootingType Expected : Cycle)
+	{
+		Holder->CycleShootingMode();
+		EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, Expected);
+	}
+}
+
+// A disarmed weapon is never switched to; while a weapon is locked no other one is either.
+TEST_F(FPlayerWeaponTest, SwitchIsRefusedForDisarmedWeaponsAndWhileAWeaponIsLocked)
+{
+	Holder->bBlockBackpackOperations = true;
+	AWeapon* Held = EquipNewWeapon();
+	AWeapon* Other = World->Spawn<APlayerWeaponTestWeapon>();
+	Other->SetOwner(Player);
+	Other->AssignWeaponComponent(Holder);
+	struct FRow
+	{
+		const TCHAR* Name;
+		bool bOtherDisarmed;
+		bool bHeldLocked;
+		bool bSwitches;
+	};
+	const FRow Rows[] = {
+		{TEXT("disarmed"), true, false, false},
+		{TEXT("another weapon is locked"), false, true, false},
+		{TEXT("free"), false, false, true},
+	};
+	for (const FRow& Row : Rows)
+	{
+		Other->bIsDisarmed = Row.bOtherDisarmed;
+		Backpack->LockedWeapon = Row.bHeldLocked ? Held : nullptr;
+		Holder->SwitchWeaponTo(Other);
+		World->Step(6);
+		EXPECT_EQ(Holder->GetCurrentWeapon(), Row.bSwitches ? Other : Held) << Row.Name;
+	}
+	Backpack->LockedWeapon = Other;
+	Holder->SwitchWeaponTo(Other);
+	World->Step(6);
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Other) << "the locked weapon itself";
+}
+
+// Locking puts a new weapon of the class into hand at once and switches weapon changes off;
+// no class lifts the lock, a second lift is not heard.
+TEST_F(FPlayerWeaponTest, SwitchAndLockHoldsANewWeaponUntilTheLockIsLifted)
+{
+	AWeapon* Held = EquipNewWeapon();
+	Holder->SwitchWeaponAndLock(TSoftClassPtr<AWeapon>(APlayerWeaponTestRifle::StaticClass()));
+	World->Step(4);
+	AWeapon* Locked = Backpack->GetLockedWeapon();
+	ASSERT_NE(Locked, nullptr);
+	EXPECT_NE(Locked, Held);
+	EXPECT_TRUE(Locked->IsA<APlayerWeaponTestRifle>());
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Locked);
+	EXPECT_EQ(Holder->WeaponEquipState, EWeaponEquipState::Equipped);
+	EXPECT_FALSE(Holder->bCanChangeWeapon);
+	Holder->SwitchWeaponTo(Held);
+	World->Step(4);
+	EXPECT_EQ(Holder->GetCurrentWeapon(), Locked) << "no other weapon while locked";
+
+	Holder->SwitchWeaponAndLock(nullptr);
+	Holder->SwitchWeaponAndLock(nullptr);
+	EXPECT_EQ(Backpack->GetLockedWeapon(), nullptr);
+	EXPECT_TRUE(Holder->bCanChangeWeapon);
+	EXPECT_EQ(Listener->Locks, TArray<bool>({true, false}));
+}
+
+// Only a shot out of a fall waits FallingShotDelay before it leaves the player's rifle.
+TEST_F(FPlayerWeaponTest, AShotOutOfAFallWaitsLonger)
+{
+	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
+	for (const EMovementMode Mode : {MOVE_Flying, MOVE_Falling})
+	{
+		Rifle->PreShotDelay = 0.0f;
+		Player->GetCharacterMovement()->SetMovementMode(Mode);
+		Holder->OnShootingDelayAfterSprintElapsed();
+		EXPECT_FLOAT_EQ(Rifle->PreShotDelay, Mode == MOVE_Falling ? Holder->FallingShotDelay : 0.0f) << int32(Mode);
+	}
+}
