@@ -331,6 +331,4 @@ public:
 	// Only a character aims; with a pawn interaction it also needs a weapon that is neither
 	// reloading nor busy with an interaction.
 	bool CanStartAiming() const override;
-	// Set while an equip animation plays; aiming waits for it.
-	bool bEquipAnimationPlaying = false;
 };

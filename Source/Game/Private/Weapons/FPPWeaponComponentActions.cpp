@@ -4,6 +4,7 @@
 #include "Weapons/FPPWeaponComponent.h"
 
 #include "Core/GlobalFunctionLibrary.h"
+#include "Engine/World.h"
 #include "Interaction/FPPThrowerComponent.h"
 #include "Interaction/PawnInteractionComponent.h"
 #include "Player/FPPCharacter.h"

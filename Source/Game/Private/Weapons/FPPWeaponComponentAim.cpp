@@ -22,7 +22,8 @@ void UFPPWeaponComponent::ResumeAimingIfRequested()
 bool UFPPWeaponComponent::CanStartAiming() const
 {
 	const ACharacter* Character = Cast<ACharacter>(GetOwner());
-	if (!Character)
+	// A weapon locked out of use by no-weapon mode does not aim either.
+	if (!Character || bLockedWeaponInactive)
 	{
 		return false;
 	}
