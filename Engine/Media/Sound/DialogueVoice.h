@@ -1,34 +1,11 @@
 #pragma once
 
-// UDialogueVoice: who speaks a line of dialogue; dialogue waves pick their recording by the
-// speaker's and the listeners' voices.
+// UDialogueVoice: who speaks a line of dialogue; the dialogue reads the speaker's voice asset.
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 
 #include "DialogueVoice.generated.h"
-
-UENUM(BlueprintType)
-namespace EGrammaticalGender
-{
-	enum Type : int
-	{
-		Neuter,
-		Masculine,
-		Feminine,
-		Mixed,
-	};
-}
-
-UENUM(BlueprintType)
-namespace EGrammaticalNumber
-{
-	enum Type : int
-	{
-		Singular,
-		Plural,
-	};
-}
 
 UCLASS(BlueprintType)
 class UDialogueVoice : public UObject
@@ -37,10 +14,4 @@ class UDialogueVoice : public UObject
 
 public:
 	UDialogueVoice(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "DialogueVoice")
-	TEnumAsByte<EGrammaticalGender::Type> Gender = EGrammaticalGender::Neuter;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "DialogueVoice")
-	TEnumAsByte<EGrammaticalNumber::Type> Plurality = EGrammaticalNumber::Singular;
 };
