@@ -19,3 +19,7 @@ void UFPPHealthComponent::InitializeComponent()
 		PostProcessDeath = NewObject<ULightweightPostProcess>(this, TEXT("PostProcessDeath"));
 	}
 }
+
+void UFPPHealthComponent::PlayHealMontage()
+{
+}

@@ -36,6 +36,9 @@ public:
 
 	void InitializeComponent() override;
 
+	// The weapon is away for the heal: the item's heal animation plays.
+	void PlayHealMontage();
+
 	// The near-death and death screen effects; made at initialisation.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
 	ULightweightPostProcess* GetPostProcessNearDeath() const { return PostProcessNearDeath; }

@@ -331,4 +331,14 @@ public:
 	// Only a character aims; with a pawn interaction it also needs a weapon that is neither
 	// reloading nor busy with an interaction.
 	bool CanStartAiming() const override;
+
+	// Per frame: the first-person rifle sways with the look input and the camera moves against it.
+	void UpdateWeaponSway(float DeltaTime);
+
+	// Bound to the held player rifle's shot: the next shot snap is a little slower.
+	UFUNCTION()
+	void OnRifleShotTaken();
+
+	FVector InitialMeshLocation = FVector::ZeroVector;
+	FVector SwayVelocity = FVector::ZeroVector;
 };

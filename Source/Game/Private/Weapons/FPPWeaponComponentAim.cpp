@@ -35,3 +35,11 @@ bool UFPPWeaponComponent::CanStartAiming() const
 	const AWeapon* Weapon = CurrentWeapon.Get();
 	return Weapon && !Weapon->bIsReloading && !Interaction->bIsInteracting;
 }
+
+void UFPPWeaponComponent::UpdateWeaponSway(float DeltaTime)
+{
+}
+
+void UFPPWeaponComponent::OnRifleShotTaken()
+{
+}
