@@ -35,6 +35,7 @@
 #include "Weapons/CursorSnapSphereComponent.h"
 #include "Weapons/FPPRifle.h"
 #include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/ShotgunWeapon.h"
 
 #include <gtest/gtest.h>
 
@@ -530,6 +531,24 @@ TEST_F(FPlayerAimAssistTest, AimRequestsAreRefusedWhileTheWeaponIsBusy)
 		EXPECT_EQ(Anim->Montage_IsPlaying(HipShoot), !Case.bExpectMontageCut);
 	}
 	Rifle->bIsReloading = false;
+
+	// A shotgun takes no aim while its own shoot animation still runs on the weapon.
+	AShotgunWeapon* Shotgun = World->Spawn<AShotgunWeapon>();
+	ASSERT_TRUE(Shotgun && Shotgun->WeaponMesh);
+	Shotgun->AssignWeaponComponent(Weapons);
+	Shotgun->WeaponMesh->SetSkeletalMesh(Load<USkeletalMesh>(TEXT("/Test/PlayerAimAssist/SK_AimAssistBody")));
+	Shotgun->WeaponMesh->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	UAnimInstance* ShotgunAnim = Shotgun->WeaponMesh->GetAnimInstance();
+	ASSERT_NE(ShotgunAnim, nullptr);
+	Weapons->CurrentWeapon = Shotgun;
+	ShotgunAnim->Montage_Play(HipShoot);
+	Weapons->RequestAiming();
+	EXPECT_TRUE(Weapons->bWantsToAim);
+	EXPECT_FALSE(Shotgun->bIsAiming);
+	ShotgunAnim->Montage_Stop(0.0f);
+	Weapons->RequestAiming();
+	EXPECT_TRUE(Shotgun->bIsAiming);
+	Weapons->CurrentWeapon = Rifle;
 }
 
 // Staring at a friendly longer than the staring time lowers the weapon out of the aim; looking away
