@@ -619,6 +619,10 @@ TEST_F(FPlayerBindingsTest, EnableCrouchAndSprintFollowTheHeldInput)
 // press; detective mode that forbids weapons is left when a weapon is aimed.
 TEST_F(FPlayerBindingsTest, AimToggleWeaponCircleAndDetectiveMode)
 {
+	// The player's holder takes an aim request only with a weapon in hand.
+	AFPPRifle* Rifle = World->Spawn<AFPPRifle>(AFPPRifle::StaticClass(), FTransform::Identity);
+	ASSERT_NE(Rifle, nullptr);
+	Weapon->CurrentWeapon = Rifle;
 	Character->SetToggleOptions(true, false, false);
 	Press(EKeys::RightMouseButton);
 	Release(EKeys::RightMouseButton);
@@ -633,9 +637,6 @@ TEST_F(FPlayerBindingsTest, AimToggleWeaponCircleAndDetectiveMode)
 	EXPECT_FALSE(Weapon->bWantsToAim);
 	Character->FPPHUDWidget->bWeaponCircleActive = false;
 
-	AFPPRifle* Rifle = World->Spawn<AFPPRifle>(AFPPRifle::StaticClass(), FTransform::Identity);
-	ASSERT_NE(Rifle, nullptr);
-	Weapon->CurrentWeapon = Rifle;
 	Character->DetectiveModeComponent->bAllowUsingWeaponsInDetectiveMode = false;
 	Character->DetectiveModeComponent->SetDetectiveModeActiveState(true);
 	ASSERT_TRUE(Character->DetectiveModeComponent->IsDetectiveModeActive());

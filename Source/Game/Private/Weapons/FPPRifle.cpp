@@ -1,8 +1,10 @@
 #include "Weapons/FPPRifle.h"
 
+#include "Camera/PlayerCameraManager.h"
 #include "Core/MyPlayerController.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "Player/Camera/RecoilCameraModifier.h"
 
 AFPPRifle::AFPPRifle(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -88,5 +90,22 @@ void AFPPRifle::Shoot()
 	if (Config && !Config->bHasInfiniteAmmo)
 	{
 		CurrentAmmoInClip = FMath::Max(0, CurrentAmmoInClip - Config->AmmoPerShot);
+	}
+	AddShotRecoil();
+}
+
+void AFPPRifle::AddShotRecoil()
+{
+	// The kick is the camera's: only the player's own view gets it.
+	const AMyPlayerController* Controller = PlayerController.Get();
+	APlayerCameraManager* Camera = Controller ? Controller->PlayerCameraManager.Get() : nullptr;
+	if (!Camera || !FPPWeaponConfig.bUseRecoil)
+	{
+		return;
+	}
+	if (URecoilCameraModifier* Recoil = Cast<URecoilCameraModifier>(Camera->FindCameraModifierByClass(URecoilCameraModifier::StaticClass())))
+	{
+		Recoil->AddRecoil(FPPWeaponConfig.RecoilPitchMin, FPPWeaponConfig.RecoilPitchMax, FPPWeaponConfig.RecoilYawMin, FPPWeaponConfig.RecoilYawMax,
+			FPPWeaponConfig.FirstShotRecoilMultiplier, FPPWeaponConfig.RecoilTime, FPPWeaponConfig.RecoilCentreSpeed);
 	}
 }

@@ -65,4 +65,8 @@ protected:
 
 private:
 	void RefreshMuzzleVisibility();
+
+	// ---- aim2 ----
+	// The row's kick on the player camera's recoil modifier, when the row uses recoil.
+	void AddShotRecoil();
 };

@@ -611,29 +611,6 @@ void UFPPWeaponComponent::DisarmPlayer(bool bDisarm, AWeapon* Weapon, AWeapon* A
 	OnPlayerDisarm.Broadcast(bDisarm);
 }
 
-void UFPPWeaponComponent::HideWeaponWhenLookingAtFriendly(float DeltaTime)
-{
-	AFPPCharacter* Character = Cast<AFPPCharacter>(GetOwner());
-	if (Character == nullptr)
-	{
-		return;
-	}
-	const UFPPCoverComponent* Cover = Character->CoverComponent;
-	if (Cover != nullptr && Character->IsAimingAtFriendly(Cover->MaxDistanceToFriendly))
-	{
-		FriendlyStareTime += DeltaTime;
-	}
-	else if (Character->HealthComponent == nullptr || Character->HealthComponent->IsAlive())
-	{
-		FriendlyStareTime = 0.0f;
-		bStaringAtFriendly = false;
-	}
-	if (FriendlyStareTime > LookAtFriendlyTimeBeforeHidingWeapon)
-	{
-		bStaringAtFriendly = true;
-	}
-}
-
 void UFPPWeaponComponent::SetTrajectoryParticleComponent(UParticleSystemComponent* Component)
 {
 	TrajectoryParticleComponent = Component;

@@ -341,4 +341,35 @@ public:
 
 	FVector InitialMeshLocation = FVector::ZeroVector;
 	FVector SwayVelocity = FVector::ZeroVector;
+
+	// ---- aim2 ----
+public:
+	// Aim assist first (the aim-in snap, or the slow-down while re-aiming on a hostile); a rifle
+	// that keeps firing changes to its aiming shoot montage.
+	void StartAiming() override;
+	// A rifle that keeps firing goes back to its hip shoot loop; the plain snap leaves the camera
+	// and the magnetism weakens.
+	void StopAiming() override;
+	// Refused while the weapon is busy (equip, melee, a transition, a waiting switch, a shotgun
+	// shot); while the player stares at a friendly the weapon stays down.
+	void RequestAiming() override;
+
+	// On a gamepad, when the aim passes the target closer than the settings' threshold and no
+	// timed snap runs: a snap of SnapModifierClass turns the view onto the target's aim bone.
+	void ApplyAimSnap(const FAimAssistSettings& Settings, TSubclassOf<class USnapCameraModifier> SnapModifierClass);
+	// On a gamepad, unless one runs already: look input away from the target is held back.
+	void ApplyAimSlowDown();
+
+	// The held player rifle listens: its shooting starts over.
+	FSimpleMulticastDelegate OnShootAnimationRestart;
+
+private:
+	// The player controller when aim assist may act (it is the game's and a gamepad is in use).
+	class AMyPlayerController* GetAimAssistController() const;
+	// Where the aim assist aims: the target point at the height of the target's aim bone.
+	FVector GetAimAssistPoint(const AMyPlayerController& Controller) const;
+	// The crosshair rests on a hostile AI character itself, not on its snap sphere.
+	bool IsHostileUnderCrosshair(const AMyPlayerController& Controller) const;
+	// The hip shoot montage of the firing weapon, from its "loop" section.
+	void PlayShootLoop();
 };

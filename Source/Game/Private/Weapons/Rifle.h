@@ -168,4 +168,9 @@ public:
 	virtual void OnAimingStarted(UAimingComponent* /*AimingComponent*/) {}
 	virtual void OnAimingStopped(UAimingComponent* /*AimingComponent*/) {}
 	virtual void OnAimInHalf(UAimingComponent* /*AimingComponent*/) {}
+
+	// ---- aim2 ----
+public:
+	// After every shot; the player's holder makes its next shot snap slower by it.
+	FSimpleMulticastDelegate OnShotTaken;
 };
