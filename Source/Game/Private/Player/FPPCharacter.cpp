@@ -257,16 +257,7 @@ UFPPMovementComponent* AFPPCharacter::GetFPPMovementComponent() const
 void AFPPCharacter::BeginPlay()
 {
 	Super::BeginPlay();
-	if (!PostProcessGrain)
-	{
-		PostProcessGrain = NewObject<ULightweightPostProcess>(this, TEXT("PostProcessGrain"));
-	}
-	PostProcessGrain->Apply(PostProcessGrainData);
-	if (!PostProcessBlur)
-	{
-		PostProcessBlur = NewObject<ULightweightPostProcess>(this, TEXT("PostProcessBlur"));
-	}
-	PostProcessBlur->Apply(PostProcessBlurData);
+	BeginPlayScreenEffects();
 	// The AI's crowd steers around the player too.
 	if (UCrowdManager* Crowd = UCrowdManager::GetCurrent(this))
 	{
@@ -369,15 +360,7 @@ void AFPPCharacter::EndPlay(const EEndPlayReason::Type EndPlayReason)
 		Crowd->UnregisterAgent(this);
 	}
 	Super::EndPlay(EndPlayReason);
-	for (ULightweightPostProcess* PostProcess : {PostProcessGrain.Get(), PostProcessBlur.Get()})
-	{
-		if (PostProcess)
-		{
-			PostProcess->Remove();
-		}
-	}
-	PostProcessGrain = nullptr;
-	PostProcessBlur = nullptr;
+	EndPlayScreenEffects();
 }
 
 void AFPPCharacter::Tick(float DeltaSeconds)
@@ -407,6 +390,8 @@ void AFPPCharacter::Tick(float DeltaSeconds)
 	{
 		AimingComponent->PostProcessWeight = AimingComponent->bAimActive ? 100.0f : 0.0f;
 	}
+	UpdateNearDeathEffect(DeltaSeconds);
+	HandleDamageEffects(DeltaSeconds);
 	if (bEnablePlayerDetectionLogic)
 	{
 		UpdatePlayerDetection(DeltaSeconds);
@@ -454,19 +439,7 @@ void AFPPCharacter::UnPossessed()
 		AimingComponent->bAimActive = false;
 		AimingComponent->bAimBlendFinished = true;
 	}
-	if (HealthComponent)
-	{
-		if (ULightweightPostProcess* NearDeath = HealthComponent->GetPostProcessNearDeath())
-		{
-			NearDeath->BlendWeight = 0.0f;
-		}
-	}
-	const UHUDWidget* HUD = UGlobalFunctionLibrary::GetMyHUDObject(this);
-	if (UHitEffectWidget* HitEffect = HUD ? HUD->HitEffectWidget.Get() : nullptr)
-	{
-		HitEffect->SetVisibility(ESlateVisibility::Hidden);
-		HitEffect->ShowBloodSplatter(0.0f);
-	}
+	OnUnPossessedScreenEffects();
 	OwningPlayerController = nullptr;
 }
 
@@ -480,26 +453,11 @@ void AFPPCharacter::OnFPPDeath(APawn* /*Pawn*/)
 	{
 		HUD->ShowHUD(false, false, false);
 	}
-	if (HealthComponent)
-	{
-		if (ULightweightPostProcess* Death = HealthComponent->GetPostProcessDeath())
-		{
-			Death->bIsEnabled = true;
-		}
-	}
 	if (FlashlightComponent)
 	{
 		FlashlightComponent->SetFlashlightState(false);
 	}
-	if (DeathSoundMixModifier)
-	{
-		UGameplayStatics::PushSoundMixModifier(this, DeathSoundMixModifier);
-	}
-}
-
-void AFPPCharacter::OnDamageReceived(const FDamageInfo& /*DamageInfo*/)
-{
-	// The screen effects of a hit start here.
+	OnDeathScreenEffects();
 }
 
 void AFPPCharacter::OnGrabbed(AActor* /*InInstigator*/)

@@ -734,4 +734,32 @@ private:
 public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
 	TSubclassOf<class ALootItemActor> BlueprintLootBaseClass;
+
+	// ---- screen ----
+	// The screen effects and the heartbeat (FPPCharacterScreenEffects.cpp).
+public:
+	// Holds the near-death vignette at full for Seconds, then fades it over
+	// CustomNearDeathRestoreTime; bShowBlood also bleeds over the HUD for Seconds.
+	UFUNCTION(BlueprintCallable, Category = "Effects")
+	void CustomNearDeathExperienceEffect(float Seconds, bool bShowBlood);
+
+	// The hold of the scripted near-death effect is over: its fade starts.
+	UFUNCTION()
+	void OnCustomNearDeathDelay();
+
+	// The per-tick steps, in the order the tick runs them: the vignette follows the near-death
+	// state and the heartbeat follows the vignette; then the hit effect plays out, or the
+	// vignette and the monitor follow their health curves.
+	void UpdateNearDeathEffect(float DeltaSeconds);
+	void HandleDamageEffects(float DeltaSeconds);
+
+	// What begin play, end play, death and unpossession do to the screen effects.
+	void BeginPlayScreenEffects();
+	void EndPlayScreenEffects();
+	void OnDeathScreenEffects();
+	void OnUnPossessedScreenEffects();
+
+private:
+	// The chameleon actor when it is alive and takes effect parameters.
+	AActor* GetQualifiedChameleon() const;
 };

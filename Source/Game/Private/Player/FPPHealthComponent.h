@@ -54,4 +54,18 @@ private:
 
 	UPROPERTY(Transient)
 	TObjectPtr<ULightweightPostProcess> PostProcessDeath;
+
+	// ---- screen ----
+public:
+	// Below a fifth of the maximum health.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
+	bool IsNearDeath() const;
+
+	// The short screen effect after a hit; made on first use.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health")
+	ULightweightPostProcess* GetPostProcessHitEffect() const;
+
+private:
+	UPROPERTY(Transient)
+	TObjectPtr<ULightweightPostProcess> PostProcessHitEffectOfScreen;
 };
