@@ -74,3 +74,10 @@ void UGameStatistics::SendKillEvent(const UObject* KillActor)
 	Event.EventType = TEXT("kill_events");
 	Event.StringFields.Add(TEXT("weapon_used"), KillActor != nullptr ? KillActor->GetClass()->GetName() : FString(TEXT("Unknown kill actor")));
 }
+
+// ---- progression ----
+
+void UGameStatistics::CountExpGained(int32 Points)
+{
+	ForEachScope([Points](FGameStatisticsData& Data) { Data.ExpGained += Points; });
+}
