@@ -79,5 +79,8 @@ void UGameStatistics::SendKillEvent(const UObject* KillActor)
 
 void UGameStatistics::CountExpGained(int32 Points)
 {
-	ForEachScope([Points](FGameStatisticsData& Data) { Data.ExpGained += Points; });
+	// Saturates: the unlock-all command alone grants a billion.
+	ForEachScope([Points](FGameStatisticsData& Data) {
+		Data.ExpGained = int32(FMath::Clamp(int64(Data.ExpGained) + int64(Points), int64(MIN_int32), int64(MAX_int32)));
+	});
 }
