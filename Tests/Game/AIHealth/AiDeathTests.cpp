@@ -285,6 +285,8 @@ TEST(AiDeath, KillsAreCreditedToThePlayerAlliesAndFriendlyTurrets)
 		AAIHealthTestCharacter* Victim = Scene.SpawnAI(FVector(0.0, 0.0, 100.0), VictimTeam);
 		ASSERT_NE(Victim, nullptr);
 		Victim->HealthComponent->ExpForKill = 100;
+		// A level far away, so the whole award stays on the current level.
+		Scene.GetProgression()->ExpToAchieveNextLevel = {1000000};
 		AController* Instigator = nullptr;
 		AActor* Causer = nullptr;
 		switch (Case.Killer)
@@ -322,7 +324,7 @@ TEST(AiDeath, KillsAreCreditedToThePlayerAlliesAndFriendlyTurrets)
 		const FName VictimKey = Victim->GetClass()->GetFName();
 		EXPECT_EQ(Statistics->GlobalStats.EnemiesKilled.FindRef(VictimKey), Case.ExpectedKilled);
 		EXPECT_EQ(Statistics->GlobalStats.EnemiesKilledByFriendly.FindRef(VictimKey), Case.ExpectedKilledByFriendly);
-		EXPECT_EQ(Progression->ExpPoints.FindRef(EExpType::Default), Case.ExpectedExp);
+		EXPECT_EQ(Progression->ExpPointsOnCurrentLevel, Case.ExpectedExp);
 		// Whoever killed, the telemetry names the causer.
 		ASSERT_EQ(Statistics->SentEvents.Num(), 1);
 		EXPECT_EQ(Statistics->SentEvents[0].EventType, TEXT("kill_events"));

@@ -3,6 +3,9 @@
 
 #include "CheatsTestTypes.h"
 
+#include "ArticyDatabaseSubsystem.h"
+#include "GlobalVariables/ArticyGvName.h"
+
 #include "Characters/Components/AIMovementComponent.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameUserSettings.h"
@@ -79,6 +82,17 @@ using namespace CheatCommandTestsPrivate;
 
 TEST(CheatCommands, EachCommandReachesItsTargetAndReportsOnlyUnknownNames)
 {
+	// Approval lives in the story's variables: this test's story knows one character.
+	struct FScopedStoryVocabulary
+	{
+		FScopedStoryVocabulary()
+			: Saved(GetMutableDefault<UArticyDatabaseSubsystem>()->GlobalVariablesClass)
+		{
+			GetMutableDefault<UArticyDatabaseSubsystem>()->GlobalVariablesClass = FSoftClassPath(UCheatsTestGlobalVariables::StaticClass());
+		}
+		~FScopedStoryVocabulary() { GetMutableDefault<UArticyDatabaseSubsystem>()->GlobalVariablesClass = Saved; }
+		FSoftClassPath Saved;
+	} StoryVocabulary;
 	FCheatsScene Scene;
 	AMyGameState* State = Scene.GetState();
 	AMyPlayerController* Player = Scene.GetPlayer();
@@ -111,12 +125,12 @@ TEST(CheatCommands, EachCommandReachesItsTargetAndReportsOnlyUnknownNames)
 
 	const FCommandCase Cases[] = {
 		{TEXT("Money 250"), [&](FCheatsScene&) { State->Money = 100; }, [&](FCheatsScene&) { EXPECT_EQ(State->Money, 350); }, {}},
-		{TEXT("Exp 40"), [&](FCheatsScene&) { Progression->ExpPoints.Reset(); },
-			[&](FCheatsScene&) { EXPECT_EQ(Progression->ExpPoints.FindRef(EExpType::Default), 40); }, {}},
+		{TEXT("Exp 40"), [&](FCheatsScene&) { Progression->ExpToAchieveNextLevel = {1000}; Progression->ExpLevel = 1; Progression->ExpPointsOnCurrentLevel = 0; },
+			[&](FCheatsScene&) { EXPECT_EQ(Progression->ExpPointsOnCurrentLevel, 40); }, {}},
 		{TEXT("AddSkillPoints 3"), [&](FCheatsScene&) { Progression->FreeSkillPoints = 2; },
 			[&](FCheatsScene&) { EXPECT_EQ(Progression->FreeSkillPoints, 5); }, {}},
-		{TEXT("AddApprovalRatingPoints Mira 5"), [&](FCheatsScene&) { Progression->ApprovalRatings.Add(TEXT("Mira"), 1); },
-			[&](FCheatsScene&) { EXPECT_EQ(Progression->ApprovalRatings.FindRef(TEXT("Mira")), 6); }, {}},
+		{TEXT("AddApprovalRatingPoints Mira 5"), [&](FCheatsScene&) { UArticyGlobalVariables::GetDefault(State)->SetIntVariable(FArticyGvName(FName(TEXT("Approval.Mira"))), 1); },
+			[&](FCheatsScene&) { EXPECT_EQ(Progression->GetApprovalRatingPoints(TEXT("Mira")), 6); }, {}},
 		{TEXT("AddLocation MAP_Docks"), nullptr, [&](FCheatsScene&)
 		{
 			const int32 Index = State->FindAvailableLocation(TEXT("MAP_Docks"));
@@ -238,13 +252,13 @@ TEST(CheatCommands, EachCommandReachesItsTargetAndReportsOnlyUnknownNames)
 			EXPECT_FALSE(FirstSpeaker->bDebugDialogueState);
 			EXPECT_FALSE(SecondSpeaker->bDebugDialogueState);
 		}, {}},
-		{TEXT("UnlockAll"), [&](FCheatsScene&) { Progression->FreeSkillPoints = 4; Progression->ExpPoints.Reset(); }, [&](FCheatsScene&)
+		{TEXT("UnlockAll"), [&](FCheatsScene&) { Progression->FreeSkillPoints = 4; Progression->ExpToAchieveNextLevel = {100, 200}; Progression->ExpLevel = 1; }, [&](FCheatsScene&)
 		{
 			EXPECT_TRUE(State->bUnlockAll);
 			EXPECT_EQ(Backpack->ExtraSlots, 100);
 			EXPECT_EQ(Backpack->Slots.Num(), 0);
 			EXPECT_EQ(Progression->FreeSkillPoints, 0);
-			EXPECT_EQ(Progression->ExpPoints.FindRef(EExpType::Default), 1000000000);
+			EXPECT_TRUE(Progression->IsAtMaxLevel());
 		}, {}},
 		{TEXT("Message open the gate"), [&](FCheatsScene& S)
 		{

@@ -97,13 +97,14 @@ TEST(CheatScripts, LoadFileRunsTheFileLinesAndDropsEmptyOnes)
 	UPlayerProgressionManager* Progression = Scene.GetProgression();
 	ASSERT_TRUE(State && Progression);
 	State->Money = 0;
-	Progression->ExpPoints.Reset();
+	Progression->ExpToAchieveNextLevel = {1000};
+	Progression->ExpPointsOnCurrentLevel = 0;
 
 	Saved.Write("cheats.txt", "Money 7\n\nExp 3\n");
 	FScopedLogCapture Log;
 	EXPECT_EQ(Scene.Run(TEXT("LoadFile cheats.txt")), TArray<FString>());
 	EXPECT_EQ(State->Money, 7);
-	EXPECT_EQ(Progression->ExpPoints.FindRef(EExpType::Default), 3);
+	EXPECT_EQ(Progression->ExpPointsOnCurrentLevel, 3);
 	// Each line it runs is logged.
 	EXPECT_TRUE(Log.Contains(TEXT("LoadFile cheats.txt: Money 7")));
 	EXPECT_TRUE(Log.Contains(TEXT("LoadFile cheats.txt: Exp 3")));

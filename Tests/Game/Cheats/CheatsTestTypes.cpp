@@ -28,6 +28,18 @@ ACheatsTestTarget::ACheatsTestTarget(const FObjectInitializer& ObjectInitializer
 	SetRootComponent(Box);
 }
 
+UCheatsTestApprovalVariables::UCheatsTestApprovalVariables()
+{
+	Mira = CreateDefaultSubobject<UArticyInt>(TEXT("Mira"));
+}
+
+UCheatsTestGlobalVariables::UCheatsTestGlobalVariables()
+{
+	Approval = CreateDefaultSubobject<UCheatsTestApprovalVariables>(TEXT("Approval"));
+	Approval->RegisterVariable(Approval->Mira.Get(), FName(TEXT("Approval.Mira")), this, 0);
+	VariableSets.Add(Approval);
+}
+
 UCheatsTestLastingEffect::UCheatsTestLastingEffect()
 {
 	DurationPolicy = EGameplayEffectDurationType::Infinite;

@@ -9,6 +9,9 @@
 #include "Debug/MessageHandlingInterface.h"
 #include "GameFramework/Actor.h"
 #include "GameplayEffect.h"
+#include "GlobalVariables/ArticyBaseVariableSet.h"
+#include "GlobalVariables/ArticyGlobalVariables.h"
+#include "GlobalVariables/ArticyInt.h"
 #include "Logging/ScopedLogCapture.h"
 #include "TestWorld.h"
 
@@ -52,6 +55,31 @@ class UCheatsTestLastingEffect : public UGameplayEffect
 
 public:
 	UCheatsTestLastingEffect();
+};
+
+// A story vocabulary with one approval number, so approval points have somewhere to go.
+UCLASS()
+class UCheatsTestApprovalVariables : public UArticyBaseVariableSet
+{
+	GENERATED_BODY()
+
+public:
+	UCheatsTestApprovalVariables();
+
+	UPROPERTY()
+	TObjectPtr<UArticyInt> Mira;
+};
+
+UCLASS()
+class UCheatsTestGlobalVariables : public UArticyGlobalVariables
+{
+	GENERATED_BODY()
+
+public:
+	UCheatsTestGlobalVariables();
+
+	UPROPERTY()
+	TObjectPtr<UCheatsTestApprovalVariables> Approval;
 };
 
 // What the blueprint events of the scene's classes received, in order: "Event" or "Event(args)".

@@ -601,16 +601,19 @@ TEST(GameState, NewGamePlusSaveOnlyOutsideANewGamePlusGame)
 	ASSERT_TRUE(State && GameMode);
 
 	State->ObjectivesManager->FindOrCreateObjective(UObjective::StaticClass());
-	State->PlayerProgressionManager->SkillLevels.Add(TEXT("Stealth"), 3);
+	UPlayerProgressionManager* Progression = State->PlayerProgressionManager;
+	Progression->AttributeCache = {{TEXT("AttributeSetBase"), TEXT("WeaponsLevel"), 3.f}};
+	Progression->FreeSkillPoints = 0;
 	GameMode->GameType = ENewGameType::NewGamePlus;
 	State->MakeNewGamePlusSave();
 	EXPECT_EQ(State->ObjectivesManager->Objectives.Num(), 1);
-	EXPECT_EQ(State->PlayerProgressionManager->SkillLevels.Num(), 1);
+	EXPECT_EQ(Progression->FreeSkillPoints, 0);
 
 	GameMode->GameType = ENewGameType::Default;
 	State->MakeNewGamePlusSave();
 	EXPECT_TRUE(State->ObjectivesManager->Objectives.IsEmpty());
-	EXPECT_TRUE(State->PlayerProgressionManager->SkillLevels.IsEmpty());
+	EXPECT_EQ(Progression->FreeSkillPoints, 3) << "the spent skill level comes back";
+	EXPECT_FLOAT_EQ(Progression->AttributeCache[0].AttributeValue, 0.f);
 }
 
 TEST(GameState, WithoutTheGamesGameModeSavesDoNothing)
@@ -765,7 +768,7 @@ TEST(GameState, ProgressRecordsAndTheNewGamePlusReset)
 	State->AddAvailableLocation(TEXT("Harbour"), false);
 	State->UnlockedTutorials.Add(TEXT("Crouch"));
 	State->RegisterDeadPawn(TEXT("Guard"));
-	State->PlayerProgressionManager->Abilities.Add(TEXT("Dash"));
+	State->PlayerProgressionManager->ArticyNamespacesCache.AddDefaulted();
 	State->PlayerProgressionManager->PlayerSkinStoryProgression = 2;
 	State->ResetForNewGamePlus();
 	EXPECT_EQ(State->Money, 0);
@@ -774,7 +777,7 @@ TEST(GameState, ProgressRecordsAndTheNewGamePlusReset)
 	EXPECT_TRUE(State->AvailableMapLocations.IsEmpty());
 	EXPECT_TRUE(State->UnlockedTutorials.IsEmpty());
 	EXPECT_TRUE(State->DeadPawnsInfoByMap.IsEmpty());
-	EXPECT_TRUE(State->PlayerProgressionManager->Abilities.IsEmpty());
+	EXPECT_TRUE(State->PlayerProgressionManager->ArticyNamespacesCache.IsEmpty());
 	EXPECT_EQ(State->PlayerProgressionManager->PlayerSkinStoryProgression, 0);
 	// What a new-game-plus run keeps.
 	EXPECT_FLOAT_EQ(State->GetBestPhotoScore(TEXT("Statue")), 0.25f);

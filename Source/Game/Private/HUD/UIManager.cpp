@@ -4,3 +4,9 @@ AUIManager::AUIManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 }
+
+// ---- progression ----
+
+void AUIManager::OnApprovalRatingPointsAdded(const FString& /*CharacterName*/, int32 /*Points*/)
+{
+}

@@ -14,4 +14,11 @@ class AUIManager : public AActor
 
 public:
 	AUIManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- progression ----
+
+	// Shows the approval change of a story character (the notice itself comes with the HUD's
+	// approval display).
+	UFUNCTION(BlueprintCallable, Category = "UI")
+	virtual void OnApprovalRatingPointsAdded(const FString& CharacterName, int32 Points);
 };

@@ -3,6 +3,7 @@
 // UObjective: one objective of the story; its blueprint subclass describes its stages.
 
 #include "CoreMinimal.h"
+#include "LevelFlow/ObjectiveData.h"
 #include "UObject/Object.h"
 
 #include "Objective.generated.h"
@@ -33,4 +34,9 @@ public:
 	// The actors the objective's markers point at.
 	UPROPERTY(BlueprintReadOnly, Category = "Objective")
 	TArray<TObjectPtr<AActor>> TargetActors;
+	// ---- progression ----
+
+	// Static data, rewards included.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objective")
+	FObjectiveData ObjectiveData;
 };

@@ -54,7 +54,12 @@ void UObjectivesManager::CompleteObjective(TSubclassOf<UObjective> ObjectiveClas
 {
 	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
 	{
+		const bool bWasActive = Objective->State == EObjectiveState::Active;
 		Objective->State = EObjectiveState::Completed;
+		if (bWasActive)
+		{
+			OnObjectiveCompleted.Broadcast(Objective);
+		}
 	}
 }
 

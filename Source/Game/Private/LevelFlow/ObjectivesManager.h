@@ -12,6 +12,8 @@
 class AActor;
 class UObjective;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FObjectiveCompleted, UObjective*, Objective);
+
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class UObjectivesManager : public UActorComponent, public ISaveLoadObjectInterface
 {
@@ -54,4 +56,9 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objectives")
 	TObjectPtr<UObjective> TrackedObjective;
+	// ---- progression ----
+
+	// An active objective was completed.
+	UPROPERTY(BlueprintAssignable, Category = "Objectives")
+	FObjectiveCompleted OnObjectiveCompleted;
 };

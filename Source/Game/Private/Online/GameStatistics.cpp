@@ -74,3 +74,13 @@ void UGameStatistics::SendKillEvent(const UObject* KillActor)
 	Event.EventType = TEXT("kill_events");
 	Event.StringFields.Add(TEXT("weapon_used"), KillActor != nullptr ? KillActor->GetClass()->GetName() : FString(TEXT("Unknown kill actor")));
 }
+
+// ---- progression ----
+
+void UGameStatistics::CountExpGained(int32 Points)
+{
+	// Saturates: the unlock-all command alone grants a billion.
+	ForEachScope([Points](FGameStatisticsData& Data) {
+		Data.ExpGained = int32(FMath::Clamp(int64(Data.ExpGained) + int64(Points), int64(MIN_int32), int64(MAX_int32)));
+	});
+}

@@ -36,6 +36,12 @@ struct FGameStatisticsData
 	// Damage dealt, keyed by the weapon's class name.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, int32> DamageDealedByWeapon;
+
+	// ---- progression ----
+
+	// Experience the player gained (after bonuses).
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	int32 ExpGained = 0;
 };
 
 // A telemetry event as it was handed to the telemetry client.
@@ -106,4 +112,9 @@ private:
 	// Runs Count on the global block and, while tracking, on the level and main-quest blocks.
 	template<typename FunctorType>
 	void ForEachScope(FunctorType&& Count);
+
+	// ---- progression ----
+public:
+	// Adds experience gained to every scope.
+	void CountExpGained(int32 Points);
 };

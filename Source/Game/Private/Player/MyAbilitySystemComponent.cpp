@@ -28,3 +28,21 @@ bool UMyAbilitySystemComponent::CanShowUnavailableOptionsAsGrayedOut() const
 {
 	return HasMatchingGameplayTag(TAG_Ability_Passive_UnlockUnavailableOptionsAsGrayedOut);
 }
+
+// ---- progression ----
+
+void UMyAbilitySystemComponent::ActivateInitialEffects()
+{
+	for (const TSubclassOf<UGameplayEffect>& Effect : InitialEffects)
+	{
+		if (!Effect)
+		{
+			continue;
+		}
+		const FGameplayEffectSpecHandle Spec = MakeOutgoingSpec(Effect, 1.0f, MakeEffectContext());
+		if (Spec.IsValid())
+		{
+			ApplyGameplayEffectSpecToSelf(*Spec.Data);
+		}
+	}
+}

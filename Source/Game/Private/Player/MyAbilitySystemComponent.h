@@ -55,4 +55,13 @@ public:
 	void ShieldInputPressed() { PressInputID(ShieldInputId); }
 	void ShieldInputReleased() { ReleaseInputID(ShieldInputId); }
 	void SlomoInputPressed() { PressInputID(SlomoInputId); }
+	// ---- progression ----
+
+	// Applies every class of InitialEffects to the owner (again after a load restored the
+	// attribute values).
+	UFUNCTION(BlueprintCallable, Category = "Attributes")
+	void ActivateInitialEffects();
+
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Attributes")
+	TArray<TSubclassOf<UGameplayEffect>> InitialEffects;
 };

@@ -1,7 +1,9 @@
 #include "Weapons/WeaponUpgradeComponent.h"
 
 #include "Core/GlobalFunctionLibrary.h"
+#include "Player/FPPCharacter.h"
 #include "Player/PlayerProgressionManager.h"
+#include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPRifle.h"
 
 UWeaponUpgradeComponent::UWeaponUpgradeComponent(const FObjectInitializer& ObjectInitializer)
@@ -55,5 +57,55 @@ void UWeaponUpgradeComponent::ApplyShootingMode(EShootingType Mode)
 	if (AFPPRifle* Rifle = Cast<AFPPRifle>(GetOwner()))
 	{
 		Rifle->FPPWeaponConfig.ShootingTypeEnum = Mode;
+	}
+}
+
+// ---- progression ----
+
+void UWeaponUpgradeComponent::SaveActiveUpgrades()
+{
+	if (UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(this))
+	{
+		for (const EWeaponUpgrade Perk : ActiveUpgrades)
+		{
+			Progression->AddWeaponUpgrade(Perk);
+		}
+	}
+}
+
+void UWeaponUpgradeComponent::ActivateCachedPerks(bool bWeaponEquipped)
+{
+	UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(this);
+	if (!bWeaponEquipped || !Progression)
+	{
+		return;
+	}
+	TSet<EWeaponUpgrade> Allowed;
+	for (const EWeaponUpgrade Perk : Progression->TovikWeaponUpgrades)
+	{
+		if (Progression->ActiveWeaponBoardUpgradeData.ActivePerks.Contains(Perk))
+		{
+			Allowed.Add(Perk);
+		}
+	}
+	for (const EWeaponUpgrade Perk : Allowed)
+	{
+		WeaponUpgrade(Perk, true);
+	}
+	ActiveUpgrades = Allowed;
+	UpgradeData.StatsData = Progression->TovikWeaponStats;
+}
+
+void UWeaponUpgradeComponent::ActivatePerksAfterLoad(EWeaponEquipState NewState)
+{
+	if (NewState != EWeaponEquipState::Equipped)
+	{
+		return;
+	}
+	ActivateCachedPerks(true);
+	const AFPPCharacter* Player = UGlobalFunctionLibrary::GetFPPCharacter(this);
+	if (Player && Player->WeaponComponent)
+	{
+		Player->WeaponComponent->OnFPPWeaponEquipStateChanged.RemoveDynamic(this, &UWeaponUpgradeComponent::ActivatePerksAfterLoad);
 	}
 }

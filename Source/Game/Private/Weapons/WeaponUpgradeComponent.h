@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Characters/Components/WeaponComponent.h"
 #include "Weapons/RifleParameters.h"
 #include "Weapons/WeaponUpgradeTypes.h"
 #include "Save/SaveLoadObjectInterface.h"
@@ -48,4 +49,19 @@ public:
 private:
 	TSet<EWeaponUpgrade> ActiveUpgrades;
 	FWeaponUpgradeData UpgradeData;
+
+	// ---- progression ----
+public:
+	// The perks active now go into the progression manager's pistol upgrades (as a save starts).
+	void SaveActiveUpgrades();
+
+	// With the weapon equipped: the progression manager's pistol upgrades that the board in use
+	// allows become the active perks, with its stats.
+	UFUNCTION(BlueprintCallable, Category = "Upgrades")
+	void ActivateCachedPerks(bool bWeaponEquipped);
+
+	// Bound after a load while the weapon is not in hand: its first equip brings the perks back,
+	// once.
+	UFUNCTION()
+	void ActivatePerksAfterLoad(EWeaponEquipState NewState);
 };

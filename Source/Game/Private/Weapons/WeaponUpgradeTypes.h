@@ -33,15 +33,15 @@ enum class EWeaponUpgradeChipStatType : uint8
 	ArmorPiercing = 4,
 };
 
-// Stat base values and perks handed to a weapon's upgrade component.
+// Stat base values and perks handed to a weapon's upgrade component (saved with the board in use).
 USTRUCT(BlueprintType)
 struct FWeaponUpgradeData
 {
 	GENERATED_BODY()
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Upgrades")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Upgrades")
 	TMap<EWeaponUpgradeChipStatType, float> StatsData;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Upgrades")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Upgrades")
 	TArray<EWeaponUpgrade> ActivePerks;
 };
