@@ -25,6 +25,7 @@ void UPlayerProgressionManager::ClearAbilities()
 void UPlayerProgressionManager::ChangePlayerSkinStoryProgression(int32 Progression)
 {
 	PlayerSkinStoryProgression = Progression;
+	OnPlayerSkinProgressionChanged.Broadcast();
 }
 
 void UPlayerProgressionManager::ResetSkillLevelsForNewGamePlus()

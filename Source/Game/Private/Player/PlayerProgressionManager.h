@@ -121,4 +121,9 @@ public:
 
 	// Fired when a load has restored the progression.
 	FOnPlayerProgressionLoaded OnPlayerProgressionLoaded;
+
+	// ---- context ----
+
+	// The story moved the player's skin on; the skin components dress the player again.
+	FSimpleMulticastDelegate OnPlayerSkinProgressionChanged;
 };
