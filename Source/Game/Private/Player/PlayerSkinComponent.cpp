@@ -77,11 +77,8 @@ TOptional<FSingleCharacterSkin> UPlayerSkinComponent::GetCurrentSkinData() const
 	TArray<FPlayerCharacterSkin*> Rows;
 	Table->GetAllRows<FPlayerCharacterSkin>(TEXT("PlayerSkinComponent::RefreshPlayerSkin"), Rows);
 	// Finished-game rows are not offered before the game was finished; later rows move up.
-	if (!HasFinishedGame(this))
-	{
-		Rows.RemoveAll([](const FPlayerCharacterSkin* Row) { return !Row || Row->bFinishGameReward; });
-	}
-	Rows.RemoveAll([](const FPlayerCharacterSkin* Row) { return Row == nullptr; });
+	const bool bFinishedGame = HasFinishedGame(this);
+	Rows.RemoveAll([bFinishedGame](const FPlayerCharacterSkin* Row) { return !Row || (Row->bFinishGameReward && !bFinishedGame); });
 	if (Rows.IsEmpty())
 	{
 		return {};
