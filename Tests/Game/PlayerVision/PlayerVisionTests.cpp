@@ -170,6 +170,15 @@ TEST_F(PlayerVisionTest, ThermalVisionPreparesItsPostProcessLimitAndRegistry)
 	Viewer->Destroy();
 	EXPECT_FALSE(PostProcess->bActive);
 	EXPECT_FALSE(PostProcess->IsRooted());
+
+	// Outside a game world no post-process is made; the distance limit is still prepared.
+	UPlayerThermalVisionMode* Loose = NewObject<UPlayerThermalVisionMode>(GetTransientPackage());
+	Loose->MaxThermalVisionActiveDistance = 10.0f;
+	Loose->InitializeComponent();
+	EXPECT_EQ(Loose->ThermalVisionPostProcess, nullptr);
+	EXPECT_FLOAT_EQ(Loose->GetMaxThermalVisionActiveDistanceSquared(), 100.0f);
+	EXPECT_EQ(Loose->GetThermalVisionManager(), nullptr);
+	Loose->UninitializeComponent();
 }
 
 TEST_F(PlayerVisionTest, WarmObjectsStayInTheRegistryFromInitialisationToUninitialisation)
