@@ -317,4 +317,10 @@ TEST_F(PlayerContextTest, StoredFlagsOutliveANewPossession)
 	W->Manager->ModifyPlayerContext(S::DEFAULT, S::DEFAULT, S::DEFAULT, S::DISABLE, S::DEFAULT, S::ENABLE, S::DEFAULT, S::DEFAULT, S::DEFAULT, S::DEFAULT);
 	EXPECT_EQ(Next->GetCharacterMovement()->MovementMode, MOVE_None);
 	EXPECT_FALSE(Next->HealthComponent->bCanHealthBeDecreased);
+
+	// A possession without a pawn leaves the elements nothing to act on; the flags wait.
+	W->Manager->InitializeManager(nullptr);
+	W->Manager->ModifyPlayerContext(S::DEFAULT, S::DEFAULT, S::DEFAULT, S::ENABLE, S::DEFAULT, S::DEFAULT, S::DEFAULT, S::DEFAULT, S::DEFAULT, S::DEFAULT);
+	EXPECT_EQ(Next->GetCharacterMovement()->MovementMode, MOVE_None);
+	EXPECT_FALSE(W->Manager->GetActivePresetSettings().bMovementEnabled);
 }

@@ -32,6 +32,12 @@ bool IsEnabled(ESwitchWithDefault Switch)
 	return Switch == ESwitchWithDefault::ENABLE;
 }
 
+template<class T>
+T* FindOn(const APawn* Pawn)
+{
+	return Pawn ? Pawn->FindComponentByClass<T>() : nullptr;
+}
+
 // A preset class the manager may apply: a subclass of Base, never Base itself.
 bool IsApplicablePreset(const UClass* Class, const UClass* Base)
 {
@@ -64,17 +70,16 @@ void UPlayerContextManager::InitializeManager(APawn* NewPawn)
 	HUDWidget = UGlobalFunctionLibrary::GetMyHUDObject(this);
 	const AFPPCharacter* Player = UGlobalFunctionLibrary::GetFPPCharacter(this);
 	FPPHUDWidget = Player ? Player->FPPHUDWidget.Get() : nullptr;
-	if (NewPawn)
-	{
-		WeaponComponent = NewPawn->FindComponentByClass<UFPPWeaponComponent>();
-		MovementComponent = NewPawn->FindComponentByClass<UCharacterMovementComponent>();
-		FlashlightComponent = NewPawn->FindComponentByClass<UFlashlightComponent>();
-		HealthComponent = NewPawn->FindComponentByClass<UHealthComponent>();
-		DetectiveModeComponent = NewPawn->FindComponentByClass<UDetectiveModeComponent>();
-		InteractionComponent = NewPawn->FindComponentByClass<UFPPPawnInteractionComponent>();
-		NightVisionComponent = NewPawn->FindComponentByClass<UPlayerNightVisionModeComponent>();
-		ThrowerComponent = NewPawn->FindComponentByClass<UFPPThrowerComponent>();
-	}
+	// Without a pawn every component reference is empty, so no element reaches a former pawn.
+	using PlayerContextManagerPrivate::FindOn;
+	WeaponComponent = FindOn<UFPPWeaponComponent>(NewPawn);
+	MovementComponent = FindOn<UCharacterMovementComponent>(NewPawn);
+	FlashlightComponent = FindOn<UFlashlightComponent>(NewPawn);
+	HealthComponent = FindOn<UHealthComponent>(NewPawn);
+	DetectiveModeComponent = FindOn<UDetectiveModeComponent>(NewPawn);
+	InteractionComponent = FindOn<UFPPPawnInteractionComponent>(NewPawn);
+	NightVisionComponent = FindOn<UPlayerNightVisionModeComponent>(NewPawn);
+	ThrowerComponent = FindOn<UFPPThrowerComponent>(NewPawn);
 	Activate(false);
 	UE_LOG(LogPlayerContext, Display, TEXT("Player context manager of %s active for %s"), GetOwner() ? *GetOwner()->GetName() : TEXT("nobody"),
 		NewPawn ? *NewPawn->GetName() : TEXT("no pawn"));
