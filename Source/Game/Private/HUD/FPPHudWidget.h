@@ -8,6 +8,7 @@
 #include "FPPHudWidget.generated.h"
 
 class UEnemyPresentation;
+class ULootWindow;
 
 UCLASS(Blueprintable)
 class UFPPHudWidget : public UUserWidget
@@ -90,4 +91,10 @@ public:
 	void OnHealingItemChanged();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void OverheatIconUpdate(bool bShowOverheatIcon);
+
+	// ---- context ----
+
+	// The window onto an opened loot container; the cutscene frame closes it.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Loot", meta = (BindWidgetOptional))
+	TObjectPtr<ULootWindow> LootWindow;
 };

@@ -13,6 +13,7 @@ class UEnemyInfo;
 class AActor;
 class UHitEffectWidget;
 class UObjectOnMapComponent;
+class ULootInfo;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
 DECLARE_DYNAMIC_DELEGATE(FOnDiskWriteRetry);
@@ -133,4 +134,17 @@ private:
 	bool bShowingOverlays = true;
 	bool bShowingHud = true;
 	bool bShowingTexts = true;
+
+	// ---- context ----
+public:
+	// What was just picked up; the player context hides it during scripted scenes.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Backpack", meta = (BindWidgetOptional))
+	TObjectPtr<ULootInfo> LootInfo;
+
+	// The objective markers go back to the HUD's own visibility mode.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Objectives")
+	void RestoreObjectiveMarkersVisibilityMode();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Objectives")
+	void ShowObjectiveMarkers(bool bShow);
 };

@@ -52,4 +52,10 @@ private:
 	TWeakObjectPtr<AFPPCharacter> CachedCharacter;
 	TWeakObjectPtr<AMyPlayerController> CachedController;
 	TWeakObjectPtr<UFPPHudWidget> CachedHUDWidget;
+
+	// ---- context ----
+public:
+	// While set the interaction prompt text is not shown (the cutscene frame sets it).
+	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
+	bool bInteractionTextHidden = false;
 };

@@ -86,4 +86,10 @@ public:
 
 private:
 	bool bDetectiveModeActive = false;
+
+	// ---- context ----
+public:
+	// Factor on the object-highlight pulse while the mode is on.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "DetectiveMode")
+	float DetectiveModeHighlightMultiplier = 3.0f;
 };

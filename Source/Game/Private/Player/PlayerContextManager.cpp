@@ -7,10 +7,18 @@
 #include "Characters/Components/HealthComponent.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
+#include "HUD/LootInfo.h"
+#include "HUD/LootWindow.h"
+#include "Interaction/FlashlightComponent.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
+#include "Interaction/FPPThrowerComponent.h"
 #include "Player/DetectiveModeComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/PlayerContextPreset.h"
+#include "Player/PlayerNightVisionModeComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
+
+DEFINE_LOG_CATEGORY(LogPlayerContext);
 
 namespace PlayerContextManagerPrivate
 {
@@ -22,6 +30,12 @@ bool IsSwitched(ESwitchWithDefault Switch)
 bool IsEnabled(ESwitchWithDefault Switch)
 {
 	return Switch == ESwitchWithDefault::ENABLE;
+}
+
+template<class T>
+T* FindOn(const APawn* Pawn)
+{
+	return Pawn ? Pawn->FindComponentByClass<T>() : nullptr;
 }
 
 // A preset class the manager may apply: a subclass of Base, never Base itself.
@@ -56,14 +70,19 @@ void UPlayerContextManager::InitializeManager(APawn* NewPawn)
 	HUDWidget = UGlobalFunctionLibrary::GetMyHUDObject(this);
 	const AFPPCharacter* Player = UGlobalFunctionLibrary::GetFPPCharacter(this);
 	FPPHUDWidget = Player ? Player->FPPHUDWidget.Get() : nullptr;
-	if (NewPawn)
-	{
-		WeaponComponent = NewPawn->FindComponentByClass<UFPPWeaponComponent>();
-		MovementComponent = NewPawn->FindComponentByClass<UCharacterMovementComponent>();
-		HealthComponent = NewPawn->FindComponentByClass<UHealthComponent>();
-		DetectiveModeComponent = NewPawn->FindComponentByClass<UDetectiveModeComponent>();
-	}
+	// Without a pawn every component reference is empty, so no element reaches a former pawn.
+	using PlayerContextManagerPrivate::FindOn;
+	WeaponComponent = FindOn<UFPPWeaponComponent>(NewPawn);
+	MovementComponent = FindOn<UCharacterMovementComponent>(NewPawn);
+	FlashlightComponent = FindOn<UFlashlightComponent>(NewPawn);
+	HealthComponent = FindOn<UHealthComponent>(NewPawn);
+	DetectiveModeComponent = FindOn<UDetectiveModeComponent>(NewPawn);
+	InteractionComponent = FindOn<UFPPPawnInteractionComponent>(NewPawn);
+	NightVisionComponent = FindOn<UPlayerNightVisionModeComponent>(NewPawn);
+	ThrowerComponent = FindOn<UFPPThrowerComponent>(NewPawn);
 	Activate(false);
+	UE_LOG(LogPlayerContext, Display, TEXT("Player context manager of %s active for %s"), GetOwner() ? *GetOwner()->GetName() : TEXT("nobody"),
+		NewPawn ? *NewPawn->GetName() : TEXT("no pawn"));
 }
 
 void UPlayerContextManager::SetPlayerContextPreset(TSubclassOf<UPlayerContextPreset> NewContextPreset)
@@ -78,6 +97,7 @@ void UPlayerContextManager::SetPlayerContextPreset(TSubclassOf<UPlayerContextPre
 	SetMovementEnabled(Preset->bMovementEnabled);
 	SetInputEnabled(Preset->bInputEnabled);
 	SetImmortal(Preset->bImmortalityEnabled);
+	SetFlashlightBlocked(Preset->bFlashlightDisabled);
 	SetDetectiveModeBlocked(Preset->bDetectiveModeDisabled);
 	SetHUDCutsceneMode(Preset->bFrameEnabled);
 	SetObjectiveMarkersVisible(Preset->bObjectiveMarkersEnabled);
@@ -96,8 +116,11 @@ void UPlayerContextManager::SetPlayerGameplayContextPreset(TSubclassOf<UPlayerGa
 	SetMovementEnabled(Preset->bMovementEnabled);
 	SetInputEnabled(Preset->bInputEnabled);
 	SetImmortal(Preset->bImmortalityEnabled);
+	SetFlashlightBlocked(Preset->bFlashlightDisabled);
 	SetDetectiveModeBlocked(Preset->bDetectiveModeDisabled);
+	ReleaseGrabbedObject(Preset->bReleaseGrabbedObject);
 	SetMeleeEnabled(Preset->bMeleeAttackEnabled);
+	SetNightVisionEnabled(Preset->bNightVisionEnabled);
 }
 
 void UPlayerContextManager::SetPlayerUIContextPreset(TSubclassOf<UPlayerUIContextPreset> NewContextPreset)
@@ -115,7 +138,7 @@ void UPlayerContextManager::SetPlayerUIContextPreset(TSubclassOf<UPlayerUIContex
 }
 
 void UPlayerContextManager::CustomPlayerContext(bool bWeaponEnabled, bool bUseWeaponEnabledSpecialAnimation, bool bMovementEnabled, bool bInputEnabled,
-	bool bImmortalityEnabled, bool bDetectiveModeDisabled, bool /*bNightVisionModeEnabled*/, bool /*bFlashlightDisabled*/, bool /*bReleaseGrabbedActor*/,
+	bool bImmortalityEnabled, bool bDetectiveModeDisabled, bool bNightVisionModeEnabled, bool bFlashlightDisabled, bool bReleaseGrabbedActor,
 	bool bMeleeAttackEnabled)
 {
 	if (!IsActive())
@@ -128,6 +151,9 @@ void UPlayerContextManager::CustomPlayerContext(bool bWeaponEnabled, bool bUseWe
 	SetInputEnabled(bInputEnabled);
 	SetImmortal(bImmortalityEnabled);
 	SetDetectiveModeBlocked(bDetectiveModeDisabled);
+	SetNightVisionEnabled(bNightVisionModeEnabled);
+	SetFlashlightBlocked(bFlashlightDisabled);
+	ReleaseGrabbedObject(bReleaseGrabbedActor);
 	SetMeleeEnabled(bMeleeAttackEnabled);
 }
 
@@ -148,7 +174,7 @@ void UPlayerContextManager::CustomPlayerUIContext(bool bFrameEnabled, bool bObje
 
 void UPlayerContextManager::ModifyPlayerContext(ESwitchWithDefault WeaponEnabled, ESwitchWithDefault WeaponEnabledSpecialAnimation,
 	ESwitchWithDefault WeaponFullyReloaded, ESwitchWithDefault MovementEnabled, ESwitchWithDefault InputEnabled, ESwitchWithDefault ImmortalityEnabled,
-	ESwitchWithDefault DetectiveModeDisabled, ESwitchWithDefault /*NightVisionModeEnabled*/, ESwitchWithDefault /*ReleaseGrabbedObjectEnabled*/,
+	ESwitchWithDefault DetectiveModeDisabled, ESwitchWithDefault NightVisionModeEnabled, ESwitchWithDefault ReleaseGrabbedObjectEnabled,
 	ESwitchWithDefault MeleeAttackEnabled)
 {
 	using namespace PlayerContextManagerPrivate;
@@ -176,6 +202,14 @@ void UPlayerContextManager::ModifyPlayerContext(ESwitchWithDefault WeaponEnabled
 	if (IsSwitched(DetectiveModeDisabled))
 	{
 		SetDetectiveModeBlocked(IsEnabled(DetectiveModeDisabled));
+	}
+	if (IsSwitched(NightVisionModeEnabled))
+	{
+		SetNightVisionEnabled(IsEnabled(NightVisionModeEnabled));
+	}
+	if (IsSwitched(ReleaseGrabbedObjectEnabled))
+	{
+		ReleaseGrabbedObject(IsEnabled(ReleaseGrabbedObjectEnabled));
 	}
 	if (IsSwitched(MeleeAttackEnabled))
 	{
@@ -282,6 +316,31 @@ void UPlayerContextManager::SetImmortal(bool bImmortal)
 	Health->bCanHealthBeDecreased = !bImmortal;
 }
 
+void UPlayerContextManager::SetFlashlightBlocked(bool bBlocked)
+{
+	// Blocking only switches the light off; lifting the block never switches it on.
+	if (UFlashlightComponent* Flashlight = FlashlightComponent.Get(); bBlocked && Flashlight)
+	{
+		Flashlight->SetFlashlightState(false);
+	}
+}
+
+void UPlayerContextManager::ReleaseGrabbedObject(bool bRelease)
+{
+	if (UFPPThrowerComponent* Thrower = ThrowerComponent.Get(); bRelease && Thrower)
+	{
+		Thrower->ReleaseHeldObject(0);
+	}
+}
+
+void UPlayerContextManager::SetNightVisionEnabled(bool bEnabled)
+{
+	if (UPlayerNightVisionModeComponent* NightVision = NightVisionComponent.Get())
+	{
+		NightVision->SetNightVisionModeEnabled(bEnabled);
+	}
+}
+
 void UPlayerContextManager::SetDetectiveModeBlocked(bool bBlocked)
 {
 	UDetectiveModeComponent* DetectiveMode = DetectiveModeComponent.Get();
@@ -311,29 +370,52 @@ void UPlayerContextManager::SetHUDCutsceneMode(bool bEnabled)
 	}
 	ActiveSettings.bFrameEnabled = bEnabled;
 	HUD->ShowCutsceneFrame(bEnabled);
+	// The frame closes the loot window and the weapon circle; lifting it brings neither back.
 	if (UFPPHudWidget* PlayerHUD = FPPHUDWidget.Get(); bEnabled && PlayerHUD)
 	{
+		if (PlayerHUD->LootWindow)
+		{
+			PlayerHUD->LootWindow->Hide();
+		}
 		PlayerHUD->ShowWeaponCircle(false, false);
+	}
+	if (UFPPPawnInteractionComponent* Interaction = InteractionComponent.Get())
+	{
+		Interaction->bInteractionTextHidden = bEnabled;
 	}
 }
 
 void UPlayerContextManager::SetObjectiveMarkersVisible(bool bVisible)
 {
-	// The markers live in the HUD blueprint; the flag follows while a HUD is there to show them.
-	if (bVisible == ActiveSettings.bObjectiveMarkersEnabled || !IsActive() || !HUDWidget.IsValid())
+	UHUDWidget* HUD = HUDWidget.Get();
+	if (bVisible == ActiveSettings.bObjectiveMarkersEnabled || !IsActive() || !HUD)
 	{
 		return;
 	}
 	ActiveSettings.bObjectiveMarkersEnabled = bVisible;
+	// Shown again means back to the HUD's own marker mode, not forced on.
+	if (bVisible)
+	{
+		HUD->RestoreObjectiveMarkersVisibilityMode();
+	}
+	else
+	{
+		HUD->ShowObjectiveMarkers(false);
+	}
 }
 
 void UPlayerContextManager::SetLootInfoVisible(bool bVisible)
 {
-	if (bVisible == ActiveSettings.bLootInfoEnabled || !IsActive() || !HUDWidget.IsValid())
+	UHUDWidget* HUD = HUDWidget.Get();
+	if (bVisible == ActiveSettings.bLootInfoEnabled || !IsActive() || !HUD)
 	{
 		return;
 	}
 	ActiveSettings.bLootInfoEnabled = bVisible;
+	if (HUD->LootInfo)
+	{
+		HUD->LootInfo->SetVisibility(bVisible ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Hidden);
+	}
 }
 
 void UPlayerContextManager::SetCombatHUDVisible(bool bVisible)

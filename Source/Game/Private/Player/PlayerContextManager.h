@@ -18,13 +18,19 @@ class ACharacter;
 class APawn;
 class UCharacterMovementComponent;
 class UDetectiveModeComponent;
+class UFlashlightComponent;
 class UFPPHudWidget;
+class UFPPPawnInteractionComponent;
+class UFPPThrowerComponent;
 class UFPPWeaponComponent;
 class UHealthComponent;
 class UHUDWidget;
+class UPlayerNightVisionModeComponent;
 class UPlayerContextPreset;
 class UPlayerGameplayContextPreset;
 class UPlayerUIContextPreset;
+
+DECLARE_LOG_CATEGORY_EXTERN(LogPlayerContext, Log, All);
 
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
 class UPlayerContextManager : public UActorComponent
@@ -84,7 +90,12 @@ private:
 	void SetMovementEnabled(bool bEnabled);
 	void SetInputEnabled(bool bEnabled);
 	void SetImmortal(bool bImmortal);
+	// ---- One-shot elements: they act on every true request and ignore false ----
+	void SetFlashlightBlocked(bool bBlocked);
 	void SetDetectiveModeBlocked(bool bBlocked);
+	void ReleaseGrabbedObject(bool bRelease);
+	// The night-vision component itself ignores a repeated state.
+	void SetNightVisionEnabled(bool bEnabled);
 	void SetMeleeEnabled(bool bEnabled);
 	void SetHUDCutsceneMode(bool bEnabled);
 	void SetObjectiveMarkersVisible(bool bVisible);
@@ -100,6 +111,10 @@ private:
 	TWeakObjectPtr<UFPPHudWidget> FPPHUDWidget;
 	TWeakObjectPtr<UFPPWeaponComponent> WeaponComponent;
 	TWeakObjectPtr<UCharacterMovementComponent> MovementComponent;
+	TWeakObjectPtr<UFlashlightComponent> FlashlightComponent;
 	TWeakObjectPtr<UHealthComponent> HealthComponent;
 	TWeakObjectPtr<UDetectiveModeComponent> DetectiveModeComponent;
+	TWeakObjectPtr<UFPPPawnInteractionComponent> InteractionComponent;
+	TWeakObjectPtr<UPlayerNightVisionModeComponent> NightVisionComponent;
+	TWeakObjectPtr<UFPPThrowerComponent> ThrowerComponent;
 };

@@ -24,6 +24,7 @@ void UPlayerNightVisionModeComponent::InitializeComponent()
 	if (!NightVisionPostProcess)
 	{
 		NightVisionPostProcess = NewObject<ULightweightPostProcess>(this, TEXT("NightVisionPostProcess"));
+		NightVisionPostProcess->AddToRoot();
 	}
 	NightVisionPostProcess->Apply(NightVisionPostProcessData);
 }
@@ -33,16 +34,17 @@ void UPlayerNightVisionModeComponent::UninitializeComponent()
 	if (NightVisionPostProcess)
 	{
 		NightVisionPostProcess->Remove();
+		NightVisionPostProcess->RemoveFromRoot();
 		NightVisionPostProcess = nullptr;
 	}
 	Super::UninitializeComponent();
 }
 
-void UPlayerNightVisionModeComponent::InvertLightVisibility() const
+void UPlayerNightVisionModeComponent::ShowLightForMode() const
 {
 	if (USceneComponent* Light = NightVisionLight.Get())
 	{
-		Light->SetVisibility(!Light->IsVisible(), true);
+		Light->SetVisibility(bNightVisionEnabled, true);
 	}
 }
 
@@ -52,8 +54,8 @@ void UPlayerNightVisionModeComponent::ToggleNightVisionMode(USceneComponent* Lig
 	{
 		NightVisionLight = Light;
 	}
-	InvertLightVisibility();
 	bNightVisionEnabled = !bNightVisionEnabled;
+	ShowLightForMode();
 	if (NightVisionPostProcess)
 	{
 		NightVisionPostProcess->bIsEnabled = bNightVisionEnabled;
@@ -75,5 +77,5 @@ void UPlayerNightVisionModeComponent::SetNightVisionModeEnabled(bool bEnabled)
 	{
 		NightVisionPostProcess->bIsEnabled = bEnabled;
 	}
-	InvertLightVisibility();
+	ShowLightForMode();
 }

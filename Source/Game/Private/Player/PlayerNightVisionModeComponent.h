@@ -1,8 +1,8 @@
 #pragma once
 
 // UPlayerNightVisionModeComponent: the player's night-vision mode: a post-process and a spot light
-// switched together. The light's visibility is inverted on every change, so it follows the mode
-// only when both start alike (light hidden, mode off).
+// switched together. Every change sets the light's visibility to the mode (rather than flipping
+// it), so a light that started visible cannot end up lit while the mode is off.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
@@ -52,7 +52,7 @@ public:
 	void UninitializeComponent() override;
 
 private:
-	void InvertLightVisibility() const;
+	void ShowLightForMode() const;
 
 	bool bNightVisionEnabled = false;
 	TWeakObjectPtr<USceneComponent> NightVisionLight;

@@ -1,0 +1,6 @@
+#include "HUD/LootInfo.h"
+
+ULootInfo::ULootInfo(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "HUD/LootWindow.h"
+
+ULootWindow::ULootWindow(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,29 @@
+#include "HighlightingTestTypes.h"
+
+#include "Components/StaticMeshComponent.h"
+#include "Core/MyGameState.h"
+#include "Core/MyPlayerController.h"
+#include "Player/FPPCharacter.h"
+
+AHighlightTestGameMode::AHighlightTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	DefaultPawnClass = AFPPCharacter::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+}
+
+void AHighlightTestGameMode::PostInitProperties()
+{
+	Super::PostInitProperties();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+}
+
+AHighlightTestObject::AHighlightTestObject(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Lamp = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Lamp"));
+	SetRootComponent(Lamp);
+	Frame = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Frame"));
+	Frame->SetupAttachment(Lamp);
+}
