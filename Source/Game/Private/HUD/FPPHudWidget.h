@@ -90,4 +90,13 @@ public:
 	void OnHealingItemChanged();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void OverheatIconUpdate(bool bShowOverheatIcon);
+
+	// ---- detective ----
+
+	// The photo sequence of the detective mode runs here; it calls back into the mode.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
+	void TakePicture();
+	// What the view held when a photo was analysed (Target null when nothing was framed).
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
+	void ProcessPictureData(AActor* Target, float ScreenPercent, float ActorPercent, float FrontAngle, bool bIsAlive, bool bRate);
 };
