@@ -16,7 +16,10 @@
 #include "Core/MyGameUserSettings.h"
 #include "Core/MyPlayerController.h"
 #include "Curves/CurveFloat.h"
+#include "Components/WidgetComponent.h"
+#include "Core/GameOption.h"
 #include "Engine/SceneCapture2D.h"
+#include "HUD/EnemyInfo.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HUD/FPPHudWidget.h"
@@ -675,4 +678,37 @@ TEST_F(FDetectiveModeTest, TheShootInputAsksTheHUDForAPhotoAndThePhotoIsAnalysed
 	Calls().Reset();
 	Mode->AnalyseView(false);
 	EXPECT_EQ(Calls(), TArray<FString>({TEXT("ProcessPictureData(null,0.00,0.00,0.00,false,false)")}));
+}
+
+// ---- The enemy panel ----
+
+TEST_F(FDetectiveModeTest, TheEnemyPanelFollowsTheObjectUnderTheViewAndGoesWhenHighlightsAreSwitchedOff)
+{
+	static UClass* PanelClass = RecordingClass(UEnemyInfo::StaticClass(), TEXT("DetectiveTestEnemyInfo_C"), {TEXT("SetCurrentTarget")});
+	UWidgetComponent* Carrier = Mode->WidgetComponentEnemyInfo;
+	ASSERT_NE(Carrier, nullptr);
+	EXPECT_EQ(Carrier->GetWidgetSpace(), EWidgetSpace::Screen);
+	Carrier->SetWidget(CreateWidget<UEnemyInfo>(Controller, PanelClass));
+	Carrier->SetDrawSize(FVector2D(300.0, 10.0));
+	Mode->ShowEnemyInfo(true);
+	EXPECT_TRUE(Carrier->IsVisible());
+	ADetectiveTestClue* Clue = SpawnClue(FVector::ZeroVector);
+	Clue->SetActorLocation(InView(400.0));
+
+	Mode->ActivateMode(false);
+	// The outlines come up before the mode counts as enabled: the first refresh clears the panel.
+	EXPECT_EQ(Calls(), TArray<FString>({TEXT("SetCurrentTarget(null,false)"), TEXT("HandleDotVisibility()")}));
+	EXPECT_EQ(Carrier->GetDrawSize(), FVector2D(300.0, 115.0));
+	World->AdvanceSeconds(0.2);
+	EXPECT_EQ(Calls().Last(), TEXT("SetCurrentTarget(object,true)"));
+	Mode->bCanDoPictures = true;
+	World->AdvanceSeconds(0.1);
+	EXPECT_EQ(Carrier->GetDrawSize(), FVector2D(300.0, 140.0)) << "room for the photo line";
+
+	// Switching highlights off hides the panel; other options leave it alone.
+	Settings->GameOptionChanged.Broadcast(EGameOption::UltravisionHighlights);
+	EXPECT_TRUE(Carrier->IsVisible()) << "the option is still on";
+	Settings->SetUseUltravisionHighlight(false);
+	Settings->GameOptionChanged.Broadcast(EGameOption::UltravisionHighlights);
+	EXPECT_FALSE(Carrier->IsVisible());
 }
