@@ -7,7 +7,7 @@
 #include "AudioDevice.h"
 #include "Blueprint/UserWidget.h"
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/MaterialOverrideComponent.h"
+#include "AI/MaterialOverrideComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SpotLightComponent.h"

@@ -1,7 +1,7 @@
 #include "TargetingModeTestTypes.h"
 
-#include "Characters/Components/MaterialOverrideComponent.h"
-#include "Characters/Components/TargetingAimComponent.h"
+#include "AI/MaterialOverrideComponent.h"
+#include "AI/TargetingAimComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/MyGameState.h"

@@ -9,7 +9,7 @@
 #include "Core/MyHUD.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
-#include "Characters/Components/TargetingAimComponent.h"
+#include "AI/TargetingAimComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"

@@ -1,6 +1,6 @@
 #include "Player/DetectiveModeTargetComponent.h"
 
-#include "Characters/Components/MaterialOverrideComponent.h"
+#include "AI/MaterialOverrideComponent.h"
 #include "Components/MeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/GlobalFunctionLibrary.h"

@@ -1,6 +1,6 @@
 #include "Player/PlayerTargetingManager.h"
 
-#include "Characters/Components/TargetingAimComponent.h"
+#include "AI/TargetingAimComponent.h"
 
 UPlayerTargetingManager::UPlayerTargetingManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -3,7 +3,7 @@
 #include "AbilitySystemComponent.h"
 #include "Blueprint/UserWidget.h"
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/TargetingAimComponent.h"
+#include "AI/TargetingAimComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameState.h"

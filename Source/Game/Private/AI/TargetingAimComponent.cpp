@@ -1,6 +1,6 @@
-#include "Characters/Components/TargetingAimComponent.h"
+#include "AI/TargetingAimComponent.h"
 
-#include "Characters/Components/MaterialOverrideComponent.h"
+#include "AI/MaterialOverrideComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameState.h"
