@@ -1227,3 +1227,21 @@ void UPrimitiveComponent::ReceiveComponentDamage(float /*DamageAmount*/, const F
 	}
 }
 
+
+// ---- detective ----
+
+void UPrimitiveComponent::SetBoundsScale(float NewBoundsScale)
+{
+	BoundsScale = NewBoundsScale;
+	UpdateBounds();
+}
+
+void UPrimitiveComponent::UpdateBounds()
+{
+	Super::UpdateBounds();
+	if (BoundsScale != 1.0f)
+	{
+		Bounds.BoxExtent *= BoundsScale;
+		Bounds.SphereRadius *= BoundsScale;
+	}
+}

@@ -354,4 +354,14 @@ private:
 	TArray<FPrimitivePhysicsRequest> PendingPhysicsRequests;
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector PhysicsAngularVelocityInDegrees = FVector::ZeroVector;
+
+	// ---- detective ----
+public:
+	// Factor on the component's bounds (outlined meshes are drawn from farther off the screen).
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
+	float BoundsScale = 1.0f;
+
+	// Stores the factor and recomputes the bounds with it.
+	void SetBoundsScale(float NewBoundsScale);
+	void UpdateBounds() override;
 };

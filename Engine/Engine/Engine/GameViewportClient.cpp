@@ -52,7 +52,12 @@ void UGameViewportClient::SetViewportSize(const FVector2D& NewViewportSize)
 		UE_LOG(LogViewport, Warning, TEXT("Viewport size %s refused: both sides must be at least one pixel"), *NewViewportSize.ToString());
 		return;
 	}
+	const bool bChanged = ViewportSize != NewViewportSize;
 	ViewportSize = NewViewportSize;
+	if (bChanged)
+	{
+		FViewport::ViewportResizedEvent.Broadcast(Viewport, 0);
+	}
 }
 
 const TArray<ULocalPlayer*>& UGameViewportClient::GetOuterLocalPlayers() const

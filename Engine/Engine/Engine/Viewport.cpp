@@ -25,3 +25,7 @@ bool FViewport::ReadPixels(TArray<FColor>& OutImageData) const
 	}
 	return true;
 }
+
+// ---- detective ----
+
+FViewport::FOnViewportResized FViewport::ViewportResizedEvent;

@@ -5,6 +5,7 @@
 // (FSyntheticPicture), so screenshot and thumbnail code runs as it would on a rendered frame.
 
 #include "CoreMinimal.h"
+#include "Delegates/Delegate.h"
 #include "Math/IntPoint.h"
 
 class UGameViewportClient;
@@ -25,4 +26,10 @@ public:
 
 private:
 	UGameViewportClient* Client = nullptr;
+
+	// ---- detective ----
+public:
+	// Raised after a viewport changed its size (the viewport and an unused reason, 0).
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnViewportResized, FViewport*, uint32);
+	static FOnViewportResized ViewportResizedEvent;
 };

@@ -2,6 +2,7 @@
 
 #include "Camera/CameraComponent.h"
 #include "Characters/Components/WeaponComponent.h"
+#include "Components/StaticMeshComponent.h"
 #include "Components/WidgetComponent.h"
 #include "Core/MyGameState.h"
 
@@ -47,4 +48,21 @@ AUtilitiesTestGameMode::AUtilitiesTestGameMode(const FObjectInitializer& ObjectI
 	: Super(ObjectInitializer)
 {
 	GameStateClass = AMyGameState::StaticClass();
+}
+
+// ---- detective ----
+
+AUtilityDetectiveClue::AUtilityDetectiveClue(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Mesh = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Mesh"));
+	SetRootComponent(Mesh);
+}
+
+void AUtilityDetectiveClue::GetOutlineData_Implementation(TArray<FDetectiveModeMeshData>& Data, bool /*bIgnoreAllConditions*/)
+{
+	FDetectiveModeMeshData Entry;
+	Entry.Mesh = Mesh;
+	Entry.bUseCustomDepth = true;
+	Data.Add(Entry);
 }

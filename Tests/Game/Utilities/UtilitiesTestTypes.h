@@ -11,12 +11,14 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
 #include "UObject/Object.h"
+#include "Player/DetectiveModeInterface.h"
 
 #include "UtilitiesTestTypes.generated.h"
 
 class UCameraComponent;
 class UWeaponComponent;
 class UWidgetComponent;
+class UStaticMeshComponent;
 
 // One property of each kind the library reads by name, and a few it does not.
 UCLASS()
@@ -152,4 +154,21 @@ class AUtilitiesTestGameMode : public AMyGameMode
 
 public:
 	AUtilitiesTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// ---- detective ----
+
+// A clue whose one mesh the detective mode outlines with custom depth.
+UCLASS()
+class AUtilityDetectiveClue : public AActor, public IDetectiveModeInterface
+{
+	GENERATED_BODY()
+
+public:
+	AUtilityDetectiveClue(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void GetOutlineData_Implementation(TArray<FDetectiveModeMeshData>& Data, bool bIgnoreAllConditions) override;
+
+	UPROPERTY()
+	TObjectPtr<UStaticMeshComponent> Mesh;
 };

@@ -553,18 +553,17 @@ TEST_F(UtilitiesWorldTest, WeaponBoardIsGivenEmptyAndAnOwnedOneIsReset)
 
 TEST_F(UtilitiesWorldTest, DetectiveOutlineIsRemovedFromAnOutlinedTarget)
 {
-	AActor* Clue = World->Spawn<AActor>();
-	UStaticMeshComponent* Mesh = NewObject<UStaticMeshComponent>(Clue);
-	Mesh->RegisterComponent();
+	AUtilityDetectiveClue* Clue = World->Spawn<AUtilityDetectiveClue>();
+	UStaticMeshComponent* Mesh = Clue->Mesh;
 	UDetectiveModeTargetComponent* Target = NewObject<UDetectiveModeTargetComponent>(Clue);
 	Target->RegisterComponent();
 
-	Target->AddOutline(Mesh);
-	ASSERT_TRUE(Target->IsOutlined());
+	Target->ActivateOutline(nullptr, 1.f, true);
+	ASSERT_TRUE(Target->IsOutlineActive());
 	ASSERT_TRUE(Mesh->bRenderCustomDepth);
 
 	L::StopDetectiveModeOutline(Clue);
-	EXPECT_FALSE(Target->IsOutlined());
+	EXPECT_FALSE(Target->IsOutlineActive());
 	EXPECT_FALSE(Mesh->bRenderCustomDepth);
 	EXPECT_EQ(Mesh->CustomDepthStencilValue, 0);
 	L::StopDetectiveModeOutline(Clue);

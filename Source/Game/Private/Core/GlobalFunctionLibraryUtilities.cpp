@@ -426,7 +426,7 @@ void UGlobalFunctionLibrary::AddWeaponUpgradeBoardToPlayer(const UObject* WorldC
 void UGlobalFunctionLibrary::StopDetectiveModeOutline(AActor* Actor)
 {
 	UDetectiveModeTargetComponent* Target = GetComponentByNameOrClass<UDetectiveModeTargetComponent>(Actor);
-	if (Target && Target->IsOutlined())
+	if (Target && Target->IsOutlineActive())
 	{
 		Target->RemoveAllOutlines();
 	}

@@ -24,4 +24,9 @@ public:
 	// Seconds the panel stays up.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "EnemyInfo")
 	float ShowTime = 0.f;
+
+	// ---- detective ----
+	// The object under the detective view (null and false when the mode is off).
+	UFUNCTION(BlueprintImplementableEvent, Category = "EnemyInfo")
+	void SetCurrentTarget(AActor* Target, bool bDetectionOn);
 };

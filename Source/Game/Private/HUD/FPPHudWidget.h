@@ -97,4 +97,13 @@ public:
 	// The window onto an opened loot container; the cutscene frame closes it.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Loot", meta = (BindWidgetOptional))
 	TObjectPtr<ULootWindow> LootWindow;
+
+	// ---- detective ----
+
+	// The photo sequence of the detective mode runs here; it calls back into the mode.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
+	void TakePicture();
+	// What the view held when a photo was analysed (Target null when nothing was framed).
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
+	void ProcessPictureData(AActor* Target, float ScreenPercent, float ActorPercent, float FrontAngle, bool bIsAlive, bool bRate);
 };

@@ -9,6 +9,10 @@
 #include "Core/MyHUD.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
+#include "AI/TargetingAimComponent.h"
+#include "Components/PrimitiveComponent.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/PlayerController.h"
 
 namespace PlayerTargetingWidgetPrivate
 {
@@ -87,5 +91,127 @@ void UPlayerTargetingWidget::UpdateScreenLimits()
 			LimitMin = SquareSlot->GetAnchors().Minimum * Viewport + SquareSlot->GetPosition() - SquareSlot->GetAlignment() * Size;
 			LimitMax = LimitMin + Size;
 		}
+	}
+}
+
+// ---- detective ----
+
+bool UPlayerTargetingWidget::ProjectToScreen(const FVector& WorldLocation, FVector2D& OutScreen) const
+{
+	const APlayerController* Player = GetOwningPlayer();
+	return Player && Player->ProjectWorldLocationToScreen(WorldLocation, OutScreen);
+}
+
+bool UPlayerTargetingWidget::IsInsideTargetLimit(const UTargetingAimComponent* Target) const
+{
+	const AActor* Owner = Target ? Target->GetOwner() : nullptr;
+	FVector2D Screen;
+	if (!Owner || !ProjectToScreen(Owner->GetActorLocation(), Screen))
+	{
+		return false;
+	}
+	if (TargetLimitMode == 1)
+	{
+		return (Screen - LimitCenter).SizeSquared() < LimitRadiusSquared;
+	}
+	if (TargetLimitMode == 0)
+	{
+		return Screen.X > LimitMin.X && Screen.X <= LimitMax.X && Screen.Y > LimitMin.Y && Screen.Y <= LimitMax.Y;
+	}
+	return false;
+}
+
+void UPlayerTargetingWidget::SetTarget(UTargetingAimComponent* Target)
+{
+	CurrentTarget = Target;
+	SetVisibility(ESlateVisibility::HitTestInvisible);
+	CurrentFrameScale = 1.f;
+	InitialFrameScale = 1.f;
+	LineStart = TargetLine ? TargetLine->GetRenderTransform().Translation : FVector2D::ZeroVector;
+	if (LoopingTargetingSoundComponent)
+	{
+		LoopingTargetingSoundComponent->Play();
+	}
+	if (Target)
+	{
+		Target->OverrideOutline(false);
+	}
+}
+
+void UPlayerTargetingWidget::UpdateTargeting(UTargetingAimComponent* Target, float Alpha, float Remaining)
+{
+	const AActor* Owner = Target ? Target->GetOwner() : nullptr;
+	if (!Owner)
+	{
+		return;
+	}
+	FVector WorldPoint = Owner->GetActorLocation();
+	const UPrimitiveComponent* Targeting = Target->GetTargetingComponent();
+	if (!Target->TargetingLinesCenterSocket.IsNone() && Targeting)
+	{
+		WorldPoint = Targeting->GetSocketLocation(Target->TargetingLinesCenterSocket);
+	}
+	FVector2D Screen = FVector2D::ZeroVector;
+	ProjectToScreen(WorldPoint, Screen);
+
+	Alpha = FMath::Clamp(Alpha, 0.f, 1.f);
+	CurrentFrameScale = InitialFrameScale * (1.f - Alpha);
+	if (TargetRectangle)
+	{
+		TargetRectangle->SetRenderScale(FVector2D(CurrentFrameScale, CurrentFrameScale));
+		TargetRectangle->SetRenderTranslation(Screen);
+	}
+	// A frame shrunk to nothing has no border to keep thin.
+	if (CurrentFrameScale > 0.f)
+	{
+		const float Thickness = RectangleThickness / CurrentFrameScale;
+		for (UCanvasPanelSlot* Horizontal : {BorderTopSlot.Get(), BorderBotSlot.Get()})
+		{
+			if (Horizontal)
+			{
+				Horizontal->SetSize(FVector2D(Horizontal->GetSize().X, Thickness));
+			}
+		}
+		for (UCanvasPanelSlot* Vertical : {BorderLeftSlot.Get(), BorderRightSlot.Get()})
+		{
+			if (Vertical)
+			{
+				Vertical->SetSize(FVector2D(Thickness, Vertical->GetSize().Y));
+			}
+		}
+	}
+	if (TargetLine)
+	{
+		TargetLine->SetRenderTranslation(FMath::Lerp(LineStart, Screen, double(Alpha)));
+	}
+
+	if (!bHighlightReached && Remaining <= HighlightBlinkingTime)
+	{
+		bHighlightReached = true;
+		Target->ShowPostProcessOutline(true);
+		if (LoopingTargetingSoundComponent)
+		{
+			LoopingTargetingSoundComponent->Stop();
+		}
+		UGameplayStatics::PlaySound2D(this, TargetingBeepSound, TargetingBeepVolumeMultiplier);
+	}
+}
+
+void UPlayerTargetingWidget::ClearTarget()
+{
+	if (UTargetingAimComponent* Target = CurrentTarget.Get())
+	{
+		Target->ShowPostProcessOutline(false);
+		if (bHighlightReached)
+		{
+			Target->SetAlreadyTargeted(true);
+		}
+	}
+	bHighlightReached = false;
+	CurrentTarget = nullptr;
+	SetVisibility(ESlateVisibility::Hidden);
+	if (LoopingTargetingSoundComponent)
+	{
+		LoopingTargetingSoundComponent->Stop();
 	}
 }

@@ -12,6 +12,7 @@ class UAudioComponent;
 class UBorder;
 class UCanvasPanelSlot;
 class USoundBase;
+class UTargetingAimComponent;
 class UTextBlock;
 class UWidgetAnimation;
 
@@ -101,4 +102,54 @@ private:
 	float LimitRadiusSquared = 0.f;
 	FVector2D LimitMin = FVector2D::ZeroVector;
 	FVector2D LimitMax = FVector2D::ZeroVector;
+
+	// ---- detective ----
+public:
+	// Screen thickness of the frame's borders whatever the frame's scale.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
+	float RectangleThickness = 2.f;
+
+	// Seconds before the end of a targeting animation at which the target is highlighted.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
+	float HighlightBlinkingTime = 0.2f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Sound")
+	TObjectPtr<USoundBase> TargetingBeepSound;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Sound")
+	float TargetingBeepVolumeMultiplier = 1.f;
+
+	// Runs from where it stood to the target while the frame closes in.
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UWidget> TargetLine;
+
+	// The frame that shrinks onto the target.
+	UPROPERTY(BlueprintReadWrite, Category = "Targeting", meta = (BindWidgetOptional))
+	TObjectPtr<UWidget> TargetRectangle;
+
+	// The target owner's root projects strictly inside the circle, or into the square (left and top
+	// edges excluded); false in any other mode.
+	bool IsInsideTargetLimit(const UTargetingAimComponent* Target) const;
+	// Starts the frame on Target: shown at scale 1, loop sound on, the target's own outline handed over.
+	void SetTarget(UTargetingAimComponent* Target);
+	// One step of the animation (Alpha 0..1; Remaining seconds of it).
+	void UpdateTargeting(UTargetingAimComponent* Target, float Alpha, float Remaining);
+	// Ends the frame; a target whose highlight was reached is marked as already targeted.
+	void ClearTarget();
+
+	// The viewport changed its size.
+	void RefreshScreenLimits() { UpdateScreenLimits(); }
+
+	UTargetingAimComponent* GetTarget() const { return CurrentTarget.Get(); }
+	bool HasReachedHighlight() const { return bHighlightReached; }
+	float GetFrameScale() const { return CurrentFrameScale; }
+
+private:
+	bool ProjectToScreen(const FVector& WorldLocation, FVector2D& OutScreen) const;
+
+	TWeakObjectPtr<UTargetingAimComponent> CurrentTarget;
+	bool bHighlightReached = false;
+	float InitialFrameScale = 1.f;
+	float CurrentFrameScale = 1.f;
+	FVector2D LineStart = FVector2D::ZeroVector;
 };

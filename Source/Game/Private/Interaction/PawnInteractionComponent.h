@@ -11,6 +11,11 @@
 
 class UInteractiveComponent;
 
+// ---- detective ----
+class ABaseCharacter;
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnStartPawnInteraction, ABaseCharacter*, Character);
+// ---- end detective ----
+
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UPawnInteractionComponent : public UActorComponent
 {
@@ -29,4 +34,9 @@ public:
 	// What the pawn would interact with now.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	TWeakObjectPtr<UInteractiveComponent> CurrentInteractionCandidate;
+
+	// ---- detective ----
+	// A pawn interaction started, with the character interacted with.
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnStartPawnInteraction OnStartPawnInteraction;
 };

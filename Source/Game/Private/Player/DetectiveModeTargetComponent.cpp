@@ -1,42 +1,164 @@
 #include "Player/DetectiveModeTargetComponent.h"
 
-#include "Components/PrimitiveComponent.h"
+#include "AI/MaterialOverrideComponent.h"
+#include "Components/MeshComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Core/GlobalFunctionLibrary.h"
+#include "GameFramework/Actor.h"
+#include "LevelFlow/GameplayActivationComponent.h"
+#include "Materials/MaterialInterface.h"
+#include "Player/DetectiveModeInterface.h"
+#include "Player/PlayerDetectiveModeManager.h"
 
 UDetectiveModeTargetComponent::UDetectiveModeTargetComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = false;
+	bWantsInitializeComponent = true;
 }
 
-void UDetectiveModeTargetComponent::AddOutline(UPrimitiveComponent* Component)
+void UDetectiveModeTargetComponent::InitializeComponent()
 {
-	if (!Component)
+	Super::InitializeComponent();
+	Manager = UGlobalFunctionLibrary::GetPlayerDetectiveModeManager(this);
+	if (Manager)
+	{
+		Manager->AddTarget(this);
+	}
+}
+
+void UDetectiveModeTargetComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	if (AActor* Owner = GetOwner())
+	{
+		MaterialOverride = Owner->FindComponentByClass<UMaterialOverrideComponent>();
+		ActivationComponent = Owner->FindComponentByClass<UGameplayActivationComponent>();
+	}
+}
+
+void UDetectiveModeTargetComponent::UninitializeComponent()
+{
+	if (Manager)
+	{
+		Manager->RemoveTarget(this);
+	}
+	Super::UninitializeComponent();
+}
+
+bool UDetectiveModeTargetComponent::IsTargetActive() const
+{
+	return !ActivationComponent || ActivationComponent->IsOwnerActive();
+}
+
+void UDetectiveModeTargetComponent::ActivateOutline(UMaterialInterface* Material, float BoundsMultiplier, bool bRefresh)
+{
+	if (bOutlineActive)
 	{
 		return;
 	}
-	for (const TWeakObjectPtr<UPrimitiveComponent>& Outlined : OutlinedComponents)
+	AActor* Owner = GetOwner();
+	bOutlineActive = true;
+	const bool bImplements = Owner && Owner->GetClass()->ImplementsInterface(UDetectiveModeInterface::StaticClass());
+	if (bImplements)
 	{
-		if (Outlined.Get() == Component)
+		IDetectiveModeInterface::Execute_OnDetectiveMode(Owner, true);
+		OutlineData.Reset();
+		IDetectiveModeInterface::Execute_GetOutlineData(Owner, OutlineData, bRefresh ? false : bOutlineDataGathered);
+	}
+	if (!bImplements || OutlineData.IsEmpty())
+	{
+		bOutlineActive = false;
+		return;
+	}
+	bOutlineDataGathered = true;
+	BoundsMultiplierApplied = BoundsMultiplier;
+	for (const FDetectiveModeMeshData& Entry : OutlineData)
+	{
+		if (UMeshComponent* Mesh = Entry.Mesh.Get())
 		{
-			return;
+			ApplyOutlineToMesh(Entry, Mesh, Material);
 		}
 	}
-	Component->SetRenderCustomDepth(true);
-	Component->SetCustomDepthStencilValue(OutlineStencilValue);
-	OutlinedComponents.Add(Component);
-	bIsOutlined = true;
+}
+
+void UDetectiveModeTargetComponent::ApplyOutlineToMesh(const FDetectiveModeMeshData& Entry, UMeshComponent* Mesh, UMaterialInterface* Material)
+{
+	Mesh->SetBoundsScale(Mesh->BoundsScale * BoundsMultiplierApplied);
+	FSavedMeshState& Saved = SavedMeshes.FindOrAdd(Mesh);
+	Saved.bCustomDepthSwitchedOn = Entry.bUseCustomDepth;
+	if (MaterialOverride)
+	{
+		MaterialOverride->AddNewPrimitiveComponent(Mesh);
+		MaterialOverride->OverrideRenderCustomDepth(Entry.bUseCustomDepth, GetClass());
+	}
+	else
+	{
+		Mesh->SetRenderCustomDepth(Entry.bUseCustomDepth);
+		// The outline pass reads stencil 0 as "outlined by the detective mode".
+		UStaticMeshComponent* StaticMesh = Cast<UStaticMeshComponent>(Mesh);
+		if (StaticMesh && StaticMesh->CustomDepthStencilValue != 0 && StaticMesh->GetStaticMesh())
+		{
+			StaticMesh->SetCustomDepthStencilValue(0);
+		}
+	}
+
+	auto SaveSlot = [&Saved, Mesh](int32 Slot) { Saved.Materials.Add(TPair<int32, TWeakObjectPtr<UMaterialInterface>>(Slot, Mesh->GetMaterial(Slot))); };
+	if (Entry.bUseDefaultDetectiveModeMaterial && Material)
+	{
+		for (int32 Slot = 0; Slot < Mesh->GetNumMaterials(); ++Slot)
+		{
+			SaveSlot(Slot);
+			Mesh->SetMaterial(Slot, Material);
+		}
+	}
+	for (const FDetectiveModeSpecificMaterial& Specific : Entry.SpecificMaterials)
+	{
+		SaveSlot(Specific.SlotIndex);
+		Mesh->SetMaterial(Specific.SlotIndex, Specific.Material.Get());
+	}
+}
+
+void UDetectiveModeTargetComponent::SwitchCustomDepth(UMeshComponent* Mesh, bool bEnable)
+{
+	if (MaterialOverride)
+	{
+		MaterialOverride->OverrideRenderCustomDepth(bEnable, GetClass());
+	}
+	else
+	{
+		Mesh->SetRenderCustomDepth(bEnable);
+	}
 }
 
 void UDetectiveModeTargetComponent::RemoveAllOutlines()
 {
-	for (const TWeakObjectPtr<UPrimitiveComponent>& Outlined : OutlinedComponents)
+	for (TPair<TWeakObjectPtr<UMeshComponent>, FSavedMeshState>& Pair : SavedMeshes)
 	{
-		if (UPrimitiveComponent* Component = Outlined.Get())
+		UMeshComponent* Mesh = Pair.Key.Get();
+		if (!Mesh)
 		{
-			Component->SetRenderCustomDepth(false);
-			Component->SetCustomDepthStencilValue(0);
+			continue;
+		}
+		Mesh->SetBoundsScale(Mesh->BoundsScale / BoundsMultiplierApplied);
+		if (Pair.Value.bCustomDepthSwitchedOn)
+		{
+			SwitchCustomDepth(Mesh, false);
+		}
+		// Backwards, so a slot saved twice ends with what it had before the first change.
+		for (int32 Index = Pair.Value.Materials.Num() - 1; Index >= 0; --Index)
+		{
+			const TPair<int32, TWeakObjectPtr<UMaterialInterface>>& Saved = Pair.Value.Materials[Index];
+			Mesh->SetMaterial(Saved.Key, Saved.Value.Get());
 		}
 	}
-	OutlinedComponents.Reset();
-	bIsOutlined = false;
+	SavedMeshes.Reset();
+	if (bOutlineActive)
+	{
+		bOutlineActive = false;
+		if (AActor* Owner = GetOwner(); Owner && Owner->GetClass()->ImplementsInterface(UDetectiveModeInterface::StaticClass()))
+		{
+			IDetectiveModeInterface::Execute_OnDetectiveMode(Owner, false);
+		}
+	}
 }

@@ -1,16 +1,22 @@
 #pragma once
 
-// UDetectiveModeTargetComponent: makes its owner something detective mode outlines. An outline is
-// a primitive of the owner drawn into custom depth with the target's stencil value; the component
-// remembers what it outlined so that it can take every outline away again.
+// UDetectiveModeTargetComponent: makes its owner something the detective mode outlines. The owner
+// (an IDetectiveModeInterface) says which meshes; the component scales their bounds, switches
+// their custom depth and swaps their slot materials, and remembers what it changed so that it can
+// put everything back.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Player/DetectiveModeTypes.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "DetectiveModeTargetComponent.generated.h"
 
-class UPrimitiveComponent;
+class UGameplayActivationComponent;
+class UMaterialInterface;
+class UMaterialOverrideComponent;
+class UMeshComponent;
+class UPlayerDetectiveModeManager;
 
 UCLASS(Blueprintable, ClassGroup = "Player", meta = (BlueprintSpawnableComponent))
 class UDetectiveModeTargetComponent : public UActorComponent
@@ -20,21 +26,42 @@ class UDetectiveModeTargetComponent : public UActorComponent
 public:
 	UDetectiveModeTargetComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Outlines one primitive (once).
-	UFUNCTION(BlueprintCallable, Category = "Detective Mode")
-	void AddOutline(UPrimitiveComponent* Component);
+	void InitializeComponent() override;
+	void BeginPlay() override;
+	void UninitializeComponent() override;
 
-	UFUNCTION(BlueprintCallable, Category = "Detective Mode")
+	// Outlines the owner's meshes once per activation; bRefresh asks the owner for its data with
+	// its conditions every time.
+	UFUNCTION(BlueprintCallable, Category = "DetectiveMode")
+	void ActivateOutline(UMaterialInterface* Material, float BoundsMultiplier, bool bRefresh);
+
+	// Puts back bounds, custom depth and materials.
+	UFUNCTION(BlueprintCallable, Category = "DetectiveMode")
 	void RemoveAllOutlines();
 
-	UFUNCTION(BlueprintPure, Category = "Detective Mode")
-	bool IsOutlined() const { return bIsOutlined; }
+	// The owner is switched on for gameplay (always without an activation component).
+	UFUNCTION(BlueprintPure, Category = "DetectiveMode")
+	bool IsTargetActive() const;
 
-	// The custom-depth stencil the outline post process draws with.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Detective Mode")
-	int32 OutlineStencilValue = 1;
+	UFUNCTION(BlueprintPure, Category = "DetectiveMode")
+	bool IsOutlineActive() const { return bOutlineActive; }
 
 private:
-	bool bIsOutlined = false;
-	TArray<TWeakObjectPtr<UPrimitiveComponent>> OutlinedComponents;
+	struct FSavedMeshState
+	{
+		bool bCustomDepthSwitchedOn = false;
+		TArray<TPair<int32, TWeakObjectPtr<UMaterialInterface>>> Materials;
+	};
+
+	void ApplyOutlineToMesh(const FDetectiveModeMeshData& Entry, UMeshComponent* Mesh, UMaterialInterface* Material);
+	void SwitchCustomDepth(UMeshComponent* Mesh, bool bEnable);
+
+	UPlayerDetectiveModeManager* Manager = nullptr;
+	UMaterialOverrideComponent* MaterialOverride = nullptr;
+	UGameplayActivationComponent* ActivationComponent = nullptr;
+	TArray<FDetectiveModeMeshData> OutlineData;
+	TMap<TWeakObjectPtr<UMeshComponent>, FSavedMeshState> SavedMeshes;
+	bool bOutlineActive = false;
+	bool bOutlineDataGathered = false;
+	float BoundsMultiplierApplied = 1.0f;
 };

@@ -448,3 +448,25 @@ TEST_F(SceneComponentsTest, ALabelAndInstancesComeFromTheBlueprint)
 	EXPECT_TRUE(Second.GetScale3D().Equals(FVector(2.0)));
 	EXPECT_EQ(Debris->GetInstancesOverlappingSphere(FVector(10, 0, 200), 1.0f), TArray<int32>({0}));
 }
+
+TEST_F(SceneComponentsTest, ABoundsScaleWidensTheBoundsAroundTheSameOriginAndMovesKeepIt)
+{
+	AActor* Owner = World->Spawn<AActor>(AActor::StaticClass(), FTransform(FVector(0, 0, 100)));
+	ASSERT_NE(Owner, nullptr);
+	USphereComponent* Sphere = NewObject<USphereComponent>(Owner, TEXT("Sphere"));
+	Sphere->SetSphereRadius(10.f);
+	Owner->SetRootComponent(Sphere);
+	Sphere->RegisterComponent();
+	const FBoxSphereBounds Plain = Sphere->Bounds;
+
+	Sphere->SetBoundsScale(100.f);
+	EXPECT_EQ(Sphere->Bounds.Origin, Plain.Origin);
+	EXPECT_EQ(Sphere->Bounds.BoxExtent, Plain.BoxExtent * 100.0) << ToString(Sphere->Bounds.BoxExtent);
+	EXPECT_FLOAT_EQ(float(Sphere->Bounds.SphereRadius), float(Plain.SphereRadius * 100.0));
+	Sphere->MoveComponent(FVector(50, 0, 0), FQuat::Identity, false);
+	EXPECT_EQ(Sphere->Bounds.BoxExtent, Plain.BoxExtent * 100.0) << "kept through a move";
+
+	Sphere->SetBoundsScale(1.f);
+	EXPECT_EQ(Sphere->Bounds.BoxExtent, Plain.BoxExtent);
+	Owner->Destroy();
+}
