@@ -69,6 +69,7 @@ public:
 	using UMyGameplayAbility::AbilityInputId;
 	using UMyGameplayAbility::CooldownReadySoundComponent;
 	using UMyGameplayAbility::FailedSoundComponent;
+	using UMyGameplayAbility::StartCameraInfo;
 	using UMyGameplayAbility::bInputHeld;
 
 	void OnGiveAbility(const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilitySpec& Spec) override;

@@ -1,12 +1,13 @@
 // The base player ability on the player of a running world: its activations and failed
 // activations reach the ability system's listeners, a failure of its own plays its failure sound
 // (only with a weapon in use, through one kept audio component), a held press made within the
-// window before the cooldown ends is replayed when it ends, and the cooldown-ready sound plays;
-// the cooldown task reports cooldowns beginning and ending.
+// window before the cooldown ends is replayed when it ends, the cooldown-ready sound plays and a
+// camera record starts its shake; the cooldown task reports cooldowns beginning and ending.
 
 #include "AbilitiesTestFixture.h"
 
 #include "AudioDevice.h"
+#include "Camera/CameraShakeBase.h"
 #include "Components/AudioComponent.h"
 #include "Player/AsyncTaskCooldownChanged.h"
 #include "Sound/SoundCue.h"
@@ -263,5 +264,26 @@ TEST_F(FPlayerAbilityTest, TheCooldownTaskReportsCooldownsBeginningAndEnding)
 	Apply(CooldownClass(1.f, DashTag));
 	World->AdvanceSeconds(1.1);
 	EXPECT_TRUE(Listener->Log.IsEmpty()) << *Listener->Joined();
+}
+}
+
+namespace AbilitiesTest
+{
+// A camera record starts its shake on the first player's camera with its scale, in camera space;
+// a record without a shake starts nothing.
+TEST_F(FPlayerAbilityTest, ACameraRecordStartsItsShakeOnThePlayersCamera)
+{
+	UAbilitiesTestAbility* Ability = Instance(Give(AbilityClass()));
+	ASSERT_NE(Ability, nullptr);
+	FCameraInfo Info;
+	EXPECT_EQ(Ability->StartCameraInfo(Info), nullptr);
+	Info.Shake = UCameraShakeBase::StaticClass();
+	Info.Scale = 0.5f;
+	UCameraShakeBase* Shake = Ability->StartCameraInfo(Info);
+	ASSERT_NE(Shake, nullptr);
+	EXPECT_EQ(Shake->GetCameraManager(), World->GetPlayerController()->PlayerCameraManager.Get());
+	EXPECT_FLOAT_EQ(Shake->ShakeScale, 0.5f);
+	EXPECT_EQ(Shake->GetPlaySpace(), ECameraShakePlaySpace::CameraLocal);
+	EXPECT_EQ(Shake->GetUserPlaySpaceRotation(), FRotator::ZeroRotator);
 }
 }

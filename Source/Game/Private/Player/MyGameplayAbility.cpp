@@ -1,9 +1,11 @@
 #include "Player/MyGameplayAbility.h"
 
 #include "AbilitySystemComponent.h"
+#include "Camera/PlayerCameraManager.h"
 #include "Components/AudioComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/MyAbilitySystemComponent.h"
 #include "Sound/SoundCue.h"
@@ -144,4 +146,15 @@ void UMyGameplayAbility::PlayAudioInfo(const FAudioInfo& Info, TObjectPtr<UAudio
 	{
 		Component->Play(PlayFrom);
 	}
+}
+
+UCameraShakeBase* UMyGameplayAbility::StartCameraInfo(const FCameraInfo& Info) const
+{
+	if (!Info.Shake)
+	{
+		return nullptr;
+	}
+	const APlayerController* Controller = UGameplayStatics::GetPlayerController(this, 0);
+	APlayerCameraManager* Camera = Controller ? Controller->PlayerCameraManager.Get() : nullptr;
+	return Camera ? Camera->StartCameraShake(Info.Shake, Info.Scale, ECameraShakePlaySpace::CameraLocal, FRotator::ZeroRotator) : nullptr;
 }

@@ -105,6 +105,10 @@ protected:
 	// first time and keeping it; later plays reuse it. PlayFrom is the start offset of this play.
 	void PlayAudioInfo(const FAudioInfo& Info, TObjectPtr<UAudioComponent>& Component, float PlayFrom);
 
+	// Starts Info's shake (when it has one) on the first player's camera, in camera space; the
+	// instance, for abilities that stop it later, or null.
+	UCameraShakeBase* StartCameraInfo(const FCameraInfo& Info) const;
+
 	// The ability's own input id; the abilities driven by input set it when they are given.
 	uint8 AbilityInputId = 0;
 
