@@ -9,6 +9,7 @@
 #include "HUD/HUDWidget.h"
 #include "Player/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
+#include "Player/MyAbilitySystemComponent.h"
 #include "UObject/UnrealType.h"
 #include "Weapons/Backpack.h"
 
@@ -135,8 +136,8 @@ void FBackpackTest::SetUp()
 	PlayerHUD = CreateWidget<UFPPHudWidget>(Controller, PlayerHUDClass);
 	Player->FPPHUDWidget = PlayerHUD;
 
-	Attributes = NewObject<UAttributeSetBase>(Player);
-	Player->GetAbilitySystemComponent()->AddSpawnedAttribute(Attributes);
+	Attributes = Player->AbilitySystemComponent->GetAttributeSetBase();
+	ASSERT_NE(Attributes, nullptr) << "the player's ability system makes its attribute set";
 	Attributes->InitTotalHealingItemCap(100.f);
 
 	Backpack->EmptyBackpack();

@@ -12,6 +12,7 @@
 #include "Interaction/PivotComponent.h"
 #include "Player/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
+#include "Player/MyAbilitySystemComponent.h"
 #include "Save/SaveCreatorComponent.h"
 #include "TestWorld.h"
 #include "Weapons/Backpack.h"
@@ -45,10 +46,8 @@ struct FSlotsWorld
 		Holder = Player ? Player->FindComponentByClass<UFPPWeaponComponent>() : nullptr;
 		if (Player)
 		{
-			// Room for a few healing items.
-			UAttributeSetBase* Attributes = NewObject<UAttributeSetBase>(Player);
-			Player->GetAbilitySystemComponent()->AddSpawnedAttribute(Attributes);
-			Attributes->InitTotalHealingItemCap(5.f);
+			// Room for a few healing items, on the attribute set the player's ability system made.
+			Player->AbilitySystemComponent->GetAttributeSetBase()->InitTotalHealingItemCap(5.f);
 		}
 		if (Backpack)
 		{

@@ -66,3 +66,16 @@ public:
 	bool bHadEvent = false;
 	FGameplayEventData LastEvent;
 };
+
+// Counts the shock-wave notifications of an ability system (a dynamic event, heard by name).
+UCLASS()
+class UNotifyTestShockWaveListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnShockwaveAnticipationEnd() { ++Heard; }
+
+	int32 Heard = 0;
+};

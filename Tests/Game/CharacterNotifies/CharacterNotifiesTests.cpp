@@ -160,8 +160,9 @@ TEST_F(CharacterNotifies, ShakeGamepadPlaysOnTheFirstLocalPlayerOnlyWithAGamepad
 
 TEST_F(CharacterNotifies, ShockWaveBroadcastsTheAbilitySystemsNotification)
 {
-	int32 Heard = 0;
-	Character->Abilities->ShockwaveAnticipationEndDelegate.AddLambda([&Heard] { ++Heard; });
+	TStrongObjectPtr<UNotifyTestShockWaveListener> Listener(NewObject<UNotifyTestShockWaveListener>());
+	Character->Abilities->ShockwaveAnticipationEndDelegate.AddDynamic(Listener.Get(), &UNotifyTestShockWaveListener::OnShockwaveAnticipationEnd);
+	const int32& Heard = Listener->Heard;
 	TStrongObjectPtr<UShockWaveAnimNotify> Notify = MakeNotify<UShockWaveAnimNotify>();
 	Driver->Fire(Notify.Get(), 1.2f);
 	EXPECT_EQ(Heard, 1);
@@ -305,8 +306,9 @@ TEST_F(CharacterNotifies, InAnEditorPreviewOnlyTheAnyWorldNotifiesAct)
 	ASSERT_NE(Previewed, nullptr);
 	int32 Events = 0;
 	Previewed->Abilities->GenericGameplayEventCallbacks.FindOrAdd(TAG_NotifyTest_Event_Jump).AddLambda([&Events](const FGameplayEventData*) { ++Events; });
-	int32 ShockWaves = 0;
-	Previewed->Abilities->ShockwaveAnticipationEndDelegate.AddLambda([&ShockWaves] { ++ShockWaves; });
+	TStrongObjectPtr<UNotifyTestShockWaveListener> ShockWaveListener(NewObject<UNotifyTestShockWaveListener>());
+	Previewed->Abilities->ShockwaveAnticipationEndDelegate.AddDynamic(ShockWaveListener.Get(), &UNotifyTestShockWaveListener::OnShockwaveAnticipationEnd);
+	const int32& ShockWaves = ShockWaveListener->Heard;
 	Previewed->LookAt->bAllowActorRotation = false;
 	Previewed->LookAt->bFocusOnTargetWhenMoving = false;
 	Previewed->GetCharacterMovement()->MovementMode = MOVE_Falling;

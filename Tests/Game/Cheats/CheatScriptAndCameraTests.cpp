@@ -210,7 +210,7 @@ TEST(CheatPackaged, AmmoAndUnlockAllSkillsDoNothingInAPackagedGame)
 	EXPECT_EQ(Abilities->GetNumActiveGameplayEffects(), EffectsBefore + 1);
 
 	// The skill reset applies the default attributes' effect, packaged or not.
-	Abilities->DefaultAttributesEffect = UCheatsTestLastingEffect::StaticClass();
+	Abilities->DefaultAttributes = UCheatsTestLastingEffect::StaticClass();
 	FScopedPackagedBuild Packaged(true);
 	Scene.Run(TEXT("ResetSkills"));
 	EXPECT_EQ(Abilities->GetNumActiveGameplayEffects(), EffectsBefore + 2);

@@ -1,6 +1,7 @@
 // The game's own content on a new game: the starting map's game state fills the backpack with the
-// player rifle, its rounds and the repair kits, and takes the rifle rounds' limit; the weapon
-// assets load without a problem and the rifle's equip animations have their lengths.
+// player rifle, its rounds and the repair kits the player has room for, and takes the rifle rounds'
+// limit; the weapon assets load without a problem and the rifle's equip animations have their
+// lengths.
 
 #include "Animation/AnimMontage.h"
 #include "Components/SkeletalMeshComponent.h"
@@ -17,7 +18,9 @@
 
 TEST(NewGameContent, TheStartingBackpackHoldsTheRifleAndItsRounds)
 {
-	FTestWorld World(FTestWorldOptions::WithoutPlayer(TEXT("/Game/Maps/MAP_StartingMap")));
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Game/Maps/MAP_StartingMap");
+	FTestWorld World(Options);
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	const AMyGameState* State = Cast<AMyGameState>(World.GetWorld()->GetGameState());
 	ASSERT_NE(State, nullptr);
@@ -47,10 +50,10 @@ TEST(NewGameContent, TheStartingBackpackHoldsTheRifleAndItsRounds)
 	ASSERT_NE(Rifle->WeaponMesh, nullptr);
 	EXPECT_NE(Rifle->WeaponMesh->GetSkeletalMeshAsset(), nullptr) << "with its mesh and muzzle";
 	EXPECT_EQ(Backpack->GetItemAmount(AmmoClass), 90);
-	// Healing items are capped by the player's healing-item attribute; until the player carries
-	// its attribute set the cap is 0 and the starting kits find no room.
-	EXPECT_EQ(Backpack->GetMaxHealingItems(), 0);
-	EXPECT_EQ(Backpack->GetItemAmount(KitClass), 0);
+	// Healing items are capped by the player's healing-item attribute: its default attributes
+	// leave room for three, so both starting kits fit.
+	EXPECT_EQ(Backpack->GetMaxHealingItems(), 3);
+	EXPECT_EQ(Backpack->GetItemAmount(KitClass), 2);
 	EXPECT_EQ(Backpack->DefaultHealingItem.Get(), KitClass);
 
 	// The grenades stack by class and become the current grenade.

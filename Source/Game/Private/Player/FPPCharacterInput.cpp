@@ -15,7 +15,6 @@
 #include "Engine/World.h"
 #include "GameFramework/WorldSettings.h"
 #include "GameplayTagContainer.h"
-#include "NativeGameplayTags.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "HUD/MenuUserWidget.h"
@@ -27,6 +26,7 @@
 #include "Player/DetectiveModeComponent.h"
 #include "Player/FPPHealthComponent.h"
 #include "Player/FPPMovementComponent.h"
+#include "Player/GameNativeTags.h"
 #include "Player/MyAbilitySystemComponent.h"
 #include "Player/PlayerNightVisionModeComponent.h"
 #include "Player/PlayerTargetingModeComponent.h"
@@ -61,8 +61,6 @@ bool IsAimingWithScope(const AFPPCharacter& Character)
 	const AWeapon* Weapon = Character.WeaponComponent ? Character.WeaponComponent->GetCurrentWeapon() : nullptr;
 	return Weapon && Weapon->FindComponentByClass<UScopeComponent>() && Character.AimingComponent && Character.AimingComponent->IsAiming();
 }
-
-UE_DEFINE_GAMEPLAY_TAG_STATIC(TAG_Input_TakedownAbility, "Ability.Takedown.Ability");
 } // namespace FPPCharacterInputPrivate
 
 void AFPPCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
@@ -711,7 +709,7 @@ void AFPPCharacter::NightVisionPressed()
 void AFPPCharacter::MeleeAttackPressed()
 {
 	FGameplayTagContainer TakedownTags;
-	TakedownTags.AddTag(FPPCharacterInputPrivate::TAG_Input_TakedownAbility);
+	TakedownTags.AddTag(TAG_Ability_Takedown_Ability);
 	if (AbilitySystemComponent && AbilitySystemComponent->TryActivateAbilitiesByTag(TakedownTags))
 	{
 		return;

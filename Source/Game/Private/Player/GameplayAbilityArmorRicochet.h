@@ -4,8 +4,8 @@
 // the armour back at enemies. Only its ricochet registry exists so far.
 
 #include "CoreMinimal.h"
+#include "Abilities/GameplayAbility.h"
 #include "Containers/Map.h"
-#include "UObject/Object.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "GameplayAbilityArmorRicochet.generated.h"
@@ -15,9 +15,9 @@ class UGameplayAbilityArmorRicochet;
 // The ability that started each ricochet, by its ricochet key.
 using FRicochetRegistry = TMap<uint64, TWeakObjectPtr<UGameplayAbilityArmorRicochet>>;
 
-// A UObject until the engine layer has gameplay abilities.
+// A passive with no button and no cooldown: an engine ability, not a UMyGameplayAbility.
 UCLASS()
-class UGameplayAbilityArmorRicochet : public UObject
+class UGameplayAbilityArmorRicochet : public UGameplayAbility
 {
 	GENERATED_BODY()
 

@@ -1,31 +1,16 @@
 #pragma once
 
-// FSkillsBranch: one row of the skill tree, named after its level attribute ("WeaponsLevel"), with
-// the story variable that mirrors the level and the perks each level unlocks.
+// FSkillsBranch: a row of the skill tree, one per branch, named after the branch's level attribute
+// ("WeaponsLevel"). Raising that attribute past a key of PerksForSkillLevel grants the key's perks.
 
 #include "CoreMinimal.h"
 #include "Engine/DataTable.h"
 #include "GameplayAttribute.h"
 #include "GameplayEffect.h"
+#include "Player/GameplayEffectsForSkillLevel.h"
 #include "Templates/SubclassOf.h"
 
 #include "SkillsBranch.generated.h"
-
-// The perks a skill level grants.
-USTRUCT(BlueprintType)
-struct FGameplayEffectsForSkillLevel : public FTableRowBase
-{
-	GENERATED_BODY()
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
-	TArray<TSubclassOf<UGameplayEffect>> GameplayEffects;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
-	FText SkillLevelDescription;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
-	FText SkillLevelDescriptionInfo;
-};
 
 USTRUCT(BlueprintType)
 struct FSkillsBranch : public FTableRowBase
@@ -41,22 +26,26 @@ struct FSkillsBranch : public FTableRowBase
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	FText SkillLevelDescription;
 
-	// Full name of the story variable holding the level ("Skills.Weapons").
+	// The skill's name in the story database.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	FString ArticySkillName;
 
+	// The branch's level attribute.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	FGameplayAttribute AttributeReference;
 
+	// The bonus attribute the skill screens show with the branch.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	FGameplayAttribute SecondaryAttributeReference;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	FText SecondaryAttributeDesciption;
 
+	// Sets the branch's level; the skill screens apply it.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	TSubclassOf<UGameplayEffect> SetSkillLevelGameplayEffect;
 
+	// The perks unlocked at each level.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Skills")
 	TMap<int32, FGameplayEffectsForSkillLevel> PerksForSkillLevel;
 };

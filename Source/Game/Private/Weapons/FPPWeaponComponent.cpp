@@ -14,6 +14,7 @@
 #include "Interaction/FPPPawnInteractionComponent.h"
 #include "Interaction/FPPThrowerComponent.h"
 #include "Player/FPPMovementComponent.h"
+#include "Player/GameNativeTags.h"
 #include "TimerManager.h"
 #include "Weapons/FPPRifle.h"
 #include "Weapons/Grenade.h"
@@ -70,8 +71,7 @@ UFPPHudWidget* OwnerHUD(const UActorComponent* Component)
 
 FGameplayTag UFPPWeaponComponent::NoWeaponModeTag()
 {
-	static const FGameplayTag Tag = UGameplayTagsManager::Get().AddNativeGameplayTag(TEXT("PlayerState.NoWeaponMode"));
-	return Tag;
+	return TAG_PlayerState_NoWeaponMode;
 }
 
 void UFPPWeaponComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)

@@ -1,0 +1,94 @@
+// The game's own ability content: the skill tree's nine branches with their perk effects, and the
+// player of the starting map, whose ability system starts from the default attributes and the
+// initial effects, and whose raised skill levels grant the tree's perks.
+
+#include "Content/ContentLoader.h"
+#include "Core/DataTableStore.h"
+#include "Core/MyGameState.h"
+#include "Engine/DataTable.h"
+#include "GameFramework/PlayerController.h"
+#include "GameplayEffect.h"
+#include "Player/AttributeSetBase.h"
+#include "Player/FPPCharacter.h"
+#include "Player/GameNativeTags.h"
+#include "Player/MyAbilitySystemComponent.h"
+#include "Player/SkillsBranch.h"
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+
+TEST(AbilitiesContent, TheSkillTreeHasTheNineBranchesWithTheirPerks)
+{
+	FTestWorld World(FTestWorldOptions::WithoutPlayer());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	const UDataTable* Tree = FContentLoader::Get().LoadAsset<UDataTable>(TEXT("/Game/Core/DT_SkillTree"));
+	ASSERT_NE(Tree, nullptr);
+	const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(TEXT("/Game/Core/DT_SkillTree"));
+	EXPECT_TRUE(Errors.IsEmpty()) << *(Errors.IsEmpty() ? FString() : Errors[0].Property + TEXT(": ") + Errors[0].Problem);
+
+	const FGameplayAttribute Levels[] = {
+		UAttributeSetBase::GetWeaponsLevelAttribute(), UAttributeSetBase::GetArmorLevelAttribute(), UAttributeSetBase::GetVisionLevelAttribute(),
+		UAttributeSetBase::GetTechnologyLevelAttribute(), UAttributeSetBase::GetDeductionLevelAttribute(), UAttributeSetBase::GetFocusLevelAttribute(),
+		UAttributeSetBase::GetExplosivesLevelAttribute(), UAttributeSetBase::GetHealingLevelAttribute(), UAttributeSetBase::GetSpeechLevelAttribute(),
+	};
+	EXPECT_EQ(Tree->GetRowNames().Num(), 9);
+	for (const FGameplayAttribute& Level : Levels)
+	{
+		const FSkillsBranch* Branch = Tree->FindRow<FSkillsBranch>(FName(*Level.GetName()), TEXT("AbilitiesContent"), false);
+		ASSERT_NE(Branch, nullptr) << *Level.GetName();
+		EXPECT_EQ(Branch->AttributeReference, Level) << *Level.GetName();
+		EXPECT_TRUE(Branch->SecondaryAttributeReference.IsValid()) << *Level.GetName();
+		EXPECT_FALSE(Branch->PerksForSkillLevel.IsEmpty()) << *Level.GetName();
+		for (const TPair<int32, FGameplayEffectsForSkillLevel>& Perks : Branch->PerksForSkillLevel)
+		{
+			EXPECT_GT(Perks.Key, 0) << *Level.GetName();
+			ASSERT_FALSE(Perks.Value.GameplayEffects.IsEmpty()) << *Level.GetName() << " " << Perks.Key;
+			for (const TSubclassOf<UGameplayEffect>& Effect : Perks.Value.GameplayEffects)
+			{
+				ASSERT_NE(Effect.Get(), nullptr) << *Level.GetName() << " " << Perks.Key;
+				const UGameplayEffect* Definition = Effect->GetDefaultObject<UGameplayEffect>();
+				EXPECT_EQ(Definition->DurationPolicy, EGameplayEffectDurationType::Infinite) << *Effect->GetName();
+				EXPECT_TRUE(!Definition->Modifiers.IsEmpty() || !Definition->GetGrantedTags().IsEmpty()) << *Effect->GetName() << " does something";
+			}
+		}
+	}
+}
+
+TEST(AbilitiesContent, ThePlayerStartsFromTheDefaultAttributesAndGainsTheTreesPerks)
+{
+	FTestWorld World(FTestWorldOptions{TEXT("/Game/Maps/MAP_StartingMap")});
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	const AFPPCharacter* Player = World.GetPlayerController() ? Cast<AFPPCharacter>(World.GetPlayerController()->GetPawn()) : nullptr;
+	ASSERT_NE(Player, nullptr);
+	UMyAbilitySystemComponent* Abilities = Player->AbilitySystemComponent;
+	ASSERT_NE(Abilities, nullptr);
+	const UAttributeSetBase* Attributes = Abilities->GetAttributeSetBase();
+	ASSERT_NE(Attributes, nullptr);
+	for (const TCHAR* Package : {TEXT("/Game/Characters/Player/BP_PlayerCharacter"), TEXT("/Game/Core/BP_DataTableStore"),
+			 TEXT("/Game/Characters/Player/Abilities/GE_PlayerDefaultAttributes"), TEXT("/Game/Characters/Player/Abilities/GE_PlayerBaseRecovery")})
+	{
+		const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(Package);
+		EXPECT_TRUE(Errors.IsEmpty()) << Package << ": " << *(Errors.IsEmpty() ? FString() : Errors[0].Property + TEXT(": ") + Errors[0].Problem);
+	}
+
+	// No skills yet; the starting kits fit; the cooldowns are set; recovery comes from the initial effect.
+	EXPECT_EQ(Attributes->GetWeaponsLevel(), 0.f);
+	EXPECT_EQ(Attributes->GetTotalHealingItemCap(), 3.f);
+	EXPECT_GT(Attributes->GetDashCooldown(), 0.f);
+	EXPECT_GT(Attributes->GetShockWaveCooldown(), 0.f);
+	EXPECT_GT(Attributes->GetShieldCooldown(), 0.f);
+	EXPECT_EQ(Attributes->GetApprovalMultiplier(), 1.f);
+	EXPECT_GT(Attributes->GetSkillBonusHealingAutoRegeneration(), 0.f);
+	EXPECT_EQ(Abilities->GetNumActiveGameplayEffects(), 1);
+
+	// Two levels of speech: the approval perk and the greyed-out dialogue options.
+	const AMyGameState* State = World.GetWorld()->GetGameState<AMyGameState>();
+	ASSERT_TRUE(State && State->DataTableStore && State->DataTableStore->SkillTree);
+	Abilities->SetNumericAttributeBase(UAttributeSetBase::GetSpeechLevelAttribute(), 2.f);
+	EXPECT_FLOAT_EQ(Attributes->GetApprovalMultiplier(), 1.1f);
+	EXPECT_TRUE(Abilities->CanShowUnavailableOptionsAsGrayedOut());
+	// A skill reset puts the values back; the perks stay on.
+	Abilities->ApplyDefaultAttributes();
+	EXPECT_EQ(Attributes->GetSpeechLevel(), 0.f);
+	EXPECT_TRUE(Abilities->CanShowUnavailableOptionsAsGrayedOut());
+}
