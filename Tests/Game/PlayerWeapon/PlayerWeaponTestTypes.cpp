@@ -3,7 +3,9 @@
 #include "Core/MyGameState.h"
 #include "Core/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
+#include "Interaction/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/FPPThrowerComponent.h"
+#include "Interaction/InteractiveComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/WeaponUpgradeComponent.h"
 
@@ -13,7 +15,7 @@ APlayerWeaponTestGameMode::APlayerWeaponTestGameMode(const FObjectInitializer& O
 	GameStateClass = AMyGameState::StaticClass();
 	DefaultPawnClass = APlayerWeaponTestPlayer::StaticClass();
 	PlayerControllerClass = AMyPlayerController::StaticClass();
-	FPPHUDClass = UFPPHudWidget::StaticClass();
+	FPPHUDClass = UPlayerWeaponTestHud::StaticClass();
 }
 
 APlayerWeaponTestPlayer::APlayerWeaponTestPlayer(const FObjectInitializer& ObjectInitializer)
@@ -31,6 +33,24 @@ APlayerWeaponTestRifle::APlayerWeaponTestRifle(const FObjectInitializer& ObjectI
 {
 	WeaponUpgradeComponent = CreateDefaultSubobject<UWeaponUpgradeComponent>(TEXT("WeaponUpgradeComponent"));
 	FPPWeaponConfig.ShootingTypeEnum = EShootingType::VE_BurstTime;
+}
+
+APlayerWeaponTestHotRifle::APlayerWeaponTestHotRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	FPPWeaponConfig.bCanOverheat = true;
+}
+
+APlayerWeaponTestGrabbable::APlayerWeaponTestGrabbable(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Receiver = CreateDefaultSubobject<UAIThrowingMechanicReceiverComponent>(TEXT("Receiver"));
+}
+
+APlayerWeaponTestSneakTarget::APlayerWeaponTestSneakTarget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Interactive = CreateDefaultSubobject<UInteractiveComponent>(TEXT("Interactive"));
 }
 
 void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)

@@ -90,4 +90,21 @@ public:
 	void OnHealingItemChanged();
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void OverheatIconUpdate(bool bShowOverheatIcon);
+
+	// ---- pweapon2 ----
+public:
+	// Another weapon comes into the player's hand.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void OnWeaponChanged();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void UpdateFireModeIconPrompt();
+
+	// Written by the player's holder: the weapon and ammunition display stays as it is.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Weapons")
+	bool bBlockWeaponAmmoChange = false;
+
+	// The ammunition texts from the backpack's current rifle (the display is the blueprint's).
+	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
+	virtual void RefreshAmmoCounters();
 };

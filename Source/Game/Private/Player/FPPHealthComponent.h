@@ -54,4 +54,9 @@ private:
 
 	UPROPERTY(Transient)
 	TObjectPtr<ULightweightPostProcess> PostProcessDeath;
+
+	// ---- pweapon2 ----
+public:
+	// The backpack holds an item of the current healing class, so a heal animation can play.
+	bool HasHealingItemReady() const;
 };

@@ -3,6 +3,7 @@
 #include "Core/MyPlayerController.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "Kismet/GameplayStatics.h"
 
 AFPPRifle::AFPPRifle(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -88,5 +89,20 @@ void AFPPRifle::Shoot()
 	if (Config && !Config->bHasInfiniteAmmo)
 	{
 		CurrentAmmoInClip = FMath::Max(0, CurrentAmmoInClip - Config->AmmoPerShot);
+	}
+}
+
+// ---- pweapon2 ----
+
+void AFPPRifle::PlayOverheatFeedback()
+{
+	UGameplayStatics::PlaySoundAtLocation(this, OverheatFeedbackSound, GetActorLocation());
+}
+
+void AFPPRifle::OnShootAnimationRestart()
+{
+	if (IsShooting())
+	{
+		StartShooting();
 	}
 }

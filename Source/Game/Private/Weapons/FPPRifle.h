@@ -14,6 +14,7 @@
 class AController;
 class AMyPlayerController;
 class APawn;
+class USoundBase;
 
 UCLASS(Blueprintable)
 class AFPPRifle : public ARifle
@@ -65,4 +66,15 @@ protected:
 
 private:
 	void RefreshMuzzleVisibility();
+
+	// ---- pweapon2 ----
+public:
+	// Heard instead of a shot when fire is asked for while the rifle is overheated.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overheat")
+	TObjectPtr<USoundBase> OverheatFeedbackSound;
+
+	void PlayOverheatFeedback();
+
+	// The holder's shoot animation starts over: a rifle that shoots starts its shooting again.
+	void OnShootAnimationRestart();
 };

@@ -157,6 +157,7 @@ void ARifle::OnLaserTraceCompleted(const FTraceHandle& /*Handle*/, FTraceDatum& 
 
 void ARifle::Shoot()
 {
+	OnShotTaken.Broadcast();
 }
 
 bool ARifle::StartShooting()

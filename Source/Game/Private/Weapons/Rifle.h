@@ -168,4 +168,20 @@ public:
 	virtual void OnAimingStarted(UAimingComponent* /*AimingComponent*/) {}
 	virtual void OnAimingStopped(UAimingComponent* /*AimingComponent*/) {}
 	virtual void OnAimInHalf(UAimingComponent* /*AimingComponent*/) {}
+
+	// ---- pweapon2 ----
+public:
+	// Every shot that leaves.
+	TMulticastDelegate<void()> OnShotTaken;
+
+	// The heat reached its critical level, and later cooled down from it.
+	TMulticastDelegate<void(ARifle*)> OnCriticalOverheatReached;
+	TMulticastDelegate<void(ARifle*)> OnCriticalOverheatFinished;
+
+	// The heat, 0..1.
+	float OverheatLevel = 0.f;
+	bool bCriticalOverheated = false;
+
+	// At full heat or critically overheated: no shot leaves.
+	bool IsOverheated() const { return OverheatLevel >= 1.f || bCriticalOverheated; }
 };
