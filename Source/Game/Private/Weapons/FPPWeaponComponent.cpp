@@ -861,6 +861,8 @@ void UFPPWeaponComponent::EnableNoWeaponMode(bool bEnable, bool bInternalNoWeapo
 	LastActiveWeapon = nullptr;
 	if (HUD)
 	{
+		// A display frozen for a moment of the player's own would otherwise stay frozen.
+		HUD->bBlockWeaponAmmoChange = false;
 		HUD->ShowCombatHUD(true);
 	}
 	if (bFullyReloaded)

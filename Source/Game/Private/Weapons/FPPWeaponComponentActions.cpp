@@ -362,6 +362,8 @@ void UFPPWeaponComponent::ResetActionTimer()
 void UFPPWeaponComponent::FinishUnequipping()
 {
 	ARifle* Leaving = Cast<ARifle>(CurrentWeapon.Get());
+	// The put-away cancels a reload without ending it; none goes on with the weapon out of hand.
+	bIsReloading = false;
 	Super::FinishUnequipping();
 	if (bHealPending)
 	{
