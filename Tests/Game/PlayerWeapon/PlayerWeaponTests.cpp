@@ -5,7 +5,12 @@
 #include "PlayerWeaponTestTypes.h"
 
 #include "AbilitySystemComponent.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Animation/AnimSequence.h"
+#include "Animation/Skeleton.h"
 #include "AudioDevice.h"
+#include "Engine/SkeletalMesh.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "GameFramework/ProjectileMovementComponent.h"
@@ -17,6 +22,7 @@
 #include "Sound/SoundWave.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/PlayerMeleeWeapon.h"
+#include "Weapons/ShotgunWeapon.h"
 #include "Weapons/SneakKillWeapon.h"
 #include "Core/MyGameState.h"
 #include "Core/MyPlayerController.h"
@@ -105,6 +111,33 @@ protected:
 	UBackpack* Backpack = nullptr;
 	UPlayerWeaponTestListener* Listener = nullptr;
 };
+
+// A one-second montage without blends.
+UAnimMontage* MakeMontage()
+{
+	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
+	Sequence->SequenceLength = 1.f;
+	UAnimMontage* Montage = NewObject<UAnimMontage>(GetTransientPackage());
+	FAnimSegment& Segment = Montage->SlotAnimTracks.AddDefaulted_GetRef().AnimTrack.AnimSegments.AddDefaulted_GetRef();
+	Segment.AnimReference = Sequence;
+	Segment.AnimEndTime = 1.f;
+	Segment.AnimPlayRate = 1.f;
+	Segment.LoopingCount = 1;
+	Montage->BlendIn.SetBlendTime(0.f);
+	Montage->BlendOut.SetBlendTime(0.f);
+	Montage->PostLoadSetup();
+	return Montage;
+}
+
+// A mesh asset with a one-bone skeleton, enough for an anim instance to run on.
+USkeletalMesh* MakeMeshAsset()
+{
+	USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
+	Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
+	USkeletalMesh* Asset = NewObject<USkeletalMesh>(GetTransientPackage());
+	Asset->SetSkeleton(Skeleton);
+	return Asset;
+}
 
 // Sets the "InfiniteAmmo" console variable for one scope.
 class FInfiniteAmmoScope
@@ -922,4 +955,35 @@ TEST_F(FPlayerWeaponTest, TheSneakKillWeaponIsReadyWhileTheCandidateCanBeKilled)
 		World->Step();
 		EXPECT_EQ(Knife->IsSneakKillActive(), Row.bReady) << Row.bFocused << Row.bAccepts;
 	}
+}
+
+// While the shotgun's own mesh plays its shoot animation no new fire is taken.
+TEST_F(FPlayerWeaponTest, TheShotgunTakesNoFireWhileItsShootAnimationPlays)
+{
+	AShotgunWeapon* Shotgun = EquipNewWeapon<AShotgunWeapon>();
+	ASSERT_EQ(Holder->GetCurrentWeapon(), Shotgun);
+	ASSERT_NE(Shotgun->WeaponMesh, nullptr);
+	USkeletalMesh* Asset = MakeMeshAsset();
+	UAnimMontage* Pump = MakeMontage();
+	Shotgun->WeaponMesh->SetSkeletalMeshAsset(Asset);
+	Shotgun->WeaponMesh->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	UAnimInstance* MeshAnimation = Shotgun->WeaponMesh->GetAnimInstance();
+	ASSERT_NE(MeshAnimation, nullptr);
+	Shotgun->WeaponMeshShootAnim = Pump;
+	// The first trigger brings the shotgun up out of the run.
+	Holder->StartShooting();
+	World->AdvanceSeconds(0.3);
+	Holder->StopShooting(true);
+
+	ASSERT_GT(MeshAnimation->Montage_Play(Pump, 1.f), 0.f);
+	EXPECT_TRUE(Shotgun->IsShootAnimationPlaying());
+	Holder->StartShooting();
+	EXPECT_FALSE(Shotgun->IsShooting());
+	EXPECT_TRUE(Holder->bShootInputHeld);
+	Holder->StopShooting(true);
+
+	MeshAnimation->Montage_Stop(0.f, Pump);
+	EXPECT_FALSE(Shotgun->IsShootAnimationPlaying());
+	Holder->StartShooting();
+	EXPECT_TRUE(Shotgun->IsShooting());
 }
