@@ -60,6 +60,7 @@ void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)
 	Holder->OnFPPWeaponEquipStateChanged.AddDynamic(this, &UPlayerWeaponTestListener::OnEquipStateChanged);
 	Holder->OnWeaponStartUsing.AddDynamic(this, &UPlayerWeaponTestListener::OnStartUsing);
 	Holder->OnWeaponLocked.AddDynamic(this, &UPlayerWeaponTestListener::OnWeaponLocked);
+	Holder->OnReloadStarted.AddDynamic(this, &UPlayerWeaponTestListener::OnReloadStarted);
 }
 
 void UPlayerWeaponTestListener::OnCookingStarted()

@@ -164,6 +164,11 @@ public:
 	UFUNCTION()
 	void OnWeaponLocked(bool bLocked) { Locks.Add(bLocked); }
 
+	UFUNCTION()
+	void OnReloadStarted() { ++ReloadsStarted; }
+
+	int32 ReloadsStarted = 0;
+
 	TArray<bool> Locks;
 
 	int32 StartUsing = 0;

@@ -21,6 +21,7 @@
 #include "Particles/ParticleSystemComponent.h"
 #include "Sound/SoundWave.h"
 #include "Weapons/AimingComponent.h"
+#include "Weapons/AmmoItem.h"
 #include "Weapons/PlayerMeleeWeapon.h"
 #include "Weapons/ShotgunWeapon.h"
 #include "Weapons/SneakKillWeapon.h"
@@ -113,7 +114,7 @@ protected:
 };
 
 // A one-second montage without blends.
-UAnimMontage* MakeMontage()
+UAnimMontage* MakeMontage(USkeleton* Skeleton = nullptr)
 {
 	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
 	Sequence->SequenceLength = 1.f;
@@ -125,6 +126,7 @@ UAnimMontage* MakeMontage()
 	Segment.LoopingCount = 1;
 	Montage->BlendIn.SetBlendTime(0.f);
 	Montage->BlendOut.SetBlendTime(0.f);
+	Montage->SetSkeleton(Skeleton);
 	Montage->PostLoadSetup();
 	return Montage;
 }
@@ -986,4 +988,40 @@ TEST_F(FPlayerWeaponTest, TheShotgunTakesNoFireWhileItsShootAnimationPlays)
 	EXPECT_FALSE(Shotgun->IsShootAnimationPlaying());
 	Holder->StartShooting();
 	EXPECT_TRUE(Shotgun->IsShooting());
+}
+
+// A reload is due only with the rifle's ammunition in the backpack; the holder knows it reloads from
+// the rifle's reload start until its end.
+TEST_F(FPlayerWeaponTest, AReloadIsDueOnlyWithAmmunitionAndTheHolderFollowsIt)
+{
+	USkeletalMesh* Body = MakeMeshAsset();
+	Player->GetMesh()->SetSkeletalMeshAsset(Body);
+	Player->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
+	ASSERT_EQ(Holder->GetCurrentWeapon(), Rifle);
+	Rifle->AmmoItem = AAmmoItem::StaticClass();
+	Rifle->FPPWeaponConfig.bAutomaticReload = true;
+	UAnimMontage* ReloadMontage = MakeMontage(Body->GetSkeleton());
+	Rifle->ReloadAnim.Pawn1P = ReloadMontage;
+	Rifle->ReloadAnim.Pawn3P = ReloadMontage;
+	Rifle->CurrentAmmoInClip = 0;
+
+	EXPECT_FALSE(Holder->ShouldReload()) << "nothing to load";
+	World->Step(2);
+	EXPECT_FALSE(Holder->IsReloading());
+	EXPECT_EQ(Listener->ReloadsStarted, 0);
+
+	Backpack->AddItemsOfClassToBackpack(AAmmoItem::StaticClass(), 30, false);
+	Rifle->CurrentAmmoInClip = 0;
+	EXPECT_TRUE(Holder->ShouldReload());
+	World->Step(2);
+	EXPECT_TRUE(Rifle->bIsReloading);
+	EXPECT_TRUE(Holder->IsReloading());
+	EXPECT_EQ(Listener->ReloadsStarted, 1);
+	// The magazine goes in during the animation.
+	Rifle->CurrentAmmoInClip = Rifle->GetAmmoPerClip();
+	World->AdvanceSeconds(1.2);
+	EXPECT_FALSE(Rifle->bIsReloading);
+	EXPECT_FALSE(Holder->IsReloading());
+	EXPECT_EQ(Listener->ReloadsStarted, 1);
 }
