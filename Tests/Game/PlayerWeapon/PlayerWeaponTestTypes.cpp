@@ -3,7 +3,9 @@
 #include "Core/MyGameState.h"
 #include "Core/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
+#include "Interaction/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/FPPThrowerComponent.h"
+#include "Interaction/InteractiveComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/WeaponUpgradeComponent.h"
 
@@ -13,7 +15,7 @@ APlayerWeaponTestGameMode::APlayerWeaponTestGameMode(const FObjectInitializer& O
 	GameStateClass = AMyGameState::StaticClass();
 	DefaultPawnClass = APlayerWeaponTestPlayer::StaticClass();
 	PlayerControllerClass = AMyPlayerController::StaticClass();
-	FPPHUDClass = UFPPHudWidget::StaticClass();
+	FPPHUDClass = UPlayerWeaponTestHud::StaticClass();
 }
 
 APlayerWeaponTestPlayer::APlayerWeaponTestPlayer(const FObjectInitializer& ObjectInitializer)
@@ -33,6 +35,24 @@ APlayerWeaponTestRifle::APlayerWeaponTestRifle(const FObjectInitializer& ObjectI
 	FPPWeaponConfig.ShootingTypeEnum = EShootingType::VE_BurstTime;
 }
 
+APlayerWeaponTestHotRifle::APlayerWeaponTestHotRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	FPPWeaponConfig.bCanOverheat = true;
+}
+
+APlayerWeaponTestGrabbable::APlayerWeaponTestGrabbable(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Receiver = CreateDefaultSubobject<UAIThrowingMechanicReceiverComponent>(TEXT("Receiver"));
+}
+
+APlayerWeaponTestSneakTarget::APlayerWeaponTestSneakTarget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Interactive = CreateDefaultSubobject<UInteractiveComponent>(TEXT("Interactive"));
+}
+
 void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)
 {
 	Holder->OnGrenadeCookingStarted.AddDynamic(this, &UPlayerWeaponTestListener::OnCookingStarted);
@@ -40,6 +60,7 @@ void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)
 	Holder->OnFPPWeaponEquipStateChanged.AddDynamic(this, &UPlayerWeaponTestListener::OnEquipStateChanged);
 	Holder->OnWeaponStartUsing.AddDynamic(this, &UPlayerWeaponTestListener::OnStartUsing);
 	Holder->OnWeaponLocked.AddDynamic(this, &UPlayerWeaponTestListener::OnWeaponLocked);
+	Holder->OnReloadStarted.AddDynamic(this, &UPlayerWeaponTestListener::OnReloadStarted);
 }
 
 void UPlayerWeaponTestListener::OnCookingStarted()

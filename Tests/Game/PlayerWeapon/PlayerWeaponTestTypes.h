@@ -6,16 +6,22 @@
 
 #include "CoreMinimal.h"
 #include "Core/MyGameMode.h"
+#include "GameFramework/Actor.h"
+#include "HUD/FPPHudWidget.h"
 #include "Player/FPPCharacter.h"
 #include "UObject/Object.h"
 #include "Weapons/FPPRifle.h"
+#include "Weapons/GrabWeapon.h"
 #include "Weapons/Grenade.h"
 #include "Weapons/MeleeWeapon.h"
+#include "Weapons/SneakKillInterface.h"
 #include "Weapons/Weapon.h"
 
 #include "PlayerWeaponTestTypes.generated.h"
 
+class UAIThrowingMechanicReceiverComponent;
 class UFPPWeaponComponent;
+class UInteractiveComponent;
 enum class EWeaponEquipState : uint8;
 
 UCLASS()
@@ -72,6 +78,69 @@ class APlayerWeaponTestGrenade : public AGrenade
 	GENERATED_BODY()
 };
 
+// A rifle whose heat its row lets build up.
+UCLASS()
+class APlayerWeaponTestHotRifle : public APlayerWeaponTestRifle
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestHotRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// The grab weapon a grabbed enemy lends the player.
+UCLASS()
+class APlayerWeaponTestGrab : public AGrabWeapon
+{
+	GENERATED_BODY()
+};
+
+// An enemy the player can grab.
+UCLASS()
+class APlayerWeaponTestGrabbable : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestGrabbable(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAIThrowingMechanicReceiverComponent> Receiver;
+};
+
+// An enemy that can be killed silently while bAccepts.
+UCLASS()
+class APlayerWeaponTestSneakTarget : public AActor, public ISneakKillInterface
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestSneakTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	bool CanBeSneakKilled(const UActorComponent* Component) const override { return bAccepts && Component == Interactive; }
+
+	UPROPERTY()
+	TObjectPtr<UInteractiveComponent> Interactive;
+
+	bool bAccepts = true;
+};
+
+// Counts the refreshes of the ammunition texts.
+UCLASS()
+class UPlayerWeaponTestHud : public UFPPHudWidget
+{
+	GENERATED_BODY()
+
+public:
+	void RefreshAmmoCounters() override
+	{
+		++AmmoRefreshes;
+		Super::RefreshAmmoCounters();
+	}
+
+	int32 AmmoRefreshes = 0;
+};
+
 UCLASS()
 class UPlayerWeaponTestListener : public UObject
 {
@@ -94,6 +163,11 @@ public:
 
 	UFUNCTION()
 	void OnWeaponLocked(bool bLocked) { Locks.Add(bLocked); }
+
+	UFUNCTION()
+	void OnReloadStarted() { ++ReloadsStarted; }
+
+	int32 ReloadsStarted = 0;
 
 	TArray<bool> Locks;
 

@@ -176,11 +176,14 @@ TEST_F(ScriptingPlayerTest, DisarmModeHoldsTheSecondSlotAndGivesTheFirstBack)
 	L::EnableDisarmPlayerMode(W->Player, true);
 	EXPECT_TRUE(First->bIsDisarmed);
 	EXPECT_FALSE(Second->bIsDisarmed);
+	// The holder switches, through the put-away of the weapon in hand.
+	W->World.Step(6);
 	EXPECT_EQ(W->Player->WeaponComponent->CurrentWeapon, Second);
 	EXPECT_EQ(W->Backpack->CurrentWeapon, Second);
 
 	L::EnableDisarmPlayerMode(W->Player, false);
 	EXPECT_FALSE(First->bIsDisarmed);
+	W->World.Step(6);
 	EXPECT_EQ(W->Player->WeaponComponent->CurrentWeapon, First);
 	EXPECT_EQ(W->Backpack->CurrentWeapon, First);
 	EXPECT_EQ(Listener->Heard, (TArray<bool>{true, false}));
@@ -188,7 +191,9 @@ TEST_F(ScriptingPlayerTest, DisarmModeHoldsTheSecondSlotAndGivesTheFirstBack)
 	// With only the first slot filled, disarming leaves the player empty-handed.
 	W->Backpack->SlotAliases[1] = FBackpackSlot();
 	L::EnableDisarmPlayerMode(W->Player, true);
-	EXPECT_EQ(W->Player->WeaponComponent->CurrentWeapon, nullptr);
+	W->World.Step(6);
+	EXPECT_FALSE(W->Player->WeaponComponent->HasWeaponEquipped());
+	EXPECT_TRUE(First->IsHidden());
 	EXPECT_EQ(W->Backpack->CurrentWeapon, nullptr);
 	EXPECT_TRUE(First->bIsDisarmed);
 }

@@ -16,3 +16,10 @@ void UFPPHudWidget::ShowEnemyPresentation(FName RowName, float HowLongToDisplay)
 		EnemyPresentation->Present(RowName, HowLongToDisplay);
 	}
 }
+
+// ---- pweapon2 ----
+
+void UFPPHudWidget::RefreshAmmoCounters()
+{
+	OnAmmoAmountChanged();
+}

@@ -106,4 +106,21 @@ public:
 	// What the view held when a photo was analysed (Target null when nothing was framed).
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
 	void ProcessPictureData(AActor* Target, float ScreenPercent, float ActorPercent, float FrontAngle, bool bIsAlive, bool bRate);
+
+	// ---- pweapon2 ----
+public:
+	// Another weapon comes into the player's hand.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void OnWeaponChanged();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void UpdateFireModeIconPrompt();
+
+	// Written by the player's holder: the weapon and ammunition display stays as it is.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Weapons")
+	bool bBlockWeaponAmmoChange = false;
+
+	// The ammunition texts from the backpack's current rifle (the display is the blueprint's).
+	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
+	virtual void RefreshAmmoCounters();
 };

@@ -1,5 +1,9 @@
 #include "Interaction/FPPThrowerComponent.h"
 
+#include "Core/GetComponentByNameOrClass.h"
+#include "Interaction/ThrowingMechanicReceiverComponent.h"
+#include "Weapons/FPPWeaponComponent.h"
+
 UFPPThrowerComponent::UFPPThrowerComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -28,5 +32,26 @@ void UFPPThrowerComponent::TryReleaseHeldObject()
 	if (!bReleaseBlocked)
 	{
 		ReleaseHeldObject(0);
+	}
+}
+
+void UFPPThrowerComponent::OnStateChanged(EThrowingState OldState, EThrowingState NewState)
+{
+	Super::OnStateChanged(OldState, NewState);
+	const auto IsLetGo = [](EThrowingState State) { return State == EThrowingState::THROWING || State == EThrowingState::RELEASING; };
+	if (!IsLetGo(OldState) || IsLetGo(NewState))
+	{
+		return;
+	}
+	HeldReceiver = nullptr;
+	bHoldsTarget = false;
+	if (!bEnableNoWeaponModeAfterThrow)
+	{
+		return;
+	}
+	bEnableNoWeaponModeAfterThrow = false;
+	if (UFPPWeaponComponent* Weapons = GetComponentByNameOrClass<UFPPWeaponComponent>(GetOwner()))
+	{
+		Weapons->EnableNoWeaponMode(false, false, false, false);
 	}
 }

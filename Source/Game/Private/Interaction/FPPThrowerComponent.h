@@ -57,4 +57,9 @@ public:
 
 	// Set while leaving no-weapon mode waits for the held object to be thrown.
 	bool bEnableNoWeaponModeAfterThrow = false;
+
+protected:
+	// A throw (or release) that ends lets go of the receiver and, when it was waiting for it,
+	// asks the player's weapon holder again to leave no-weapon mode.
+	void OnStateChanged(EThrowingState OldState, EThrowingState NewState) override;
 };

@@ -1,6 +1,8 @@
 #include "Player/FPPHealthComponent.h"
 
+#include "Core/GlobalFunctionLibrary.h"
 #include "Player/LightweightPostProcess.h"
+#include "Weapons/Backpack.h"
 
 UFPPHealthComponent::UFPPHealthComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -22,4 +24,12 @@ void UFPPHealthComponent::InitializeComponent()
 
 void UFPPHealthComponent::PlayHealMontage()
 {
+}
+
+// ---- pweapon2 ----
+
+bool UFPPHealthComponent::HasHealingItemReady() const
+{
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	return Backpack && Backpack->GetCurrentHealingItem() && Backpack->GetCurrentHealingItemsNum() > 0;
 }

@@ -68,4 +68,9 @@ public:
 private:
 	UPROPERTY(Transient)
 	TObjectPtr<ULightweightPostProcess> PostProcessHitEffectOfScreen;
+
+	// ---- pweapon2 ----
+public:
+	// The backpack holds an item of the current healing class, so a heal animation can play.
+	bool HasHealingItemReady() const;
 };

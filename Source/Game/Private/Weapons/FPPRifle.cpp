@@ -4,6 +4,7 @@
 #include "Core/MyPlayerController.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "Kismet/GameplayStatics.h"
 #include "Player/Camera/RecoilCameraModifier.h"
 
 AFPPRifle::AFPPRifle(const FObjectInitializer& ObjectInitializer)
@@ -107,5 +108,20 @@ void AFPPRifle::AddShotRecoil()
 	{
 		Recoil->AddRecoil(FPPWeaponConfig.RecoilPitchMin, FPPWeaponConfig.RecoilPitchMax, FPPWeaponConfig.RecoilYawMin, FPPWeaponConfig.RecoilYawMax,
 			FPPWeaponConfig.FirstShotRecoilMultiplier, FPPWeaponConfig.RecoilTime, FPPWeaponConfig.RecoilCentreSpeed);
+	}
+}
+
+// ---- pweapon2 ----
+
+void AFPPRifle::PlayOverheatFeedback()
+{
+	UGameplayStatics::PlaySoundAtLocation(this, OverheatFeedbackSound, GetActorLocation());
+}
+
+void AFPPRifle::OnShootAnimationRestart()
+{
+	if (IsShooting())
+	{
+		StartShooting();
 	}
 }

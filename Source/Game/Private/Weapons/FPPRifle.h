@@ -14,6 +14,7 @@
 class AController;
 class AMyPlayerController;
 class APawn;
+class USoundBase;
 
 UCLASS(Blueprintable)
 class AFPPRifle : public ARifle
@@ -69,4 +70,15 @@ private:
 	// ---- aim2 ----
 	// The row's kick on the player camera's recoil modifier, when the row uses recoil.
 	void AddShotRecoil();
+
+	// ---- pweapon2 ----
+public:
+	// Heard instead of a shot when fire is asked for while the rifle is overheated.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overheat")
+	TObjectPtr<USoundBase> OverheatFeedbackSound;
+
+	void PlayOverheatFeedback();
+
+	// The holder's shoot animation starts over: a rifle that shoots starts its shooting again.
+	void OnShootAnimationRestart();
 };

@@ -5,6 +5,24 @@
 #include "Player/FPPHealthComponent.h"
 #include "Particles/ParticleSystemComponent.h"
 
+#include "AI/PawnFunctionLibrary.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Camera/CameraComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Core/GetComponentByNameOrClass.h"
+#include "Core/MyPlayerController.h"
+#include "Engine/World.h"
+#include "Interaction/InteractiveComponent.h"
+#include "Player/Camera/SnapCameraModifier.h"
+#include "Player/DetectiveModeComponent.h"
+#include "Weapons/AimingComponent.h"
+#include "Weapons/GrabWeapon.h"
+#include "Weapons/LootItemsManager.h"
+#include "Weapons/ShotgunWeapon.h"
+#include "Weapons/SneakKillInterface.h"
+#include "Weapons/SneakKillWeapon.h"
+
 #include "AbilitySystemComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
@@ -50,8 +68,12 @@ constexpr float TriggerAxisThreshold = 0.7f;
 // Seconds after the throw input before cooking shows.
 constexpr float CookingVisibleAfter = 0.5f;
 
-UAbilitySystemComponent* OwnerAbilitySystem(const UActorComponent* Component)
+UAbilitySystemComponent* OwnerAbilitySystem(const UFPPWeaponComponent* Component)
 {
+	if (UAbilitySystemComponent* Cached = Component->AbilitySystemComponent.Get())
+	{
+		return Cached;
+	}
 	const AActor* Owner = Component->GetOwner();
 	return Owner ? Owner->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
 }
@@ -74,6 +96,104 @@ FGameplayTag UFPPWeaponComponent::NoWeaponModeTag()
 	return TAG_PlayerState_NoWeaponMode;
 }
 
+void UFPPWeaponComponent::OnRegister()
+{
+	Super::OnRegister();
+	AActor* Owner = GetOwner();
+	AnimInstance = UPawnFunctionLibrary::GetAnimInstance(Owner);
+	AimingComponent = Owner ? Owner->FindComponentByClass<UAimingComponent>() : nullptr;
+	UWorld* World = GetWorld();
+	if (UBackpack* Backpack = World && World->IsGameWorld() ? UGlobalFunctionLibrary::GetBackpack(this) : nullptr)
+	{
+		Backpack->MeleeWeaponChangedDelegate.AddUniqueDynamic(this, &UFPPWeaponComponent::OnMeleeWeaponChanged);
+	}
+}
+
+void UFPPWeaponComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	if (TrajectoryParticleComponent && ParticleSystem)
+	{
+		TrajectoryParticleComponent->SetTemplate(ParticleSystem);
+	}
+	AActor* Owner = GetOwner();
+	PawnInteractionComponent = GetComponentByNameOrClass<UFPPPawnInteractionComponent>(Owner);
+	DetectiveModeComponent = GetComponentByNameOrClass<UDetectiveModeComponent>(Owner);
+	MovementComponent = GetComponentByNameOrClass<UCharacterMovementComponent>(Owner);
+	FirstPersonMesh = GetComponentByNameOrClass<USkeletalMeshComponent>(Owner);
+	CameraComponent = GetComponentByNameOrClass<UCameraComponent>(Owner);
+	HealthComponent = GetComponentByNameOrClass<UFPPHealthComponent>(Owner);
+	CoverComponent = GetComponentByNameOrClass<UFPPCoverComponent>(Owner);
+	AbilitySystemComponent = GetComponentByNameOrClass<UAbilitySystemComponent>(Owner);
+	if (!AnimInstance.IsValid())
+	{
+		AnimInstance = UPawnFunctionLibrary::GetAnimInstance(Owner);
+	}
+	if (!AimingComponent.IsValid())
+	{
+		AimingComponent = GetComponentByNameOrClass<UAimingComponent>(Owner);
+	}
+	if (const USkeletalMeshComponent* Mesh = FirstPersonMesh.Get())
+	{
+		InitialMeshLocation = Mesh->GetRelativeLocation();
+	}
+	const AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(this);
+	if (ULootItemsManager* Loot = State ? State->LootItemsManager.Get() : nullptr)
+	{
+		Loot->SameWeaponInteraction = SameWeaponInteraction;
+		Loot->DifferentWeaponInteraction = DifferentWeaponInteraction;
+	}
+}
+
+UAnimInstance* UFPPWeaponComponent::GetOwnerAnimInstance()
+{
+	if (!AnimInstance.IsValid())
+	{
+		AnimInstance = UPawnFunctionLibrary::GetAnimInstance(GetOwner());
+	}
+	return AnimInstance.Get();
+}
+
+void UFPPWeaponComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	UpdateGrenadeTrajectory();
+
+	AWeapon* Weapon = CurrentWeapon.Get();
+	if (Weapon && !Weapon->IsShooting())
+	{
+		// A reload that is due takes the weapon out of the aim the player no longer wants or may keep.
+		const AWeapon* Held = GetCurrentWeapon();
+		if (!bEquipAnimationPlaying && !bMeleePending && ShouldReload() && Held && !Held->bIsReloading && Weapon->bIsAiming
+			&& (!StillWantsToAim() || !CanStartAiming() || bStaringAtFriendly))
+		{
+			StopAiming();
+			ResumeAimingIfRequested();
+		}
+	}
+	if (bSneakKillWeaponEquipped)
+	{
+		UpdateSneakKillCandidate();
+	}
+	if (bSwayWeapon)
+	{
+		UpdateWeaponSway(DeltaTime);
+	}
+}
+
+void UFPPWeaponComponent::UpdateSneakKillCandidate()
+{
+	ASneakKillWeapon* SneakKill = Cast<ASneakKillWeapon>(CurrentWeapon.Get());
+	if (!SneakKill)
+	{
+		return;
+	}
+	const UPawnInteractionComponent* Interaction = PawnInteractionComponent.IsValid() ? PawnInteractionComponent.Get() : FPPWeaponComponentPrivate::OwnerInteraction(this);
+	const UInteractiveComponent* Candidate = Interaction ? Interaction->CurrentInteractionCandidate.Get() : nullptr;
+	const ISneakKillInterface* Target = Candidate ? Cast<ISneakKillInterface>(Candidate->GetOwner()) : nullptr;
+	SneakKill->SetSneakKillActive(Target && Target->CanBeSneakKilled(Candidate));
+}
+
 void UFPPWeaponComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	Super::EndPlay(EndPlayReason);
@@ -93,13 +213,32 @@ void UFPPWeaponComponent::StartShooting()
 	{
 		return;
 	}
-	AWeapon* Weapon = GetCurrentWeapon();
-	if (Weapon && !bLockedWeaponInactive && !bMeleePending)
+	AWeapon* Weapon = CurrentWeapon.Get();
+	const AShotgunWeapon* Shotgun = Cast<AShotgunWeapon>(Weapon);
+	if (Weapon && !(Shotgun && Shotgun->IsShootAnimationPlaying()) && !bLockedWeaponInactive && !bMeleePending)
 	{
-		Super::StartShooting();
-		if (WeaponEquipState == EWeaponEquipState::Equipped && !bNoWeaponMode && HUD)
+		const AFPPCharacter* Character = OwnerCharacter.IsValid() ? OwnerCharacter.Get() : Cast<AFPPCharacter>(GetOwner());
+		UFPPThrowerComponent* Thrower = Character ? Character->FPPThrowerComponent.Get() : nullptr;
+		ARifle* Rifle = Cast<ARifle>(Weapon);
+		if (Rifle && Rifle->IsOverheated())
 		{
-			HUD->ShowCombatHUD(true);
+			// No shot leaves a hot rifle; the player only hears that it is.
+			if (AFPPRifle* PlayerRifle = Cast<AFPPRifle>(Rifle))
+			{
+				PlayerRifle->PlayOverheatFeedback();
+			}
+		}
+		else if (Weapon == WeaponNoWeapon && Thrower && Thrower->IsHoldingTarget())
+		{
+			TryMeleeAttack(Thrower->HeldReceiver.Get());
+		}
+		else
+		{
+			Super::StartShooting();
+			if (WeaponEquipState == EWeaponEquipState::Equipped && !bNoWeaponMode && HUD)
+			{
+				HUD->ShowCombatHUD(true);
+			}
 		}
 	}
 	bShootInputHeld = true;
@@ -110,6 +249,23 @@ void UFPPWeaponComponent::StopShooting(bool bImmediately)
 	bShootInputHeld = false;
 	Super::StopShooting(bImmediately);
 	ShootingSnapDecrease = 0.0f;
+	const AMyPlayerController* Controller = OwnerCharacter.IsValid() ? Cast<AMyPlayerController>(OwnerCharacter->GetController()) : nullptr;
+	if (Controller && Controller->PlayerCameraManager && UGlobalFunctionLibrary::IsUsingController(this))
+	{
+		// Only the plain snap; the timed ones end by themselves.
+		if (UCameraModifier* Snap = Controller->PlayerCameraManager->FindCameraModifierByClass(USnapCameraModifier::StaticClass()))
+		{
+			Controller->PlayerCameraManager->RemoveCameraModifier(Snap);
+		}
+	}
+}
+
+void UFPPWeaponComponent::OnRifleOverheatFinished(ARifle* /*Rifle*/)
+{
+	if (bShootInputHeld)
+	{
+		StartShooting();
+	}
 }
 
 void UFPPWeaponComponent::HandleShootAxis(float Value)
@@ -155,14 +311,19 @@ void UFPPWeaponComponent::SetWeaponEquipState(EWeaponEquipState NewState)
 void UFPPWeaponComponent::InitializeComponent()
 {
 	Super::InitializeComponent();
+	OwnerCharacter = Cast<AFPPCharacter>(GetOwner());
 	OnWeaponEquipped.AddUniqueDynamic(this, &UFPPWeaponComponent::OnWeaponEquippedCallback);
 }
 
 void UFPPWeaponComponent::OnWeaponEquippedCallback(UWeaponComponent* /*WeaponComponent*/, AWeapon* Weapon)
 {
-	if (const AFPPRifle* Rifle = Cast<AFPPRifle>(Weapon))
+	if (Cast<ASneakKillWeapon>(Weapon))
 	{
-		if (UWeaponUpgradeComponent* Upgrades = Rifle->GetWeaponUpgradeComponent())
+		bSneakKillWeaponEquipped = true;
+	}
+	if (const ARifle* Rifle = Cast<ARifle>(Weapon))
+	{
+		if (UWeaponUpgradeComponent* Upgrades = Rifle->WeaponUpgradeComponent)
 		{
 			Upgrades->OnWeaponUpgrade.AddUniqueDynamic(this, &UFPPWeaponComponent::OnWeaponUpgrade);
 		}
@@ -190,7 +351,45 @@ void UFPPWeaponComponent::SwitchWeaponTo(AWeapon* NewWeapon)
 	{
 		return;
 	}
+	UAimingComponent* Aiming = AimingComponent.Get();
+	if (NewWeapon && Aiming && Aiming->AimState != 0 && Aiming->AimState != 4)
+	{
+		// The aim-out first; the switch follows when it has ended.
+		StopAiming();
+		bEquipAnimationPlaying = true;
+		Aiming->AimState = 4;
+		Aiming->OnAimOutFinished.AddUObject(this, &UFPPWeaponComponent::SwitchAfterAimOut, TWeakObjectPtr<AWeapon>(NewWeapon));
+		return;
+	}
+	UnbindFromHeldRifle();
 	Super::SwitchWeaponTo(NewWeapon);
+	if (Aiming)
+	{
+		Aiming->ResetAimProgress();
+	}
+}
+
+void UFPPWeaponComponent::SwitchAfterAimOut(TWeakObjectPtr<AWeapon> NewWeapon)
+{
+	UnbindFromHeldRifle();
+	if (AWeapon* Weapon = NewWeapon.Get())
+	{
+		Super::SwitchWeaponTo(Weapon);
+	}
+	if (UAimingComponent* Aiming = AimingComponent.Get())
+	{
+		Aiming->ResetAimProgress();
+		Aiming->OnAimOutFinished.Clear();
+	}
+}
+
+void UFPPWeaponComponent::UnbindFromHeldRifle()
+{
+	if (AFPPRifle* Rifle = Cast<AFPPRifle>(CurrentWeapon.Get()))
+	{
+		OnShootAnimationRestart.RemoveAll(Rifle);
+		Rifle->OnShotTaken.RemoveAll(this);
+	}
 }
 
 void UFPPWeaponComponent::SwitchWeaponAndLock(TSoftClassPtr<AWeapon> LockedWeaponClass)
@@ -231,15 +430,16 @@ void UFPPWeaponComponent::SwitchWeaponAndLock(TSoftClassPtr<AWeapon> LockedWeapo
 
 void UFPPWeaponComponent::UnequipWeapon()
 {
-	if (const AFPPRifle* Rifle = Cast<AFPPRifle>(CurrentWeapon.Get()))
+	if (const ARifle* Rifle = Cast<ARifle>(CurrentWeapon.Get()))
 	{
-		if (UWeaponUpgradeComponent* Upgrades = Rifle->GetWeaponUpgradeComponent())
+		if (UWeaponUpgradeComponent* Upgrades = Rifle->WeaponUpgradeComponent)
 		{
 			Upgrades->OnWeaponUpgrade.RemoveDynamic(this, &UFPPWeaponComponent::OnWeaponUpgrade);
 		}
 	}
 	bWeaponChanging = true;
 	bSneakKillWeaponEquipped = false;
+	UnbindFromHeldRifle();
 	Super::UnequipWeapon();
 	bSpecialUnequip = false;
 }
@@ -287,6 +487,7 @@ void UFPPWeaponComponent::OnWeaponUpgrade(EWeaponUpgrade Perk, bool bActivated)
 		return;
 	}
 	AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(this);
+	UFPPHudWidget* HUD = FPPWeaponComponentPrivate::OwnerHUD(this);
 	if (Rifle->GetWeaponUpgradeComponent())
 	{
 		if (bActivated)
@@ -294,6 +495,10 @@ void UFPPWeaponComponent::OnWeaponUpgrade(EWeaponUpgrade Perk, bool bActivated)
 			// Only the first shooting perk switches the mode by itself.
 			if (Rifle->FPPWeaponConfig.ShootingTypeEnum != EShootingType::VE_BurstTime || (State && State->bHasPerkAlreadySwitchedShootingMode))
 			{
+				if (HUD)
+				{
+					HUD->UpdateFireModeIconPrompt();
+				}
 				return;
 			}
 			if (State)
@@ -311,6 +516,10 @@ void UFPPWeaponComponent::OnWeaponUpgrade(EWeaponUpgrade Perk, bool bActivated)
 	{
 		OnFPPWeaponEquipStateChanged.AddUniqueDynamic(this, &UFPPWeaponComponent::SwitchQueuedShootingMode);
 	}
+	if (HUD)
+	{
+		HUD->UpdateFireModeIconPrompt();
+	}
 }
 
 void UFPPWeaponComponent::SwitchQueuedShootingMode(EWeaponEquipState NewState)
@@ -322,6 +531,10 @@ void UFPPWeaponComponent::SwitchQueuedShootingMode(EWeaponEquipState NewState)
 		return;
 	}
 	CycleShootingMode();
+	if (UFPPHudWidget* HUD = FPPWeaponComponentPrivate::OwnerHUD(this))
+	{
+		HUD->UpdateFireModeIconPrompt();
+	}
 	State->bHasPerkAlreadySwitchedShootingMode = true;
 	OnFPPWeaponEquipStateChanged.RemoveDynamic(this, &UFPPWeaponComponent::SwitchQueuedShootingMode);
 }
@@ -334,6 +547,13 @@ void UFPPWeaponComponent::Reload()
 	{
 		Super::Reload();
 	}
+}
+
+bool UFPPWeaponComponent::ShouldReload() const
+{
+	const ARifle* Rifle = Cast<ARifle>(GetCurrentWeapon());
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	return Super::ShouldReload() && Rifle && Rifle->AmmoItem && Backpack && Backpack->GetItemsOfClassAmount(Rifle->AmmoItem) > 0;
 }
 
 bool UFPPWeaponComponent::CanReload() const
@@ -389,6 +609,11 @@ void UFPPWeaponComponent::ThrowAGrenade()
 	using namespace FPPWeaponComponentPrivate;
 	// Without a backpack (a bare holder) the grenade already set is thrown.
 	UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	if (UseGrabWeaponForHealing())
+	{
+		// The grab in progress takes the throw input.
+		return;
+	}
 	const bool bHasGrenade = Backpack ? Backpack->GetCurrentGrenadesNum() > 0 && Backpack->GetCurrentGrenade() : GrenadeToSpawn != nullptr;
 	UFPPHudWidget* HUD = OwnerHUD(this);
 	if (!bHasGrenade && HUD)
@@ -483,9 +708,81 @@ void UFPPWeaponComponent::ReleaseInteractionBlocker()
 	bHoldsInteractionBlocker = Interaction->InteractionBlockerCount > 0;
 }
 
+void UFPPWeaponComponent::EquipWeapon()
+{
+	using namespace FPPWeaponComponentPrivate;
+	AWeapon* Weapon = CurrentWeapon.Get();
+	if (Weapon && WeaponEquipState == EWeaponEquipState::Unequipped)
+	{
+		if (UFPPHudWidget* HUD = OwnerHUD(this))
+		{
+			HUD->OnWeaponChanged();
+			HUD->UpdateFireModeIconPrompt();
+		}
+	}
+	Super::EquipWeapon();
+	if (AFPPRifle* Rifle = Cast<AFPPRifle>(CurrentWeapon.Get()))
+	{
+		OnShootAnimationRestart.RemoveAll(Rifle);
+		OnShootAnimationRestart.AddUObject(Rifle, &AFPPRifle::OnShootAnimationRestart);
+		Rifle->OnShotTaken.RemoveAll(this);
+		Rifle->OnShotTaken.AddUObject(this, &UFPPWeaponComponent::OnRifleShotTaken);
+	}
+	if (!bHealPending)
+	{
+		ReleaseInteractionBlocker();
+	}
+	UAnimInstance* Animation = GetOwnerAnimInstance();
+	const UAnimMontage* Active = Animation ? Animation->GetCurrentActiveMontage() : nullptr;
+	Weapon = CurrentWeapon.Get();
+	if (Weapon && Active && (Active == Weapon->EquipAnim.Pawn1P || Active == Weapon->EquipAnim.Pawn3P))
+	{
+		bEquipAnimationPlaying = true;
+		FOnMontageEnded Ended;
+		Ended.BindUObject(this, &UFPPWeaponComponent::OnEquipMontageEnded);
+		Animation->Montage_SetEndDelegate(Ended, const_cast<UAnimMontage*>(Active));
+	}
+	else
+	{
+		// Nothing will end an equip animation that does not play (a switch held back for the
+		// aim-out raised the flag): the weapon would never aim or swing again.
+		bEquipAnimationPlaying = false;
+	}
+}
+
+void UFPPWeaponComponent::OnEquipMontageEnded(UAnimMontage* /*Montage*/, bool /*bInterrupted*/)
+{
+	bEquipAnimationPlaying = false;
+	ResumeAimingIfRequested();
+}
+
 void UFPPWeaponComponent::FinishEquipping()
 {
 	Super::FinishEquipping();
+	if (AWeapon* Weapon = CurrentWeapon.Get())
+	{
+		TWeakObjectPtr<UFPPWeaponComponent> WeakThis(this);
+		Weapon->ReloadStartedCallback.BindLambda([WeakThis] {
+			if (UFPPWeaponComponent* Holder = WeakThis.Get())
+			{
+				Holder->bIsReloading = true;
+				Holder->OnReloadStarted.Broadcast();
+			}
+		});
+		Weapon->ReloadFinishedCallback.BindLambda([WeakThis] {
+			if (UFPPWeaponComponent* Holder = WeakThis.Get())
+			{
+				Holder->bIsReloading = false;
+			}
+		});
+	}
+	bMeleeActionFinished = false;
+	bWeaponChanging = false;
+	if (ARifle* Rifle = Cast<ARifle>(CurrentWeapon.Get()); Rifle && Rifle->CanOverheat())
+	{
+		Rifle->OnCriticalOverheatFinished.RemoveAll(this);
+		Rifle->OnCriticalOverheatFinished.AddUObject(this, &UFPPWeaponComponent::OnRifleOverheatFinished);
+	}
 	const AWeapon* Held = GetCurrentWeapon(false);
 	UE_LOG(LogFPPWeaponComponent, Display, TEXT("%s holds %s"), GetOwner() ? *GetOwner()->GetName() : TEXT("nobody"),
 		Held ? *Held->GetName() : TEXT("no weapon"));
@@ -520,7 +817,14 @@ void UFPPWeaponComponent::EnableNoWeaponMode(bool bEnable, bool bInternalNoWeapo
 			}
 		}
 		bNoWeaponMode = true;
-		if (!bShootingBlocked && HUD)
+		if (bShootingBlocked)
+		{
+			if (HUD)
+			{
+				HUD->bBlockWeaponAmmoChange = true;
+			}
+		}
+		else if (HUD)
 		{
 			HUD->ShowCombatHUD(false);
 		}
@@ -558,6 +862,8 @@ void UFPPWeaponComponent::EnableNoWeaponMode(bool bEnable, bool bInternalNoWeapo
 	LastActiveWeapon = nullptr;
 	if (HUD)
 	{
+		// A display frozen for a moment of the player's own would otherwise stay frozen.
+		HUD->bBlockWeaponAmmoChange = false;
 		HUD->ShowCombatHUD(true);
 	}
 	if (bFullyReloaded)
@@ -566,6 +872,10 @@ void UFPPWeaponComponent::EnableNoWeaponMode(bool bEnable, bool bInternalNoWeapo
 		{
 			Rifle->OnMagazineInsert();
 		}
+	}
+	if (ARifle* Rifle = Cast<ARifle>(Locked ? Locked : Back); Rifle && Rifle->bCanUseLaser)
+	{
+		Rifle->SetUpLaser();
 	}
 	if (Abilities)
 	{
@@ -608,7 +918,8 @@ void UFPPWeaponComponent::SetWeaponHidden(bool bHide)
 
 void UFPPWeaponComponent::DisarmPlayer(bool bDisarm, AWeapon* Weapon, AWeapon* AlternativeWeapon)
 {
-	CurrentWeapon = bDisarm ? AlternativeWeapon : Weapon;
+	// Through the switch, so the weapon in hand goes away and the other one comes with its animations.
+	SwitchWeaponTo(bDisarm ? AlternativeWeapon : Weapon);
 	OnPlayerDisarm.Broadcast(bDisarm);
 }
 

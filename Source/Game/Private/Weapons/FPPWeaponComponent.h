@@ -15,11 +15,27 @@
 
 #include "FPPWeaponComponent.generated.h"
 
+class AFPPCharacter;
+class AFPPRifle;
+class ARifle;
+class UAbilitySystemComponent;
+class UAimingComponent;
+class UAnimInstance;
+class UAnimMontage;
+class UCameraComponent;
+class UCharacterMovementComponent;
+class UDetectiveModeComponent;
+class UFPPCoverComponent;
+class UFPPHealthComponent;
+class UFPPPawnInteractionComponent;
 class UParticleSystem;
 class UParticleSystemComponent;
+class USkeletalMeshComponent;
 class UStaticMeshComponent;
+class UThrowingMechanicReceiverComponent;
 
 DECLARE_MULTICAST_DELEGATE(FOnFPPShootAnimEnded);
+DECLARE_MULTICAST_DELEGATE(FOnFPPShootAnimationRestart);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnFPPWeaponEvent, bool, bState);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnFPPWeaponSignal);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnFPPWeaponEquipStateChanged, EWeaponEquipState, NewState);
@@ -148,20 +164,55 @@ public:
 	// ---- Unreflected state ----
 
 	bool bTriggerAxisPressed = false;
-	float FallingShotDelay = 0.2f;
-	bool bShootingBlocked = false;
-	float ShootingSnapDecrease = 0.0f;
-	bool bHoldsInteractionBlocker = false;
+
+	// The owner's components, cached at begin play.
+	TWeakObjectPtr<UFPPPawnInteractionComponent> PawnInteractionComponent;
+	TWeakObjectPtr<UDetectiveModeComponent> DetectiveModeComponent;
+	TWeakObjectPtr<UCharacterMovementComponent> MovementComponent;
+	// The owner's first skeletal mesh: the first-person arms.
+	TWeakObjectPtr<USkeletalMeshComponent> FirstPersonMesh;
+	TWeakObjectPtr<UCameraComponent> CameraComponent;
+	TWeakObjectPtr<UFPPHealthComponent> HealthComponent;
+	TWeakObjectPtr<UFPPCoverComponent> CoverComponent;
+
+	// Set at initialisation.
+	TWeakObjectPtr<AFPPCharacter> OwnerCharacter;
+
+	float FriendlyStareTime = 0.0f;
+	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
+	bool bDrawTrajectory = false;
+	bool bParticleTrajectory = false;
+	bool bIsReloading = false;
+
+	int32 NoWeaponRequests = 0;
+	int32 InternalNoWeaponRequests = 0;
+
+	// The held player rifle listens: its shoot animation starts over.
+	FOnFPPShootAnimationRestart OnShootAnimationRestart;
+
+	// Set at registration.
+	TWeakObjectPtr<UAnimInstance> AnimInstance;
+	TWeakObjectPtr<UAimingComponent> AimingComponent;
+
+	bool bEquipAnimationPlaying = false;
+	bool bSneakKillWeaponEquipped = false;
 	FTimerHandle GrenadeCookTimer;
 	FTimerHandle ShootLoopTimer;
 	FTimerHandle HumanoidMeleeTimer;
 	bool bCookingStartedSent = false;
-	bool bEquipAnimationPlaying = false;
-	bool bSneakKillWeaponEquipped = false;
-	bool bMeleeActionFinished = false;
-	bool bLockedWeaponInactive = false;
-	bool bShootInputHeld = false;
-	bool bIsReloading = false;
+	float FallingShotDelay = 0.2f;
+	bool bShootingBlocked = false;
+	float ShootingSnapDecrease = 0.0f;
+	bool bHoldsInteractionBlocker = false;
+	FVector InitialMeshLocation = FVector::ZeroVector;
+	FVector SwayVelocity = FVector::ZeroVector;
+
+	// Hidden until a throw is aimed; never collides.
+	UPROPERTY()
+	TObjectPtr<UStaticMeshComponent> GrenadeMeshComponent;
+
+	// The owner's.
+	TWeakObjectPtr<UAbilitySystemComponent> AbilitySystemComponent;
 
 	// The held weapon while input is off; restored when it comes back.
 	EWeaponEquipState SavedEquipState = EWeaponEquipState::Unequipped;
@@ -169,17 +220,22 @@ public:
 	// The player's weapon switching consults both: allowed, and not in the middle of a change.
 	bool bWeaponChanging = false;
 	bool bCanChangeWeapon = true;
-
-	int32 NoWeaponRequests = 0;
-	int32 InternalNoWeaponRequests = 0;
-
-	// Hidden until a throw is aimed; never collides.
-	UPROPERTY()
-	TObjectPtr<UStaticMeshComponent> GrenadeMeshComponent;
+	bool bMeleeActionFinished = false;
+	bool bLockedWeaponInactive = false;
+	bool bShootInputHeld = false;
 
 	// ---- Overrides ----
 
+	// Caches the owner's anim instance and aiming component and listens for a new melee weapon.
+	void OnRegister() override;
+	void BeginPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// Tells the HUD of the change, binds the held player rifle and lets go of the interaction
+	// blocker; the equip montage keeps bEquipAnimationPlaying up until it ends.
+	void EquipWeapon() override;
+	// Also needs the current rifle's ammunition in the backpack.
+	bool ShouldReload() const override;
 	void StartShooting() override;
 	void StopShooting(bool bImmediately) override;
 	void Reload() override;
@@ -197,6 +253,14 @@ public:
 	void FinishEquipping() override;
 	void OnShootingDelayAfterSprintElapsed() override;
 	bool CanReload() const override;
+
+	// Kept by the reload callbacks the held weapon gets when it is equipped.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
+	bool IsReloading() const { return bIsReloading; }
+
+	// A rifle that cooled down: the fire goes on when the trigger is still held.
+	UFUNCTION()
+	void OnRifleOverheatFinished(ARifle* Rifle);
 
 	// The trigger axis of a gamepad: fire starts at 0.7 and stops at or below it.
 	virtual void HandleShootAxis(float Value);
@@ -251,12 +315,44 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Melee")
 	void PerformHumanoidMeleeAttack();
 
+	UFUNCTION()
 	void OnMeleeAttackFinished();
+	UFUNCTION()
 	void OnHumanoidMeleeAttackFinished();
+
+	// The backpack spawned its melee weapon again: a player melee weapon reports its blows.
+	UFUNCTION()
+	void OnMeleeWeaponChanged();
+
+	// A blow landed: with the reload-while-punching perk every rifle in the backpack is reloaded.
+	UFUNCTION()
+	void OnMeleeDealtDamage();
+
+	// The throwing ability's blow on a grabbed receiver: the weapon goes away at once and the
+	// backpack's melee weapon (a grab weapon takes the receiver) does the rest.
+	void TryMeleeAttack(UThrowingMechanicReceiverComponent* Target);
 
 	// The player's health component asks before, and starts, a heal.
 	bool CanStartHealing() const;
+	// A held grab weapon takes the heal press instead; true when it did.
+	bool UseGrabWeaponForHealing();
 	void BeginHealing();
+
+	// ---- The grenade in hand and its trajectory preview ----
+
+	// The backpack's current grenade shows in the owner's hand.
+	UFUNCTION(BlueprintCallable, Category = "Grenade")
+	void CreateGrenadeInHand();
+
+	// Starts the preview; only the particle preview draws anything.
+	UFUNCTION(BlueprintCallable, Category = "Grenade")
+	void DrawGrenadeTrajectory(bool bParticle);
+
+	UFUNCTION(BlueprintCallable, Category = "Grenade")
+	void StopDrawGrenadeTrajectory();
+
+	// Where and how the current grenade would leave the hand; false without a grenade.
+	bool ComputeGrenadeThrow(FVector& OutStart, FVector& OutInitVelocity, FVector& OutAcceleration, float& OutLifetime) const;
 
 	// The tag carried by the owner's ability system while no-weapon mode is on.
 	static FGameplayTag NoWeaponModeTag();
@@ -316,13 +412,22 @@ public:
 
 
 private:
+	// The switch that waited for the aim-out to end.
+	void SwitchAfterAimOut(TWeakObjectPtr<AWeapon> NewWeapon);
+	// The held player rifle stops hearing this component (shoot-animation restart, shots).
+	void UnbindFromHeldRifle();
+	// Per frame: the sneak-kill weapon shows its ready pose while the candidate can be killed.
+	void UpdateSneakKillCandidate();
+	// Per frame: the preview follows the throw the player would make now.
+	void UpdateGrenadeTrajectory();
+	UFUNCTION()
+	void OnEquipMontageEnded(UAnimMontage* Montage, bool bInterrupted);
+	UAnimInstance* GetOwnerAnimInstance();
 	void OnGrenadeCookTimer();
 	// Gives one interaction blocker back, never below 0; the flag stays only while others hold.
 	void ReleaseInteractionBlocker();
 
 	int32 WeaponHiddenRequests = 0;
-	float FriendlyStareTime = 0.0f;
-	UParticleSystemComponent* TrajectoryParticleComponent = nullptr;
 
 	// ---- Player aiming (bodies in FPPWeaponComponentAim.cpp) ----
 public:
@@ -338,9 +443,6 @@ public:
 	// Bound to the held player rifle's shot: the next shot snap is a little slower.
 	UFUNCTION()
 	void OnRifleShotTaken();
-
-	FVector InitialMeshLocation = FVector::ZeroVector;
-	FVector SwayVelocity = FVector::ZeroVector;
 
 	// ---- aim2 ----
 public:
@@ -359,9 +461,6 @@ public:
 	void ApplyAimSnap(const FAimAssistSettings& Settings, TSubclassOf<class USnapCameraModifier> SnapModifierClass);
 	// On a gamepad, unless one runs already: look input away from the target is held back.
 	void ApplyAimSlowDown();
-
-	// The held player rifle listens: its shooting starts over.
-	FSimpleMulticastDelegate OnShootAnimationRestart;
 
 private:
 	// The player controller when aim assist may act (it is the game's and a gamepad is in use).

@@ -1,5 +1,5 @@
 // The player's actions that put the weapon away for a moment: the melee attack (and the humanoid
-// one that keeps the weapon in hand) and the heal.
+// one that keeps the weapon in hand), the heal, and the grenade in hand with its trajectory preview.
 
 #include "Weapons/FPPWeaponComponent.h"
 
@@ -10,8 +10,20 @@
 #include "Player/FPPCharacter.h"
 #include "HUD/FPPHudWidget.h"
 #include "TimerManager.h"
+#include "AbilitySystemComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "GameFramework/ProjectileMovementComponent.h"
+#include "GameplayTagsManager.h"
+#include "Interaction/ThrowingMechanicReceiverComponent.h"
+#include "Particles/ParticleSystemComponent.h"
+#include "Player/FPPHealthComponent.h"
 #include "Weapons/Backpack.h"
+#include "Weapons/GrabWeapon.h"
+#include "Weapons/Grenade.h"
 #include "Weapons/MeleeWeapon.h"
+#include "Weapons/PlayerMeleeWeapon.h"
+#include "Weapons/Rifle.h"
 #include "Weapons/Weapon.h"
 
 namespace FPPWeaponComponentActionsPrivate
@@ -47,6 +59,32 @@ bool AimsAtFriendlyInReach(const UActorComponent* Component, const AMeleeWeapon*
 	AFPPCharacter* Character = Cast<AFPPCharacter>(Component->GetOwner());
 	return Character && Melee && Character->IsAimingAtFriendly(Melee->GetWeaponRange());
 }
+
+// The backpack's grab weapon while it has a grabbed target.
+AGrabWeapon* GrabWeaponWithTarget(const UObject* Context)
+{
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(Context);
+	AGrabWeapon* Grab = Backpack ? Cast<AGrabWeapon>(Backpack->GetMeleeWeapon()) : nullptr;
+	return Grab && Grab->HasThrowTarget() ? Grab : nullptr;
+}
+
+const UFPPThrowerComponent* Thrower(const UActorComponent* Component)
+{
+	const AFPPCharacter* Character = Cast<AFPPCharacter>(Component->GetOwner());
+	return Character ? Character->FPPThrowerComponent.Get() : nullptr;
+}
+
+// The perk that reloads every rifle when a punch lands.
+FGameplayTag ReloadWhilePunchTag()
+{
+	static const FGameplayTag Tag = UGameplayTagsManager::Get().AddNativeGameplayTag(TEXT("Ability.Passive.ReloadWhilePunch"));
+	return Tag;
+}
+
+// Parameters of the trajectory preview's particle template.
+const FName InitVelocityParameter(TEXT("InitVelocity"));
+const FName AccelerationParameter(TEXT("Acceleration"));
+const FName LifetimeParameter(TEXT("Lifetime"));
 }
 
 // ---- Melee ----
@@ -106,10 +144,87 @@ void UFPPWeaponComponent::BeginMeleeAction()
 
 void UFPPWeaponComponent::OnMeleeAttackFinished()
 {
+	using namespace FPPWeaponComponentActionsPrivate;
 	ActionTimer = -1.f;
-	if (AMeleeWeapon* Melee = FPPWeaponComponentActionsPrivate::BackpackMeleeWeapon(this))
+	if (AMeleeWeapon* Melee = BackpackMeleeWeapon(this))
 	{
 		Melee->SetActorHiddenInGame(true);
+	}
+	const UFPPThrowerComponent* Throws = Thrower(this);
+	UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	if (Backpack && !(Throws && Throws->HeldReceiver.IsValid()))
+	{
+		// A grabbed target may have lent its own melee weapon.
+		Backpack->RestoreOriginalMeleeWeapon();
+	}
+}
+
+void UFPPWeaponComponent::TryMeleeAttack(UThrowingMechanicReceiverComponent* Target)
+{
+	using namespace FPPWeaponComponentActionsPrivate;
+	if (AWeapon* Weapon = GetCurrentWeapon())
+	{
+		if (Weapon->bIsReloading)
+		{
+			Weapon->ReloadFinished(Weapon->GetCarrierMontage(Weapon->ReloadAnim), true);
+		}
+		Weapon->StopShooting(true);
+		Weapon->OnUnequipped();
+		Weapon->SetActorHiddenInGame(true);
+	}
+	if (!bMeleePending)
+	{
+		EnableNoWeaponModeInternal(true, true, false, false);
+	}
+	bMeleePending = true;
+	UWeaponComponent::BeginMeleeAction();
+	if (!GetCurrentWeapon())
+	{
+		SetWeaponEquipState(EWeaponEquipState::Action);
+		UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+		UClass* TargetMelee = Target ? Target->OwnerMeleeWeaponClass.Get() : nullptr;
+		if (Backpack && TargetMelee && TargetMelee->IsChildOf(AWeapon::StaticClass()) && TargetMelee != Backpack->MeleeWeaponClass.Get())
+		{
+			Backpack->SetMeleeWeapon(TargetMelee);
+		}
+		if (AGrabWeapon* Grab = Backpack ? Cast<AGrabWeapon>(Backpack->GetMeleeWeapon()) : nullptr)
+		{
+			Grab->SetThrowTarget(Target);
+			ActionTimer = ActionUntilEnded;
+			Grab->MeleeAttackFinishedDelegate.Clear();
+			Grab->MeleeAttackFinishedDelegate.AddUObject(this, &UFPPWeaponComponent::OnMeleeAttackFinished);
+		}
+	}
+	BroadcastWeaponStartUsing();
+}
+
+void UFPPWeaponComponent::OnMeleeWeaponChanged()
+{
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	if (APlayerMeleeWeapon* Melee = Backpack ? Cast<APlayerMeleeWeapon>(Backpack->GetMeleeWeapon()) : nullptr)
+	{
+		Melee->OnMeleeeDamageDealed.AddUniqueDynamic(this, &UFPPWeaponComponent::OnMeleeDealtDamage);
+	}
+}
+
+void UFPPWeaponComponent::OnMeleeDealtDamage()
+{
+	using namespace FPPWeaponComponentActionsPrivate;
+	const AActor* Owner = GetOwner();
+	const UAbilitySystemComponent* Abilities = AbilitySystemComponent.IsValid() ? AbilitySystemComponent.Get()
+		: (Owner ? Owner->FindComponentByClass<UAbilitySystemComponent>() : nullptr);
+	if (!Abilities || !Abilities->HasMatchingGameplayTag(ReloadWhilePunchTag()))
+	{
+		return;
+	}
+	if (UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this))
+	{
+		Backpack->ReloadAllWeapons();
+	}
+	const AFPPCharacter* Character = Cast<AFPPCharacter>(Owner);
+	if (Character && Character->FPPHUDWidget)
+	{
+		Character->FPPHUDWidget->RefreshAmmoCounters();
 	}
 }
 
@@ -170,6 +285,17 @@ void UFPPWeaponComponent::OnHumanoidMeleeAttackFinished()
 
 // ---- Healing ----
 
+bool UFPPWeaponComponent::UseGrabWeaponForHealing()
+{
+	AGrabWeapon* Grab = WeaponEquipState == EWeaponEquipState::Action ? FPPWeaponComponentActionsPrivate::GrabWeaponWithTarget(this) : nullptr;
+	if (!Grab)
+	{
+		return false;
+	}
+	Grab->StartShooting();
+	return true;
+}
+
 bool UFPPWeaponComponent::CanStartHealing() const
 {
 	return !bHealingAddsInteractionBlocker || WeaponEquipState == EWeaponEquipState::Equipped || WeaponEquipState == EWeaponEquipState::Unequipped;
@@ -209,7 +335,13 @@ void UFPPWeaponComponent::StartHealingAction()
 		SetWeaponEquipState(EWeaponEquipState::Action);
 	}
 	ActionTimer = FPPWeaponComponentActionsPrivate::ActionUntilEnded;
-	if (AFPPCharacter* Character = Cast<AFPPCharacter>(GetOwner()))
+	AFPPCharacter* Character = Cast<AFPPCharacter>(GetOwner());
+	UFPPHealthComponent* Health = HealthComponent.IsValid() ? HealthComponent.Get() : (Character ? Character->HealthComponent.Get() : nullptr);
+	if (Health && Health->HasHealingItemReady())
+	{
+		Health->PlayHealMontage();
+	}
+	if (Character)
 	{
 		if (Character->FPPHUDWidget)
 		{
@@ -229,9 +361,104 @@ void UFPPWeaponComponent::ResetActionTimer()
 
 void UFPPWeaponComponent::FinishUnequipping()
 {
+	ARifle* Leaving = Cast<ARifle>(CurrentWeapon.Get());
+	// The put-away cancels a reload without ending it; none goes on with the weapon out of hand.
+	bIsReloading = false;
 	Super::FinishUnequipping();
 	if (bHealPending)
 	{
 		StartHealingAction();
+	}
+	if (Leaving && Leaving->CanOverheat())
+	{
+		Leaving->OnCriticalOverheatFinished.RemoveAll(this);
+	}
+}
+
+// ---- The grenade in hand and its trajectory ----
+
+void UFPPWeaponComponent::CreateGrenadeInHand()
+{
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	const AGrenade* Grenade = Backpack ? Backpack->GetCurrentGrenade() : nullptr;
+	const AFPPCharacter* Character = OwnerCharacter.Get();
+	if (!Grenade || !GrenadeMeshComponent)
+	{
+		return;
+	}
+	GrenadeMeshComponent->SetStaticMesh(Grenade->Mesh ? Grenade->Mesh->GetStaticMesh() : nullptr);
+	GrenadeMeshComponent->SetRelativeTransform(Grenade->PlayerThrowAttachTransform);
+	GrenadeMeshComponent->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	if (Character && Character->GetMesh())
+	{
+		GrenadeMeshComponent->AttachToComponent(Character->GetMesh(), FAttachmentTransformRules::KeepRelativeTransform, GrenadeSocketName);
+	}
+	GrenadeMeshComponent->SetHiddenInGame(false, true);
+}
+
+void UFPPWeaponComponent::DrawGrenadeTrajectory(bool bParticle)
+{
+	bDrawTrajectory = true;
+	bParticleTrajectory = bParticle;
+	if (TrajectoryParticleComponent && TrajectoryParticleComponent->IsActive())
+	{
+		// The next frame starts it again from the new throw.
+		TrajectoryParticleComponent->Deactivate();
+	}
+}
+
+void UFPPWeaponComponent::StopDrawGrenadeTrajectory()
+{
+	bDrawTrajectory = false;
+	if (TrajectoryParticleComponent)
+	{
+		TrajectoryParticleComponent->Deactivate();
+	}
+}
+
+bool UFPPWeaponComponent::ComputeGrenadeThrow(FVector& OutStart, FVector& OutInitVelocity, FVector& OutAcceleration, float& OutLifetime) const
+{
+	const UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this);
+	const AGrenade* Grenade = Backpack ? Backpack->GetCurrentGrenade() : nullptr;
+	const ABaseCharacter* Character = Cast<ABaseCharacter>(GetOwner());
+	const UWorld* World = GetWorld();
+	if (!Grenade || Backpack->GetCurrentGrenadesNum() < 1 || !Character || !World)
+	{
+		return false;
+	}
+	FRotator Rotation;
+	FVector ThrowerVelocity;
+	int32 Speed = 0;
+	Character->GetThrowStartParameters(OutStart, Rotation, ThrowerVelocity, Speed);
+	const UProjectileMovementComponent* Projectile = Grenade->ProjectileMovementComponent;
+	const float InitialSpeed = Projectile ? Projectile->InitialSpeed : 0.f;
+	const float GravityScale = Projectile ? Projectile->ProjectileGravityScale : 0.f;
+	OutInitVelocity = Grenade->ThrowerVelocityMultiplayer * ThrowerVelocity + InitialSpeed * Rotation.Vector();
+	OutAcceleration = GravityScale != 0.f ? FVector(0.0, 0.0, GravityScale * World->GetGravityZ()) : FVector::ZeroVector;
+	OutLifetime = Grenade->TimeToExplode;
+	return true;
+}
+
+void UFPPWeaponComponent::UpdateGrenadeTrajectory()
+{
+	using namespace FPPWeaponComponentActionsPrivate;
+	if (!bDrawTrajectory || !bParticleTrajectory || !TrajectoryParticleComponent)
+	{
+		return;
+	}
+	FVector Start, InitVelocity, Acceleration;
+	float Lifetime = 0.f;
+	if (!ComputeGrenadeThrow(Start, InitVelocity, Acceleration, Lifetime))
+	{
+		StopDrawGrenadeTrajectory();
+		return;
+	}
+	TrajectoryParticleComponent->SetVectorParameter(InitVelocityParameter, InitVelocity);
+	TrajectoryParticleComponent->SetVectorParameter(AccelerationParameter, Acceleration);
+	TrajectoryParticleComponent->SetFloatParameter(LifetimeParameter, Lifetime);
+	TrajectoryParticleComponent->SetWorldLocation(Start);
+	if (!TrajectoryParticleComponent->IsActive())
+	{
+		TrajectoryParticleComponent->Activate();
 	}
 }

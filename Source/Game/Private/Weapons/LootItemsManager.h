@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "Weapons/InteractionMethod.h"
 
 #include "LootItemsManager.generated.h"
 
@@ -26,4 +27,14 @@ public:
 
 private:
 	TMap<const UClass*, TArray<TWeakObjectPtr<ALootItemActor>>> LootItemActors;
+
+	// ---- pweapon2 ----
+public:
+	// How a loot weapon of the held kind, and any other one, is picked up; the player's holder
+	// hands these over at begin play.
+	UPROPERTY(BlueprintReadOnly, Category = "Loot")
+	EInteractionMethod SameWeaponInteraction = EInteractionMethod::IM_PressKey;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Loot")
+	EInteractionMethod DifferentWeaponInteraction = EInteractionMethod::IM_HoldKey;
 };

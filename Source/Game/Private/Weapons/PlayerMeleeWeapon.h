@@ -7,6 +7,8 @@
 
 #include "PlayerMeleeWeapon.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnMeleeeDamageDealed);
+
 UCLASS(Blueprintable)
 class APlayerMeleeWeapon : public AMeleeWeapon
 {
@@ -14,6 +16,10 @@ class APlayerMeleeWeapon : public AMeleeWeapon
 
 public:
 	APlayerMeleeWeapon(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// A blow dealt damage.
+	UPROPERTY(BlueprintAssignable, Category = "Melee")
+	FOnMeleeeDamageDealed OnMeleeeDamageDealed;
 
 protected:
 	// The player's swing: the trace along the aim and the sweep around it are not resolved yet.

@@ -169,8 +169,19 @@ public:
 	virtual void OnAimingStopped(UAimingComponent* /*AimingComponent*/) {}
 	virtual void OnAimInHalf(UAimingComponent* /*AimingComponent*/) {}
 
-	// ---- aim2 ----
+	// ---- pweapon2 ----
 public:
-	// After every shot; the player's holder makes its next shot snap slower by it.
-	FSimpleMulticastDelegate OnShotTaken;
+	// Every shot that leaves.
+	TMulticastDelegate<void()> OnShotTaken;
+
+	// The heat reached its critical level, and later cooled down from it.
+	TMulticastDelegate<void(ARifle*)> OnCriticalOverheatReached;
+	TMulticastDelegate<void(ARifle*)> OnCriticalOverheatFinished;
+
+	// The heat, 0..1.
+	float OverheatLevel = 0.f;
+	bool bCriticalOverheated = false;
+
+	// At full heat or critically overheated: no shot leaves.
+	bool IsOverheated() const { return OverheatLevel >= 1.f || bCriticalOverheated; }
 };

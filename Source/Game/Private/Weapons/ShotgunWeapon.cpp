@@ -1,6 +1,8 @@
 #include "Weapons/ShotgunWeapon.h"
 
+#include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
+#include "Components/SkeletalMeshComponent.h"
 
 AShotgunWeapon::AShotgunWeapon(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -10,4 +12,10 @@ AShotgunWeapon::AShotgunWeapon(const FObjectInitializer& ObjectInitializer)
 void AShotgunWeapon::ReloadFinished(UAnimMontage* /*animMontage*/, bool /*bInterrupted*/)
 {
 	bShellReloadInProgress = false;
+}
+
+bool AShotgunWeapon::IsShootAnimationPlaying() const
+{
+	const UAnimInstance* MeshAnimation = WeaponMesh ? WeaponMesh->GetAnimInstance() : nullptr;
+	return MeshAnimation && WeaponMeshShootAnim && MeshAnimation->Montage_IsPlaying(WeaponMeshShootAnim);
 }

@@ -28,4 +28,11 @@ public:
 
 	// Set while shells are still to go in; the reload montage keeps looping meanwhile.
 	bool bShellReloadInProgress = false;
+
+	// The shoot animation of the shotgun's own mesh; no new shot, aim or fire request is taken
+	// while it plays.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
+	TObjectPtr<UAnimMontage> WeaponMeshShootAnim;
+
+	bool IsShootAnimationPlaying() const;
 };

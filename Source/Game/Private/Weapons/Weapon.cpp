@@ -225,6 +225,7 @@ void AWeapon::Reload(float PlayRate)
 		AnimInstance->Montage_SetEndDelegate(Ended, GetCarrierMontage(ReloadAnim));
 	}
 	bIsReloading = true;
+	ReloadStartedCallback.ExecuteIfBound();
 	if (bIsAiming)
 	{
 		if (UWeaponComponent* Holder = OwnerWeaponComponent.Get())
@@ -236,6 +237,7 @@ void AWeapon::Reload(float PlayRate)
 
 void AWeapon::ReloadFinished(UAnimMontage* /*AnimMontage*/, bool /*bInterrupted*/)
 {
+	ReloadFinishedCallback.ExecuteIfBound();
 	bIsReloading = false;
 	UWeaponComponent* Holder = OwnerWeaponComponent.Get();
 	if (Holder && Holder->StillWantsToAim())

@@ -208,4 +208,10 @@ protected:
 private:
 	// The muzzle socket's holder: the weapon mesh with that socket, else the holder's mesh.
 	const USkeletalMeshComponent* GetMuzzleMesh() const;
+
+	// ---- pweapon2 ----
+public:
+	// Set by the player's holder: a reload starts, and ends before the weapon's own end steps.
+	FSimpleDelegate ReloadStartedCallback;
+	FSimpleDelegate ReloadFinishedCallback;
 };
