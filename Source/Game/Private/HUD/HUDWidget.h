@@ -133,4 +133,10 @@ private:
 	bool bShowingOverlays = true;
 	bool bShowingHud = true;
 	bool bShowingTexts = true;
+
+	// ---- health ----
+public:
+	// The healing input found no healing item.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowNoDefensiveItem();
 };

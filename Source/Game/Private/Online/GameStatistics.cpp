@@ -74,3 +74,37 @@ void UGameStatistics::SendKillEvent(const UObject* KillActor)
 	Event.EventType = TEXT("kill_events");
 	Event.StringFields.Add(TEXT("weapon_used"), KillActor != nullptr ? KillActor->GetClass()->GetName() : FString(TEXT("Unknown kill actor")));
 }
+
+// ---- health ----
+
+void UGameStatistics::CountDamageReceived(const AActor* InstigatorPawn, float Damage)
+{
+	const FName Key = StatisticsKey(InstigatorPawn);
+	const bool bWithAttacker = InstigatorPawn != nullptr;
+	ForEachScope([Key, bWithAttacker, Damage](FGameStatisticsData& Data)
+	{
+		Data.TotalDamageReceived += Damage;
+		if (bWithAttacker)
+		{
+			Data.DamageReceivedByEnemy.FindOrAdd(Key) += Damage;
+		}
+	});
+}
+
+void UGameStatistics::SendDeathEvent(const AActor* DamageCauser)
+{
+	FString Reason = TEXT("UnknownDeathReason");
+	if (DamageCauser != nullptr)
+	{
+		// A blueprint's object name carries its generated-class suffix and a number after it.
+		Reason = DamageCauser->GetName();
+		const int32 Suffix = Reason.Find(TEXT("_C"), ESearchCase::IgnoreCase);
+		if (Suffix != INDEX_NONE)
+		{
+			Reason.LeftInline(Suffix);
+		}
+	}
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = TEXT("character_events");
+	Event.StringFields.Add(TEXT("death"), Reason);
+}

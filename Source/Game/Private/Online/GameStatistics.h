@@ -36,6 +36,16 @@ struct FGameStatisticsData
 	// Damage dealt, keyed by the weapon's class name.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, int32> DamageDealedByWeapon;
+
+	// ---- health ----
+
+	// Damage the player received.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	float TotalDamageReceived = 0.f;
+
+	// Damage the player received, keyed by the attacker's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, float> DamageReceivedByEnemy;
 };
 
 // A telemetry event as it was handed to the telemetry client.
@@ -106,4 +116,12 @@ private:
 	// Runs Count on the global block and, while tracking, on the level and main-quest blocks.
 	template<typename FunctorType>
 	void ForEachScope(FunctorType&& Count);
+
+	// ---- health ----
+public:
+	// Damage the player received, in every scope; with an attacker also under its class name.
+	void CountDamageReceived(const AActor* InstigatorPawn, float Damage);
+
+	// Telemetry "character_events" naming what killed the player.
+	void SendDeathEvent(const AActor* DamageCauser);
 };

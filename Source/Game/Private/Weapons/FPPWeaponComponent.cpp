@@ -8,6 +8,7 @@
 #include "AbilitySystemComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
+#include "Engine/World.h"
 #include "GameplayTagsManager.h"
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/FPPPawnInteractionComponent.h"

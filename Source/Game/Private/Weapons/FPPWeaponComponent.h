@@ -341,4 +341,10 @@ public:
 
 	FVector InitialMeshLocation = FVector::ZeroVector;
 	FVector SwayVelocity = FVector::ZeroVector;
+
+	// ---- health ----
+public:
+	// The healing press goes to a grab weapon that holds a target, in the Action state; true
+	// when it was used that way.
+	bool UseGrabWeaponForHealing();
 };

@@ -235,3 +235,11 @@ void UFPPWeaponComponent::FinishUnequipping()
 		StartHealingAction();
 	}
 }
+
+// ---- health ----
+
+// No melee weapon of the backpack holds a grabbed target yet, so the press stays with the heal.
+bool UFPPWeaponComponent::UseGrabWeaponForHealing()
+{
+	return false;
+}
