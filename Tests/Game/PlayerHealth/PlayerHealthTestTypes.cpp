@@ -5,6 +5,7 @@
 #include "Core/MyGameState.h"
 #include "Core/MyHUD.h"
 #include "Core/MyPlayerController.h"
+#include "Curves/CurveFloat.h"
 #include "HUD/FPPHudWidget.h"
 #include "Player/AttributeSetBase.h"
 
@@ -33,6 +34,22 @@ APlayerHealthTestPlayer::APlayerHealthTestPlayer(const FObjectInitializer& Objec
 		Shakes.MinDamageThreshold.Add(10.f, UPlayerHealthTestShakeSmall::StaticClass());
 		Shakes.MinDamageThreshold.Add(30.f, UPlayerHealthTestShakeMedium::StaticClass());
 		Shakes.EnemyType.Add(EAIType::Humanoid, UPlayerHealthTestShakeHumanoid::StaticClass());
+	}
+}
+
+void APlayerHealthTestPlayer::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (HealthComponent)
+	{
+		UCurveFloat* Rising = NewObject<UCurveFloat>(this, TEXT("GlitchHitCurve"));
+		Rising->FloatCurve.AddKey(0.f, 0.f);
+		Rising->FloatCurve.AddKey(1.f, 1.f);
+		UCurveFloat* Falling = NewObject<UCurveFloat>(this, TEXT("GlitchDeathCurve"));
+		Falling->FloatCurve.AddKey(0.f, 1.f);
+		Falling->FloatCurve.AddKey(1.f, 0.f);
+		HealthComponent->PostProcessBlendCurve = Rising;
+		HealthComponent->AdditionalEffectCurve = Falling;
 	}
 }
 

@@ -42,6 +42,10 @@ class APlayerHealthTestPlayer : public AFPPCharacter
 public:
 	APlayerHealthTestPlayer(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The glitch curves before begin play, where the health reads the cycle's length: the hit
+	// layer rises from 0 to 1 over a second, the death layer falls from 1 to 0.
+	void PostInitializeComponents() override;
+
 	UPROPERTY()
 	TObjectPtr<UAttributeSetBase> Attributes;
 };

@@ -19,6 +19,7 @@
 #include "Core/MyHUD.h"
 #include "Core/MyPlayerController.h"
 #include "Curves/CurveFloat.h"
+#include "Enemies/ChameleonBase.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/HitResult.h"
 #include "Engine/SkeletalMesh.h"
@@ -690,6 +691,65 @@ TEST_F(FPlayerHealthTest, ExplosiveDeathPlaysTheBlastMontage)
 }
 
 // ---- Feedback ----
+
+TEST_F(FPlayerHealthTest, LowHealthGlitchCyclesBothLayersAndTheMonitor)
+{
+	// The monitor actor's two events, answered as its blueprint would, with their values.
+	static TArray<float> Opacities;
+	static TArray<float> Scales;
+	static UClass* MonitorClass = []()
+	{
+		UClass* Made = UClass::CreateDerivedClass(AChameleonBase::StaticClass(), nullptr, TEXT("PlayerHealthTestMonitor_C"));
+		for (TPair<const TCHAR*, TArray<float>*> Event : {TPair<const TCHAR*, TArray<float>*>(TEXT("SetMembersInMonitorEffects"), &Opacities),
+				 TPair<const TCHAR*, TArray<float>*>(TEXT("SetMonitorEffectsPictureScale"), &Scales)})
+		{
+			const UFunction* Function = AChameleonBase::StaticClass()->FindFunctionByName(Event.Key);
+			TArray<float>* Values = Event.Value;
+			Made->SetFunctionHandler(Event.Key, [Function, Values](UObject*, void* Parms)
+			{
+				for (TFieldIterator<FProperty> It(Function); It; ++It)
+				{
+					if (const FFloatProperty* Value = CastField<FFloatProperty>(*It))
+					{
+						Values->Add(Value->GetPropertyValue_InContainer(Parms));
+					}
+				}
+			});
+		}
+		Made->AddToRoot();
+		return Made;
+	}();
+	Opacities.Reset();
+	Scales.Reset();
+	Player->SetChameleonPostProcess(World->Spawn<AChameleonBase>(MonitorClass));
+	Health->LifeRegenPerSecond = 0.f;
+	ULightweightPostProcess* Hit = Health->GetPostProcessHitEffect();
+	ULightweightPostProcess* Death = Health->GetPostProcessDeath();
+	ASSERT_TRUE(Hit && Death);
+
+	Health->Health = 20.f;
+	EXPECT_FALSE(Health->IsNearDeath()) << "a fifth is not below a fifth";
+	World->AdvanceSeconds(0.5);
+	EXPECT_FLOAT_EQ(Hit->BlendWeight, 0.f);
+	EXPECT_TRUE(Opacities.IsEmpty());
+
+	Health->Health = 19.99f;
+	EXPECT_TRUE(Health->IsNearDeath());
+	World->AdvanceSeconds(0.5);
+	EXPECT_NEAR(Hit->BlendWeight, 0.5f, 0.02f);
+	EXPECT_NEAR(Death->BlendWeight, 0.5f, 0.02f);
+	ASSERT_FALSE(Opacities.IsEmpty());
+	ASSERT_EQ(Opacities.Num(), Scales.Num());
+	EXPECT_NEAR(Opacities.Last(), 0.5f, 0.02f);
+	EXPECT_NEAR(Scales.Last(), 0.95f, 0.002f);
+	World->AdvanceSeconds(0.6);
+	EXPECT_NEAR(Hit->BlendWeight, 0.1f, 0.03f) << "the cycle wraps after its second";
+
+	Health->Health = 50.f;
+	World->Step();
+	EXPECT_FLOAT_EQ(Hit->BlendWeight, 0.f);
+	EXPECT_FLOAT_EQ(Death->BlendWeight, 0.f);
+}
 
 TEST_F(FPlayerHealthTest, CameraShakeByAttackerTypeElseByHitSize)
 {

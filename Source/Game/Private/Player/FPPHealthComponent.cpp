@@ -95,12 +95,13 @@ void UFPPHealthComponent::InitializeComponent()
 	const UWorld* World = GetWorld();
 	if (World && World->IsGameWorld() && !HasAnyFlags(RF_ClassDefaultObject))
 	{
+		// Kept alive by this component's references; rooting them would keep the component, and
+		// with it the whole world, from ever being collected.
 		auto Make = [this](TObjectPtr<ULightweightPostProcess>& PostProcess, const TCHAR* Name)
 		{
 			if (!PostProcess)
 			{
 				PostProcess = NewObject<ULightweightPostProcess>(this, Name);
-				PostProcess->AddToRoot();
 			}
 		};
 		Make(PostProcessNearDeath, TEXT("PostProcessNearDeath"));
@@ -152,7 +153,6 @@ void UFPPHealthComponent::UninitializeComponent()
 		if (*PostProcess)
 		{
 			(*PostProcess)->Remove();
-			(*PostProcess)->RemoveFromRoot();
 			*PostProcess = nullptr;
 		}
 	}
