@@ -273,7 +273,7 @@ public:
 
 	// The healing input.
 	UFUNCTION(BlueprintCallable, Category = "Health|Healing")
-	void OnHealingPressed();
+	virtual void OnHealingPressed();
 
 	// One frame of the low-health glitch.
 	UFUNCTION(BlueprintCallable, Category = "Health|Screen")
