@@ -368,7 +368,7 @@ TEST_F(FPlayerHealthTest, WindowCapsPointHitsToTheLargestOne)
 	World->AdvanceSeconds(0.9);
 	EXPECT_FLOAT_EQ(PointHit(10.f, AI), 10.f) << "a new window";
 
-	// An ally's shot is refused by the window's check, not only by the team rule.
+	// An ally's shot does nothing.
 	ABaseAIController* Ally = SpawnAttacker(1);
 	ASSERT_NE(Ally, nullptr);
 	World->AdvanceSeconds(0.9);
