@@ -837,3 +837,21 @@ FRootMotionMovementParams UAnimInstance::ConsumeExtractedRootMotion(float Alpha)
 	}
 	return ExtractedRootMotion.ConsumeRootMotion(Alpha);
 }
+
+// ---- health ----
+
+void UAnimInstance::TriggerSingleAnimNotify(const FAnimNotifyEvent* AnimNotifyEvent)
+{
+	if (!AnimNotifyEvent)
+	{
+		return;
+	}
+	if (UAnimNotifyState* State = AnimNotifyEvent->NotifyStateClass)
+	{
+		const FAnimNotifyEventReference Reference(AnimNotifyEvent, nullptr);
+		State->NotifyBegin(GetOwningComponent(), nullptr, AnimNotifyEvent->GetDuration(), Reference);
+		State->NotifyEnd(GetOwningComponent(), nullptr, Reference);
+		return;
+	}
+	FireNotify(*AnimNotifyEvent, nullptr, INDEX_NONE);
+}

@@ -1481,3 +1481,10 @@ void APlayerController::TickHapticEffects(float DeltaTime)
 		}
 	}
 }
+
+// ---- health ----
+
+UCameraShakeBase* APlayerController::ClientStartCameraShake(TSubclassOf<UCameraShakeBase> Shake, float Scale, ECameraShakePlaySpace PlaySpace, FRotator UserPlaySpaceRot)
+{
+	return PlayerCameraManager ? PlayerCameraManager->StartCameraShake(Shake, Scale, PlaySpace, UserPlaySpaceRot) : nullptr;
+}

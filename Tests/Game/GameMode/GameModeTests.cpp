@@ -525,7 +525,8 @@ TEST(GameMode, FailGame)
 	EXPECT_FALSE(Character->HealthComponent->IsDead());
 	GameMode->FailGame(FText::FromString(TEXT("Drowned")), true);
 	EXPECT_TRUE(Character->HealthComponent->IsDead());
-	EXPECT_EQ(GameModeTestLog(), TArray<FString>({TEXT("FailGame Spotted"), TEXT("FailGame Drowned")}));
+	// The player's death ends the match.
+	EXPECT_EQ(GameModeTestLog(), TArray<FString>({TEXT("FailGame Spotted"), TEXT("FailGame Drowned"), TEXT("SessionMatchEnded")}));
 }
 
 // The first map of a process starts while the engine is still initialising: its level music and

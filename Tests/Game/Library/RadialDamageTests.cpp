@@ -299,6 +299,9 @@ TEST(LibraryRadialDamagePlayer, ThePlayersPawnTakesTheDifficultyNumbers)
 	ASSERT_NE(Player, nullptr);
 	UHealthComponent* PlayerHealth = Player->FindComponentByClass<UHealthComponent>();
 	ASSERT_NE(PlayerHealth, nullptr);
+	// Enough health that neither blast is lethal: the player's health softens a lethal hit.
+	PlayerHealth->MaxHealth = 1000.0f;
+	PlayerHealth->Health = 1000.0f;
 	const float PlayerBefore = PlayerHealth->Health;
 
 	const FVector Origin = Player->GetActorLocation() + FVector(150, 0, 0);

@@ -185,6 +185,8 @@ TEST_F(FControllerPossession, SecondPossessionRepeatsEveryBinding)
 			Controller->UnPossess();
 			Controller->Possess(Character);
 		}
+		// The player's damage window would swallow a second hit of the same size.
+		World->AdvanceSeconds(1.0);
 		Controller->ActiveForceFeedbackEffects.Reset();
 		FHitResult Hit;
 		Hit.ImpactPoint = Character->GetActorLocation();

@@ -5,6 +5,7 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Characters/BaseCharacter.h"
+#include "Characters/Components/AIComponent.h"
 #include "Characters/Components/LookAtComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Pawn.h"
@@ -149,4 +150,11 @@ void UPawnFunctionLibrary::MakeNoise(AActor* Context, float Loudness, APawn* Noi
 	{
 		Context->MakeNoise(Loudness, NoiseInstigator, NoiseLocation, MaxRange, Tag);
 	}
+}
+
+// ---- health ----
+
+UAIComponent* UPawnFunctionLibrary::FindAIComponent(const AActor* Pawn)
+{
+	return Pawn ? Pawn->FindComponentByClass<UAIComponent>() : nullptr;
 }

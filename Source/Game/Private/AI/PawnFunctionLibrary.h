@@ -72,4 +72,8 @@ public:
 	// given values; bRadarWave does not change the noise.
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	static void MakeNoise(AActor* Context, float Loudness, APawn* NoiseInstigator, FVector NoiseLocation, float MaxRange, FName Tag, bool bRadarWave);
+
+	// ---- health ----
+	// The actor's AI component, or null.
+	static class UAIComponent* FindAIComponent(const AActor* Pawn);
 };

@@ -616,3 +616,13 @@ void AMyGameMode::UpdateGameplayTimeFile()
 	const double Total = FMath::Clamp((Now - Start) + double(Previous), 0.0, MaxTotal);
 	FFileHelper::SaveStringToFile(FormatGameplayTime(int64(Total)), *Path);
 }
+
+// ---- health ----
+
+void AMyGameMode::HandleMatchHasEnded()
+{
+	if (GameSession)
+	{
+		GameSession->HandleMatchHasEnded();
+	}
+}

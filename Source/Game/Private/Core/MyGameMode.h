@@ -319,4 +319,9 @@ private:
 	int32 InGameMenuBlockCount = 0;
 	int32 IntranetBlockCount = 0;
 	FDelegateHandle EngineInitCompleteHandle;
+
+	// ---- health ----
+public:
+	// The engine's match end: the game session hears that the match ended.
+	void HandleMatchHasEnded();
 };

@@ -147,4 +147,10 @@ public:
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Objectives")
 	void ShowObjectiveMarkers(bool bShow);
+
+	// ---- health ----
+public:
+	// The healing input found no healing item.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowNoDefensiveItem();
 };

@@ -84,3 +84,37 @@ void UGameStatistics::CountExpGained(int32 Points)
 		Data.ExpGained = int32(FMath::Clamp(int64(Data.ExpGained) + int64(Points), int64(MIN_int32), int64(MAX_int32)));
 	});
 }
+
+// ---- health ----
+
+void UGameStatistics::CountDamageReceived(const AActor* InstigatorPawn, float Damage)
+{
+	const FName Key = StatisticsKey(InstigatorPawn);
+	const bool bWithAttacker = InstigatorPawn != nullptr;
+	ForEachScope([Key, bWithAttacker, Damage](FGameStatisticsData& Data)
+	{
+		Data.TotalDamageReceived += Damage;
+		if (bWithAttacker)
+		{
+			Data.DamageReceivedByEnemy.FindOrAdd(Key) += Damage;
+		}
+	});
+}
+
+void UGameStatistics::SendDeathEvent(const AActor* DamageCauser)
+{
+	FString Reason = TEXT("UnknownDeathReason");
+	if (DamageCauser != nullptr)
+	{
+		// A blueprint's object name carries its generated-class suffix and a number after it.
+		Reason = DamageCauser->GetName();
+		const int32 Suffix = Reason.Find(TEXT("_C"), ESearchCase::IgnoreCase);
+		if (Suffix != INDEX_NONE)
+		{
+			Reason.LeftInline(Suffix);
+		}
+	}
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = TEXT("character_events");
+	Event.StringFields.Add(TEXT("death"), Reason);
+}

@@ -42,6 +42,16 @@ struct FGameStatisticsData
 	// Experience the player gained (after bonuses).
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	int32 ExpGained = 0;
+
+	// ---- health ----
+
+	// Damage the player received.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	float TotalDamageReceived = 0.f;
+
+	// Damage the player received, keyed by the attacker's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, float> DamageReceivedByEnemy;
 };
 
 // A telemetry event as it was handed to the telemetry client.
@@ -117,4 +127,12 @@ private:
 public:
 	// Adds experience gained to every scope.
 	void CountExpGained(int32 Points);
+
+	// ---- health ----
+public:
+	// Damage the player received, in every scope; with an attacker also under its class name.
+	void CountDamageReceived(const AActor* InstigatorPawn, float Damage);
+
+	// Telemetry "character_events" naming what killed the player.
+	void SendDeathEvent(const AActor* DamageCauser);
 };

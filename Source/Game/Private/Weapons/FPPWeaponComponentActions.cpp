@@ -337,7 +337,7 @@ void UFPPWeaponComponent::StartHealingAction()
 	ActionTimer = FPPWeaponComponentActionsPrivate::ActionUntilEnded;
 	AFPPCharacter* Character = Cast<AFPPCharacter>(GetOwner());
 	UFPPHealthComponent* Health = HealthComponent.IsValid() ? HealthComponent.Get() : (Character ? Character->HealthComponent.Get() : nullptr);
-	if (Health && Health->HasHealingItemReady())
+	if (Health && Health->IsHealMontagePending())
 	{
 		Health->PlayHealMontage();
 	}

@@ -1,0 +1,3 @@
+#include "Weapons/MeleeDamageType.h"
+
+UMeleeDamageType::UMeleeDamageType() = default;
