@@ -613,14 +613,16 @@ TEST_F(FDetectiveModeTest, ABetterGradeEarnsTheStepsBetweenAndEveryGradeIsAnnoun
 		{TEXT("from nothing"), 0.f, 2, 30, 2.f},
 		{TEXT("a stored grade rounds half up"), 1.5f, 2, 0, 1.5f},
 	};
+	// One long level, so every reward lands on it.
+	Progression->ExpToAchieveNextLevel = {1000000};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
 		GameState->SetBestPhotoScore(TEXT("Statue"), Case.Stored);
-		const int32 Before = Progression->ExpPoints.FindRef(EExpType::Default);
+		const int32 Before = Progression->ExpPointsOnCurrentLevel;
 		Listener->Photos.Reset();
 		Mode->OnPictureClassified(Subject, TEXT("Statue"), Case.Classification);
-		EXPECT_EQ(Progression->ExpPoints.FindRef(EExpType::Default) - Before, Case.Reward);
+		EXPECT_EQ(Progression->ExpPointsOnCurrentLevel - Before, Case.Reward);
 		EXPECT_FLOAT_EQ(GameState->GetBestPhotoScore(TEXT("Statue")), Case.StoredAfter);
 		ASSERT_EQ(Listener->Photos.Num(), 1);
 		EXPECT_EQ(Listener->Photos[0].Key, Subject);

@@ -248,7 +248,7 @@ TEST_F(FProgressionSaveTest, TheNewGamePlusResetRefundsEverySkillLevel)
 		{TEXT("explosives alone"), {{TEXT("ExplosivesLevel"), 3.f}}, 3},
 		{TEXT("the sum is truncated at each step"), {{TEXT("WeaponsLevel"), 1.5f}, {TEXT("ArmorLevel"), 1.5f}}, 2},
 	};
-	Abilities->DefaultAttributesEffect = UProgressionTestDefaultsEffect::StaticClass();
+	Abilities->DefaultAttributes = UProgressionTestDefaultsEffect::StaticClass();
 	for (const FCase& Case : Cases)
 	{
 		Progression->AttributeCache.Reset();
