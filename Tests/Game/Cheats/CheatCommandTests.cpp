@@ -21,7 +21,9 @@
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "LevelFlow/GameplayComponent.h"
+#include "Player/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
+#include "Player/MyAbilitySystemComponent.h"
 #include "Player/FPPMovementComponent.h"
 #include "Player/PlayerProgressionManager.h"
 #include "UObject/GarbageCollection.h"
@@ -129,7 +131,12 @@ TEST(CheatCommands, EachCommandReachesItsTargetAndReportsOnlyUnknownNames)
 			[&](FCheatsScene&) { EXPECT_EQ(Progression->ExpPointsOnCurrentLevel, 40); }, {}},
 		{TEXT("AddSkillPoints 3"), [&](FCheatsScene&) { Progression->FreeSkillPoints = 2; },
 			[&](FCheatsScene&) { EXPECT_EQ(Progression->FreeSkillPoints, 5); }, {}},
-		{TEXT("AddApprovalRatingPoints Mira 5"), [&](FCheatsScene&) { UArticyGlobalVariables::GetDefault(State)->SetIntVariable(FArticyGvName(FName(TEXT("Approval.Mira"))), 1); },
+		{TEXT("AddApprovalRatingPoints Mira 5"), [&](FCheatsScene&)
+		{
+			UArticyGlobalVariables::GetDefault(State)->SetIntVariable(FArticyGvName(FName(TEXT("Approval.Mira"))), 1);
+			// The player's multiplier scales approval; this bare character starts every attribute at 0.
+			Character->AbilitySystemComponent->SetNumericAttributeBase(UAttributeSetBase::GetApprovalMultiplierAttribute(), 1.f);
+		},
 			[&](FCheatsScene&) { EXPECT_EQ(Progression->GetApprovalRatingPoints(TEXT("Mira")), 6); }, {}},
 		{TEXT("AddLocation MAP_Docks"), nullptr, [&](FCheatsScene&)
 		{

@@ -189,9 +189,9 @@ TEST_F(FScreenEffectsTest, BloodSplatterFollowsTheVignetteOnlyWhenAskedFor)
 {
 	for (const bool bShowSplatter : {true, false})
 	{
-		// Past any damage window of the hit before.
-		World->AdvanceSeconds(1.0);
+		// Past the damage window of the hit before (the low-health window is the longest).
 		Health->Health = Health->MaxHealth;
+		World->AdvanceSeconds(2.5);
 		NearDeath->BlendWeight = 0.0f;
 		UHitEffectWidget* Widget = AddHitEffectWidget();
 		Widget->SetVisibility(ESlateVisibility::Hidden);

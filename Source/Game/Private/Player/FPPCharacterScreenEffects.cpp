@@ -43,6 +43,12 @@ void AFPPCharacter::BeginPlayScreenEffects()
 		PostProcessBlur = NewObject<ULightweightPostProcess>(this, TEXT("PostProcessBlur"));
 	}
 	PostProcessBlur->Apply(PostProcessBlurData);
+	// The health's low-health glitch and the hit effect share the hit post-process: the health
+	// ticks first, so a running hit effect has the last word on it each frame.
+	if (HealthComponent)
+	{
+		AddTickPrerequisiteComponent(HealthComponent);
+	}
 }
 
 void AFPPCharacter::EndPlayScreenEffects()
