@@ -541,6 +541,7 @@ TEST_F(FPlayerAimAssistTest, AimRequestsAreRefusedWhileTheWeaponIsBusy)
 	UAnimInstance* ShotgunAnim = Shotgun->WeaponMesh->GetAnimInstance();
 	ASSERT_NE(ShotgunAnim, nullptr);
 	Weapons->CurrentWeapon = Shotgun;
+	Shotgun->WeaponMeshShootAnim = HipShoot;
 	ShotgunAnim->Montage_Play(HipShoot);
 	Weapons->RequestAiming();
 	EXPECT_TRUE(Weapons->bWantsToAim);

@@ -1,5 +1,7 @@
 #include "Player/PlayerTargetingModeComponent.h"
 
+#include "Player/GameNativeTags.h"
+
 #include "AbilitySystemComponent.h"
 #include "Blueprint/UserWidget.h"
 #include "Camera/CameraComponent.h"
@@ -20,17 +22,6 @@
 #include "Player/PlayerTargetingManager.h"
 #include "Weapons/ScopeComponent.h"
 #include "Weapons/Weapon.h"
-
-namespace PlayerTargetingModePrivate
-{
-// The perk that outlines every target at once. Looked up by name on first use: the game registers
-// its native tags before any player exists.
-const FGameplayTag& InstantEnemyScanTag()
-{
-	static const FGameplayTag Tag = FGameplayTag::RequestGameplayTag(TEXT("Ability.Passive.InstantEnemyScan"), false);
-	return Tag;
-}
-} // namespace PlayerTargetingModePrivate
 
 UPlayerTargetingModeComponent::UPlayerTargetingModeComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -173,7 +164,7 @@ bool UPlayerTargetingModeComponent::IsTargetingWanted() const
 	const bool bThrowerIdle = ThrowerComponent && ThrowerComponent->GetThrowingState() == EThrowingState::IDLE;
 	const bool bDetective = DetectiveModeComponent && DetectiveModeComponent->bDetectiveModeEnabled;
 	const bool bWeaponAllows = !bCurrentWeaponHasScope || bShouldUseTargetingWithScopeWeapons
-		|| (AbilitySystemComponent && AbilitySystemComponent->HasMatchingGameplayTag(PlayerTargetingModePrivate::InstantEnemyScanTag()));
+		|| (AbilitySystemComponent && AbilitySystemComponent->HasMatchingGameplayTag(TAG_Ability_Passive_InstantEnemyScan));
 	return bThrowerIdle && bDetective && bWeaponAllows;
 }
 
@@ -229,7 +220,7 @@ void UPlayerTargetingModeComponent::SetTargetingActive(bool bActive)
 	bTargetingActive = true;
 	if (AbilitySystemComponent)
 	{
-		const bool bHasTag = AbilitySystemComponent->HasMatchingGameplayTag(PlayerTargetingModePrivate::InstantEnemyScanTag());
+		const bool bHasTag = AbilitySystemComponent->HasMatchingGameplayTag(TAG_Ability_Passive_InstantEnemyScan);
 		if (bHasTag != bInstantScanTag)
 		{
 			bInstantScanTag = bHasTag;

@@ -3,6 +3,8 @@
 
 #include "Weapons/FPPWeaponComponent.h"
 
+#include "Player/GameNativeTags.h"
+
 #include "Core/GlobalFunctionLibrary.h"
 #include "Engine/World.h"
 #include "Interaction/FPPThrowerComponent.h"
@@ -72,13 +74,6 @@ const UFPPThrowerComponent* Thrower(const UActorComponent* Component)
 {
 	const AFPPCharacter* Character = Cast<AFPPCharacter>(Component->GetOwner());
 	return Character ? Character->FPPThrowerComponent.Get() : nullptr;
-}
-
-// The perk that reloads every rifle when a punch lands.
-FGameplayTag ReloadWhilePunchTag()
-{
-	static const FGameplayTag Tag = UGameplayTagsManager::Get().AddNativeGameplayTag(TEXT("Ability.Passive.ReloadWhilePunch"));
-	return Tag;
 }
 
 // Parameters of the trajectory preview's particle template.
@@ -213,7 +208,7 @@ void UFPPWeaponComponent::OnMeleeDealtDamage()
 	const AActor* Owner = GetOwner();
 	const UAbilitySystemComponent* Abilities = AbilitySystemComponent.IsValid() ? AbilitySystemComponent.Get()
 		: (Owner ? Owner->FindComponentByClass<UAbilitySystemComponent>() : nullptr);
-	if (!Abilities || !Abilities->HasMatchingGameplayTag(ReloadWhilePunchTag()))
+	if (!Abilities || !Abilities->HasMatchingGameplayTag(TAG_Ability_Passive_ReloadWhilePunch))
 	{
 		return;
 	}

@@ -60,8 +60,7 @@ UMagnetismCameraModifier* MagnetismOf(const AMyPlayerController& Controller)
 bool IsShotgunMidShot(const AWeapon* Weapon)
 {
 	const AShotgunWeapon* Shotgun = Cast<AShotgunWeapon>(Weapon);
-	const UAnimInstance* Anim = Shotgun && Shotgun->WeaponMesh ? Shotgun->WeaponMesh->GetAnimInstance() : nullptr;
-	return Anim && Anim->IsAnyMontagePlaying();
+	return Shotgun && Shotgun->IsShootAnimationPlaying();
 }
 
 void StopMontageAtOnce(UAnimInstance& Anim, const UAnimMontage* Montage)
