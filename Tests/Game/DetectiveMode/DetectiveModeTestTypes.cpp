@@ -18,7 +18,7 @@ ADetectiveTestGameMode::ADetectiveTestGameMode(const FObjectInitializer& ObjectI
 }
 
 ADetectiveTestPlayer::ADetectiveTestPlayer(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer.SetDefaultSubobjectClass<UDetectiveTestHealthComponent>(TEXT("HealthComponent")))
+	: Super(ObjectInitializer)
 {
 	CreateDefaultSubobject<UFPPThrowerComponent>(TEXT("FPPThrowerComponent"));
 	DetectiveSpotlight = CreateDefaultSubobject<USpotLightComponent>(TEXT("DetectiveSpotlight"));

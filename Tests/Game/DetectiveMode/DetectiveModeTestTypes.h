@@ -17,7 +17,6 @@
 class UBoxComponent;
 class UStaticMeshComponent;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FDetectiveTestHealingStateChanged, bool, bState);
 
 UCLASS()
 class ADetectiveTestGameMode : public AMyGameMode
@@ -26,17 +25,6 @@ class ADetectiveTestGameMode : public AMyGameMode
 
 public:
 	ADetectiveTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
-};
-
-// The player's health with its healing event, as the player's health component raises it.
-UCLASS()
-class UDetectiveTestHealthComponent : public UFPPHealthComponent
-{
-	GENERATED_BODY()
-
-public:
-	UPROPERTY(BlueprintAssignable, Category = "Health")
-	FDetectiveTestHealingStateChanged OnHealingStateChanged;
 };
 
 UCLASS()

@@ -523,9 +523,8 @@ TEST_F(FDetectiveModeTest, TheExitsBoundToThePlayersEventsAreForcedAndOnlyWhereN
 			[](ADetectiveTestPlayer& P) { P.HealthComponent->OnDamageReceived.Broadcast(FDamageInfo()); }},
 		{TEXT("healing"), &UDetectiveModeComponent::bAllowHealingInDetectiveMode,
 			[](ADetectiveTestPlayer& P) {
-				UDetectiveTestHealthComponent* Health = Cast<UDetectiveTestHealthComponent>(P.HealthComponent);
-				Health->OnHealingStateChanged.Broadcast(false);
-				Health->OnHealingStateChanged.Broadcast(true);
+				P.HealthComponent->OnHealingStateChanged.Broadcast(false);
+				P.HealthComponent->OnHealingStateChanged.Broadcast(true);
 			}},
 		{TEXT("pawn interaction"), &UDetectiveModeComponent::bAllowPawnInteractionsInDetectiveMode,
 			[](ADetectiveTestPlayer& P) { P.PawnInteractionComponent->OnStartPawnInteraction.Broadcast(nullptr); }},

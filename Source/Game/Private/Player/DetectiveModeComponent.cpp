@@ -106,15 +106,10 @@ void UDetectiveModeComponent::InitializeComponent()
 		{
 			Health->OnDamageReceived.AddUniqueDynamic(this, &UDetectiveModeComponent::OnDamageReceived);
 		}
-		// The player's healing event is found by name: the health component declares it.
-		if (!bAllowHealingInDetectiveMode && Health->IsA<UFPPHealthComponent>())
+		UFPPHealthComponent* PlayerHealth = Cast<UFPPHealthComponent>(Health);
+		if (!bAllowHealingInDetectiveMode && PlayerHealth)
 		{
-			if (FMulticastDelegateProperty* Property = FindFProperty<FMulticastDelegateProperty>(Health->GetClass(), TEXT("OnHealingStateChanged")))
-			{
-				FScriptDelegate Binding;
-				Binding.BindUFunction(this, TEXT("OnActiveStateDeactivateDetectiveMode"));
-				Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Health)->AddUnique(Binding);
-			}
+			PlayerHealth->OnHealingStateChanged.AddUniqueDynamic(this, &UDetectiveModeComponent::OnActiveStateDeactivateDetectiveMode);
 		}
 	}
 	if (!bAllowPawnInteractionsInDetectiveMode)
