@@ -481,6 +481,8 @@ TEST_F(FRicochetTest, TheTrailLeavesThePooledProjectileAfterItsFlight)
 		if (Case.bTarget)
 		{
 			EXPECT_EQ(Plays(HumanoidCue) - HumanoidBefore, 1) << Case.Name;
+			// The hidden copy's row deals the damage.
+			EXPECT_EQ(Target->Health->Health, Target->Health->MaxHealth - 5.f) << Case.Name;
 			EXPECT_EQ(Projectile->TrailComponent->GetAsset(), Case.Delay > 0.f ? Trail : nullptr) << Case.Name;
 		}
 		World->AdvanceSeconds(0.6);
@@ -518,5 +520,45 @@ TEST_F(FRicochetTest, RemovalCleansUpWeaponsSearchesAndTheHitIntake)
 	World->Step(2);
 	EXPECT_EQ(Plays(HitCue), Before);
 	EXPECT_FALSE(Player->OnTakePointDamage.IsAlreadyBound(Ricochet, &UGameplayAbilityArmorRicochet::OnTakePointDamage));
+}
+}
+
+namespace RicochetTest
+{
+// A returned projectile waits hidden and is handed out again, with its hit event unbound and the
+// player-collision rule of its class; clearing the pool destroys what it holds.
+TEST_F(FRicochetTest, ThePoolHandsOutReturnedProjectilesAfresh)
+{
+	FProjectilePool& Pool = FProjectilePool::Get();
+	UClass* Class = ARicochetTestProjectile::StaticClass();
+	FActorSpawnParameters Parameters;
+	Parameters.Owner = Rifle;
+	const FVector Far = PlayerLocation() + FVector(0.0, 5000.0, 0.0);
+	AProjectile* First = Pool.SpawnProjectile(Class, Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 1.0);
+	ASSERT_NE(First, nullptr);
+	EXPECT_EQ(First->GetOwner(), Rifle);
+	EXPECT_EQ(First->LaunchTime, 1.0);
+	EXPECT_FALSE(First->IsHidden());
+	int32 Hits = 0;
+	First->OnProjectileHit.AddLambda([&Hits](UPrimitiveComponent*, AActor*, UPrimitiveComponent*, FVector, FVector, FVector, const FHitResult&) { ++Hits; });
+	First->PlayerCollision = EProjectilePlayerCollision::Never;
+
+	Pool.Release(First);
+	EXPECT_TRUE(First->IsHidden());
+	EXPECT_EQ(First->PlayerCollision, EProjectilePlayerCollision::FromClass);
+	EXPECT_EQ(Pool.SpawnProjectile(AActor::StaticClass(), Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 2.0), nullptr);
+	AProjectile* Again = Pool.SpawnProjectile(Class, Far, FRotator(0.0, 90.0, 0.0), FActorSpawnParameters(), World->GetWorld(), 2.0);
+	EXPECT_EQ(Again, First);
+	EXPECT_EQ(Pool.Num(Class), 1);
+	EXPECT_EQ(Again->GetOwner(), nullptr);
+	EXPECT_FALSE(Again->OnProjectileHit.IsBound());
+	EXPECT_EQ(Hits, 0);
+	// A second one while the first flies.
+	EXPECT_NE(Pool.SpawnProjectile(Class, Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 2.0), First);
+	EXPECT_EQ(Pool.Num(Class), 2);
+
+	Pool.Clear();
+	EXPECT_EQ(Pool.Num(Class), 0);
+	EXPECT_FALSE(IsValid(First));
 }
 }

@@ -10,6 +10,7 @@
 #include "AudioDevice.h"
 #include "Characters/Components/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Content/ContentLoader.h"
 #include "Engine/HitResult.h"
 #include "EngineUtils.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -49,6 +50,8 @@ protected:
 		ASSERT_NE(Abilities, nullptr);
 		BlueprintClass = LoadClass<UGameplayAbilityArmorRicochet>(nullptr, BlueprintPath);
 		ASSERT_NE(BlueprintClass, nullptr);
+		const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(TEXT("/Game/Characters/Player/Abilities/GA_ArmorRicochet"));
+		ASSERT_TRUE(Errors.IsEmpty()) << *(Errors.IsEmpty() ? FString() : Errors[0].Property + TEXT(": ") + Errors[0].Problem);
 		Handle = Abilities->GiveAbility(FGameplayAbilitySpec(BlueprintClass, 1));
 		const FGameplayAbilitySpec* Spec = Abilities->FindAbilitySpecFromHandle(Handle);
 		Ricochet = Spec ? Cast<UGameplayAbilityArmorRicochet>(Spec->GetPrimaryInstance()) : nullptr;
