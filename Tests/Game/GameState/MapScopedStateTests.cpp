@@ -22,6 +22,8 @@
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
 #include "UObject/StrongObjectPtr.h"
+#include "Weapons/Projectile.h"
+#include "Weapons/ProjectilePool.h"
 #include "Weapons/RifleShotRegistry.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,9 @@ namespace MapScopedStateTestsPrivate
 		Cases.Add({TEXT("Ricochets"),
 			[](FTestWorld&) { UGameplayAbilityArmorRicochet::GetRicochetRegistry().Add(12, nullptr); },
 			[]() { return UGameplayAbilityArmorRicochet::GetRicochetRegistry().Num() > 0; }});
+		Cases.Add({TEXT("Projectiles"),
+			[](FTestWorld& World) { FProjectilePool::Get().SpawnProjectile(AProjectile::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator, FActorSpawnParameters(), World.GetWorld(), 0.0); },
+			[]() { return FProjectilePool::Get().Num(AProjectile::StaticClass()) > 0; }});
 		Cases.Add({TEXT("EffectActorPools"),
 			[](FTestWorld&) { FEffectsPool::Get().EffectActorPools.Add(AActor::StaticClass(), FPooledEffectList()); },
 			[]() { return FEffectsPool::Get().EffectActorPools.Num() > 0; }});
