@@ -1,6 +1,21 @@
 #include "GameplayEffect.h"
 
+#include "AbilitySystemComponent.h"
 #include "GameplayEffectSpec.h"
+
+float FAttributeBasedFloat::CalculateMagnitude(const FGameplayEffectSpec& Spec) const
+{
+	const float Level = Spec.GetLevel();
+	const FString Context = Spec.Def ? Spec.Def->GetName() : FString();
+	float Captured = 0.f;
+	const UAbilitySystemComponent* Source = Spec.GetContext().GetInstigatorAbilitySystemComponent();
+	if (BackingAttribute.AttributeSource == EGameplayEffectAttributeCaptureSource::Source && Source && BackingAttribute.AttributeToCapture.IsValid())
+	{
+		Captured = Source->GetNumericAttribute(BackingAttribute.AttributeToCapture);
+	}
+	return Coefficient.GetValueAtLevel(Level, &Context) * (Captured + PreMultiplyAdditiveValue.GetValueAtLevel(Level, &Context))
+		+ PostMultiplyAdditiveValue.GetValueAtLevel(Level, &Context);
+}
 
 float FGameplayEffectModifierMagnitude::CalculateMagnitude(const FGameplayEffectSpec& Spec) const
 {
@@ -12,6 +27,8 @@ float FGameplayEffectModifierMagnitude::CalculateMagnitude(const FGameplayEffect
 			return Spec.GetSetByCallerMagnitude(SetByCallerMagnitude.DataTag, true, 0.f);
 		}
 		return Spec.GetSetByCallerMagnitude(SetByCallerMagnitude.DataName, true, 0.f);
+	case EGameplayEffectMagnitudeCalculation::AttributeBased:
+		return AttributeBasedMagnitude.CalculateMagnitude(Spec);
 	case EGameplayEffectMagnitudeCalculation::ScalableFloat:
 	default:
 	{

@@ -29,13 +29,62 @@ enum class EGameplayEffectDurationType : uint8
 	HasDuration,
 };
 
-// Where a modifier's magnitude comes from; numbered as the engine numbers them (the kinds in
-// between, attribute-based and custom calculations, are not used by this game).
+// Where a modifier's magnitude comes from; numbered as the engine numbers them (custom
+// calculations, 2, are not used by this game).
 UENUM(BlueprintType)
 enum class EGameplayEffectMagnitudeCalculation : uint8
 {
 	ScalableFloat = 0,
+	AttributeBased = 1,
 	SetByCaller = 3,
+};
+
+// Whose attribute an attribute-based magnitude reads.
+UENUM(BlueprintType)
+enum class EGameplayEffectAttributeCaptureSource : uint8
+{
+	// The applier: the ability system that made the effect's context.
+	Source,
+	// The receiver; not captured here (no effect of the game reads one), so it reads as 0.
+	Target,
+};
+
+USTRUCT(BlueprintType)
+struct FGameplayEffectAttributeCaptureDefinition
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditDefaultsOnly, Category = "Capture")
+	FGameplayAttribute AttributeToCapture;
+
+	UPROPERTY(EditDefaultsOnly, Category = "Capture")
+	EGameplayEffectAttributeCaptureSource AttributeSource = EGameplayEffectAttributeCaptureSource::Source;
+
+	// Kept as data: the value is always read when the spec works out its magnitudes.
+	UPROPERTY(EditDefaultsOnly, Category = "Capture")
+	bool bSnapshot = false;
+};
+
+// Coefficient * (attribute + PreMultiplyAdditiveValue) + PostMultiplyAdditiveValue, each scalable
+// by the effect's level; the attribute is the current value of BackingAttribute.
+USTRUCT(BlueprintType)
+struct FAttributeBasedFloat
+{
+	GENERATED_BODY()
+
+	float CalculateMagnitude(const FGameplayEffectSpec& Spec) const;
+
+	UPROPERTY(EditDefaultsOnly, Category = "Magnitude")
+	FScalableFloat Coefficient = FScalableFloat(1.f);
+
+	UPROPERTY(EditDefaultsOnly, Category = "Magnitude")
+	FScalableFloat PreMultiplyAdditiveValue;
+
+	UPROPERTY(EditDefaultsOnly, Category = "Magnitude")
+	FScalableFloat PostMultiplyAdditiveValue;
+
+	UPROPERTY(EditDefaultsOnly, Category = "Magnitude")
+	FGameplayEffectAttributeCaptureDefinition BackingAttribute;
 };
 
 // A magnitude the applier sets on the spec, by tag (when valid) or else by name.
@@ -75,6 +124,9 @@ struct FGameplayEffectModifierMagnitude
 
 	UPROPERTY(EditDefaultsOnly, Category = "Magnitude")
 	FSetByCallerFloat SetByCallerMagnitude;
+
+	UPROPERTY(EditDefaultsOnly, Category = "Magnitude")
+	FAttributeBasedFloat AttributeBasedMagnitude;
 };
 
 // One attribute change an effect makes.

@@ -118,3 +118,19 @@ void UGameStatistics::SendDeathEvent(const AActor* DamageCauser)
 	Event.EventType = TEXT("character_events");
 	Event.StringFields.Add(TEXT("death"), Reason);
 }
+
+// ---- dash ----
+
+void UGameStatistics::SendDashUsedEvent()
+{
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = TEXT("skill_events");
+	Event.StringFields.Add(TEXT("skill_used"), TEXT("dash"));
+}
+
+void UGameStatistics::SendShieldUsedEvent()
+{
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = TEXT("skill_events");
+	Event.StringFields.Add(TEXT("skill_used"), TEXT("shield"));
+}

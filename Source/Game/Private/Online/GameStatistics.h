@@ -135,4 +135,10 @@ public:
 
 	// Telemetry "character_events" naming what killed the player.
 	void SendDeathEvent(const AActor* DamageCauser);
+
+	// ---- dash ----
+public:
+	// Telemetry "skill_events" with "skill_used" "dash" and "shield".
+	void SendDashUsedEvent();
+	void SendShieldUsedEvent();
 };

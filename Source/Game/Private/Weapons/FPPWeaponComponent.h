@@ -471,4 +471,8 @@ private:
 	bool IsHostileUnderCrosshair(const AMyPlayerController& Controller) const;
 	// The hip shoot montage of the firing weapon, from its "loop" section.
 	void PlayShootLoop();
+
+	// ---- dash ----
+public:
+	bool IsShootingBlocked() const { return bShootingBlocked; }
 };

@@ -610,4 +610,43 @@ TEST(GameplayEffects, AChildEffectClassInheritsTagsLessWhatItRemoves)
 	EXPECT_TRUE(World.AbilitySystem->HasMatchingGameplayTag(TAG_EffectTest_Burn));
 	EXPECT_FALSE(World.AbilitySystem->HasMatchingGameplayTag(TAG_EffectTest_CooldownShield));
 }
+
+// An attribute-based magnitude reads the applier's attribute when the effect is applied:
+// Coefficient * (value + pre) + post, for a duration and for a modifier; a later change of the
+// attribute leaves an applied effect as it was, and a target-side capture reads as 0.
+TEST(GameplayEffects, AttributeBasedMagnitudesReadTheAppliersAttributeAtApplication)
+{
+	FEffectWorld World;
+	ASSERT_NE(World.Actor, nullptr);
+	auto AttributeBased = [](float Coefficient, float Pre, float Post, EGameplayEffectAttributeCaptureSource Source) {
+		FGameplayEffectModifierMagnitude Magnitude;
+		Magnitude.MagnitudeCalculationType = EGameplayEffectMagnitudeCalculation::AttributeBased;
+		Magnitude.AttributeBasedMagnitude.Coefficient = FScalableFloat(Coefficient);
+		Magnitude.AttributeBasedMagnitude.PreMultiplyAdditiveValue = FScalableFloat(Pre);
+		Magnitude.AttributeBasedMagnitude.PostMultiplyAdditiveValue = FScalableFloat(Post);
+		Magnitude.AttributeBasedMagnitude.BackingAttribute.AttributeToCapture = UEffectTestAttributeSet::GetArmorAttribute();
+		Magnitude.AttributeBasedMagnitude.BackingAttribute.AttributeSource = Source;
+		return Magnitude;
+	};
+	World.AbilitySystem->SetNumericAttributeBase(UEffectTestAttributeSet::GetArmorAttribute(), 3.f);
+
+	UGameplayEffect* Cooldown = MakeEffect(EGameplayEffectDurationType::HasDuration);
+	Cooldown->DurationMagnitude = AttributeBased(2.f, 1.f, 0.5f, EGameplayEffectAttributeCaptureSource::Source);
+	Cooldown->InheritableOwnedTagsContainer.Added.AddTag(TAG_EffectTest_CooldownDash);
+	World.Apply(Cooldown);
+	World.AbilitySystem->SetNumericAttributeBase(UEffectTestAttributeSet::GetArmorAttribute(), 10.f);
+	const FGameplayEffectQuery Query = FGameplayEffectQuery::MakeQuery_MatchAnyOwningTags(Tags({TEXT("EffectTest.Cooldown")}));
+	const TArray<TPair<float, float>> Found = World.AbilitySystem->GetActiveEffectsTimeRemainingAndDuration(Query);
+	ASSERT_EQ(Found.Num(), 1);
+	EXPECT_FLOAT_EQ(Found[0].Value, 2.f * (3.f + 1.f) + 0.5f);
+
+	UGameplayEffect* Heal = MakeEffect(EGameplayEffectDurationType::Instant);
+	AddModifier(Heal, UEffectTestAttributeSet::GetHealthAttribute(), EGameplayModOp::Additive, 0.f);
+	AddModifier(Heal, UEffectTestAttributeSet::GetManaAttribute(), EGameplayModOp::Additive, 0.f);
+	Heal->Modifiers[0].ModifierMagnitude = AttributeBased(0.5f, 0.f, 1.f, EGameplayEffectAttributeCaptureSource::Source);
+	Heal->Modifiers[1].ModifierMagnitude = AttributeBased(1.f, 2.f, 0.f, EGameplayEffectAttributeCaptureSource::Target);
+	World.Apply(Heal);
+	EXPECT_FLOAT_EQ(World.Attributes->GetHealth(), 0.5f * 10.f + 1.f);
+	EXPECT_FLOAT_EQ(World.Attributes->GetMana(), 2.f);
+}
 }
