@@ -769,6 +769,7 @@ void UPrimitiveComponent::OnRegister()
 	{
 		World->AddRenderedPrimitive(this);
 	}
+	CreateRenderState();
 	if (bGenerateOverlapEvents && World && World->GetPhysicsScene() && World->AreActorsInitialized())
 	{
 		UpdateOverlaps();
@@ -781,6 +782,7 @@ void UPrimitiveComponent::OnUnregister()
 	const bool bNotify = !IsUnreachable() && !HasAnyFlags(RF_BeginDestroyed);
 	ClearComponentOverlaps(bNotify, false);
 	OnDestroyPhysicsState();
+	DestroyRenderState();
 	// Only a component still listed reaches its world (one that outlived its world's clean-up is not).
 	UWorld* World = RenderListIndex != INDEX_NONE ? GetWorld() : nullptr;
 	if (World)
@@ -1243,5 +1245,25 @@ void UPrimitiveComponent::UpdateBounds()
 	{
 		Bounds.BoxExtent *= BoundsScale;
 		Bounds.SphereRadius *= BoundsScale;
+	}
+}
+
+// ---- radial ----
+
+void UPrimitiveComponent::CreateRenderState()
+{
+	SceneProxy.Reset(CreateSceneProxy());
+}
+
+void UPrimitiveComponent::DestroyRenderState()
+{
+	SceneProxy.Reset();
+}
+
+void UPrimitiveComponent::MarkRenderStateDirty()
+{
+	if (IsRegistered())
+	{
+		CreateRenderState();
 	}
 }

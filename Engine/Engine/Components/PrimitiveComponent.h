@@ -13,6 +13,7 @@
 #include "Engine/OverlapInfo.h"
 #include "Engine/OverlapResult.h"
 #include "PhysicsEngine/BodyInstance.h"
+#include "PrimitiveSceneProxy.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/ScriptDelegates.h"
 
@@ -364,4 +365,27 @@ public:
 	// Stores the factor and recomputes the bounds with it.
 	void SetBoundsScale(float NewBoundsScale);
 	void UpdateBounds() override;
+
+	// ---- radial ----
+public:
+	// The renderer's copy of this component, made at registration; none by default.
+	virtual FPrimitiveSceneProxy* CreateSceneProxy() { return nullptr; }
+	FPrimitiveSceneProxy* GetSceneProxy() const { return SceneProxy.Get(); }
+	// The look changed: the proxy is made again (while registered).
+	void MarkRenderStateDirty();
+
+	// Views nearer than this do not draw the component.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rendering")
+	float MinDrawDistance = 0.0f;
+
+	// Views farther than this do not draw the component; 0 is no limit.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rendering")
+	float LDMaxDrawDistance = 0.0f;
+
+protected:
+	void CreateRenderState();
+	void DestroyRenderState();
+
+private:
+	TUniquePtr<FPrimitiveSceneProxy> SceneProxy;
 };

@@ -2,6 +2,12 @@
 
 #include "AI/AITargetsComponent.h"
 #include "AI/MyAISense_Damage.h"
+#include "AI/WaypointSystem.h"
+#include "Characters/Components/AIComponent.h"
+#include "Characters/Components/AIStatesComponent.h"
+#include "Characters/Components/LookAtComponent.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Pawn.h"
@@ -163,4 +169,39 @@ void ABaseAIController::StopBackgroundWaypoint()
 		BackgroundWaypoint = nullptr;
 		StopMovement();
 	}
+}
+
+// ---- radial ----
+
+UWaypointSystem* ABaseAIController::GetWaypointSystem()
+{
+	if (!WaypointSystem)
+	{
+		WaypointSystem = NewObject<UWaypointSystem>(this);
+	}
+	return WaypointSystem;
+}
+
+void ABaseAIController::ResetLookAt(bool /*bUseInterpolation*/, EGameplaySystemControlScheme /*ControlScheme*/)
+{
+	APawn* ControlledPawn = GetPawn();
+	if (ULookAtComponent* LookAt = ControlledPawn ? ControlledPawn->FindComponentByClass<ULookAtComponent>() : nullptr)
+	{
+		LookAt->StopLookAt();
+	}
+}
+
+void ABaseAIController::UpdateMovementOrientationFlag()
+{
+	const ACharacter* Character = Cast<ACharacter>(GetPawn());
+	UCharacterMovementComponent* Movement = Character ? Character->GetCharacterMovement() : nullptr;
+	if (!Movement)
+	{
+		return;
+	}
+	const UAIStatesComponent* States = FindComponentByClass<UAIStatesComponent>();
+	const UAIComponent* AI = Character->FindComponentByClass<UAIComponent>();
+	const bool bCalmState = !States || States->AIState == EAIState::IDLE;
+	const bool bWatchful = AI && AI->GetStance() == EStance::WATCHFUL;
+	Movement->bUpdateOnlyIfRendered = bCalmState && !bWatchful;
 }

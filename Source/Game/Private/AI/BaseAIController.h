@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "AIController.h"
+#include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Weapons/RifleParameters.h"
@@ -14,6 +15,7 @@ class UAISenseConfig_Damage;
 class UAITargetsComponent;
 class UBehaviorTreeComponent;
 class UWeaponComponent;
+class UWaypointSystem;
 
 UCLASS(Blueprintable)
 class ABaseAIController : public AAIController, public ISaveLoadObjectInterface
@@ -145,4 +147,19 @@ protected:
 private:
 	// The timed request's weapon entry (one per component) with its shooting type.
 	void AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+
+	// ---- radial ----
+public:
+	// The controller's waypoint walk, made when first asked for.
+	UWaypointSystem* GetWaypointSystem();
+
+	// The pawn's look-at lets go of its target and returns to its neutral aim.
+	virtual void ResetLookAt(bool bUseInterpolation, EGameplaySystemControlScheme ControlScheme);
+
+	// The pawn's movement may skip updates while unseen only while the AI is calm: in the idle
+	// state and not watchful.
+	void UpdateMovementOrientationFlag();
+
+	UPROPERTY(Transient, BlueprintReadOnly, Category = "AI|Waypoints")
+	TObjectPtr<UWaypointSystem> WaypointSystem;
 };

@@ -184,4 +184,10 @@ public:
 
 	// At full heat or critically overheated: no shot leaves.
 	bool IsOverheated() const { return OverheatLevel >= 1.f || bCriticalOverheated; }
+
+	// ---- radial ----
+public:
+	// Time the rifle has been idle; -1 puts it back to the start (shooting after death and twin
+	// weapons reset it).
+	float IdleTimer = 0.f;
 };

@@ -1,5 +1,8 @@
 #include "Characters/Components/AIComponent.h"
 
+#include "Characters/Components/AIMovementComponent.h"
+#include "GameFramework/Character.h"
+
 UAIComponent::UAIComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -13,4 +16,16 @@ void UAIComponent::SetAttitude(EAIAttitude NewAttitude)
 	}
 	AIParams.Attitude = NewAttitude;
 	OnAttitudeChanged.Broadcast(NewAttitude);
+}
+
+// ---- radial ----
+
+void UAIComponent::SetStance(EStance NewStance)
+{
+	Stance = NewStance;
+	const ACharacter* Character = Cast<ACharacter>(GetOwner());
+	if (UAIMovementComponent* Movement = Character ? Cast<UAIMovementComponent>(Character->GetCharacterMovement()) : nullptr)
+	{
+		Movement->Stance = NewStance;
+	}
 }

@@ -46,4 +46,17 @@ public:
 
 	UPROPERTY(BlueprintAssignable, Category = "AI")
 	FOnAIAttitudeChanged OnAttitudeChanged;
+
+	// ---- radial ----
+
+	// Stores the stance and hands it to the pawn's movement.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void SetStance(EStance NewStance);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI")
+	EStance GetStance() const { return Stance; }
+
+protected:
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	EStance Stance = EStance::DEFAULT;
 };

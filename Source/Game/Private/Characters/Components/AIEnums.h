@@ -36,3 +36,15 @@ enum class EAIType : uint8
 	Default = 0,
 	Humanoid = 1,
 };
+
+// ---- radial ----
+
+// How the AI carries itself; the movement takes it as its gait set.
+UENUM(BlueprintType)
+enum class EStance : uint8
+{
+	WATCHFUL = 0,
+	CARELESS = 1,
+	SAFE = 2,
+	DEFAULT = 3,
+};

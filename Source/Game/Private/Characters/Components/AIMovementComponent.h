@@ -4,6 +4,7 @@
 // its smooth movement sends; the AI's own movement rules build on it.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/AIEnums.h"
 #include "Characters/Components/BaseMovementComponent.h"
 #include "Characters/Components/SmoothMovementInterface.h"
 
@@ -24,4 +25,10 @@ public:
 
 private:
 	float SmoothMovementSpeedFactor = 1.f;
+
+	// ---- radial ----
+public:
+	// The AI component's stance, which the AI's gait rules read.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
+	EStance Stance = EStance::DEFAULT;
 };

@@ -1,0 +1,113 @@
+#include "SnapHelperTestTypes.h"
+
+#include "AI/AISndMoveToComponent.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Animation/AnimSequence.h"
+#include "Animation/Skeleton.h"
+#include "Characters/Components/AIComponent.h"
+#include "Characters/Components/AIMovementComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/SkeletalMesh.h"
+#include "Engine/World.h"
+#include "Player/SnapHelper.h"
+#include "UObject/Package.h"
+
+namespace SnapHelperTest
+{
+UAnimMontage* Montage(const TCHAR* Name, float Seconds)
+{
+	static TMap<FString, UAnimMontage*> Made;
+	if (UAnimMontage** Found = Made.Find(Name))
+	{
+		return *Found;
+	}
+	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
+	Sequence->SequenceLength = Seconds;
+	Sequence->AddToRoot();
+	UAnimMontage* NewMontage = NewObject<UAnimMontage>(GetTransientPackage(), FName(Name));
+	FSlotAnimationTrack& Track = NewMontage->SlotAnimTracks.AddDefaulted_GetRef();
+	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
+	Segment.AnimReference = Sequence;
+	Segment.AnimEndTime = Seconds;
+	Segment.AnimPlayRate = 1.f;
+	Segment.LoopingCount = 1;
+	NewMontage->BlendIn.SetBlendTime(0.f);
+	NewMontage->BlendOut.SetBlendTime(0.f);
+	NewMontage->PostLoadSetup();
+	NewMontage->AddToRoot();
+	Made.Add(Name, NewMontage);
+	return NewMontage;
+}
+
+namespace
+{
+USkeletalMesh* BodyAsset()
+{
+	static USkeletalMesh* Asset = nullptr;
+	if (!Asset)
+	{
+		USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
+		Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
+		Skeleton->AddToRoot();
+		Asset = NewObject<USkeletalMesh>(GetTransientPackage());
+		Asset->SetSkeleton(Skeleton);
+		Asset->AddToRoot();
+	}
+	return Asset;
+}
+}
+}
+
+ASnapHelperTestController::ASnapHelperTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SecondaryMoveTo = CreateDefaultSubobject<UAISndMoveToComponent>(TEXT("SecondaryMoveTo"));
+}
+
+ASnapHelperTestCharacter::ASnapHelperTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
+{
+	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AIComponent"));
+	AIControllerClass = ASnapHelperTestController::StaticClass();
+	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
+}
+
+void ASnapHelperTestCharacter::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	GetMesh()->SetSkeletalMeshAsset(SnapHelperTest::BodyAsset());
+	GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+}
+
+void USnapHelperTestListener::Listen(ASnapHelper* InHelper)
+{
+	Helper = InHelper;
+	InHelper->OnSnapInFinished.AddDynamic(this, &USnapHelperTestListener::OnSnapInFinished);
+	InHelper->OnSnapOutFinished.AddDynamic(this, &USnapHelperTestListener::OnSnapOutFinished);
+	InHelper->OnStartMontageFinished.AddDynamic(this, &USnapHelperTestListener::OnStartMontageFinished);
+	InHelper->OnEndMontageFinished.AddDynamic(this, &USnapHelperTestListener::OnEndMontageFinished);
+}
+
+void USnapHelperTestListener::Note(const TCHAR* Name)
+{
+	const UWorld* World = Helper.IsValid() ? Helper->GetWorld() : nullptr;
+	Entries.Emplace(FString(Name), World ? World->GetTimeSeconds() : -1.0);
+}
+
+void USnapHelperTestListener::OnSnapInFinished() { Note(TEXT("snapped in")); }
+void USnapHelperTestListener::OnSnapOutFinished() { Note(TEXT("snapped out")); }
+void USnapHelperTestListener::OnStartMontageFinished() { Note(TEXT("start montage finished")); }
+void USnapHelperTestListener::OnEndMontageFinished() { Note(TEXT("end montage finished")); }
+
+double USnapHelperTestListener::TimeOf(const FString& Name) const
+{
+	for (const TPair<FString, double>& Entry : Entries)
+	{
+		if (Entry.Key == Name)
+		{
+			return Entry.Value;
+		}
+	}
+	return -1.0;
+}
