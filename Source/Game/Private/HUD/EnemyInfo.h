@@ -8,6 +8,7 @@
 
 #include "EnemyInfo.generated.h"
 
+class AActor;
 class UWidgetComponent;
 
 UCLASS(Blueprintable)

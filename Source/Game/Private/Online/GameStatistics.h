@@ -135,4 +135,9 @@ public:
 
 	// Telemetry "character_events" naming what killed the player.
 	void SendDeathEvent(const AActor* DamageCauser);
+
+	// ---- slomo ----
+public:
+	// Telemetry "skill_events" telling that bullet time was used.
+	void SendSlomoUsedEvent();
 };
