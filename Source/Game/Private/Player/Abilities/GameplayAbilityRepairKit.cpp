@@ -50,11 +50,8 @@ void UGameplayAbilityRepairKit::ActivateAbility(const FGameplayAbilitySpecHandle
 	}
 	if (USoundBase* Loop = StartAndLoopHealSound.Get())
 	{
-		if (UAudioComponent* Audio = UGameplayStatics::SpawnSound2D(this, Loop, 1.f, 1.f, 0.f, nullptr, false, true))
-		{
-			Audio->Play(0.f);
-			LoopHealAudio = Audio;
-		}
+		// Spawning plays it, from 0.
+		LoopHealAudio = UGameplayStatics::SpawnSound2D(this, Loop, 1.f, 1.f, 0.f, nullptr, false, true);
 	}
 }
 
