@@ -12,6 +12,7 @@
 #include "Characters/Components/HealthTypes.h"
 #include "Core/MyGameState.h"
 #include "Core/TimeDilationManager.h"
+#include "Content/ContentLoader.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
@@ -394,4 +395,41 @@ TEST_F(FBulletTimeTest, TheScreenMaterialFadesInAndOutAndThenLeavesTheCamera)
 	World->Step(20);
 	EXPECT_FLOAT_EQ(WeightOnCamera(), -1.f) << "off the camera once faded out";
 	EXPECT_FALSE(bool(Slomo->TickCallback));
+}
+
+TEST(BulletTimeContent, TheAbilityBlueprintsAndCurvesLoadWithoutErrors)
+{
+	struct FCase
+	{
+		const TCHAR* Package;
+		const TCHAR* ClassPath;
+		UClass* Parent;
+	};
+	const FCase Cases[] = {
+		{TEXT("/Game/Characters/Player/Abilities/GA_Slomo"), TEXT("/Game/Characters/Player/Abilities/GA_Slomo.GA_Slomo_C"), UGameplayAbilitySlomo::StaticClass()},
+		{TEXT("/Game/Characters/Player/Abilities/C_SlomoBlend"), nullptr, nullptr},
+		{TEXT("/Game/Characters/Player/Abilities/C_SlomoAudioPitch"), nullptr, nullptr},
+		{TEXT("/Game/Characters/Player/Abilities/C_SlomoEnterEffect"), nullptr, nullptr},
+		{TEXT("/Game/Characters/Player/Abilities/C_SlomoExitEffect"), nullptr, nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Package);
+		if (Case.ClassPath)
+		{
+			UClass* Class = FContentLoader::Get().LoadAsset<UClass>(Case.ClassPath);
+			ASSERT_NE(Class, nullptr);
+			EXPECT_TRUE(Class->IsChildOf(Case.Parent));
+		}
+		else
+		{
+			const UCurveFloat* Curve = FContentLoader::Get().LoadAsset<UCurveFloat>(Case.Package);
+			ASSERT_NE(Curve, nullptr);
+			float Min = 0.f;
+			float Max = 0.f;
+			Curve->GetValueRange(Min, Max);
+			EXPECT_GT(Max, Min);
+		}
+		EXPECT_TRUE(FContentLoader::Get().GetLoadErrors(Case.Package).IsEmpty());
+	}
 }

@@ -197,6 +197,7 @@ TEST_F(FRepairKitThrowingTest, ThrowingNeedsAReceiverCandidateAndEndsWithItsSequ
 {
 	UClass* Class = FContentLoader::Get().LoadAsset<UClass>(ThrowingPath);
 	ASSERT_NE(Class, nullptr);
+	EXPECT_TRUE(FContentLoader::Get().GetLoadErrors(TEXT("/Game/Characters/Player/Abilities/GA_Throwing")).IsEmpty());
 	UGameplayAbility* Throwing = Give(Class);
 	ASSERT_NE(Throwing, nullptr);
 	UFPPPawnInteractionComponent* Interaction = Player->PawnInteractionComponent;
