@@ -289,7 +289,7 @@ TEST_F(FBulletTimeTest, EachStopStartsTheCooldownThatRefusesTheNextPress)
 	EXPECT_GT(Slomo->GetSlomoCooldownSecondsLeft(), 0.9f);
 }
 
-TEST_F(FBulletTimeTest, AKillGivesBackPartOfTheGaugeOnlyWithTheUpgradeAndWhileRunning)
+TEST_F(FBulletTimeTest, AKillGivesBackAShareOfTheGaugeOnlyWithTheUpgradeAndWhileRunning)
 {
 	UBulletTimeTestAbility* Ability = Give(AbilityClass([](UBulletTimeTestAbility& Default) { Default.SlomoRegainAfterKillPercentage = 0.1f; }));
 	UAIAggressiveActivityManager* Manager = UPawnFunctionLibrary::GetAIAggressiveActivityManager(World->GetWorld());

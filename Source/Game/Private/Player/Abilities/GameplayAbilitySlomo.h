@@ -3,7 +3,7 @@
 // UGameplayAbilitySlomo: the bullet-time switch on input id 2. A press starts bullet time on the
 // player's slow-motion component when it allows it, the next press (or an empty gauge) ends it.
 // It fades a screen material in and out, reports the use to statistics, plays a sound when the
-// gauge is full again and one when a press is refused, and with the kill upgrade gives back part
+// gauge is full again and one when a press is refused, and with the kill upgrade gives back a share
 // of the gauge for every aggressive enemy killed while bullet time runs.
 
 #include "CoreMinimal.h"
@@ -91,7 +91,7 @@ protected:
 	UPROPERTY(Transient, BlueprintReadOnly, Category = "Screen")
 	TObjectPtr<UMaterialInstanceDynamic> PostProcessEffectInstance;
 
-	// Part of the maximum given back per kill (0.25 is a quarter).
+	// Share of the maximum given back per kill (0.25 is a quarter).
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Upgrade")
 	float SlomoRegainAfterKillPercentage = 0.f;
 
