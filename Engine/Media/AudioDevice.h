@@ -193,4 +193,13 @@ private:
 	TArray<FAudioPlayedSound> PlayedSounds;
 	// Set by PlaySoundRequest for the record of the component it starts.
 	bool bStartingFireAndForget = false;
+
+	// ---- slomo ----
+public:
+	// One factor on the pitch of every sound of the world (bullet time lowers it), applied at once.
+	void SetGlobalPitchModulation(float PitchModulation) { GlobalPitchModulation = PitchModulation; }
+	float GetGlobalPitchModulation() const { return GlobalPitchModulation; }
+
+private:
+	float GlobalPitchModulation = 1.0f;
 };

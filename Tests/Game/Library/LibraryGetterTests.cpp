@@ -278,11 +278,16 @@ TEST(LibraryGetters, ShortcutsReachTheGameStateAndPlayer)
 
 	AFPPCharacter* Character = UGlobalFunctionLibrary::GetFPPCharacter(W);
 	ASSERT_NE(Character, nullptr);
-	Character->SlomoModeComponent->SlomoPercentage = 40.f;
-	UGlobalFunctionLibrary::RegainSlomoPercentage(W, 25.f);
-	EXPECT_FLOAT_EQ(Character->SlomoModeComponent->SlomoPercentage, 65.f);
-	UGlobalFunctionLibrary::RegainSlomoPercentage(W, 80.f);
-	EXPECT_FLOAT_EQ(Character->SlomoModeComponent->SlomoPercentage, 100.f) << "never above full";
+	USlomoModeComponent* Slomo = Character->SlomoModeComponent;
+	Slomo->SetSlomoActive(true);
+	World.AdvanceSeconds(2.0);
+	Slomo->SetSlomoActive(false);
+	const float Drained = Slomo->GetCurrentSlomoValue();
+	ASSERT_LT(Drained, 90.f) << "bullet time drains the gauge";
+	UGlobalFunctionLibrary::RegainSlomoPercentage(W, 0.05f);
+	EXPECT_FLOAT_EQ(Slomo->GetCurrentSlomoValue(), Drained + 5.f) << "a fraction of the maximum";
+	UGlobalFunctionLibrary::RegainSlomoPercentage(W, 0.8f);
+	EXPECT_FLOAT_EQ(Slomo->GetCurrentSlomoValue(), 100.f) << "never above full";
 
 	AMyPlayerCameraManager* Camera = Cast<AMyPlayerCameraManager>(UGameplayStatics::GetPlayerCameraManager(W, 0));
 	ASSERT_NE(Camera, nullptr) << "the player controller installs the game's camera manager";

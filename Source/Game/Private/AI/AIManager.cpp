@@ -1,6 +1,9 @@
 #include "AI/AIManager.h"
 
+#include "AI/AIAggressiveActivityManager.h"
+
 AAIManager::AAIManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	AIAggressiveActivityManager = CreateDefaultSubobject<UAIAggressiveActivityManager>(TEXT("AIAggressiveActivityManager"));
 }

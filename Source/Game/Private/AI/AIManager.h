@@ -7,6 +7,8 @@
 
 #include "AIManager.generated.h"
 
+class UAIAggressiveActivityManager;
+
 UCLASS(Blueprintable, NotPlaceable)
 class AAIManager : public AActor
 {
@@ -14,4 +16,9 @@ class AAIManager : public AActor
 
 public:
 	AAIManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- slomo ----
+	// The registry of the AIs that are aggressive now.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAIAggressiveActivityManager> AIAggressiveActivityManager;
 };

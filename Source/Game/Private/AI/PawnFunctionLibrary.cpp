@@ -11,6 +11,11 @@
 #include "GameFramework/Pawn.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Perception/AISense_Sight.h"
+#include "AI/AIAggressiveActivityManager.h"
+#include "AI/AIManager.h"
+#include "Characters/Components/WeaponComponent.h"
+#include "Core/MyGameMode.h"
+#include "Engine/World.h"
 
 void UPawnFunctionLibrary::InstantCleanBody(APawn* Pawn)
 {
@@ -157,4 +162,20 @@ void UPawnFunctionLibrary::MakeNoise(AActor* Context, float Loudness, APawn* Noi
 UAIComponent* UPawnFunctionLibrary::FindAIComponent(const AActor* Pawn)
 {
 	return Pawn ? Pawn->FindComponentByClass<UAIComponent>() : nullptr;
+}
+
+// ---- slomo ----
+
+UAIAggressiveActivityManager* UPawnFunctionLibrary::GetAIAggressiveActivityManager(const UObject* WorldContextObject)
+{
+	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	const AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
+	const AAIManager* Manager = GameMode ? GameMode->AIManager.Get() : nullptr;
+	return Manager ? Manager->AIAggressiveActivityManager.Get() : nullptr;
+}
+
+bool UPawnFunctionLibrary::IsNoWeaponEnabled(const APawn* Pawn)
+{
+	const UWeaponComponent* Weapons = Pawn ? Pawn->FindComponentByClass<UWeaponComponent>() : nullptr;
+	return Weapons && Weapons->IsNoWeaponModeEnabled();
 }

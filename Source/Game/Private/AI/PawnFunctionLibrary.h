@@ -76,4 +76,13 @@ public:
 	// ---- health ----
 	// The actor's AI component, or null.
 	static class UAIComponent* FindAIComponent(const AActor* Pawn);
+
+	// ---- slomo ----
+	// The AI manager's registry of aggressive AIs; null without a world, game mode or AI manager.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn", meta = (WorldContext = "WorldContextObject"))
+	static class UAIAggressiveActivityManager* GetAIAggressiveActivityManager(const UObject* WorldContextObject);
+
+	// The pawn's weapon holder is in no-weapon mode; false for a null pawn.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
+	static bool IsNoWeaponEnabled(const APawn* Pawn);
 };

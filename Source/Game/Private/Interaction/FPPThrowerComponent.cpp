@@ -55,3 +55,13 @@ void UFPPThrowerComponent::OnStateChanged(EThrowingState OldState, EThrowingStat
 		Weapons->EnableNoWeaponMode(false, false, false, false);
 	}
 }
+
+// ---- slomo ----
+
+void UFPPThrowerComponent::SetWeaponlessThrow(bool bInWeaponlessThrow)
+{
+	if (IsHoldingObject())
+	{
+		bWeaponlessThrow = bInWeaponlessThrow;
+	}
+}

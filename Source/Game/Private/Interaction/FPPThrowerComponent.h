@@ -62,4 +62,16 @@ protected:
 	// A throw (or release) that ends lets go of the receiver and, when it was waiting for it,
 	// asks the player's weapon holder again to leave no-weapon mode.
 	void OnStateChanged(EThrowingState OldState, EThrowingState NewState) override;
+
+	// ---- slomo ----
+public:
+	// While an object is held: whether its throw began with the weapon put away (the throw's later
+	// steps read it). Nothing while nothing is held.
+	UFUNCTION(BlueprintCallable, Category = "Throwing")
+	void SetWeaponlessThrow(bool bInWeaponlessThrow);
+
+	bool IsWeaponlessThrow() const { return bWeaponlessThrow; }
+
+private:
+	bool bWeaponlessThrow = false;
 };

@@ -10,6 +10,8 @@
 
 class AWeapon;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnThrowingSequenceEnded);
+
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UThrowingMechanicReceiverComponent : public UThrowingMechanic
 {
@@ -24,4 +26,10 @@ public:
 	// backpack's own.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
 	TSubclassOf<AWeapon> OwnerMeleeWeaponClass;
+
+	// ---- slomo ----
+public:
+	// The throw sequence of this receiver ended.
+	UPROPERTY(BlueprintAssignable, Category = "Throwing")
+	FOnThrowingSequenceEnded OnSequenceEnded;
 };

@@ -119,18 +119,26 @@ void UGameStatistics::SendDeathEvent(const AActor* DamageCauser)
 	Event.StringFields.Add(TEXT("death"), Reason);
 }
 
-// ---- dash ----
+// ---- skills ----
 
-void UGameStatistics::SendDashUsedEvent()
+void UGameStatistics::SendSkillUsedEvent(const TCHAR* Skill)
 {
 	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
 	Event.EventType = TEXT("skill_events");
-	Event.StringFields.Add(TEXT("skill_used"), TEXT("dash"));
+	Event.StringFields.Add(TEXT("skill_used"), Skill);
+}
+
+void UGameStatistics::SendDashUsedEvent()
+{
+	SendSkillUsedEvent(TEXT("dash"));
 }
 
 void UGameStatistics::SendShieldUsedEvent()
 {
-	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
-	Event.EventType = TEXT("skill_events");
-	Event.StringFields.Add(TEXT("skill_used"), TEXT("shield"));
+	SendSkillUsedEvent(TEXT("shield"));
+}
+
+void UGameStatistics::SendSlomoUsedEvent()
+{
+	SendSkillUsedEvent(TEXT("slomo"));
 }

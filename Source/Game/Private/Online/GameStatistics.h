@@ -136,9 +136,13 @@ public:
 	// Telemetry "character_events" naming what killed the player.
 	void SendDeathEvent(const AActor* DamageCauser);
 
-	// ---- dash ----
+	// ---- skills ----
 public:
-	// Telemetry "skill_events" with "skill_used" "dash" and "shield".
+	// Telemetry "skill_events" with "skill_used" naming the skill: "dash", "shield", "slomo".
 	void SendDashUsedEvent();
 	void SendShieldUsedEvent();
+	void SendSlomoUsedEvent();
+
+private:
+	void SendSkillUsedEvent(const TCHAR* Skill);
 };
