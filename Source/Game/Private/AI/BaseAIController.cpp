@@ -164,3 +164,13 @@ void ABaseAIController::StopBackgroundWaypoint()
 		StopMovement();
 	}
 }
+
+// ---- takedown ----
+
+void ABaseAIController::Deactivate(EDeactivationReason DeactivationReason)
+{
+	bDeactivated = true;
+	LastDeactivationReason = DeactivationReason;
+	PauseBehaviorTreeControl(TEXT("Deactivate"));
+	StopMovement();
+}

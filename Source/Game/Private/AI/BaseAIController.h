@@ -8,6 +8,7 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Weapons/RifleParameters.h"
 
+#include "AI/DeactivationReason.h"
 #include "BaseAIController.generated.h"
 
 class UAISenseConfig_Damage;
@@ -145,4 +146,17 @@ protected:
 private:
 	// The timed request's weapon entry (one per component) with its shooting type.
 	void AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+
+	// ---- takedown ----
+public:
+	// Stops the AI: its behaviour tree and movement. Reason says why.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	virtual void Deactivate(EDeactivationReason DeactivationReason);
+
+	bool IsDeactivated() const { return bDeactivated; }
+	EDeactivationReason GetLastDeactivationReason() const { return LastDeactivationReason; }
+
+private:
+	bool bDeactivated = false;
+	EDeactivationReason LastDeactivationReason = EDeactivationReason::NotSpecified;
 };

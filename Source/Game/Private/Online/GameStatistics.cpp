@@ -118,3 +118,12 @@ void UGameStatistics::SendDeathEvent(const AActor* DamageCauser)
 	Event.EventType = TEXT("character_events");
 	Event.StringFields.Add(TEXT("death"), Reason);
 }
+
+// ---- takedown ----
+
+void UGameStatistics::SendTakedownUsedEvent()
+{
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = TEXT("skill_events");
+	Event.StringFields.Add(TEXT("skill_used"), TEXT("takedown"));
+}

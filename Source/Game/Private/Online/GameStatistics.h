@@ -135,4 +135,9 @@ public:
 
 	// Telemetry "character_events" naming what killed the player.
 	void SendDeathEvent(const AActor* DamageCauser);
+
+	// ---- takedown ----
+public:
+	// Telemetry "skill_events" with "skill_used" = "takedown".
+	void SendTakedownUsedEvent();
 };
