@@ -204,4 +204,13 @@ void ABaseAIController::UpdateMovementOrientationFlag()
 	const bool bCalmState = !States || States->AIState == EAIState::IDLE;
 	const bool bWatchful = AI && AI->GetStance() == EStance::WATCHFUL;
 	Movement->bUpdateOnlyIfRendered = bCalmState && !bWatchful;
+
+// ---- takedown ----
+
+void ABaseAIController::Deactivate(EDeactivationReason DeactivationReason)
+{
+	bDeactivated = true;
+	LastDeactivationReason = DeactivationReason;
+	PauseBehaviorTreeControl(TEXT("Deactivate"));
+	StopMovement();
 }

@@ -9,6 +9,7 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Weapons/RifleParameters.h"
 
+#include "AI/DeactivationReason.h"
 #include "BaseAIController.generated.h"
 
 class UAISenseConfig_Damage;
@@ -162,4 +163,17 @@ public:
 
 	UPROPERTY(Transient, BlueprintReadOnly, Category = "AI|Waypoints")
 	TObjectPtr<UWaypointSystem> WaypointSystem;
+
+	// ---- takedown ----
+public:
+	// Stops the AI: its behaviour tree and movement. Reason says why.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	virtual void Deactivate(EDeactivationReason DeactivationReason);
+
+	bool IsDeactivated() const { return bDeactivated; }
+	EDeactivationReason GetLastDeactivationReason() const { return LastDeactivationReason; }
+
+private:
+	bool bDeactivated = false;
+	EDeactivationReason LastDeactivationReason = EDeactivationReason::NotSpecified;
 };

@@ -159,3 +159,18 @@ void UDialoguePlayerComponent::EndCurrentSequence()
 	bIsPlayingSequence = false;
 	OnDialogueSequenceEnded.Broadcast(CurrentPlayback);
 }
+
+// ---- takedown ----
+
+void UDialoguePlayerComponent::Stop()
+{
+	if (bIsPlayingSequence)
+	{
+		EndCurrentSequence();
+	}
+}
+
+void UDialoguePlayerComponent::TryHideRadioMessage()
+{
+	bRadioMessageShown = false;
+}

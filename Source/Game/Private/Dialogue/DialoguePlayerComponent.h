@@ -104,4 +104,20 @@ private:
 	bool bIsPlayingSequence = false;
 	int32 LastPlaybackId = 0;
 	FTimerHandle SequenceEndTimer;
+
+	// ---- takedown ----
+public:
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	bool IsPlaying() const { return bIsPlayingSequence; }
+
+	// Ends the running sequence, skippable or not.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue")
+	void Stop();
+
+	// Takes the radio message off the HUD when one is shown.
+	UFUNCTION(BlueprintCallable, Category = "Dialogue")
+	void TryHideRadioMessage();
+
+	// A radio message is on the HUD.
+	bool bRadioMessageShown = false;
 };

@@ -123,4 +123,10 @@ public:
 	// The ammunition texts from the backpack's current rifle (the display is the blueprint's).
 	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
 	virtual void RefreshAmmoCounters();
+
+	// ---- takedown ----
+public:
+	// The takedown prompt.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Takedown")
+	void ShowTakedownPossibility(bool bShow);
 };

@@ -153,4 +153,9 @@ public:
 	// The healing input found no healing item.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void ShowNoDefensiveItem();
+
+	// ---- takedown ----
+public:
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Takedown")
+	void OnTakedownPossibilityShown(bool bShow);
 };

@@ -15,4 +15,12 @@ class UAIThrowingMechanicReceiverComponent : public UThrowingMechanicReceiverCom
 
 public:
 	UAIThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- takedown ----
+public:
+	// The thrower holding this receiver now, none while it is not held.
+	TWeakObjectPtr<UThrowingMechanic> Holder;
+
+	// Let go of because its holder took it down.
+	bool bReleasedByTakedown = false;
 };

@@ -142,3 +142,8 @@ void UGameStatistics::SendSlomoUsedEvent()
 {
 	SendSkillUsedEvent(TEXT("slomo"));
 }
+
+void UGameStatistics::SendTakedownUsedEvent()
+{
+	SendSkillUsedEvent(TEXT("takedown"));
+}

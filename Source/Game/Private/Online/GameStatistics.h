@@ -138,10 +138,12 @@ public:
 
 	// ---- skills ----
 public:
-	// Telemetry "skill_events" with "skill_used" naming the skill: "dash", "shield", "slomo".
+	// Telemetry "skill_events" with "skill_used" naming the skill: "dash", "shield", "slomo",
+	// "takedown".
 	void SendDashUsedEvent();
 	void SendShieldUsedEvent();
 	void SendSlomoUsedEvent();
+	void SendTakedownUsedEvent();
 
 private:
 	void SendSkillUsedEvent(const TCHAR* Skill);

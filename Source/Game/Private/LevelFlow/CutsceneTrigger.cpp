@@ -1,0 +1,6 @@
+#include "LevelFlow/CutsceneTrigger.h"
+
+UCutsceneTrigger::UCutsceneTrigger(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,91 @@
+#include "TakedownTestTypes.h"
+
+#include "AI/BaseAIController.h"
+#include "Characters/Components/AiHealthComponent.h"
+#include "Characters/Components/WeaponComponent.h"
+#include "Components/BoxComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Core/MyGameState.h"
+#include "Core/MyHUD.h"
+#include "Core/MyPlayerController.h"
+#include "HUD/FPPHudWidget.h"
+#include "Interaction/AIThrowingMechanicReceiverComponent.h"
+#include "Interaction/FPPThrowerComponent.h"
+#include "LevelFlow/CutsceneTrigger.h"
+#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "Player/GameNativeTags.h"
+
+ATakedownTestGameMode::ATakedownTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+	DefaultPawnClass = ATakedownTestPlayer::StaticClass();
+	HUDClass = AMyHUD::StaticClass();
+	FPPHUDClass = UFPPHudWidget::StaticClass();
+}
+
+ATakedownTestPlayer::ATakedownTestPlayer(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Thrower = CreateDefaultSubobject<UFPPThrowerComponent>(TEXT("FPPThrower"));
+}
+
+ATakedownTestEnemy::ATakedownTestEnemy(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	HealthComponent = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
+	WeaponComponent = CreateDefaultSubobject<UWeaponComponent>(TEXT("WeaponComponent"));
+	Receiver = CreateDefaultSubobject<UAIThrowingMechanicReceiverComponent>(TEXT("Receiver"));
+	Helmet = CreateDefaultSubobject<UBoxComponent>(TEXT("Helmet"));
+	Helmet->SetupAttachment(GetRootComponent());
+	Helmet->SetRelativeLocation(FVector(0.0, 0.0, 80.0));
+	Helmet->SetCollisionProfileName(FName(TEXT("NoCollision")));
+	Helmet->ComponentTags.Add(FName(TEXT("DetachOnTakedown")));
+	AIControllerClass = ABaseAIController::StaticClass();
+}
+
+ATakedownTestPlace::ATakedownTestPlace(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Trigger = CreateDefaultSubobject<UBoxComponent>(TEXT("Trigger"));
+	Trigger->SetBoxExtent(FVector(400.0, 400.0, 300.0));
+	Trigger->SetCollisionProfileName(FName(TEXT("Trigger")));
+	Trigger->SetGenerateOverlapEvents(true);
+	RootComponent = Trigger;
+	Sequence = CreateDefaultSubobject<UDynamicLevelSequenceComponent>(TEXT("Sequence"));
+	Cutscene = CreateDefaultSubobject<UCutsceneTrigger>(TEXT("Cutscene"));
+}
+
+void ATakedownTestPlace::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	Sequence->SetTriggerComponent(Trigger);
+}
+
+ATakedownTestStand::ATakedownTestStand(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("Mesh"));
+	RootComponent = Mesh;
+}
+
+ATakedownTestFloor::ATakedownTestFloor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	Box->SetBoxExtent(FVector(5000.0, 5000.0, 50.0));
+	Box->SetCollisionProfileName(FName(TEXT("BlockAll")));
+	RootComponent = Box;
+}
+
+UTakedownTestAbility::UTakedownTestAbility(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AbilityTags.AddTag(TAG_Ability_Takedown_Ability);
+	BindingTag_Player = FName(TEXT("Player"));
+	PlayerBoneNameTarget = FName(TEXT("Hand"));
+	BindingTag_Enemy = FName(TEXT("Enemy"));
+	BindingTag_Destructible = FName(TEXT("Destructible"));
+	BindingTag_Cameras = {FName(TEXT("CameraA")), FName(TEXT("CameraB"))};
+}
