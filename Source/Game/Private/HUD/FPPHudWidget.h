@@ -9,6 +9,7 @@
 
 class UEnemyPresentation;
 class ULootWindow;
+class UInteractiveComponent;
 
 UCLASS(Blueprintable)
 class UFPPHudWidget : public UUserWidget
@@ -123,4 +124,10 @@ public:
 	// The ammunition texts from the backpack's current rifle (the display is the blueprint's).
 	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
 	virtual void RefreshAmmoCounters();
+
+	// ---- loot ----
+public:
+	// Opens the loot window onto a container.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Loot")
+	void ShowLootWindow(UInteractiveComponent* InteractiveComponent);
 };

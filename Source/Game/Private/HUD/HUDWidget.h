@@ -153,4 +153,9 @@ public:
 	// The healing input found no healing item.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void ShowNoDefensiveItem();
+
+	// ---- loot ----
+public:
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
+	void RemoveFromMinimap(int32 ID, UObjectOnMapComponent* ObjectToRemove);
 };

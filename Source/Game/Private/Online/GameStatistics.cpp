@@ -118,3 +118,11 @@ void UGameStatistics::SendDeathEvent(const AActor* DamageCauser)
 	Event.EventType = TEXT("character_events");
 	Event.StringFields.Add(TEXT("death"), Reason);
 }
+
+// ---- loot ----
+
+void UGameStatistics::CountItemCollected(const AActor* Item, int32 Amount)
+{
+	const FName Key = StatisticsKey(Item);
+	ForEachScope([Key, Amount](FGameStatisticsData& Data) { Data.ItemsCollected.FindOrAdd(Key) += Amount; });
+}
