@@ -4,16 +4,18 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
 #include "Core/CleanBodiesManager.h"
-#include "EngineUtils.h"
-#include "Sound/SoundWave.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameState.h"
 #include "Core/MyGameUserSettings.h"
+#include "Engine/SkeletalMesh.h"
+#include "EngineUtils.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "LootTestSupport.h"
 #include "LootTestTypes.h"
 #include "Online/GameStatistics.h"
 #include "Player/FPPCharacter.h"
+#include "ScopedMountPoint.h"
+#include "Sound/SoundWave.h"
 #include "Weapons/LootInteractiveComponent.h"
 
 #include <functional>
@@ -133,7 +135,7 @@ TEST_F(FLootContainerTest, AChipIsSpawnedAndRolledBetweenTheContainersTypeBounds
 	ASSERT_NE(Slot.Item.Get(), nullptr);
 	EXPECT_TRUE(Slot.bHasItemInstance);
 	EXPECT_TRUE(Slot.Item->IsHidden());
-	EXPECT_EQ(CountCalls(FString::Printf(TEXT("RandomizeChip(3,1)"))), 1) << "maximum first, then minimum";
+	EXPECT_EQ(CountCalls(TEXT("RandomizeChip(3,1)")), 1) << "maximum first, then minimum";
 }
 
 TEST_F(FLootContainerTest, SortingMovesEveryRifleBehindTheOtherEntries)
@@ -388,4 +390,27 @@ TEST_F(FLootContainerTest, NewGamePlusPastTheEndOfTheMultiplierTablesTakesTheirL
 	Crate->Loot->OnInteractFPPEvent(Player);
 	Settings->Difficulty = Previous;
 	EXPECT_EQ(Crate->Loot->GetItemsAmount(Default<ALootTestAmmo>()), 2);
+}
+
+TEST_F(FLootContainerTest, OpeningABodyHidesItsListedBones)
+{
+	Amounts().Add(Key(ALootTestAmmo::StaticClass()), 7);
+	ALootTestBody* Body = SpawnContainer<ALootTestBody>([](ULootInteractiveComponent& Loot)
+	{
+		Loot.StandardLootItems = {ALootTestAmmo::StaticClass()};
+		Loot.BoneNamesToHideOnLooted = {TEXT("head")};
+	});
+	MountTestFixtureContent();
+	USkeletalMesh* Skeleton = LoadObject<USkeletalMesh>(nullptr, TEXT("/Test/Health/SK_HealthBody"));
+	ASSERT_NE(Skeleton, nullptr);
+	Body->GetMesh()->SetSkeletalMesh(Skeleton);
+	Body->HealthComponent->ForceDeath(FVector::ZeroVector, NAME_None);
+	ASSERT_TRUE(Body->Loot->IsActive());
+	ASSERT_FALSE(Body->GetMesh()->IsBoneHiddenByName(TEXT("head")));
+
+	Body->Loot->BeginFPPInteraction(Player);
+	Body->Loot->EndFPPInteraction(Player, true);
+	EXPECT_TRUE(Body->GetMesh()->IsBoneHiddenByName(TEXT("head")));
+	EXPECT_FALSE(Body->GetMesh()->IsBoneHiddenByName(TEXT("spine")));
+	EXPECT_TRUE(Body->Loot->IsActive()) << "stays open without bShouldDeactivateAfterLooted";
 }

@@ -1,13 +1,13 @@
 // A small creature's loot pickup, and the minimap markers of loot around the player.
 
 #include "Components/SphereComponent.h"
+#include "EngineUtils.h"
 #include "HUD/ObjectOnMapComponent.h"
 #include "LootTestSupport.h"
 #include "LootTestTypes.h"
 #include "Weapons/LootItemActor.h"
 #include "Weapons/PlayerLootDetectionComponent.h"
 #include "Weapons/SmallAILootComponent.h"
-#include "EngineUtils.h"
 
 using namespace LootTestSupport;
 
