@@ -9,6 +9,7 @@
 
 class UEnemyPresentation;
 class ULootWindow;
+class UInteractiveComponent;
 
 UCLASS(Blueprintable)
 class UFPPHudWidget : public UUserWidget
@@ -129,4 +130,10 @@ public:
 	// The takedown prompt.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Takedown")
 	void ShowTakedownPossibility(bool bShow);
+
+	// ---- loot ----
+public:
+	// Opens the loot window onto a container.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Loot")
+	void ShowLootWindow(UInteractiveComponent* InteractiveComponent);
 };

@@ -158,4 +158,9 @@ public:
 public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Takedown")
 	void OnTakedownPossibilityShown(bool bShow);
+
+	// ---- loot ----
+public:
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
+	void RemoveFromMinimap(int32 ID, UObjectOnMapComponent* ObjectToRemove);
 };

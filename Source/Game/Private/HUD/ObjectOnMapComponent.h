@@ -82,4 +82,14 @@ public:
 	// Drawing order of the icon on the map.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
 	int32 Z = 0;
+
+	// ---- loot ----
+public:
+	// The player marked the icon: it stays on the minimap when its owner is far away.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	bool bIsMarkedByPlayer = false;
+
+	// The minimap's id of the icon; -1 while it is not on the minimap.
+	int32 MinimapIndex = -1;
+	bool bShownOnMinimap = false;
 };

@@ -7,6 +7,10 @@
 
 #include "InteractiveComponent.generated.h"
 
+// ---- loot ----
+class AFPPCharacter;
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnInteractFPPSuccess, AFPPCharacter*, Character);
+
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UInteractiveComponent : public UActorComponent
 {
@@ -14,4 +18,46 @@ class UInteractiveComponent : public UActorComponent
 
 public:
 	UInteractiveComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- loot ----
+public:
+	// The player's interaction with this component succeeded.
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnInteractFPPSuccess OnInteractFPPSuccess;
+
+	// Whether the component can be interacted with now: while it is active.
+	virtual bool CanInteract() const { return IsActive(); }
+
+	// Whether the interaction respects the object's size; the base has no size to check.
+	virtual bool CheckObjectSize() const { return false; }
+
+	// The begin-play settings of an interactive component: the size check is stored and the
+	// look-at interaction with the Investigate filter starts enabled.
+	void ApplyInteractiveBeginPlaySettings();
+
+	// The player's interaction runs from begin to end; a deactivation asked meanwhile waits for
+	// its end. A successful end raises OnInteractFPPSuccess first.
+	void BeginFPPInteraction(AFPPCharacter* Character);
+	void EndFPPInteraction(AFPPCharacter* Character, bool bSucceeded);
+
+	// Clears a pending deactivation, then activates.
+	void Activate(bool bReset = false) override;
+	// Immediate without an interaction in progress, else pending until it ends.
+	void Deactivate() override;
+
+	bool IsInteractionInProgress() const { return bInteractionInProgress; }
+	bool IsDeactivationPending() const { return bPendingDeactivation; }
+
+	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
+	bool bRespectObjectSize = false;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
+	bool bLookAtInvestigateEnabled = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	int32 Priority = 0;
+
+protected:
+	bool bInteractionInProgress = false;
+	bool bPendingDeactivation = false;
 };

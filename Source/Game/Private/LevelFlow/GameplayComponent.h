@@ -15,6 +15,8 @@ class UObjectOnMapComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentDetected, APawn*, Detector);
+// ---- loot ----
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentForceDestroyed, APawn*, Pawn);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class UGameplayComponent : public UActorComponent, public ISaveLoadObjectInterface
@@ -63,4 +65,10 @@ public:
 	// 0 while an AI is fainted or ragdolled.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	float ThreatMultiplier = 1.f;
+
+	// ---- loot ----
+public:
+	// The body is being removed by force (the dead-body cleaner, for one).
+	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
+	FOnGameplayComponentForceDestroyed OnForceDestroyed;
 };

@@ -147,3 +147,11 @@ void UGameStatistics::SendTakedownUsedEvent()
 {
 	SendSkillUsedEvent(TEXT("takedown"));
 }
+
+// ---- loot ----
+
+void UGameStatistics::CountItemCollected(const AActor* Item, int32 Amount)
+{
+	const FName Key = StatisticsKey(Item);
+	ForEachScope([Key, Amount](FGameStatisticsData& Data) { Data.ItemsCollected.FindOrAdd(Key) += Amount; });
+}

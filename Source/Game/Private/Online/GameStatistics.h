@@ -52,6 +52,12 @@ struct FGameStatisticsData
 	// Damage the player received, keyed by the attacker's class name.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, float> DamageReceivedByEnemy;
+
+	// ---- loot ----
+
+	// Items taken from loot containers, keyed by the item's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, int32> ItemsCollected;
 };
 
 // A telemetry event as it was handed to the telemetry client.
@@ -147,4 +153,9 @@ public:
 
 private:
 	void SendSkillUsedEvent(const TCHAR* Skill);
+
+	// ---- loot ----
+public:
+	// Items collected, in every scope, under the item's class name.
+	void CountItemCollected(const AActor* Item, int32 Amount);
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+// FItemData: a row of the item table, named after the item's blueprint: how many of the item a
+// loot container of each size holds, and how likely standard loot is to hold any.
+
+#include "CoreMinimal.h"
+#include "Engine/DataTable.h"
+
+#include "ItemData.generated.h"
+
+USTRUCT(BlueprintType)
+struct FItemData : public FTableRowBase
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	int32 SmallLootMin = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	int32 SmallLootMax = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	int32 MediumLootMin = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	int32 MediumLootMax = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	int32 LargeLootMin = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	int32 LargeLootMax = 0;
+
+	// 0 to 1: the chance that standard loot holds any of the item.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Loot")
+	float StandardLootChance = 1.f;
+};
