@@ -5,10 +5,15 @@
 #include "VRMotionControllerTestSupport.h"
 
 #include "Components/CapsuleComponent.h"
+#include "Components/SphereComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Components/WidgetInteractionComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Core/GlobalFunctionLibrary.h"
+#include "Weapons/Backpack.h"
 #include "Weapons/ExplodingItem.h"
+#include "Weapons/QuestItem.h"
+#include "Weapons/PlayerMeleeWeapon.h"
 #include "Weapons/FPPRifle.h"
 
 class FVRHandInteractionTest : public FVRHandTest
@@ -121,6 +126,10 @@ TEST_F(FVRHandInteractionTest, AWeaponKeepsOneHandMultiplierThroughReattachesAnd
 
 	// The right hand reaches for the rifle in the left hand and takes it over.
 	PlaceHand(Left, FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+	// Beyond reach of the other hand the beam does not offer it.
+	PlaceHand(Right, FVector(-12.0, 0.0, 100.0), FRotator::ZeroRotator);
+	World.Step(1);
+	EXPECT_EQ(Right->InteractionCandidate.Get(), nullptr);
 	PlaceHand(Right, FVector(-9.5, 0.0, 100.0), FRotator::ZeroRotator);
 	World.Step(1);
 	EXPECT_EQ(Right->InteractionCandidate.Get(), Left);
@@ -131,6 +140,8 @@ TEST_F(FVRHandInteractionTest, AWeaponKeepsOneHandMultiplierThroughReattachesAnd
 	EXPECT_EQ(Rifle->WeaponMesh->GetAttachParent(), Right->HandMesh.Get());
 	EXPECT_EQ(Rifle->FPPWeaponConfig.HitDamage, 16);
 	EXPECT_FALSE(Rifle->FPPWeaponConfig.bUseSpread);
+	EXPECT_EQ(HandRecord().Detaches.FindRef(Left), 1);
+	EXPECT_EQ(HandRecord().Attaches.FindRef(Right), 1);
 
 	// Out of the hand the rifle is itself again.
 	Right->RestoreHeldItemModifiers();
@@ -227,4 +238,82 @@ TEST_F(FVRHandInteractionTest, AMeleeHitDealsDamageByHandSpeedAndRenewsAfterTheD
 		Target->Destroy();
 		World.AdvanceSeconds(0.3);
 	}
+}
+
+TEST_F(FVRHandInteractionTest, GrippingAtTheBodyTriggerDrawsTheMeleeWeaponIntoOneHandOnly)
+{
+	UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(Player);
+	ASSERT_NE(Backpack, nullptr);
+	Backpack->SetMeleeWeapon(APlayerMeleeWeapon::StaticClass());
+	ASSERT_NE(Backpack->GetMeleeWeapon(), nullptr);
+	UBoxComponent* BodyTrigger = NewObject<UBoxComponent>(Player, TEXT("VRMeleeBodyTrigger"));
+	BodyTrigger->SetBoxExtent(FVector(10.0));
+	BodyTrigger->SetCollisionObjectType(ECC_WorldDynamic);
+	BodyTrigger->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	BodyTrigger->SetCollisionResponseToAllChannels(ECR_Overlap);
+	BodyTrigger->SetGenerateOverlapEvents(true);
+	BodyTrigger->SetupAttachment(Player->GetRootComponent());
+	BodyTrigger->RegisterComponent();
+	BodyTrigger->SetWorldLocation(FVector(0.0, 0.0, 100.0));
+	HandRecord().MeleeTrigger = BodyTrigger;
+
+	PlaceHand(Left, FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+	PlaceHand(Right, FVector(0.0, 5.0, 100.0), FRotator::ZeroRotator);
+	World.Step(1);
+	ASSERT_TRUE(Left->MeleeGrabTrigger->IsOverlappingComponent(BodyTrigger));
+	Right->OnGripInteract(true);
+	EXPECT_TRUE(Right->VRMeleeWeapon->IsVisible());
+	EXPECT_EQ(Right->VRMeleeWeapon->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+	// The other hand taking it puts it away from the first.
+	Left->OnGripInteract(true);
+	EXPECT_TRUE(Left->VRMeleeWeapon->IsVisible());
+	EXPECT_FALSE(Right->VRMeleeWeapon->IsVisible());
+	EXPECT_EQ(Right->VRMeleeWeapon->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+	// Releasing the grip, or gripping away from the body, puts it away.
+	Left->OnGripInteract(false);
+	EXPECT_FALSE(Left->VRMeleeWeapon->IsVisible());
+	PlaceHand(Left, FVector(200.0, 0.0, 100.0), FRotator::ZeroRotator);
+	World.Step(1);
+	Left->OnGripInteract(true);
+	EXPECT_FALSE(Left->VRMeleeWeapon->IsVisible());
+}
+
+TEST_F(FVRHandInteractionTest, AHeldItemIsConsumedIntoTheBackpack)
+{
+	UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(Player);
+	ASSERT_NE(Backpack, nullptr);
+	AQuestItem* Item = World.Spawn<AQuestItem>(AQuestItem::StaticClass(), FTransform(FVector(0.0, 0.0, 500.0)));
+	ASSERT_NE(Item, nullptr);
+	const int32 Before = Backpack->GetItemAmount(AQuestItem::StaticClass());
+	Left->HeldItem = Item;
+	Left->ConsumeHeldItem();
+	EXPECT_EQ(Backpack->GetItemAmount(AQuestItem::StaticClass()), Before + 1);
+	EXPECT_EQ(Left->HeldItem.Get(), nullptr);
+	EXPECT_TRUE(!IsValid(Item) || Item->IsActorBeingDestroyed());
+	EXPECT_EQ(HandRecord().Detaches.FindRef(Left), 1);
+}
+
+TEST_F(FVRHandInteractionTest, TheActiveHandIsTheLastToActOrElseTheDefaultSide)
+{
+	struct FCase
+	{
+		AVRMotionController* Active;
+		EControllerHand DefaultSide;
+		bool bLeftActive;
+		bool bRightActive;
+	};
+	const FCase Cases[] = {
+		{ nullptr, EControllerHand::Left, true, false },
+		{ nullptr, EControllerHand::Right, false, true },
+		{ Right, EControllerHand::Left, false, true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		Hands->SetCurrentActiveHand(Case.Active);
+		Hands->DefaultControllerHandSide = Case.DefaultSide;
+		EXPECT_EQ(Left->IsCurrentMotionControllerActiveHand(), Case.bLeftActive);
+		EXPECT_EQ(Right->IsCurrentMotionControllerActiveHand(), Case.bRightActive);
+	}
+	EXPECT_EQ(Left->GetHandSide(), EControllerHand::Left);
+	EXPECT_EQ(Right->GetHandSide(), EControllerHand::Right);
 }

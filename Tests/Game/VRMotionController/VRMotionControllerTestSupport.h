@@ -14,9 +14,44 @@
 #include "Player/VR/VRPlayerController.h"
 #include "Player/VRHandsManagerComponent.h"
 #include "TestWorld.h"
+#include "UObject/UnrealType.h"
 #include "VRMotionControllerTestTypes.h"
 
 #include <gtest/gtest.h>
+
+// What the hands' blueprint events saw: the body trigger they draw the melee weapon from, and
+// how often each hand was told an item came or went.
+struct FVRHandBlueprintRecord
+{
+	TWeakObjectPtr<UPrimitiveComponent> MeleeTrigger;
+	TMap<TWeakObjectPtr<AActor>, int32> Attaches;
+	TMap<TWeakObjectPtr<AActor>, int32> Detaches;
+};
+
+inline FVRHandBlueprintRecord& HandRecord()
+{
+	static FVRHandBlueprintRecord Record;
+	return Record;
+}
+
+// The hand class as its blueprint would be, answering and noting the blueprint events.
+inline UClass* BlueprintHandClass()
+{
+	static UClass* Class = []
+	{
+		UClass* Made = UClass::CreateDerivedClass(AVRTestHand::StaticClass(), nullptr, TEXT("VRTestHand_C"));
+		Made->SetFunctionHandler(TEXT("GetCharacterMeleeTrigger"), [](UObject*, void* Parms)
+		{
+			const UFunction* Function = AVRMotionController::StaticClass()->FindFunctionByName(TEXT("GetCharacterMeleeTrigger"));
+			*Function->FindPropertyByName(TEXT("ReturnValue"))->ContainerPtrToValuePtr<UPrimitiveComponent*>(Parms) = HandRecord().MeleeTrigger.Get();
+		});
+		Made->SetFunctionHandler(TEXT("OnLootAttach"), [](UObject* Hand, void*) { ++HandRecord().Attaches.FindOrAdd(Cast<AActor>(Hand)); });
+		Made->SetFunctionHandler(TEXT("OnLootDetach"), [](UObject* Hand, void*) { ++HandRecord().Detaches.FindOrAdd(Cast<AActor>(Hand)); });
+		Made->AddToRoot();
+		return Made;
+	}();
+	return Class;
+}
 
 inline FTestWorldOptions VRHandWorld()
 {
@@ -33,6 +68,7 @@ protected:
 	void SetUp() override
 	{
 		ASSERT_TRUE(World.IsValid()) << *World.GetError();
+		HandRecord() = FVRHandBlueprintRecord();
 		AddBlock(FVector(-3000.0, -3000.0, -50.0), FVector(3000.0, 3000.0, 0.0));
 		Controller = Cast<AVRPlayerController>(World.GetPlayerController());
 		ASSERT_NE(Controller, nullptr);
@@ -54,7 +90,7 @@ protected:
 	{
 		FActorSpawnParameters Params;
 		Params.Owner = Player;
-		AVRTestHand* Hand = World.Spawn<AVRTestHand>(AVRTestHand::StaticClass(), FTransform(FVector(0.0, Side == EControllerHand::Left ? -500.0 : 500.0, 1000.0)), Params);
+		AVRTestHand* Hand = World.Spawn<AVRTestHand>(BlueprintHandClass(), FTransform(FVector(0.0, Side == EControllerHand::Left ? -500.0 : 500.0, 1000.0)), Params);
 		EXPECT_NE(Hand, nullptr);
 		if (Hand)
 		{
