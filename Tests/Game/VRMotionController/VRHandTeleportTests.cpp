@@ -5,6 +5,7 @@
 #include "VRMotionControllerTestSupport.h"
 
 #include "Camera/PlayerCameraManager.h"
+#include "Perception/AIPerceptionSystem.h"
 
 class FVRTeleportTest : public FVRHandTest
 {
@@ -34,6 +35,13 @@ TEST_F(FVRTeleportTest, FlatGroundGivesAStandingPointJustAboveTheFloor)
 	FVector BeamEnd;
 	ASSERT_TRUE(Left->TeleportBeamParticle->GetBeamTargetPoint(0, 0, BeamEnd));
 	EXPECT_TRUE(BeamEnd.Equals(Target, 0.01));
+	// Pointing straight at the target bends the beam by the full power, held to the constraint.
+	FVector SourceTangent;
+	FVector TargetTangent;
+	ASSERT_TRUE(Left->TeleportBeamParticle->GetBeamSourceTangent(0, 0, SourceTangent));
+	ASSERT_TRUE(Left->TeleportBeamParticle->GetBeamTargetTangent(0, 0, TargetTangent));
+	EXPECT_TRUE(SourceTangent.Equals(FVector(0.0, 0.0, -Left->TeleportBeamAngleConstraint), 0.01));
+	EXPECT_TRUE(TargetTangent.Equals(FVector(0.0, 0.0, Left->TeleportBeamAngleConstraint), 0.01));
 }
 
 TEST_F(FVRTeleportTest, ALedgeIsReachableOnlyUpToTheHighestStepWhileAnyDropIsAllowed)
@@ -115,11 +123,30 @@ TEST_F(FVRTeleportTest, ExecutionFadesOutMovesThePlayerAfterTheFadeAndFadesBackI
 	World.Step(3);
 	EXPECT_TRUE(Player->GetActorLocation().Equals(Before, 1.0));
 
+	struct FNoise
+	{
+		float Loudness;
+		FVector Location;
+		TWeakObjectPtr<APawn> Instigator;
+	};
+	static TArray<FNoise> Noises;
+	Noises.Reset();
+	AActor::SetMakeNoiseDelegate(FMakeNoiseDelegate::CreateLambda([](AActor* Maker, float Loudness, APawn* Instigator, const FVector& Location, float Range, FName Tag)
+	{
+		Noises.Add({ Loudness, Location, Instigator });
+		UAIPerceptionSystem::MakeNoiseImpl(Maker, Loudness, Instigator, Location, Range, Tag);
+	}));
 	World.AdvanceSeconds(0.25f);
+	AActor::SetMakeNoiseDelegate(FMakeNoiseDelegate::CreateStatic(&UAIPerceptionSystem::MakeNoiseImpl));
 	const FVector After = Player->GetActorLocation();
 	EXPECT_NEAR(After.X, Target.X, 1.0);
 	EXPECT_GT(After.Z, Target.Z);
 	EXPECT_EQ(Camera->FadeAlpha, FVector2D(1.0, 0.0));
+	// A standing player lands the sweep offset above the target and is heard there.
+	ASSERT_FALSE(Noises.IsEmpty());
+	EXPECT_FLOAT_EQ(Noises[0].Loudness, Left->TeleportNoiseLoudnessStand);
+	EXPECT_TRUE(Noises[0].Location.Equals(Target + FVector(0.0, 0.0, Left->TeleportSweepZOffset), 0.01));
+	EXPECT_EQ(Noises[0].Instigator.Get(), Player);
 }
 
 TEST_F(FVRTeleportTest, TriggersOnThePathHearOfThePlayerOnceAndASensitiveOneStopsIt)
