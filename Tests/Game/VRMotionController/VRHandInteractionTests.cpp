@@ -10,6 +10,7 @@
 #include "Components/WidgetInteractionComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
+#include "Materials/MaterialInstanceConstant.h"
 #include "Weapons/Backpack.h"
 #include "Weapons/ExplodingItem.h"
 #include "Weapons/QuestItem.h"
@@ -52,9 +53,15 @@ protected:
 TEST_F(FVRHandInteractionTest, TheBeamPicksAnInteractiveActorAndTheSphereRefinesToTheNearestOne)
 {
 	PointForward();
+	Left->InteractionIcon_Interactive = NewObject<UMaterialInstanceConstant>(Left);
+	Left->InteractionIcon_Loot = NewObject<UMaterialInstanceConstant>(Left);
 	AVRTestProp* Far = AddProp(FVector(150.0, 0.0, 100.0));
 	World.Step(1);
 	EXPECT_EQ(Left->InteractionCandidate.Get(), Far);
+	// One sprite of the icon size, the icon for anything that is no backpack item.
+	ASSERT_EQ(Left->InteractionIconBillboard->Elements.Num(), 1);
+	EXPECT_EQ(Left->InteractionIconBillboard->Elements[0].Material.Get(), Left->InteractionIcon_Interactive.Get());
+	EXPECT_FLOAT_EQ(Left->InteractionIconBillboard->Elements[0].BaseSizeX, float(Left->InteractionIconSize));
 	EXPECT_NEAR(Left->InteractionImpactPoint.X, 140.0, 0.5);
 	EXPECT_TRUE(Left->InteractionBeamParticle->IsVisible());
 	EXPECT_TRUE(Left->InteractionIconBillboard->IsVisible());
@@ -68,6 +75,7 @@ TEST_F(FVRHandInteractionTest, TheBeamPicksAnInteractiveActorAndTheSphereRefines
 	Near->Box->SetBoxExtent(FVector(2.0));
 	World.Step(1);
 	EXPECT_EQ(Left->InteractionCandidate.Get(), Near);
+	EXPECT_EQ(Left->InteractionIconBillboard->Elements.Num(), 1);
 
 	// Out of range, inactive, while holding or with interaction off: no candidate and no beam.
 	Near->Destroy();
