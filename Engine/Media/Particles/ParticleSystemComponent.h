@@ -38,4 +38,29 @@ public:
 
 protected:
 	void BroadcastSystemFinished() override;
+
+	// ---- vrcontrol ----
+	// Beam emitters' end points and tangents. Nothing is drawn here: the values are kept per
+	// emitter so a beam's shape can be read back.
+public:
+	UFUNCTION(BlueprintCallable, Category = "Particles|Beam")
+	void SetBeamSourcePoint(int32 EmitterIndex, FVector NewSourcePoint, int32 SourceIndex);
+	UFUNCTION(BlueprintCallable, Category = "Particles|Beam")
+	void SetBeamTargetPoint(int32 EmitterIndex, FVector NewTargetPoint, int32 TargetIndex);
+	UFUNCTION(BlueprintCallable, Category = "Particles|Beam")
+	void SetBeamSourceTangent(int32 EmitterIndex, FVector NewTangentPoint, int32 SourceIndex);
+	UFUNCTION(BlueprintCallable, Category = "Particles|Beam")
+	void SetBeamTargetTangent(int32 EmitterIndex, FVector NewTangentPoint, int32 TargetIndex);
+
+	// False for an emitter never given the value.
+	bool GetBeamSourcePoint(int32 EmitterIndex, int32 SourceIndex, FVector& OutSourcePoint) const;
+	bool GetBeamTargetPoint(int32 EmitterIndex, int32 TargetIndex, FVector& OutTargetPoint) const;
+	bool GetBeamSourceTangent(int32 EmitterIndex, int32 SourceIndex, FVector& OutTangentPoint) const;
+	bool GetBeamTargetTangent(int32 EmitterIndex, int32 TargetIndex, FVector& OutTangentPoint) const;
+
+private:
+	enum class EBeamValue : uint8 { SourcePoint, TargetPoint, SourceTangent, TargetTangent };
+	static int64 BeamKey(int32 EmitterIndex, EBeamValue Value) { return (int64(EmitterIndex) << 8) | int64(Value); }
+	TMap<int64, FVector> BeamValues;
+	// ---- end vrcontrol ----
 };

@@ -26,6 +26,7 @@ public:
 	FOnInteractFPPSuccess OnInteractFPPSuccess;
 
 	// Whether the component can be interacted with now: while it is active.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Interaction")
 	virtual bool CanInteract() const { return IsActive(); }
 
 	// Whether the interaction respects the object's size; the base has no size to check.
@@ -54,10 +55,18 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
 	bool bLookAtInvestigateEnabled = false;
 
+	// Of an actor's components that can interact, the highest priority ones are used.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
 	int32 Priority = 0;
 
+	// Starts the interaction with Interactor whatever the pawn's interaction component thinks.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void ForceBeginInteraction(AActor* Interactor) { BeginInteraction(Interactor); }
+
 protected:
+	virtual void BeginInteraction(AActor* /*Interactor*/) {}
+
 	bool bInteractionInProgress = false;
 	bool bPendingDeactivation = false;
 };
+

@@ -81,4 +81,11 @@ public:
 
 	// The holder's shoot animation starts over: a rifle that shoots starts its shooting again.
 	void OnShootAnimationRestart();
+
+	// ---- vrcontrol ----
+	// The grip a VR hand aims at to take the rifle; none on rifles without one.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "VR")
+	TObjectPtr<class UCapsuleComponent> VRGripCollision;
+	// ---- end vrcontrol ----
 };
+
