@@ -214,4 +214,12 @@ public:
 	// Set by the player's holder: a reload starts, and ends before the weapon's own end steps.
 	FSimpleDelegate ReloadStartedCallback;
 	FSimpleDelegate ReloadFinishedCallback;
+
+	// ---- vrhands ----
+public:
+	// The marker that shows where a weapon held in a VR hand is gripped; nothing for most weapons.
+	UFUNCTION(BlueprintCallable, Category = "VR")
+	virtual void ShowGripIcon() {}
+	UFUNCTION(BlueprintCallable, Category = "VR")
+	virtual void HideGripIcon() {}
 };
