@@ -194,7 +194,6 @@ private:
 	// Set by PlaySoundRequest for the record of the component it starts.
 	bool bStartingFireAndForget = false;
 
-	// ---- slomo ----
 public:
 	// One factor on the pitch of every sound of the world (bullet time lowers it), applied at once.
 	void SetGlobalPitchModulation(float PitchModulation) { GlobalPitchModulation = PitchModulation; }

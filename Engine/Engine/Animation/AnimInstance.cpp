@@ -838,7 +838,6 @@ FRootMotionMovementParams UAnimInstance::ConsumeExtractedRootMotion(float Alpha)
 	return ExtractedRootMotion.ConsumeRootMotion(Alpha);
 }
 
-// ---- health ----
 
 void UAnimInstance::TriggerSingleAnimNotify(const FAnimNotifyEvent* AnimNotifyEvent)
 {

@@ -305,7 +305,6 @@ private:
 	FBoneContainer RequiredBones;
 	int32 RequiredBonesMeshBoneCount = INDEX_NONE;
 
-	// ---- health ----
 public:
 	// Fires one notify outside playback: a plain notify once, a notify state's begin and end.
 	void TriggerSingleAnimNotify(const FAnimNotifyEvent* AnimNotifyEvent);

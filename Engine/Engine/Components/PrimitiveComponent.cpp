@@ -1230,7 +1230,6 @@ void UPrimitiveComponent::ReceiveComponentDamage(float /*DamageAmount*/, const F
 }
 
 
-// ---- detective ----
 
 void UPrimitiveComponent::SetBoundsScale(float NewBoundsScale)
 {
@@ -1248,7 +1247,6 @@ void UPrimitiveComponent::UpdateBounds()
 	}
 }
 
-// ---- radial ----
 
 void UPrimitiveComponent::CreateRenderState()
 {

@@ -356,7 +356,6 @@ private:
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector PhysicsAngularVelocityInDegrees = FVector::ZeroVector;
 
-	// ---- detective ----
 public:
 	// Factor on the component's bounds (outlined meshes are drawn from farther off the screen).
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
@@ -366,7 +365,6 @@ public:
 	void SetBoundsScale(float NewBoundsScale);
 	void UpdateBounds() override;
 
-	// ---- radial ----
 public:
 	// The renderer's copy of this component, made at registration; none by default.
 	virtual FPrimitiveSceneProxy* CreateSceneProxy() { return nullptr; }

@@ -259,7 +259,6 @@ private:
 	mutable FRotator RelativeRotationQuatSource = FRotator(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0);
 	mutable FQuat RelativeRotationQuat = FQuat::Identity;
 
-	// ---- radial ----
 public:
 	// The component takes its parent's bounds as its own (a snapped character's mesh gives it up
 	// while a helper moves it).

@@ -26,6 +26,5 @@ bool FViewport::ReadPixels(TArray<FColor>& OutImageData) const
 	return true;
 }
 
-// ---- detective ----
 
 FViewport::FOnViewportResized FViewport::ViewportResizedEvent;

@@ -27,7 +27,6 @@ public:
 private:
 	UGameViewportClient* Client = nullptr;
 
-	// ---- detective ----
 public:
 	// Raised after a viewport changed its size (the viewport and an unused reason, 0).
 	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnViewportResized, FViewport*, uint32);

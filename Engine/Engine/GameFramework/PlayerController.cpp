@@ -1482,7 +1482,6 @@ void APlayerController::TickHapticEffects(float DeltaTime)
 	}
 }
 
-// ---- health ----
 
 UCameraShakeBase* APlayerController::ClientStartCameraShake(TSubclassOf<UCameraShakeBase> Shake, float Scale, ECameraShakePlaySpace PlaySpace, FRotator UserPlaySpaceRot)
 {

@@ -518,7 +518,6 @@ protected:
 
 	FPlayerControllerCameraTickFunction CameraTickFunction;
 
-	// ---- health ----
 public:
 	// Plays the shake through this player's camera manager; null without one.
 	UCameraShakeBase* ClientStartCameraShake(TSubclassOf<UCameraShakeBase> Shake, float Scale = 1.f, ECameraShakePlaySpace PlaySpace = ECameraShakePlaySpace::CameraLocal, FRotator UserPlaySpaceRot = FRotator::ZeroRotator);

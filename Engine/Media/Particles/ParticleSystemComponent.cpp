@@ -35,7 +35,6 @@ void UParticleSystemComponent::BroadcastSystemFinished()
 	OnSystemFinished.Broadcast(this);
 }
 
-// ---- vrcontrol ----
 // One beam per emitter is all the game draws, so the source or target index is not kept apart.
 void UParticleSystemComponent::SetBeamSourcePoint(int32 EmitterIndex, FVector NewSourcePoint, int32 /*SourceIndex*/)
 {
@@ -84,5 +83,4 @@ bool UParticleSystemComponent::GetBeamTargetTangent(int32 EmitterIndex, int32 /*
 	if (Found) { OutTangentPoint = *Found; }
 	return Found != nullptr;
 }
-// ---- end vrcontrol ----
 

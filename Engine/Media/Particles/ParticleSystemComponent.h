@@ -39,7 +39,6 @@ public:
 protected:
 	void BroadcastSystemFinished() override;
 
-	// ---- vrcontrol ----
 	// Beam emitters' end points and tangents. Nothing is drawn here: the values are kept per
 	// emitter so a beam's shape can be read back.
 public:
@@ -62,5 +61,4 @@ private:
 	enum class EBeamValue : uint8 { SourcePoint, TargetPoint, SourceTangent, TargetTangent };
 	static int64 BeamKey(int32 EmitterIndex, EBeamValue Value) { return (int64(EmitterIndex) << 8) | int64(Value); }
 	TMap<int64, FVector> BeamValues;
-	// ---- end vrcontrol ----
 };

@@ -50,7 +50,6 @@ AUtilitiesTestGameMode::AUtilitiesTestGameMode(const FObjectInitializer& ObjectI
 	GameStateClass = AMyGameState::StaticClass();
 }
 
-// ---- detective ----
 
 AUtilityDetectiveClue::AUtilityDetectiveClue(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -156,7 +156,6 @@ public:
 	AUtilitiesTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
-// ---- detective ----
 
 // A clue whose one mesh the detective mode outlines with custom depth.
 UCLASS()

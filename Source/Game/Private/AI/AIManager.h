@@ -17,7 +17,6 @@ class AAIManager : public AActor
 public:
 	AAIManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// ---- slomo ----
 	// The registry of the AIs that are aggressive now.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAIAggressiveActivityManager> AIAggressiveActivityManager;

@@ -171,7 +171,6 @@ void ABaseAIController::StopBackgroundWaypoint()
 	}
 }
 
-// ---- radial ----
 
 UWaypointSystem* ABaseAIController::GetWaypointSystem()
 {
@@ -205,7 +204,6 @@ void ABaseAIController::UpdateMovementOrientationFlag()
 	const bool bWatchful = AI && AI->GetStance() == EStance::WATCHFUL;
 	Movement->bUpdateOnlyIfRendered = bCalmState && !bWatchful;
 
-// ---- takedown ----
 
 void ABaseAIController::Deactivate(EDeactivationReason DeactivationReason)
 {

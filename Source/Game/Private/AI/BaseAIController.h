@@ -149,7 +149,6 @@ private:
 	// The timed request's weapon entry (one per component) with its shooting type.
 	void AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType);
 
-	// ---- radial ----
 public:
 	// The controller's waypoint walk, made when first asked for.
 	UWaypointSystem* GetWaypointSystem();
@@ -164,7 +163,6 @@ public:
 	UPROPERTY(Transient, BlueprintReadOnly, Category = "AI|Waypoints")
 	TObjectPtr<UWaypointSystem> WaypointSystem;
 
-	// ---- takedown ----
 public:
 	// Stops the AI: its behaviour tree and movement. Reason says why.
 	UFUNCTION(BlueprintCallable, Category = "AI")

@@ -157,14 +157,12 @@ void UPawnFunctionLibrary::MakeNoise(AActor* Context, float Loudness, APawn* Noi
 	}
 }
 
-// ---- health ----
 
 UAIComponent* UPawnFunctionLibrary::FindAIComponent(const AActor* Pawn)
 {
 	return Pawn ? Pawn->FindComponentByClass<UAIComponent>() : nullptr;
 }
 
-// ---- slomo ----
 
 UAIAggressiveActivityManager* UPawnFunctionLibrary::GetAIAggressiveActivityManager(const UObject* WorldContextObject)
 {

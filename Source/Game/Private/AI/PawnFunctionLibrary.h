@@ -73,11 +73,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	static void MakeNoise(AActor* Context, float Loudness, APawn* NoiseInstigator, FVector NoiseLocation, float MaxRange, FName Tag, bool bRadarWave);
 
-	// ---- health ----
 	// The actor's AI component, or null.
 	static class UAIComponent* FindAIComponent(const AActor* Pawn);
 
-	// ---- slomo ----
 	// The AI manager's registry of aggressive AIs; null without a world, game mode or AI manager.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn", meta = (WorldContext = "WorldContextObject"))
 	static class UAIAggressiveActivityManager* GetAIAggressiveActivityManager(const UObject* WorldContextObject);

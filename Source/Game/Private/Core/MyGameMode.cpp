@@ -617,7 +617,6 @@ void AMyGameMode::UpdateGameplayTimeFile()
 	FFileHelper::SaveStringToFile(FormatGameplayTime(int64(Total)), *Path);
 }
 
-// ---- health ----
 
 void AMyGameMode::HandleMatchHasEnded()
 {

@@ -320,7 +320,6 @@ private:
 	int32 IntranetBlockCount = 0;
 	FDelegateHandle EngineInitCompleteHandle;
 
-	// ---- health ----
 public:
 	// The engine's match end: the game session hears that the match ended.
 	void HandleMatchHasEnded();

@@ -160,7 +160,6 @@ void UDialoguePlayerComponent::EndCurrentSequence()
 	OnDialogueSequenceEnded.Broadcast(CurrentPlayback);
 }
 
-// ---- takedown ----
 
 void UDialoguePlayerComponent::Stop()
 {

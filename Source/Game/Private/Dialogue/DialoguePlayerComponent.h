@@ -105,7 +105,6 @@ private:
 	int32 LastPlaybackId = 0;
 	FTimerHandle SequenceEndTimer;
 
-	// ---- takedown ----
 public:
 	UFUNCTION(BlueprintPure, Category = "Dialogue")
 	bool IsPlaying() const { return bIsPlayingSequence; }

@@ -26,7 +26,6 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "EnemyInfo")
 	float ShowTime = 0.f;
 
-	// ---- detective ----
 	// The object under the detective view (null and false when the mode is off).
 	UFUNCTION(BlueprintImplementableEvent, Category = "EnemyInfo")
 	void SetCurrentTarget(AActor* Target, bool bDetectionOn);

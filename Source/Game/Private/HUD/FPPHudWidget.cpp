@@ -17,7 +17,6 @@ void UFPPHudWidget::ShowEnemyPresentation(FName RowName, float HowLongToDisplay)
 	}
 }
 
-// ---- pweapon2 ----
 
 void UFPPHudWidget::RefreshAmmoCounters()
 {

@@ -93,13 +93,11 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void OverheatIconUpdate(bool bShowOverheatIcon);
 
-	// ---- context ----
 
 	// The window onto an opened loot container; the cutscene frame closes it.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Loot", meta = (BindWidgetOptional))
 	TObjectPtr<ULootWindow> LootWindow;
 
-	// ---- detective ----
 
 	// The photo sequence of the detective mode runs here; it calls back into the mode.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
@@ -108,7 +106,6 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Photo")
 	void ProcessPictureData(AActor* Target, float ScreenPercent, float ActorPercent, float FrontAngle, bool bIsAlive, bool bRate);
 
-	// ---- pweapon2 ----
 public:
 	// Another weapon comes into the player's hand.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
@@ -125,13 +122,11 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
 	virtual void RefreshAmmoCounters();
 
-	// ---- takedown ----
 public:
 	// The takedown prompt.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Takedown")
 	void ShowTakedownPossibility(bool bShow);
 
-	// ---- loot ----
 public:
 	// Opens the loot window onto a container.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Loot")

@@ -135,7 +135,6 @@ private:
 	bool bShowingHud = true;
 	bool bShowingTexts = true;
 
-	// ---- context ----
 public:
 	// What was just picked up; the player context hides it during scripted scenes.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Backpack", meta = (BindWidgetOptional))
@@ -148,18 +147,15 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Objectives")
 	void ShowObjectiveMarkers(bool bShow);
 
-	// ---- health ----
 public:
 	// The healing input found no healing item.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
 	void ShowNoDefensiveItem();
 
-	// ---- takedown ----
 public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Takedown")
 	void OnTakedownPossibilityShown(bool bShow);
 
-	// ---- loot ----
 public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
 	void RemoveFromMinimap(int32 ID, UObjectOnMapComponent* ObjectToRemove);

@@ -83,7 +83,6 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
 	int32 Z = 0;
 
-	// ---- loot ----
 public:
 	// The player marked the icon: it stays on the minimap when its owner is far away.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")

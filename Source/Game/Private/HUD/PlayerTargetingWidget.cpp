@@ -94,7 +94,6 @@ void UPlayerTargetingWidget::UpdateScreenLimits()
 	}
 }
 
-// ---- detective ----
 
 bool UPlayerTargetingWidget::ProjectToScreen(const FVector& WorldLocation, FVector2D& OutScreen) const
 {

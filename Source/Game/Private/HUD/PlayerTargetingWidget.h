@@ -103,7 +103,6 @@ private:
 	FVector2D LimitMin = FVector2D::ZeroVector;
 	FVector2D LimitMax = FVector2D::ZeroVector;
 
-	// ---- detective ----
 public:
 	// Screen thickness of the frame's borders whatever the frame's scale.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")

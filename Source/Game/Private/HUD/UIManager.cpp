@@ -5,7 +5,6 @@ AUIManager::AUIManager(const FObjectInitializer& ObjectInitializer)
 {
 }
 
-// ---- progression ----
 
 void AUIManager::OnApprovalRatingPointsAdded(const FString& /*CharacterName*/, int32 /*Points*/)
 {

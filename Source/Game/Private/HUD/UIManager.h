@@ -15,7 +15,6 @@ class AUIManager : public AActor
 public:
 	AUIManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// ---- progression ----
 
 	// Shows the approval change of a story character (the notice itself comes with the HUD's
 	// approval display).

@@ -16,7 +16,6 @@ class UAIThrowingMechanicReceiverComponent : public UThrowingMechanicReceiverCom
 public:
 	UAIThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// ---- takedown ----
 public:
 	// The thrower holding this receiver now, none while it is not held.
 	TWeakObjectPtr<UThrowingMechanic> Holder;

@@ -53,7 +53,6 @@ private:
 	TWeakObjectPtr<AMyPlayerController> CachedController;
 	TWeakObjectPtr<UFPPHudWidget> CachedHUDWidget;
 
-	// ---- context ----
 public:
 	// While set the interaction prompt text is not shown (the cutscene frame sets it).
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")

@@ -56,7 +56,6 @@ void UFPPThrowerComponent::OnStateChanged(EThrowingState OldState, EThrowingStat
 	}
 }
 
-// ---- slomo ----
 
 void UFPPThrowerComponent::SetWeaponlessThrow(bool bInWeaponlessThrow)
 {

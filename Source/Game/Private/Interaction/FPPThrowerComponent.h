@@ -63,7 +63,6 @@ protected:
 	// asks the player's weapon holder again to leave no-weapon mode.
 	void OnStateChanged(EThrowingState OldState, EThrowingState NewState) override;
 
-	// ---- slomo ----
 public:
 	// While an object is held: whether its throw began with the weapon put away (the throw's later
 	// steps read it). Nothing while nothing is held.

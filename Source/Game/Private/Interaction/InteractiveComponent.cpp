@@ -5,7 +5,6 @@ UInteractiveComponent::UInteractiveComponent(const FObjectInitializer& ObjectIni
 {
 }
 
-// ---- loot ----
 
 void UInteractiveComponent::ApplyInteractiveBeginPlaySettings()
 {

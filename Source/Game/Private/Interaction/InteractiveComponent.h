@@ -7,7 +7,6 @@
 
 #include "InteractiveComponent.generated.h"
 
-// ---- loot ----
 class AFPPCharacter;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnInteractFPPSuccess, AFPPCharacter*, Character);
 
@@ -19,7 +18,6 @@ class UInteractiveComponent : public UActorComponent
 public:
 	UInteractiveComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// ---- loot ----
 public:
 	// The player's interaction with this component succeeded.
 	UPROPERTY(BlueprintAssignable, Category = "Interaction")

@@ -11,10 +11,8 @@
 
 class UInteractiveComponent;
 
-// ---- detective ----
 class ABaseCharacter;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnStartPawnInteraction, ABaseCharacter*, Character);
-// ---- end detective ----
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UPawnInteractionComponent : public UActorComponent
@@ -35,7 +33,6 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	TWeakObjectPtr<UInteractiveComponent> CurrentInteractionCandidate;
 
-	// ---- detective ----
 	// A pawn interaction started, with the character interacted with.
 	UPROPERTY(BlueprintAssignable, Category = "Interaction")
 	FOnStartPawnInteraction OnStartPawnInteraction;

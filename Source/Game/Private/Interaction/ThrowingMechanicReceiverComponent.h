@@ -20,14 +20,12 @@ class UThrowingMechanicReceiverComponent : public UThrowingMechanic
 public:
 	UThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// ---- pweapon2 ----
 public:
 	// The melee weapon the player hits with while this receiver is grabbed; none keeps the
 	// backpack's own.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
 	TSubclassOf<AWeapon> OwnerMeleeWeaponClass;
 
-	// ---- slomo ----
 public:
 	// The throw sequence of this receiver ended.
 	UPROPERTY(BlueprintAssignable, Category = "Throwing")

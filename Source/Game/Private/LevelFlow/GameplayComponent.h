@@ -15,7 +15,6 @@ class UObjectOnMapComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentDetected, APawn*, Detector);
-// ---- loot ----
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentForceDestroyed, APawn*, Pawn);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
@@ -66,7 +65,6 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	float ThreatMultiplier = 1.f;
 
-	// ---- loot ----
 public:
 	// The body is being removed by force (the dead-body cleaner, for one).
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")

@@ -34,7 +34,6 @@ public:
 	// The actors the objective's markers point at.
 	UPROPERTY(BlueprintReadOnly, Category = "Objective")
 	TArray<TObjectPtr<AActor>> TargetActors;
-	// ---- progression ----
 
 	// Static data, rewards included.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objective")

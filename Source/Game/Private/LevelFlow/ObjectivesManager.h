@@ -56,7 +56,6 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Objectives")
 	TObjectPtr<UObjective> TrackedObjective;
-	// ---- progression ----
 
 	// An active objective was completed.
 	UPROPERTY(BlueprintAssignable, Category = "Objectives")

@@ -11,7 +11,6 @@ void UGameAchievements::QueryAchievements()
 	bAchievementsQueried = true;
 }
 
-// ---- takedown ----
 
 const FAchievementSavedData* UGameAchievements::FindSavedData(const FString& Id) const
 {

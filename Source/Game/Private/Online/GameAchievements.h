@@ -26,7 +26,6 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Achievements")
 	bool bAchievementsQueried = false;
 
-	// ---- takedown ----
 public:
 	// Adds Progress to the achievement whose APIName is Id (letter case aside), up to its maximum;
 	// an unknown id changes nothing. The progress is kept under Id as passed.

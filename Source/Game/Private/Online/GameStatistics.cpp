@@ -75,7 +75,6 @@ void UGameStatistics::SendKillEvent(const UObject* KillActor)
 	Event.StringFields.Add(TEXT("weapon_used"), KillActor != nullptr ? KillActor->GetClass()->GetName() : FString(TEXT("Unknown kill actor")));
 }
 
-// ---- progression ----
 
 void UGameStatistics::CountExpGained(int32 Points)
 {
@@ -85,7 +84,6 @@ void UGameStatistics::CountExpGained(int32 Points)
 	});
 }
 
-// ---- health ----
 
 void UGameStatistics::CountDamageReceived(const AActor* InstigatorPawn, float Damage)
 {
@@ -148,7 +146,6 @@ void UGameStatistics::SendTakedownUsedEvent()
 	SendSkillUsedEvent(TEXT("takedown"));
 }
 
-// ---- loot ----
 
 void UGameStatistics::CountItemCollected(const AActor* Item, int32 Amount)
 {

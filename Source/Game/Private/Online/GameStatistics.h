@@ -37,13 +37,11 @@ struct FGameStatisticsData
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, int32> DamageDealedByWeapon;
 
-	// ---- progression ----
 
 	// Experience the player gained (after bonuses).
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	int32 ExpGained = 0;
 
-	// ---- health ----
 
 	// Damage the player received.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
@@ -53,7 +51,6 @@ struct FGameStatisticsData
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, float> DamageReceivedByEnemy;
 
-	// ---- loot ----
 
 	// Items taken from loot containers, keyed by the item's class name.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
@@ -129,12 +126,10 @@ private:
 	template<typename FunctorType>
 	void ForEachScope(FunctorType&& Count);
 
-	// ---- progression ----
 public:
 	// Adds experience gained to every scope.
 	void CountExpGained(int32 Points);
 
-	// ---- health ----
 public:
 	// Damage the player received, in every scope; with an attacker also under its class name.
 	void CountDamageReceived(const AActor* InstigatorPawn, float Damage);
@@ -154,7 +149,6 @@ public:
 private:
 	void SendSkillUsedEvent(const TCHAR* Skill);
 
-	// ---- loot ----
 public:
 	// Items collected, in every scope, under the item's class name.
 	void CountItemCollected(const AActor* Item, int32 Amount);

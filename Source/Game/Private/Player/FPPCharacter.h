@@ -735,7 +735,6 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Backpack")
 	TSubclassOf<class ALootItemActor> BlueprintLootBaseClass;
 
-	// ---- screen ----
 	// The screen effects and the heartbeat (FPPCharacterScreenEffects.cpp).
 public:
 	// Holds the near-death vignette at full for Seconds, then fades it over

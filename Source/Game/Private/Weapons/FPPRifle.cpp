@@ -111,7 +111,6 @@ void AFPPRifle::AddShotRecoil()
 	}
 }
 
-// ---- pweapon2 ----
 
 void AFPPRifle::PlayOverheatFeedback()
 {

@@ -67,11 +67,9 @@ protected:
 private:
 	void RefreshMuzzleVisibility();
 
-	// ---- aim2 ----
 	// The row's kick on the player camera's recoil modifier, when the row uses recoil.
 	void AddShotRecoil();
 
-	// ---- pweapon2 ----
 public:
 	// Heard instead of a shot when fire is asked for while the rifle is overheated.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overheat")
@@ -82,10 +80,8 @@ public:
 	// The holder's shoot animation starts over: a rifle that shoots starts its shooting again.
 	void OnShootAnimationRestart();
 
-	// ---- vrcontrol ----
 	// The grip a VR hand aims at to take the rifle; none on rifles without one.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "VR")
 	TObjectPtr<class UCapsuleComponent> VRGripCollision;
-	// ---- end vrcontrol ----
 };
 

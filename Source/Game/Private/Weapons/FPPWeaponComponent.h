@@ -444,7 +444,6 @@ public:
 	UFUNCTION()
 	void OnRifleShotTaken();
 
-	// ---- aim2 ----
 public:
 	// Aim assist first (the aim-in snap, or the slow-down while re-aiming on a hostile); a rifle
 	// that keeps firing changes to its aiming shoot montage.
@@ -472,7 +471,6 @@ private:
 	// The hip shoot montage of the firing weapon, from its "loop" section.
 	void PlayShootLoop();
 
-	// ---- dash ----
 public:
 	bool IsShootingBlocked() const { return bShootingBlocked; }
 };

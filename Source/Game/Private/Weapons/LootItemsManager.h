@@ -28,7 +28,6 @@ public:
 private:
 	TMap<const UClass*, TArray<TWeakObjectPtr<ALootItemActor>>> LootItemActors;
 
-	// ---- pweapon2 ----
 public:
 	// How a loot weapon of the held kind, and any other one, is picked up; the player's holder
 	// hands these over at begin play.

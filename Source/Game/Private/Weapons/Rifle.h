@@ -169,7 +169,6 @@ public:
 	virtual void OnAimingStopped(UAimingComponent* /*AimingComponent*/) {}
 	virtual void OnAimInHalf(UAimingComponent* /*AimingComponent*/) {}
 
-	// ---- pweapon2 ----
 public:
 	// Every shot that leaves.
 	TMulticastDelegate<void()> OnShotTaken;
@@ -185,7 +184,6 @@ public:
 	// At full heat or critically overheated: no shot leaves.
 	bool IsOverheated() const { return OverheatLevel >= 1.f || bCriticalOverheated; }
 
-	// ---- radial ----
 public:
 	// Time the rifle has been idle; -1 puts it back to the start (shooting after death and twin
 	// weapons reset it).

@@ -209,13 +209,11 @@ private:
 	// The muzzle socket's holder: the weapon mesh with that socket, else the holder's mesh.
 	const USkeletalMeshComponent* GetMuzzleMesh() const;
 
-	// ---- pweapon2 ----
 public:
 	// Set by the player's holder: a reload starts, and ends before the weapon's own end steps.
 	FSimpleDelegate ReloadStartedCallback;
 	FSimpleDelegate ReloadFinishedCallback;
 
-	// ---- vrhands ----
 public:
 	// The marker that shows where a weapon held in a VR hand is gripped; nothing for most weapons.
 	UFUNCTION(BlueprintCallable, Category = "VR")

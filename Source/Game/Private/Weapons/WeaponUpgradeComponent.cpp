@@ -60,7 +60,6 @@ void UWeaponUpgradeComponent::ApplyShootingMode(EShootingType Mode)
 	}
 }
 
-// ---- progression ----
 
 void UWeaponUpgradeComponent::SaveActiveUpgrades()
 {

@@ -50,7 +50,6 @@ private:
 	TSet<EWeaponUpgrade> ActiveUpgrades;
 	FWeaponUpgradeData UpgradeData;
 
-	// ---- progression ----
 public:
 	// The perks active now go into the progression manager's pistol upgrades (as a save starts).
 	void SaveActiveUpgrades();

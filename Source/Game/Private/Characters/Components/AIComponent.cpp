@@ -18,7 +18,6 @@ void UAIComponent::SetAttitude(EAIAttitude NewAttitude)
 	OnAttitudeChanged.Broadcast(NewAttitude);
 }
 
-// ---- radial ----
 
 void UAIComponent::SetStance(EStance NewStance)
 {

@@ -47,7 +47,6 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "AI")
 	FOnAIAttitudeChanged OnAttitudeChanged;
 
-	// ---- radial ----
 
 	// Stores the stance and hands it to the pawn's movement.
 	UFUNCTION(BlueprintCallable, Category = "AI")

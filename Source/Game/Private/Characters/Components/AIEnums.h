@@ -37,7 +37,6 @@ enum class EAIType : uint8
 	Humanoid = 1,
 };
 
-// ---- radial ----
 
 // How the AI carries itself; the movement takes it as its gait set.
 UENUM(BlueprintType)

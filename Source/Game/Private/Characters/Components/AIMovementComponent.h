@@ -26,7 +26,6 @@ public:
 private:
 	float SmoothMovementSpeedFactor = 1.f;
 
-	// ---- radial ----
 public:
 	// The AI component's stance, which the AI's gait rules read.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
