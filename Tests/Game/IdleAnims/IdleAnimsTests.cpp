@@ -17,26 +17,15 @@
 #include "ScopedMountPoint.h"
 #include "TimerManager.h"
 
+#include "TestMontage.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 UAnimMontage* MakeMontage(const TCHAR* Name, float Length)
 {
-	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
-	Sequence->SequenceLength = Length;
-	UAnimMontage* Montage = NewObject<UAnimMontage>(GetTransientPackage(), FName(Name));
-	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
-	Track.SlotName = FName(TEXT("DefaultSlot"));
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Sequence;
-	Segment.AnimEndTime = Length;
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = 1;
-	Montage->BlendIn.SetBlendTime(0.f);
-	Montage->BlendOut.SetBlendTime(0.f);
-	Montage->PostLoadSetup();
-	return Montage;
+	return MakeTestMontage(Length, 0.f, FName(Name), FName(TEXT("DefaultSlot")));
 }
 
 class IdleAnims : public ::testing::Test

@@ -40,6 +40,8 @@
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/MeleeDamageType.h"
 
+#include "TestMontage.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -77,22 +79,7 @@ UClass* RecordingClass(UClass* Parent, const TCHAR* Name, std::initializer_list<
 
 UAnimMontage* MakeMontage(float Seconds, float BlendOut = 0.f)
 {
-	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
-	Sequence->SequenceLength = Seconds;
-	Sequence->AddToRoot();
-	UAnimMontage* Montage = NewObject<UAnimMontage>(GetTransientPackage());
-	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
-	Track.SlotName = FName(TEXT("DefaultSlot"));
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Sequence;
-	Segment.AnimEndTime = Seconds;
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = 1;
-	Montage->BlendIn.SetBlendTime(0.f);
-	Montage->BlendOut.SetBlendTime(BlendOut);
-	Montage->PostLoadSetup();
-	Montage->AddToRoot();
-	return Montage;
+	return MakeTestMontage(Seconds, BlendOut, NAME_None, FName(TEXT("DefaultSlot")));
 }
 
 USkeletalMesh* BodyAsset()

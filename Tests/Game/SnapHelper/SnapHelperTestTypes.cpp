@@ -1,4 +1,5 @@
 #include "SnapHelperTestTypes.h"
+#include "TestMontage.h"
 
 #include "AI/AISndMoveToComponent.h"
 #include "Animation/AnimInstance.h"
@@ -22,22 +23,7 @@ UAnimMontage* Montage(const TCHAR* Name, float Seconds)
 	{
 		return *Found;
 	}
-	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
-	Sequence->SequenceLength = Seconds;
-	Sequence->AddToRoot();
-	UAnimMontage* NewMontage = NewObject<UAnimMontage>(GetTransientPackage(), FName(Name));
-	FSlotAnimationTrack& Track = NewMontage->SlotAnimTracks.AddDefaulted_GetRef();
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Sequence;
-	Segment.AnimEndTime = Seconds;
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = 1;
-	NewMontage->BlendIn.SetBlendTime(0.f);
-	NewMontage->BlendOut.SetBlendTime(0.f);
-	NewMontage->PostLoadSetup();
-	NewMontage->AddToRoot();
-	Made.Add(Name, NewMontage);
-	return NewMontage;
+	return Made.Add(Name, MakeTestMontage(Seconds, 0.f, FName(Name)));
 }
 
 namespace

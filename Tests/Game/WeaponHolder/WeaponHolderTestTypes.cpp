@@ -1,4 +1,5 @@
 #include "WeaponHolderTestTypes.h"
+#include "TestMontage.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -23,22 +24,7 @@ UAnimMontage* Montage(const TCHAR* Name, float Seconds)
 	{
 		return *Found;
 	}
-	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
-	Sequence->SequenceLength = Seconds;
-	Sequence->AddToRoot();
-	UAnimMontage* Made1 = NewObject<UAnimMontage>(GetTransientPackage(), FName(Name));
-	FSlotAnimationTrack& Track = Made1->SlotAnimTracks.AddDefaulted_GetRef();
-	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
-	Segment.AnimReference = Sequence;
-	Segment.AnimEndTime = Seconds;
-	Segment.AnimPlayRate = 1.f;
-	Segment.LoopingCount = 1;
-	Made1->BlendIn.SetBlendTime(0.f);
-	Made1->BlendOut.SetBlendTime(0.f);
-	Made1->PostLoadSetup();
-	Made1->AddToRoot();
-	Made.Add(Name, Made1);
-	return Made1;
+	return Made.Add(Name, MakeTestMontage(Seconds, 0.f, FName(Name)));
 }
 
 namespace

@@ -203,7 +203,7 @@ void ABaseAIController::UpdateMovementOrientationFlag()
 	const bool bCalmState = !States || States->AIState == EAIState::IDLE;
 	const bool bWatchful = AI && AI->GetStance() == EStance::WATCHFUL;
 	Movement->bUpdateOnlyIfRendered = bCalmState && !bWatchful;
-
+}
 
 void ABaseAIController::Deactivate(EDeactivationReason DeactivationReason)
 {

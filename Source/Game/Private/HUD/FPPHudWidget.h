@@ -7,6 +7,7 @@
 
 #include "FPPHudWidget.generated.h"
 
+class AActor;
 class UEnemyPresentation;
 class ULootWindow;
 class UInteractiveComponent;

@@ -106,12 +106,14 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "VR")
 	float GrenadeDamageMultiplier = 1.0f;
 
+	// Set once both hands are spawned and stored; hands placed another way (tests) set it too.
+	bool bHandsRegistered = false;
+
 private:
 	// Puts Weapon into the active hand and shows its grip marker.
 	void PutIntoActiveHand(AWeapon* Weapon);
 	// The hand lets go of what it holds.
 	static void LetGo(AVRMotionController* Hand);
 
-	bool bHandsRegistered = false;
 	EActiveUI CurrentActiveUI = EActiveUI::AU_None;
 };

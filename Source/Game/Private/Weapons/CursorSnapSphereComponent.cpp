@@ -1,5 +1,6 @@
 #include "Weapons/CursorSnapSphereComponent.h"
 
+#include "Engine/World.h"
 #include "Characters/Components/HealthComponent.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "GameFramework/Character.h"

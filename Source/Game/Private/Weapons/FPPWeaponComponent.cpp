@@ -1,5 +1,6 @@
 #include "Weapons/FPPWeaponComponent.h"
 
+#include "Weapons/AmmoItem.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPCoverComponent.h"
 #include "Player/FPPHealthComponent.h"

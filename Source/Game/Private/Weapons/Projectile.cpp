@@ -1,5 +1,6 @@
 #include "Weapons/Projectile.h"
 
+#include "GameFramework/DamageType.h"
 #include "Components/SphereComponent.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/World.h"

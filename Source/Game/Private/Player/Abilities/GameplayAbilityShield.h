@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "ActiveGameplayEffectHandle.h"
+#include "Characters/Components/HealthTypes.h"
 #include "Engine/TimerHandle.h"
 #include "Player/MyGameplayAbility.h"
 #include "Templates/SubclassOf.h"
@@ -17,7 +18,6 @@ class UFPPHealthComponent;
 class UGameplayEffect;
 class USoundCue;
 class UUserWidget;
-struct FDamageInfo;
 
 UCLASS(Blueprintable)
 class UGameplayAbilityShield : public UMyGameplayAbility

@@ -12,6 +12,7 @@
 
 class AActor;
 class ACharacter;
+class APawn;
 class UDynamicLevelSequenceComponent;
 class UFPPThrowerComponent;
 class UPrimitiveComponent;

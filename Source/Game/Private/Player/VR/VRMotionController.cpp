@@ -426,7 +426,7 @@ void AVRMotionController::GripInteract()
 			{
 				continue;
 			}
-			const bool bHandsEmpty = !HandsManager->bHandsRegistered || !Left || !Right || (!Left->HeldItem && !Right->HeldItem);
+			const bool bHandsEmpty = !HandsManager->AreHandsRegistered() || !Left || !Right || (!Left->HeldItem && !Right->HeldItem);
 			if (bHandsEmpty)
 			{
 				HandsManager->SetCurrentActiveHand(this);

@@ -1,0 +1,32 @@
+#pragma once
+
+// Montages made in code for tests: one slot track over a bare sequence of the given length, no
+// blend in, the given blend out. They stay out of garbage collection for the test program's life,
+// so a test may keep them across worlds.
+
+#include "Animation/AnimMontage.h"
+#include "Animation/AnimSequence.h"
+#include "UObject/Package.h"
+
+inline UAnimMontage* MakeTestMontage(float Seconds, float BlendOut = 0.f, FName Name = NAME_None, FName SlotName = NAME_None)
+{
+	UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
+	Sequence->SequenceLength = Seconds;
+	Sequence->AddToRoot();
+	UAnimMontage* Montage = NewObject<UAnimMontage>(GetTransientPackage(), Name);
+	FSlotAnimationTrack& Track = Montage->SlotAnimTracks.AddDefaulted_GetRef();
+	if (!SlotName.IsNone())
+	{
+		Track.SlotName = SlotName;
+	}
+	FAnimSegment& Segment = Track.AnimTrack.AnimSegments.AddDefaulted_GetRef();
+	Segment.AnimReference = Sequence;
+	Segment.AnimEndTime = Seconds;
+	Segment.AnimPlayRate = 1.f;
+	Segment.LoopingCount = 1;
+	Montage->BlendIn.SetBlendTime(0.f);
+	Montage->BlendOut.SetBlendTime(BlendOut);
+	Montage->PostLoadSetup();
+	Montage->AddToRoot();
+	return Montage;
+}
