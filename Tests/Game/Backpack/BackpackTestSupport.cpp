@@ -1,4 +1,5 @@
 #include "BackpackTestSupport.h"
+#include "EventCallText.h"
 
 #include "AbilitySystemComponent.h"
 #include "BackpackTestTypes.h"
@@ -25,28 +26,7 @@ namespace
 {
 FString DescribeBackpackEvent(const UFunction* Function, const void* Parms)
 {
-	TArray<FString> Arguments;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(*It))
-		{
-			Arguments.Add(Bool->GetPropertyValue_InContainer(Parms) ? TEXT("true") : TEXT("false"));
-		}
-		else if (const FIntProperty* Int = CastField<FIntProperty>(*It))
-		{
-			Arguments.Add(FString::FromInt(Int->GetPropertyValue_InContainer(Parms)));
-		}
-		else if (const FNameProperty* Name = CastField<FNameProperty>(*It))
-		{
-			Arguments.Add(Name->GetPropertyValue_InContainer(Parms).ToString());
-		}
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
-		{
-			const UObject* Value = Object->GetObjectPropertyValue_InContainer(Parms);
-			Arguments.Add(Value ? Value->GetClass()->GetName() : TEXT("null"));
-		}
-	}
-	return FString::Printf(TEXT("%s(%s)"), *Function->GetName(), *FString::Join(Arguments, TEXT(",")));
+	return DescribeEventCall(Function, Parms, EEventObjectText::ClassName);
 }
 
 UClass* RecordingWidgetClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events)

@@ -5,6 +5,7 @@
 // second commit on landing, and the sounds, shakes, montage and shooting block of the charge.
 
 #include "DashShieldTestFixture.h"
+#include "TestAnimationAssets.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -172,22 +173,7 @@ TEST_F(FDashTest, TheReleaseLaunchesAtTheCurvesSpeedForTheTimeHeldAndCommitsOnce
 // ends, and nothing launches.
 TEST_F(FDashTest, WithoutACurveTheReleasePlaysTheMontageCommitsAndEndsWithoutALaunch)
 {
-	auto MakeMontage = [](const TCHAR* Name)
-	{
-		UAnimSequence* Sequence = NewObject<UAnimSequence>(GetTransientPackage());
-		Sequence->SequenceLength = 1.f;
-		UAnimMontage* Montage = NewObject<UAnimMontage>(GetTransientPackage(), FName(Name));
-		FAnimSegment& Segment = Montage->SlotAnimTracks.AddDefaulted_GetRef().AnimTrack.AnimSegments.AddDefaulted_GetRef();
-		Segment.AnimReference = Sequence;
-		Segment.AnimEndTime = 1.f;
-		Segment.AnimPlayRate = 1.f;
-		Segment.LoopingCount = 1;
-		Montage->BlendIn.SetBlendTime(0.f);
-		Montage->BlendOut.SetBlendTime(0.f);
-		Montage->PostLoadSetup();
-		Montage->AddToRoot();
-		return Montage;
-	};
+	auto MakeMontage = [](const TCHAR* Name) { return MakeTestMontage(1.f, 0.f, FName(Name)); };
 	USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
 	Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
 	USkeletalMesh* Body = NewObject<USkeletalMesh>(GetTransientPackage());

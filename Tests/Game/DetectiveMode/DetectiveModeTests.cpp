@@ -40,6 +40,8 @@
 #include "UObject/UnrealType.h"
 
 #include <functional>
+#include "EventCallText.h"
+
 #include <gtest/gtest.h>
 
 namespace DetectiveModeTestsPrivate
@@ -53,24 +55,7 @@ TArray<FString>& Calls()
 
 FString DescribeCall(const UFunction* Function, const void* Parms)
 {
-	TArray<FString> Arguments;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(*It))
-		{
-			Arguments.Add(Bool->GetPropertyValue_InContainer(Parms) ? TEXT("true") : TEXT("false"));
-		}
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
-		{
-			const UObject* Value = Object->GetObjectPropertyValue_InContainer(Parms);
-			Arguments.Add(Value ? TEXT("object") : TEXT("null"));
-		}
-		else if (const FFloatProperty* Float = CastField<FFloatProperty>(*It))
-		{
-			Arguments.Add(FString::Printf(TEXT("%.2f"), *Float->ContainerPtrToValuePtr<float>(Parms)));
-		}
-	}
-	return FString::Printf(TEXT("%s(%s)"), *Function->GetName(), *FString::Join(Arguments, TEXT(",")));
+	return DescribeEventCall(Function, Parms, EEventObjectText::Presence);
 }
 
 UClass* RecordingClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events)

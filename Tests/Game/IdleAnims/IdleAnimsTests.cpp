@@ -17,15 +17,21 @@
 #include "ScopedMountPoint.h"
 #include "TimerManager.h"
 
-#include "TestMontage.h"
+#include "TestAnimationAssets.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// One montage per name for the whole program (each name always has the same length).
 UAnimMontage* MakeMontage(const TCHAR* Name, float Length)
 {
-	return MakeTestMontage(Length, 0.f, FName(Name), FName(TEXT("DefaultSlot")));
+	static TMap<FString, UAnimMontage*> Made;
+	if (UAnimMontage** Found = Made.Find(Name))
+	{
+		return *Found;
+	}
+	return Made.Add(Name, MakeTestMontage(Length, 0.f, FName(Name), FName(TEXT("DefaultSlot"))));
 }
 
 class IdleAnims : public ::testing::Test

@@ -1,4 +1,5 @@
 #include "LootTestSupport.h"
+#include "EventCallText.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Core/MyGameState.h"
@@ -27,32 +28,7 @@ namespace
 {
 FString DescribeCall(const UFunction* Function, const void* Parms)
 {
-	TArray<FString> Arguments;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		if (It->HasAnyPropertyFlags(CPF_ReturnParm))
-		{
-			continue;
-		}
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(*It))
-		{
-			Arguments.Add(Bool->GetPropertyValue_InContainer(Parms) ? TEXT("true") : TEXT("false"));
-		}
-		else if (const FIntProperty* Int = CastField<FIntProperty>(*It))
-		{
-			Arguments.Add(FString::FromInt(Int->GetPropertyValue_InContainer(Parms)));
-		}
-		else if (const FNameProperty* Name = CastField<FNameProperty>(*It))
-		{
-			Arguments.Add(Name->GetPropertyValue_InContainer(Parms).ToString());
-		}
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
-		{
-			const UObject* Value = Object->GetObjectPropertyValue_InContainer(Parms);
-			Arguments.Add(Value ? Value->GetName() : TEXT("null"));
-		}
-	}
-	return FString::Printf(TEXT("%s(%s)"), *Function->GetName(), *FString::Join(Arguments, TEXT(",")));
+	return DescribeEventCall(Function, Parms, EEventObjectText::Name);
 }
 
 UClass* RecordingClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events)

@@ -40,7 +40,7 @@
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/MeleeDamageType.h"
 
-#include "TestMontage.h"
+#include "TestAnimationAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -84,17 +84,7 @@ UAnimMontage* MakeMontage(float Seconds, float BlendOut = 0.f)
 
 USkeletalMesh* BodyAsset()
 {
-	static USkeletalMesh* Asset = nullptr;
-	if (!Asset)
-	{
-		USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
-		Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
-		Skeleton->AddToRoot();
-		Asset = NewObject<USkeletalMesh>(GetTransientPackage());
-		Asset->SetSkeleton(Skeleton);
-		Asset->AddToRoot();
-	}
-	return Asset;
+	return MakeTestOneBoneMesh();
 }
 
 UCurveFloat* MakeCurve(std::initializer_list<TPair<float, float>> Keys)

@@ -1,4 +1,5 @@
 #include "ScriptingTestSupport.h"
+#include "EventCallText.h"
 
 #include "AIController.h"
 #include "Blueprint/UserWidget.h"
@@ -16,20 +17,7 @@ namespace
 {
 FString DescribeCall(const UFunction* Function, const void* Parms)
 {
-	TArray<FString> Arguments;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(*It))
-		{
-			Arguments.Add(Bool->GetPropertyValue_InContainer(Parms) ? TEXT("true") : TEXT("false"));
-		}
-		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
-		{
-			const UObject* Value = Object->GetObjectPropertyValue_InContainer(Parms);
-			Arguments.Add(Value ? Value->GetName() : TEXT("null"));
-		}
-	}
-	return FString::Printf(TEXT("%s(%s)"), *Function->GetName(), *FString::Join(Arguments, TEXT(",")));
+	return DescribeEventCall(Function, Parms, EEventObjectText::Name);
 }
 } // namespace
 

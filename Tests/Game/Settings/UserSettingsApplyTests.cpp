@@ -2,6 +2,8 @@
 // the apply step reaching the HUD, the player, the renderer variables, the sound classes and the
 // gamma, the game's languages and cultures, and the HUD's enemy-icon switch.
 
+#include "EventCallText.h"
+
 #include <gtest/gtest.h>
 
 #include "SettingsApplyTestTypes.h"
@@ -45,23 +47,7 @@ TArray<FString>& Calls()
 
 FString Describe(const UFunction* Function, const void* Parms)
 {
-	TArray<FString> Arguments;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		if (const FBoolProperty* Bool = CastField<FBoolProperty>(*It))
-		{
-			Arguments.Add(Bool->GetPropertyValue_InContainer(Parms) ? TEXT("true") : TEXT("false"));
-		}
-		else if (const FIntProperty* Int = CastField<FIntProperty>(*It))
-		{
-			Arguments.Add(FString::FromInt(Int->GetPropertyValue_InContainer(Parms)));
-		}
-		else if (const FFloatProperty* Float = CastField<FFloatProperty>(*It))
-		{
-			Arguments.Add(FString::Printf(TEXT("%.2f"), double(Float->GetPropertyValue_InContainer(Parms))));
-		}
-	}
-	return FString::Printf(TEXT("%s(%s)"), *Function->GetName(), *FString::Join(Arguments, TEXT(",")));
+	return DescribeEventCall(Function, Parms, EEventObjectText::Name);
 }
 
 // A widget class as its blueprint would be: each named event notes itself in Calls().

@@ -1,5 +1,5 @@
 #include "SnapHelperTestTypes.h"
-#include "TestMontage.h"
+#include "TestAnimationAssets.h"
 
 #include "AI/AISndMoveToComponent.h"
 #include "Animation/AnimInstance.h"
@@ -30,17 +30,7 @@ namespace
 {
 USkeletalMesh* BodyAsset()
 {
-	static USkeletalMesh* Asset = nullptr;
-	if (!Asset)
-	{
-		USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
-		Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
-		Skeleton->AddToRoot();
-		Asset = NewObject<USkeletalMesh>(GetTransientPackage());
-		Asset->SetSkeleton(Skeleton);
-		Asset->AddToRoot();
-	}
-	return Asset;
+	return MakeTestOneBoneMesh();
 }
 }
 }

@@ -1,5 +1,5 @@
 #include "WeaponHolderTestTypes.h"
-#include "TestMontage.h"
+#include "TestAnimationAssets.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -31,17 +31,7 @@ namespace
 {
 USkeletalMesh* BodyAsset()
 {
-	static USkeletalMesh* Asset = nullptr;
-	if (!Asset)
-	{
-		USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
-		Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
-		Skeleton->AddToRoot();
-		Asset = NewObject<USkeletalMesh>(GetTransientPackage());
-		Asset->SetSkeleton(Skeleton);
-		Asset->AddToRoot();
-	}
-	return Asset;
+	return MakeTestOneBoneMesh();
 }
 
 void GiveMontages(AWeapon& Weapon, const TCHAR* Name, float Equip, float Unequip)
