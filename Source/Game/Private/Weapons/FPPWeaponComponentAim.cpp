@@ -39,10 +39,20 @@ constexpr float ShootLoopLead = 0.1f;
 // A shot snap never stops turning altogether.
 constexpr float MinShotSnapSpeed = 0.01f;
 
-UAimingComponent* OwnerAiming(const UActorComponent& Component)
+// The component's cached reference while it holds one, else the owner's component of that class.
+template <typename T>
+T* CachedOrFound(const TWeakObjectPtr<T>& Cached, const AActor* Owner)
 {
-	const AActor* Owner = Component.GetOwner();
-	return Owner ? Owner->FindComponentByClass<UAimingComponent>() : nullptr;
+	if (T* Component = Cached.Get())
+	{
+		return Component;
+	}
+	return Owner ? Owner->FindComponentByClass<T>() : nullptr;
+}
+
+UAimingComponent* OwnerAiming(const UFPPWeaponComponent& Component)
+{
+	return CachedOrFound(Component.AimingComponent, Component.GetOwner());
 }
 
 APlayerCameraManager* CameraOf(const AMyPlayerController& Controller)
@@ -385,7 +395,7 @@ void UFPPWeaponComponent::UpdateWeaponSway(float DeltaTime)
 		return;
 	}
 	// The first-person arms are the owner's first skeletal mesh.
-	USkeletalMeshComponent* Mesh = Character->FindComponentByClass<USkeletalMeshComponent>();
+	USkeletalMeshComponent* Mesh = FPPWeaponComponentAimPrivate::CachedOrFound(FirstPersonMesh, Character);
 	if (!Mesh)
 	{
 		return;
@@ -415,7 +425,7 @@ void UFPPWeaponComponent::UpdateWeaponSway(float DeltaTime)
 	Mesh->SetRelativeLocationAndRotation(NewMeshLocation, Mesh->GetRelativeRotation());
 
 	// The view moves against the arms and settles back on its own place.
-	if (UCameraComponent* Camera = Character->FindComponentByClass<UCameraComponent>())
+	if (UCameraComponent* Camera = FPPWeaponComponentAimPrivate::CachedOrFound(CameraComponent, Character))
 	{
 		const FVector CameraLocation = Camera->GetRelativeLocation();
 		FVector NewCameraLocation;
