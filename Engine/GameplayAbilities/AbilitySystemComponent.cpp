@@ -481,6 +481,7 @@ FActiveGameplayEffectHandle UAbilitySystemComponent::AddActiveGameplayEffect(con
 		const FGameplayTagContainer GrantedTags = Active->GrantedTags;
 		GameplayTagCountContainer.UpdateTagCount(GrantedTags, 1);
 	}
+	GrantAbilitiesOfActiveEffect(Handle.GetHandle());
 
 	FActiveGameplayEffectHandle Result = Handle;
 	Result.bPassedFiltersAndWasExecuted = true;
@@ -492,6 +493,72 @@ FActiveGameplayEffectHandle UAbilitySystemComponent::AddActiveGameplayEffect(con
 		ExecuteGameplayEffect(Spec);
 	}
 	return Result;
+}
+
+void UAbilitySystemComponent::GrantAbilitiesOfActiveEffect(int32 Handle)
+{
+	const FActiveGameplayEffect* Active = FindActiveEffect(Handle);
+	if (!Active || !Active->Spec.Def)
+	{
+		return;
+	}
+	// Granting runs the abilities' own handlers, which may apply or remove effects: work from copies
+	// and look the effect up again before writing to it.
+	const TArray<FGameplayAbilitySpecDef> Defs = Active->Spec.Def->GrantedAbilities;
+	const float Level = Active->Spec.GetLevel();
+	UObject* Source = Active->Spec.GetContext().GetSourceObject();
+	const FString EffectName = Active->Spec.Def->GetName();
+	TArray<FGameplayAbilitySpecHandle> Granted;
+	for (const FGameplayAbilitySpecDef& Def : Defs)
+	{
+		FGameplayAbilitySpecHandle Given;
+		if (Def.Ability)
+		{
+			const FString Context = FString::Printf(TEXT("%s granted ability"), *EffectName);
+			Given = GiveAbility(FGameplayAbilitySpec(Def.Ability, int32(Def.LevelScalableFloat.GetValueAtLevel(Level, &Context)), Def.InputID, Source));
+		}
+		else
+		{
+			UE_LOG(LogAbilitySystem, Warning, TEXT("%s: %s grants an ability without a class; skipped"), *GetName(), *EffectName);
+		}
+		Granted.Add(Given);
+	}
+	if (FActiveGameplayEffect* Still = FindActiveEffect(Handle))
+	{
+		Still->GrantedAbilityHandles = MoveTemp(Granted);
+		return;
+	}
+	// Removed while its abilities were being given: take back what it gave.
+	for (const FGameplayAbilitySpecHandle& Given : Granted)
+	{
+		ClearAbility(Given);
+	}
+}
+
+void UAbilitySystemComponent::RemoveAbilitiesOfRemovedEffect(const FActiveGameplayEffect& Removed)
+{
+	const UGameplayEffect* Def = Removed.Spec.Def;
+	if (!Def)
+	{
+		return;
+	}
+	for (int32 Index = 0; Index < Removed.GrantedAbilityHandles.Num(); ++Index)
+	{
+		const FGameplayAbilitySpecHandle& Given = Removed.GrantedAbilityHandles[Index];
+		const EGameplayEffectGrantedAbilityRemovePolicy Policy = Def->GrantedAbilities.IsValidIndex(Index)
+			? Def->GrantedAbilities[Index].RemovalPolicy : EGameplayEffectGrantedAbilityRemovePolicy::CancelAbilityImmediately;
+		FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Given);
+		if (!Spec || Policy == EGameplayEffectGrantedAbilityRemovePolicy::DoNothing)
+		{
+			continue;
+		}
+		if (Policy == EGameplayEffectGrantedAbilityRemovePolicy::RemoveAbilityOnEnd && Spec->IsActive())
+		{
+			Spec->RemoveAfterActivation = true;
+			continue;
+		}
+		ClearAbility(Given);
+	}
 }
 
 void UAbilitySystemComponent::OnActiveEffectDurationExpired(int32 Handle)
@@ -550,6 +617,7 @@ bool UAbilitySystemComponent::InternalRemoveActiveGameplayEffect(int32 Handle)
 		}
 	}
 	GameplayTagCountContainer.UpdateTagCount(Removed.GrantedTags, -1);
+	RemoveAbilitiesOfRemovedEffect(Removed);
 	OnAnyGameplayEffectRemoved.Broadcast(Removed);
 	return true;
 }

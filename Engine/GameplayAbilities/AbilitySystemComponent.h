@@ -298,6 +298,10 @@ private:
 	void OnActiveEffectDurationExpired(int32 Handle);
 	void OnActiveEffectPeriod(int32 Handle);
 	bool InternalRemoveActiveGameplayEffect(int32 Handle);
+	// The abilities an active effect's definition grants, given when it is added and taken back by
+	// their removal policies when it goes.
+	void GrantAbilitiesOfActiveEffect(int32 Handle);
+	void RemoveAbilitiesOfRemovedEffect(const FActiveGameplayEffect& Removed);
 	// Clears the timers of every active effect; they stay active but never end on their own.
 	void StopActiveEffectTimers();
 

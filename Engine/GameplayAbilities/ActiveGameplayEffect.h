@@ -6,6 +6,7 @@
 #include "CoreTypes.h"
 #include "ActiveGameplayEffectHandle.h"
 #include "Engine/TimerHandle.h"
+#include "GameplayAbilitySpecHandle.h"
 #include "GameplayEffectSpec.h"
 #include "UObject/ObjectMacros.h"
 
@@ -36,5 +37,7 @@ struct FActiveGameplayEffect
 	FTimerHandle PeriodHandle;
 	// Its owned tags and dynamic granted tags, counted on the target while it is active.
 	FGameplayTagContainer GrantedTags;
+	// The specs its definition's GrantedAbilities gave, index for index (invalid where none was).
+	TArray<FGameplayAbilitySpecHandle> GrantedAbilityHandles;
 	bool bIsPendingRemove = false;
 };

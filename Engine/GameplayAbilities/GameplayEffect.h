@@ -3,22 +3,25 @@
 // UGameplayEffect: the definition of an effect, read from its class default object (content makes
 // effects as blueprint classes on it). An effect executes once (Instant: base values change), or
 // stays active for a time or until removed (HasDuration, Infinite: current values change while it
-// is active, its owned tags are granted). With a Period it executes every period instead of
+// is active, its owned tags and abilities are granted). With a Period it executes every period instead of
 // modifying current values. Each application is its own active effect; there is no stacking.
 // Gameplay cues are kept as data only.
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/EnumAsByte.h"
+#include "GameplayAbilitySpecHandle.h"
 #include "GameplayAttribute.h"
 #include "GameplayEffectTypes.h"
 #include "GameplayTagContainer.h"
 #include "ScalableFloat.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 
 #include "GameplayEffect.generated.h"
 
+class UGameplayAbility;
 struct FGameplayEffectSpec;
 
 UENUM(BlueprintType)
@@ -181,6 +184,39 @@ struct FGameplayEffectCue
 	float MaxLevel = 0.f;
 };
 
+// What happens to an ability an effect granted when the effect goes.
+UENUM(BlueprintType)
+enum class EGameplayEffectGrantedAbilityRemovePolicy : uint8
+{
+	// Cleared at once; a running activation is cancelled.
+	CancelAbilityImmediately,
+	// Cleared at once when idle, else when the running activation ends.
+	RemoveAbilityOnEnd,
+	// Kept.
+	DoNothing,
+};
+
+// One ability an active effect grants while it lasts: the data that decides its level and input id.
+USTRUCT(BlueprintType)
+struct FGameplayAbilitySpecDef
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditDefaultsOnly, Category = "Ability")
+	TSubclassOf<UGameplayAbility> Ability;
+
+	// Read at the effect's level.
+	UPROPERTY(EditDefaultsOnly, Category = "Ability")
+	FScalableFloat LevelScalableFloat = FScalableFloat(1.f);
+
+	// The input id PressInputID and ReleaseInputID reach it by; INDEX_NONE for none.
+	UPROPERTY(EditDefaultsOnly, Category = "Ability")
+	int32 InputID = INDEX_NONE;
+
+	UPROPERTY(EditDefaultsOnly, Category = "Ability")
+	EGameplayEffectGrantedAbilityRemovePolicy RemovalPolicy = EGameplayEffectGrantedAbilityRemovePolicy::CancelAbilityImmediately;
+};
+
 UCLASS(Blueprintable)
 class UGameplayEffect : public UObject
 {
@@ -222,6 +258,11 @@ public:
 
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Display")
 	TArray<FGameplayEffectCue> GameplayCues;
+
+	// Given to the target while a duration or infinite application is active (instant ones grant
+	// nothing), with the effect's context source object as their source.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Abilities")
+	TArray<FGameplayAbilitySpecDef> GrantedAbilities;
 
 private:
 	// The same container of the parent class's default object, when it is an effect too.

@@ -2,6 +2,7 @@
 // player of the starting map, whose ability system starts from the default attributes and the
 // initial effects, and whose raised skill levels grant the tree's perks.
 
+#include "Abilities/GameplayAbility.h"
 #include "Content/ContentLoader.h"
 #include "Core/DataTableStore.h"
 #include "Core/MyGameState.h"
@@ -65,7 +66,8 @@ TEST(AbilitiesContent, ThePlayerStartsFromTheDefaultAttributesAndGainsTheTreesPe
 	const UAttributeSetBase* Attributes = Abilities->GetAttributeSetBase();
 	ASSERT_NE(Attributes, nullptr);
 	for (const TCHAR* Package : {TEXT("/Game/Characters/Player/BP_PlayerCharacter"), TEXT("/Game/Core/BP_DataTableStore"),
-			 TEXT("/Game/Characters/Player/Abilities/GE_PlayerDefaultAttributes"), TEXT("/Game/Characters/Player/Abilities/GE_PlayerBaseRecovery")})
+			 TEXT("/Game/Characters/Player/Abilities/GE_PlayerDefaultAttributes"), TEXT("/Game/Characters/Player/Abilities/GE_PlayerBaseRecovery"),
+			 TEXT("/Game/Characters/Player/Abilities/GE_PlayerStartingAbilities")})
 	{
 		const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(Package);
 		EXPECT_TRUE(Errors.IsEmpty()) << Package << ": " << *(Errors.IsEmpty() ? FString() : Errors[0].Property + TEXT(": ") + Errors[0].Problem);
@@ -79,7 +81,31 @@ TEST(AbilitiesContent, ThePlayerStartsFromTheDefaultAttributesAndGainsTheTreesPe
 	EXPECT_GT(Attributes->GetShieldCooldown(), 0.f);
 	EXPECT_EQ(Attributes->GetApprovalMultiplier(), 1.f);
 	EXPECT_GT(Attributes->GetSkillBonusHealingAutoRegeneration(), 0.f);
-	EXPECT_EQ(Abilities->GetNumActiveGameplayEffects(), 1);
+	EXPECT_EQ(Abilities->GetNumActiveGameplayEffects(), 2) << "recovery and the starting abilities";
+
+	// The starting abilities, once each, the input-driven ones on their input ids.
+	const struct
+	{
+		const TCHAR* Class;
+		int32 InputID;
+	} Expected[] = {
+		{TEXT("GA_Dash_C"), 0}, {TEXT("GA_Slomo_C"), 2}, {TEXT("GA_Shield_C"), 3},
+		{TEXT("GA_Throwing_C"), INDEX_NONE}, {TEXT("GA_ArmorRicochet_C"), INDEX_NONE}, {TEXT("GA_Takedown_C"), INDEX_NONE},
+	};
+	ASSERT_EQ(Abilities->GetActivatableAbilities().Num(), int32(UE_ARRAY_COUNT(Expected)));
+	for (const auto& Entry : Expected)
+	{
+		const FGameplayAbilitySpec* Found = Abilities->GetActivatableAbilities().FindByPredicate(
+			[&Entry](const FGameplayAbilitySpec& Spec) { return Spec.Ability && Spec.Ability->GetClass()->GetName() == Entry.Class; });
+		ASSERT_NE(Found, nullptr) << Entry.Class;
+		EXPECT_EQ(Found->InputID, Entry.InputID) << Entry.Class;
+	}
+	// The shield's input reaches the shield.
+	Abilities->ShieldInputPressed();
+	const FGameplayAbilitySpec* Shield = Abilities->FindAbilitySpecFromInputID(3);
+	ASSERT_NE(Shield, nullptr);
+	EXPECT_TRUE(Shield->IsActive());
+	Abilities->CancelAllAbilities();
 
 	// Two levels of speech: the approval perk and the greyed-out dialogue options.
 	const AMyGameState* State = World.GetWorld()->GetGameState<AMyGameState>();

@@ -373,6 +373,26 @@ TEST_F(FTakedownTest, ATakedownPlaysThePlacesSequenceAndTheCutsceneHidesProtects
 	EXPECT_EQ(AchievementProgress(), 1);
 }
 
+TEST_F(FTakedownTest, ATakedownGivenBeforeThePlayerWasPossessedStillHidesThePlayer)
+{
+	// The game grants the player's abilities when it spawns, before the controller possesses it.
+	Controller->UnPossess();
+	Abilities->ClearAllAbilities();
+	const FGameplayAbilitySpecHandle Handle = Abilities->GiveAbility(FGameplayAbilitySpec(UTakedownTestAbility::StaticClass()));
+	Takedown = Cast<UTakedownTestAbility>(Abilities->FindAbilitySpecFromHandle(Handle)->GetPrimaryInstance());
+	ASSERT_NE(Takedown, nullptr);
+	Controller->Possess(Player);
+	ATakedownTestEnemy* Target = SpawnEnemy(FVector(0.0, 0.0, 0.0));
+	EnterPlace();
+	ASSERT_EQ(Detected(), Target);
+
+	ASSERT_TRUE(ActivateTakedown());
+	Place->Cutscene->OnCutsceneStarted.Broadcast();
+	EXPECT_TRUE(Player->IsHidden());
+	Place->Cutscene->OnCutsceneFinished.Broadcast();
+	EXPECT_FALSE(Player->IsHidden());
+}
+
 TEST_F(FTakedownTest, ALaterCutsceneOfThePlaceIsNoTakedown)
 {
 	ATakedownTestEnemy* Target = SpawnEnemy(FVector::ZeroVector);

@@ -8,6 +8,8 @@
 #include "Player/AttributeSetBase.h"
 #include "Player/SkillsBranch.h"
 
+DEFINE_LOG_CATEGORY(LogMyAbilitySystem);
+
 UMyAbilitySystemComponent::UMyAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -45,6 +47,20 @@ void UMyAbilitySystemComponent::BeginPlay()
 {
 	Super::BeginPlay();
 	GiveInitialAbilities();
+
+	TArray<FString> Given;
+	for (const FGameplayAbilitySpec& Spec : GetActivatableAbilities())
+	{
+		if (Spec.Ability)
+		{
+			Given.Add(Spec.InputID == INDEX_NONE ? Spec.Ability->GetClass()->GetName()
+				: FString::Printf(TEXT("%s (input %d)"), *Spec.Ability->GetClass()->GetName(), Spec.InputID));
+		}
+	}
+	if (!Given.IsEmpty())
+	{
+		UE_LOG(LogMyAbilitySystem, Display, TEXT("%s has the abilities %s"), GetOwner() ? *GetOwner()->GetName() : TEXT("(no owner)"), *FString::Join(Given, TEXT(", ")));
+	}
 }
 
 void UMyAbilitySystemComponent::OnGiveAbility(FGameplayAbilitySpec& AbilitySpec)
@@ -94,6 +110,12 @@ void UMyAbilitySystemComponent::GiveInitialAbilities()
 		// Only what is in memory already: nothing is loaded for it.
 		UClass* AbilityClass = Entry.Get();
 		if (!AbilityClass || !AbilityClass->IsChildOf(UGameplayAbility::StaticClass()))
+		{
+			continue;
+		}
+		// Already given (by an effect that grants it with its input id): a second instance would
+		// answer every input, tag and event twice.
+		if (FindAbilitySpecFromClass(AbilityClass))
 		{
 			continue;
 		}

@@ -22,6 +22,8 @@
 class UAttributeSetBase;
 class UGameplayAbility;
 
+DECLARE_LOG_CATEGORY_EXTERN(LogMyAbilitySystem, Log, All);
+
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnAbilityAddedDelegate, FGameplayAbilitySpecHandle, Handle);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnAbilityActivatedDelegate, UGameplayAbility*, Ability, bool, bSuccess);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnAbilityRemovedDelegate, FGameplayAbilitySpecHandle, Handle);
@@ -55,7 +57,8 @@ public:
 	UFUNCTION()
 	UAttributeSetBase* GetAttributeSetBase() const;
 
-	// Grants InitialAbilities that are in memory (none is loaded here), without input ids.
+	// Grants InitialAbilities that are in memory (none is loaded here), without input ids; a class
+	// the component holds already is not granted again.
 	void GiveInitialAbilities();
 
 	// Whether the owner has the passive that shows unavailable dialogue options greyed out.

@@ -1,6 +1,6 @@
 // Giving and clearing abilities, refused grants, one activation with its tags and callbacks,
-// ending twice or inside the activation, the blueprint activation event, input ids, and an
-// ability system that is gone.
+// ending twice or inside the activation, the blueprint activation event, input ids, an ability
+// system that is gone, and abilities granted by active effects.
 
 #include "AbilityTestFixture.h"
 
@@ -266,4 +266,72 @@ TEST_F(AbilityTest, AnAbilitySystemThatIsGoneEndsItsAbilitiesAndNeverReportsAgai
 	EXPECT_EQ(Ended, 1);
 	EXPECT_EQ(Activated, 0);
 }
+}
+
+namespace
+{
+UGameplayEffect* MakeGrantingEffect(EGameplayEffectDurationType Policy, UClass* Ability, int32 InputID, EGameplayEffectGrantedAbilityRemovePolicy Removal)
+{
+	UGameplayEffect* Effect = NewObject<UGameplayEffect>(GetTransientPackage());
+	Effect->DurationPolicy = Policy;
+	FGameplayAbilitySpecDef& Def = Effect->GrantedAbilities.AddDefaulted_GetRef();
+	Def.Ability = Ability;
+	Def.InputID = InputID;
+	Def.RemovalPolicy = Removal;
+	Def.LevelScalableFloat = FScalableFloat(2.f);
+	return Effect;
+}
+}
+
+TEST_F(AbilityTest, ActiveEffectsGrantTheirAbilitiesWithInputIdsAndTakeThemBackByPolicy)
+{
+	// An instant effect grants nothing; a lasting one grants at its level with the input id it names.
+	UClass* Class = AbilityClass();
+	Abilities->ApplyGameplayEffectToSelf(MakeGrantingEffect(EGameplayEffectDurationType::Instant, Class, 4, EGameplayEffectGrantedAbilityRemovePolicy::CancelAbilityImmediately),
+		1.f, Abilities->MakeEffectContext());
+	EXPECT_EQ(Abilities->FindAbilitySpecFromClass(Class), nullptr);
+
+	const struct
+	{
+		const TCHAR* Name;
+		EGameplayEffectGrantedAbilityRemovePolicy Removal;
+		bool bRunning;
+		bool bKeptAfterRemoval;
+		int32 CancelledEnds;
+	} Cases[] = {
+		{TEXT("cancel: idle"), EGameplayEffectGrantedAbilityRemovePolicy::CancelAbilityImmediately, false, false, 0},
+		{TEXT("cancel: running is cancelled"), EGameplayEffectGrantedAbilityRemovePolicy::CancelAbilityImmediately, true, false, 1},
+		{TEXT("on end: idle goes at once"), EGameplayEffectGrantedAbilityRemovePolicy::RemoveAbilityOnEnd, false, false, 0},
+		{TEXT("on end: running stays until it ends"), EGameplayEffectGrantedAbilityRemovePolicy::RemoveAbilityOnEnd, true, true, 0},
+		{TEXT("do nothing"), EGameplayEffectGrantedAbilityRemovePolicy::DoNothing, true, true, 0},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UClass* Granted = AbilityClass();
+		const FActiveGameplayEffectHandle Effect = Abilities->ApplyGameplayEffectToSelf(
+			MakeGrantingEffect(EGameplayEffectDurationType::Infinite, Granted, 4, Case.Removal), 1.f, Abilities->MakeEffectContext());
+		const FGameplayAbilitySpec* Spec = Abilities->FindAbilitySpecFromClass(Granted);
+		ASSERT_NE(Spec, nullptr);
+		EXPECT_EQ(Spec->InputID, 4);
+		EXPECT_EQ(Spec->Level, 2);
+		const FGameplayAbilitySpecHandle Handle = Spec->Handle;
+		UAbilityTestAbility* Ability = Instance(Handle);
+		if (Case.bRunning)
+		{
+			// The input id it was granted with reaches it.
+			Abilities->PressInputID(4);
+			ASSERT_TRUE(IsActive(Handle));
+		}
+
+		ASSERT_TRUE(Abilities->RemoveActiveGameplayEffect(Effect));
+		EXPECT_EQ(Abilities->FindAbilitySpecFromHandle(Handle) != nullptr, Case.bKeptAfterRemoval);
+		EXPECT_EQ(Ability->CancelledEnds, Case.CancelledEnds);
+		if (Case.Removal == EGameplayEffectGrantedAbilityRemovePolicy::RemoveAbilityOnEnd && Case.bRunning)
+		{
+			Ability->K2_EndAbility();
+			EXPECT_EQ(Abilities->FindAbilitySpecFromHandle(Handle), nullptr);
+		}
+		Abilities->ClearAllAbilities();
+	}
 }

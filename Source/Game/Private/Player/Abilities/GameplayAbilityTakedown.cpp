@@ -245,6 +245,12 @@ void UGameplayAbilityTakedown::SetCutsceneMode(bool bOn)
 		}
 	}
 
+	if (!PlayerController)
+	{
+		// Given before the player was possessed (the game grants at spawn): take the controller now.
+		const AActor* Owner = GetOwningActorFromActorInfo();
+		PlayerController = Owner ? Owner->GetInstigatorController<AMyPlayerController>() : nullptr;
+	}
 	if (ACharacter* Player = PlayerController ? Cast<ACharacter>(PlayerController->GetPawn()) : nullptr)
 	{
 		Player->SetActorHiddenInGame(bOn);
