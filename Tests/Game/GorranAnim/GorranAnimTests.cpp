@@ -279,3 +279,26 @@ TEST_F(FGorranAnimTest, WithoutASyncComponentNothingIsUpdated)
 	EXPECT_FALSE(Anim->bHasMovementInput);
 }
 }
+
+namespace GorranAnimTestsPrivate
+{
+// The robot moved by hand while its movement is stopped (maximum speed 0): the speed is measured,
+// its share of the maximum is 0 rather than a division by zero.
+TEST_F(FGorranAnimTest, SpeedFactorIsZeroWhileTheMaximumSpeedIsZero)
+{
+	Possess();
+	UFPPMovementComponent* Movement = Robot->GetFPPMovementComponent();
+	Movement->SetIsMovementStopped(true);
+	ASSERT_EQ(Movement->GetMaxSpeed(), 0.f);
+	for (int32 Step = 1; Step <= 4; ++Step)
+	{
+		Robot->SetActorLocation(FVector(6.0 * Step, 0.0, CentreAboveFeet));
+		World->Step();
+		if (Step > 1)
+		{
+			EXPECT_NEAR(Anim->Speed, 6.0 / Frame, 1e-2);
+		}
+		EXPECT_EQ(Anim->SpeedFactor, 0.f);
+	}
+}
+}
