@@ -5,6 +5,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/MyPlayerController.h"
 #include "TestAnimationAssets.h"
+#include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"
 
 UClass* AGorranAnimTestRobot::AnimClass = nullptr;
@@ -41,7 +42,7 @@ AGorranAnimTestRobot::AGorranAnimTestRobot(const FObjectInitializer& ObjectIniti
 	const TCHAR* Names[] = {TEXT("LeftGun"), TEXT("RightGun"), TEXT("Launcher")};
 	for (int32 Index = 0; Index < 3; ++Index)
 	{
-		UWeaponComponent* Arm = CreateDefaultSubobject<UWeaponComponent>(Names[Index]);
+		UWeaponComponent* Arm = CreateDefaultSubobject<UFPPWeaponComponent>(Names[Index]);
 		Arm->InitialWeaponClass = Index < 2 ? AGorranAnimTestGun::StaticClass() : AGorranAnimTestLauncher::StaticClass();
 		Arms.Add(Arm);
 	}

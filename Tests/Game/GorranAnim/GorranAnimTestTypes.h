@@ -55,7 +55,7 @@ public:
 	AGorranAnimTestLauncher(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
-// Two gun arms and one launcher arm. With bWithSync cleared before the spawn it has no sync
+// Two gun arms and one launcher arm, player weapon holders as on the robot. With bWithSync cleared before the spawn it has no sync
 // component.
 UCLASS()
 class AGorranAnimTestRobot : public AFPPCharacter

@@ -3,6 +3,7 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
 #include "Interaction/PawnInteractionComponent.h"
+#include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"
 
 ASyncTestRifle::ASyncTestRifle(const FObjectInitializer& ObjectInitializer)
@@ -56,12 +57,22 @@ ASyncTestRocketLauncher::ASyncTestRocketLauncher(const FObjectInitializer& Objec
 }
 
 ASyncTestRobot::ASyncTestRobot(const FObjectInitializer& ObjectInitializer)
+	: ASyncTestRobot(ObjectInitializer, UWeaponComponent::StaticClass())
+{
+}
+
+ASyncTestPlayerRobot::ASyncTestPlayerRobot(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer, UFPPWeaponComponent::StaticClass())
+{
+}
+
+ASyncTestRobot::ASyncTestRobot(const FObjectInitializer& ObjectInitializer, UClass* HolderClass)
 	: Super(ObjectInitializer)
 {
 	const TCHAR* Names[] = {TEXT("RightMachineGun"), TEXT("LeftRocketLauncher"), TEXT("LeftMachineGun"), TEXT("RightRocketLauncher")};
 	for (int32 Index = 0; Index < 4; ++Index)
 	{
-		UWeaponComponent* Holder = CreateDefaultSubobject<UWeaponComponent>(Names[Index]);
+		UWeaponComponent* Holder = Cast<UWeaponComponent>(CreateDefaultSubobject(Names[Index], UWeaponComponent::StaticClass(), HolderClass, true, false));
 		Holder->InitialWeaponClass = Index % 2 == 0 ? ASyncTestMachineGun::StaticClass() : ASyncTestRocketLauncher::StaticClass();
 		Holders.Add(Holder);
 	}

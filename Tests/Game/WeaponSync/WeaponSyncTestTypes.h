@@ -71,6 +71,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UFPPWeaponsSyncComponent> Sync;
+
+protected:
+	ASyncTestRobot(const FObjectInitializer& ObjectInitializer, UClass* HolderClass);
+};
+
+// The same arms as the player's weapon holders.
+UCLASS()
+class ASyncTestPlayerRobot : public ASyncTestRobot
+{
+	GENERATED_BODY()
+
+public:
+	ASyncTestPlayerRobot(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 struct FSyncEventCounts

@@ -14,6 +14,7 @@
 #include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
 #include "WeaponSyncTestTypes.h"
+#include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,18 @@ constexpr double Frame = 1.0 / 60.0;
 constexpr float SwitchSeconds = 0.5f;
 constexpr float ReloadSeconds = 1.0f;
 
-class FWeaponSyncTest : public ::testing::Test
+// Run with the plain holders and with the player's holders, which the robot carries.
+class FWeaponSyncTest : public ::testing::TestWithParam<UClass*>
 {
 protected:
 	void SetUp() override
 	{
 		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
-		Robot = World->Spawn<ASyncTestRobot>(ASyncTestRobot::StaticClass(), FTransform(FVector(0.0, 0.0, 100.0)));
+		Robot = World->Spawn<ASyncTestRobot>(GetParam(), FTransform(FVector(0.0, 0.0, 100.0)));
 		ASSERT_NE(Robot, nullptr);
+		const bool bPlayerHolders = GetParam() == ASyncTestPlayerRobot::StaticClass();
+		ASSERT_EQ(Robot->Holders[0]->IsA<UFPPWeaponComponent>(), bPlayerHolders);
 		Sync = Robot->Sync;
 		Counter.Reset(NewObject<USyncEventCounter>());
 		Counter->Listen(Sync);
@@ -99,7 +103,7 @@ protected:
 	TStrongObjectPtr<USoundWave> AimOff;
 };
 
-TEST_F(FWeaponSyncTest, HoldersFormOneSetPerStartWeaponClassAndTheFirstPossessionShowsSetZero)
+TEST_P(FWeaponSyncTest, HoldersFormOneSetPerStartWeaponClassAndTheFirstPossessionShowsSetZero)
 {
 	const TArray<FWeaponContainer>& Sets = Sync->GetWeaponSets();
 	ASSERT_EQ(Sets.Num(), 2);
@@ -153,7 +157,7 @@ TEST_F(FWeaponSyncTest, HoldersFormOneSetPerStartWeaponClassAndTheFirstPossessio
 	EXPECT_EQ(Events().Changed, 2);
 }
 
-TEST_F(FWeaponSyncTest, SelectionWrapsIgnoresTheCurrentSetAndWaitsForTheSwitch)
+TEST_P(FWeaponSyncTest, SelectionWrapsIgnoresTheCurrentSetAndWaitsForTheSwitch)
 {
 	struct FCase
 	{
@@ -202,7 +206,7 @@ TEST_F(FWeaponSyncTest, SelectionWrapsIgnoresTheCurrentSetAndWaitsForTheSwitch)
 	}
 }
 
-TEST_F(FWeaponSyncTest, TheSwitchCompletesAfterItsDurationAndAHeldTriggerFiresTheNewSet)
+TEST_P(FWeaponSyncTest, TheSwitchCompletesAfterItsDurationAndAHeldTriggerFiresTheNewSet)
 {
 	Possess();
 	GiveParams();
@@ -236,7 +240,7 @@ TEST_F(FWeaponSyncTest, TheSwitchCompletesAfterItsDurationAndAHeldTriggerFiresTh
 }
 
 // A duration of 0 (the default of a new entry) would start no timer at all.
-TEST_F(FWeaponSyncTest, ASwitchOfNoDurationCompletesAtOnceAndKeepsTheHeldTriggerFiringInTurns)
+TEST_P(FWeaponSyncTest, ASwitchOfNoDurationCompletesAtOnceAndKeepsTheHeldTriggerFiringInTurns)
 {
 	Possess();
 	GiveParams(0.f);
@@ -252,7 +256,7 @@ TEST_F(FWeaponSyncTest, ASwitchOfNoDurationCompletesAtOnceAndKeepsTheHeldTrigger
 	EXPECT_EQ(RifleOf(1)->ShotTimes.Num(), 2);
 }
 
-TEST_F(FWeaponSyncTest, AlternateFireTakesTurnsAtTheCombinedRateAndAQuickRepressFiresNoExtraShot)
+TEST_P(FWeaponSyncTest, AlternateFireTakesTurnsAtTheCombinedRateAndAQuickRepressFiresNoExtraShot)
 {
 	Possess();
 	ASyncTestRifle* Right = RifleOf(0);
@@ -298,7 +302,7 @@ TEST_F(FWeaponSyncTest, AlternateFireTakesTurnsAtTheCombinedRateAndAQuickRepress
 	EXPECT_NEAR(Left->ShotTimes.Last() - Repress, 0.05, Frame + 1e-3);
 }
 
-TEST_F(FWeaponSyncTest, SimultaneousFireStartsEveryHolderWithoutAPendingMelee)
+TEST_P(FWeaponSyncTest, SimultaneousFireStartsEveryHolderWithoutAPendingMelee)
 {
 	Possess();
 	Sync->WeaponSyncMode = EWeaponSyncMode::Simultaneously;
@@ -321,7 +325,7 @@ TEST_F(FWeaponSyncTest, SimultaneousFireStartsEveryHolderWithoutAPendingMelee)
 	EXPECT_EQ(RifleOf(0)->ShotTimes.Num(), 2);
 }
 
-TEST_F(FWeaponSyncTest, OverheatStopsTheTurnsAndTheFirstRiflesCriticalOverheatIsTheSetsReload)
+TEST_P(FWeaponSyncTest, OverheatStopsTheTurnsAndTheFirstRiflesCriticalOverheatIsTheSetsReload)
 {
 	Possess();
 	Sync->SelectWeaponSet(1);
@@ -365,7 +369,7 @@ TEST_F(FWeaponSyncTest, OverheatStopsTheTurnsAndTheFirstRiflesCriticalOverheatIs
 	EXPECT_EQ(Events().ReloadStarted, 1);
 }
 
-TEST_F(FWeaponSyncTest, ReloadRunsOnTheSetsTimerWithItsSoundAndRefillsEveryClip)
+TEST_P(FWeaponSyncTest, ReloadRunsOnTheSetsTimerWithItsSoundAndRefillsEveryClip)
 {
 	Possess();
 	GiveParams();
@@ -403,7 +407,7 @@ TEST_F(FWeaponSyncTest, ReloadRunsOnTheSetsTimerWithItsSoundAndRefillsEveryClip)
 	EXPECT_EQ(Events().ReloadFinished, 1);
 }
 
-TEST_F(FWeaponSyncTest, ReloadIsRefusedForFullClipsOverheatingSetsAndClassesWithoutParameters)
+TEST_P(FWeaponSyncTest, ReloadIsRefusedForFullClipsOverheatingSetsAndClassesWithoutParameters)
 {
 	struct FCase
 	{
@@ -439,7 +443,7 @@ TEST_F(FWeaponSyncTest, ReloadIsRefusedForFullClipsOverheatingSetsAndClassesWith
 }
 
 // A duration of 0 would start no timer: the rifles would stay reloading for good.
-TEST_F(FWeaponSyncTest, AReloadOfNoDurationEndsAtOnce)
+TEST_P(FWeaponSyncTest, AReloadOfNoDurationEndsAtOnce)
 {
 	Possess();
 	GiveParams(SwitchSeconds, 0.f);
@@ -451,7 +455,7 @@ TEST_F(FWeaponSyncTest, AReloadOfNoDurationEndsAtOnce)
 	EXPECT_FALSE(RifleOf(0)->bIsReloading);
 }
 
-TEST_F(FWeaponSyncTest, AutomaticReloadStartsOnlyWhenNoClipHoldsMoreThanOneShot)
+TEST_P(FWeaponSyncTest, AutomaticReloadStartsOnlyWhenNoClipHoldsMoreThanOneShot)
 {
 	struct FCase
 	{
@@ -482,7 +486,7 @@ TEST_F(FWeaponSyncTest, AutomaticReloadStartsOnlyWhenNoClipHoldsMoreThanOneShot)
 	}
 }
 
-TEST_F(FWeaponSyncTest, AimingTogetherWithItsSounds)
+TEST_P(FWeaponSyncTest, AimingTogetherWithItsSounds)
 {
 	Possess();
 	Sync->SetIsAiming(true);
@@ -498,7 +502,7 @@ TEST_F(FWeaponSyncTest, AimingTogetherWithItsSounds)
 	EXPECT_EQ(Plays(AimOff.Get()), 1);
 }
 
-TEST_F(FWeaponSyncTest, OverheatMeanCountsHoldersWithoutARifle)
+TEST_P(FWeaponSyncTest, OverheatMeanCountsHoldersWithoutARifle)
 {
 	Possess();
 	Sync->SelectWeaponSet(1);
@@ -515,4 +519,29 @@ TEST_F(FWeaponSyncTest, OverheatMeanCountsHoldersWithoutARifle)
 	EXPECT_FALSE(Sync->AreCurrentWeaponsAbleToOverheat());
 	EXPECT_EQ(Sync->GetCurrentOverheatMean(), 0.f);
 }
+}
+
+namespace WeaponSyncTestsPrivate
+{
+// Turns are timed by the rate of fire; a rifle without one would make an endless interval.
+TEST_P(FWeaponSyncTest, RiflesWithoutARateOfFireTakeNoTurns)
+{
+	Possess();
+	RifleOf(0)->Config.RateOfFire = 0;
+	Sync->ShootInputPressed();
+	World->AdvanceSeconds(0.5);
+	EXPECT_EQ(RifleOf(0)->ShotTimes.Num() + RifleOf(2)->ShotTimes.Num(), 0);
+
+	// With a rate again, the next press fires at once.
+	Sync->StopShooting();
+	RifleOf(0)->Config.RateOfFire = 600;
+	Sync->ShootInputPressed();
+	EXPECT_EQ(RifleOf(0)->ShotTimes.Num(), 1);
+}
+}
+
+namespace WeaponSyncTestsPrivate
+{
+INSTANTIATE_TEST_SUITE_P(Holders, FWeaponSyncTest, ::testing::Values(ASyncTestRobot::StaticClass(), ASyncTestPlayerRobot::StaticClass()),
+	[](const ::testing::TestParamInfo<UClass*>& Info) { return std::string(Info.index == 0 ? "Plain" : "Player"); });
 }
