@@ -423,3 +423,18 @@ float AMyPlayerController::ScaleGamepadRotationInput(float Value) const
 	const float PadCursorMul = Character ? Character->GamepadAxisSettings.PadCursorMul : 1.0f;
 	return Value * (FMath::Abs(AimAssistDeviation) * (1.0f - Floor) + Floor) * PadCursorMul;
 }
+
+// ---- weaponsync ----
+
+float AMyPlayerController::GetLookDistance() const
+{
+	if (Closest.bBlockingHit)
+	{
+		return float(Closest.Distance);
+	}
+	if (const AFPPCharacter* Character = Cast<AFPPCharacter>(GetPawn()))
+	{
+		return Character->GetInfoDisplayDistance();
+	}
+	return TNumericLimits<float>::Max();
+}

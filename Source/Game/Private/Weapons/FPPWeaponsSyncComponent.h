@@ -18,6 +18,7 @@
 #include "FPPWeaponsSyncComponent.generated.h"
 
 class AController;
+class FTimerManager;
 class APawn;
 class ARifle;
 class AWeapon;
@@ -134,6 +135,18 @@ public:
 	FOnCurrentWeaponShotTaken OnCurrentWeaponShotTaken;
 
 private:
+	// The set at Index, when there is one.
+	FWeaponContainer* GetCurrentSet();
+	const FWeaponContainer* GetCurrentSet() const;
+	FTimerManager* GetTimerManager() const;
+
+	void StartAlternateShooting();
+	void AlternateStep();
+	void OnSwitchTimerElapsed();
+	void CompleteSwitch();
+	void OnReloadTimerElapsed(int32 SetIndex);
+	void PlaySound2D(const TSoftObjectPtr<USoundBase>& Sound) const;
+
 	int32 CurrentWeaponSetIndex = -1;
 	TArray<FWeaponContainer> WeaponSets;
 	uint8 ShootingState = 0;

@@ -188,4 +188,11 @@ public:
 	// Time the rifle has been idle; -1 puts it back to the start (shooting after death and twin
 	// weapons reset it).
 	float IdleTimer = 0.f;
+
+	// ---- weaponsync ----
+public:
+	// A reload timed by someone other than the rifle's own montage (twin-weapon sets run one
+	// timer for all their rifles): the rifle counts as reloading until it is ended.
+	void StartReloadingState() { bIsReloading = true; }
+	void EndReloadingState() { bIsReloading = false; }
 };
