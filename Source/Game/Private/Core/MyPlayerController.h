@@ -526,8 +526,6 @@ public:
 	// gamepad frame, this sets it where no look-at trace runs.
 	void SetAimAssistTargetLocation(const FVector& Location) { AimAssistTargetLocation = Location; }
 
-	// ---- weaponsync ----
-public:
 	// How far the player looks: the distance of Closest while it is a blocking hit, else the
 	// possessed character's information display distance, else the largest float.
 	float GetLookDistance() const;

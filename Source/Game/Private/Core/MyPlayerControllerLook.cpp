@@ -424,8 +424,6 @@ float AMyPlayerController::ScaleGamepadRotationInput(float Value) const
 	return Value * (FMath::Abs(AimAssistDeviation) * (1.0f - Floor) + Floor) * PadCursorMul;
 }
 
-// ---- weaponsync ----
-
 float AMyPlayerController::GetLookDistance() const
 {
 	if (Closest.bBlockingHit)

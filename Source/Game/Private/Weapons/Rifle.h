@@ -189,8 +189,6 @@ public:
 	// weapons reset it).
 	float IdleTimer = 0.f;
 
-	// ---- weaponsync ----
-public:
 	// A reload timed by someone other than the rifle's own montage (twin-weapon sets run one
 	// timer for all their rifles): the rifle counts as reloading until it is ended.
 	void StartReloadingState() { bIsReloading = true; }
