@@ -378,6 +378,8 @@ void APawn::DestroyPlayerInputComponent()
 	if (InputComponent)
 	{
 		InputComponent->DestroyComponent();
+		// It lingers until collected: give its name up so the next possession can make its own.
+		InputComponent->Rename(*MakeUniqueObjectName(this, InputComponent->GetClass(), FName(TEXT("PawnInputComponent_Destroyed"))).ToString());
 		InputComponent = nullptr;
 	}
 }

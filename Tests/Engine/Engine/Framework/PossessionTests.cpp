@@ -43,6 +43,11 @@ TEST_F(FPossession, PossessingAnotherPawnReleasesTheFirst)
 	EXPECT_EQ(First->GetOwner(), nullptr);
 	EXPECT_EQ(First->InputComponent, nullptr);
 	EXPECT_FALSE(First->IsPlayerControlled());
+
+	// Back into the first pawn before its old input component is collected: it gets a new one.
+	PC->Possess(First);
+	EXPECT_NE(First->InputComponent, nullptr);
+	EXPECT_EQ(Second->InputComponent, nullptr);
 }
 
 TEST_F(FPossession, UnPossessLeavesTheControllerLookingThroughItself)
