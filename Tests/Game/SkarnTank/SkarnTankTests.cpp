@@ -1,3 +1,7 @@
+// The tank on a floor, driven through the project's input mappings: its construction, possession
+// (HUD, detective mode, sight stimulus, team, heavy refill), drive, turning, ground alignment,
+// track offsets, light and heavy guns and the rocket pod.
+
 #include "SkarnTankTestFixture.h"
 
 #include "Animation/AnimInstance.h"
@@ -203,7 +207,7 @@ TEST_F(FSkarnTankTest, TurningScalesWithSpeedAndReversesWhenReversing)
 		float ExpectedYawPerTick;
 	} Cases[] = {
 		{TEXT("on the spot"), 600.f, 0.f, None, 2.f},
-		{TEXT("at the top speed"), 600.f, 0.f, EKeys::W, 1.f},
+		{TEXT("at the top speed"), 600.f, 600.f, EKeys::W, 1.f},
 		{TEXT("reversing at the top speed"), 600.f, -600.f, EKeys::S, -1.f},
 		// No top speed to scale by: the standstill step, never a division by zero.
 		{TEXT("without a top speed"), 0.f, 300.f, None, 2.f},
@@ -214,7 +218,7 @@ TEST_F(FSkarnTankTest, TurningScalesWithSpeedAndReversesWhenReversing)
 	{
 		Tank->MaxSpeed = Case.MaxSpeed;
 		Tank->SetActorLocationAndRotation(FVector(0.0, 0.0, Tank->GetActorLocation().Z), FRotator::ZeroRotator);
-		SetSpeed(*Tank, Case.StartSpeed == 0.f && Case.Drive == EKeys::W ? 600.f : Case.StartSpeed);
+		SetSpeed(*Tank, Case.StartSpeed);
 		if (Case.Drive.IsValid())
 		{
 			World->PressKey(Case.Drive);
