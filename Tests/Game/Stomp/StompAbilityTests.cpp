@@ -19,6 +19,7 @@
 #include "EngineUtils.h"
 #include "GameFramework/PlayerController.h"
 #include "GameplayTagsManager.h"
+#include "Interaction/EffectsPool.h"
 #include "Player/Abilities/GameplayAbilityStomp.h"
 #include "Player/Abilities/GameplayTask_ControlRotationBlend.h"
 #include "Player/FPPHealthComponent.h"
@@ -425,7 +426,7 @@ TEST_F(FStompAbilityTest, TheGroundCheckPutsThePooledImpactOnTheFloorBelowTheFoo
 			EXPECT_TRUE(Shown[0]->GetActorLocation().Equals(FVector(FootAt.X, FootAt.Y, 0.0), 0.5)) << *Shown[0]->GetActorLocation().ToString();
 			EXPECT_NEAR(Shown[0]->GetActorRotation().Pitch, 90.0, 0.01) << "facing the floor's normal";
 			EXPECT_EQ(Shown[0]->SurfaceHit.GetActor(), Floor);
-			Shown[0]->Destroy();
+			FEffectsPool::ReleaseHitEffect(Shown[0]);
 		}
 		World->AdvanceSeconds(2.0);
 		Abilities->ClearAllAbilities();
