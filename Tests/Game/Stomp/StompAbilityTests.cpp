@@ -496,6 +496,13 @@ TEST_F(FStompAbilityTest, TheContentStompHearsItsMontageAndShakesTheCamera)
 	ASSERT_NE(Definition->FullbodyStompAnim.LoadSynchronous(), nullptr);
 	ASSERT_NE(Definition->StompCameraShake.LoadSynchronous(), nullptr);
 	ASSERT_NE(Definition->ImpactTemplate.LoadSynchronous(), nullptr);
+	for (const TCHAR* Package : {TEXT("GA_Stomp"), TEXT("AM_Stomp"), TEXT("A_Stomp"), TEXT("A_StompFullbody"), TEXT("CS_Stomp"), TEXT("BP_StompImpact")})
+	{
+		for (const FContentLoadError& Error : FContentLoader::Get().GetLoadErrors(FString(TEXT("/Game/Characters/Gorran/Abilities/")) + Package))
+		{
+			ADD_FAILURE() << *Error.ToString();
+		}
+	}
 
 	UGameplayAbilityStomp* Stomp = Give(Class);
 	ASSERT_TRUE(Stomp && Activate());
