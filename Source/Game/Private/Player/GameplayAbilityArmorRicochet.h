@@ -14,6 +14,7 @@
 #include "Containers/Set.h"
 #include "Core/ParticleWithSound.h"
 #include "Core/SoundFXSettings.h"
+#include "Engine/HitResult.h"
 #include "Player/Abilities/RicochetAimMode.h"
 #include "Player/Abilities/RicochetProjectileTrail.h"
 #include "Player/Abilities/RicochetTargetFilterOptions.h"
