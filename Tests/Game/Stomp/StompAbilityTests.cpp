@@ -261,10 +261,7 @@ TEST_F(FStompAbilityTest, LocksInputAndWeaponsAndShowsTheFullBodyUntilTheMontage
 
 TEST_F(FStompAbilityTest, WeaponSetsGetTheirMeleeFlagWhileStomping)
 {
-	if (Robot->WeaponsSync->GetWeaponSets().Num() == 0)
-	{
-		GTEST_SKIP() << "the weapons-sync component built no sets from the holders";
-	}
+	ASSERT_GT(Robot->WeaponsSync->GetWeaponSets().Num(), 0) << "the weapons-sync component built no sets from the holders";
 	UGameplayAbilityStomp* Stomp = Give(StompClass());
 	ASSERT_TRUE(Stomp && Activate());
 	EXPECT_TRUE(Robot->LeftWeapon->bMeleePending && Robot->RightWeapon->bMeleePending);
