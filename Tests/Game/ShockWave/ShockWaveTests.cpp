@@ -8,6 +8,7 @@
 #include "ShockWaveTestFixture.h"
 #include "TestAnimationAssets.h"
 
+#include "AI/AITargetsComponent.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
@@ -136,6 +137,10 @@ TEST_F(FShockWaveTest, PlainWaveBlindsTheHostileLivingEnemiesInSightUntilTheStun
 		}
 	}
 	ListenToSensesBlocked(Enemies);
+	// The first enemy sees the player: blinded, it loses eye contact.
+	UAITargetsComponent* Targets = Enemies[0]->GetController()->FindComponentByClass<UAITargetsComponent>();
+	ASSERT_NE(Targets, nullptr);
+	Targets->SetNewTarget(Player, true, false, true, false);
 
 	Wave->ExecuteShockWave();
 	EXPECT_EQ(Plays(TriggerCue), 1);
@@ -148,6 +153,10 @@ TEST_F(FShockWaveTest, PlainWaveBlindsTheHostileLivingEnemiesInSightUntilTheStun
 		const bool* Blocked = SensesBlocked.Find(Enemies[Index]);
 		EXPECT_EQ(Blocked != nullptr && *Blocked, Cases[Index].bAffected);
 	}
+	const FTargetInfo* Seen = Targets->GetTargetInfoForActor(Player);
+	ASSERT_NE(Seen, nullptr);
+	EXPECT_FALSE(Seen->bIsSeen);
+	EXPECT_TRUE(Seen->bLostEyeContactWithEnemy);
 	World->AdvanceSeconds(Wave->FlashTime);
 	EXPECT_FALSE(Player->ShockWaveLight->IsVisible()) << "off after the flash time";
 
