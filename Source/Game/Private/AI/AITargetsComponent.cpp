@@ -66,3 +66,16 @@ void UAITargetsComponent::SetNewTarget(APawn* Target, bool bSeen, bool bClose, b
 		Info->VisualAttention = 100.f;
 	}
 }
+
+// ---- shockwave ----
+void UAITargetsComponent::LoseEyeContactWithSeenTargets()
+{
+	for (FTargetInfo& Info : Targets)
+	{
+		if (Info.bIsSeen)
+		{
+			Info.bIsSeen = false;
+			Info.bLostEyeContactWithEnemy = true;
+		}
+	}
+}

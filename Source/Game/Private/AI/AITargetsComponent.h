@@ -96,4 +96,9 @@ public:
 private:
 	// Front first; the last entry is the current target.
 	TArray<FTargetInfo> Targets;
+
+	// ---- shockwave ----
+public:
+	// Every seen target is seen no longer: its record keeps that eye contact was lost.
+	void LoseEyeContactWithSeenTargets();
 };

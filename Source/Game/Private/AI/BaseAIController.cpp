@@ -1,5 +1,6 @@
 #include "AI/BaseAIController.h"
 
+#include "AI/AISensesControlComponent.h"
 #include "AI/AITargetsComponent.h"
 #include "AI/MyAISense_Damage.h"
 #include "AI/WaypointSystem.h"
@@ -23,6 +24,7 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 	DamageSenseConfig->Implementation = UMyAISense_Damage::StaticClass();
 	Perception->ConfigureSense(*DamageSenseConfig);
 	SetPerceptionComponent(*Perception);
+	AISensesControlComponent = CreateDefaultSubobject<UAISensesControlComponent>(TEXT("AISensesControlComponent"));
 }
 
 void ABaseAIController::PostInitProperties()

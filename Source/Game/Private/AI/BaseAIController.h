@@ -13,6 +13,7 @@
 #include "BaseAIController.generated.h"
 
 class UAISenseConfig_Damage;
+class UAISensesControlComponent;
 class UAITargetsComponent;
 class UBehaviorTreeComponent;
 class UWeaponComponent;
@@ -174,4 +175,9 @@ public:
 private:
 	bool bDeactivated = false;
 	EDeactivationReason LastDeactivationReason = EDeactivationReason::NotSpecified;
+
+	// ---- shockwave ----
+public:
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAISensesControlComponent> AISensesControlComponent;
 };

@@ -152,3 +152,9 @@ void UGameStatistics::CountItemCollected(const AActor* Item, int32 Amount)
 	const FName Key = StatisticsKey(Item);
 	ForEachScope([Key, Amount](FGameStatisticsData& Data) { Data.ItemsCollected.FindOrAdd(Key) += Amount; });
 }
+
+// ---- shockwave ----
+void UGameStatistics::SendShockwaveUsedEvent()
+{
+	SendSkillUsedEvent(TEXT("shockwave"));
+}

@@ -822,3 +822,10 @@ void UAiHealthComponent::OnAfterDeathMontage()
 {
 	AfterDeadActions();
 }
+
+// ---- shockwave ----
+void UAiHealthComponent::AfterDeadActions()
+{
+	Super::AfterDeadActions();
+	PostDeathEvent.Broadcast();
+}

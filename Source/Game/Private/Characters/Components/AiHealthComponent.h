@@ -500,4 +500,13 @@ protected:
 	TEnumAsByte<ERadialImpulseFalloff> RadialFalloff = RIF_Constant;
 	float LastRagdollImpulseTime = TNumericLimits<float>::Min();
 	FOnMontageEnded GetUpFinishedDelegate;
+
+	// ---- shockwave ----
+public:
+	// The body's after-dead actions ran, and with them the listeners of PostDeathEvent.
+	void AfterDeadActions() override;
+
+	// The AI's death has been carried out: its strategy, montage or ragdoll is done with the
+	// body. A listener may bind with a payload of its own.
+	FSimpleMulticastDelegate PostDeathEvent;
 };
