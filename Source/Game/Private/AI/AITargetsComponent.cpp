@@ -67,7 +67,6 @@ void UAITargetsComponent::SetNewTarget(APawn* Target, bool bSeen, bool bClose, b
 	}
 }
 
-// ---- shockwave ----
 void UAITargetsComponent::LoseEyeContactWithSeenTargets()
 {
 	for (FTargetInfo& Info : Targets)

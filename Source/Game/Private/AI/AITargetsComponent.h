@@ -97,7 +97,6 @@ private:
 	// Front first; the last entry is the current target.
 	TArray<FTargetInfo> Targets;
 
-	// ---- shockwave ----
 public:
 	// Every seen target is seen no longer: its record keeps that eye contact was lost.
 	void LoseEyeContactWithSeenTargets();

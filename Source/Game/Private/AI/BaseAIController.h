@@ -176,7 +176,6 @@ private:
 	bool bDeactivated = false;
 	EDeactivationReason LastDeactivationReason = EDeactivationReason::NotSpecified;
 
-	// ---- shockwave ----
 public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISensesControlComponent> AISensesControlComponent;

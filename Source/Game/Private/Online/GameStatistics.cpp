@@ -153,7 +153,6 @@ void UGameStatistics::CountItemCollected(const AActor* Item, int32 Amount)
 	ForEachScope([Key, Amount](FGameStatisticsData& Data) { Data.ItemsCollected.FindOrAdd(Key) += Amount; });
 }
 
-// ---- shockwave ----
 void UGameStatistics::SendShockwaveUsedEvent()
 {
 	SendSkillUsedEvent(TEXT("shockwave"));

@@ -153,7 +153,6 @@ public:
 	// Items collected, in every scope, under the item's class name.
 	void CountItemCollected(const AActor* Item, int32 Amount);
 
-	// ---- shockwave ----
 public:
 	// Telemetry "skill_events" with "skill_used" "shockwave".
 	void SendShockwaveUsedEvent();

@@ -823,7 +823,6 @@ void UAiHealthComponent::OnAfterDeathMontage()
 	AfterDeadActions();
 }
 
-// ---- shockwave ----
 void UAiHealthComponent::AfterDeadActions()
 {
 	Super::AfterDeadActions();

@@ -501,7 +501,6 @@ protected:
 	float LastRagdollImpulseTime = TNumericLimits<float>::Min();
 	FOnMontageEnded GetUpFinishedDelegate;
 
-	// ---- shockwave ----
 public:
 	// The body's after-dead actions ran, and with them the listeners of PostDeathEvent.
 	void AfterDeadActions() override;
