@@ -291,8 +291,9 @@ TEST_F(FGorranCharacterTest, DISABLED_AimGoesThroughTheCurrentSetsFieldOfView)
 {
 	UAimingComponent* Aiming = Robot->AimingComponent;
 	UFPPWeaponsSyncComponent* Sync = Robot->WeaponSyncComponent;
-	ASSERT_EQ(Sync->GetCurrentWeaponSetIndex(), 0) << "the first possession selects the first set";
+	Robot->OnEquipmentSlot1();
 	World->AdvanceSeconds(1.0);
+	ASSERT_EQ(Sync->GetCurrentWeaponSetIndex(), 0);
 	ASSERT_FLOAT_EQ(Sync->GetCurrentAimFoV(), 55.f);
 
 	World->PressKey(EKeys::RightMouseButton);

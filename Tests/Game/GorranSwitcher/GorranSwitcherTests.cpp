@@ -17,6 +17,7 @@
 #include "Player/Gorran/GorranAvatarSwitcherComponent.h"
 #include "Save/SaveCreatorComponent.h"
 #include "TestWorld.h"
+#include "Weapons/Backpack.h"
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"
 #include "Weapons/Rifle.h"
@@ -120,6 +121,7 @@ TEST_F(FGorranSwitcherTest, SwitchingSpawnsOncePossessesAndSwapsTheIntranetCards
 	ASSERT_NE(Switcher->GetGorranSpawnPlace(), nullptr);
 	const FVector SpawnAt = Switcher->GetGorranSpawnPlace()->GetComponentLocation();
 	EXPECT_EQ(RobotsInWorld(), 0);
+	const AWeapon* HeldBefore = Player->WeaponComponent->GetCurrentWeapon(true);
 
 	Switcher->EnableGorranAvatar();
 	AGorranCharacter* Robot = Switcher->GetSpawnedGorranCharacter();
@@ -145,6 +147,12 @@ TEST_F(FGorranSwitcherTest, SwitchingSpawnsOncePossessesAndSwapsTheIntranetCards
 	EXPECT_FALSE(Robot->IsHidden());
 	EXPECT_TRUE(Robot->GetActorEnableCollision());
 	EXPECT_FALSE(Player->IsHidden());
+	// The robot's guns stayed out of the backpack, so the hands hold what they held.
+	EXPECT_EQ(Player->WeaponComponent->GetCurrentWeapon(true), HeldBefore);
+	const UBackpack* Backpack = State->Backpack;
+	ASSERT_NE(Backpack, nullptr);
+	EXPECT_EQ(Backpack->GetItemsOfClassAmount(AGorranSwitcherTestGun::StaticClass()), 0);
+	EXPECT_EQ(Backpack->GetItemsOfClassAmount(AGorranSwitcherTestRockets::StaticClass()), 0);
 
 	// Not in the robot: going back does nothing.
 	Switcher->DisableGorranAvatar(true);

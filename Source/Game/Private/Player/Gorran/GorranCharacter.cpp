@@ -43,6 +43,15 @@ AGorranCharacter::AGorranCharacter(const FObjectInitializer& ObjectInitializer)
 	LeftRocketLauncherComponent = CreateDefaultSubobject<UFPPWeaponComponent>(TEXT("LeftRocketLauncherComponent"));
 	RightRocketLauncherComponent = CreateDefaultSubobject<UFPPWeaponComponent>(TEXT("RightRocketLauncherComponent"));
 	WeaponSyncComponent = CreateDefaultSubobject<UFPPWeaponsSyncComponent>(TEXT("WeaponSyncComponent"));
+	// The robot's guns are its own: they never go into the player's backpack, whose weapon the
+	// player character's hands follow.
+	for (UFPPWeaponComponent* Holder : {WeaponComponent.Get(), LeftMachineGunComponent.Get(), LeftRocketLauncherComponent.Get(), RightRocketLauncherComponent.Get()})
+	{
+		if (Holder)
+		{
+			Holder->bBlockBackpackOperations = true;
+		}
+	}
 	// The sets are built and fire only while the synchronisation is active; blocking the shots
 	// switches it off.
 	WeaponSyncComponent->bAutoActivate = true;
