@@ -291,6 +291,7 @@ TEST_F(FGorranCharacterTest, DISABLED_AimGoesThroughTheCurrentSetsFieldOfView)
 {
 	UAimingComponent* Aiming = Robot->AimingComponent;
 	UFPPWeaponsSyncComponent* Sync = Robot->WeaponSyncComponent;
+	// The test world possesses its default pawn before it begins play, so no set is chosen yet.
 	Robot->OnEquipmentSlot1();
 	World->AdvanceSeconds(1.0);
 	ASSERT_EQ(Sync->GetCurrentWeaponSetIndex(), 0);
@@ -371,7 +372,10 @@ TEST_F(FGorranCharacterTest, BlockShootingSwitchesTheSynchronisationOffAndOn)
 TEST_F(FGorranCharacterTest, DISABLED_BlockShootingStopsEveryHolderUntilUnblocked)
 {
 	UFPPWeaponsSyncComponent* Sync = Robot->WeaponSyncComponent;
+	// The test world possesses its default pawn before it begins play, so no set is chosen yet.
+	Robot->OnEquipmentSlot1();
 	World->AdvanceSeconds(1.0);
+	ASSERT_EQ(Sync->GetCurrentWeaponSetIndex(), 0);
 	World->PressKey(EKeys::LeftMouseButton);
 	World->Step(5);
 	ASSERT_TRUE(Sync->IsShooting());
@@ -387,6 +391,7 @@ TEST_F(FGorranCharacterTest, DISABLED_BlockShootingStopsEveryHolderUntilUnblocke
 	EXPECT_FALSE(Sync->IsShooting());
 	EXPECT_FALSE(Robot->WeaponComponent->IsShooting());
 	World->ReleaseKey(EKeys::LeftMouseButton);
+	World->Step();
 	Robot->BlockShooting(false);
 	World->PressKey(EKeys::LeftMouseButton);
 	World->Step(5);
@@ -516,4 +521,23 @@ TEST(GorranCharacterContent, TheBlueprintNamesItsHudAbilitiesAndWeapons)
 	ASSERT_TRUE(MachineGunParams && RocketParams);
 	EXPECT_GT(MachineGunParams->RealoadDuration, 0.f);
 	EXPECT_GT(RocketParams->SwitchingWeaponDuration, 0.f);
+}
+
+// The blueprint's two arms form the machine-gun set and the two shoulders the rocket set, in the
+// holders' order. Needs the weapon sets.
+TEST(GorranCharacterContent, DISABLED_TheBlueprintsHoldersFormTwoSetsOfTwo)
+{
+	FTestWorld World(FTestWorldOptions::WithoutPlayer());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	UClass* Class = LoadClass<AGorranCharacter>(nullptr, TEXT("/Game/Characters/Gorran/BP_GorranCharacter.BP_GorranCharacter_C"));
+	ASSERT_NE(Class, nullptr);
+	AGorranCharacter* Robot = World.Spawn<AGorranCharacter>(Class, FTransform(FVector(0.0, 0.0, 200.0)));
+	ASSERT_NE(Robot, nullptr);
+	const TArray<FWeaponContainer>& Sets = Robot->WeaponSyncComponent->GetWeaponSets();
+	ASSERT_EQ(Sets.Num(), 2);
+	EXPECT_EQ(Sets[0].WeaponClass.Get(), Robot->WeaponComponent->InitialWeaponClass.Get());
+	EXPECT_EQ(Sets[0].WeaponComponents, (TArray<TObjectPtr<UWeaponComponent>>{Robot->WeaponComponent.Get(), Robot->LeftMachineGunComponent.Get()}));
+	EXPECT_EQ(Sets[1].WeaponClass.Get(), Robot->LeftRocketLauncherComponent->InitialWeaponClass.Get());
+	EXPECT_EQ(Sets[1].WeaponComponents,
+		(TArray<TObjectPtr<UWeaponComponent>>{Robot->LeftRocketLauncherComponent.Get(), Robot->RightRocketLauncherComponent.Get()}));
 }
