@@ -17,6 +17,8 @@
 #include "GameFramework/PlayerInput.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayComponent.h"
+#include "Perception/AIPerceptionSystem.h"
+#include "Perception/AISense_Sight.h"
 #include "Player/FPPHealthComponent.h"
 #include "Player/FPPMovementComponent.h"
 #include "Player/MyAbilitySystemComponent.h"
@@ -410,6 +412,10 @@ TEST_F(FGorranCharacterTest, PossessionAndUnpossessionKeepTheRobotInTheWorld)
 	EXPECT_TRUE(Robot->FPPHUDWidget->IsInViewport());
 	EXPECT_EQ(Controller->GetGenericTeamId(), FGenericTeamId(0));
 	EXPECT_EQ(Robot->OwningPlayerController, Controller);
+	const UAIPerceptionSystem* Perception = UAIPerceptionSystem::GetCurrent(World->GetWorld());
+	ASSERT_NE(Perception, nullptr);
+	const FAISenseID Sight = UAISense::GetSenseID<UAISense_Sight>();
+	EXPECT_TRUE(Perception->IsSourceRegistered(*Robot, Sight));
 
 	UUserWidget* Widget = Robot->FPPHUDWidget;
 	Controller->UnPossess();
@@ -422,6 +428,7 @@ TEST_F(FGorranCharacterTest, PossessionAndUnpossessionKeepTheRobotInTheWorld)
 	EXPECT_EQ(Robot->FPPHUDWidget, nullptr);
 	EXPECT_FALSE(Widget->IsInViewport());
 	EXPECT_EQ(Robot->OwningPlayerController, nullptr);
+	EXPECT_FALSE(Perception->IsSourceRegistered(*Robot, Sight));
 
 	// Hidden by something else, it stays hidden when possessed again.
 	Robot->SetActorHiddenInGame(true);
@@ -433,6 +440,7 @@ TEST_F(FGorranCharacterTest, PossessionAndUnpossessionKeepTheRobotInTheWorld)
 	EXPECT_TRUE(Robot->GameplayComponent->bVisibleForAI);
 	EXPECT_TRUE(Robot->GameplayComponent->bCanBeTargetForEnemy);
 	EXPECT_EQ(Controller->GetGenericTeamId(), FGenericTeamId(0));
+	EXPECT_TRUE(Perception->IsSourceRegistered(*Robot, Sight));
 	ASSERT_NE(Robot->FPPHUDWidget, nullptr);
 	EXPECT_NE(Robot->FPPHUDWidget, Widget) << "a new widget per possession";
 
