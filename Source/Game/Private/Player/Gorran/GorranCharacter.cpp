@@ -15,7 +15,7 @@
 
 namespace GorranCharacterPrivate
 {
-const FObjectInitializer& WithoutRobotlessParts(const FObjectInitializer& ObjectInitializer)
+const FObjectInitializer& WithoutSuppressedParts(const FObjectInitializer& ObjectInitializer)
 {
 	for (const FName& Name : AGorranCharacter::GetSuppressedSubobjectNames())
 	{
@@ -37,7 +37,7 @@ const TArray<FName>& AGorranCharacter::GetSuppressedSubobjectNames()
 }
 
 AGorranCharacter::AGorranCharacter(const FObjectInitializer& ObjectInitializer)
-	: Super(GorranCharacterPrivate::WithoutRobotlessParts(ObjectInitializer))
+	: Super(GorranCharacterPrivate::WithoutSuppressedParts(ObjectInitializer))
 {
 	LeftMachineGunComponent = CreateDefaultSubobject<UFPPWeaponComponent>(TEXT("LeftMachineGunComponent"));
 	LeftRocketLauncherComponent = CreateDefaultSubobject<UFPPWeaponComponent>(TEXT("LeftRocketLauncherComponent"));
