@@ -289,14 +289,13 @@ TEST_F(FGorranCharacterTest, LookSmoothingStartsOverAtThePitchLimitsAndOnGamepad
 
 // A press aims through the current set's field of view (held, or toggled with the aim toggle);
 // the set hears the aim state. Needs the weapon sets.
-TEST_F(FGorranCharacterTest, DISABLED_AimGoesThroughTheCurrentSetsFieldOfView)
+TEST_F(FGorranCharacterTest, AimGoesThroughTheCurrentSetsFieldOfView)
 {
 	UAimingComponent* Aiming = Robot->AimingComponent;
 	UFPPWeaponsSyncComponent* Sync = Robot->WeaponSyncComponent;
-	// The test world possesses its default pawn before it begins play, so no set is chosen yet.
-	Robot->OnEquipmentSlot1();
-	World->AdvanceSeconds(1.0);
+	// The test world possesses its default pawn before it begins play: the first set is chosen all the same.
 	ASSERT_EQ(Sync->GetCurrentWeaponSetIndex(), 0);
+	World->AdvanceSeconds(1.0);
 	ASSERT_FLOAT_EQ(Sync->GetCurrentAimFoV(), 55.f);
 
 	World->PressKey(EKeys::RightMouseButton);
@@ -371,11 +370,9 @@ TEST_F(FGorranCharacterTest, BlockShootingSwitchesTheSynchronisationOffAndOn)
 
 // While blocked, a held trigger stops all four holders and new presses fire nothing. Needs the
 // weapon sets.
-TEST_F(FGorranCharacterTest, DISABLED_BlockShootingStopsEveryHolderUntilUnblocked)
+TEST_F(FGorranCharacterTest, BlockShootingStopsEveryHolderUntilUnblocked)
 {
 	UFPPWeaponsSyncComponent* Sync = Robot->WeaponSyncComponent;
-	// The test world possesses its default pawn before it begins play, so no set is chosen yet.
-	Robot->OnEquipmentSlot1();
 	World->AdvanceSeconds(1.0);
 	ASSERT_EQ(Sync->GetCurrentWeaponSetIndex(), 0);
 	World->PressKey(EKeys::LeftMouseButton);
@@ -533,7 +530,7 @@ TEST(GorranCharacterContent, TheBlueprintNamesItsHudAbilitiesAndWeapons)
 
 // The blueprint's two arms form the machine-gun set and the two shoulders the rocket set, in the
 // holders' order. Needs the weapon sets.
-TEST(GorranCharacterContent, DISABLED_TheBlueprintsHoldersFormTwoSetsOfTwo)
+TEST(GorranCharacterContent, TheBlueprintsHoldersFormTwoSetsOfTwo)
 {
 	FTestWorld World(FTestWorldOptions::WithoutPlayer());
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();

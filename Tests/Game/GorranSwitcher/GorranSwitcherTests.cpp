@@ -317,7 +317,7 @@ TEST_F(FGorranSwitcherTest, ALoadRespawnsTheRobotAndPossessesItAgainBehindAFade)
 
 // The loaded robot gets its weapon set and each holder's magazine back; an entry with fewer
 // values than its set has holders leaves the other magazines as they are. Needs the weapon sets.
-TEST_F(FGorranSwitcherTest, DISABLED_ALoadGivesBackTheWeaponSetAndMagazinesWithinTheSavedValues)
+TEST_F(FGorranSwitcherTest, ALoadGivesBackTheWeaponSetAndMagazinesWithinTheSavedValues)
 {
 	Switcher->EnableGorranAvatar();
 	AGorranCharacter* Robot = Switcher->GetSpawnedGorranCharacter();

@@ -71,6 +71,12 @@ void UFPPWeaponsSyncComponent::BeginPlay()
 	if (APawn* Pawn = Cast<APawn>(Owner))
 	{
 		Pawn->ReceiveControllerChangedDelegate.AddUniqueDynamic(this, &UFPPWeaponsSyncComponent::OnControllerAssigned);
+		// A pawn possessed before it began play (a level's or the game's default pawn) announced its
+		// controller before anyone listened: without this it would never select a set and never fire.
+		if (AController* Controller = Pawn->GetController())
+		{
+			OnControllerAssigned(Pawn, nullptr, Controller);
+		}
 	}
 }
 
