@@ -3,6 +3,8 @@
 // initial effects, and whose raised skill levels grant the tree's perks.
 
 #include "Abilities/GameplayAbility.h"
+#include "Components/PointLightComponent.h"
+#include "Player/Abilities/GameplayAbilityShockWave.h"
 #include "Content/ContentLoader.h"
 #include "Core/DataTableStore.h"
 #include "Core/MyGameState.h"
@@ -89,7 +91,7 @@ TEST(AbilitiesContent, ThePlayerStartsFromTheDefaultAttributesAndGainsTheTreesPe
 		const TCHAR* Class;
 		int32 InputID;
 	} Expected[] = {
-		{TEXT("GA_Dash_C"), 0}, {TEXT("GA_Slomo_C"), 2}, {TEXT("GA_Shield_C"), 3},
+		{TEXT("GA_Dash_C"), 0}, {TEXT("GA_ShockWave_C"), 1}, {TEXT("GA_Slomo_C"), 2}, {TEXT("GA_Shield_C"), 3},
 		{TEXT("GA_Throwing_C"), INDEX_NONE}, {TEXT("GA_ArmorRicochet_C"), INDEX_NONE}, {TEXT("GA_Takedown_C"), INDEX_NONE},
 	};
 	ASSERT_EQ(Abilities->GetActivatableAbilities().Num(), int32(UE_ARRAY_COUNT(Expected)));
@@ -100,6 +102,11 @@ TEST(AbilitiesContent, ThePlayerStartsFromTheDefaultAttributesAndGainsTheTreesPe
 		ASSERT_NE(Found, nullptr) << Entry.Class;
 		EXPECT_EQ(Found->InputID, Entry.InputID) << Entry.Class;
 	}
+	// The shock wave found the player's flash light.
+	const UGameplayAbilityShockWave* ShockWave = Cast<UGameplayAbilityShockWave>(Abilities->FindAbilitySpecFromInputID(1)->GetPrimaryInstance());
+	ASSERT_NE(ShockWave, nullptr);
+	ASSERT_NE(ShockWave->GetPointLight(), nullptr);
+	EXPECT_FALSE(ShockWave->GetPointLight()->IsVisible());
 	// The shield's input reaches the shield.
 	Abilities->ShieldInputPressed();
 	const FGameplayAbilitySpec* Shield = Abilities->FindAbilitySpecFromInputID(3);
