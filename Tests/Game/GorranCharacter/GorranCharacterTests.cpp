@@ -9,6 +9,7 @@
 #include "Blueprint/UserWidget.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/InputComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentLoader.h"
 #include "Core/GlobalFunctionLibrary.h"
 #include "Core/MyGameUserSettings.h"
@@ -20,6 +21,7 @@
 #include "Perception/AIPerceptionSystem.h"
 #include "Perception/AISense_Sight.h"
 #include "Player/FPPHealthComponent.h"
+#include "Player/Gorran/GorranAvatarAnimInstance.h"
 #include "Player/FPPMovementComponent.h"
 #include "Player/MyAbilitySystemComponent.h"
 #include "TestWorld.h"
@@ -526,6 +528,14 @@ TEST(GorranCharacterContent, TheBlueprintNamesItsHudAbilitiesAndWeapons)
 	ASSERT_TRUE(MachineGunParams && RocketParams);
 	EXPECT_GT(MachineGunParams->RealoadDuration, 0.f);
 	EXPECT_GT(RocketParams->SwitchingWeaponDuration, 0.f);
+
+	// With its ability blueprints in memory a robot holds just those two; its mesh runs the robot's anim instance.
+	ASSERT_NE(LoadClass<UGameplayAbility>(nullptr, TEXT("/Game/Characters/Gorran/Abilities/GA_Stomp.GA_Stomp_C")), nullptr);
+	ASSERT_NE(LoadClass<UGameplayAbility>(nullptr, TEXT("/Game/Characters/Player/Abilities/GA_RepairKit.GA_RepairKit_C")), nullptr);
+	AGorranCharacter* Loaded = World.Spawn<AGorranCharacter>(Class, FTransform(FVector(600.0, 0.0, 200.0)));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->AbilitySystemComponent->GetActivatableAbilities().Num(), 2);
+	EXPECT_NE(Cast<UGorranAvatarAnimInstance>(Loaded->GetMesh()->GetAnimInstance()), nullptr);
 }
 
 // The blueprint's two arms form the machine-gun set and the two shoulders the rocket set, in the
