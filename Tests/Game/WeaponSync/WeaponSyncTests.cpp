@@ -174,8 +174,8 @@ TEST_P(FWeaponSyncTest, SelectionWrapsIgnoresTheCurrentSetAndWaitsForTheSwitch)
 		{"next from 1 wraps", 1, [](UFPPWeaponsSyncComponent& S) { S.SelectNextWeaponSet(); }, 0, true},
 		{"previous from 0 wraps", 0, [](UFPPWeaponsSyncComponent& S) { S.SelectPreviousWeaponSet(); }, 1, true},
 		{"previous from 1", 1, [](UFPPWeaponsSyncComponent& S) { S.SelectPreviousWeaponSet(); }, 0, true},
-		// Counted from the end rather than read before the first set.
-		{"a negative index", 0, [](UFPPWeaponsSyncComponent& S) { S.SelectWeaponSet(-1); }, 1, true},
+		// Names no set: refused rather than read before the first set.
+		{"a negative index", 0, [](UFPPWeaponsSyncComponent& S) { S.SelectWeaponSet(-1); }, 0, false},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -20,13 +20,6 @@ ARifle* RifleOf(const UWeaponComponent* Holder)
 {
 	return Holder ? Cast<ARifle>(Holder->GetCurrentWeapon()) : nullptr;
 }
-
-// The index wrapped into [0, Count): a negative index counts from the end.
-int32 WrapIndex(int32 Index, int32 Count)
-{
-	const int32 Wrapped = Index % Count;
-	return Wrapped < 0 ? Wrapped + Count : Wrapped;
-}
 }
 
 UFPPWeaponsSyncComponent::UFPPWeaponsSyncComponent(const FObjectInitializer& ObjectInitializer)
@@ -243,7 +236,9 @@ const FCharacterBaseAnimSet* UFPPWeaponsSyncComponent::GetWeaponAnimSet() const
 void UFPPWeaponsSyncComponent::SelectWeaponSet(int32 Index)
 {
 	using namespace FPPWeaponsSyncComponentPrivate;
-	if (ShootingState == Switching || WeaponSets.Num() == 0 || Index == CurrentWeaponSetIndex)
+	// A negative index names no set (a saved robot that never chose one holds -1): refused, so the
+	// next possession still picks the first set.
+	if (ShootingState == Switching || WeaponSets.Num() == 0 || Index < 0 || Index == CurrentWeaponSetIndex)
 	{
 		return;
 	}
@@ -271,7 +266,7 @@ void UFPPWeaponsSyncComponent::SelectWeaponSet(int32 Index)
 		}
 	}
 
-	CurrentWeaponSetIndex = WrapIndex(Index, WeaponSets.Num());
+	CurrentWeaponSetIndex = Index % WeaponSets.Num();
 	FWeaponContainer& Set = WeaponSets[CurrentWeaponSetIndex];
 	bool bFirstRifle = true;
 	for (UWeaponComponent* Holder : Set.WeaponComponents)
@@ -427,7 +422,7 @@ void UFPPWeaponsSyncComponent::AlternateStep()
 		return;
 	}
 	const int32 Count = Set ? Set->WeaponComponents.Num() : 0;
-	const int32 Next = Count > 0 ? WrapIndex(Set->LastFiredIndex + 1, Count) : INDEX_NONE;
+	const int32 Next = Count > 0 ? (Set->LastFiredIndex + 1) % Count : INDEX_NONE;
 	UWeaponComponent* Holder = Next != INDEX_NONE ? Set->WeaponComponents[Next].Get() : nullptr;
 	if (!Holder)
 	{
