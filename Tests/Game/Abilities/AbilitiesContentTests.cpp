@@ -59,7 +59,9 @@ TEST(AbilitiesContent, TheSkillTreeHasTheNineBranchesWithTheirPerks)
 
 TEST(AbilitiesContent, ThePlayerStartsFromTheDefaultAttributesAndGainsTheTreesPerks)
 {
-	FTestWorld World(FTestWorldOptions{TEXT("/Game/Maps/MAP_StartingMap")});
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Game/Maps/MAP_StartingMap");
+	FTestWorld World(Options);
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	const AFPPCharacter* Player = World.GetPlayerController() ? Cast<AFPPCharacter>(World.GetPlayerController()->GetPawn()) : nullptr;
 	ASSERT_NE(Player, nullptr);

@@ -31,6 +31,7 @@ UClass* CooldownClass(float Seconds, FGameplayTag Granted)
 		}
 	});
 }
+}
 
 class FPlayerAbilityTest : public FAbilitiesTest
 {
@@ -73,7 +74,6 @@ protected:
 		ASSERT_EQ(Player->WeaponComponent->IsNoWeaponModeEnabled(), bOn);
 	}
 };
-}
 
 // An activation reports (ability, true); a failed one (ability, false), and plays the failure sound
 // of that ability only, from its start time on the owner's root, reusing the one component; in

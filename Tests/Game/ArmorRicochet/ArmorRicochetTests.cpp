@@ -22,6 +22,7 @@ double DegreesBetween(const FVector& A, const FVector& B)
 {
 	return FMath::RadiansToDegrees(FMath::Acos(FMath::Clamp(A.GetSafeNormal() | B.GetSafeNormal(), -1.0, 1.0)));
 }
+}
 
 class FRicochetSearchTest : public FRicochetTest
 {
@@ -67,7 +68,6 @@ protected:
 
 	URicochetTestListener* Listener = nullptr;
 };
-}
 
 // Only a rifle firing a listed ammunition type starts a ricochet; anything else is ignored.
 TEST_F(FRicochetTest, HitsRicochetOnlyFromRiflesFiringListedAmmunition)

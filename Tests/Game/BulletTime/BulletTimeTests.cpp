@@ -64,7 +64,10 @@ UClass* AbilityClass(const TFunction<void(UBulletTimeTestAbility&)>& Configure =
 	}
 	return Class;
 }
+}
 
+namespace BulletTimeTestsPrivate
+{
 class FBulletTimeTest : public ::testing::Test
 {
 protected:
@@ -143,7 +146,9 @@ protected:
 	UGameStatistics* Statistics = nullptr;
 	FGameplayAbilitySpecHandle Handle;
 };
-}
+} // namespace BulletTimeTestsPrivate
+
+using namespace BulletTimeTestsPrivate;
 
 TEST_F(FBulletTimeTest, APressStartsBulletTimeTheNextEndsItAndTheWorldRampsBack)
 {

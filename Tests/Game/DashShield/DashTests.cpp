@@ -51,6 +51,7 @@ UClass* DashClass(const TFunction<void(UDashShieldTestDash&)>& Configure = nullp
 		}
 	});
 }
+}
 
 class FDashTest : public FDashShieldTest
 {
@@ -87,7 +88,6 @@ protected:
 	FGameplayAbilitySpecHandle Handle;
 	float Gravity = 1.f;
 };
-}
 
 // The launch speed is the curve's value at the time held: a release by hand after 19 frames, the
 // automatic release when the curve's 0.6 s are used up, or a late release by hand when the

@@ -12,8 +12,6 @@
 
 namespace DashShieldTest
 {
-namespace
-{
 class FShieldTest : public FDashShieldTest
 {
 protected:
@@ -86,7 +84,6 @@ protected:
 	USoundCue* ShieldSound = nullptr;
 	USoundCue* StartSound = nullptr;
 };
-}
 
 // One second of shield: the start sound, the overlay at its z-order, the telemetry, the effect
 // taking four fifths of a hit and the shield's hit sound in place of the player's; no cooldown

@@ -34,7 +34,10 @@ T* Default()
 {
 	return T::StaticClass()->template GetDefaultObject<T>();
 }
+}
 
+namespace LootContainerTestsPrivate
+{
 class FLootContainerTest : public FLootTest
 {
 protected:
@@ -63,7 +66,9 @@ protected:
 		return Out;
 	}
 };
-} // namespace
+} // namespace LootContainerTestsPrivate
+
+using namespace LootContainerTestsPrivate;
 
 TEST_F(FLootContainerTest, RollsItsContentsOnceFromTheTableAndAnEmptyRollSwitchesItOff)
 {

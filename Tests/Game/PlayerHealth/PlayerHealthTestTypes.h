@@ -138,7 +138,7 @@ public:
 	void OnActualDamageTaken(const FFPPDamageInfo& DamageInfo) { Applied.Add(DamageInfo.Damage); }
 
 	UFUNCTION()
-	void OnDeath(APawn* Pawn) { ++Deaths; }
+	void OnDeath(APawn* /*Pawn*/) { ++Deaths; }
 
 	TArray<bool> HealingStates;
 	TArray<float> Applied;

@@ -53,7 +53,10 @@ UClass* DerivedFrom(const TCHAR* Path, const TFunction<void(UObject&)>& Configur
 	Configure(*Class->GetDefaultObject());
 	return Class;
 }
+}
 
+namespace RepairKitThrowingTestsPrivate
+{
 class FRepairKitThrowingTest : public ::testing::Test
 {
 protected:
@@ -100,7 +103,9 @@ protected:
 	UMyAbilitySystemComponent* Abilities = nullptr;
 	UFPPHealthComponent* Health = nullptr;
 };
-}
+} // namespace RepairKitThrowingTestsPrivate
+
+using namespace RepairKitThrowingTestsPrivate;
 
 TEST_F(FRepairKitThrowingTest, TheRepairKitIsRefusedAtFullHealthAndWithoutAmountOrDuration)
 {

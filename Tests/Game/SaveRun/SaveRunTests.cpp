@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <vector>
 
 namespace SaveRunTestsPrivate
 {
@@ -27,17 +28,33 @@ bool IsIndexed(const std::string& Slot)
 		[&Slot](const FSaveFileDescriptor& Entry) { return Entry.File.Equals(UTF8_TO_TCHAR(Slot.c_str())); });
 }
 
+bool IsDigit(char C)
+{
+	return C >= '0' && C <= '9';
+}
+
+// The number of a slot named "Autosave" and one or more digits; -1 for any other name.
+int AutosaveNumber(const std::string& Name)
+{
+	const std::string Prefix = "Autosave";
+	if (Name.size() <= Prefix.size() || Name.compare(0, Prefix.size(), Prefix) != 0 ||
+		!std::all_of(Name.begin() + Prefix.size(), Name.end(), IsDigit))
+	{
+		return -1;
+	}
+	return std::stoi(Name.substr(Prefix.size()));
+}
+
 // The highest autosave number among the slot files.
 int NewestAutosave(const std::filesystem::path& Folder)
 {
 	int Newest = 0;
-	const std::regex Autosave("Autosave([0-9]+)");
 	for (const std::string& Name : SaveRun::ListSlotFiles(Folder, false))
 	{
-		std::smatch Match;
-		if (std::regex_match(Name, Match, Autosave))
+		const int Number = AutosaveNumber(Name);
+		if (Number >= 0)
 		{
-			Newest = std::max(Newest, std::stoi(Match[1].str()));
+			Newest = std::max(Newest, Number);
 		}
 	}
 	return Newest;
@@ -66,21 +83,68 @@ void ExpectRotated(const std::filesystem::path& Folder, int From, int Newest)
 	}
 }
 
+// A save line of the log: "Save started: AUTOSAVE" or "Save finished: AUTOSAVE", maybe followed
+// by " COMPLETE slot 'Autosave<number>'".
+struct FSaveLine
+{
+	std::string Text;
+	bool bStart = false;
+	// The autosave number of the slot part; -1 without one.
+	int Slot = -1;
+};
+
+// The save lines of the log in order, each search going on after the end of the line before.
+std::vector<FSaveLine> SaveLines(const std::string& Log)
+{
+	const std::string Started = "Save started: AUTOSAVE";
+	const std::string Finished = "Save finished: AUTOSAVE";
+	const std::string SlotPrefix = " COMPLETE slot 'Autosave";
+	std::vector<FSaveLine> Lines;
+	size_t At = 0;
+	while ((At = Log.find("Save ", At)) != std::string::npos)
+	{
+		FSaveLine Line;
+		Line.bStart = Log.compare(At, Started.size(), Started) == 0;
+		if (!Line.bStart && Log.compare(At, Finished.size(), Finished) != 0)
+		{
+			++At;
+			continue;
+		}
+		size_t End = At + (Line.bStart ? Started : Finished).size();
+		if (Log.compare(End, SlotPrefix.size(), SlotPrefix) == 0)
+		{
+			const size_t Digits = End + SlotPrefix.size();
+			size_t Past = Digits;
+			while (Past < Log.size() && IsDigit(Log[Past]))
+			{
+				++Past;
+			}
+			if (Past > Digits && Past < Log.size() && Log[Past] == '\'')
+			{
+				Line.Slot = std::stoi(Log.substr(Digits, Past - Digits));
+				End = Past + 1;
+			}
+		}
+		Line.Text = Log.substr(At, End - At);
+		Lines.push_back(Line);
+		At = End;
+	}
+	return Lines;
+}
+
 // The save lines of the log: every start is followed by its end, and the completed autosaves are
 // numbered one after the other from First.
 void ExpectSaveLines(const std::string& Log, int First)
 {
-	const std::regex Line("Save (started|finished): AUTOSAVE( COMPLETE slot 'Autosave([0-9]+)')?");
 	bool bOpen = false;
 	int Next = First;
-	for (std::sregex_iterator It(Log.begin(), Log.end(), Line), End; It != End; ++It)
+	for (const FSaveLine& Line : SaveLines(Log))
 	{
-		const bool bStart = (*It)[1].str() == "started";
-		EXPECT_NE(bStart, bOpen) << It->str();
-		bOpen = bStart;
-		if (!bStart && (*It)[3].matched)
+		EXPECT_NE(Line.bStart, bOpen) << Line.Text;
+		bOpen = Line.bStart;
+		if (!Line.bStart && Line.Slot >= 0)
 		{
-			EXPECT_EQ(std::stoi((*It)[3].str()), Next++) << It->str();
+			EXPECT_EQ(Line.Slot, Next++) << Line.Text;
 		}
 	}
 	EXPECT_EQ(SaveRun::CountOccurrences(Log, "Save finished: AUTOSAVE FAILED"), 0) << Log;

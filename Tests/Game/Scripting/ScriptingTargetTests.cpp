@@ -157,13 +157,13 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 		{"SetPlayerContextPreset and GetActivePresetClass",
 			[](FScriptingWorld& W) {
 				L::SetPlayerContextPreset(W.Player, UScriptingTestCutscenePreset::StaticClass());
-				return L::GetActivePresetClass(W.Player) == UScriptingTestCutscenePreset::StaticClass() && W.Player->WeaponComponent->bNoWeaponMode &&
-					Calls().Contains(TEXT("ShowCutsceneFrame(true)")) && !W.HUD->IsShowingHud();
+				return L::GetActivePresetClass(W.Player) == static_cast<const UClass*>(UScriptingTestCutscenePreset::StaticClass()) &&
+					W.Player->WeaponComponent->bNoWeaponMode && Calls().Contains(TEXT("ShowCutsceneFrame(true)")) && !W.HUD->IsShowingHud();
 			},
 			[](FScriptingWorld& W) {
 				L::SetPlayerContextPreset(nullptr, UScriptingTestCutscenePreset::StaticClass());
-				return L::GetActivePresetClass(nullptr) == nullptr && L::GetActivePresetClass(W.Player) == UPlayerContextPreset::StaticClass() &&
-					W.HUD->IsShowingHud();
+				return L::GetActivePresetClass(nullptr) == nullptr &&
+					L::GetActivePresetClass(W.Player) == static_cast<const UClass*>(UPlayerContextPreset::StaticClass()) && W.HUD->IsShowingHud();
 			}},
 		{"SetPlayerGameplayContextPreset",
 			[](FScriptingWorld& W) {
@@ -171,7 +171,7 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 				L::SetPlayerGameplayContextPreset(W.Player, UScriptingTestGameplayPreset::StaticClass());
 				const FPlayerContextPresetData Now = L::GetActivePresetSettings(W.Player);
 				return !Now.bWeaponEnabled && !Now.bMovementEnabled && !Now.bInputEnabled && !W.Player->InputEnabled() &&
-					L::GetActivePresetClass(W.Player) == UPlayerContextPreset::StaticClass();
+					L::GetActivePresetClass(W.Player) == static_cast<const UClass*>(UPlayerContextPreset::StaticClass());
 			},
 			[](FScriptingWorld& W) {
 				L::SetPlayerGameplayContextPreset(nullptr, UScriptingTestGameplayPreset::StaticClass());

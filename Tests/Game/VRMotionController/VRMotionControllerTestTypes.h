@@ -46,7 +46,7 @@ public:
 	}
 
 	UFUNCTION()
-	void OnBoxBeginOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
+	void OnBoxBeginOverlap(UPrimitiveComponent* /*OverlappedComponent*/, AActor* /*OtherActor*/, UPrimitiveComponent* OtherComp, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 	{
 		BoxEvents.Add(OtherComp);
 	}
@@ -67,7 +67,7 @@ class AVRTestDamageTarget : public AActor
 public:
 	AVRTestDamageTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override
+	float TakeDamage(float DamageAmount, const FDamageEvent& /*DamageEvent*/, AController* /*EventInstigator*/, AActor* /*DamageCauser*/) override
 	{
 		Damages.Add(DamageAmount);
 		return DamageAmount;

@@ -57,14 +57,14 @@ int32 TypeOrderOfClass(const UClass* Class)
 {
 	const UClass* Kinds[] = {AWeapon::StaticClass(), ABombItem::StaticClass(), AAccessoryItem::StaticClass(), AAmmoItem::StaticClass(),
 		AGrenade::StaticClass(), AHealingItem::StaticClass(), AResourceItem::StaticClass()};
-	for (int32 Order = 0; Order < UE_ARRAY_COUNT(Kinds); ++Order)
+	for (int32 Order = 0; Order < int32(UE_ARRAY_COUNT(Kinds)); ++Order)
 	{
 		if (IsKind(Class, Kinds[Order]))
 		{
 			return Order;
 		}
 	}
-	return UE_ARRAY_COUNT(Kinds);
+	return int32(UE_ARRAY_COUNT(Kinds));
 }
 
 bool IsChangingHealth(const UClass* Class)

@@ -16,7 +16,10 @@ namespace
 {
 const FArticyId IsoldeId(0x0100000000000010ull);
 const FArticyId GreetingId(0x0100000000000020ull);
+}
 
+namespace StoryDataTestsPrivate
+{
 class StoryDataTest : public ::testing::Test
 {
 protected:
@@ -31,7 +34,9 @@ protected:
 	FTestWorld World{FTestWorldOptions::WithoutPlayer()};
 	UArticyDatabase* Database = nullptr;
 };
-}
+} // namespace StoryDataTestsPrivate
+
+using namespace StoryDataTestsPrivate;
 
 TEST(StoryId, TextFormsReadBackToTheSameId)
 {

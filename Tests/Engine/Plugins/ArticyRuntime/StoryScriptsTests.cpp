@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace StoryScriptsTestsPrivate
 {
 class StoryScriptsTest : public ::testing::Test
 {
@@ -32,7 +32,9 @@ protected:
 	UStoryTestExpressoScripts* Scripts = nullptr;
 	UStoryTestGlobalVariables* Default = nullptr;
 };
-}
+} // namespace StoryScriptsTestsPrivate
+
+using namespace StoryScriptsTestsPrivate;
 
 TEST(StoryScriptKeys, TheKeyIsTheCaseInsensitiveHashOfTheText)
 {
