@@ -3,10 +3,13 @@
 // The text of a blueprint event call that a recording test class heard: "Name(arg,arg)". Bools are
 // true/false, integers and names as they are, floats with two decimals; an object argument is its
 // name, its class name or only whether it is there, as the suite needs. Return values are left out.
+// MakeRecordingClass makes the recording class itself.
 
 #include "CoreMinimal.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+
+#include <initializer_list>
 
 enum class EEventObjectText : uint8
 {
@@ -56,4 +59,20 @@ inline FString DescribeEventCall(const UFunction* Function, const void* Parms, E
 		}
 	}
 	return FString::Printf(TEXT("%s(%s)"), *Function->GetName(), *FString::Join(Arguments, TEXT(",")));
+}
+
+// A class derived at run time from Parent, as its blueprint would be, whose events named in Events
+// append their call text to Calls (which must outlive the class: a suite's static list).
+inline UClass* MakeRecordingClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events, TArray<FString>& Calls,
+	EEventObjectText ObjectText = EEventObjectText::Name)
+{
+	UClass* Made = UClass::CreateDerivedClass(Parent, nullptr, Name);
+	TArray<FString>* Into = &Calls;
+	for (const TCHAR* Event : Events)
+	{
+		const UFunction* Function = Parent->FindFunctionByName(Event);
+		Made->SetFunctionHandler(Event, [Function, Into, ObjectText](UObject*, void* Parms) { Into->Add(DescribeEventCall(Function, Parms, ObjectText)); });
+	}
+	Made->AddToRoot();
+	return Made;
 }

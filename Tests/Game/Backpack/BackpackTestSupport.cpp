@@ -24,21 +24,9 @@ TArray<FString>& Calls()
 
 namespace
 {
-FString DescribeBackpackEvent(const UFunction* Function, const void* Parms)
-{
-	return DescribeEventCall(Function, Parms, EEventObjectText::ClassName);
-}
-
 UClass* RecordingWidgetClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events)
 {
-	UClass* Made = UClass::CreateDerivedClass(Parent, nullptr, Name);
-	for (const TCHAR* Event : Events)
-	{
-		const UFunction* Function = Parent->FindFunctionByName(Event);
-		Made->SetFunctionHandler(Event, [Function](UObject*, void* Parms) { Calls().Add(DescribeBackpackEvent(Function, Parms)); });
-	}
-	Made->AddToRoot();
-	return Made;
+	return MakeRecordingClass(Parent, Name, Events, Calls(), EEventObjectText::ClassName);
 }
 
 // The first parameter of an event, as the object or class it holds.

@@ -13,24 +13,9 @@ TArray<FString>& Calls()
 	return Value;
 }
 
-namespace
-{
-FString DescribeCall(const UFunction* Function, const void* Parms)
-{
-	return DescribeEventCall(Function, Parms, EEventObjectText::Name);
-}
-} // namespace
-
 UClass* RecordingClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events)
 {
-	UClass* Made = UClass::CreateDerivedClass(Parent, nullptr, Name);
-	for (const TCHAR* Event : Events)
-	{
-		const UFunction* Function = Parent->FindFunctionByName(Event);
-		Made->SetFunctionHandler(Event, [Function](UObject*, void* Parms) { Calls().Add(DescribeCall(Function, Parms)); });
-	}
-	Made->AddToRoot();
-	return Made;
+	return MakeRecordingClass(Parent, Name, Events, Calls(), EEventObjectText::Name);
 }
 
 UClass* RecordingHudClass()

@@ -45,22 +45,10 @@ TArray<FString>& Calls()
 	return Value;
 }
 
-FString Describe(const UFunction* Function, const void* Parms)
-{
-	return DescribeEventCall(Function, Parms, EEventObjectText::Name);
-}
-
 // A widget class as its blueprint would be: each named event notes itself in Calls().
 UClass* RecordingClass(UClass* Parent, const TCHAR* Name, std::initializer_list<const TCHAR*> Events)
 {
-	UClass* Made = UClass::CreateDerivedClass(Parent, nullptr, Name);
-	for (const TCHAR* Event : Events)
-	{
-		const UFunction* Function = Parent->FindFunctionByName(Event);
-		Made->SetFunctionHandler(Event, [Function](UObject*, void* Parms) { Calls().Add(Describe(Function, Parms)); });
-	}
-	Made->AddToRoot();
-	return Made;
+	return MakeRecordingClass(Parent, Name, Events, Calls(), EEventObjectText::Name);
 }
 
 UClass* RecordingHudClass()

@@ -25,18 +25,8 @@ inline TArray<FString>& Calls()
 
 inline UClass* RecordingTankClass()
 {
-	static UClass* Class = []
-	{
-		UClass* Parent = ASkarnTankTestTank::StaticClass();
-		UClass* Made = UClass::CreateDerivedClass(Parent, nullptr, TEXT("SkarnTankTestRecordingTank_C"));
-		for (const TCHAR* Event : {TEXT("OnPreparingStarted"), TEXT("OnRocketsAvailable"), TEXT("ShootRockets")})
-		{
-			const UFunction* Function = Parent->FindFunctionByName(Event);
-			Made->SetFunctionHandler(Event, [Function](UObject*, void* Parms) { Calls().Add(DescribeEventCall(Function, Parms)); });
-		}
-		Made->AddToRoot();
-		return Made;
-	}();
+	static UClass* Class = MakeRecordingClass(ASkarnTankTestTank::StaticClass(), TEXT("SkarnTankTestRecordingTank_C"),
+		{TEXT("OnPreparingStarted"), TEXT("OnRocketsAvailable"), TEXT("ShootRockets")}, Calls());
 	return Class;
 }
 
