@@ -498,7 +498,7 @@ FActiveGameplayEffectHandle UAbilitySystemComponent::AddActiveGameplayEffect(con
 void UAbilitySystemComponent::GrantAbilitiesOfActiveEffect(int32 Handle)
 {
 	const FActiveGameplayEffect* Active = FindActiveEffect(Handle);
-	if (!Active || !Active->Spec.Def)
+	if (!Active || !Active->Spec.Def || Active->Spec.Def->GrantedAbilities.IsEmpty())
 	{
 		return;
 	}

@@ -52,9 +52,6 @@ AGorranCharacter::AGorranCharacter(const FObjectInitializer& ObjectInitializer)
 			Holder->bBlockBackpackOperations = true;
 		}
 	}
-	// The sets are built and fire only while the synchronisation is active; blocking the shots
-	// switches it off.
-	WeaponSyncComponent->bAutoActivate = true;
 }
 
 void AGorranCharacter::BeginPlay()
