@@ -41,6 +41,8 @@ function(cs_reflect name dir out_var)
       DEPENDS CsHeaderTool ${headers} ${list_file}
       COMMENT "Reflecting ${name}"
       VERBATIM)
+    # What else reads the generated headers (the include check) waits for this, not the module.
+    add_custom_target(${name}Reflection DEPENDS ${outputs})
   endif()
   set(gen_sources)
   foreach(o IN LISTS outputs)
@@ -49,6 +51,59 @@ function(cs_reflect name dir out_var)
     endif()
   endforeach()
   set(${out_var} ${gen_sources} PARENT_SCOPE)
+endfunction()
+
+# The include check (CS_INCLUDE_CHECK): every source of OWNER compiled on its own, as a build
+# without unity batches compiles it, and every header compiled alone, both after the owner's
+# precompiled header as every source of the build sees it. Unity batches hide a missing include
+# behind an earlier file of the batch; this finds it in the build CI runs. A header that a source
+# beside it of the same name includes first is checked by that source already. The compiles only
+# check (SyntaxCheck.sh), so they cost a parse each and nothing else.
+# cs_add_include_check(OWNER SOURCES ... HEADERS ... LINKS targets... [PCH header])
+function(cs_add_include_check owner)
+  cmake_parse_arguments(C "" "PCH" "SOURCES;HEADERS;LINKS" ${ARGN})
+  if(NOT CS_INCLUDE_CHECK)
+    return()
+  endif()
+  set(covered)
+  foreach(src IN LISTS C_SOURCES)
+    get_filename_component(src_dir ${src} DIRECTORY)
+    get_filename_component(base ${src} NAME_WE)
+    if(EXISTS ${src_dir}/${base}.h)
+      file(STRINGS ${src} first_include REGEX "^#include" LIMIT_COUNT 1)
+      if(first_include MATCHES "^#include [\"<]([^\">]*/)?${base}\\.h[\">]")
+        list(APPEND covered ${src_dir}/${base}.h)
+      endif()
+    endif()
+  endforeach()
+  set(stubs)
+  foreach(h IN LISTS C_HEADERS)
+    if(h IN_LIST covered)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+    set(stub ${CMAKE_BINARY_DIR}/IncludeCheck/${rel}.cpp)
+    file(CONFIGURE OUTPUT ${stub} CONTENT "#include \"${h}\"\n")
+    list(APPEND stubs ${stub})
+  endforeach()
+  if(NOT C_SOURCES AND NOT stubs)
+    return()
+  endif()
+  set(check ${owner}IncludeCheck)
+  add_library(${check} OBJECT ${C_SOURCES} ${stubs})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF
+    CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/SyntaxCheck.sh)
+  # The owner's own include roots and defines, also those added to it later (the program path).
+  target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${owner},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${owner},COMPILE_DEFINITIONS>)
+  target_compile_options(${check} PRIVATE ${CS_WARNINGS})
+  target_link_libraries(${check} PRIVATE ${C_LINKS})
+  if(C_PCH)
+    cs_precompile_header(${check} ${C_PCH})
+  endif()
+  if(TARGET ${owner}Reflection)
+    add_dependencies(${check} ${owner}Reflection)
+  endif()
 endfunction()
 
 # One precompiled header per header file for the whole build: the first target that names it
@@ -92,7 +147,13 @@ function(cs_add_module name)
   list(TRANSFORM M_SEALED PREPEND ${CMAKE_SOURCE_DIR}/${M_DIR}/)
   list(REMOVE_ITEM sources ${M_SEALED})
   cs_reflect(${name} ${M_DIR} gen_sources)
-  add_library(${name} STATIC ${sources} ${headers} ${gen_sources})
+  if(CS_SHARED_MODULES)
+    add_library(${name} SHARED ${sources} ${headers} ${gen_sources})
+    # No <name>_EXPORTS define: every target keeps the same defines and shares the headers.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  else()
+    add_library(${name} STATIC ${sources} ${headers} ${gen_sources})
+  endif()
   target_include_directories(${name} PUBLIC ${include_roots})
   target_compile_options(${name} PRIVATE ${CS_WARNINGS})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS})
@@ -111,14 +172,25 @@ function(cs_add_module name)
       target_link_libraries(${name} PRIVATE $<LINK_ONLY:${lib}>)
     endforeach()
   endif()
+  set(check_pch)
+  if(M_PCH)
+    set(check_pch ${CMAKE_SOURCE_DIR}/${M_PCH})
+  endif()
+  cs_add_include_check(${name} SOURCES ${sources} HEADERS ${headers}
+    LINKS ${M_DEPS} ${M_LIBS} PCH ${check_pch})
   set_property(GLOBAL APPEND PROPERTY CS_ALL_MODULES ${name})
 endfunction()
 
 # Links engine modules whole, so the reflection registrations in them are never dropped.
-# The archives go in by file path inside one whole-archive group; the same modules then also
-# arrive as ordinary transitive dependencies, which adds nothing twice.
+# Static modules: the archives go in by file path inside one whole-archive group; the same modules
+# then also arrive as ordinary transitive dependencies, which adds nothing twice. Shared modules
+# are loaded whole anyway (the build links without --as-needed).
 function(cs_link_modules target)
   set(modules ${ARGN})
+  if(CS_SHARED_MODULES)
+    target_link_libraries(${target} PRIVATE ${modules})
+    return()
+  endif()
   # An archive given twice inside the whole-archive group would define everything twice.
   list(REMOVE_DUPLICATES modules)
   set(files)
@@ -137,13 +209,40 @@ function(cs_add_program name)
   cs_link_modules(${name} ${P_MODULES})
 endfunction()
 
+# A support source of Tests/Support (or another test folder) compiled once for every test program
+# that names it: an object library made on first use, with the modules that first user links.
+# Sets <out_var> to its objects.
+function(cs_test_support_objects out_var modules)
+  set(objects)
+  foreach(src IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    string(MAKE_C_IDENTIFIER "${rel}" key)
+    set(lib CsTestSupport_${key})
+    if(NOT TARGET ${lib})
+      add_library(${lib} OBJECT ${src})
+      get_filename_component(src_dir ${src} DIRECTORY)
+      target_include_directories(${lib} PRIVATE ${src_dir} ${CMAKE_SOURCE_DIR}/Tests/Support)
+      target_compile_options(${lib} PRIVATE ${CS_WARNINGS})
+      target_compile_definitions(${lib} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      target_link_libraries(${lib} PRIVATE ${modules} GTest::gtest GTest::gmock)
+      cs_precompile_header(${lib} ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+    endif()
+    list(APPEND objects $<TARGET_OBJECTS:${lib}>)
+  endforeach()
+  set(${out_var} ${objects} PARENT_SCOPE)
+endfunction()
+
 # One GoogleTest executable per folder under a module's test folder (and one for files directly
 # in it); headers there are reflected like a module's. Tests are labelled with the module name.
 # SUPPORT names extra shared sources (from Tests/Support) every executable of the module gets.
+# CTest runs each executable once, all its tests in one process (start-up is paid per program, not
+# per test); a program with a CS_TEST_SHARDS_<target> global property runs as that many shards
+# side by side, each a share of its tests (GoogleTest's own sharding).
 # cs_add_test_suites(Module DIR dir MODULES modules... [SUPPORT sources...])
 function(cs_add_test_suites module)
   cmake_parse_arguments(T "" "DIR" "MODULES;SUPPORT" ${ARGN})
   list(TRANSFORM T_SUPPORT PREPEND ${CMAKE_SOURCE_DIR}/)
+  cs_test_support_objects(support_objects "${T_MODULES}" ${T_SUPPORT} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*)
   set(folders ${T_DIR})
   foreach(c IN LISTS children)
@@ -165,13 +264,39 @@ function(cs_add_test_suites module)
       continue()
     endif()
     cs_reflect(${target} ${folder} gen_sources)
-    add_executable(${target} ${sources} ${gen_sources} ${T_SUPPORT} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
+    add_executable(${target} ${sources} ${gen_sources} ${support_objects})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/Tests/Support ${CS_GENERATED_ROOT}/${target})
     target_compile_options(${target} PRIVATE ${CS_WARNINGS})
     target_compile_definitions(${target} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     cs_link_modules(${target} ${T_MODULES})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
     cs_precompile_header(${target} ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${module})
+    cs_add_test_program(${target} ${module})
+    if(folder STREQUAL T_DIR)
+      file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    else()
+      file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    endif()
+    cs_add_include_check(${target} SOURCES ${sources} HEADERS ${test_headers}
+      LINKS ${T_MODULES} GTest::gtest GTest::gmock PCH ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+  endforeach()
+endfunction()
+
+# Registers a test program with CTest, whole or in shards (see cs_add_test_suites).
+function(cs_add_test_program target label)
+  get_property(shards GLOBAL PROPERTY CS_TEST_SHARDS_${target})
+  if(NOT shards OR shards LESS 2)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS ${label})
+    set_property(GLOBAL APPEND PROPERTY CS_TEST_NAMES_${target} ${target})
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    set(name ${target}.${i})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES LABELS ${label}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+    set_property(GLOBAL APPEND PROPERTY CS_TEST_NAMES_${target} ${name})
   endforeach()
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/WeakObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 class AActor;
 struct FGameplayStaticsSoundRequest;

@@ -1,6 +1,7 @@
 #include "BehaviorTree/BTTaskNode.h"
 
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "GameFramework/Actor.h"
 
 UBTTaskNode::UBTTaskNode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -1,5 +1,6 @@
 #include "BehaviorTree/BlackboardComponent.h"
 
+#include "AITypes.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Bool.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Class.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Enum.h"

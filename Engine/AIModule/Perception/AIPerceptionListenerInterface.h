@@ -9,6 +9,7 @@
 
 #include "AIPerceptionListenerInterface.generated.h"
 
+class AActor;
 class UAIPerceptionComponent;
 
 UINTERFACE(MinimalAPI, meta = (CannotImplementInterfaceInBlueprint))

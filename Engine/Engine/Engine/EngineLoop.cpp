@@ -224,13 +224,21 @@ void FEngineLoop::Exit()
 	}
 	EngineLoopPrivate::bMainLoopRunning = false;
 	FCoreDelegates::OnPreExit.Broadcast();
+	TWeakObjectPtr<UEngine> OldEngine;
 	if (GEngine)
 	{
 		GEngine->PreExit();
 		GEngine->RemoveFromRoot();
+		OldEngine = GEngine;
 		GEngine = nullptr;
 	}
 	CollectGarbage(RF_NoFlags);
+	// An engine still referenced after exit (a rooted object inside it) is no longer the engine:
+	// it gives up its name, so a later start in the same process can make its own.
+	if (UEngine* Survivor = OldEngine.Get())
+	{
+		Survivor->Rename(*MakeUniqueObjectName(Survivor->GetOuter(), Survivor->GetClass(), FName(TEXT("ExitedEngine"))).ToString(), nullptr, REN_None);
+	}
 	FModuleManager::Get().ShutdownModules();
 	FCoreDelegates::OnExit.Broadcast();
 	bInitialized = false;

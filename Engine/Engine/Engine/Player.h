@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "Misc/Exec.h"
 #include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
 
 #include "Player.generated.h"
 

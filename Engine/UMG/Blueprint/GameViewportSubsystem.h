@@ -10,7 +10,9 @@
 #include "Layout/Geometry.h"
 #include "Layout/Margin.h"
 #include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "GameViewportSubsystem.generated.h"
 

@@ -7,6 +7,7 @@
 #include "Animation/AnimMontage.h"
 #include "Characters/Components/AiHealthComponent.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
 #include "Core/MyPlayerController.h"
 #include "Engine/HitResult.h"

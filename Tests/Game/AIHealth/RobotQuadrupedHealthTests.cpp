@@ -15,6 +15,7 @@
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "GameFramework/DamageType.h"
+#include "Interaction/PawnInteractionComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Perception/AIPerceptionComponent.h"

@@ -3,6 +3,7 @@
 // root body, kinematic bodies following a move at once, and ticking refused without a mesh asset.
 
 #include "CharacterMeshTestTypes.h"
+#include "Engine/SkeletalMesh.h"
 #include "TestWorld.h"
 
 #include "Characters/Components/MySkeletalMeshComponent.h"

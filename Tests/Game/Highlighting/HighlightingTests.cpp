@@ -5,6 +5,7 @@
 
 #include "Components/StaticMeshComponent.h"
 #include "Curves/CurveFloat.h"
+#include "GameFramework/PlayerController.h"
 #include "HighlightingTestTypes.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Materials/MaterialInterface.h"

@@ -11,6 +11,7 @@
 #include "Engine/World.h"
 #include "Components/SpotLightComponent.h"
 #include "GameFramework/PlayerInput.h"
+#include "HUD/FPPHudWidget.h"
 #include "Interaction/FlashlightComponent.h"
 #include "Interaction/FPPThrowerComponent.h"
 #include "AudioDevice.h"

@@ -7,6 +7,7 @@
 #include "Blueprint/UserWidget.h"
 #include "Core/MyGameInstance.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GameFramework/PlayerInput.h"
 #include "Player/DetectiveModeComponent.h"
 #include "Player/PlayerTargetingModeComponent.h"
 

@@ -9,6 +9,7 @@
 #include "Components/SpotLightComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/MyGameState.h"
+#include "GameFramework/PlayerController.h"
 #include "Interaction/ThermalVisionObjectComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/LightweightPostProcess.h"

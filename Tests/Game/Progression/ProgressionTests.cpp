@@ -4,6 +4,7 @@
 
 #include "Core/GlobalFunctionLibrary.h"
 #include "Dialogue/ArticyCharacterMappingsRow.h"
+#include "GameFramework/PlayerController.h"
 #include "HUD/ArticyApprovalLocalizationRow.h"
 #include "LevelFlow/Objective.h"
 #include "LevelFlow/ObjectivesManager.h"

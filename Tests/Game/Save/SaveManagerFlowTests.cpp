@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 // The suite's own types first: they bring what the game headers below expect.
+#include "GameFramework/GameStateBase.h"
 #include "SaveSlotTestSupport.h"
 
 #include "Misc/ScopeLock.h"

@@ -18,6 +18,7 @@
 #include "TestWorld.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace SaveSlotTestSupport

@@ -29,6 +29,7 @@
 #include "Player/LightweightPostProcess.h"
 #include "Sound/SoundClass.h"
 #include "TestWorld.h"
+#include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"

@@ -5,6 +5,7 @@
 // 1/64 s. Sounds are test cues the ability instance is given; the lethal particles are looping
 // test systems.
 
+#include "GameFramework/PlayerController.h"
 #include "ShockWaveTestTypes.h"
 #include "TestWorld.h"
 

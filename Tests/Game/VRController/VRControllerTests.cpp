@@ -3,6 +3,7 @@
 
 #include "VRControllerTestTypes.h"
 
+#include "Blueprint/UserWidget.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/MyGameUserSettings.h"
 #include "Core/VRPlayerCameraManager.h"

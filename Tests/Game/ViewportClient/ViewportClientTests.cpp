@@ -10,6 +10,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GameFramework/PlayerController.h"
 #include "GenericPlatform/IPlatformInputDeviceMapper.h"
 #include "InputKeyEventArgs.h"
 #include "Logging/OnScreenMessages.h"

@@ -1,5 +1,6 @@
 #include "Weapons/LootItemsManager.h"
 
+#include "Weapons/LootItem.h"
 #include "Weapons/LootItemActor.h"
 
 ULootItemsManager::ULootItemsManager(const FObjectInitializer& ObjectInitializer)

@@ -3,6 +3,7 @@
 #include "Characters/Components/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
+#include "GameFramework/Pawn.h"
 #include "TimerManager.h"
 #include "Weapons/Rifle.h"
 #include "Weapons/Weapon.h"

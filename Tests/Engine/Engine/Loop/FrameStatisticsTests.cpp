@@ -5,6 +5,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/FrameStatistics.h"
+#include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"

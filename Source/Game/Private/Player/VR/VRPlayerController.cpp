@@ -2,6 +2,7 @@
 
 #include "Core/MyGameUserSettings.h"
 #include "Core/VRPlayerCameraManager.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 #include "Player/FPPCharacter.h"
 #include "Player/MyCameraComponent.h"
