@@ -53,17 +53,29 @@ function(cs_reflect name dir out_var)
   set(${out_var} ${gen_sources} PARENT_SCOPE)
 endfunction()
 
-# The include check (CS_INCLUDE_CHECK): every source of OWNER compiled on its own, as a build
-# without unity batches compiles it, and every header compiled alone, both after the owner's
+# The include check (CS_INCLUDE_CHECK): the sources of OWNER compiled on their own, as a build
+# without unity batches compiles them, and every header compiled alone, both after the owner's
 # precompiled header as every source of the build sees it. Unity batches hide a missing include
-# behind an earlier file of the batch; this finds it in the build CI runs. A header that a source
-# beside it of the same name includes first is checked by that source already. The compiles only
-# check (SyntaxCheck.sh), so they cost a parse each and nothing else.
-# cs_add_include_check(OWNER SOURCES ... HEADERS ... LINKS targets... [PCH header])
+# behind an earlier file of the batch; this finds it in the build CI runs. Sources are those the
+# top-level selects (changed since the last landing) unless CS_INCLUDE_CHECK_ALL; a header that a
+# checked source beside it of the same name includes first is checked by that source. The compiles
+# only check (SyntaxCheck.sh), so they cost a parse each and nothing else.
+# A reflected header is checked through its generated source, which includes it first and then
+# instantiates its reflection (a type a function takes must be complete there).
+# cs_add_include_check(OWNER SOURCES ... HEADERS ... GENERATED gen-sources... LINKS targets... [PCH header])
 function(cs_add_include_check owner)
-  cmake_parse_arguments(C "" "PCH" "SOURCES;HEADERS;LINKS" ${ARGN})
+  cmake_parse_arguments(C "" "PCH" "SOURCES;HEADERS;GENERATED;LINKS" ${ARGN})
   if(NOT CS_INCLUDE_CHECK)
     return()
+  endif()
+  if(CS_INCLUDE_CHECK_SELECTED)
+    set(checked)
+    foreach(src IN LISTS C_SOURCES)
+      if(src IN_LIST CS_INCLUDE_CHECK_SOURCES)
+        list(APPEND checked ${src})
+      endif()
+    endforeach()
+    set(C_SOURCES ${checked})
   endif()
   set(covered)
   foreach(src IN LISTS C_SOURCES)
@@ -77,8 +89,14 @@ function(cs_add_include_check owner)
     endif()
   endforeach()
   set(stubs)
+  set(generated)
+  foreach(gen IN LISTS C_GENERATED)
+    get_filename_component(base ${gen} NAME_WE)
+    list(APPEND generated ${base})
+  endforeach()
   foreach(h IN LISTS C_HEADERS)
-    if(h IN_LIST covered)
+    get_filename_component(base ${h} NAME_WE)
+    if(h IN_LIST covered OR base IN_LIST generated)
       continue()
     endif()
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
@@ -86,17 +104,17 @@ function(cs_add_include_check owner)
     file(CONFIGURE OUTPUT ${stub} CONTENT "#include \"${h}\"\n")
     list(APPEND stubs ${stub})
   endforeach()
-  if(NOT C_SOURCES AND NOT stubs)
+  if(NOT C_SOURCES AND NOT stubs AND NOT C_GENERATED)
     return()
   endif()
   set(check ${owner}IncludeCheck)
-  add_library(${check} OBJECT ${C_SOURCES} ${stubs})
+  add_library(${check} OBJECT ${C_SOURCES} ${stubs} ${C_GENERATED})
   set_target_properties(${check} PROPERTIES UNITY_BUILD OFF
     CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/SyntaxCheck.sh)
   # The owner's own include roots and defines, also those added to it later (the program path).
   target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${owner},INCLUDE_DIRECTORIES>)
   target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${owner},COMPILE_DEFINITIONS>)
-  target_compile_options(${check} PRIVATE ${CS_WARNINGS})
+  target_compile_options(${check} PRIVATE $<TARGET_PROPERTY:${owner},COMPILE_OPTIONS>)
   target_link_libraries(${check} PRIVATE ${C_LINKS})
   if(C_PCH)
     cs_precompile_header(${check} ${C_PCH})
@@ -176,7 +194,7 @@ function(cs_add_module name)
   if(M_PCH)
     set(check_pch ${CMAKE_SOURCE_DIR}/${M_PCH})
   endif()
-  cs_add_include_check(${name} SOURCES ${sources} HEADERS ${headers}
+  cs_add_include_check(${name} SOURCES ${sources} HEADERS ${headers} GENERATED ${gen_sources}
     LINKS ${M_DEPS} ${M_LIBS} PCH ${check_pch})
   set_property(GLOBAL APPEND PROPERTY CS_ALL_MODULES ${name})
 endfunction()
@@ -209,10 +227,15 @@ function(cs_add_program name)
   cs_link_modules(${name} ${P_MODULES})
 endfunction()
 
+# Test code compiles without optimisation: the engine and the game it calls keep the build's own
+# level (the time the tests run is spent there), test sources compile about a third faster.
+# Tests have precompiled headers of their own, so the two levels never share one.
+set(CS_TEST_COMPILE_OPTIONS ${CS_WARNINGS} -O0)
+
 # A support source of Tests/Support (or another test folder) compiled once for every test program
 # that names it: an object library made on first use, with the modules that first user links.
-# Sets <out_var> to its objects.
-function(cs_test_support_objects out_var modules)
+# Sets <out_var> to its objects. PCH is the precompiled header its sources start from.
+function(cs_test_support_objects out_var modules pch)
   set(objects)
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
@@ -222,10 +245,10 @@ function(cs_test_support_objects out_var modules)
       add_library(${lib} OBJECT ${src})
       get_filename_component(src_dir ${src} DIRECTORY)
       target_include_directories(${lib} PRIVATE ${src_dir} ${CMAKE_SOURCE_DIR}/Tests/Support)
-      target_compile_options(${lib} PRIVATE ${CS_WARNINGS})
+      target_compile_options(${lib} PRIVATE ${CS_TEST_COMPILE_OPTIONS})
       target_compile_definitions(${lib} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
       target_link_libraries(${lib} PRIVATE ${modules} GTest::gtest GTest::gmock)
-      cs_precompile_header(${lib} ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+      cs_precompile_header(${lib} ${pch})
     endif()
     list(APPEND objects $<TARGET_OBJECTS:${lib}>)
   endforeach()
@@ -242,7 +265,14 @@ endfunction()
 function(cs_add_test_suites module)
   cmake_parse_arguments(T "" "DIR" "MODULES;SUPPORT" ${ARGN})
   list(TRANSFORM T_SUPPORT PREPEND ${CMAKE_SOURCE_DIR}/)
-  cs_test_support_objects(support_objects "${T_MODULES}" ${T_SUPPORT} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
+  # Test sources start from a precompiled header of their own (the engine's basics and GoogleTest),
+  # the object system's where the program links it.
+  if(CoreUObject IN_LIST T_MODULES)
+    set(test_pch ${CMAKE_SOURCE_DIR}/Tests/Support/TestPrecompiled.h)
+  else()
+    set(test_pch ${CMAKE_SOURCE_DIR}/Tests/Support/TestPrecompiledCore.h)
+  endif()
+  cs_test_support_objects(support_objects "${T_MODULES}" ${test_pch} ${T_SUPPORT} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*)
   set(folders ${T_DIR})
   foreach(c IN LISTS children)
@@ -266,19 +296,19 @@ function(cs_add_test_suites module)
     cs_reflect(${target} ${folder} gen_sources)
     add_executable(${target} ${sources} ${gen_sources} ${support_objects})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/Tests/Support ${CS_GENERATED_ROOT}/${target})
-    target_compile_options(${target} PRIVATE ${CS_WARNINGS})
+    target_compile_options(${target} PRIVATE ${CS_TEST_COMPILE_OPTIONS})
     target_compile_definitions(${target} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     cs_link_modules(${target} ${T_MODULES})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
-    cs_precompile_header(${target} ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+    cs_precompile_header(${target} ${test_pch})
     cs_add_test_program(${target} ${module})
     if(folder STREQUAL T_DIR)
       file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     else()
       file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     endif()
-    cs_add_include_check(${target} SOURCES ${sources} HEADERS ${test_headers}
-      LINKS ${T_MODULES} GTest::gtest GTest::gmock PCH ${CMAKE_SOURCE_DIR}/Engine/Core/CoreMinimal.h)
+    cs_add_include_check(${target} SOURCES ${sources} HEADERS ${test_headers} GENERATED ${gen_sources}
+      LINKS ${T_MODULES} GTest::gtest GTest::gmock PCH ${test_pch})
   endforeach()
 endfunction()
 

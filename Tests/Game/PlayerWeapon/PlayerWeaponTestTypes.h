@@ -8,6 +8,7 @@
 #include "Core/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "HUD/FPPHudWidget.h"
+#include "Interaction/InteractiveComponent.h"
 #include "Player/FPPCharacter.h"
 #include "UObject/Object.h"
 #include "Weapons/FPPRifle.h"

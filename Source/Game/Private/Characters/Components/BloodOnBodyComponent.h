@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/Components/CustomComponentInterface.h"
+#include "Characters/Components/HealthTypes.h"
 #include "Components/ActorComponent.h"
 #include "Engine/DataTable.h"
 #include "UObject/WeakObjectPtrTemplates.h"
@@ -17,7 +18,6 @@ class UMaterialInstance;
 class UMaterialInstanceDynamic;
 class USkeletalMesh;
 class USkeletalMeshComponent;
-struct FDamageInfo;
 
 // The shot materials of one body mesh, for its material slots 0 to 15.
 USTRUCT(BlueprintType)

@@ -7,6 +7,7 @@
 // close get bloody.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/HealthTypes.h"
 #include "Components/ActorComponent.h"
 #include "Engine/DataTable.h"
 #include "Templates/Function.h"
@@ -25,7 +26,6 @@ class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class UNiagaraSystem;
 class USkeletalMesh;
-struct FDamageInfo;
 struct FHitResult;
 
 // One particle group of the explosion: a system spawned on each attachment of the main mesh.

@@ -6,13 +6,13 @@
 // current target is above DamageToAccumulate, and if so fires OnDamageChained.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/HealthTypes.h"
 #include "Components/ActorComponent.h"
 #include "Engine/TimerHandle.h"
 
 #include "DamageChainingComponent.generated.h"
 
 class APawn;
-struct FDamageInfo;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FDamageChained);
 
