@@ -56,10 +56,11 @@ endfunction()
 # The include check (CS_INCLUDE_CHECK): the sources of OWNER compiled on their own, as a build
 # without unity batches compiles them, and every header compiled alone, both after the owner's
 # precompiled header as every source of the build sees it. Unity batches hide a missing include
-# behind an earlier file of the batch; this finds it in the build CI runs. Sources are those the
-# top-level selects (changed since the last landing) unless CS_INCLUDE_CHECK_ALL; a header that a
-# checked source beside it of the same name includes first is checked by that source. The compiles
-# only check (SyntaxCheck.sh), so they cost a parse each and nothing else.
+# behind an earlier file of the batch; this finds it in the build CI runs. Sources and headers are
+# those the top-level selects (changed since the last landing, or including a changed header)
+# unless CS_INCLUDE_CHECK_ALL; a header that a checked source beside it of the same name includes
+# first is checked by that source. The compiles only check (SyntaxCheck.sh), so they cost a parse
+# each and nothing else.
 # A reflected header is checked through its generated source, which includes it first and then
 # instantiates its reflection (a type a function takes must be complete there).
 # cs_add_include_check(OWNER SOURCES ... HEADERS ... GENERATED gen-sources... LINKS targets... [PCH header])
@@ -69,13 +70,28 @@ function(cs_add_include_check owner)
     return()
   endif()
   if(CS_INCLUDE_CHECK_SELECTED)
-    set(checked)
-    foreach(src IN LISTS C_SOURCES)
-      if(src IN_LIST CS_INCLUDE_CHECK_SOURCES)
-        list(APPEND checked ${src})
-      endif()
+    foreach(kind SOURCES HEADERS)
+      set(checked)
+      foreach(file IN LISTS C_${kind})
+        if(file IN_LIST CS_INCLUDE_CHECK_SOURCES)
+          list(APPEND checked ${file})
+        endif()
+      endforeach()
+      set(C_${kind} ${checked})
     endforeach()
-    set(C_SOURCES ${checked})
+    # The generated sources of the headers checked.
+    set(checked)
+    foreach(gen IN LISTS C_GENERATED)
+      get_filename_component(base ${gen} NAME_WE)
+      foreach(h IN LISTS C_HEADERS)
+        get_filename_component(header_base ${h} NAME_WE)
+        if(header_base STREQUAL base)
+          list(APPEND checked ${gen})
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set(C_GENERATED ${checked})
   endif()
   set(covered)
   foreach(src IN LISTS C_SOURCES)
