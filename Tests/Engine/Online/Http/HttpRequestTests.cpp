@@ -236,6 +236,40 @@ TEST_P(HttpRequestTest, TheVerbSetIsTheVerbOnTheWireWithOrWithoutContent)
 	}
 }
 
+TEST_P(HttpRequestTest, StatusesOutsideHttpFailTheRequest)
+{
+	const struct
+	{
+		int32 Code;
+		bool bAnswer;
+	} Cases[] = {
+		{0, false},
+		{42, false},
+		{99, false},
+		{200, true},
+		{599, true},
+		{600, false},
+		{999, false},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Code);
+		FCompletion Completion;
+		const FString Path = FString::Printf(TEXT("/status/%d"), Case.Code);
+		TSharedRef<IHttpRequest> Request = Make(TEXT("GET"), GetParam() == EHttpPath::Loopback ? Server.RawURL(Path) : Server.URL(Path), Completion);
+		ASSERT_TRUE(Request->ProcessRequest());
+		ASSERT_TRUE(PumpUntil([&] { return Completion.Calls > 0; }));
+		EXPECT_EQ(Completion.bConnected, Case.bAnswer);
+		EXPECT_EQ(Completion.Response.IsValid(), Case.bAnswer);
+		EXPECT_EQ(Request->GetStatus(), Case.bAnswer ? EHttpRequestStatus::Succeeded : EHttpRequestStatus::Failed);
+		if (Case.bAnswer && Completion.Response)
+		{
+			EXPECT_EQ(Completion.Response->GetResponseCode(), Case.Code);
+		}
+		EXPECT_EQ(Completion.Calls, 1);
+	}
+}
+
 TEST_P(HttpRequestTest, ClosedPortAndSlowServerFailWithoutResponse)
 {
 	const struct
