@@ -73,7 +73,7 @@ void UAISense_Hearing::OnNewListenerImpl(const FPerceptionListener& NewListener)
 	const UAISenseConfig_Hearing* Config = Component != nullptr ? Cast<UAISenseConfig_Hearing>(Component->GetSenseConfig(GetSenseID())) : nullptr;
 	if (Config != nullptr)
 	{
-		DigestedProperties.Add(NewListener.ListenerID, {FMath::Square(Config->HearingRange), Config->DetectionByAffiliation.GetAsFlags()});
+		DigestedProperties.Add(NewListener.ListenerID, {Config->HearingRange, FMath::Square(Config->HearingRange), Config->DetectionByAffiliation.GetAsFlags()});
 	}
 }
 
@@ -117,7 +117,12 @@ float UAISense_Hearing::Update()
 				continue;
 			}
 			const double DistSq = FVector::DistSquared(Event.NoiseLocation, Listener.CachedLocation);
-			if (DistSq > Digest->HearingRangeSq || (Event.MaxRange > 0.f && DistSq > FMath::Square(double(Event.MaxRange) * Event.Loudness)))
+			// Without a range of its own a noise carries as far as the listener hears, scaled by how
+			// loud it is; with one, the listener's range and the noise's scaled range both bound it.
+			const bool bInRange = Event.MaxRange > 0.f
+				? DistSq <= Digest->HearingRangeSq && DistSq <= FMath::Square(double(Event.MaxRange) * Event.Loudness)
+				: DistSq <= FMath::Square(double(Digest->HearingRange) * Event.Loudness);
+			if (!bInRange)
 			{
 				continue;
 			}

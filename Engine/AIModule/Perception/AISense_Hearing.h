@@ -26,10 +26,11 @@ struct FAINoiseEvent
 
 	UPROPERTY(BlueprintReadWrite, EditAnywhere, Category = "Sense")
 	FVector NoiseLocation = FVector::ZeroVector;
-	// Strength of the stimulus; also scales MaxRange.
+	// Strength of the stimulus; also scales MaxRange, or without one the listener's range.
 	UPROPERTY(BlueprintReadWrite, EditAnywhere, Category = "Sense")
 	float Loudness = 1.f;
-	// Not heard beyond MaxRange × Loudness; 0 or less leaves only the listener's range.
+	// Not heard beyond MaxRange × Loudness, nor beyond the listener's range; 0 or less: heard
+	// within the listener's range × Loudness.
 	UPROPERTY(BlueprintReadWrite, EditAnywhere, Category = "Sense")
 	float MaxRange = 0.f;
 	UPROPERTY(BlueprintReadWrite, EditAnywhere, Category = "Sense")
@@ -81,6 +82,7 @@ protected:
 private:
 	struct FDigestedHearingProperties
 	{
+		float HearingRange = 0.f;
 		float HearingRangeSq = 0.f;
 		uint8 AffiliationFlags = 0;
 	};

@@ -218,19 +218,24 @@ void FCurlHttpTransport::AddJob(uint64 Id, FHttpTransfer&& Transfer)
 		curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, long(T.TimeoutSeconds * 1000.0f));
 	}
 
-	const bool bSendsBody = T.Verb == TEXT("POST") || T.Verb == TEXT("PUT") || T.Verb == TEXT("PATCH") || T.Content.Num() > 0;
 	if (T.Verb == TEXT("HEAD"))
 	{
 		curl_easy_setopt(Easy, CURLOPT_NOBODY, 1L);
 	}
-	else if (bSendsBody && T.Verb != TEXT("HEAD"))
+	else
 	{
-		curl_easy_setopt(Easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(T.Content.Num()));
-		curl_easy_setopt(Easy, CURLOPT_POSTFIELDS, T.Content.Num() > 0 ? reinterpret_cast<const char*>(T.Content.GetData()) : "");
-	}
-	if (T.Verb != TEXT("GET") && T.Verb != TEXT("POST") && T.Verb != TEXT("HEAD"))
-	{
-		curl_easy_setopt(Easy, CURLOPT_CUSTOMREQUEST, *T.Verb);
+		const bool bSendsBody = T.Verb == TEXT("POST") || T.Verb == TEXT("PUT") || T.Verb == TEXT("PATCH") || T.Content.Num() > 0;
+		if (bSendsBody)
+		{
+			curl_easy_setopt(Easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(T.Content.Num()));
+			curl_easy_setopt(Easy, CURLOPT_POSTFIELDS, T.Content.Num() > 0 ? reinterpret_cast<const char*>(T.Content.GetData()) : "");
+		}
+		// libcurl names the request after its body (POST with one, GET without); any other verb,
+		// a GET with content among them, goes out by name.
+		if (T.Verb != (bSendsBody ? TEXT("POST") : TEXT("GET")))
+		{
+			curl_easy_setopt(Easy, CURLOPT_CUSTOMREQUEST, *T.Verb);
+		}
 	}
 
 	for (const TPair<FString, FString>& Header : T.Headers.Pairs)

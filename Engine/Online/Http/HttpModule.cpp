@@ -12,6 +12,22 @@
 namespace HttpModulePrivate
 {
 FHttpModule* Instance = nullptr;
+
+// A status HTTP does not have is no answer the game could act on; whatever the transport, the
+// request fails as if the server had not answered.
+void RefuseUnknownStatus(FHttpTransferResult& Result)
+{
+	if (!Result.Response)
+	{
+		return;
+	}
+	const int32 Code = Result.Response->ResponseCode;
+	if (Code < 100 || Code > 599)
+	{
+		Result.Error = FString::Printf(TEXT("the server answered with status %d, which is not an HTTP status"), Code);
+		Result.Response.Reset();
+	}
+}
 }
 
 FHttpModule& FHttpModule::Get()
@@ -199,6 +215,7 @@ void FHttpModule::Tick()
 		}
 		const TSharedRef<FHttpRequest> Request = *Found;
 		InFlight.Remove(Result.Id);
+		HttpModulePrivate::RefuseUnknownStatus(Result);
 		if (Request->bCancelRequested)
 		{
 			UE_LOG(LogHttp, Log, TEXT("%s %s cancelled"), *Request->GetVerb(), *Request->GetURL());

@@ -508,6 +508,56 @@ TEST(AIPerceptionHearing, NoisesArriveAfterTheTimeSoundTakes)
 	}
 }
 
+TEST(AIPerceptionHearing, LoudnessScalesHowFarANoiseCarries)
+{
+	struct FCase
+	{
+		const char* Name;
+		float Loudness;
+		float MaxRange;
+		// Listeners (hearing range 1000 cm) up to this distance hear the noise, the others do not.
+		double HeardUpTo;
+	};
+	const FCase Cases[] = {
+		{"a normal noise", 1.f, 0.f, 1000.0},
+		{"a quiet noise", 0.5f, 0.f, 500.0},
+		{"a loud noise", 2.f, 0.f, 2000.0},
+		{"a loud noise with a short range of its own", 2.f, 300.f, 600.0},
+		{"a quiet noise with a long range of its own", 0.5f, 4000.f, 1000.0},
+		{"a loud noise with a long range of its own", 2.f, 2000.f, 1000.0},
+	};
+	const double Distances[] = {400.0, 600.0, 900.0, 1100.0, 1500.0, 2500.0};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPerceptionScene Scene;
+		TArray<UPerceptionTestRecorder*> Recorders;
+		for (const double Distance : Distances)
+		{
+			APerceptionTestController* Listener = Scene.SpawnListener(AtAngle(Distance, 90.0));
+			ASSERT_NE(Listener, nullptr);
+			Scene.Configure<UAISenseConfig_Hearing>(*Listener, [](UAISenseConfig_Hearing& Config) { Config.HearingRange = 1000.f; });
+			Recorders.Add(Scene.Record(*Listener));
+		}
+		APerceptionTestPawn* NoiseMaker = Scene.SpawnPawn(FVector(0.0, 0.0, EyeHeight), EnemyTeam);
+		Scene.World.Step(1);
+		NoiseMaker->MakeNoise(Case.Loudness, NoiseMaker, FVector::ZeroVector, Case.MaxRange);
+		Scene.World.Step(2);
+
+		for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Distances)); ++Index)
+		{
+			SCOPED_TRACE(*FString::Printf(TEXT("listener at %.0f cm"), Distances[Index]));
+			const bool bHeard = Distances[Index] <= Case.HeardUpTo;
+			ASSERT_EQ(Recorders[Index]->Updates.Num(), bHeard ? 1 : 0);
+			if (bHeard)
+			{
+				EXPECT_EQ(Recorders[Index]->Updates[0].Actor.Get(), NoiseMaker);
+				EXPECT_FLOAT_EQ(Recorders[Index]->Updates[0].Stimulus.Strength, Case.Loudness);
+			}
+		}
+	}
+}
+
 // ---- Damage, touch, team ----
 
 TEST(AIPerceptionEvents, DamageTouchAndTeamNewsReachTheirListeners)

@@ -1,7 +1,9 @@
 // Requests through the HTTP module, each case twice: to the loopback server over libcurl, and
 // through the fake transport answering the same routes.
 
+#include "CurlHttpTransport.h"
 #include "HttpModule.h"
+#include "HttpResponse.h"
 #include "HttpTestServer.h"
 #include "FakeHttpTransport.h"
 #include "Interfaces/IHttpResponse.h"
@@ -13,6 +15,9 @@
 #include "Modules/ModuleManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
 
 enum class EHttpPath
 {
@@ -210,6 +215,62 @@ TEST_P(HttpRequestTest, StatusCodesArePassedThroughAsAnsweredRequests)
 	}
 }
 
+TEST_P(HttpRequestTest, TheVerbSetIsTheVerbOnTheWireWithOrWithoutContent)
+{
+	// The raw server reads a body with any verb (the library server takes none with a GET).
+	const FString URL = GetParam() == EHttpPath::Loopback ? Server.RawURL(TEXT("/echo")) : Server.URL(TEXT("/echo"));
+	for (const TCHAR* Verb : {TEXT("GET"), TEXT("POST"), TEXT("PUT"), TEXT("DELETE"), TEXT("PATCH")})
+	{
+		for (const TCHAR* Body : {TEXT(""), TEXT("{\"query\": 1}")})
+		{
+			SCOPED_TRACE(*(FString(Verb) + TEXT(" with \"") + Body + TEXT("\"")));
+			FCompletion Completion;
+			TSharedRef<IHttpRequest> Request = Make(Verb, URL, Completion);
+			Request->SetHeader(TEXT("Content-Type"), TEXT("application/json"));
+			Request->SetContentAsString(Body);
+			ASSERT_TRUE(Request->ProcessRequest());
+			ASSERT_TRUE(PumpUntil([&] { return Completion.Calls > 0; }));
+			ASSERT_TRUE(Completion.Response.IsValid());
+			EXPECT_EQ(Completion.Response->GetResponseCode(), 200);
+			EXPECT_EQ(BodyOf(Completion), FString(Verb) + TEXT(" ") + Body);
+		}
+	}
+}
+
+TEST_P(HttpRequestTest, StatusesOutsideHttpFailTheRequest)
+{
+	const struct
+	{
+		int32 Code;
+		bool bAnswer;
+	} Cases[] = {
+		{0, false},
+		{42, false},
+		{99, false},
+		{200, true},
+		{599, true},
+		{600, false},
+		{999, false},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Code);
+		FCompletion Completion;
+		const FString Path = FString::Printf(TEXT("/status/%d"), Case.Code);
+		TSharedRef<IHttpRequest> Request = Make(TEXT("GET"), GetParam() == EHttpPath::Loopback ? Server.RawURL(Path) : Server.URL(Path), Completion);
+		ASSERT_TRUE(Request->ProcessRequest());
+		ASSERT_TRUE(PumpUntil([&] { return Completion.Calls > 0; }));
+		EXPECT_EQ(Completion.bConnected, Case.bAnswer);
+		EXPECT_EQ(Completion.Response.IsValid(), Case.bAnswer);
+		EXPECT_EQ(Request->GetStatus(), Case.bAnswer ? EHttpRequestStatus::Succeeded : EHttpRequestStatus::Failed);
+		if (Case.bAnswer && Completion.Response)
+		{
+			EXPECT_EQ(Completion.Response->GetResponseCode(), Case.Code);
+		}
+		EXPECT_EQ(Completion.Calls, 1);
+	}
+}
+
 TEST_P(HttpRequestTest, ClosedPortAndSlowServerFailWithoutResponse)
 {
 	const struct
@@ -395,6 +456,61 @@ TEST_P(HttpRequestTest, ShutdownDeliversPendingRequestsAsFailures)
 		EXPECT_EQ(Completion.Calls, 1);
 	}
 	EXPECT_EQ(FHttpModule::Get().GetNumRequestsInFlight(), 0);
+}
+
+TEST(HttpCurlTransport, AnyVerbGoesOutByItsName)
+{
+	// Requests take only the six verbs they know; the transport sends whatever it is handed.
+	FHttpTestServer Server;
+	std::mutex Mutex;
+	TArray<FHttpTransferResult> Results;
+	FCurlHttpTransport Transport(4);
+	Transport.SetOnFinished([&](FHttpTransferResult&& Result)
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		Results.Add(MoveTemp(Result));
+	});
+	const struct
+	{
+		const TCHAR* Verb;
+		const TCHAR* Body;
+	} Cases[] = {
+		{TEXT("PROPFIND"), TEXT("")},
+		{TEXT("PROPFIND"), TEXT("<prop/>")},
+		{TEXT("PURGE"), TEXT("")},
+		{TEXT("GET"), TEXT("q=1")},
+		{TEXT("DELETE"), TEXT("id=7")},
+	};
+	for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Cases)); ++Index)
+	{
+		SCOPED_TRACE(*(FString(Cases[Index].Verb) + TEXT(" with \"") + Cases[Index].Body + TEXT("\"")));
+		FHttpTransfer Transfer;
+		Transfer.Verb = Cases[Index].Verb;
+		Transfer.URL = Server.RawURL(TEXT("/echo"));
+		const FString Body(Cases[Index].Body);
+		Transfer.Content.SetNumUninitialized(Body.NumBytes());
+		if (Body.NumBytes() > 0)
+		{
+			std::memcpy(Transfer.Content.GetData(), *Body, Body.NumBytes());
+		}
+		Transfer.TimeoutSeconds = 10.0f;
+		Transport.Start(uint64(Index + 1), MoveTemp(Transfer));
+		const double End = FPlatformTime::Seconds() + 10.0;
+		TArray<FHttpTransferResult> Finished;
+		while (Finished.IsEmpty() && FPlatformTime::Seconds() < End)
+		{
+			FPlatformProcess::Sleep(0.001f);
+			std::lock_guard<std::mutex> Lock(Mutex);
+			Finished = MoveTemp(Results);
+			Results.Reset();
+		}
+		ASSERT_EQ(Finished.Num(), 1);
+		EXPECT_EQ(Finished[0].Id, uint64(Index + 1));
+		ASSERT_TRUE(Finished[0].Response.IsValid()) << *Finished[0].Error;
+		EXPECT_EQ(Finished[0].Response->GetResponseCode(), 200);
+		EXPECT_EQ(Finished[0].Response->GetContentAsString(), FString(Cases[Index].Verb) + TEXT(" ") + Body);
+	}
+	Transport.Shutdown();
 }
 
 TEST(HttpModule, BodiesOverTheLimitFailTheRequest)

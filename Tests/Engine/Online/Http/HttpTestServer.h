@@ -6,7 +6,10 @@
 //   /status/<N>  status N, body "status N" (none for 204)
 //   /slow        answers after two seconds
 //   /hold        answers once the test releases it
-// A URL on ClosedPort() fails to connect.
+// A URL on ClosedPort() fails to connect. RawURL reaches the same routes on a second loopback
+// server that reads the request off the socket itself and writes the status line as it is: it
+// takes a body with any verb and can answer a status HTTP does not have (it answers at once, so
+// /slow and /hold are not for it).
 
 #include "FakeHttpTransport.h"
 
@@ -21,6 +24,7 @@ public:
 	~FHttpTestServer();
 
 	FString URL(const FString& Path) const;
+	FString RawURL(const FString& Path) const;
 	// Lets every held /hold request answer.
 	void ReleaseHeld();
 	int32 GetNumHeld() const;

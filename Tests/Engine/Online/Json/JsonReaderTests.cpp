@@ -3,10 +3,12 @@
 
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
+#include "Misc/FileHelper.h"
 #include "Serialization/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace JsonReaderTestsPrivate
@@ -185,6 +187,8 @@ TEST(JsonReader, MalformedTextIsRefusedWithItsPlace)
 		{"lone surrogate", "{\"a\": \"\\ud800\"}", "line 1, column 14"},
 		{"unclosed object", "{\"a\": [1, 2]", "line 1, column 13"},
 		{"nesting deeper than 512", Deep, "line 1, column 513"},
+		{"number too large for a double", "{\"a\": 1e400}", "line 1, column 11"},
+		{"number too large on a later line", "{\n\t\"a\": -1e999}", "line 2, column 12"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -197,6 +201,75 @@ TEST(JsonReader, MalformedTextIsRefusedWithItsPlace)
 	FString Error;
 	EXPECT_FALSE(ReadJsonObject(FString(Deep), &Error).IsValid());
 	EXPECT_TRUE(Error.Contains(TEXT("nesting deeper than 512"))) << *Error;
+}
+
+TEST(JsonReader, TextThatBeginsWithNulSaysSo)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::string Bytes;
+	};
+	const FCase Cases[] = {
+		{"a single NUL", std::string(1, '\0')},
+		{"a file of zeros", std::string(64, '\0')},
+		{"UTF-16 big-endian without a byte order mark", std::string("\0{\0\"\0a\0\"\0:\0" "1\0}", 14)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		// As a file of these bytes loads.
+		FString Text;
+		FFileHelper::BufferToString(Text, reinterpret_cast<const uint8*>(Case.Bytes.data()), int32(Case.Bytes.size()));
+		ASSERT_EQ(Text.NumBytes(), int32(Case.Bytes.size()));
+		FString Error;
+		EXPECT_FALSE(ReadJsonObject(Text, &Error).IsValid());
+		EXPECT_TRUE(Error.Contains(TEXT("begins with a NUL byte"))) << *Error;
+		EXPECT_TRUE(Error.Contains(TEXT("line 1, column 1"))) << *Error;
+	}
+}
+
+TEST(JsonReader, NegativeZeroKeepsItsSign)
+{
+	struct FCase
+	{
+		const char* Text;
+		double Value;
+	};
+	const FCase Cases[] = {
+		{"-0", -0.0},
+		{"-0.0", -0.0},
+		{"-0e5", -0.0},
+		{"0", 0.0},
+		{"-0.5", -0.5},
+		{"-10", -10.0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Text);
+		// Alone, among other numbers, and after a string and a key that hold "-0".
+		const FString Text = FString("{\"-0\": \"-0\", \"list\": [1, -0, 2], \"v\": ") + Case.Text + "}";
+		const TSharedPtr<FJsonObject> Object = ReadJsonObject(Text);
+		ASSERT_TRUE(Object.IsValid());
+		const double Value = Object->GetNumberField(TEXT("v"));
+		EXPECT_EQ(Value, Case.Value);
+		EXPECT_EQ(std::signbit(Value), std::signbit(Case.Value));
+		EXPECT_EQ(Object->GetStringField(TEXT("-0")), TEXT("-0"));
+		const TArray<TSharedPtr<FJsonValue>>& List = Object->GetArrayField(TEXT("list"));
+		ASSERT_EQ(List.Num(), 3);
+		EXPECT_TRUE(std::signbit(List[1]->AsNumber()));
+		EXPECT_FALSE(std::signbit(List[0]->AsNumber()));
+		EXPECT_FALSE(std::signbit(List[2]->AsNumber()));
+	}
+
+	// What the writer writes for -0.0 reads back as -0.0.
+	FString Written;
+	TSharedRef<TJsonWriter<>> Writer = TJsonWriterFactory<>::Create(&Written);
+	FJsonSerializer::Serialize(MakeShared<FJsonValueNumber>(-0.0), Writer);
+	TSharedPtr<FJsonValue> Again;
+	ASSERT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Written), Again));
+	ASSERT_TRUE(Again.IsValid());
+	EXPECT_TRUE(std::signbit(Again->AsNumber())) << *Written;
 }
 
 TEST(JsonReader, NestingOf512LevelsIsRead)
