@@ -324,17 +324,31 @@ void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode,
 
 void UCharacterMovementComponent::SetDefaultMovementMode()
 {
-	if (CharacterOwner == nullptr || MovementMode != DefaultLandMovementMode)
+	if (CharacterOwner != nullptr && MovementMode == DefaultLandMovementMode)
 	{
-		const double SavedVelocityZ = Velocity.Z;
-		SetMovementMode(DefaultLandMovementMode);
-		// Walking where there is no floor falls at once rather than one frame later.
-		if (MovementMode == MOVE_Walking && HasValidData() && GetMovementBase() == nullptr)
+		return;
+	}
+	// Nav walking without navigation data walks (see SetMovementMode).
+	FVector NavFloor;
+	const bool bWouldWalk = DefaultLandMovementMode == MOVE_Walking
+		|| (DefaultLandMovementMode == MOVE_NavWalking && HasValidData() && !FindNavFloor(GetActorFeetLocation(), NavFloor));
+	if (bWouldWalk && HasValidData())
+	{
+		// Without a floor the character falls straight away: a walking moment in between would
+		// tell its listeners it landed in mid-air (its jump state reset, a landing noise).
+		FFindFloorResult Floor;
 		{
-			Velocity.Z = SavedVelocityZ;
+			// Looked for as walking looks, a little further down than falling does.
+			TGuardValue<TEnumAsByte<EMovementMode>, EMovementMode> AsWalking(MovementMode, MOVE_Walking);
+			FindFloor(UpdatedComponent->GetComponentLocation(), Floor, false);
+		}
+		if (!Floor.IsWalkableFloor())
+		{
 			SetMovementMode(MOVE_Falling);
+			return;
 		}
 	}
+	SetMovementMode(DefaultLandMovementMode);
 }
 
 void UCharacterMovementComponent::DisableMovement()

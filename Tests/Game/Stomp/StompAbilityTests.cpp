@@ -225,6 +225,9 @@ TEST_F(FStompAbilityTest, LocksInputAndWeaponsAndShowsTheFullBodyUntilTheMontage
 		EXPECT_EQ(Stomp->GetWeaponsSyncComponent(), Robot->WeaponsSync.Get());
 		EXPECT_EQ(Stomp->GetFullBodyComponent(), Robot->Fullbody.Get()) << "found by its name, not the first mesh";
 
+		TArray<bool> EndsCancelled;
+		const FDelegateHandle Ended =
+			Abilities->OnAbilityEnded.AddLambda([&EndsCancelled](const FAbilityEndedData& Data) { EndsCancelled.Add(Data.bWasCancelled); });
 		ASSERT_TRUE(Activate());
 		EXPECT_TRUE(Stomp->IsActive());
 		EXPECT_FALSE(Robot->InputEnabled());
@@ -254,7 +257,63 @@ TEST_F(FStompAbilityTest, LocksInputAndWeaponsAndShowsTheFullBodyUntilTheMontage
 		EXPECT_FALSE(Robot->Fullbody->IsPlaying());
 		EXPECT_EQ(Stomp->GetMontageTask(), nullptr);
 		EXPECT_EQ(Stomp->GetNotifyTask(), nullptr);
+		EXPECT_EQ(EndsCancelled, TArray<bool>({bCancel}));
+		Abilities->OnAbilityEnded.Remove(Ended);
 		Abilities->ClearAllAbilities();
+		World->AdvanceSeconds(1.0);
+	}
+}
+
+TEST_F(FStompAbilityTest, AnInterruptedStompMontageEndsTheStompAndUnlocksThePlayer)
+{
+	enum class ECut
+	{
+		OtherMontage,
+		Stopped,
+	};
+	const struct
+	{
+		const TCHAR* Name;
+		ECut Cut;
+	} Cases[] = {
+		{TEXT("another montage plays over it"), ECut::OtherMontage},
+		{TEXT("its montage is stopped"), ECut::Stopped},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UGameplayAbilityStomp* Stomp = Give(StompClass());
+		ASSERT_TRUE(Stomp && Activate());
+		UAnimInstance* Anim = Robot->GetMesh()->GetAnimInstance();
+		ASSERT_NE(Anim, nullptr);
+		World->AdvanceSeconds(0.5);
+		ASSERT_TRUE(Stomp->IsActive());
+		TArray<bool> EndsCancelled;
+		const FDelegateHandle Ended =
+			Abilities->OnAbilityEnded.AddLambda([&EndsCancelled](const FAbilityEndedData& Data) { EndsCancelled.Add(Data.bWasCancelled); });
+
+		UAnimMontage* Other = MakeTestMontage(1.f, 0.1f);
+		if (Case.Cut == ECut::OtherMontage)
+		{
+			Anim->Montage_Play(Other);
+		}
+		else
+		{
+			Anim->Montage_Stop(0.2f, Stomp->StompPawnMontage.Get());
+		}
+		EXPECT_FALSE(Stomp->IsActive());
+		EXPECT_TRUE(Robot->InputEnabled());
+		EXPECT_TRUE(AllWeaponsMeleePending(false));
+		EXPECT_TRUE(Robot->Fullbody->bHiddenInGame);
+		EXPECT_FALSE(Robot->Fullbody->IsPlaying());
+		EXPECT_EQ(Stomp->GetMontageTask(), nullptr);
+		EXPECT_EQ(Stomp->GetNotifyTask(), nullptr);
+		EXPECT_EQ(Anim->Montage_IsPlaying(Other), Case.Cut == ECut::OtherMontage) << "the montage that cut in is left to play";
+		EXPECT_EQ(EndsCancelled, TArray<bool>({true})) << "ended once, unfinished";
+
+		Abilities->OnAbilityEnded.Remove(Ended);
+		Abilities->ClearAllAbilities();
+		Anim->StopAllMontages(0.f);
 		World->AdvanceSeconds(1.0);
 	}
 }

@@ -14,6 +14,12 @@ AMoveTestCharacter::AMoveTestCharacter(const FObjectInitializer& ObjectInitializ
 	GetCharacterMovement()->bRunPhysicsWithNoController = true;
 }
 
+void AMoveTestCharacter::BeginPlay()
+{
+	Super::BeginPlay();
+	ModeAtBeginPlay = EMovementMode(GetCharacterMovement()->MovementMode.GetValue());
+}
+
 void AMoveTestCharacter::Landed(const FHitResult& Hit)
 {
 	Super::Landed(Hit);

@@ -24,7 +24,8 @@ public:
 	TObjectPtr<UBoxComponent> Box;
 };
 
-// Runs its movement without a controller and records landings and mode changes.
+// Runs its movement without a controller and records its mode at begin play, landings and mode
+// changes.
 UCLASS()
 class AMoveTestCharacter : public ACharacter
 {
@@ -33,9 +34,11 @@ class AMoveTestCharacter : public ACharacter
 public:
 	AMoveTestCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	void BeginPlay() override;
 	void Landed(const FHitResult& Hit) override;
 	void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0) override;
 
+	EMovementMode ModeAtBeginPlay = MOVE_None;
 	int32 LandedCount = 0;
 	FHitResult LastLandedHit;
 	TArray<EMovementMode> ModesEntered;

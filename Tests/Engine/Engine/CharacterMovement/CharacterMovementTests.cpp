@@ -6,7 +6,9 @@
 #include "Components/CapsuleComponent.h"
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/PlayerController.h"
+#include "EngineUtils.h"
 #include "NavigationSystem.h"
+#include "ScopedMountPoint.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +26,11 @@ class FCharacterMovementTest : public ::testing::Test
 protected:
 	void SetUp() override { NewWorld(); }
 
-	// An empty world without players; the previous one goes first.
-	void NewWorld()
+	// A world without players, empty or of the given map; the previous one goes first.
+	void NewWorld(const FString& MapPath = FString())
 	{
 		World.Reset();
-		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer());
+		World = MakeUnique<FTestWorld>(FTestWorldOptions::WithoutPlayer(MapPath));
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 	}
 
@@ -199,6 +201,84 @@ TEST_F(FCharacterMovementTest, WalksOffALedgeAndLandsOrStaysOnItWhenNotAllowed)
 			EXPECT_EQ(Character->ModesEntered.Find(MOVE_Falling), INDEX_NONE);
 		}
 	}
+}
+
+TEST_F(FCharacterMovementTest, BeginsPlayFallingInTheAirAndWalkingJustAboveAFloor)
+{
+	using namespace CharacterMovementTestsPrivate;
+	MountTestFixtureContent();
+	const struct
+	{
+		const TCHAR* Name;
+		const TCHAR* MapPath;
+		// Feet above the floor at 0; no floor when negative.
+		double FeetAboveFloor;
+		EMovementMode Mode;
+	} Cases[] = {
+		{TEXT("spawned in the air"), TEXT(""), -1.0, MOVE_Falling},
+		{TEXT("placed in the air"), TEXT("/Test/Characters/MAP_CharacterInTheAir"), -1.0, MOVE_Falling},
+		{TEXT("spawned just above a floor"), TEXT(""), 30.0, MOVE_Walking},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		NewWorld(Case.MapPath);
+		ASSERT_TRUE(World->IsValid()) << *World->GetError();
+		AMoveTestCharacter* Character = nullptr;
+		if (*Case.MapPath)
+		{
+			TActorIterator<AMoveTestCharacter> Placed(World->GetWorld());
+			Character = Placed ? *Placed : nullptr;
+		}
+		else
+		{
+			if (Case.FeetAboveFloor >= 0.0)
+			{
+				AddFloor(0.0);
+			}
+			Character = AddCharacter(FVector(0.0, 0.0, Case.FeetAboveFloor >= 0.0 ? Case.FeetAboveFloor : 500.0));
+		}
+		ASSERT_NE(Character, nullptr);
+		EXPECT_EQ(Character->ModeAtBeginPlay, Case.Mode);
+		EXPECT_EQ(Character->ModesEntered, TArray<EMovementMode>({Case.Mode})) << "no other mode on the way";
+
+		const double StartZ = Character->GetActorLocation().Z;
+		World->Step(10);
+		const UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+		if (Case.Mode == MOVE_Falling)
+		{
+			EXPECT_TRUE(Movement->IsFalling());
+			EXPECT_LT(Character->GetActorLocation().Z, StartZ - 5.0);
+		}
+		else
+		{
+			EXPECT_TRUE(Movement->IsMovingOnGround());
+			EXPECT_NEAR(Character->GetActorLocation().Z, RestAboveFloor, 0.5) << "put down on the floor";
+		}
+		EXPECT_EQ(Character->LandedCount, 0);
+	}
+}
+
+TEST_F(FCharacterMovementTest, PossessedWhileFallingItKeepsFalling)
+{
+	AMoveTestCharacter* Character = AddCharacter(FVector(0.0, 0.0, 500.0));
+	ASSERT_NE(Character, nullptr);
+	World->Step(10);
+	const UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	ASSERT_TRUE(Movement->IsFalling());
+
+	// Possession restarts the character into its default mode; with no floor that is the fall it is in.
+	APlayerController* Controller = World->Spawn<APlayerController>();
+	ASSERT_NE(Controller, nullptr);
+	Controller->Possess(Character);
+	ASSERT_EQ(Character->GetController(), Controller);
+	EXPECT_TRUE(Movement->IsFalling());
+	EXPECT_EQ(Character->ModesEntered, TArray<EMovementMode>({MOVE_Falling})) << "never walking in mid-air";
+	const double Z = Character->GetActorLocation().Z;
+	World->Step(5);
+	EXPECT_TRUE(Movement->IsFalling());
+	EXPECT_LT(Character->GetActorLocation().Z, Z);
+	EXPECT_EQ(Character->LandedCount, 0);
 }
 
 TEST_F(FCharacterMovementTest, JumpsToItsApexAndLandsAgain)

@@ -88,8 +88,10 @@ void UGameplayAbilityStomp::ActivateAbility(const FGameplayAbilitySpecHandle Han
 	{
 		MontageTask = Montage;
 		Montage->OnBlendOut.AddDynamic(this, &UGameplayAbilityStomp::OnStompMontageBlendOut);
-		// A montage that cannot play reports it at once: the stomp ends instead of leaving the
-		// player's input and weapons locked with nothing left to unlock them.
+		// A montage cut short by another one (or stopped) never blends out on its own, and one that
+		// cannot play reports it at once: either way the stomp ends instead of leaving the player's
+		// input and weapons locked with nothing left to unlock them.
+		Montage->OnInterrupted.AddDynamic(this, &UGameplayAbilityStomp::OnStompMontageInterrupted);
 		Montage->OnCancelled.AddDynamic(this, &UGameplayAbilityStomp::OnStompMontageBlendOut);
 		Montage->ReadyForActivation();
 		if (!IsActive())
@@ -242,6 +244,12 @@ void UGameplayAbilityStomp::OnStompMontageBlendOut()
 	EndAbility(GetCurrentAbilitySpecHandle(), GetCurrentActorInfo(), GetCurrentActivationInfo(), false, false);
 }
 
+void UGameplayAbilityStomp::OnStompMontageInterrupted()
+{
+	// Also heard while the stomp is being cancelled: it ends as cancelled either way.
+	EndAbility(GetCurrentAbilitySpecHandle(), GetCurrentActorInfo(), GetCurrentActivationInfo(), false, true);
+}
+
 void UGameplayAbilityStomp::EndAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo,
 	const FGameplayAbilityActivationInfo ActivationInfo, bool bReplicateEndAbility, bool bWasCancelled)
 {
@@ -259,6 +267,7 @@ void UGameplayAbilityStomp::EndAbility(const FGameplayAbilitySpecHandle Handle, 
 		{
 			Montage->EndTask();
 			Montage->OnBlendOut.RemoveDynamic(this, &UGameplayAbilityStomp::OnStompMontageBlendOut);
+			Montage->OnInterrupted.RemoveDynamic(this, &UGameplayAbilityStomp::OnStompMontageInterrupted);
 			Montage->OnCancelled.RemoveDynamic(this, &UGameplayAbilityStomp::OnStompMontageBlendOut);
 		}
 		if (FullBodyComponent)

@@ -54,6 +54,10 @@ public:
 	UFUNCTION()
 	void OnStompMontageBlendOut();
 
+	// Another montage cut the stomp's short, or it was stopped: the stomp did not finish.
+	UFUNCTION()
+	void OnStompMontageInterrupted();
+
 	// The stomp moment: damage, delayed impulses, ground check, shake and sound.
 	UFUNCTION()
 	void OnStompNotifyReceived(FGameplayEventData Payload);
@@ -100,7 +104,7 @@ public:
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Debug")
 	bool bDebugStompImpulse = false;
 
-	// Played on the robot; its blend-out ends the ability.
+	// Played on the robot; its blend-out or interruption ends the ability.
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Animation")
 	TSoftObjectPtr<UAnimMontage> StompPawnMontage;
 
