@@ -775,6 +775,19 @@ void FConfigCacheIni::InitializeConfigSystem()
 	LoadGlobalIniFile(GScalabilityIni, TEXT("Scalability"));
 }
 
+namespace ConfigCacheIniPrivate
+{
+	FString DefaultLayerPath(const FString& Base)
+	{
+		return FPaths::ProjectConfigDir() + TEXT("Default") + Base + TEXT(".ini");
+	}
+
+	FString SavedLayerPath(const FString& Base)
+	{
+		return FPaths::GeneratedConfigDir() + FConfigCacheIni::GetIniPlatformName() + TEXT("/") + Base + TEXT(".ini");
+	}
+}
+
 bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName)
 {
 	if (GConfig == nullptr || BaseIniName == nullptr || *BaseIniName == 0)
@@ -782,11 +795,33 @@ bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHA
 		return false;
 	}
 	const FString Base(BaseIniName);
-	const FString DefaultPath = FPaths::ProjectConfigDir() + TEXT("Default") + Base + TEXT(".ini");
-	const FString SavedPath = FPaths::GeneratedConfigDir() + GetIniPlatformName() + TEXT("/") + Base + TEXT(".ini");
-	GConfig->LoadLayered(Base, DefaultPath, SavedPath);
+	const FString SavedPath = ConfigCacheIniPrivate::SavedLayerPath(Base);
+	GConfig->LoadLayered(Base, ConfigCacheIniPrivate::DefaultLayerPath(Base), SavedPath);
 	OutFinalIniFilename = SavedPath;
 	return true;
+}
+
+bool FConfigCacheIni::ReadGlobalIniLayers(const TCHAR* BaseIniName, FConfigFile& OutMerged)
+{
+	OutMerged.Empty();
+	if (BaseIniName == nullptr || *BaseIniName == 0)
+	{
+		return false;
+	}
+	const FString Base(BaseIniName);
+	bool bRead = false;
+	for (const FString& Path : {ConfigCacheIniPrivate::DefaultLayerPath(Base), ConfigCacheIniPrivate::SavedLayerPath(Base)})
+	{
+		FString Contents;
+		if (FPaths::FileExists(Path) && FFileHelper::LoadFileToString(Contents, *Path))
+		{
+			OutMerged.ProcessInputFileContents(Contents, Path);
+			bRead = true;
+		}
+	}
+	OutMerged.Name = ConfigCacheIniPrivate::SavedLayerPath(Base);
+	OutMerged.Dirty = false;
+	return bRead;
 }
 
 FConfigCacheEntry* FConfigCacheIni::LoadLayered(const FString& BaseIniName, const FString& DefaultPath, const FString& SavedPath)

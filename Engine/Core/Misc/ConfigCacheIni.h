@@ -161,6 +161,13 @@ public:
 	 */
 	static bool LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName);
 
+	/**
+	 * Reads ProjectConfigDir()/Default<Base>.ini and the saved layer over it into OutMerged, as
+	 * LoadGlobalIniFile would, without GConfig: for readers that may come before the config system
+	 * is up. False when neither file could be read.
+	 */
+	static bool ReadGlobalIniLayers(const TCHAR* BaseIniName, FConfigFile& OutMerged);
+
 	/** The platform folder of the saved layer. */
 	static const TCHAR* GetIniPlatformName() { return TEXT("Linux"); }
 
