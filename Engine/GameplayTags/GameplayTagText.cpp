@@ -120,9 +120,11 @@ const TCHAR* GameplayTagText::ReadTag(const TCHAR* Buffer, FGameplayTag& OutTag,
 		OutTag = FGameplayTag();
 		return Cursor;
 	}
-	// Only names already made can be tags, so junk text adds nothing to the name table.
+	// Only names already made can be tags, so junk text adds nothing to the name table. The manager
+	// comes first: its first use registers the configured tags, and with them their names.
+	const UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	const FName Found(*Name, FNAME_Find);
-	const FGameplayTagNode* Node = Found.IsNone() ? nullptr : UGameplayTagsManager::Get().FindTagNode(Found);
+	const FGameplayTagNode* Node = Found.IsNone() ? nullptr : Manager.FindTagNode(Found);
 	if (!Node)
 	{
 		OutError = FString::Printf(TEXT("'%s' is not a registered gameplay tag"), *Name);

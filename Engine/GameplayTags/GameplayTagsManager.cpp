@@ -25,10 +25,8 @@ UGameplayTagsManager& UGameplayTagsManager::Get()
 		Singleton = NewObject<UGameplayTagsManager>(GetTransientPackageAsObject(), UGameplayTagsManager::StaticClass(), FName(TEXT("GameplayTagsManager")));
 		Singleton->AddToRoot();
 		Singleton->CompletePendingNativeTags();
-		if (GConfig)
-		{
-			Singleton->LoadConfigTagsOnce();
-		}
+		// Content may be loaded before the engine starts; the tags it names must be there already.
+		Singleton->LoadConfigTagsOnce();
 	}
 	return *Singleton;
 }
@@ -177,16 +175,26 @@ int32 UGameplayTagsManager::AddTagsFromConfig(const FString& IniName)
 	{
 		return 0;
 	}
-	const TCHAR* Section = GetSettingsSection();
-	TArray<FString> Entries;
-	GConfig->GetArray(Section, TEXT("GameplayTagList"), Entries, IniName);
+	TArray<FConfigSectionEntry> Entries;
+	GConfig->GetSectionEntries(GetSettingsSection(), Entries, IniName);
+	return AddTagListEntries(Entries, IniName);
+}
+
+int32 UGameplayTagsManager::AddTagListEntries(const TArray<FConfigSectionEntry>& Entries, const FString& Origin)
+{
+	const FName ListKey(TEXT("GameplayTagList"));
 	int32 NumAdded = 0;
-	for (int32 Index = 0; Index < Entries.Num(); ++Index)
+	for (const FConfigSectionEntry& Entry : Entries)
 	{
+		if (Entry.Key != ListKey)
+		{
+			continue;
+		}
+		const FString& Text = Entry.Value.GetValue();
 		TArray<FConfigStructField> Fields;
 		const FConfigStructField* TagField = nullptr;
 		const FConfigStructField* CommentField = nullptr;
-		if (FConfigStructText::SplitFields(Entries[Index], Fields))
+		if (FConfigStructText::SplitFields(Text, Fields))
 		{
 			for (const FConfigStructField& Field : Fields)
 			{
@@ -214,23 +222,45 @@ int32 UGameplayTagsManager::AddTagsFromConfig(const FString& IniName)
 			++NumAdded;
 			continue;
 		}
-		UE_LOG(LogGameplayTags, Error, TEXT("%s: GameplayTagList entry %s skipped: %s"),
-			*GConfig->GetValueOrigin(Section, TEXT("GameplayTagList"), IniName, Index), *Entries[Index], *Error);
+		const FString Where = Entry.Value.GetOrigin();
+		UE_LOG(LogGameplayTags, Error, TEXT("%s: GameplayTagList entry %s skipped: %s"), Where.IsEmpty() ? *Origin : *Where, *Text, *Error);
 	}
 	return NumAdded;
 }
 
 void UGameplayTagsManager::LoadConfigTagsOnce()
 {
-	if (bConfigTagsLoaded || !GConfig)
+	if (bConfigTagsLoaded)
 	{
 		return;
 	}
-	bConfigTagsLoaded = true;
-	FString IniName;
-	if (FConfigCacheIni::LoadGlobalIniFile(IniName, TEXT("GameplayTags")))
+	if (GConfig)
 	{
-		AddTagsFromConfig(IniName);
+		// Also after a read from the files: the ini then joins GConfig like every other.
+		bConfigTagsLoaded = true;
+		FString IniName;
+		if (FConfigCacheIni::LoadGlobalIniFile(IniName, TEXT("GameplayTags")))
+		{
+			AddTagsFromConfig(IniName);
+		}
+		return;
+	}
+	if (!bConfigTagsReadFromFiles)
+	{
+		bConfigTagsReadFromFiles = true;
+		FConfigFile Layers;
+		if (FConfigCacheIni::ReadGlobalIniLayers(TEXT("GameplayTags"), Layers))
+		{
+			if (const FConfigSection* Section = Layers.FindSection(GetSettingsSection()))
+			{
+				TArray<FConfigSectionEntry> Entries;
+				for (const FConfigSectionEntry& Entry : *Section)
+				{
+					Entries.Add(Entry);
+				}
+				AddTagListEntries(Entries, Layers.Name);
+			}
+		}
 	}
 }
 

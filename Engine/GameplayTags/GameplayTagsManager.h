@@ -19,6 +19,7 @@
 DECLARE_LOG_CATEGORY_EXTERN(LogGameplayTags, Log, All);
 
 class FNativeGameplayTag;
+struct FConfigSectionEntry;
 
 // One tag of the tree.
 struct FGameplayTagNode
@@ -39,7 +40,7 @@ class UGameplayTagsManager : public UObject
 
 public:
 	// The manager, made on first use: native tags defined so far are registered, and the tags of
-	// Config/DefaultGameplayTags.ini once the config system is up.
+	// Config/DefaultGameplayTags.ini (read from the files when the config system is not up yet).
 	static UGameplayTagsManager& Get();
 
 	// The tag of that name if registered; the invalid tag (with an error when asked) otherwise.
@@ -68,16 +69,21 @@ public:
 	static void AddNativeTagToPending(FNativeGameplayTag* Tag);
 	static void RemoveNativeTag(FNativeGameplayTag* Tag);
 
-	// The config system is up (module start-up): read the tag settings ini if not read yet.
+	// Reads the tag settings ini: through GConfig once (module start-up, or first use after it),
+	// straight from its files on a first use before the config system is up.
 	void LoadConfigTagsOnce();
 
 	static const TCHAR* GetSettingsSection() { return TEXT("/Script/GameplayTags.GameplayTagsSettings"); }
 
 private:
 	FGameplayTagNode& AddNode(FName TagName);
+	// Adds the +GameplayTagList= entries among a settings section's entries; Origin names the file
+	// of entries read from no line.
+	int32 AddTagListEntries(const TArray<FConfigSectionEntry>& Entries, const FString& Origin);
 	void CompletePendingNativeTags();
 	void AddChildrenTo(const FGameplayTagNode& Node, FGameplayTagContainer& OutChildren) const;
 
 	TMap<FName, FGameplayTagNode> Nodes;
 	bool bConfigTagsLoaded = false;
+	bool bConfigTagsReadFromFiles = false;
 };

@@ -775,6 +775,19 @@ void FConfigCacheIni::InitializeConfigSystem()
 	LoadGlobalIniFile(GScalabilityIni, TEXT("Scalability"));
 }
 
+namespace ConfigCacheIniPrivate
+{
+	FString DefaultLayerPath(const FString& Base)
+	{
+		return FPaths::ProjectConfigDir() + TEXT("Default") + Base + TEXT(".ini");
+	}
+
+	FString SavedLayerPath(const FString& Base)
+	{
+		return FPaths::GeneratedConfigDir() + FConfigCacheIni::GetIniPlatformName() + TEXT("/") + Base + TEXT(".ini");
+	}
+}
+
 bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName)
 {
 	if (GConfig == nullptr || BaseIniName == nullptr || *BaseIniName == 0)
@@ -782,11 +795,33 @@ bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHA
 		return false;
 	}
 	const FString Base(BaseIniName);
-	const FString DefaultPath = FPaths::ProjectConfigDir() + TEXT("Default") + Base + TEXT(".ini");
-	const FString SavedPath = FPaths::GeneratedConfigDir() + GetIniPlatformName() + TEXT("/") + Base + TEXT(".ini");
-	GConfig->LoadLayered(Base, DefaultPath, SavedPath);
+	const FString SavedPath = ConfigCacheIniPrivate::SavedLayerPath(Base);
+	GConfig->LoadLayered(Base, ConfigCacheIniPrivate::DefaultLayerPath(Base), SavedPath);
 	OutFinalIniFilename = SavedPath;
 	return true;
+}
+
+bool FConfigCacheIni::ReadGlobalIniLayers(const TCHAR* BaseIniName, FConfigFile& OutMerged)
+{
+	OutMerged.Empty();
+	if (BaseIniName == nullptr || *BaseIniName == 0)
+	{
+		return false;
+	}
+	const FString Base(BaseIniName);
+	bool bRead = false;
+	for (const FString& Path : {ConfigCacheIniPrivate::DefaultLayerPath(Base), ConfigCacheIniPrivate::SavedLayerPath(Base)})
+	{
+		FString Contents;
+		if (FPaths::FileExists(Path) && FFileHelper::LoadFileToString(Contents, *Path))
+		{
+			OutMerged.ProcessInputFileContents(Contents, Path);
+			bRead = true;
+		}
+	}
+	OutMerged.Name = ConfigCacheIniPrivate::SavedLayerPath(Base);
+	OutMerged.Dirty = false;
+	return bRead;
 }
 
 FConfigCacheEntry* FConfigCacheIni::LoadLayered(const FString& BaseIniName, const FString& DefaultPath, const FString& SavedPath)
@@ -1142,6 +1177,44 @@ bool FConfigCacheIni::RemoveKey(const TCHAR* Section, const TCHAR* Key, const FS
 		return false;
 	}
 	File->Dirty = true;
+	return true;
+}
+
+bool FConfigCacheIni::ResetKeyToDefault(const TCHAR* Section, const TCHAR* Key, const FString& Filename)
+{
+	if (Section == nullptr || Key == nullptr)
+	{
+		return false;
+	}
+	std::lock_guard<std::recursive_mutex> Lock(Mutex);
+	FConfigCacheEntry* Entry = FindEntry(Filename);
+	if (Entry == nullptr)
+	{
+		return false;
+	}
+	const FName KeyName(Key);
+	TArray<FConfigValue> DefaultValues;
+	if (const FConfigSection* BaseSection = Entry->bLayered ? Entry->Base.FindSection(FString(Section)) : nullptr)
+	{
+		BaseSection->MultiFind(KeyName, DefaultValues);
+	}
+	FConfigSection* Found = Entry->Merged.FindSection(FString(Section));
+	TArray<FConfigValue> Current;
+	if (Found != nullptr)
+	{
+		Found->MultiFind(KeyName, Current);
+	}
+	if (Current == DefaultValues)
+	{
+		return true;
+	}
+	FConfigSection& Target = Found != nullptr ? *Found : Entry->Merged.FindOrAddSection(FString(Section));
+	Target.Remove(KeyName);
+	for (const FConfigValue& Value : DefaultValues)
+	{
+		Target.Add(KeyName, Value);
+	}
+	Entry->Merged.Dirty = true;
 	return true;
 }
 

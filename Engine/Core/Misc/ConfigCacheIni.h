@@ -161,6 +161,13 @@ public:
 	 */
 	static bool LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName);
 
+	/**
+	 * Reads ProjectConfigDir()/Default<Base>.ini and the saved layer over it into OutMerged, as
+	 * LoadGlobalIniFile would, without GConfig: for readers that may come before the config system
+	 * is up. False when neither file could be read.
+	 */
+	static bool ReadGlobalIniLayers(const TCHAR* BaseIniName, FConfigFile& OutMerged);
+
 	/** The platform folder of the saved layer. */
 	static const TCHAR* GetIniPlatformName() { return TEXT("Linux"); }
 
@@ -205,6 +212,11 @@ public:
 	void SetBool(const TCHAR* Section, const TCHAR* Key, bool Value, const FString& Filename);
 	void SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, const FString& Filename);
 	bool RemoveKey(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
+	/**
+	 * Gives Key back the values the Default layer has for it (none in a single file), so the saved
+	 * layer stops overriding it; false when the file is not loaded.
+	 */
+	bool ResetKeyToDefault(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
 	bool EmptySection(const TCHAR* Section, const FString& Filename);
 
 	/**

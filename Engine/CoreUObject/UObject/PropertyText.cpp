@@ -837,14 +837,11 @@ const TCHAR* FSoftObjectPath::ImportText(const TCHAR* Buffer, int32 PortFlags, F
 		return nullptr;
 	}
 	FSoftObjectPath Read;
-	if (bQuoted && Text.StartsWith(TEXT("/")))
+	// Quoted text is the path as written: its quotes and spaces belong to it.
+	if (!Read.SetUndecoratedPath(bQuoted && Text.StartsWith(TEXT("/")) ? Text : StripObjectPathDecoration(Text)))
 	{
-		// Quoted text is the path as written: its quotes and spaces belong to it.
-		Read.SetUndecoratedPath(Text);
-	}
-	else
-	{
-		Read.SetPath(Text);
+		OutError = TEXT("a path cannot hold a NUL character");
+		return nullptr;
 	}
 	if (Read.IsValid() && !Read.ToString().StartsWith(TEXT("/")))
 	{

@@ -81,6 +81,18 @@ UObject* FScriptDelegate::GetUObjectEvenIfUnreachable() const
 	return Object.GetEvenIfUnreachable();
 }
 
+FScriptDelegate FScriptDelegate::MovedTo(UObject* InObject) const
+{
+	FScriptDelegate Moved;
+	const UObject* const BoundObject = Object.GetEvenIfUnreachable();
+	// The direct caller casts to the bound object's class: only an object of it may take the binding.
+	if (InObject != nullptr && BoundObject != nullptr && !FunctionName.IsNone() && InObject->IsA(BoundObject->GetClass()))
+	{
+		Moved.BindWithInvoker(InObject, FunctionName, Invoker);
+	}
+	return Moved;
+}
+
 void FScriptDelegate::ProcessDelegate(void* Parameters) const
 {
 	UObject* const BoundObject = Object.Get();

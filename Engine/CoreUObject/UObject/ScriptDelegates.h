@@ -90,6 +90,10 @@ public:
 	UObject* GetUObjectEvenIfUnreachable() const;
 	FName GetFunctionName() const { return FunctionName; }
 
+	// The same function and caller bound to another object of the bound object's class (an object
+	// taking over what its template bound to itself); unbound when InObject is not of that class.
+	FScriptDelegate MovedTo(UObject* InObject) const;
+
 	// Calls the function by reflection with a parameter block laid out like its parameters.
 	void ProcessDelegate(void* Parameters) const;
 

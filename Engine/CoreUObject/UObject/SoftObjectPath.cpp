@@ -1,8 +1,10 @@
 #include "UObject/SoftObjectPath.h"
 
+#include "Logging/LogMacros.h"
 #include "Misc/OutputDevice.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
+#include "UObject/CoreUObjectLogCategories.h"
 #include "UObject/Object.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
@@ -15,17 +17,50 @@ FSoftObjectPath::FSoftObjectPath(const UObject* Object)
 	}
 }
 
+namespace SoftObjectPathPrivate
+{
+// A name ends at a NUL and exported text would too, so such a path could never be kept whole.
+bool HoldsNul(const FString& Text)
+{
+	int32 Index = INDEX_NONE;
+	return Text.FindChar(TCHAR(0), Index);
+}
+
+void ReportNul(const FString& Text)
+{
+	FString Shown = Text;
+	Shown.ReplaceCharInline(TCHAR(0), TCHAR('?'));
+	UE_LOG(LogObj, Warning, TEXT("Soft object path \"%s\" refused: it holds a NUL character"), *Shown);
+}
+}
+
+FSoftObjectPath::FSoftObjectPath(FName InAssetPathName, FString InSubPathString)
+{
+	if (SoftObjectPathPrivate::HoldsNul(InSubPathString))
+	{
+		SoftObjectPathPrivate::ReportNul(InAssetPathName.ToString() + TEXT(":") + InSubPathString);
+		return;
+	}
+	AssetPathName = InAssetPathName;
+	SubPathString = MoveTemp(InSubPathString);
+}
+
 void FSoftObjectPath::SetPath(const FString& InPath)
 {
 	SetUndecoratedPath(StripObjectPathDecoration(InPath));
 }
 
-void FSoftObjectPath::SetUndecoratedPath(const FString& Path)
+bool FSoftObjectPath::SetUndecoratedPath(const FString& Path)
 {
+	if (SoftObjectPathPrivate::HoldsNul(Path))
+	{
+		SoftObjectPathPrivate::ReportNul(Path);
+		return false;
+	}
 	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
 	{
 		Reset();
-		return;
+		return true;
 	}
 	int32 Colon = INDEX_NONE;
 	if (Path.FindChar(':', Colon))
@@ -38,6 +73,7 @@ void FSoftObjectPath::SetUndecoratedPath(const FString& Path)
 		AssetPathName = FName(*Path);
 		SubPathString.Empty();
 	}
+	return true;
 }
 
 void FSoftObjectPath::Reset()

@@ -17,17 +17,16 @@ struct COREUOBJECT_API FSoftObjectPath
 	FSoftObjectPath() = default;
 	FSoftObjectPath(const FString& Path) { SetPath(Path); }
 	FSoftObjectPath(const TCHAR* Path) { SetPath(FString(Path)); }
-	FSoftObjectPath(FName InAssetPathName, FString InSubPathString)
-		: AssetPathName(InAssetPathName)
-		, SubPathString(InSubPathString)
-	{
-	}
+	// A sub path holding a NUL character is refused (the path stays null).
+	FSoftObjectPath(FName InAssetPathName, FString InSubPathString);
 	FSoftObjectPath(const UObject* Object);
 	FSoftObjectPath(decltype(nullptr)) {}
 
 	static FSoftObjectPath GetOrCreateIDForObject(const UObject* Object) { return FSoftObjectPath(Object); }
 
 	// "Class'/Game/A.A'" and quotes are accepted; an empty string or "None" makes a null path.
+	// Text holding a NUL character is refused with a warning and the path stays as it was: no
+	// name or text could carry it whole.
 	void SetPath(const FString& Path);
 	void SetPath(FName Path) { SetPath(Path.ToString()); }
 	void Reset();
@@ -77,8 +76,8 @@ struct COREUOBJECT_API FSoftObjectPath
 	friend uint32 GetTypeHash(const FSoftObjectPath& Path) { return GetTypeHash(Path.AssetPathName) ^ GetTypeHash(Path.SubPathString); }
 
 private:
-	// Splits "Asset:SubPath" with no decoration removed.
-	void SetUndecoratedPath(const FString& Path);
+	// Splits "Asset:SubPath" with no decoration removed; false (nothing changed) for text holding a NUL.
+	bool SetUndecoratedPath(const FString& Path);
 
 	FName AssetPathName;
 	FString SubPathString;

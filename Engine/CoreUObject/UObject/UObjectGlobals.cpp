@@ -7,6 +7,7 @@
 #include "UObject/ObjectConstruction.h"
 #include "UObject/Package.h"
 #include "UObject/ReflectionRegistry.h"
+#include "UObject/ScriptDelegates.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectHash.h"
@@ -44,6 +45,17 @@ public:
 		: RootTemplate(InRootTemplate)
 		, RootInstance(InRootInstance)
 	{
+	}
+
+	// The object's counterpart in the instance: itself when it lies outside the template, null
+	// when the instance has nothing in its place.
+	UObject* FindInstanceOf(UObject* Object) const
+	{
+		if (!Object || !RootTemplate || !RootInstance || (Object != RootTemplate && !Object->IsIn(RootTemplate)))
+		{
+			return Object;
+		}
+		return FindCounterpart(Object);
 	}
 
 	void VisitObject(UObject*& Object, const FProperty* Property, bool bReadOnly) override
@@ -98,6 +110,40 @@ private:
 		return StaticConstructObject_Internal(Params);
 	}
 };
+
+// Dynamic delegates keep what the object's own constructor bound (the engine keeps such
+// bindings) and take the template's bindings moved onto their counterparts: a binding the class
+// default object made to itself becomes this object's, not a second call into the template.
+void CopyDelegateFromTemplate(const FProperty* Property, UObject* Object, UObject* Template, const FTemplateRemapper& Remapper)
+{
+	const auto MoveBinding = [&Remapper](const FScriptDelegate& Binding)
+	{
+		UObject* const Bound = Binding.GetUObjectEvenIfUnreachable();
+		UObject* const Counterpart = Remapper.FindInstanceOf(Bound);
+		return Counterpart == Bound ? Binding : Binding.MovedTo(Counterpart);
+	};
+	for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+	{
+		void* const Value = Property->ContainerPtrToValuePtr<void>(Object, Index);
+		const void* const TemplateValue = Property->ContainerPtrToValuePtr<void>(Template, Index);
+		if (CastField<FMulticastDelegateProperty>(Property))
+		{
+			FMulticastScriptDelegate& Bindings = *static_cast<FMulticastScriptDelegate*>(Value);
+			for (const FScriptDelegate& Binding : static_cast<const FMulticastScriptDelegate*>(TemplateValue)->GetInvocationList())
+			{
+				Bindings.AddUnique(MoveBinding(Binding));
+			}
+		}
+		else
+		{
+			FScriptDelegate& Binding = *static_cast<FScriptDelegate*>(Value);
+			if (!Binding.IsBound())
+			{
+				Binding = MoveBinding(*static_cast<const FScriptDelegate*>(TemplateValue));
+			}
+		}
+	}
+}
 }
 
 // ---- FObjectConstruction ----
@@ -276,13 +322,18 @@ void FObjectConstruction::CopyFromTemplate(UObject* Object, UObject* Template, U
 	{
 		return;
 	}
+	UObjectGlobalsPrivate::FTemplateRemapper Remapper(RootTemplate, RootInstance);
 	for (FProperty* Property = CopyClass->PropertyLink; Property; Property = Property->PropertyLinkNext)
 	{
+		if (CastField<FMulticastDelegateProperty>(Property) || CastField<FDelegateProperty>(Property))
+		{
+			UObjectGlobalsPrivate::CopyDelegateFromTemplate(Property, Object, Template, Remapper);
+			continue;
+		}
 		Property->CopyCompleteValue_InContainer(Object, Template);
 	}
 	if (RootTemplate && CopyClass->HasObjectReferences())
 	{
-		UObjectGlobalsPrivate::FTemplateRemapper Remapper(RootTemplate, RootInstance);
 		for (FProperty* Property : CopyClass->GetReferenceProperties())
 		{
 			Property->VisitReferences_InContainer(Object, Remapper);

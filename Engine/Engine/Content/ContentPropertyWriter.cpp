@@ -41,7 +41,11 @@ FString Quote(const FContentValue& Value)
 	}
 	if (Value.IsNumber())
 	{
-		return Value.IsInteger() ? FString::Printf(TEXT(" %lld"), (long long)Value.AsInt64()) : FString::Printf(TEXT(" %g"), Value.AsNumber());
+		if (Value.IsInteger())
+		{
+			return FString::Printf(TEXT(" %lld"), (long long)Value.AsInt64());
+		}
+		return Value.IsUnsignedInteger() ? FString::Printf(TEXT(" %llu"), (unsigned long long)Value.AsUInt64()) : FString::Printf(TEXT(" %g"), Value.AsNumber());
 	}
 	if (Value.IsBool())
 	{
@@ -348,21 +352,31 @@ bool FContentPropertyWriter::WriteNumber(const FProperty* Property, void* ValueP
 		Numeric->SetFloatingPointPropertyValue(ValuePtr, Number);
 		return true;
 	}
-	if (!Value.IsInteger() && (std::floor(Number) != Number || std::fabs(Number) > 9.2e18))
+	if (!Value.IsInteger() && !Value.IsUnsignedInteger() && std::floor(Number) != Number)
 	{
 		Context.AddError(Path, FString::Printf(TEXT("%g is not a whole number"), Number));
 		return false;
 	}
-	const int64 Integer = Value.IsInteger() ? Value.AsInt64() : int64(Number);
-	if (Enum && !Enum->IsValidEnumValue(Integer))
+	// Whole numbers keep their exact digits (a double would round ids above 2^53); one written
+	// with an exponent is exact as a double wherever it fits 64 bits at all.
+	const bool bAboveInt64 = !Value.IsInteger() && (Value.IsUnsignedInteger() || Number >= 0x1p63);
+	if (!Value.IsInteger() && !Value.IsUnsignedInteger() && (Number < -0x1p63 || Number >= 0x1p64))
 	{
-		Context.AddError(Path, FString::Printf(TEXT("%lld is not a value of %s"), (long long)Integer, *Enum->GetName()));
+		Context.AddError(Path, FString::Printf(TEXT("%g is out of range for %s"), Number, *Numeric->GetCPPType()));
+		return false;
+	}
+	const int64 Signed = Value.IsInteger() ? Value.AsInt64() : (bAboveInt64 ? 0 : int64(Number));
+	const uint64 Unsigned = Value.IsUnsignedInteger() ? Value.AsUInt64() : (bAboveInt64 ? uint64(Number) : 0);
+	const FString Digits = bAboveInt64 ? FString::Printf(TEXT("%llu"), (unsigned long long)Unsigned) : FString::Printf(TEXT("%lld"), (long long)Signed);
+	if (Enum && (bAboveInt64 || !Enum->IsValidEnumValue(Signed)))
+	{
+		Context.AddError(Path, FString::Printf(TEXT("%s is not a value of %s"), *Digits, *Enum->GetName()));
 		return false;
 	}
 	// The property's own text reading checks the range of its type.
-	if (!Numeric->SetNumericPropertyValueFromString(ValuePtr, *FString::Printf(TEXT("%lld"), (long long)Integer)))
+	if (!Numeric->SetNumericPropertyValueFromString(ValuePtr, *Digits))
 	{
-		Context.AddError(Path, FString::Printf(TEXT("%lld is out of range for %s"), (long long)Integer, *Numeric->GetCPPType()));
+		Context.AddError(Path, FString::Printf(TEXT("%s is out of range for %s"), *Digits, *Numeric->GetCPPType()));
 		return false;
 	}
 	return true;

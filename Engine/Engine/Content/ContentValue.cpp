@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace ContentValuePrivate
@@ -18,11 +19,11 @@ public:
 
 	bool null() override { return AddValue(FContentValue::MakeNull()); }
 	bool boolean(bool bValue) override { return AddValue(FContentValue::MakeBool(bValue)); }
-	bool number_integer(number_integer_t Value) override { return AddValue(FContentValue::MakeNumber(double(Value), true)); }
+	// Whole numbers stay whole: a double would change the low bits of ids above 2^53.
+	bool number_integer(number_integer_t Value) override { return AddValue(FContentValue::MakeInteger(int64(Value))); }
 	bool number_unsigned(number_unsigned_t Value) override
 	{
-		// Beyond int64 the value is only kept as a floating-point number.
-		return AddValue(FContentValue::MakeNumber(double(Value), Value <= number_unsigned_t(INT64_MAX)));
+		return AddValue(Value <= number_unsigned_t(INT64_MAX) ? FContentValue::MakeInteger(int64(Value)) : FContentValue::MakeUnsignedInteger(uint64(Value)));
 	}
 	bool number_float(number_float_t Value, const string_t&) override { return AddValue(FContentValue::MakeNumber(Value, false)); }
 	bool string(string_t& Value) override { return AddValue(FContentValue::MakeString(FString(Value))); }
@@ -127,11 +128,39 @@ FContentValue FContentValue::MakeBool(bool bValue)
 
 FContentValue FContentValue::MakeNumber(double InNumber, bool bIsInteger)
 {
+	// Only a whole double inside int64's range can be kept as one.
+	if (bIsInteger && std::isfinite(InNumber) && std::floor(InNumber) == InNumber && InNumber >= -0x1p63 && InNumber < 0x1p63)
+	{
+		return MakeInteger(int64(InNumber));
+	}
 	FContentValue Value;
 	Value.Type = EType::Number;
 	Value.Number = InNumber;
-	Value.bInteger = bIsInteger;
-	Value.Integer = bIsInteger ? int64(InNumber) : 0;
+	return Value;
+}
+
+FContentValue FContentValue::MakeInteger(int64 InInteger)
+{
+	FContentValue Value;
+	Value.Type = EType::Number;
+	Value.Number = double(InInteger);
+	Value.bInteger = true;
+	Value.Integer = uint64(InInteger);
+	return Value;
+}
+
+FContentValue FContentValue::MakeUnsignedInteger(uint64 InInteger)
+{
+	if (InInteger <= uint64(INT64_MAX))
+	{
+		return MakeInteger(int64(InInteger));
+	}
+	FContentValue Value;
+	Value.Type = EType::Number;
+	Value.Number = double(InInteger);
+	Value.bInteger = true;
+	Value.bBeyondInt64 = true;
+	Value.Integer = InInteger;
 	return Value;
 }
 

@@ -30,6 +30,9 @@ public:
 	static FContentValue MakeNull() { return FContentValue(); }
 	static FContentValue MakeBool(bool bValue);
 	static FContentValue MakeNumber(double Value, bool bIsInteger);
+	// Whole numbers keep every bit; AsNumber gives the nearest double.
+	static FContentValue MakeInteger(int64 Value);
+	static FContentValue MakeUnsignedInteger(uint64 Value);
 	static FContentValue MakeString(const FString& Value);
 	static FContentValue MakeArray();
 	static FContentValue MakeObject();
@@ -47,8 +50,11 @@ public:
 	bool AsBool() const { return bBool; }
 	double AsNumber() const { return Number; }
 	// The number was written without a fraction or exponent and fits an int64.
-	bool IsInteger() const { return Type == EType::Number && bInteger; }
-	int64 AsInt64() const { return Integer; }
+	bool IsInteger() const { return Type == EType::Number && bInteger && !bBeyondInt64; }
+	int64 AsInt64() const { return int64(Integer); }
+	// Written without a fraction or exponent, not negative and fits a uint64 (ids above int64's range).
+	bool IsUnsignedInteger() const { return Type == EType::Number && bInteger && (bBeyondInt64 || int64(Integer) >= 0); }
+	uint64 AsUInt64() const { return Integer; }
 	const FString& AsString() const { return String; }
 
 	// Elements of an array, members of an object (0 for the other kinds).
@@ -70,8 +76,11 @@ private:
 	EType Type = EType::Null;
 	bool bBool = false;
 	bool bInteger = false;
+	// A whole number above INT64_MAX: Integer holds it as a uint64.
+	bool bBeyondInt64 = false;
 	double Number = 0.0;
-	int64 Integer = 0;
+	// The whole number's bits, as an int64 unless bBeyondInt64.
+	uint64 Integer = 0;
 	FString String;
 	std::vector<FContentValue> Children;
 	std::vector<FString> Keys;

@@ -226,13 +226,16 @@ void UCollisionProfile::LoadProfileConfig(bool bForceInit, const FString& IniFil
 
 	TArray<FString> Lines;
 	GConfig->GetArray(CollisionProfilePrivate::ConfigSection, TEXT("DefaultChannelResponses"), Lines, Filename);
-	for (const FString& Line : Lines)
+	for (int32 Index = 0; Index < Lines.Num(); ++Index)
 	{
+		const FString& Line = Lines[Index];
 		FCustomChannelSetup Setup;
 		FString Error;
 		if (!ParseChannelLine(Line, Setup, Error))
 		{
-			UE_LOG(LogCollisionProfile, Error, TEXT("%s: DefaultChannelResponses line skipped (%s): %s"), *Filename, *Error, *Line);
+			// Named by the file and line it was read from (the Default layer's, not the saved one).
+			UE_LOG(LogCollisionProfile, Error, TEXT("%s: DefaultChannelResponses line skipped (%s): %s"),
+				*GConfig->GetValueOrigin(CollisionProfilePrivate::ConfigSection, TEXT("DefaultChannelResponses"), Filename, Index), *Error, *Line);
 			continue;
 		}
 		DefaultChannelResponses.Add(Setup);
@@ -249,13 +252,15 @@ void UCollisionProfile::LoadProfileConfig(bool bForceInit, const FString& IniFil
 	}
 
 	GConfig->GetArray(CollisionProfilePrivate::ConfigSection, TEXT("Profiles"), Lines, Filename);
-	for (const FString& Line : Lines)
+	for (int32 Index = 0; Index < Lines.Num(); ++Index)
 	{
+		const FString& Line = Lines[Index];
 		FCollisionResponseTemplate Profile;
 		FString Error;
 		if (!ParseProfileLine(Line, Profile, Error) || !ResolveProfile(Profile, Error))
 		{
-			UE_LOG(LogCollisionProfile, Error, TEXT("%s: Profiles line skipped (%s): %s"), *Filename, *Error, *Line);
+			UE_LOG(LogCollisionProfile, Error, TEXT("%s: Profiles line skipped (%s): %s"),
+				*GConfig->GetValueOrigin(CollisionProfilePrivate::ConfigSection, TEXT("Profiles"), Filename, Index), *Error, *Line);
 			continue;
 		}
 		AddOrReplaceProfile(Profile);

@@ -439,18 +439,20 @@ void UNavigationSystemV1::LoadSupportedAgents()
 	if (GConfig && GConfig->GetArray(NavigationSystemPrivate::ConfigSection, TEXT("SupportedAgents"), Lines, GEngineIni) > 0)
 	{
 		const FArrayProperty* Property = CastField<FArrayProperty>(GetClass()->FindPropertyByName(TEXT("SupportedAgents")));
-		for (const FString& Line : Lines)
+		for (int32 Index = 0; Index < Lines.Num(); ++Index)
 		{
 			FNavDataConfig Agent;
 			FString Error;
-			if (!Property || !Property->Inner->ImportTextValue(Line, &Agent, &Error, 0, this))
+			// Named by the file and line it was read from (the Default layer's, not the saved one).
+			const auto Origin = [Index] { return GConfig->GetValueOrigin(NavigationSystemPrivate::ConfigSection, TEXT("SupportedAgents"), GEngineIni, Index); };
+			if (!Property || !Property->Inner->ImportTextValue(Lines[Index], &Agent, &Error, 0, this))
 			{
-				UE_LOG(LogNavigation, Warning, TEXT("[%s] SupportedAgents: %s (entry skipped)"), NavigationSystemPrivate::ConfigSection, *Error);
+				UE_LOG(LogNavigation, Warning, TEXT("%s: [%s] SupportedAgents: %s (entry skipped)"), *Origin(), NavigationSystemPrivate::ConfigSection, *Error);
 				continue;
 			}
 			if (!Agent.Validate(Error))
 			{
-				UE_LOG(LogNavigation, Warning, TEXT("[%s] SupportedAgents %s: %s (entry skipped)"), NavigationSystemPrivate::ConfigSection, *Agent.Name.ToString(), *Error);
+				UE_LOG(LogNavigation, Warning, TEXT("%s: [%s] SupportedAgents %s: %s (entry skipped)"), *Origin(), NavigationSystemPrivate::ConfigSection, *Agent.Name.ToString(), *Error);
 				continue;
 			}
 			Agents.Add(Agent);

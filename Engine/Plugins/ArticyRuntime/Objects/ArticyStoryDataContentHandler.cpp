@@ -23,9 +23,9 @@ namespace
 // The id of a JSON value (a "0x..." or decimal string, or a whole number); false for anything else.
 bool ReadId(const FContentValue& Value, FArticyId& OutId)
 {
-	if (Value.IsInteger() && Value.AsInt64() >= 0)
+	if (Value.IsUnsignedInteger())
 	{
-		OutId = FArticyId(uint64(Value.AsInt64()));
+		OutId = FArticyId(Value.AsUInt64());
 		return true;
 	}
 	return Value.IsString() && FArticyId::FromString(Value.AsString(), OutId);

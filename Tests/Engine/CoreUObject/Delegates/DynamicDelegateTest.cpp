@@ -347,3 +347,47 @@ TEST(DynamicDelegate, ReflectionSeesDelegatePropertiesAndCallsThroughThem)
 	EXPECT_EQ(Single->GetFunctionName(), FName(TEXT("Triple")));
 	EXPECT_EQ(Single->GetUObject(), Listener);
 }
+
+// An instance starts as a copy of its class default object, whose constructor bound the CDO to
+// itself; the instance's own constructor bindings stay, each running once, on the instance.
+TEST(DynamicDelegate, BindingsMadeInTheConstructorSurviveTheCopyFromTheDefaultObject)
+{
+	UDynamicDelegateTestSelfBinder* Default = GetMutableDefault<UDynamicDelegateTestSelfBinder>();
+	UDynamicDelegateTestSelfBinder* Binder = NewObject<UDynamicDelegateTestSelfBinder>();
+	ASSERT_NE(Binder->Relay, nullptr);
+	ASSERT_NE(Binder->Relay, Default->Relay);
+
+	EXPECT_TRUE(Binder->OnValueChanged.Contains(Binder, FName(TEXT("RecordValue"))));
+	EXPECT_FALSE(Binder->OnValueChanged.Contains(Default, FName(TEXT("RecordValue"))));
+	Binder->OnValueChanged.Broadcast(4);
+	EXPECT_EQ(Binder->Received, TArray<int32>({4})) << "bound once, to the instance";
+	EXPECT_TRUE(Default->Received.IsEmpty()) << "nothing reaches the default object";
+
+	ASSERT_TRUE(Binder->Transform.IsBound());
+	EXPECT_EQ(Binder->Transform.GetUObject(), Binder);
+	EXPECT_EQ(Binder->Transform.Execute(21), 42);
+
+	EXPECT_TRUE(Binder->Relay->OnValueChanged.Contains(Binder, FName(TEXT("RecordRelayed")))) << "a subobject's event bound to its owner";
+	Binder->Relay->OnValueChanged.Broadcast(7);
+	EXPECT_EQ(Binder->Relayed, TArray<int32>({7}));
+	EXPECT_TRUE(Default->Relayed.IsEmpty());
+}
+
+// A template's bindings to other objects come along with the copy; its bindings to itself
+// become the copy's own.
+TEST(DynamicDelegate, AnObjectMadeFromATemplateTakesItsBindings)
+{
+	UDynamicDelegateTestListener* Listener = DynamicDelegateTestPrivate::NewListener();
+	UDynamicDelegateTestSelfBinder* Template = NewObject<UDynamicDelegateTestSelfBinder>();
+	Template->OnValueChanged.AddDynamic(Listener, &UDynamicDelegateTestListener::OnValue);
+
+	FStaticConstructObjectParameters Params(UDynamicDelegateTestSelfBinder::StaticClass());
+	Params.Template = Template;
+	UDynamicDelegateTestSelfBinder* Copy = static_cast<UDynamicDelegateTestSelfBinder*>(StaticConstructObject_Internal(Params));
+	ASSERT_NE(Copy, nullptr);
+	Copy->OnValueChanged.Broadcast(3);
+	EXPECT_EQ(Copy->Received, TArray<int32>({3}));
+	EXPECT_EQ(Listener->Received, TArray<int32>({3}));
+	EXPECT_TRUE(Template->Received.IsEmpty());
+	EXPECT_EQ(Copy->Transform.GetUObject(), Copy);
+}

@@ -40,3 +40,26 @@ void UDynamicDelegateTestListener::OnEight(int32 A, int32 B, int32 C, int32 D, i
 	// Place-coded so a swapped pair shows.
 	Received.Add(A + 10 * B + 100 * C + 1000 * D + 10000 * E + 100000 * F + 1000000 * G + 10000000 * H);
 }
+
+UDynamicDelegateTestSelfBinder::UDynamicDelegateTestSelfBinder()
+{
+	OnValueChanged.AddDynamic(this, &UDynamicDelegateTestSelfBinder::RecordValue);
+	Transform.BindDynamic(this, &UDynamicDelegateTestSelfBinder::Double);
+	Relay = CreateDefaultSubobject<UDynamicDelegateTestBroadcaster>(TEXT("Relay"));
+	Relay->OnValueChanged.AddDynamic(this, &UDynamicDelegateTestSelfBinder::RecordRelayed);
+}
+
+void UDynamicDelegateTestSelfBinder::RecordValue(int32 Value)
+{
+	Received.Add(Value);
+}
+
+void UDynamicDelegateTestSelfBinder::RecordRelayed(int32 Value)
+{
+	Relayed.Add(Value);
+}
+
+int32 UDynamicDelegateTestSelfBinder::Double(int32 Value) const
+{
+	return Value * 2;
+}

@@ -62,3 +62,35 @@ public:
 	UPROPERTY()
 	FDynamicTestTransform Transform;
 };
+
+// Binds its own events in its constructor, as gameplay classes do; its relay is a default
+// subobject whose event the owner's constructor binds to the owner.
+UCLASS()
+class UDynamicDelegateTestSelfBinder : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UDynamicDelegateTestSelfBinder();
+
+	UPROPERTY(BlueprintAssignable)
+	FDynamicTestOnValue OnValueChanged;
+
+	UPROPERTY()
+	FDynamicTestTransform Transform;
+
+	UPROPERTY()
+	UDynamicDelegateTestBroadcaster* Relay = nullptr;
+
+	UFUNCTION()
+	void RecordValue(int32 Value);
+
+	UFUNCTION()
+	void RecordRelayed(int32 Value);
+
+	UFUNCTION()
+	int32 Double(int32 Value) const;
+
+	TArray<int32> Received;
+	TArray<int32> Relayed;
+};

@@ -1,5 +1,6 @@
 // Getting and setting properties by name and path, typed and as text.
 
+#include "Logging/ScopedLogCapture.h"
 #include "NastyTextGenerator.h"
 #include "ReflectionTestObjects.h"
 #include "UObject/Package.h"
@@ -7,6 +8,9 @@
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 namespace PropertyAccessTestsPrivate
 {
@@ -406,4 +410,50 @@ TEST(PropertyAccess, SoftPathTextReadsBackTheSamePath)
 			return;
 		}
 	}
+}
+
+// A NUL would end the asset's name and the exported text, so a path holding one could not be
+// kept whole: it is refused, with a warning, and the path keeps what it held.
+TEST(PropertyAccess, SoftPathHoldingANulIsRefusedAndWhatIsKeptReadsBack)
+{
+	const FString Nul(std::string(1, '\0'));
+	const FString Cases[] = {
+		FString(TEXT("/Game/Maps/A")) + Nul + TEXT("B.A"),
+		FString(TEXT("/Game/Maps/A.A:Door")) + Nul + TEXT("Hinge"),
+		FString(TEXT("\"/Game/Q")) + Nul + TEXT(".Q\""),
+		FString(TEXT("Class'/Game/C.C")) + Nul + TEXT("'"),
+		Nul + TEXT("/Game/Lead.Lead"),
+	};
+	UTestDerived* Object = NewObject<UTestDerived>();
+	UTestDerived* Copy = NewObject<UTestDerived>();
+	const FProperty* SoftPathProperty = UTestDerived::StaticClass()->FindPropertyByName(FName(TEXT("SoftPath")));
+	const FProperty* SoftProperty = UTestDerived::StaticClass()->FindPropertyByName(FName(TEXT("Soft")));
+	ASSERT_NE(SoftPathProperty, nullptr);
+	ASSERT_NE(SoftProperty, nullptr);
+	for (int32 Index = 0; Index < int32(std::size(Cases)); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		const FString& Case = Cases[Index];
+		FScopedLogCapture Log;
+		FSoftObjectPath Path(TEXT("/Game/Kept.Kept"));
+		Path.SetPath(Case);
+		EXPECT_EQ(Path.ToString(), TEXT("/Game/Kept.Kept")) << "refused when set";
+		EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, TEXT("NUL")));
+		EXPECT_TRUE(FSoftObjectPath(Case).IsNull());
+		EXPECT_TRUE(TSoftObjectPtr<UObject>(FSoftObjectPath(Case)).IsNull());
+
+		// Whatever a soft property holds exports text that reads back to it.
+		Object->SoftPath = FSoftObjectPath(Case);
+		Object->Soft = FSoftObjectPath(Case);
+		for (const FProperty* Property : {SoftPathProperty, SoftProperty})
+		{
+			const FString Text = Property->ExportTextValue(Property->ContainerPtrToValuePtr<void>(Object));
+			FString Error;
+			ASSERT_TRUE(Property->ImportTextValue(Text, Property->ContainerPtrToValuePtr<void>(Copy), &Error)) << *Text << ": " << *Error;
+			EXPECT_TRUE(Property->Identical_InContainer(Object, Copy)) << *Text;
+		}
+	}
+	const FSoftObjectPath WithSubPath(FName(TEXT("/Game/Map.Map")), FString(TEXT("Door")) + Nul + TEXT("Hinge"));
+	EXPECT_TRUE(WithSubPath.IsNull());
+	EXPECT_EQ(FSoftObjectPath(FName(TEXT("/Game/Map.Map")), TEXT("Door")).ToString(), TEXT("/Game/Map.Map:Door"));
 }

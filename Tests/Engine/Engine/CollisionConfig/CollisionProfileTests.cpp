@@ -1,6 +1,7 @@
 // Collision channels and profiles: the project's table from Config/DefaultEngine.ini, an ini with
 // bad lines, the query enum conversions and components picking profiles.
 
+#include "ScopedLayeredIni.h"
 #include "TestWorld.h"
 
 #include "Components/BoxComponent.h"
@@ -226,6 +227,39 @@ TEST_F(CollisionProfileTest, BadLinesAreReportedAndSkipped)
 	EXPECT_EQ(Pawn->ResponseToChannels.GetResponse(ECC_GameTraceChannel3), ECR_Overlap);
 	// The game's profiles are gone with the project ini.
 	EXPECT_EQ(Profile->FindProfile(FName(TEXT("AIFaintCapsule"))), nullptr);
+}
+
+// A layered ini as the project's engine ini is: a bad line of the Default layer is reported with
+// that file and line, not with the saved layer the ini goes by; a bad saved line with its own.
+TEST_F(CollisionProfileTest, BadLinesNameTheLayerFileAndLineTheyCameFrom)
+{
+	const FScopedLayeredIni Ini(TEXT("Engine"),
+		TEXT("; the game's channels and profiles\n"
+			 "[/Script/Engine.CollisionProfile]\n"
+			 "+DefaultChannelResponses=(Channel=ECC_GameTraceChannel3,DefaultResponse=ECR_Overlap,bTraceType=True,Name=\"WeaponTrace\")\n"
+			 "+DefaultChannelResponses=(Channel=ECC_Pawn,DefaultResponse=ECR_Block,Name=\"NotAGameSlot\")\n"
+			 "+Profiles=(Name=\"Sticky\",CollisionEnabled=QueryOnly,ObjectTypeName=\"WorldDynamic\")\n"
+			 "+Profiles=(Name=\"UnknownChannel\",ObjectTypeName=\"WorldDynamic\",CustomResponses=((Channel=\"Nowhere\",Response=ECR_Block)))\n"),
+		TEXT("[/Script/Engine.CollisionProfile]\n"
+			 "+Profiles=(Name=\"SavedBad\",CollisionEnabled=QueryOnly)\n"));
+	ASSERT_TRUE(Ini.IsValid());
+
+	FScopedLogCapture Log;
+	UCollisionProfile* Profile = UCollisionProfile::Get();
+	Profile->LoadProfileConfig(true, Ini.GetName());
+
+	EXPECT_EQ(Log.Count(ELogVerbosity::Error), 3);
+	const FString Expected[] = {
+		Ini.GetDefaultPath() + TEXT("(4): DefaultChannelResponses line skipped"),
+		Ini.GetDefaultPath() + TEXT("(6): Profiles line skipped"),
+		Ini.GetSavedPath() + TEXT("(2): Profiles line skipped"),
+	};
+	for (const FString& Line : Expected)
+	{
+		EXPECT_TRUE(Log.Contains(ELogVerbosity::Error, *Line)) << *Line;
+	}
+	EXPECT_FALSE(Log.Contains(ELogVerbosity::Error, *(Ini.GetName() + TEXT(": "))));
+	EXPECT_NE(Profile->FindProfile(FName(TEXT("Sticky"))), nullptr) << "the good lines load";
 }
 
 TEST_F(CollisionProfileTest, AResponseEntryWithoutAResponseBlocks)

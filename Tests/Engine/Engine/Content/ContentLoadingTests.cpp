@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
+
 namespace ContentLoadingTestsPrivate
 {
 bool HasError(const TArray<FContentLoadError>& Errors, const TCHAR* Property, const TCHAR* ProblemText)
@@ -319,6 +322,90 @@ TEST(ContentValue, ParsesJsonKeepingMemberOrder)
 
 	EXPECT_FALSE(FContentValue::Parse(TEXT("{\"a\": }"), Value, Error));
 	EXPECT_FALSE(Error.IsEmpty());
+}
+
+TEST(ContentValue, WholeNumbersKeepEveryBit)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		bool bSigned;
+		bool bUnsigned;
+		uint64 Bits;
+	};
+	const FCase Cases[] = {
+		{TEXT("9007199254740993"), true, true, 9007199254740993ull},
+		{TEXT("72057594037934637"), true, true, 72057594037934637ull},
+		{TEXT("9223372036854775807"), true, true, 9223372036854775807ull},
+		{TEXT("-9223372036854775808"), true, false, uint64(INT64_MIN)},
+		{TEXT("9223372036854775808"), false, true, 9223372036854775808ull},
+		{TEXT("18446744073709551615"), false, true, 18446744073709551615ull},
+		{TEXT("18446744073709551616"), false, false, 0},
+		{TEXT("-1"), true, false, uint64(-1ll)},
+		{TEXT("1.5"), false, false, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FContentValue Value;
+		FString Error;
+		ASSERT_TRUE(FContentValue::Parse(FString::Printf(TEXT("[%s]"), Case.Text), Value, Error)) << *Error;
+		const FContentValue& Number = Value[0];
+		ASSERT_TRUE(Number.IsNumber()) << Case.Text;
+		EXPECT_EQ(Number.IsInteger(), Case.bSigned) << Case.Text;
+		EXPECT_EQ(Number.IsUnsignedInteger(), Case.bUnsigned) << Case.Text;
+		if (Case.bSigned)
+		{
+			EXPECT_EQ(Number.AsInt64(), int64(Case.Bits)) << Case.Text;
+		}
+		if (Case.bUnsigned)
+		{
+			EXPECT_EQ(Number.AsUInt64(), Case.Bits) << Case.Text;
+		}
+		EXPECT_EQ(Number.AsNumber(), std::strtod(TCHAR_TO_UTF8(Case.Text), nullptr)) << "the nearest double: " << Case.Text;
+	}
+}
+
+// Story ids are written as whole numbers above 2^53: each keeps all its bits, so two ids one
+// apart stay apart; a number its property cannot hold names the file and the property.
+TEST(ContentLoading, WholeNumbersKeepAllSixtyFourBitsAndTooBigOnesAreReported)
+{
+	FScopedLogCapture Log;
+	const UTestWholeNumberData* Data = LoadObject<UTestWholeNumberData>(nullptr, TEXT("/Test/Data/DA_WholeNumbers"));
+	ASSERT_NE(Data, nullptr);
+	EXPECT_EQ(Data->StoryId, 72057594037934636ll);
+	EXPECT_EQ(Data->OtherStoryId, 72057594037934637ll);
+	EXPECT_EQ(Data->LowestId, INT64_MIN);
+	EXPECT_EQ(Data->Checksum, UINT64_MAX);
+	EXPECT_EQ(Data->LinkedIds, TArray<int64>({9007199254740993ll, INT64_MAX}));
+	EXPECT_EQ(Data->Ratio, 9007199254740992.0) << "a double property takes the nearest double";
+
+	struct FTooBig
+	{
+		const TCHAR* Property;
+		const TCHAR* Problem;
+	};
+	const FTooBig Cases[] = {
+		{TEXT("Properties.Count"), TEXT("4294967296 is out of range for int32")},
+		{TEXT("Properties.Small"), TEXT("256 is out of range for uint8")},
+		{TEXT("Properties.Unsigned"), TEXT("-1 is out of range for uint64")},
+		{TEXT("Properties.Huge"), TEXT("9223372036854775808 is out of range for int64")},
+		{TEXT("Properties.Beyond"), TEXT("is out of range for uint64")},
+	};
+	const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(TEXT("/Test/Data/DA_WholeNumbers"));
+	EXPECT_EQ(Errors.Num(), int32(std::size(Cases))) << *Describe(Errors);
+	for (const FTooBig& Case : Cases)
+	{
+		const bool bReported = Errors.ContainsByPredicate([&Case](const FContentLoadError& Error)
+		{
+			return Error.File == TEXT("Tests/Fixtures/Content/Data/DA_WholeNumbers.json") && Error.Property == Case.Property && Error.Problem.Contains(Case.Problem);
+		});
+		EXPECT_TRUE(bReported) << Case.Property << "\n" << *Describe(Errors);
+	}
+	EXPECT_EQ(Data->Count, 0) << "a number too big keeps the default";
+	EXPECT_EQ(Data->Small, 0);
+	EXPECT_EQ(Data->Unsigned, 0u);
+	EXPECT_EQ(Data->Huge, 0);
+	EXPECT_EQ(Data->Beyond, 0u);
 }
 
 TEST(PackageName, MountPointsMapPackagesToFiles)

@@ -113,6 +113,47 @@ public:
 	void PostLoad() override;
 };
 
+// Whole numbers of every width: story ids above 2^53, checksums above int64's range.
+UCLASS()
+class UTestWholeNumberData : public UDataAsset
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY()
+	int64 StoryId = 0;
+
+	UPROPERTY()
+	int64 OtherStoryId = 0;
+
+	UPROPERTY()
+	int64 LowestId = 0;
+
+	UPROPERTY()
+	uint64 Checksum = 0;
+
+	UPROPERTY()
+	TArray<int64> LinkedIds;
+
+	UPROPERTY()
+	int32 Count = 0;
+
+	UPROPERTY()
+	uint8 Small = 0;
+
+	UPROPERTY()
+	uint64 Unsigned = 0;
+
+	UPROPERTY()
+	int64 Huge = 0;
+
+	UPROPERTY()
+	uint64 Beyond = 0;
+
+	UPROPERTY()
+	double Ratio = 0.0;
+};
+
 UCLASS(Config = Game, DefaultConfig)
 class UTestContentSettings : public UDeveloperSettings
 {

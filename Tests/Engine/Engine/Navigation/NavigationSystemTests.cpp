@@ -16,7 +16,12 @@
 #include "NavModifierVolume.h"
 #include "NavigationPath.h"
 #include "NavigationSystem.h"
+#include "Logging/ScopedLogCapture.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "ScopedLayeredIni.h"
 #include "ScopedMountPoint.h"
+#include "Templates/UnrealTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -648,6 +653,48 @@ TEST(NavigationSystem, SupportedAgentsComeFromConfigAndBadEntriesAreSkipped)
 	EXPECT_FLOAT_EQ(Scout->AgentMaxSlope, 40.f);
 	EXPECT_FLOAT_EQ(Scout->AgentMaxStepHeight, 30.f);
 	EXPECT_TRUE(Scout->IsBuilt());
+}
+
+// With the agents in the project's Default layer, as the game ships them, a bad entry is reported
+// with that file and line; one the saved layer adds, with the saved file and its line.
+TEST(NavigationSystem, BadAgentEntriesNameTheLayerFileAndLineTheyCameFrom)
+{
+	{
+		// Boots the engine, and with it the config.
+		FNavTestLevel Boot;
+	}
+	FString ProjectEngineIni;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(ProjectEngineIni, *(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini"))));
+	const FString DefaultText = ProjectEngineIni + TEXT("\n[/Script/NavigationSystem.NavigationSystemV1]\n")
+		TEXT("+SupportedAgents=(Name=\"Scout\",AgentRadius=25,AgentHeight=120)\n")
+		TEXT("+SupportedAgents=(Name=\"Broken\",AgentRadius=-5,AgentHeight=120)\n")
+		TEXT("+SupportedAgents=not an agent\n");
+	TArray<FString> DefaultLines;
+	DefaultText.ParseIntoArray(DefaultLines, TEXT("\n"), false);
+	const int32 SectionLine = DefaultLines.IndexOfByKey(FString(TEXT("[/Script/NavigationSystem.NavigationSystemV1]"))) + 1;
+	ASSERT_GT(SectionLine, 0);
+	const FScopedLayeredIni Ini(TEXT("Engine"), DefaultText,
+		TEXT("[/Script/NavigationSystem.NavigationSystemV1]\n+SupportedAgents=(Name=\"SavedBroken\",AgentRadius=30,AgentHeight=-1)\n"));
+	ASSERT_TRUE(Ini.IsValid());
+
+	TArray<FNavDataConfig> Agents;
+	FScopedLogCapture Log;
+	{
+		const TGuardValue<FString> EngineIni(GEngineIni, Ini.GetName());
+		FNavTestLevel Level;
+		Agents = Level.NavSys()->GetSupportedAgents();
+	}
+	ASSERT_EQ(Agents.Num(), 1);
+	EXPECT_EQ(Agents[0].Name, FName(TEXT("Scout")));
+	const FString Expected[] = {
+		FString::Printf(TEXT("%s(%d): [/Script/NavigationSystem.NavigationSystemV1] SupportedAgents Broken:"), *Ini.GetDefaultPath(), SectionLine + 2),
+		FString::Printf(TEXT("%s(%d): [/Script/NavigationSystem.NavigationSystemV1] SupportedAgents:"), *Ini.GetDefaultPath(), SectionLine + 3),
+		FString::Printf(TEXT("%s(2): [/Script/NavigationSystem.NavigationSystemV1] SupportedAgents SavedBroken:"), *Ini.GetSavedPath()),
+	};
+	for (const FString& Line : Expected)
+	{
+		EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, *Line)) << *Line;
+	}
 }
 
 TEST(NavigationSystem, RoundShapesAreBuiltInAsObstacles)

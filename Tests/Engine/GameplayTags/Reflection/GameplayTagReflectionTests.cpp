@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace GameplayTagReflectionTests
 {
 FGameplayTag Tag(const TCHAR* Name)
@@ -64,6 +68,32 @@ TEST_F(GameplayTagReflection, ModuleStartCompletesNativeTagsAndReadsTheSettingsF
 	EXPECT_EQ(Node->DevComment, TEXT("Looking down a scope"));
 	EXPECT_EQ(TAG_Refl_State_Aiming_Scoped.GetTag(), Node->Tag);
 	EXPECT_TRUE(Tag(TEXT("Refl.State.Aiming.Scoped")).MatchesTag(Tag(TEXT("Refl.State"))));
+}
+
+// Content loaded before the engine starts (no config system yet) still finds the tags of
+// Config/DefaultGameplayTags.ini. Run in a fresh process, where the tags manager is not made yet.
+TEST(GameplayTagsBeforeStartUp, ContentLoadedBeforeTheEngineStartsFindsTheConfiguredTags)
+{
+	const std::string PreviousStyle = GTEST_FLAG_GET(death_test_style);
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	const auto LoadBeforeStartUp = []
+	{
+		if (GConfig || FModuleManager::Get().IsModuleLoaded(FName(TEXT("GameplayTags"))))
+		{
+			std::fprintf(stderr, "the engine was already started\n");
+			std::_Exit(2);
+		}
+		MountTestFixtureContent();
+		const UTagTestData* Data = LoadObject<UTagTestData>(nullptr, TEXT("/Test/GameplayTags/DA_CooldownTag"));
+		const FGameplayTag Dash = FGameplayTag::RequestGameplayTag(FName(TEXT("Cooldown.Dash")), false);
+		const FString Loaded = Data ? Data->Tag.ToString() + TEXT(" | ") + Data->Tags.ToStringSimple() : FString(TEXT("nothing"));
+		std::fprintf(stderr, "loaded: %s\n", TCHAR_TO_UTF8(*Loaded));
+		const bool bFound = Data && Dash.IsValid() && Data->Tag == Dash && Data->Tags.Num() == 2
+			&& Data->Tags.HasTag(FGameplayTag::RequestGameplayTag(FName(TEXT("Cooldown")), false));
+		std::_Exit(bFound ? 0 : 1);
+	};
+	EXPECT_EXIT(LoadBeforeStartUp(), ::testing::ExitedWithCode(0), "loaded: .*Cooldown.Dash.*Cooldown.Shield, Refl.Weapon.Rifle");
+	GTEST_FLAG_SET(death_test_style, PreviousStyle);
 }
 
 TEST_F(GameplayTagReflection, TagSettingsIniAddsItsTagsAndReportsBadEntriesByLine)

@@ -269,3 +269,28 @@ TEST(StoryDataFile, AFaultyFileReportsEachProblemAndLoadsTheRest)
 	EXPECT_EQ(Line->Text.ToString(), TEXT("still here"));
 	EXPECT_EQ(Line->ShortId, 0);
 }
+
+// Ids above 2^53 written as whole numbers keep every bit: two ids one apart are two objects.
+TEST(StoryDataFile, WholeNumberIdsKeepEveryBit)
+{
+	MountTestFixtureContent();
+	FScopedLogCapture Log;
+	const UArticyStoryData* Data = LoadObject<UArticyStoryData>(nullptr, TEXT("/Test/Story/Story_WholeNumberIds"));
+	ASSERT_NE(Data, nullptr);
+	const TArray<FContentLoadError> Errors = FContentLoader::Get().GetLoadErrors(TEXT("/Test/Story/Story_WholeNumberIds"));
+	for (const FContentLoadError& Error : Errors)
+	{
+		ADD_FAILURE() << *Error.ToString();
+	}
+	ASSERT_EQ(Data->Objects.Num(), 4);
+	EXPECT_EQ(Data->Objects[0]->GetId(), FArticyId(0x0100000000001A2Cull));
+	EXPECT_EQ(Data->Objects[1]->GetId(), FArticyId(0x0100000000001A2Dull));
+	EXPECT_EQ(Data->Objects[2]->GetId(), FArticyId(0xFFFFFFFFFFFFFFFEull));
+	const UStoryTestDialogueFragment* Line = Cast<UStoryTestDialogueFragment>(Data->Objects[3]);
+	ASSERT_NE(Line, nullptr);
+	EXPECT_EQ(Line->GetId(), FArticyId(0x0100000000001A2Full));
+	EXPECT_EQ(Line->Speaker, FArticyId(0x0100000000001A2Dull));
+	ASSERT_EQ(Line->InputPins.Num(), 1);
+	EXPECT_EQ(Line->InputPins[0]->GetId(), FArticyId(0x0100000000001A31ull));
+	EXPECT_EQ(Line->InputPins[0]->Owner, FArticyId(0x0100000000001A2Full));
+}
