@@ -1,6 +1,7 @@
 // The mission-results and user-settings save games: the results slot round trip and its refusals,
 // the background settings write on the global pool under its lock, what waits for it, the save
-// game outliving a collection during the write, failed writes, and the sealed session token.
+// game outliving a collection during the write, failed writes, the sealed session token and
+// damaged slots.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -76,28 +78,6 @@ private:
 
 	std::filesystem::path Folder;
 	FScopedSavedDirOverride Override;
-};
-
-// Every log line, from any thread.
-class FLogLines : public FOutputDevice
-{
-public:
-	FLogLines() { GLog->AddOutputDevice(this); }
-	~FLogLines() override { GLog->RemoveOutputDevice(this); }
-	void Serialize(const TCHAR* V, ELogVerbosity::Type, const FName&) override
-	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		Lines.Add(V);
-	}
-	bool Contains(const FString& Text) const
-	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text, ESearchCase::CaseSensitive); });
-	}
-
-private:
-	mutable std::mutex Mutex;
-	TArray<FString> Lines;
 };
 
 bool Holds(const TArray<uint8>& Bytes, const FString& Text)
@@ -379,5 +359,50 @@ TEST_F(SettingsSaveGame, SessionTokenIsSealedAndRestored)
 		EXPECT_EQ(Other.Settings->ZelvanToken, Case.Restored);
 		EXPECT_EQ(Other.Settings->Difficulty, 2);
 		EXPECT_FALSE(Log.Contains(Token));
+	}
+}
+
+// A damaged slot is reported with its file name, wherever the damage is; the lock is free again
+// and what was read before the damage stays.
+TEST_F(SettingsSaveGame, DamagedSlotIsReportedWithItsFileName)
+{
+	FSettingsSave Good;
+	Good.Settings->Difficulty = 2;
+	Good.SaveGame->SaveUserSettings(0);
+	FSettingsSave::FinishWrites();
+	const TArray<uint8> Slot = FTempSavedFolder::SlotBytes(TEXT("GameUserSettings"));
+	ASSERT_GT(Slot.Num(), 8);
+
+	TArray<uint8> TokenRunsPastTheEnd = Slot;
+	// The slot ends with the empty token's int32 length.
+	const uint8 HugeLength[] = {0xff, 0xff, 0xff, 0x7f};
+	std::memcpy(TokenRunsPastTheEnd.GetData() + Slot.Num() - 4, HugeLength, sizeof(HugeLength));
+	struct FCase
+	{
+		const char* Name;
+		TArray<uint8> Bytes;
+		bool bKeepsTheFields;
+	};
+	const TArray<FCase> Cases = {
+		{"cut in the fields", TArray<uint8>(Slot.GetData(), Slot.Num() / 2), false},
+		{"not settings at all", TArray<uint8>{1, 2, 3, 4, 5, 6, 7, 8}, false},
+		{"token length past the end", TokenRunsPastTheEnd, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ASSERT_TRUE(FGenericSaveGameSystem::Get().SaveGame(false, TEXT("GameUserSettings"), 0, Case.Bytes));
+		FLogLines Log;
+		FSettingsSave Other;
+		Other.SaveGame->LoadUserSettings(0);
+		EXPECT_TRUE(Log.Contains(TEXT("\"GameUserSettings.sav\" is damaged"))) << TCHAR_TO_UTF8(*Log.Joined());
+		if (Case.bKeepsTheFields)
+		{
+			EXPECT_EQ(Other.Settings->Difficulty, 2);
+		}
+		// The lock came back.
+		Other.SaveGame->SaveUserSettings(0);
+		FSettingsSave::FinishWrites();
+		EXPECT_EQ(Other.Listener->Count, 1);
 	}
 }

@@ -16,6 +16,26 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogUserSettingsSave, Log, All);
 
+namespace UserSettingsSaveGamePrivate
+{
+// The slot's bytes read under the slot's file name, so whatever the serialisers find wrong in
+// them names the file.
+class FSlotFileReader : public FMemoryReader
+{
+public:
+	FSlotFileReader(const TArray<uint8>& InBytes, FString InFileName)
+		: FMemoryReader(InBytes, true)
+		, FileName(MoveTemp(InFileName))
+	{
+	}
+
+	FString GetArchiveName() const override { return FileName; }
+
+private:
+	FString FileName;
+};
+}
+
 // One background write of the settings slot. It owns its bytes and names, and a strong reference
 // to the save game, so a garbage collection while it runs can take neither the object nor the
 // lock the write gives back. Queued, it deletes itself once done.
@@ -86,12 +106,17 @@ bool UUserSettingsSaveGame::LoadUserSettings(int32 UserIndex)
 
 	if (UMyGameUserSettings* Settings = GetUserSettings())
 	{
-		FMemoryReader Reader(Bytes, true);
+		const FString FileName = SlotName + TEXT(".sav");
+		UserSettingsSaveGamePrivate::FSlotFileReader Reader(Bytes, FileName);
 		FSaveGameArchive Archive(Reader, Settings);
 		Settings->Serialize(Archive);
 		if (!Archive.IsError() && !Archive.AtEnd())
 		{
 			ReadProtectedToken(Archive, Settings->ZelvanToken);
+		}
+		if (Archive.IsError())
+		{
+			UE_LOG(LogUserSettingsSave, Warning, TEXT("The user settings file \"%s\" is damaged; only the values read before the damage are taken"), *FileName);
 		}
 	}
 	SettingsLock.Trigger();
