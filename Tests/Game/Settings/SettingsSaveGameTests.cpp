@@ -1,7 +1,7 @@
 // The mission-results and user-settings save games: the results slot round trip and its refusals,
 // the background settings write on the global pool under its lock, what waits for it, the save
-// game outliving a collection during the write, failed writes, the sealed session token and
-// damaged slots.
+// game outliving a collection during the write, failed writes, the sealed session token (and one
+// an older version kept in the clear) and damaged slots.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,11 @@
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/QueuedThreadPool.h"
 #include "Save/DLCSaveGame.h"
+#include "Save/SaveGameArchive.h"
 #include "Save/UserSettingsSaveGame.h"
 #include "SaveGameSystem.h"
 #include "ScopedSavedDirOverride.h"
+#include "Serialization/MemoryWriter.h"
 #include "TestWorld.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -405,4 +407,42 @@ TEST_F(SettingsSaveGame, DamagedSlotIsReportedWithItsFileName)
 		FSettingsSave::FinishWrites();
 		EXPECT_EQ(Other.Listener->Count, 1);
 	}
+}
+
+// A token an older version stored in the clear is read, never logged, and sealed by the next
+// save; the clear copy is gone from the slot after it.
+TEST_F(SettingsSaveGame, TokenStoredInTheClearIsKeptAndSealedAtTheNextSave)
+{
+	const FString Token = TEXT("zt-7a02b1-older-session");
+	FScopedFakeDataProtection Protection;
+	FLogLines Log;
+	{
+		FSettingsSave Older;
+		Older.Settings->Difficulty = 3;
+		TArray<uint8> Bytes;
+		FMemoryWriter Writer(Bytes, true);
+		FSaveGameArchive Archive(Writer, Older.Settings.Get());
+		Older.Settings->Serialize(Archive);
+		const std::string Utf8(TCHAR_TO_UTF8(*Token));
+		TArray<uint8> Clear(reinterpret_cast<const uint8*>(Utf8.data()), int32(Utf8.size()));
+		Archive << Clear;
+		ASSERT_TRUE(FGenericSaveGameSystem::Get().SaveGame(false, TEXT("GameUserSettings"), 0, Bytes));
+	}
+	ASSERT_TRUE(Holds(FTempSavedFolder::SlotBytes(TEXT("GameUserSettings")), Token));
+
+	FSettingsSave Read;
+	ASSERT_TRUE(Read.SaveGame->LoadUserSettings(0));
+	EXPECT_EQ(Read.Settings->ZelvanToken, Token);
+	EXPECT_EQ(Read.Settings->Difficulty, 3);
+
+	Read.SaveGame->SaveUserSettings(0);
+	FSettingsSave::FinishWrites();
+	const TArray<uint8> Slot = FTempSavedFolder::SlotBytes(TEXT("GameUserSettings"));
+	EXPECT_FALSE(Holds(Slot, Token));
+	EXPECT_TRUE(Holds(Slot, FFakeDataProtection::Marker));
+
+	FSettingsSave Next;
+	ASSERT_TRUE(Next.SaveGame->LoadUserSettings(0));
+	EXPECT_EQ(Next.Settings->ZelvanToken, Token);
+	EXPECT_FALSE(Log.Contains(Token));
 }

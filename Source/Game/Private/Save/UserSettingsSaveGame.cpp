@@ -172,6 +172,11 @@ void UUserSettingsSaveGame::WriteProtectedToken(FArchive& Ar, const FString& Tok
 	Ar << Sealed;
 }
 
+FString UUserSettingsSaveGame::TokenFromUtf8(const TArray<uint8>& Utf8)
+{
+	return Utf8.IsEmpty() ? FString() : FString(Utf8.Num(), UTF8_TO_TCHAR(reinterpret_cast<const char*>(Utf8.GetData())));
+}
+
 void UUserSettingsSaveGame::ReadProtectedToken(FArchive& Ar, FString& InOutToken)
 {
 	TArray<uint8> Sealed;
@@ -185,9 +190,18 @@ void UUserSettingsSaveGame::ReadProtectedToken(FArchive& Ar, FString& InOutToken
 		InOutToken.Empty();
 		return;
 	}
-	if (const TOptional<TArray<uint8>> Plain = IDataProtection::Get().Unprotect(Sealed))
+	IDataProtection& Protection = IDataProtection::Get();
+	if (!Protection.IsProtectedForm(Sealed))
 	{
-		InOutToken = FString(int32(Plain.GetValue().Num()), UTF8_TO_TCHAR(reinterpret_cast<const char*>(Plain.GetValue().GetData())));
+		// An older version kept the token's bytes in the clear. The player stays signed in; the
+		// next save seals it, so the clear copy lasts only until then.
+		InOutToken = TokenFromUtf8(Sealed);
+		UE_LOG(LogUserSettingsSave, Log, TEXT("The stored session token is not protected; it is protected at the next save"));
+		return;
+	}
+	if (const TOptional<TArray<uint8>> Plain = Protection.Unprotect(Sealed))
+	{
+		InOutToken = TokenFromUtf8(Plain.GetValue());
 	}
 	else
 	{
