@@ -1,7 +1,7 @@
 // The mission-results and user-settings save games: the results slot round trip and its refusals,
 // the background settings write on the global pool under its lock, what waits for it, the save
 // game outliving a collection during the write, failed writes, the sealed session token (and one
-// an older version kept in the clear) and damaged slots.
+// an older version kept in the clear), damaged slots and values out of range.
 
 #include <gtest/gtest.h>
 
@@ -445,4 +445,30 @@ TEST_F(SettingsSaveGame, TokenStoredInTheClearIsKeptAndSealedAtTheNextSave)
 	ASSERT_TRUE(Next.SaveGame->LoadUserSettings(0));
 	EXPECT_EQ(Next.Settings->ZelvanToken, Token);
 	EXPECT_FALSE(Log.Contains(Token));
+}
+
+// Values out of range in the slot are clamped as it is read, each with a warning naming the key
+// and the value kept; values in range are left alone.
+TEST_F(SettingsSaveGame, OutOfRangeValuesOfTheSlotAreClamped)
+{
+	FSettingsSave Written;
+	Written.Settings->Difficulty = 12;
+	Written.Settings->UpscalingMethod = -4;
+	Written.Settings->VolumeMusic = 3.5f;
+	Written.Settings->VolumeSFX = 0.25f;
+	Written.SaveGame->SaveUserSettings(0);
+	FSettingsSave::FinishWrites();
+
+	FLogLines Log;
+	FSettingsSave Read;
+	ASSERT_TRUE(Read.SaveGame->LoadUserSettings(0));
+	EXPECT_EQ(Read.Settings->Difficulty, 4);
+	EXPECT_EQ(Read.Settings->UpscalingMethod, 0);
+	EXPECT_FLOAT_EQ(Read.Settings->VolumeMusic, 1.0f);
+	EXPECT_FLOAT_EQ(Read.Settings->VolumeSFX, 0.25f);
+	EXPECT_EQ(Log.LinesWith({TEXT("setting Difficulty = 12"), TEXT("; 4 is kept")}).Num(), 1) << TCHAR_TO_UTF8(*Log.Joined());
+	EXPECT_EQ(Log.LinesWith({TEXT("UpscalingMethod = -4"), TEXT("; 0 is kept")}).Num(), 1) << TCHAR_TO_UTF8(*Log.Joined());
+	EXPECT_EQ(Log.LinesWith({TEXT("VolumeMusic = "), FString(TEXT("; ")) + FString::SanitizeFloat(1.0f) + TEXT(" is kept")}).Num(), 1)
+		<< TCHAR_TO_UTF8(*Log.Joined());
+	EXPECT_TRUE(Log.LinesWith({TEXT("VolumeSFX")}).IsEmpty());
 }

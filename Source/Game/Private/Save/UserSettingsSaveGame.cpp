@@ -118,6 +118,9 @@ bool UUserSettingsSaveGame::LoadUserSettings(int32 UserIndex)
 		{
 			UE_LOG(LogUserSettingsSave, Warning, TEXT("The user settings file \"%s\" is damaged; only the values read before the damage are taken"), *FileName);
 		}
+		// The slot is outside input like the settings file: its values are brought into range
+		// before anything applies them.
+		Settings->ValidateSettings();
 	}
 	SettingsLock.Trigger();
 	return true;
