@@ -335,7 +335,11 @@ TEST(LibraryGetters, CurrentLevelInteriorReadsTheLevelsTableRow)
 	GameState->DataTableStore->LevelsDataTable = MakeLevelsTable(LevelName, false);
 	EXPECT_FALSE(UGlobalFunctionLibrary::IsCurrentLevelInterior(W));
 	GameState->DataTableStore->LevelsDataTable = MakeLevelsTable(FName(TEXT("SomeOtherLevel")), true);
-	EXPECT_FALSE(UGlobalFunctionLibrary::IsCurrentLevelInterior(W)) << "no row for this level";
+	{
+		FScopedWarningCapture Warnings;
+		EXPECT_FALSE(UGlobalFunctionLibrary::IsCurrentLevelInterior(W)) << "no row for this level";
+		EXPECT_TRUE(Warnings.IsEmpty()) << "a level without a row is not worth a warning:\n" << TCHAR_TO_UTF8(*Warnings.Joined());
+	}
 
 	UDataTable* WrongType = NewObject<UDataTable>(GetTransientPackage());
 	WrongType->RowStruct = FTableRowBase::StaticStruct();
@@ -344,6 +348,46 @@ TEST(LibraryGetters, CurrentLevelInteriorReadsTheLevelsTableRow)
 	EXPECT_FALSE(UGlobalFunctionLibrary::IsCurrentLevelInterior(W)) << "a table of another row type";
 	GameState->DataTableStore->LevelsDataTable = nullptr;
 	EXPECT_FALSE(UGlobalFunctionLibrary::IsCurrentLevelInterior(W));
+}
+
+// Scripts and widgets ask the getters every frame: on a world of the game's classes none of them
+// logs a warning, also when what it looks up is missing (no levels-table row for this level, no
+// HUD, no game instance of the game's class).
+TEST(LibraryGetters, GettersOnAGameWorldLogNoWarning)
+{
+	FTestWorld World(GameClassesWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	UWorld* W = World.GetWorld();
+	AMyGameState* GameState = Cast<AMyGameState>(W->GetGameState());
+	ASSERT_NE(GameState, nullptr);
+	if (!GameState->DataTableStore)
+	{
+		GameState->DataTableStore = NewObject<UDataTableStore>(GameState);
+	}
+	GameState->DataTableStore->LevelsDataTable = MakeLevelsTable(FName(TEXT("SomeOtherLevel")), true);
+	UGlobalFunctionLibrary::GetDialogue(ALibraryTestDialogue::StaticClass(), W);
+
+	const UObject* Contexts[] = {W, World.GetPlayerController()};
+	for (const UObject* Context : Contexts)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Context->GetName()));
+		FScopedWarningCapture Warnings;
+		ObjectGetters(Context);
+		UGlobalFunctionLibrary::GetMyViewportClient();
+		UGlobalFunctionLibrary::GetCurrentGamepadType(Context);
+		UGlobalFunctionLibrary::GetDialogue(ALibraryTestDialogue::StaticClass(), Context);
+		UGlobalFunctionLibrary::GetDifficultyLevel(Context);
+		UGlobalFunctionLibrary::GetCurrentLevelName(Context);
+		UGlobalFunctionLibrary::GetCurrentProjectVersion();
+		UGlobalFunctionLibrary::GetMenuProjectVersion();
+		UGlobalFunctionLibrary::GetUsedPlatform(Context);
+		UGlobalFunctionLibrary::IsUsingController(Context);
+		UGlobalFunctionLibrary::IsFocusedByWidget();
+		UGlobalFunctionLibrary::IsWorldTearingDown(Context);
+		UGlobalFunctionLibrary::IsCutscenePlaying(Context);
+		EXPECT_FALSE(UGlobalFunctionLibrary::IsCurrentLevelInterior(Context));
+		EXPECT_TRUE(Warnings.IsEmpty()) << TCHAR_TO_UTF8(*Warnings.Joined());
+	}
 }
 
 TEST(LibraryGetters, DialogueIsFoundInTheLevelOrSpawnedOnceWithoutTheGamesState)

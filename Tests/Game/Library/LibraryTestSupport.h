@@ -6,7 +6,10 @@
 #include "CoreMinimal.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "TestWorld.h"
+
+#include <mutex>
 
 // Puts a game instance of Class into the world for the scope (its Init runs), then restores the
 // engine's own.
@@ -46,6 +49,41 @@ private:
 	UWorld* World = nullptr;
 	UGameInstance* Previous = nullptr;
 	UGameInstance* Instance = nullptr;
+};
+
+// The warnings and errors logged, from any thread, while it lives.
+class FScopedWarningCapture : public FOutputDevice
+{
+public:
+	FScopedWarningCapture() { GLog->AddOutputDevice(this); }
+	~FScopedWarningCapture() override { GLog->RemoveOutputDevice(this); }
+	FScopedWarningCapture(const FScopedWarningCapture&) = delete;
+	FScopedWarningCapture& operator=(const FScopedWarningCapture&) = delete;
+
+	void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+	{
+		if ((Verbosity & ELogVerbosity::VerbosityMask) <= ELogVerbosity::Warning)
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			Lines.Add(Category.ToString() + TEXT(": ") + V);
+		}
+	}
+
+	// Every captured line, one a line, for a failure message.
+	FString Joined() const
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return FString::Join(Lines, TEXT("\n"));
+	}
+	bool IsEmpty() const
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return Lines.IsEmpty();
+	}
+
+private:
+	mutable std::mutex Mutex;
+	TArray<FString> Lines;
 };
 
 FTestWorldOptions GameClassesWorld();

@@ -1,6 +1,7 @@
 // The mission-results and user-settings save games: the results slot round trip and its refusals,
 // the background settings write on the global pool under its lock, what waits for it, the save
-// game outliving a collection during the write, failed writes, and the sealed session token.
+// game outliving a collection during the write, failed writes, the sealed session token (and one
+// an older version kept in the clear), damaged slots and values out of range.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,11 @@
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/QueuedThreadPool.h"
 #include "Save/DLCSaveGame.h"
+#include "Save/SaveGameArchive.h"
 #include "Save/UserSettingsSaveGame.h"
 #include "SaveGameSystem.h"
 #include "ScopedSavedDirOverride.h"
+#include "Serialization/MemoryWriter.h"
 #include "TestWorld.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -28,6 +31,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -76,28 +80,6 @@ private:
 
 	std::filesystem::path Folder;
 	FScopedSavedDirOverride Override;
-};
-
-// Every log line, from any thread.
-class FLogLines : public FOutputDevice
-{
-public:
-	FLogLines() { GLog->AddOutputDevice(this); }
-	~FLogLines() override { GLog->RemoveOutputDevice(this); }
-	void Serialize(const TCHAR* V, ELogVerbosity::Type, const FName&) override
-	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		Lines.Add(V);
-	}
-	bool Contains(const FString& Text) const
-	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text, ESearchCase::CaseSensitive); });
-	}
-
-private:
-	mutable std::mutex Mutex;
-	TArray<FString> Lines;
 };
 
 bool Holds(const TArray<uint8>& Bytes, const FString& Text)
@@ -380,4 +362,113 @@ TEST_F(SettingsSaveGame, SessionTokenIsSealedAndRestored)
 		EXPECT_EQ(Other.Settings->Difficulty, 2);
 		EXPECT_FALSE(Log.Contains(Token));
 	}
+}
+
+// A damaged slot is reported with its file name, wherever the damage is; the lock is free again
+// and what was read before the damage stays.
+TEST_F(SettingsSaveGame, DamagedSlotIsReportedWithItsFileName)
+{
+	FSettingsSave Good;
+	Good.Settings->Difficulty = 2;
+	Good.SaveGame->SaveUserSettings(0);
+	FSettingsSave::FinishWrites();
+	const TArray<uint8> Slot = FTempSavedFolder::SlotBytes(TEXT("GameUserSettings"));
+	ASSERT_GT(Slot.Num(), 8);
+
+	TArray<uint8> TokenRunsPastTheEnd = Slot;
+	// The slot ends with the empty token's int32 length.
+	const uint8 HugeLength[] = {0xff, 0xff, 0xff, 0x7f};
+	std::memcpy(TokenRunsPastTheEnd.GetData() + Slot.Num() - 4, HugeLength, sizeof(HugeLength));
+	struct FCase
+	{
+		const char* Name;
+		TArray<uint8> Bytes;
+		bool bKeepsTheFields;
+	};
+	const TArray<FCase> Cases = {
+		{"cut in the fields", TArray<uint8>(Slot.GetData(), Slot.Num() / 2), false},
+		{"not settings at all", TArray<uint8>{1, 2, 3, 4, 5, 6, 7, 8}, false},
+		{"token length past the end", TokenRunsPastTheEnd, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ASSERT_TRUE(FGenericSaveGameSystem::Get().SaveGame(false, TEXT("GameUserSettings"), 0, Case.Bytes));
+		FLogLines Log;
+		FSettingsSave Other;
+		Other.SaveGame->LoadUserSettings(0);
+		EXPECT_TRUE(Log.Contains(TEXT("\"GameUserSettings.sav\" is damaged"))) << TCHAR_TO_UTF8(*Log.Joined());
+		if (Case.bKeepsTheFields)
+		{
+			EXPECT_EQ(Other.Settings->Difficulty, 2);
+		}
+		// The lock came back.
+		Other.SaveGame->SaveUserSettings(0);
+		FSettingsSave::FinishWrites();
+		EXPECT_EQ(Other.Listener->Count, 1);
+	}
+}
+
+// A token an older version stored in the clear is read, never logged, and sealed by the next
+// save; the clear copy is gone from the slot after it.
+TEST_F(SettingsSaveGame, TokenStoredInTheClearIsKeptAndSealedAtTheNextSave)
+{
+	const FString Token = TEXT("zt-7a02b1-older-session");
+	FScopedFakeDataProtection Protection;
+	FLogLines Log;
+	{
+		FSettingsSave Older;
+		Older.Settings->Difficulty = 3;
+		TArray<uint8> Bytes;
+		FMemoryWriter Writer(Bytes, true);
+		FSaveGameArchive Archive(Writer, Older.Settings.Get());
+		Older.Settings->Serialize(Archive);
+		const std::string Utf8(TCHAR_TO_UTF8(*Token));
+		TArray<uint8> Clear(reinterpret_cast<const uint8*>(Utf8.data()), int32(Utf8.size()));
+		Archive << Clear;
+		ASSERT_TRUE(FGenericSaveGameSystem::Get().SaveGame(false, TEXT("GameUserSettings"), 0, Bytes));
+	}
+	ASSERT_TRUE(Holds(FTempSavedFolder::SlotBytes(TEXT("GameUserSettings")), Token));
+
+	FSettingsSave Read;
+	ASSERT_TRUE(Read.SaveGame->LoadUserSettings(0));
+	EXPECT_EQ(Read.Settings->ZelvanToken, Token);
+	EXPECT_EQ(Read.Settings->Difficulty, 3);
+
+	Read.SaveGame->SaveUserSettings(0);
+	FSettingsSave::FinishWrites();
+	const TArray<uint8> Slot = FTempSavedFolder::SlotBytes(TEXT("GameUserSettings"));
+	EXPECT_FALSE(Holds(Slot, Token));
+	EXPECT_TRUE(Holds(Slot, FFakeDataProtection::Marker));
+
+	FSettingsSave Next;
+	ASSERT_TRUE(Next.SaveGame->LoadUserSettings(0));
+	EXPECT_EQ(Next.Settings->ZelvanToken, Token);
+	EXPECT_FALSE(Log.Contains(Token));
+}
+
+// Values out of range in the slot are clamped as it is read, each with a warning naming the key
+// and the value kept; values in range are left alone.
+TEST_F(SettingsSaveGame, OutOfRangeValuesOfTheSlotAreClamped)
+{
+	FSettingsSave Written;
+	Written.Settings->Difficulty = 12;
+	Written.Settings->UpscalingMethod = -4;
+	Written.Settings->VolumeMusic = 3.5f;
+	Written.Settings->VolumeSFX = 0.25f;
+	Written.SaveGame->SaveUserSettings(0);
+	FSettingsSave::FinishWrites();
+
+	FLogLines Log;
+	FSettingsSave Read;
+	ASSERT_TRUE(Read.SaveGame->LoadUserSettings(0));
+	EXPECT_EQ(Read.Settings->Difficulty, 4);
+	EXPECT_EQ(Read.Settings->UpscalingMethod, 0);
+	EXPECT_FLOAT_EQ(Read.Settings->VolumeMusic, 1.0f);
+	EXPECT_FLOAT_EQ(Read.Settings->VolumeSFX, 0.25f);
+	EXPECT_EQ(Log.LinesWith({TEXT("setting Difficulty = 12"), TEXT("; 4 is kept")}).Num(), 1) << TCHAR_TO_UTF8(*Log.Joined());
+	EXPECT_EQ(Log.LinesWith({TEXT("UpscalingMethod = -4"), TEXT("; 0 is kept")}).Num(), 1) << TCHAR_TO_UTF8(*Log.Joined());
+	EXPECT_EQ(Log.LinesWith({TEXT("VolumeMusic = "), FString(TEXT("; ")) + FString::SanitizeFloat(1.0f) + TEXT(" is kept")}).Num(), 1)
+		<< TCHAR_TO_UTF8(*Log.Joined());
+	EXPECT_TRUE(Log.LinesWith({TEXT("VolumeSFX")}).IsEmpty());
 }

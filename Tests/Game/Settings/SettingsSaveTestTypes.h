@@ -1,17 +1,65 @@
 #pragma once
 
-// Listeners and a watched save system for the settings save games.
+// Listeners, a watched save system and a log capture for the settings tests.
 
 #include "CoreMinimal.h"
 #include "HAL/Event.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "SaveGameSystem.h"
 #include "UObject/Object.h"
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 
 #include "SettingsSaveTestTypes.generated.h"
+
+// Every log line, from any thread, while it lives.
+class FLogLines : public FOutputDevice
+{
+public:
+	FLogLines() { GLog->AddOutputDevice(this); }
+	~FLogLines() override { GLog->RemoveOutputDevice(this); }
+	FLogLines(const FLogLines&) = delete;
+	FLogLines& operator=(const FLogLines&) = delete;
+
+	void Serialize(const TCHAR* V, ELogVerbosity::Type, const FName&) override
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		Lines.Add(V);
+	}
+	bool Contains(const FString& Text) const
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text, ESearchCase::CaseSensitive); });
+	}
+	// The lines holding every one of the texts.
+	TArray<FString> LinesWith(std::initializer_list<FString> Texts) const
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return Lines.FilterByPredicate([&Texts](const FString& Line)
+			{
+				for (const FString& Text : Texts)
+				{
+					if (!Line.Contains(Text, ESearchCase::CaseSensitive))
+					{
+						return false;
+					}
+				}
+				return true;
+			});
+	}
+	FString Joined() const
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return FString::Join(Lines, TEXT("\n"));
+	}
+
+private:
+	mutable std::mutex Mutex;
+	TArray<FString> Lines;
+};
 
 // Counts the finished events it hears, and on which thread the last one came.
 UCLASS()

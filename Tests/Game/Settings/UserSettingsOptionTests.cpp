@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SettingsSaveTestTypes.h"
 #include "UserSettingsOptionTestTypes.h"
 
 #include "Blueprint/UserWidget.h"
@@ -765,21 +766,54 @@ public:
 	};
 };
 
-// Gives a key a value no fresh object has: bools flip, numbers and strings get one of their own.
+// The keys with a fixed range and its ends: the enum-valued choices, the volumes and HUD opacities.
+struct FKeyRange
+{
+	const TCHAR* Key;
+	double Min;
+	double Max;
+};
+
+const TArray<FKeyRange>& RangedKeys()
+{
+	static const TArray<FKeyRange> Ranges = {{TEXT("Difficulty"), 0, 4}, {TEXT("NewGamePlusDifficulty"), 0, 4},
+		{TEXT("HealthBarVisibility"), 0, 1}, {TEXT("WeaponsBarVisibility"), 0, 1}, {TEXT("MasterVolume"), 0, 1}, {TEXT("VolumeSFX"), 0, 1},
+		{TEXT("VolumeMusic"), 0, 1}, {TEXT("VolumeVoices"), 0, 1}, {TEXT("MaterialQualityLevel"), 0, 3}, {TEXT("Language"), 0, 12},
+		{TEXT("ConsoleGraphicMode"), 0, 1}, {TEXT("UpscalingMethod"), 0, 4}, {TEXT("NvidiaDLSS"), 0, 7}, {TEXT("IntelXeSS"), 0, 7},
+		{TEXT("IntelXeFrameGeneration"), 0, 1}, {TEXT("IntelXeLowLatency"), 0, 1}, {TEXT("AmdFSR"), 0, 4},
+		{TEXT("NvidiaFrameGeneration"), 0, 4}, {TEXT("NvidiaReflexLowLatency"), 0, 3}, {TEXT("ReflectionMethod"), 0, 2}};
+	return Ranges;
+}
+
+const FKeyRange* FindRange(const FString& Key)
+{
+	return RangedKeys().FindByPredicate([&Key](const FKeyRange& Range) { return Key == Range.Key; });
+}
+
+// A number as the settings write it into their messages.
+FString NumberText(const FProperty* Property, double Value)
+{
+	return CastField<FFloatProperty>(Property) ? FString::SanitizeFloat(float(Value)) : FString::FromInt(int32(Value));
+}
+
+// Gives a key a value no fresh object has: bools flip, numbers and strings get one of their own
+// (inside its range for a key that has one).
 void SetDistinctValue(UMyGameUserSettings* Settings, FProperty* Property, int32 Index)
 {
 	void* Value = Property->ContainerPtrToValuePtr(Settings);
+	const FKeyRange* Range = FindRange(Property->GetName());
 	if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
 	{
 		Bool->SetPropertyValue(Value, !Bool->GetPropertyValue(Value));
 	}
 	else if (CastField<FIntProperty>(Property))
 	{
-		*static_cast<int32*>(Value) = 100 + Index;
+		// A fresh object holds the lowest value or the one above it.
+		*static_cast<int32*>(Value) = Range ? int32(Range->Max) : 100 + Index;
 	}
 	else if (CastField<FFloatProperty>(Property))
 	{
-		*static_cast<float*>(Value) = 0.5f + static_cast<float>(Index);
+		*static_cast<float*>(Value) = Range ? 0.25f + 0.005f * static_cast<float>(Index) : 0.5f + static_cast<float>(Index);
 	}
 	else if (CastField<FStrProperty>(Property))
 	{
@@ -884,6 +918,64 @@ TEST(UserSettingsKeys, EveryKeyRoundTripsThroughTheSettingsFile)
 	EXPECT_EQ(Read->SavedFramerateLimit, 0.0f);
 	EXPECT_FALSE(Read->bNonResolutionSettingsInitialized);
 	EXPECT_FALSE(Read->bUpscalingSettingsInitialized);
+}
+
+// Values out of range in the settings file are clamped as it is read: each key to the nearer
+// end of its range, with one warning naming the key, the value read and the value kept. Values
+// in range are left as they are, without a word.
+TEST(UserSettingsKeys, OutOfRangeValuesOfTheSettingsFileAreClamped)
+{
+	FTestWorld World;
+	FSettingsFileScope::FRestore Restore;
+	FSettingsFileScope File;
+	ASSERT_TRUE(File.IsInFolder(GGameUserSettingsIni)) << TCHAR_TO_UTF8(*GGameUserSettingsIni);
+	const TCHAR* const Section = TEXT("/Script/Game.MyGameUserSettings");
+
+	struct FSide
+	{
+		const char* Name;
+		double Offset;
+		bool bAboveMax;
+	};
+	const FSide Sides[] = {{"above", 5.5, true}, {"below", -3.0, false}, {"inside", 0.0, false}};
+	for (const FSide& Side : Sides)
+	{
+		SCOPED_TRACE(Side.Name);
+		const bool bInside = Side.Offset == 0.0;
+		for (const FKeyRange& Range : RangedKeys())
+		{
+			const FProperty* Property = UMyGameUserSettings::StaticClass()->FindPropertyByName(FName(Range.Key));
+			ASSERT_NE(Property, nullptr) << TCHAR_TO_UTF8(Range.Key);
+			const double Written = bInside ? Range.Max : (Side.bAboveMax ? Range.Max : Range.Min) + Side.Offset;
+			GConfig->SetString(Section, Range.Key, *NumberText(Property, Written), GGameUserSettingsIni);
+		}
+		GConfig->Flush(false, GGameUserSettingsIni);
+		FSettingsFileScope::ReloadFromDisk();
+
+		FLogLines Log;
+		TStrongObjectPtr<UMyGameUserSettings> Read(NewObject<UMyGameUserSettings>(GetTransientPackage()));
+		Read->LoadSettings();
+		for (const FKeyRange& Range : RangedKeys())
+		{
+			SCOPED_TRACE(TCHAR_TO_UTF8(Range.Key));
+			const FProperty* Property = UMyGameUserSettings::StaticClass()->FindPropertyByName(FName(Range.Key));
+			const double Kept = bInside || Side.bAboveMax ? Range.Max : Range.Min;
+			FString ReadText;
+			Property->ExportTextItem_Direct(ReadText, Property->ContainerPtrToValuePtr(Read.Get()), nullptr, nullptr, 0);
+			EXPECT_DOUBLE_EQ(FCString::Atod(*ReadText), Kept);
+			const FString Named = FString(TEXT("setting ")) + Range.Key + TEXT(" = ");
+			const TArray<FString> Warnings = Log.LinesWith({Named});
+			if (bInside)
+			{
+				EXPECT_TRUE(Warnings.IsEmpty()) << TCHAR_TO_UTF8(*Log.Joined());
+				continue;
+			}
+			const double Written = (Side.bAboveMax ? Range.Max : Range.Min) + Side.Offset;
+			ASSERT_EQ(Warnings.Num(), 1) << TCHAR_TO_UTF8(*Log.Joined());
+			EXPECT_TRUE(Warnings[0].Contains(Named + NumberText(Property, Written))) << TCHAR_TO_UTF8(*Warnings[0]);
+			EXPECT_TRUE(Warnings[0].Contains(TEXT("; ") + NumberText(Property, Kept) + TEXT(" is kept"))) << TCHAR_TO_UTF8(*Warnings[0]);
+		}
+	}
 }
 
 // ---- Setters with side effects ----

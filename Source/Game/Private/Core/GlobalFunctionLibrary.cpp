@@ -367,7 +367,8 @@ bool UGlobalFunctionLibrary::IsCurrentLevelInterior(const UObject* WorldContextO
 	{
 		return false;
 	}
-	const FLevelData* Row = LevelsTable->FindRow<FLevelData>(GetCurrentLevelName(WorldContextObject), TEXT("UGlobalFunctionLibrary::IsCurrentLevelInterior"));
+	// A level without a row is simply not an interior one; a getter has nothing to warn about.
+	const FLevelData* Row = LevelsTable->FindRow<FLevelData>(GetCurrentLevelName(WorldContextObject), TEXT("UGlobalFunctionLibrary::IsCurrentLevelInterior"), false);
 	return Row && Row->bInteriorLevel;
 }
 

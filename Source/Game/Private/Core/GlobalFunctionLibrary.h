@@ -286,7 +286,8 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Cutscene", meta = (WorldContext = "WorldContextObject"))
 	static bool IsCutscenePlaying(const UObject* WorldContextObject);
 
-	// bInteriorLevel of the levels table row named like the current level.
+	// bInteriorLevel of the levels table row named like the current level; false, without a
+	// warning, when there is no such row.
 	UFUNCTION(BlueprintPure, Category = "Level", meta = (WorldContext = "WorldContextObject"))
 	static bool IsCurrentLevelInterior(const UObject* WorldContextObject);
 

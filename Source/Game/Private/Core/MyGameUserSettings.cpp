@@ -6,6 +6,7 @@
 #include "Core/MyGameState.h"
 #include "Core/MyHUD.h"
 #include "Core/MyPlayerController.h"
+#include "DLSSLibrary.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
@@ -14,6 +15,86 @@
 #include "HUD/HUDWidget.h"
 #include "Player/FPPCharacter.h"
 #include "Sound/SoundClass.h"
+#include "StreamlineLibraryReflex.h"
+#include "XeFGBlueprintLibrary.h"
+#include "XeLLBlueprintLibrary.h"
+#include "XeSSBlueprintLibrary.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogMyGameUserSettings, Log, All);
+
+namespace MyGameUserSettingsRangesPrivate
+{
+// A key whose values outside [Min, Max] mean nothing to what reads it.
+template<class T>
+struct FKeyRange
+{
+	const TCHAR* Key;
+	T UMyGameUserSettings::*Field;
+	T Min;
+	T Max;
+};
+
+constexpr int32 AsInt(auto Value)
+{
+	return static_cast<int32>(Value);
+}
+
+using M = UMyGameUserSettings;
+
+const FKeyRange<int32> IntKeyRanges[] = {
+	{TEXT("Difficulty"), &M::Difficulty, 0, AsInt(EGameDifficultyLevel::VE_NGP)},
+	{TEXT("NewGamePlusDifficulty"), &M::NewGamePlusDifficulty, 0, AsInt(EGameDifficultyLevel::VE_NGP)},
+	// r.MaterialQualityLevel: low, high, medium, epic.
+	{TEXT("MaterialQualityLevel"), &M::MaterialQualityLevel, 0, 3},
+	{TEXT("Language"), &M::Language, 0, AsInt(ELanguage::Esperanto)},
+	{TEXT("ConsoleGraphicMode"), &M::ConsoleGraphicMode, 0, AsInt(EConsoleGraphicModePreset::Quality)},
+	{TEXT("UpscalingMethod"), &M::UpscalingMethod, 0, AsInt(EUpscalingMethod::IntelXeSS)},
+	{TEXT("NvidiaDLSS"), &M::NvidiaDLSS, 0, AsInt(UDLSSMode::UltraPerformance)},
+	{TEXT("IntelXeSS"), &M::IntelXeSS, 0, AsInt(EXeSSQualityMode::AntiAliasing)},
+	{TEXT("IntelXeFrameGeneration"), &M::IntelXeFrameGeneration, 0, AsInt(EXeFGMode::On)},
+	{TEXT("IntelXeLowLatency"), &M::IntelXeLowLatency, 0, AsInt(EXeLLMode::On)},
+	{TEXT("AmdFSR"), &M::AmdFSR, 0, AsInt(EAmdFSRQualityMode::UlBatraPerformance)},
+	{TEXT("NvidiaFrameGeneration"), &M::NvidiaFrameGeneration, 0, AsInt(EDLSSFrameGenerationMode::On4X)},
+	{TEXT("NvidiaReflexLowLatency"), &M::NvidiaReflexLowLatency, 0, AsInt(EStreamlineReflexMode::Boost)},
+	// r.ReflectionMethod: none, dynamic global, screen space.
+	{TEXT("ReflectionMethod"), &M::ReflectionMethod, 0, 2},
+};
+
+// Shares of full volume or opacity.
+const FKeyRange<float> FloatKeyRanges[] = {
+	{TEXT("HealthBarVisibility"), &M::HealthBarVisibility, 0.0f, 1.0f},
+	{TEXT("WeaponsBarVisibility"), &M::WeaponsBarVisibility, 0.0f, 1.0f},
+	{TEXT("MasterVolume"), &M::MasterVolume, 0.0f, 1.0f},
+	{TEXT("VolumeSFX"), &M::VolumeSFX, 0.0f, 1.0f},
+	{TEXT("VolumeMusic"), &M::VolumeMusic, 0.0f, 1.0f},
+	{TEXT("VolumeVoices"), &M::VolumeVoices, 0.0f, 1.0f},
+};
+
+FString ValueText(int32 Value)
+{
+	return FString::FromInt(Value);
+}
+
+FString ValueText(float Value)
+{
+	return FString::SanitizeFloat(Value);
+}
+
+template<class T>
+void ClampKey(UMyGameUserSettings& Settings, const FKeyRange<T>& Range)
+{
+	T& Value = Settings.*Range.Field;
+	// Written so that a float that is not a number counts as out of range too.
+	if (Value >= Range.Min && Value <= Range.Max)
+	{
+		return;
+	}
+	const T Kept = Value > Range.Max ? Range.Max : Range.Min;
+	UE_LOG(LogMyGameUserSettings, Warning, TEXT("User setting %s = %s is outside %s to %s; %s is kept"), Range.Key, *ValueText(Value),
+		*ValueText(Range.Min), *ValueText(Range.Max), *ValueText(Kept));
+	Value = Kept;
+}
+}
 
 UMyGameUserSettings::UMyGameUserSettings(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -25,6 +106,20 @@ UMyGameUserSettings::UMyGameUserSettings(const FObjectInitializer& ObjectInitial
 UMyGameUserSettings* UMyGameUserSettings::GetMyGameUserSettings()
 {
 	return Cast<UMyGameUserSettings>(UGameUserSettings::GetGameUserSettings());
+}
+
+void UMyGameUserSettings::ValidateSettings()
+{
+	using namespace MyGameUserSettingsRangesPrivate;
+	Super::ValidateSettings();
+	for (const FKeyRange<int32>& Range : IntKeyRanges)
+	{
+		ClampKey(*this, Range);
+	}
+	for (const FKeyRange<float>& Range : FloatKeyRanges)
+	{
+		ClampKey(*this, Range);
+	}
 }
 
 // ---- Where the settings act ----

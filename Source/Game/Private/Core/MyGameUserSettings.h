@@ -54,6 +54,9 @@ public:
 	virtual void ApplySettings(bool bCheckForCommandLineOverrides) override;
 	virtual void ApplyNonResolutionSettings() override;
 	virtual void SetToDefaults() override;
+	// The base's clamps, then every key with a fixed range (the enum-valued choices, volumes and
+	// HUD opacities) is brought into it, with a warning naming the key and the value kept.
+	virtual void ValidateSettings() override;
 
 	// ---- Events ----
 

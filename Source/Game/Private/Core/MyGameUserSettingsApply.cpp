@@ -138,6 +138,8 @@ void UMyGameUserSettings::ApplyNonResolutionSettings()
 		BuildVersion = ProjectVersion;
 	}
 
+	// Values set since the last load are brought into range before anything reads them.
+	ValidateSettings();
 	// 4.
 	SetFullscreenMode(GetFullscreenMode());
 	// 5.

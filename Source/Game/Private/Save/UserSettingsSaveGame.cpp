@@ -16,6 +16,26 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogUserSettingsSave, Log, All);
 
+namespace UserSettingsSaveGamePrivate
+{
+// The slot's bytes read under the slot's file name, so whatever the serialisers find wrong in
+// them names the file.
+class FSlotFileReader : public FMemoryReader
+{
+public:
+	FSlotFileReader(const TArray<uint8>& InBytes, FString InFileName)
+		: FMemoryReader(InBytes, true)
+		, FileName(MoveTemp(InFileName))
+	{
+	}
+
+	FString GetArchiveName() const override { return FileName; }
+
+private:
+	FString FileName;
+};
+}
+
 // One background write of the settings slot. It owns its bytes and names, and a strong reference
 // to the save game, so a garbage collection while it runs can take neither the object nor the
 // lock the write gives back. Queued, it deletes itself once done.
@@ -86,13 +106,21 @@ bool UUserSettingsSaveGame::LoadUserSettings(int32 UserIndex)
 
 	if (UMyGameUserSettings* Settings = GetUserSettings())
 	{
-		FMemoryReader Reader(Bytes, true);
+		const FString FileName = SlotName + TEXT(".sav");
+		UserSettingsSaveGamePrivate::FSlotFileReader Reader(Bytes, FileName);
 		FSaveGameArchive Archive(Reader, Settings);
 		Settings->Serialize(Archive);
 		if (!Archive.IsError() && !Archive.AtEnd())
 		{
 			ReadProtectedToken(Archive, Settings->ZelvanToken);
 		}
+		if (Archive.IsError())
+		{
+			UE_LOG(LogUserSettingsSave, Warning, TEXT("The user settings file \"%s\" is damaged; only the values read before the damage are taken"), *FileName);
+		}
+		// The slot is outside input like the settings file: its values are brought into range
+		// before anything applies them.
+		Settings->ValidateSettings();
 	}
 	SettingsLock.Trigger();
 	return true;
@@ -147,6 +175,11 @@ void UUserSettingsSaveGame::WriteProtectedToken(FArchive& Ar, const FString& Tok
 	Ar << Sealed;
 }
 
+FString UUserSettingsSaveGame::TokenFromUtf8(const TArray<uint8>& Utf8)
+{
+	return Utf8.IsEmpty() ? FString() : FString(Utf8.Num(), UTF8_TO_TCHAR(reinterpret_cast<const char*>(Utf8.GetData())));
+}
+
 void UUserSettingsSaveGame::ReadProtectedToken(FArchive& Ar, FString& InOutToken)
 {
 	TArray<uint8> Sealed;
@@ -160,9 +193,18 @@ void UUserSettingsSaveGame::ReadProtectedToken(FArchive& Ar, FString& InOutToken
 		InOutToken.Empty();
 		return;
 	}
-	if (const TOptional<TArray<uint8>> Plain = IDataProtection::Get().Unprotect(Sealed))
+	IDataProtection& Protection = IDataProtection::Get();
+	if (!Protection.IsProtectedForm(Sealed))
 	{
-		InOutToken = FString(int32(Plain.GetValue().Num()), UTF8_TO_TCHAR(reinterpret_cast<const char*>(Plain.GetValue().GetData())));
+		// An older version kept the token's bytes in the clear. The player stays signed in; the
+		// next save seals it, so the clear copy lasts only until then.
+		InOutToken = TokenFromUtf8(Sealed);
+		UE_LOG(LogUserSettingsSave, Log, TEXT("The stored session token is not protected; it is protected at the next save"));
+		return;
+	}
+	if (const TOptional<TArray<uint8>> Plain = Protection.Unprotect(Sealed))
+	{
+		InOutToken = TokenFromUtf8(Plain.GetValue());
 	}
 	else
 	{

@@ -62,7 +62,9 @@ private:
 	friend class FUserSettingsWriteTask;
 
 	// The sealed token after the object's data, as a length-prefixed byte array (empty when there
-	// is no token or it could not be sealed).
+	// is no token or it could not be sealed). Reading also takes the token's plain UTF-8 bytes, as
+	// an older version stored them; the next write seals it.
 	static void WriteProtectedToken(FArchive& Ar, const FString& Token);
 	static void ReadProtectedToken(FArchive& Ar, FString& InOutToken);
+	static FString TokenFromUtf8(const TArray<uint8>& Utf8);
 };
