@@ -1180,44 +1180,6 @@ bool FConfigCacheIni::RemoveKey(const TCHAR* Section, const TCHAR* Key, const FS
 	return true;
 }
 
-bool FConfigCacheIni::ResetKeyToDefault(const TCHAR* Section, const TCHAR* Key, const FString& Filename)
-{
-	if (Section == nullptr || Key == nullptr)
-	{
-		return false;
-	}
-	std::lock_guard<std::recursive_mutex> Lock(Mutex);
-	FConfigCacheEntry* Entry = FindEntry(Filename);
-	if (Entry == nullptr)
-	{
-		return false;
-	}
-	const FName KeyName(Key);
-	TArray<FConfigValue> DefaultValues;
-	if (const FConfigSection* BaseSection = Entry->bLayered ? Entry->Base.FindSection(FString(Section)) : nullptr)
-	{
-		BaseSection->MultiFind(KeyName, DefaultValues);
-	}
-	FConfigSection* Found = Entry->Merged.FindSection(FString(Section));
-	TArray<FConfigValue> Current;
-	if (Found != nullptr)
-	{
-		Found->MultiFind(KeyName, Current);
-	}
-	if (Current == DefaultValues)
-	{
-		return true;
-	}
-	FConfigSection& Target = Found != nullptr ? *Found : Entry->Merged.FindOrAddSection(FString(Section));
-	Target.Remove(KeyName);
-	for (const FConfigValue& Value : DefaultValues)
-	{
-		Target.Add(KeyName, Value);
-	}
-	Entry->Merged.Dirty = true;
-	return true;
-}
-
 bool FConfigCacheIni::EmptySection(const TCHAR* Section, const FString& Filename)
 {
 	std::lock_guard<std::recursive_mutex> Lock(Mutex);

@@ -212,11 +212,6 @@ public:
 	void SetBool(const TCHAR* Section, const TCHAR* Key, bool Value, const FString& Filename);
 	void SetArray(const TCHAR* Section, const TCHAR* Key, const TArray<FString>& Values, const FString& Filename);
 	bool RemoveKey(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
-	/**
-	 * Gives Key back the values the Default layer has for it (none in a single file), so the saved
-	 * layer stops overriding it; false when the file is not loaded.
-	 */
-	bool ResetKeyToDefault(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
 	bool EmptySection(const TCHAR* Section, const FString& Filename);
 
 	/**

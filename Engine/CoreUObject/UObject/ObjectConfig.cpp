@@ -150,12 +150,6 @@ void UObject::SaveConfig(uint64 RequiredPropertyFlags, const TCHAR* Filename)
 		if (FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
 		{
 			FScriptArrayHelper Helper(ArrayProperty, ArrayProperty->ContainerPtrToValuePtr(this));
-			if (Helper.Num() == 0)
-			{
-				// An empty array is not written: the next read gives the shipped defaults again.
-				GConfig->ResetKeyToDefault(*Section, *Property->GetName(), File);
-				continue;
-			}
 			TArray<FString> Values;
 			for (int32 Index = 0; Index < Helper.Num(); ++Index)
 			{

@@ -6,7 +6,6 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "ObjectTestTypes.h"
-#include "ScopedLayeredIni.h"
 #include "ScopedSavedDirOverride.h"
 
 #include <gtest/gtest.h>
@@ -107,43 +106,4 @@ TEST_F(FObjectConfig, SaveConfigWritesBackAndLoadConfigRereads)
 	EXPECT_EQ(Instance->Title, TEXT("Saved, with comma"));
 	ASSERT_EQ(Instance->Maps.Num(), 1);
 	EXPECT_EQ(Instance->Maps[0], TEXT("/Game/Maps/C"));
-}
-
-// Saving an empty config array writes nothing for it, whatever the saved layer held before: the
-// next read of the layers gives the shipped defaults back.
-TEST_F(FObjectConfig, AnEmptyArrayIsNotWrittenSoTheShippedDefaultsComeBack)
-{
-	const TCHAR* Section = TEXT("/Script/CoreUObjectObjectsTests.TestSettings");
-	const FString DefaultText = FString::Printf(TEXT("[%s]\n+Maps=/Game/Maps/Shipped\n+Maps=/Game/Maps/AlsoShipped\n"), Section);
-	const FString SavedLayers[] = {
-		FString(),
-		FString::Printf(TEXT("[%s]\n!Maps=ClearArray\n+Maps=/Game/Maps/Mine\n"), Section),
-	};
-	for (const FString& SavedText : SavedLayers)
-	{
-		SCOPED_TRACE(SavedText.ToStdString());
-		const FScopedLayeredIni Ini(TEXT("ObjectConfigLayers"), DefaultText, SavedText);
-		ASSERT_TRUE(Ini.IsValid());
-		UTestSettings* Settings = NewObject<UTestSettings>();
-		Settings->LoadConfig(nullptr, *Ini.GetName());
-		EXPECT_FALSE(Settings->Maps.IsEmpty());
-
-		Settings->Maps.Reset();
-		Settings->SaveConfig(CPF_Config, *Ini.GetName());
-		FString Saved;
-		ASSERT_TRUE(FFileHelper::LoadFileToString(Saved, *Ini.GetSavedPath()));
-		EXPECT_FALSE(Saved.Contains(TEXT("Maps"))) << *Saved;
-		EXPECT_TRUE(Saved.Contains(TEXT("MaxPlayers="))) << "the rest is written: " << *Saved;
-
-		// Read the layers again, as the next run does.
-		FConfigFile Layers;
-		ASSERT_TRUE(Layers.Read(Ini.GetDefaultPath()));
-		ASSERT_EQ(Layers.ProcessInputFileContents(Saved, Ini.GetSavedPath()), 0);
-		TArray<FString> Maps;
-		Layers.GetArray(Section, TEXT("Maps"), Maps);
-		EXPECT_EQ(Maps, TArray<FString>({TEXT("/Game/Maps/Shipped"), TEXT("/Game/Maps/AlsoShipped")}));
-		UTestSettings* Reread = NewObject<UTestSettings>();
-		Reread->LoadConfig(nullptr, *Ini.GetName());
-		EXPECT_EQ(Reread->Maps, Maps) << "the loaded ini gives them back at once";
-	}
 }
