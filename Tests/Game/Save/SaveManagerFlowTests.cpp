@@ -43,6 +43,14 @@ FString AutosaveSlot(int32 Number)
 	return FString::Printf(TEXT("Autosave%d"), Number);
 }
 
+// A complete slot image with a backup, on disk but not in the index.
+void PutUnindexedAutosave(int32 Number)
+{
+	const TArray<uint8> Image = MakeSlotImage(FSaveDataBuilder(10, TEXT("1.0"), Number).Bytes);
+	FTempSaveFolder::WriteSlotBytes(AutosaveSlot(Number), Image);
+	FTempSaveFolder::WriteSlotBytes(TEXT("Backup/") + AutosaveSlot(Number), Image);
+}
+
 // A folder where the slot's file should be.
 void PutFolderInSlotsPlace(const FTempSaveFolder& Folder, const FString& Slot)
 {
@@ -572,5 +580,56 @@ TEST(SaveManagerFlow, SlotThatIsAFolderFailsThatSaveOnly)
 		}
 		EXPECT_TRUE(SlotExists(Case.NextAutosave));
 		EXPECT_TRUE(FindEntry(Case.NextAutosave).has_value());
+	}
+}
+
+// The rotation counts the autosaves on disk, also those the index does not list: after the next
+// autosave five remain, each with its backup, and the older ones go with their backups.
+TEST(SaveManagerFlow, RotationCountsAutosavesTheIndexDoesNotList)
+{
+	FSaveWorld Setup("unlisted");
+	ASSERT_NE(Setup.Manager, nullptr);
+	for (int32 Number = 1; Number <= 8; ++Number)
+	{
+		PutUnindexedAutosave(Number);
+	}
+	// An orphaned backup below them, left by a clean-up that was cut off.
+	FTempSaveFolder::WriteSlotBytes(TEXT("Backup/Autosave0"), FTempSaveFolder::ReadSlotBytes(TEXT("Backup/Autosave1")));
+	ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), AutosaveSlot(9));
+	for (int32 Number = 0; Number <= 9; ++Number)
+	{
+		SCOPED_TRACE(Number);
+		const bool bKept = Number >= 5;
+		EXPECT_EQ(SlotExists(AutosaveSlot(Number)), bKept);
+		EXPECT_EQ(SlotExists(TEXT("Backup/") + AutosaveSlot(Number)), bKept);
+	}
+	EXPECT_EQ(FindEntry(AutosaveSlot(9)).has_value(), true);
+}
+
+// Newer autosaves that are all damaged never push the newest good one out of the rotation; once a
+// newer good one is written, the rotation goes on as usual.
+TEST(SaveManagerFlow, DamagedNewerAutosavesNeverRotateOutTheNewestGoodOne)
+{
+	FSaveWorld Setup("damagednewer");
+	ASSERT_NE(Setup.Manager, nullptr);
+	PutUnindexedAutosave(1);
+	const TArray<uint8> Good = FTempSaveFolder::ReadSlotBytes(AutosaveSlot(1));
+	for (int32 Number = 2; Number <= 6; ++Number)
+	{
+		FTempSaveFolder::WriteSlotBytes(AutosaveSlot(Number), {9, 9, 9, 9, 9, 9});
+	}
+	// This autosave's write breaks off, so nothing newer and good is written.
+	FGenericSaveGameSystem::Get().FailNextWrites(1);
+	ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+	EXPECT_EQ(Setup.Listener->Events.Last(), SlotEvent(ESavingStatus::FAILED, ESaveType::AUTOSAVE));
+	EXPECT_EQ(FTempSaveFolder::ReadSlotBytes(AutosaveSlot(1)), Good);
+	EXPECT_FALSE(SlotExists(AutosaveSlot(7)));
+
+	ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), AutosaveSlot(8));
+	for (int32 Number = 1; Number <= 8; ++Number)
+	{
+		EXPECT_EQ(SlotExists(AutosaveSlot(Number)), Number >= 3 && Number != 7) << Number;
 	}
 }
