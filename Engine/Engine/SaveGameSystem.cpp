@@ -201,9 +201,15 @@ bool FGenericSaveGameSystem::SaveGame(bool /*bAttemptToUseUI*/, const TCHAR* Nam
 	{
 		return false;
 	}
+	IFileManager& FileManager = IFileManager::Get();
+	// Nothing can be renamed over a folder: say so rather than leave a temporary behind.
+	if (FileManager.DirectoryExists(*Path))
+	{
+		UE_LOG(LogSaveGame, Warning, TEXT("Writing save slot '%s' failed: %s is a folder, not a file"), Name, *Path);
+		return false;
+	}
 	// Unique per process and call: writes to one slot may run on several threads.
 	const FString TempPath = FString::Printf(TEXT("%s.tmp%d-%u"), *Path, int32(getpid()), TempFileCounter.fetch_add(1) + 1);
-	IFileManager& FileManager = IFileManager::Get();
 
 	if (ConsumeInjectedFailure(WriteFailuresToInject))
 	{
@@ -261,4 +267,34 @@ bool FGenericSaveGameSystem::DeleteGame(bool /*bAttemptToUseUI*/, const TCHAR* N
 		return false;
 	}
 	return IFileManager::Get().Delete(*Path, true, false, true);
+}
+
+bool FGenericSaveGameSystem::GetSaveGameNames(TArray<FString>& OutNames, const int32 /*UserIndex*/)
+{
+	const FString Folder = GetSaveGamesDir();
+	IFileManager& FileManager = IFileManager::Get();
+	if (!FileManager.DirectoryExists(*Folder))
+	{
+		return true;
+	}
+	TArray<FString> Files;
+	FileManager.FindFilesRecursive(Files, *Folder, TEXT("*"), true, false);
+	// The listing names files below the folder as the file manager writes the folder.
+	FString Root = Folder;
+	FPaths::NormalizeDirectoryName(Root);
+	Root += TEXT("/");
+	const FString Extension(TEXT(".sav"));
+	for (const FString& File : Files)
+	{
+		if (!File.StartsWith(Root, ESearchCase::CaseSensitive) || !File.EndsWith(Extension, ESearchCase::CaseSensitive))
+		{
+			continue;
+		}
+		FString Name = File.Mid(Root.Len(), File.Len() - Root.Len() - Extension.Len());
+		if (SaveGameSystemPrivate::WhyNameIsRefused(Name) == nullptr)
+		{
+			OutNames.Add(MoveTemp(Name));
+		}
+	}
+	return true;
 }

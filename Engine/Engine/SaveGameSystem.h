@@ -5,7 +5,8 @@
 // ProjectSavedDir()/SaveGames/<Name>.sav (a name may hold sub-folders, e.g. "Backup/SaveIndex",
 // which are created). A write goes to a temporary file that is then renamed over the slot, so a
 // crash mid-write never leaves a half-written slot. Names that would leave the SaveGames folder
-// (empty, absolute, "..", drive letters) are refused with a log line. Safe to call from any thread.
+// (empty, absolute, "..", drive letters) are refused with a log line. A folder where a slot's file
+// should be makes every write of that slot fail, with a line saying so. Safe to call from any thread.
 // A write killed part-way leaves its temporary file ("<Name>.sav.tmp<pid>-<n>", possibly with the
 // file layer's own ".tmp-XXXXXX" after it); the engine loop removes those at start-up.
 
@@ -34,6 +35,15 @@ public:
 
 	// True when the slot existed and was deleted.
 	virtual bool DeleteGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex) = 0;
+
+	// Appends the name of every slot there is (one in a sub-folder as "Backup/Name"); false where
+	// the platform cannot list its slots.
+	virtual bool GetSaveGameNames(TArray<FString>& OutNames, const int32 UserIndex)
+	{
+		(void)OutNames;
+		(void)UserIndex;
+		return false;
+	}
 };
 
 class FGenericSaveGameSystem : public ISaveGameSystem
@@ -47,6 +57,8 @@ public:
 	bool SaveGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex, const TArray<uint8>& Data) override;
 	bool LoadGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex, TArray<uint8>& Data) override;
 	bool DeleteGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex) override;
+	// The ".sav" files under SaveGames/, sub-folders included; temporaries and folders are not slots.
+	bool GetSaveGameNames(TArray<FString>& OutNames, const int32 UserIndex) override;
 
 	// The file of a slot; false (with a log line) when the name is refused.
 	bool GetSaveGamePath(const TCHAR* Name, FString& OutPath) const;

@@ -141,7 +141,7 @@ TEST_F(FProgressionSaveTest, ASaveRoundTripRestoresAttributesHealthAndStory)
 	EXPECT_EQ(Progression->FreeSkillPoints, 3);
 	EXPECT_FLOAT_EQ(Abilities->GetNumericAttributeBase(Attributes::GetWeaponsLevelAttribute()), 2.f);
 	EXPECT_FLOAT_EQ(Abilities->GetNumericAttributeBase(Attributes::GetDashCooldownAttribute()), 4.f);
-	EXPECT_GT(Abilities->GetNumActiveGameplayEffects(), EffectsBefore) << "the initial effects run again";
+	EXPECT_GT(Abilities->GetNumActiveGameplayEffects(), EffectsBefore) << "an initial effect not active yet is applied";
 	EXPECT_EQ(Globals->Approval->Bastian->Get(), -2);
 	EXPECT_TRUE(Globals->Journal->MetBastian->Get());
 	EXPECT_EQ(Globals->Journal->LastClue->Get(), TEXT("ledger"));

@@ -9,15 +9,21 @@
 #include "Core/MyGameState.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/World.h"
+#include "LevelFlow/ObjectivesManager.h"
+#include "LevelFlow/TexturedFogOfWar.h"
 #include "Misc/OutputDevice.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/QueuedThreadPool.h"
+#include "Online/GameAchievements.h"
+#include "Online/GameStatistics.h"
+#include "Player/PlayerProgressionManager.h"
 #include "Save/SaveCreatorComponent.h"
 #include "SaveTestTypes.h"
 #include "ScopedMountPoint.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "TestWorld.h"
+#include "Weapons/Backpack.h"
 
 #include <atomic>
 #include <chrono>
@@ -279,6 +285,20 @@ struct FCreatorWorld
 		FActorSpawnParameters Params;
 		Params.Name = FName(Name);
 		return World.Spawn<T>(T::StaticClass(), FTransform::Identity, Params);
+	}
+
+	// The records a save of this map holds: the game state's and one for every registered object
+	// but the game state's parts, which travel inside the game state's record.
+	int32 NumRecordsOfASave() const
+	{
+		int32 Parts = 0;
+		for (const UObject* Part : {static_cast<const UObject*>(GameState->GameStatistics.Get()), static_cast<const UObject*>(GameState->GameAchievements.Get()),
+				 static_cast<const UObject*>(GameState->Backpack.Get()), static_cast<const UObject*>(GameState->FogOfWar.Get()),
+				 static_cast<const UObject*>(GameState->ObjectivesManager.Get()), static_cast<const UObject*>(GameState->PlayerProgressionManager.Get())})
+		{
+			Parts += Part ? 1 : 0;
+		}
+		return Creator->GetNumRegisteredObjects() + 1 - Parts;
 	}
 
 	// Saves synchronously, as a chapter save does.

@@ -239,7 +239,7 @@ TEST(SaveCreatorSave, AsyncSaveWritesInBatches)
 			Actors.Add(Actor);
 		}
 		Map.Creator->RegisterAllSaveableObjects();
-		const int32 Expected = Map.Creator->GetNumRegisteredObjects() + 1;
+		const int32 Expected = Map.NumRecordsOfASave();
 		Map.World.SetPaused(Case.bPaused);
 
 		TArray<uint8> Bytes;
@@ -725,7 +725,7 @@ TEST(SaveCreatorSave, WorldTornDownDuringASaveIsSafe)
 		FSaveData Data;
 		ASSERT_TRUE(ParseSaveData(Next.SaveNow(), Data));
 		EXPECT_FALSE(USaveCreatorComponent::HasSerialisationFailed());
-		EXPECT_EQ(Data.Records.Num(), Next.Creator->GetNumRegisteredObjects() + 1);
+		EXPECT_EQ(Data.Records.Num(), Next.NumRecordsOfASave());
 	}
 }
 
@@ -754,5 +754,5 @@ TEST(SaveCreatorSave, SecondSaveRefusedWhileAMergeRuns)
 	EXPECT_FALSE(USaveCreatorComponent::HasSerialisationFailed());
 	FSaveData Data;
 	ASSERT_TRUE(ParseSaveData(First, Data));
-	EXPECT_EQ(Data.Records.Num(), Map.Creator->GetNumRegisteredObjects() + 1);
+	EXPECT_EQ(Data.Records.Num(), Map.NumRecordsOfASave());
 }

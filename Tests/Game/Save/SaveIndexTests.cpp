@@ -411,3 +411,58 @@ TEST(SaveIndex, DeleteAllRemovesEverySlotAndWritesAnEmptyIndex)
 	EXPECT_TRUE(Stored.bOk);
 	EXPECT_TRUE(Stored.Entries.IsEmpty());
 }
+
+// The next number also counts the slots on disk (named the base and a number, in "Backup/" too)
+// and the slots whose write failed this run, so a damaged or lost index never hands out the
+// number of a slot that is still there; a folder is not a slot.
+TEST(SaveIndex, NextNumberCountsSlotsOnDiskAndSkippedSlots)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		TArray<FString> Indexed;
+		TArray<FString> OnDisk;
+		TArray<FString> Folders;
+		TArray<FString> Skipped;
+		int32 Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("slots on disk only"), {}, {TEXT("Autosave3"), TEXT("Autosave12")}, {}, {}, 13},
+		{TEXT("a backup whose slot is gone"), {TEXT("Autosave2")}, {TEXT("Backup/Autosave20")}, {}, {}, 21},
+		{TEXT("the disk ahead of the index, ignoring case"), {TEXT("Autosave2")}, {TEXT("autosave9")}, {}, {}, 10},
+		{TEXT("the index ahead of the disk"), {TEXT("Autosave8")}, {TEXT("Autosave3")}, {}, {}, 9},
+		{TEXT("names that are not the base and a number"), {}, {TEXT("Autosave5x"), TEXT("Autosave"), TEXT("NGP Autosave30"), TEXT("Other/Autosave6")}, {}, {}, 1},
+		{TEXT("a folder in a slot's place"), {}, {}, {TEXT("Autosave40.sav")}, {}, 1},
+		{TEXT("a slot skipped this run"), {TEXT("Autosave2")}, {}, {}, {TEXT("Autosave4")}, 5},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*FString(Case.Name));
+		FTempSaveFolder Folder("IndexNumbers");
+		FSaveIndex& Index = *GetSaveIndex();
+		for (const FString& File : Case.Indexed)
+		{
+			AddEntry(File, ESaveType::AUTOSAVE);
+		}
+		for (const FString& File : Case.OnDisk)
+		{
+			FTempSaveFolder::MakeSlot(File);
+		}
+		for (const FString& Name : Case.Folders)
+		{
+			std::filesystem::create_directories(Folder.GetPath() / "SaveGames" / TCHAR_TO_UTF8(*Name));
+		}
+		for (const FString& File : Case.Skipped)
+		{
+			Index.SkipUnwritableSlot(File);
+		}
+		EXPECT_EQ(Index.GetNextNumber(TEXT("Autosave")), Case.Expected);
+	}
+
+	// A new load of the index starts over with the skipped slots.
+	FTempSaveFolder Folder("IndexNumbersReload");
+	GetSaveIndex()->SkipUnwritableSlot(TEXT("Autosave6"));
+	EXPECT_EQ(GetSaveIndex()->GetNextNumber(TEXT("Autosave")), 7);
+	GetSaveIndex()->Load();
+	EXPECT_EQ(GetSaveIndex()->GetNextNumber(TEXT("Autosave")), 1);
+}

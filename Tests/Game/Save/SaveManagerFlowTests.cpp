@@ -8,6 +8,7 @@
 #include "GameFramework/GameStateBase.h"
 #include "SaveSlotTestSupport.h"
 
+#include "Logging/ScopedLogCapture.h"
 #include "Misc/ScopeLock.h"
 #include "Save/SaveFileLock.h"
 #include "Save/SaveIndex.h"
@@ -35,6 +36,25 @@ std::optional<FSaveFileDescriptor> FindEntry(const FString& Slot)
 int32 NumEntries()
 {
 	return GetSaveIndex()->CountEntries(false);
+}
+
+FString AutosaveSlot(int32 Number)
+{
+	return FString::Printf(TEXT("Autosave%d"), Number);
+}
+
+// A complete slot image with a backup, on disk but not in the index.
+void PutUnindexedAutosave(int32 Number)
+{
+	const TArray<uint8> Image = MakeSlotImage(FSaveDataBuilder(10, TEXT("1.0"), Number).Bytes);
+	FTempSaveFolder::WriteSlotBytes(AutosaveSlot(Number), Image);
+	FTempSaveFolder::WriteSlotBytes(TEXT("Backup/") + AutosaveSlot(Number), Image);
+}
+
+// A folder where the slot's file should be.
+void PutFolderInSlotsPlace(const FTempSaveFolder& Folder, const FString& Slot)
+{
+	std::filesystem::create_directories(Folder.GetPath() / "SaveGames" / TCHAR_TO_UTF8(*(Slot + TEXT(".sav"))));
 }
 
 // A named save may be written at once: paused, with a thumbnail.
@@ -455,4 +475,161 @@ TEST(SaveManagerFlow, AutosaveInAWorldNotMarkedValidFailsInsteadOfHanging)
 	EXPECT_EQ(Setup.Listener->Events, FEvents({SlotEvent(ESavingStatus::STARTED, ESaveType::AUTOSAVE), SlotEvent(ESavingStatus::FAILED, ESaveType::AUTOSAVE)}));
 	EXPECT_FALSE(SlotExists(TEXT("Autosave1")));
 	EXPECT_FALSE(Setup.Manager->IsSaveInProgress());
+}
+
+// With both copies of the index gone or damaged, the numbering goes on after the highest autosave
+// on disk: the next saves add slots and no slot or backup already there changes.
+TEST(SaveManagerFlow, AutosavesAfterALostIndexGoOnAfterTheSlotsOnDisk)
+{
+	for (const bool bDamaged : {false, true})
+	{
+		SCOPED_TRACE(bDamaged ? "both index copies damaged" : "both index copies removed");
+		FSaveWorld Setup("lostindex");
+		ASSERT_NE(Setup.Manager, nullptr);
+		for (int32 Number = 1; Number <= 3; ++Number)
+		{
+			ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+		}
+		TMap<FString, TArray<uint8>> Before;
+		for (int32 Number = 1; Number <= 3; ++Number)
+		{
+			for (const FString& Slot : {AutosaveSlot(Number), TEXT("Backup/") + AutosaveSlot(Number)})
+			{
+				Before.Add(Slot, FTempSaveFolder::ReadSlotBytes(Slot));
+				ASSERT_FALSE(Before[Slot].IsEmpty()) << *Slot;
+			}
+		}
+		for (const TCHAR* IndexSlot : {FSaveIndex::IndexSlotName, FSaveIndex::BackupIndexSlotName})
+		{
+			if (bDamaged)
+			{
+				FTempSaveFolder::WriteSlotBytes(IndexSlot, {0, 7, 7, 7});
+			}
+			else
+			{
+				FGenericSaveGameSystem::Get().DeleteGame(false, IndexSlot, 0);
+			}
+		}
+		// The run starts over without an index.
+		EXPECT_FALSE(GetSaveIndex()->Load());
+
+		ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+		ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+		EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), AutosaveSlot(5));
+		EXPECT_TRUE(SlotExists(AutosaveSlot(4)));
+		for (const TPair<FString, TArray<uint8>>& Slot : Before)
+		{
+			EXPECT_EQ(FTempSaveFolder::ReadSlotBytes(Slot.Key), Slot.Value) << *Slot.Key;
+		}
+	}
+}
+
+// A save whose index cannot be written is not complete, whatever its kind; once the index can be
+// written again the next save is.
+TEST(SaveManagerFlow, SaveWhoseIndexCannotBeWrittenFails)
+{
+	for (const ESaveType Type : {ESaveType::AUTOSAVE, ESaveType::QUICKSAVE, ESaveType::CHAPTER})
+	{
+		SCOPED_TRACE(int32(Type));
+		FSaveWorld Setup("indexfail");
+		ASSERT_NE(Setup.Manager, nullptr);
+		Setup.Manager->ChapterName = FText::FromString(TEXT("Chapter 1"));
+		PutFolderInSlotsPlace(Setup.Folder, FSaveIndex::IndexSlotName);
+		ASSERT_TRUE(Setup.Save(Type));
+		EXPECT_EQ(Setup.Listener->Events, FEvents({SlotEvent(ESavingStatus::STARTED, Type), SlotEvent(ESavingStatus::FAILED, Type)}));
+
+		std::filesystem::remove_all(TCHAR_TO_UTF8(*FTempSaveFolder::SlotFile(FSaveIndex::IndexSlotName)));
+		Setup.Listener->Events.Reset();
+		ASSERT_TRUE(Setup.Save(Type));
+		EXPECT_EQ(Setup.Listener->Events, FEvents({SlotEvent(ESavingStatus::STARTED, Type), SlotEvent(ESavingStatus::COMPLETE, Type)}));
+	}
+}
+
+// A folder in a slot's place fails that one save with a line that says so; the next autosave is
+// written under the next number.
+TEST(SaveManagerFlow, SlotThatIsAFolderFailsThatSaveOnly)
+{
+	struct FCase
+	{
+		ESaveType Type;
+		const TCHAR* Slot;
+		const TCHAR* NextAutosave;
+	};
+	const FCase Cases[] = {
+		{ESaveType::AUTOSAVE, TEXT("Autosave1"), TEXT("Autosave2")},
+		{ESaveType::QUICKSAVE, TEXT("Quicksave"), TEXT("Autosave1")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Slot);
+		FSaveWorld Setup("slotfolder");
+		ASSERT_NE(Setup.Manager, nullptr);
+		PutFolderInSlotsPlace(Setup.Folder, Case.Slot);
+		FScopedLogCapture Log;
+		ASSERT_TRUE(Setup.Save(Case.Type));
+		EXPECT_EQ(Setup.Listener->Events.Last(), SlotEvent(ESavingStatus::FAILED, Case.Type));
+		EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, *FString::Printf(TEXT("Writing save slot '%s' failed: %s is a folder, not a file"),
+			Case.Slot, *FTempSaveFolder::SlotFile(Case.Slot))));
+		EXPECT_FALSE(GetSaveIndex()->GetEntries().ContainsByPredicate([&Case](const FSaveFileDescriptor& Entry) { return Entry.File == Case.Slot; }));
+
+		for (int32 Round = 0; Round < 2; ++Round)
+		{
+			Setup.Listener->Events.Reset();
+			ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+			EXPECT_EQ(Setup.Listener->Events.Last(), SlotEvent(ESavingStatus::COMPLETE, ESaveType::AUTOSAVE)) << Round;
+		}
+		EXPECT_TRUE(SlotExists(Case.NextAutosave));
+		EXPECT_TRUE(FindEntry(Case.NextAutosave).has_value());
+	}
+}
+
+// The rotation counts the autosaves on disk, also those the index does not list: after the next
+// autosave five remain, each with its backup, and the older ones go with their backups.
+TEST(SaveManagerFlow, RotationCountsAutosavesTheIndexDoesNotList)
+{
+	FSaveWorld Setup("unlisted");
+	ASSERT_NE(Setup.Manager, nullptr);
+	for (int32 Number = 1; Number <= 8; ++Number)
+	{
+		PutUnindexedAutosave(Number);
+	}
+	// An orphaned backup below them, left by a clean-up that was cut off.
+	FTempSaveFolder::WriteSlotBytes(TEXT("Backup/Autosave0"), FTempSaveFolder::ReadSlotBytes(TEXT("Backup/Autosave1")));
+	ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), AutosaveSlot(9));
+	for (int32 Number = 0; Number <= 9; ++Number)
+	{
+		SCOPED_TRACE(Number);
+		const bool bKept = Number >= 5;
+		EXPECT_EQ(SlotExists(AutosaveSlot(Number)), bKept);
+		EXPECT_EQ(SlotExists(TEXT("Backup/") + AutosaveSlot(Number)), bKept);
+	}
+	EXPECT_EQ(FindEntry(AutosaveSlot(9)).has_value(), true);
+}
+
+// Newer autosaves that are all damaged never push the newest good one out of the rotation; once a
+// newer good one is written, the rotation goes on as usual.
+TEST(SaveManagerFlow, DamagedNewerAutosavesNeverRotateOutTheNewestGoodOne)
+{
+	FSaveWorld Setup("damagednewer");
+	ASSERT_NE(Setup.Manager, nullptr);
+	PutUnindexedAutosave(1);
+	const TArray<uint8> Good = FTempSaveFolder::ReadSlotBytes(AutosaveSlot(1));
+	for (int32 Number = 2; Number <= 6; ++Number)
+	{
+		FTempSaveFolder::WriteSlotBytes(AutosaveSlot(Number), {9, 9, 9, 9, 9, 9});
+	}
+	// This autosave's write breaks off, so nothing newer and good is written.
+	FGenericSaveGameSystem::Get().FailNextWrites(1);
+	ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+	EXPECT_EQ(Setup.Listener->Events.Last(), SlotEvent(ESavingStatus::FAILED, ESaveType::AUTOSAVE));
+	EXPECT_EQ(FTempSaveFolder::ReadSlotBytes(AutosaveSlot(1)), Good);
+	EXPECT_FALSE(SlotExists(AutosaveSlot(7)));
+
+	ASSERT_TRUE(Setup.Save(ESaveType::AUTOSAVE));
+	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), AutosaveSlot(8));
+	for (int32 Number = 1; Number <= 8; ++Number)
+	{
+		EXPECT_EQ(SlotExists(AutosaveSlot(Number)), Number >= 3 && Number != 7) << Number;
+	}
 }

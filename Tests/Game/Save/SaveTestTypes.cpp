@@ -1,5 +1,6 @@
 #include "SaveTestTypes.h"
 
+#include "Characters/Components/HealthComponent.h"
 #include "Core/MyGameState.h"
 #include "Save/SaveManagerComponent.h"
 
@@ -7,6 +8,13 @@ ASaveTestManagerActor::ASaveTestManagerActor(const FObjectInitializer& ObjectIni
 	: Super(ObjectInitializer)
 {
 	SaveManager = CreateDefaultSubobject<USaveManagerComponent>(TEXT("SaveManager"));
+}
+
+ASaveTestHealthActor::ASaveTestHealthActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Health = CreateDefaultSubobject<UHealthComponent>(TEXT("Health"));
+	Health->MaxHealth = 100.f;
 }
 
 void USaveTestListener::OnSaving(ESavingStatus SavingStatus, ESaveType SaveType)

@@ -15,6 +15,7 @@
 
 #include "SaveTestTypes.generated.h"
 
+class UHealthComponent;
 class USaveManagerComponent;
 
 // Carries a save manager, as the game mode does, without the game mode's start of play.
@@ -79,6 +80,32 @@ public:
 
 	TArray<FSaveTestEvent> Events;
 	TArray<EGameDifficultyLevel> Difficulties;
+};
+
+// Counts the broadcasts of an event without parameters.
+UCLASS()
+class USaveTestEventCounter : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnEvent() { ++Count; }
+
+	int32 Count = 0;
+};
+
+// An actor with the game's health component, saved as any level actor's would be.
+UCLASS()
+class ASaveTestHealthActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ASaveTestHealthActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UHealthComponent> Health;
 };
 
 // A plain game mode with the game's game state.

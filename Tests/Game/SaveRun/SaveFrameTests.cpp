@@ -58,6 +58,10 @@ public:
 	{
 		return FGenericSaveGameSystem::Get().LoadGame(bAttemptToUseUI, Name, UserIndex, Data);
 	}
+	bool GetSaveGameNames(TArray<FString>& OutNames, const int32 UserIndex) override
+	{
+		return FGenericSaveGameSystem::Get().GetSaveGameNames(OutNames, UserIndex);
+	}
 	bool DeleteGame(bool bAttemptToUseUI, const TCHAR* Name, const int32 UserIndex) override
 	{
 		{

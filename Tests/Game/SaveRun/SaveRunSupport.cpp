@@ -115,6 +115,23 @@ std::vector<std::string> ListSlotFiles(const std::filesystem::path& SavedFolder,
 	return Names;
 }
 
+std::vector<int> ListAutosaveNumbers(const std::filesystem::path& SavedFolder, bool bBackup)
+{
+	const std::string Prefix = "Autosave";
+	std::vector<int> Numbers;
+	for (const std::string& Name : ListSlotFiles(SavedFolder, bBackup))
+	{
+		const bool bNumbered = Name.size() > Prefix.size() && Name.size() <= Prefix.size() + 9 && Name.compare(0, Prefix.size(), Prefix) == 0
+			&& std::all_of(Name.begin() + Prefix.size(), Name.end(), [](char C) { return C >= '0' && C <= '9'; });
+		if (bNumbered)
+		{
+			Numbers.push_back(std::stoi(Name.substr(Prefix.size())));
+		}
+	}
+	std::sort(Numbers.begin(), Numbers.end());
+	return Numbers;
+}
+
 std::vector<std::string> ListTemporaries(const std::filesystem::path& SavedFolder)
 {
 	std::vector<std::string> Files;

@@ -42,6 +42,9 @@ int CountOccurrences(const std::string& Text, const std::string& Part);
 // The slot names (without ".sav") of the files in SavedFolder/SaveGames/ (Backup/ when bBackup),
 // the index and the user-settings slot excepted; leftover temporaries are not slots.
 std::vector<std::string> ListSlotFiles(const std::filesystem::path& SavedFolder, bool bBackup);
+// The numbers of the slot files named "Autosave" and a number (in Backup/ when bBackup), lowest
+// first.
+std::vector<int> ListAutosaveNumbers(const std::filesystem::path& SavedFolder, bool bBackup);
 // The temporary files of slot writes in the folder (in Backup/ too): writes under way or cut off.
 std::vector<std::string> ListTemporaries(const std::filesystem::path& SavedFolder);
 

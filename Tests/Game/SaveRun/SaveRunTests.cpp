@@ -1,6 +1,7 @@
 // The program on the save development map: autosaves, their backups and the index land in the
 // saved-data folder, rotated to the five newest; a second run on the same folder loads the index
-// at start and goes on with the numbering.
+// at start and goes on with the numbering, and a run whose index is gone goes on after the slots
+// on disk.
 
 #include "SaveRunSupport.h"
 
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,6 +188,63 @@ TEST(SaveRun, HeadlessRunsWriteRotateAndContinueAutosaves)
 	Check = SaveRun::CheckSavedFolder(Folder.GetPath());
 	EXPECT_EQ(Check.Problems, "");
 	EXPECT_EQ(GetSaveIndex()->GetAutosaveCounter(), Second);
+	{
+		SCOPED_TRACE("second run");
+		ExpectRotated(Folder.GetPath(), First + 1, Second);
+	}
+	GetSaveIndex()->GetEntries().Empty();
+}
+
+// A user's saved folder whose index is gone (both copies): the next run numbers its autosaves
+// after the highest slot on disk, so it adds new slots and writes over none that were there; the
+// rotation then takes the oldest ones out, never the ones it wrote.
+TEST(SaveRun, RunWithoutAnIndexAddsSlotsAfterTheHighestOnDisk)
+{
+	SaveRun::FTempFolder Folder("LostIndex");
+	const std::string Saved = "-saved=" + Folder.GetPath().string();
+	FScopedSavedDirOverride Override(FString(Folder.GetPath().string().c_str()) + TEXT("/"));
+
+	std::string Log;
+	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=3", Saved}, Folder.GetPath() / "first.log", Log), 0) << Log;
+	const int First = NewestAutosave(Folder.GetPath());
+	ASSERT_GE(First, 5) << Log;
+	std::map<std::string, std::string> Before;
+	for (const bool bBackup : {false, true})
+	{
+		for (const std::string& Slot : SaveRun::ListSlotFiles(Folder.GetPath(), bBackup))
+		{
+			const std::string Name = (bBackup ? "Backup/" : "") + Slot;
+			Before[Name] = SaveRun::ReadTextFile(Folder.GetPath() / "SaveGames" / (Name + ".sav"));
+		}
+	}
+	ASSERT_GE(Before.size(), 10u);
+	for (const char* Index : {"SaveIndex.sav", "Backup/SaveIndex.sav"})
+	{
+		ASSERT_TRUE(std::filesystem::remove(Folder.GetPath() / "SaveGames" / Index)) << Index;
+	}
+
+	// As many saves as the first run made: restarting at 1 would reach its slots.
+	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=3", Saved}, Folder.GetPath() / "second.log", Log), 0) << Log;
+	ExpectSaveLines(Log, First + 1);
+	const int Second = NewestAutosave(Folder.GetPath());
+	EXPECT_GT(Second, First) << Log;
+	for (const auto& [Name, Bytes] : Before)
+	{
+		SCOPED_TRACE(Name);
+		const std::filesystem::path File = Folder.GetPath() / "SaveGames" / (Name + ".sav");
+		if (std::filesystem::exists(File))
+		{
+			EXPECT_TRUE(SaveRun::ReadTextFile(File) == Bytes) << "written over";
+		}
+		else
+		{
+			const std::string Slot = Name.rfind("Backup/", 0) == 0 ? Name.substr(7) : Name;
+			EXPECT_LE(AutosaveNumber(Slot), Second - 5) << "only what fell out of the rotation may go";
+		}
+	}
+	const SaveRun::FFolderCheck Check = SaveRun::CheckSavedFolder(Folder.GetPath());
+	EXPECT_EQ(Check.Problems, "");
+	EXPECT_EQ(SaveRun::ListAutosaveNumbers(Folder.GetPath(), false).size(), 5u);
 	{
 		SCOPED_TRACE("second run");
 		ExpectRotated(Folder.GetPath(), First + 1, Second);

@@ -170,10 +170,11 @@ void UFPPHealthComponent::TickComponent(float DeltaTime, ELevelTick TickType, FA
 	TickDamageTypeEffect(DeltaTime);
 }
 
+// A load gives at least what regeneration would bring back, and never more than the maximum.
 void UFPPHealthComponent::OnAfterLoad()
 {
 	bAutoRegenStale = true;
-	Health = FMath::Max(Health, GetAutoRegenerationFraction() * MaxHealth);
+	Health = FMath::Min(FMath::Max(Health, GetAutoRegenerationFraction() * MaxHealth), MaxHealth);
 }
 
 // ---- Damage intake ----

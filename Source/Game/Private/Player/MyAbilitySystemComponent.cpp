@@ -88,6 +88,24 @@ void UMyAbilitySystemComponent::ActivateInitialEffects()
 	}
 }
 
+void UMyAbilitySystemComponent::ActivateMissingInitialEffects()
+{
+	for (const TSubclassOf<UGameplayEffect>& EffectClass : TArray<TSubclassOf<UGameplayEffect>>(InitialEffects))
+	{
+		const UGameplayEffect* Effect = EffectClass ? EffectClass->GetDefaultObject<UGameplayEffect>() : nullptr;
+		if (!Effect || Effect->DurationPolicy == EGameplayEffectDurationType::Instant)
+		{
+			continue;
+		}
+		FGameplayEffectQuery Query;
+		Query.EffectDefinition = EffectClass;
+		if (GetActiveEffects(Query).IsEmpty())
+		{
+			ApplyEffectClassToSelf(EffectClass, 1.f);
+		}
+	}
+}
+
 void UMyAbilitySystemComponent::ApplyDefaultAttributes()
 {
 	UClass* EffectClass = DefaultAttributes.Get();

@@ -45,9 +45,14 @@ public:
 	// Tells the HUD about every ability given, by whatever gave it.
 	void OnGiveAbility(FGameplayAbilitySpec& AbilitySpec) override;
 
-	// Applies every effect of InitialEffects to the owner; also after a load restored the attributes.
+	// Applies every effect of InitialEffects to the owner.
 	UFUNCTION(BlueprintCallable, Category = "Abilities")
 	void ActivateInitialEffects();
+
+	// After a load restored the attributes: applies the lasting initial effects none of which is
+	// active now. One still active, or an instant one (its change is in the restored base values),
+	// applied again would stack on top of what was saved.
+	void ActivateMissingInitialEffects();
 
 	// Applies DefaultAttributes to the owner: the starting values (again after a skill reset).
 	UFUNCTION(BlueprintCallable, Category = "Abilities")

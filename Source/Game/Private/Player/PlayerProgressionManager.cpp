@@ -416,12 +416,12 @@ void UPlayerProgressionManager::RestoreFromSave()
 				}
 			}
 		}
-		Abilities->ActivateInitialEffects();
+		Abilities->ActivateMissingInitialEffects();
 	}
 
 	if (SavedHealth > 0.f && Player->HealthComponent)
 	{
-		Player->HealthComponent->Health = SavedHealth;
+		Player->HealthComponent->Health = FMath::Min(SavedHealth, Player->HealthComponent->MaxHealth);
 		SavedHealth = -1.f;
 	}
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// FAutosaveCleanupTask: after an autosave or quick save, drops the autosave that fell out of the
-// rotation (with its index entry and, when asked, its "Backup/" copy) on the save pool, under
-// SaveFileLock. It carries its settings, so it never touches the save manager.
+// FAutosaveCleanupTask: after an autosave or quick save, drops the autosaves that fell out of the
+// rotation (with their index entries and, when asked, their "Backup/" copies) on the save pool,
+// under SaveFileLock. It carries its settings, so it never touches the save manager.
 
 #include "CoreMinimal.h"
 #include "Misc/IQueuedWork.h"
@@ -21,8 +21,10 @@ public:
 
 	explicit FAutosaveCleanupTask(FSettings&& InSettings);
 
-	// Half of AutosaveSlotsNum autosaves stay: with the index's next number N the victim is
-	// Base + (N - AutosaveSlotsNum / 2 - 1). The index is written at the end.
+	// Half of AutosaveSlotsNum autosaves stay (at least one), the newest by number among the slots
+	// on disk and in the index, so slots a killed run or a lost index left unlisted rotate out too;
+	// the newest one that still reads as a complete slot (or backup) always stays. Backups below
+	// the oldest kept autosave go with it. The index is written at the end.
 	static void RemoveOldestAutosave(const FSettings& Settings);
 
 	void DoThreadedWork() override;

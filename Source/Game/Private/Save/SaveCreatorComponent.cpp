@@ -242,8 +242,9 @@ bool CanBeWritten(const UObject* Object)
 }
 
 // Writes up to Limit queued objects (0: all) as records at the end of Bytes; gone objects are
-// skipped without counting.
-void WriteBatch(TArray<uint8>& Bytes, UObject* Context, int32 Limit)
+// skipped without counting, and so are the game state's parts its own record carried (PartsSaved,
+// filled as the game state is written): a record of their own would restore them twice on load.
+void WriteBatch(TArray<uint8>& Bytes, UObject* Context, int32 Limit, TArray<TWeakObjectPtr<UObject>>& PartsSaved)
 {
 	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
 	FMemoryWriter Writer(Bytes, false, true);
@@ -253,7 +254,7 @@ void WriteBatch(TArray<uint8>& Bytes, UObject* Context, int32 Limit)
 	while ((Limit <= 0 || Written < Limit) && Queue.Dequeue(Entry))
 	{
 		UObject* Object = Entry.Object.Get();
-		if (!CanBeWritten(Object))
+		if (!CanBeWritten(Object) || PartsSaved.Contains(TWeakObjectPtr<UObject>(Object)))
 		{
 			continue;
 		}
@@ -275,7 +276,19 @@ void WriteBatch(TArray<uint8>& Bytes, UObject* Context, int32 Limit)
 		{
 			ISaveLoadObjectInterface::Execute_OnPreSave(Object);
 		}
+		const int32 FirstInline = Ar.GetObjectsWrittenInline().Num();
 		Ar.SerializeObject(Object);
+		if (Object == Context)
+		{
+			const TArray<const UObject*>& Inline = Ar.GetObjectsWrittenInline();
+			for (int32 Position = FirstInline; Position < Inline.Num(); ++Position)
+			{
+				if (Inline[Position]->IsIn(Context))
+				{
+					PartsSaved.AddUnique(TWeakObjectPtr<UObject>(const_cast<UObject*>(Inline[Position])));
+				}
+			}
+		}
 		const int64 DataEnd = Ar.Tell();
 		int64 DataLength = DataEnd - DataStart;
 		Ar.Seek(LengthPosition);
@@ -404,6 +417,7 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 		World->GetTimerManager().ClearTimer(BatchTimerHandle);
 	}
 	SaveQueue().Empty();
+	PartsSavedWithGameState.Reset();
 
 	if (bNewGamePlusInitial)
 	{
@@ -565,7 +579,7 @@ void USaveCreatorComponent::WriteQueuedObjects(int32 Limit)
 	UWorld* World = GetWorld();
 	do
 	{
-		WriteBatch(*PendingOutBytes, OwnerGameState, Limit);
+		WriteBatch(*PendingOutBytes, OwnerGameState, Limit, PartsSavedWithGameState);
 	} while (!Queue.IsEmpty() && World && World->IsPaused());
 
 	if (!Queue.IsEmpty())
@@ -648,7 +662,9 @@ bool USaveCreatorComponent::LoadSaveData(const TArray<uint8>& Bytes)
 		{
 			Target = FindRegisteredObject(Record.Id);
 		}
-		if (Target)
+		// Older saves also hold records of their own for the game state's parts, whose data came
+		// in the game state's record already; a second pass would run their restores twice.
+		if (Target && !Ar.HasLoaded(Target))
 		{
 			Ar.SerializeObject(Target);
 			// Damaged property data spoils one object, not the records after it.

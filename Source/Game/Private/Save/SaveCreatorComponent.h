@@ -6,7 +6,8 @@
 //
 // A save is built in two steps: the merge reads the previous save (on a pool thread when
 // asynchronous), carries over the records of objects that are not here and queues the live ones;
-// the game thread then writes the queued objects, at most 50 a call when asynchronous.
+// the game thread then writes the queued objects, at most 50 a call when asynchronous. The game
+// state's saveable parts travel inside its record only, never in records of their own.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
@@ -48,6 +49,8 @@ public:
 	// Applies a save's uncompressed bytes to the world. The whole data is checked first: false,
 	// with nothing applied, when it does not parse. Valid data is applied only when the game state
 	// is entered by loading a save (bLoadSavedGame); otherwise nothing is applied and it is true.
+	// Each object takes data once per load: a record for an object already filled inside an
+	// earlier record is stepped over.
 	bool LoadSaveData(const TArray<uint8>& Bytes);
 	// Checks uncompressed save data against its layout (header, every record's lengths within the
 	// bytes left); OutReason says what is wrong.
@@ -108,5 +111,7 @@ private:
 	uint64 PendingSerial = 0;
 	bool bFirstWriteCall = false;
 	int32 BatchLimit = 0;
+	// The game state's parts that went into its record in the save being written.
+	TArray<TWeakObjectPtr<UObject>> PartsSavedWithGameState;
 	FTimerHandle BatchTimerHandle;
 };

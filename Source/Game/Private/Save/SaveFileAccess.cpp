@@ -160,6 +160,23 @@ void FSaveFileAccess::DeleteAllDefaultSaves()
 
 bool FSaveFileAccess::DecodeSlotImage(const TArray<uint8>& Image, TArray<uint8>& OutBytes, FString& OutReason)
 {
+	TArray<uint8> Inflated;
+	if (!InflateSlotImage(Image, Inflated, OutReason))
+	{
+		return false;
+	}
+	FString DataReason;
+	if (!USaveCreatorComponent::ValidateSaveData(Inflated, DataReason))
+	{
+		OutReason = TEXT("its save data does not parse: ") + DataReason;
+		return false;
+	}
+	OutBytes = MoveTemp(Inflated);
+	return true;
+}
+
+bool FSaveFileAccess::InflateSlotImage(const TArray<uint8>& Image, TArray<uint8>& OutBytes, FString& OutReason)
+{
 	if (Image.Num() < 4)
 	{
 		OutReason = FString::Printf(TEXT("it holds %d bytes, too few for its length trailer"), Image.Num());
@@ -187,12 +204,6 @@ bool FSaveFileAccess::DecodeSlotImage(const TArray<uint8>& Image, TArray<uint8>&
 	if (!bComplete)
 	{
 		OutReason = FString::Printf(TEXT("its zlib stream is longer than its stated length %u"), Length);
-		return false;
-	}
-	FString DataReason;
-	if (!USaveCreatorComponent::ValidateSaveData(Inflated, DataReason))
-	{
-		OutReason = TEXT("its save data does not parse: ") + DataReason;
 		return false;
 	}
 	OutBytes = MoveTemp(Inflated);

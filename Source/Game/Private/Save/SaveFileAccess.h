@@ -40,6 +40,9 @@ public:
 	static bool ReadSlot(const FString& SlotName, TArray<uint8>& OutBytes, FString& OutReason);
 	// Slot image (zlib stream, uint32 LE length) to save data, checked against the layout.
 	static bool DecodeSlotImage(const TArray<uint8>& Image, TArray<uint8>& OutBytes, FString& OutReason);
+	// The first half of the decoding: the trailer and a complete zlib stream, inflated. Touches no
+	// object, so it may run on any thread.
+	static bool InflateSlotImage(const TArray<uint8>& Image, TArray<uint8>& OutBytes, FString& OutReason);
 	// A name from the player must be a plain file name: not empty, no path separator or "..", none
 	// of the game's own slot names, at most 64 characters.
 	static bool IsPlainSaveName(const FString& Name, FString* OutReason = nullptr);

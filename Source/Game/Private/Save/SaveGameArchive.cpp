@@ -249,6 +249,10 @@ void FSaveGameArchive::WriteObject(FArchive& Out, UObject* Object)
 	const int64 DataStart = Out.Tell();
 	if (Object && IsSaveable(Class))
 	{
+		if (!SavingObjects.IsEmpty())
+		{
+			WrittenInline.Add(Object);
+		}
 		SavingObjects.Add(Object);
 		Object->Serialize(Out);
 		SavingObjects.Pop();
@@ -386,6 +390,7 @@ void FSaveGameArchive::LoadObjectData(FArchive& In, UObject* Object, int64 DataE
 		ReadEnd = DataEnd;
 	}
 	LoadingObjects.Add(Object);
+	LoadedObjects.Add(Object);
 	USaveCreatorComponent::CallBeforeLoad(Object);
 	Object->Serialize(In);
 	USaveCreatorComponent::CallAfterLoad(Object);

@@ -75,6 +75,11 @@ public:
 
 	UObject* GetContextObject() const { return ContextObject; }
 
+	// Saveable objects this archive has written inside another object's data, in order.
+	const TArray<const UObject*>& GetObjectsWrittenInline() const { return WrittenInline; }
+	// Whether this archive has loaded data into Object already, inside a record or as one.
+	bool HasLoaded(const UObject* Object) const { return LoadedObjects.Contains(Object); }
+
 	// While an inline object's data is read, the data ends with that object.
 	int64 TotalSize() override;
 
@@ -103,6 +108,8 @@ private:
 	// Objects whose data is being written or read, outermost first.
 	TArray<const UObject*> SavingObjects;
 	TArray<UObject*> LoadingObjects;
+	TArray<const UObject*> WrittenInline;
+	TSet<const UObject*> LoadedObjects;
 	int64 ReadEnd = -1;
 	int32 FileVersion = EngineFileVersion;
 	int32 ObjectVersion = EngineObjectVersion;

@@ -48,15 +48,89 @@ int32 FSaveIndex::GetNextNumber(const FString& Base)
 {
 	FScopeLock Lock(&SaveFileLock);
 	TOptional<int32> Largest;
+	auto Consider = [&Largest](int32 Number) { Largest = Largest.IsSet() ? FMath::Max(Largest.GetValue(), Number) : Number; };
 	for (const FSaveFileDescriptor& Entry : Entries)
 	{
 		if (Entry.File.StartsWith(Base, ESearchCase::IgnoreCase))
 		{
-			const int32 Number = FCString::Atoi(*Entry.File.Mid(Base.Len()));
-			Largest = Largest.IsSet() ? FMath::Max(Largest.GetValue(), Number) : Number;
+			Consider(FCString::Atoi(*Entry.File.Mid(Base.Len())));
+		}
+	}
+	for (const FString& File : SkippedFiles)
+	{
+		const int32 Number = ParseSlotNumber(File, Base);
+		if (Number != INDEX_NONE)
+		{
+			Consider(Number);
+		}
+	}
+	for (const bool bBackup : {false, true})
+	{
+		for (const int32 Number : FindNumberedSlotsOnDisk(Base, bBackup))
+		{
+			Consider(Number);
 		}
 	}
 	return Largest.IsSet() ? Largest.GetValue() + 1 : 1;
+}
+
+void FSaveIndex::SkipUnwritableSlot(const FString& File)
+{
+	FScopeLock Lock(&SaveFileLock);
+	SkippedFiles.AddUnique(File);
+}
+
+int32 FSaveIndex::ParseSlotNumber(const FString& File, const FString& Base)
+{
+	if (File.Len() <= Base.Len() || !File.StartsWith(Base, ESearchCase::IgnoreCase))
+	{
+		return INDEX_NONE;
+	}
+	const FString Digits = File.Mid(Base.Len());
+	// Beyond nine digits the number would not fit; such a name is not one of ours.
+	if (Digits.Len() > 9)
+	{
+		return INDEX_NONE;
+	}
+	for (int32 Index = 0; Index < Digits.Len(); ++Index)
+	{
+		if (!FChar::IsDigit(Digits[Index]))
+		{
+			return INDEX_NONE;
+		}
+	}
+	return FCString::Atoi(*Digits);
+}
+
+TArray<int32> FSaveIndex::FindNumberedSlotsOnDisk(const FString& Base, bool bBackup)
+{
+	TArray<int32> Numbers;
+	ISaveGameSystem* System = SaveIndexPrivate::SaveSystem();
+	TArray<FString> Names;
+	if (!System)
+	{
+		return Numbers;
+	}
+	FScopeLock Lock(&SaveFileLock);
+	if (!System->GetSaveGameNames(Names, SlotUserIndex))
+	{
+		return Numbers;
+	}
+	const FString Folder = TEXT("Backup/");
+	for (const FString& Name : Names)
+	{
+		const bool bInBackup = Name.StartsWith(Folder, ESearchCase::IgnoreCase);
+		if (bInBackup != bBackup)
+		{
+			continue;
+		}
+		const int32 Number = ParseSlotNumber(bInBackup ? Name.Mid(Folder.Len()) : Name, Base);
+		if (Number != INDEX_NONE)
+		{
+			Numbers.AddUnique(Number);
+		}
+	}
+	return Numbers;
 }
 
 void FSaveIndex::IncrementAutosaveCounter()
@@ -103,6 +177,7 @@ void FSaveIndex::DeleteAll()
 		System->DeleteGame(false, *Entry.File, SlotUserIndex);
 	}
 	Entries.Empty();
+	SkippedFiles.Empty();
 	Save();
 }
 
@@ -125,6 +200,7 @@ bool FSaveIndex::Load()
 {
 	FScopeLock Lock(&SaveFileLock);
 	AutosaveCounter = 0;
+	SkippedFiles.Empty();
 	if (LoadSlot(IndexSlotName))
 	{
 		return true;

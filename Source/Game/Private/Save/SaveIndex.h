@@ -21,9 +21,17 @@ class FSaveIndex
 {
 public:
 	virtual TArray<FSaveFileDescriptor>& GetEntries();
-	// 1 + the largest number after Base among the slots that start with Base (ignoring case); 1
-	// when there is none. Text that is not a number counts as 0.
+	// 1 + the largest number after Base among the indexed slots that start with Base (ignoring
+	// case; text that is not a number counts as 0), the slots on disk named Base and a number (in
+	// "Backup/" too) and the slots whose write failed this run; 1 when there is none. A damaged or
+	// lost index so never hands out the number of a slot that is still there.
 	virtual int32 GetNextNumber(const FString& Base);
+	// The write of slot File failed: its number is not handed out again this run, so a slot that
+	// cannot be written (a folder in its place) fails one save, not every later one.
+	virtual void SkipUnwritableSlot(const FString& File);
+	// The numbers of the slots on disk named Base and a number (ignoring case), in the top folder or,
+	// with bBackup, in "Backup/"; empty where the save system cannot list its slots.
+	virtual TArray<int32> FindNumberedSlotsOnDisk(const FString& Base, bool bBackup);
 	virtual void IncrementAutosaveCounter();
 	// Drops the first entry of the slot File (ignoring case), then appends one stamped now.
 	virtual void AddOrUpdateEntry(const FString& File, const FString& DisplayName, const FString& LevelName, const TArray<FColor>& Thumbnail, uint8 SaveType);
@@ -33,7 +41,7 @@ public:
 	virtual void DeleteAll();
 	virtual int32 CountEntries(bool bAutosavesOnly);
 	// Reads "SaveIndex", else "Backup/SaveIndex"; entries whose slot is gone are dropped. False,
-	// with the index empty, when neither holds a valid index.
+	// with the index empty, when neither holds a valid index. Forgets the slots skipped so far.
 	virtual bool Load();
 	// Writes "SaveIndex", then "Backup/SaveIndex"; true when the primary was written.
 	virtual bool Save();
@@ -51,11 +59,17 @@ public:
 	static const TCHAR* const IndexSlotName;
 	static const TCHAR* const BackupIndexSlotName;
 
+	// The number of a slot named Base followed by digits only (ignoring case); INDEX_NONE for any
+	// other name.
+	static int32 ParseSlotNumber(const FString& File, const FString& Base);
+
 private:
 	// Reads one slot; false, with a log line naming the slot and the reason, when it is refused.
 	bool LoadSlot(const TCHAR* SlotName);
 
 	TArray<FSaveFileDescriptor> Entries;
+	// Slots whose write failed this run.
+	TArray<FString> SkippedFiles;
 	int32 AutosaveCounter = 0;
 	uint8 Version = 0;
 	int32 SlotUserIndex = 0;

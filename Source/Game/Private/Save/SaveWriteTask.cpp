@@ -47,6 +47,7 @@ bool FSaveWriteTask::DoWork()
 
 	FScopeLock Lock(&SaveFileLock);
 	const bool bWritten = System->SaveGame(false, *Settings.SlotName, Settings.UserIndex, Bytes);
+	bool bIndexed = false;
 	if (bWritten)
 	{
 		if (Settings.bWriteBackup)
@@ -59,14 +60,21 @@ bool FSaveWriteTask::DoWork()
 		{
 			Index->IncrementAutosaveCounter();
 		}
-		Index->Save();
+		// Without its index entry on disk the menus never list the slot: not a finished save.
+		bIndexed = Index->Save();
+		if (!bIndexed)
+		{
+			UE_LOG(LogSave, Warning, TEXT("Save slot '%s' written, but the save index could not be written"), *Settings.SlotName);
+		}
 	}
 	else
 	{
 		UE_LOG(LogSave, Warning, TEXT("Save slot '%s' not written; its previous contents and backup stay"), *Settings.SlotName);
+		Index->SkipUnwritableSlot(Settings.SlotName);
 	}
-	State.bSaveWriteSucceeded = bWritten;
-	return bWritten;
+	const bool bSucceeded = bWritten && bIndexed;
+	State.bSaveWriteSucceeded = bSucceeded;
+	return bSucceeded;
 }
 
 void FSaveWriteTask::DoThreadedWork()

@@ -6,7 +6,8 @@
 //
 // Slot image: one zlib stream of the save data, then the data's length as uint32 little-endian.
 // Under SaveFileLock the primary slot is written first; only when it succeeded come the backup
-// and then the index, so every slot keeps at least one good copy.
+// and then the index, so every slot keeps at least one good copy. A slot that cannot be written is
+// skipped by the numbering for the rest of the run.
 
 #include "CoreMinimal.h"
 #include "Misc/IQueuedWork.h"
@@ -28,7 +29,7 @@ public:
 	FSaveWriteTask(FSettings&& InSettings, TArray<uint8>&& InSaveBytes, const TArray<FColor>& InThumbnail);
 
 	// The whole write; the result lands in the shared write flags (succeeded, then finished).
-	// Returns whether the primary slot was written.
+	// Returns whether it succeeded: the primary slot and the index were written.
 	bool DoWork();
 
 	// The compressed slot image (after DoWork), or the save data before.

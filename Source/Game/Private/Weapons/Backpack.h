@@ -82,7 +82,8 @@ public:
 	void PostInitProperties() override;
 
 	// While a save loads into a backpack that loaded one before, the item actors of that load go
-	// first; the current alias slot is stored (saving) or reset to be read (loading).
+	// first; the current alias slot is stored (saving) or reset to be read (loading), and a save
+	// gives the items their ids first.
 	void Serialize(FArchive& Ar) override;
 
 	// After the save system restored the properties and item actors.
@@ -429,4 +430,7 @@ private:
 
 	UFPPHudWidget* GetPlayerHUD() const;
 	UHUDWidget* GetMainHUD() const;
+	// Gives every stack, chip and quest item without an id the one a load would give it, so a save
+	// holds the ids and its load changes none.
+	void GiveMissingUniqueItemIds();
 };

@@ -673,6 +673,7 @@ void UBackpack::Serialize(FArchive& Ar)
 		CurrentWeaponAliasSlot = -1;
 		if (Ar.IsSaving())
 		{
+			GiveMissingUniqueItemIds();
 			for (int32 Index = 0; Index < SlotAliases.Num(); ++Index)
 			{
 				FBackpackSlot& Alias = SlotAliases[Index];
@@ -690,6 +691,20 @@ void UBackpack::Serialize(FArchive& Ar)
 		}
 	}
 	Super::Serialize(Ar);
+}
+
+void UBackpack::GiveMissingUniqueItemIds()
+{
+	for (TArray<FBackpackSlot>* List : {&Slots, &ChipsSlots, &QuestItems})
+	{
+		for (FBackpackSlot& Slot : *List)
+		{
+			if (Slot.UniqueItemId.IsEmpty())
+			{
+				Slot.UniqueItemId = GenerateUniqueItemId(Slot.ItemClass);
+			}
+		}
+	}
 }
 
 void UBackpack::OnAfterLoad()

@@ -151,6 +151,35 @@ TEST_F(FSaveGameTest, SlotsAreFilesUnderSaveGamesWithSubFolders)
 	EXPECT_EQ(Data, Bytes("main"));
 }
 
+// The listing names every slot file, in sub-folders with their folder; temporaries, other files
+// and folders are not slots. A folder where a slot's file should be fails its writes, saying so.
+TEST_F(FSaveGameTest, ListingNamesTheSlotFilesAndAFolderIsNoSlot)
+{
+	TArray<FString> Names;
+	ASSERT_TRUE(System().GetSaveGameNames(Names, 0));
+	EXPECT_TRUE(Names.IsEmpty()) << "no SaveGames folder yet";
+
+	for (const TCHAR* Slot : {TEXT("Autosave3"), TEXT("Backup/Autosave3"), TEXT("Deep/Er/Slot")})
+	{
+		ASSERT_TRUE(System().SaveGame(false, Slot, 0, Bytes("slot")));
+	}
+	const std::filesystem::path Root = Folder / "SaveGames";
+	std::filesystem::create_directories(Root / "Autosave9.sav");
+	FFileHelper::SaveStringToFile(TEXT("note"), *FString((Root / "Notes.txt").c_str()));
+	FFileHelper::SaveStringToFile(TEXT("cut"), *FString((Root / "Autosave4.sav.tmp1-1").c_str()));
+	ASSERT_TRUE(System().GetSaveGameNames(Names, 0));
+	Names.Sort();
+	EXPECT_EQ(Names, (TArray<FString>{TEXT("Autosave3"), TEXT("Backup/Autosave3"), TEXT("Deep/Er/Slot")}));
+
+	FScopedLogCapture Log;
+	EXPECT_FALSE(System().SaveGame(false, TEXT("Autosave9"), 0, Bytes("new")));
+	FString Path;
+	ASSERT_TRUE(System().GetSaveGamePath(TEXT("Autosave9"), Path));
+	EXPECT_TRUE(Log.Contains(ELogVerbosity::Warning, *FString::Printf(TEXT("Writing save slot 'Autosave9' failed: %s is a folder, not a file"), *Path)));
+	EXPECT_TRUE(std::filesystem::is_directory(Root / "Autosave9.sav"));
+	EXPECT_EQ(FilesInSaveGames(), (std::vector<std::string>{"Autosave3.sav", "Autosave4.sav.tmp1-1", "Backup/Autosave3.sav", "Deep/Er/Slot.sav", "Notes.txt"}));
+}
+
 TEST_F(FSaveGameTest, FailedWriteLeavesTheOldSlotIntact)
 {
 	ASSERT_TRUE(System().SaveGame(false, TEXT("Backup/Slot"), 0, Bytes("old contents")));

@@ -85,9 +85,11 @@ void UHealthComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
 	Super::EndPlay(EndPlayReason);
 }
 
-// A save that restores no health removes the body, or tells whoever keeps it.
+// A save that restores no health removes the body, or tells whoever keeps it. Saved health above
+// the maximum (an older save, a maximum lowered since) comes back as the maximum.
 void UHealthComponent::OnAfterLoad()
 {
+	Health = FMath::Min(Health, MaxHealth);
 	AActor* Owner = GetOwner();
 	if (Health > 0.f || !Owner || !Owner->GetWorld() || !Owner->IsActorInitialized())
 	{
