@@ -58,7 +58,17 @@ endfunction()
 # precompiled header as every source of the build sees it. Unity batches hide a missing include
 # behind an earlier file of the batch; this finds it in the build CI runs. A header that a source
 # beside it of the same name includes first is checked by that source already. The compiles only
-# check (SyntaxCheck.sh), so they cost a parse each and nothing else.
+# check (SyntaxCheck.sh), so they cost a parse each and nothing else. They compile with Clang, so
+# the same check keeps the code building with the second compiler; without Clang, with the build's.
+if(CS_INCLUDE_CHECK)
+  find_program(CS_CHECK_CLANG NAMES clang++ clang++-14)
+  set(CS_CHECK_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/SyntaxCheck.sh)
+  if(CS_CHECK_CLANG)
+    list(APPEND CS_CHECK_LAUNCHER --clang=${CS_CHECK_CLANG})
+  else()
+    message(NOTICE "Include check: no clang++ here, it compiles with ${CMAKE_CXX_COMPILER} instead")
+  endif()
+endif()
 # cs_add_include_check(OWNER SOURCES ... HEADERS ... LINKS targets... [PCH header])
 function(cs_add_include_check owner)
   cmake_parse_arguments(C "" "PCH" "SOURCES;HEADERS;LINKS" ${ARGN})
@@ -92,7 +102,7 @@ function(cs_add_include_check owner)
   set(check ${owner}IncludeCheck)
   add_library(${check} OBJECT ${C_SOURCES} ${stubs})
   set_target_properties(${check} PROPERTIES UNITY_BUILD OFF
-    CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/SyntaxCheck.sh)
+    CXX_COMPILER_LAUNCHER "${CS_CHECK_LAUNCHER}")
   # The owner's own include roots and defines, also those added to it later (the program path).
   target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${owner},INCLUDE_DIRECTORIES>)
   target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${owner},COMPILE_DEFINITIONS>)
