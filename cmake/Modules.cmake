@@ -60,9 +60,19 @@ endfunction()
 # those the top-level selects (changed since the last landing, or including a changed header)
 # unless CS_INCLUDE_CHECK_ALL; a header that a checked source beside it of the same name includes
 # first is checked by that source. The compiles only check (SyntaxCheck.sh), so they cost a parse
-# each and nothing else.
+# each and nothing else. They compile with Clang, so the same check keeps the code building with
+# the second compiler; without Clang, with the build's.
 # A reflected header is checked through its generated source, which includes it first and then
 # instantiates its reflection (a type a function takes must be complete there).
+if(CS_INCLUDE_CHECK)
+  find_program(CS_CHECK_CLANG NAMES clang++ clang++-14)
+  set(CS_CHECK_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/SyntaxCheck.sh)
+  if(CS_CHECK_CLANG)
+    list(APPEND CS_CHECK_LAUNCHER --clang=${CS_CHECK_CLANG})
+  else()
+    message(NOTICE "Include check: no clang++ here, it compiles with ${CMAKE_CXX_COMPILER} instead")
+  endif()
+endif()
 # cs_add_include_check(OWNER SOURCES ... HEADERS ... GENERATED gen-sources... LINKS targets... [PCH header])
 function(cs_add_include_check owner)
   cmake_parse_arguments(C "" "PCH" "SOURCES;HEADERS;GENERATED;LINKS" ${ARGN})
@@ -126,7 +136,7 @@ function(cs_add_include_check owner)
   set(check ${owner}IncludeCheck)
   add_library(${check} OBJECT ${C_SOURCES} ${stubs} ${C_GENERATED})
   set_target_properties(${check} PROPERTIES UNITY_BUILD OFF
-    CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/SyntaxCheck.sh)
+    CXX_COMPILER_LAUNCHER "${CS_CHECK_LAUNCHER}")
   # The owner's own include roots and defines, also those added to it later (the program path).
   target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${owner},INCLUDE_DIRECTORIES>)
   target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${owner},COMPILE_DEFINITIONS>)

@@ -568,7 +568,7 @@ void FAudioDevice::UpdateMixes(float RealDelta)
 			}
 		}
 	}
-	ActiveMixes.RemoveAll([this](const FActiveMix& Active)
+	ActiveMixes.RemoveAll([](const FActiveMix& Active)
 	{
 		const bool bGone = Active.bReleasing && Active.Weight <= 0.0f;
 		return bGone;

@@ -304,7 +304,7 @@ std::string FCodeWriter::ClassBody(const FTypeDecl& Type) const
 	}
 	if (bImplementsInterface)
 	{
-		Lines.push_back("\tvirtual UObject* _getUObject() const { return const_cast<" + Type.Name + "*>(this); }");
+		Lines.push_back("\tvirtual UObject* _getUObject() const override { return const_cast<" + Type.Name + "*>(this); }");
 	}
 	for (const std::string& Line : ImplementationDeclarations(Type, nullptr))
 	{

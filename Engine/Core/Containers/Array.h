@@ -186,7 +186,9 @@ public:
 	using RangedForIteratorType = TCheckedPointerIterator<ElementType>;
 	using RangedForConstIteratorType = TCheckedPointerIterator<const ElementType>;
 
-	TArray() = default;
+	// User-provided (not defaulted) so a const TArray member needs no initializer under Clang too,
+	// which deletes a defaulted constructor of a class holding one.
+	constexpr TArray() noexcept {}
 
 	TArray(std::initializer_list<ElementType> List)
 	{

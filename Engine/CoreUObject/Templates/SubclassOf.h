@@ -57,6 +57,9 @@ public:
 	}
 
 	bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
+	// A non-const pointer matches exactly here; with the const one alone, comparing with a UClass*
+	// is ambiguous against the built-in pointer compare through operator UClass*.
+	bool operator==(UClass* Other) const { return Class == Other; }
 	bool operator==(const UClass* Other) const { return Class == Other; }
 	bool operator==(std::nullptr_t) const { return Class == nullptr; }
 

@@ -40,7 +40,7 @@ class AGameStateBase;
 class APawn;
 class APlayerController;
 class AWorldSettings;
-class FLatentActionManager;
+struct FLatentActionManager;
 class FTimerManager;
 class UGameInstance;
 class FPhysScene;

@@ -119,7 +119,7 @@ public:
 	virtual void Shoot();
 
 	// False while a burst rifle pauses between bursts.
-	bool StartShooting();
+	bool StartShooting() override;
 
 	// The shooting update's end of a series of shots: a burst rifle with a delay between bursts
 	// blocks the next burst for DelayBetweenBursts seconds.

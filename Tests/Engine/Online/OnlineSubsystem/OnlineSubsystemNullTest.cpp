@@ -173,7 +173,7 @@ TEST_F(OnlineSubsystemNullTest, AchievementFlowUnlocksOnce)
 {
 	TArray<FString> Unlocked;
 	const FDelegateHandle Handle = Achievements().OnAchievementUnlocked().AddLambda(
-		[&Unlocked, this](const FUniqueNetId& Id, const FString& Achievement) { EXPECT_EQ(Id, *Player()); Unlocked.Add(Achievement); });
+		[&Unlocked](const FUniqueNetId& Id, const FString& Achievement) { EXPECT_EQ(Id, *Player()); Unlocked.Add(Achievement); });
 
 	TArray<FOnlineAchievement> Cached;
 	EXPECT_EQ(Achievements().GetCachedAchievements(*Player(), Cached), EOnlineCachedResult::NotFound);
@@ -232,7 +232,7 @@ TEST_F(OnlineSubsystemNullTest, AnswersWaitForALaterFrameAndWhileHeld)
 	FOnlineAchievementsWriteRef WriteObject = MakeShared<FOnlineAchievementsWrite>();
 	WriteObject->SetFloatStat(FName(TEXT("Quelvar")), 100.f);
 	Achievements().QueryAchievements(*Player(), FOnQueryAchievementsCompleteDelegate::CreateLambda(
-		[&WriteObject, this](const FUniqueNetId& Id, bool) { Achievements().WriteAchievements(Id, WriteObject); }));
+		[&WriteObject](const FUniqueNetId& Id, bool) { Achievements().WriteAchievements(Id, WriteObject); }));
 	World.Step();
 	EXPECT_EQ(WriteObject->WriteState, EOnlineAsyncTaskState::InProgress);
 	World.Step();
