@@ -13,6 +13,7 @@
 #include "Characters/Components/HealthComponent.h"
 #include "Core/MyGameMode.h"
 #include "Core/MyGameState.h"
+#include "GameFramework/PlayerController.h"
 #include "Player/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPHealthComponent.h"
