@@ -11,6 +11,7 @@
 #include "GlobalVariables/ArticyInt.h"
 #include "GlobalVariables/ArticyString.h"
 #include "Scripts/ArticyExpressoScripts.h"
+#include "Templates/Casts.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "StoryBenchmarkTypes.generated.h"

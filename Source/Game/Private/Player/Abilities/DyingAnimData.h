@@ -13,7 +13,8 @@ struct FDyingAnimData
 	GENERATED_BODY()
 
 private:
-	uint8 Reserved[8] = {};
+	// Only holds the layout.
+	[[maybe_unused]] uint8 Reserved[8] = {};
 };
 
 static_assert(sizeof(FDyingAnimData) == 8, "FDyingAnimData keeps its 8-byte layout");
