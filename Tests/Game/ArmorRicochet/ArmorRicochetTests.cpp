@@ -12,7 +12,7 @@
 #include "Engine/SkeletalMesh.h"
 #include "NiagaraComponent.h"
 #include "NiagaraSystem.h"
-#include "Weapons/ArmourRicochetDamageType.h"
+#include "Weapons/Damage/ArmourRicochetDamageType.h"
 
 namespace RicochetTest
 {

@@ -8,7 +8,7 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "Core/GameConstants.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 

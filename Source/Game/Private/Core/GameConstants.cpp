@@ -2,7 +2,7 @@
 
 #include "Core/MapScopedState.h"
 #include "Dialogue/DialogueTimeline.h"
-#include "Weapons/RifleParameters.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 // Each accessor builds its value on first use, so the order of static initialisation never matters.
 #define GAME_NAME_CONSTANT(Accessor, Text) \

@@ -1,0 +1,22 @@
+#include "Weapons/Firearms/RifleShotRegistry.h"
+
+#include "Core/MapScopedState.h"
+#include "Weapons/Firearms/FPPRifle.h"
+
+namespace RifleShotRegistryPrivate
+{
+FRifleShotRegistry MakeRegistry()
+{
+	FRifleShotRegistry Registry;
+	Registry.Reserve(16);
+	return Registry;
+}
+}
+
+FRifleShotRegistry& GetRifleShotRegistry()
+{
+	static FRifleShotRegistry Registry = RifleShotRegistryPrivate::MakeRegistry();
+	static const bool bMapScoped = FMapScopedState::Register(TEXT("RifleShots"), [] { Registry.Reset(); });
+	(void)bMapScoped;
+	return Registry;
+}
