@@ -15,9 +15,13 @@ class AUIManager : public AActor
 public:
 	AUIManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-
 	// Shows the approval change of a story character (the notice itself comes with the HUD's
 	// approval display).
 	UFUNCTION(BlueprintCallable, Category = "UI")
 	virtual void OnApprovalRatingPointsAdded(const FString& CharacterName, int32 Points);
+
+	// Shows the text of the prompt the story names (the first row of the prompts table whose
+	// command text is PromptName, letter case counting) in the HUD's notices. An empty name, no
+	// matching row or an empty text shows nothing.
+	virtual void ShowPromptUIText(const FString& PromptName);
 };
