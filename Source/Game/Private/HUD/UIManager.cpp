@@ -19,16 +19,30 @@ void AUIManager::OnApprovalRatingPointsAdded(const FString& /*CharacterName*/, i
 
 void AUIManager::ShowPromptUIText(const FString& PromptName)
 {
-	if (PromptName.IsEmpty())
+	const FUIPrompts* Row = FindPromptRow(PromptName);
+	if (!Row || Row->UIPromptText.IsEmpty())
 	{
 		return;
+	}
+	const UHUDWidget* HUD = UGlobalFunctionLibrary::GetHUD(this);
+	if (UApprovalInfo* Notices = HUD ? HUD->WB_ApprovalInfo.Get() : nullptr)
+	{
+		Notices->AddInfo(Row->UIPromptText);
+	}
+}
+
+const FUIPrompts* AUIManager::FindPromptRow(const FString& PromptName) const
+{
+	if (PromptName.IsEmpty())
+	{
+		return nullptr;
 	}
 	const AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(this);
 	const UDataTableStore* Store = State ? State->DataTableStore.Get() : nullptr;
 	const UDataTable* Prompts = Store ? Store->UIPromptsDataTable.Get() : nullptr;
 	if (!Prompts)
 	{
-		return;
+		return nullptr;
 	}
 	TArray<FUIPrompts*> Rows;
 	Prompts->GetAllRows(TEXT("UIManager::ShowPromptUIText"), Rows);
@@ -36,13 +50,5 @@ void AUIManager::ShowPromptUIText(const FString& PromptName)
 	{
 		return Candidate && Candidate->InstructionCommandText.Equals(PromptName, ESearchCase::CaseSensitive);
 	});
-	if (!Row || (*Row)->UIPromptText.IsEmpty())
-	{
-		return;
-	}
-	const UHUDWidget* HUD = UGlobalFunctionLibrary::GetHUD(this);
-	if (UApprovalInfo* Notices = HUD ? HUD->WB_ApprovalInfo.Get() : nullptr)
-	{
-		Notices->AddInfo((*Row)->UIPromptText);
-	}
+	return Row ? *Row : nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include "UIManager.generated.h"
 
+struct FUIPrompts;
+
 UCLASS(Blueprintable, NotPlaceable)
 class AUIManager : public AActor
 {
@@ -24,4 +26,9 @@ public:
 	// command text is PromptName, letter case counting) in the HUD's notices. An empty name, no
 	// matching row or an empty text shows nothing.
 	virtual void ShowPromptUIText(const FString& PromptName);
+
+protected:
+	// The prompts table's first row whose command text is PromptName; none without a game state,
+	// its data-table store or the table, or for an empty name.
+	const FUIPrompts* FindPromptRow(const FString& PromptName) const;
 };
