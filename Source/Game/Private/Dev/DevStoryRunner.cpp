@@ -1,5 +1,6 @@
 #include "Dev/DevStoryRunner.h"
 
+#include "Engine/World.h"
 #include "GlobalVariables/ArticyBaseVariableSet.h"
 #include "GlobalVariables/ArticyBool.h"
 #include "GlobalVariables/ArticyInt.h"
