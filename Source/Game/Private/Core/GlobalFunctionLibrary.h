@@ -8,7 +8,7 @@
 // module-wide using-controller flag and its event.
 
 #include "CoreMinimal.h"
-#include "Player/PlayerProgressionManager.h"
+#include "Player/ExpType.h"
 #include "Core/GameStateTypes.h"
 #include "Core/TimeDilationManager.h"
 #include "Internationalization/Text.h"

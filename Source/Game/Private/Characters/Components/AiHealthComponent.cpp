@@ -30,7 +30,7 @@
 #include "Online/GameStatistics.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AIPerceptionSystem.h"
-#include "Player/PlayerProgressionManager.h"
+#include "Player/ExpType.h"
 #include "TimerManager.h"
 #include "Weapons/ExplosionComponent.h"
 #include "Weapons/Rifle.h"
