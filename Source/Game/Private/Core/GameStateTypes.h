@@ -7,7 +7,7 @@
 #include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPtr.h"
 #include "Weapons/AmmoType.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/AmmoTypeSetting.h"
 
 #include "GameStateTypes.generated.h"
 
