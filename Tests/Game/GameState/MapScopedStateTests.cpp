@@ -8,7 +8,6 @@
 #include "AI/ReferencePointsManager.h"
 #include "AI/SpecialShootingPosition.h"
 #include "Core/CleanBodiesManager.h"
-#include "Core/GameConstants.h"
 #include "Core/GameStateTypes.h"
 #include "Core/MapScopedState.h"
 #include "Core/MyGameState.h"
@@ -19,6 +18,7 @@
 #include "Interaction/ImpactEffectsRegistry.h"
 #include "Particles/ParticleSystem.h"
 #include "Player/GameplayAbilityArmorRicochet.h"
+#include "Save/SaveQueue.h"
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
 #include "UObject/StrongObjectPtr.h"
@@ -111,8 +111,8 @@ namespace MapScopedStateTestsPrivate
 			[](FTestWorld& World) { ULightOwnersUpdateRateManager::Get()->RegisterMember(World.Spawn<AActor>()); },
 			[]() { return ULightOwnersUpdateRateManager::Get()->GetMembers().Num() > 0; }});
 		Cases.Add({TEXT("SaveQueue"),
-			[](FTestWorld& World) { GameStatics::GetSaveQueue().Enqueue({World.Spawn<AActor>(), TEXT("Queued")}); },
-			[]() { return !GameStatics::GetSaveQueue().IsEmpty(); }});
+			[](FTestWorld& World) { GetSaveQueue().Enqueue({World.Spawn<AActor>(), TEXT("Queued")}); },
+			[]() { return !GetSaveQueue().IsEmpty(); }});
 		return Cases;
 	}
 

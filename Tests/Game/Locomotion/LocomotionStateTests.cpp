@@ -16,7 +16,7 @@
 #include "Characters/Components/HandIKAttachComponent.h"
 #include "Characters/Components/LookAtComponent.h"
 #include "Characters/Components/WeaponComponent.h"
-#include "Core/GameConstants.h"
+#include "Characters/LocomotionNames.h"
 #include "Curves/CurveFloat.h"
 #include "Curves/CurveVector.h"
 #include "Engine/DataTable.h"
