@@ -40,8 +40,7 @@ void SpawnParticle(const UObject* WorldContext, UNiagaraSystem* System, const FV
 FRicochetRegistry& UGameplayAbilityArmorRicochet::GetRicochetRegistry()
 {
 	static FRicochetRegistry Registry = GameplayAbilityArmorRicochetPrivate::MakeRegistry();
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("Ricochets"), [] { Registry.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("Ricochets"), [] { Registry.Reset(); });
 	return Registry;
 }
 

@@ -5,7 +5,6 @@
 FSaveQueue& GetSaveQueue()
 {
 	static FSaveQueue Queue;
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("SaveQueue"), [] { Queue.Empty(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("SaveQueue"), [] { Queue.Empty(); });
 	return Queue;
 }
