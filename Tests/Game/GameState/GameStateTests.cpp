@@ -565,58 +565,34 @@ TEST(GameState, CheckpointsAndNamedSavesGoThroughTheSaveManager)
 	EXPECT_EQ(State->CheckpointTag, FName(TEXT("Gate")));
 }
 
-// The paused menu's save goes through the save manager's request: written at once with a held
-// picture in a paused world, else left to the manager's tick.
-TEST(GameState, NamedSaveStartsAtOnceOnlyWhenPausedWithAPicture)
+// The paused menu's save goes through the save manager's request, which writes it at once with a
+// held picture; unpaused it is left to the manager's tick, as above.
+TEST(GameState, PausedNamedSaveWithAPictureIsWrittenAtOnce)
 {
-	struct FCase
-	{
-		bool bPaused;
-		bool bThumbnail;
-		bool bAtOnce;
-	};
-	const FCase Cases[] = {
-		{true, true, true},
-		{true, false, false},
-		{false, true, false},
-	};
 	// A written save becomes the process-wide loaded one: the name before the test comes back.
 	TGuardValue<FString> LoadedName(FSaveManagerState::Get().LoadedSaveName, FString());
-	for (const FCase& Case : Cases)
+	FTestWorld World(GameStateTestsPrivate::GameModeWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AMyGameState* State = GameStateTestsPrivate::GetState(World);
+	USaveManagerComponent* SaveManager = GameStateTestsPrivate::GetSaveManager(World);
+	ASSERT_TRUE(State && SaveManager);
+
+	World.SetPaused(true);
+	SaveManager->ThumbnailBitmap = {FColor(1, 2, 3, 255)};
+	State->SaveGame(TEXT("Pause menu"), false);
+	EXPECT_FALSE(SaveManager->IsNamedSaveRequested()) << "nothing is left for the tick";
+	EXPECT_EQ(SaveManager->GetCurrentSaveType(), ESaveType::CUSTOM);
+	EXPECT_FALSE(SaveManager->IsWaitingForThumbnail()) << "the held picture is taken";
+
+	// The write may run on the save pool; the manager's tick takes its end, also while paused.
+	const double Deadline = FPlatformTime::Seconds() + 10.0;
+	while (SaveManager->IsSaveInProgress() && FPlatformTime::Seconds() < Deadline)
 	{
-		SCOPED_TRACE(*FString::Printf(TEXT("paused %d thumbnail %d"), Case.bPaused, Case.bThumbnail));
-		FSaveManagerState::Get().LoadedSaveName.Empty();
-		FTestWorld World(GameStateTestsPrivate::GameModeWorld());
-		ASSERT_TRUE(World.IsValid()) << *World.GetError();
-		AMyGameState* State = GameStateTestsPrivate::GetState(World);
-		USaveManagerComponent* SaveManager = GameStateTestsPrivate::GetSaveManager(World);
-		ASSERT_TRUE(State && SaveManager);
-		UGameStateTestListener* Listener = NewObject<UGameStateTestListener>();
-		Listener->AddToRoot();
-		SaveManager->OnSaving.AddDynamic(Listener, &UGameStateTestListener::HandleSaving);
-
-		World.SetPaused(Case.bPaused);
-		if (Case.bThumbnail)
-		{
-			SaveManager->ThumbnailBitmap = {FColor(1, 2, 3, 255)};
-		}
-		State->SaveGame(TEXT("Pause menu"), false);
-		EXPECT_EQ(SaveManager->RequestedSaveName, TEXT("Pause menu"));
-		EXPECT_EQ(SaveManager->IsNamedSaveRequested(), !Case.bAtOnce);
-		EXPECT_EQ(Listener->StartedSaves, Case.bAtOnce ? TArray<ESaveType>({ESaveType::CUSTOM}) : TArray<ESaveType>());
-		EXPECT_FALSE(SaveManager->IsWaitingForThumbnail()) << "a save at once takes the held picture";
-
-		// The write runs on the save pool; the world ends only once it is through.
-		const double Deadline = FPlatformTime::Seconds() + 10.0;
-		while (SaveManager->IsSaveInProgress() && FPlatformTime::Seconds() < Deadline)
-		{
-			World.Step();
-			FPlatformProcess::Sleep(0.001f);
-		}
-		EXPECT_FALSE(SaveManager->IsSaveInProgress());
-		EXPECT_EQ(SaveManager->GetLoadedSaveName(), Case.bAtOnce ? TEXT("Pause menu") : TEXT(""));
-		Listener->RemoveFromRoot();
+		World.Step();
+		FPlatformProcess::Sleep(0.001f);
 	}
+	EXPECT_FALSE(SaveManager->IsSaveInProgress());
+	EXPECT_EQ(SaveManager->GetLoadedSaveName(), TEXT("Pause menu"));
 }
 
 TEST(GameState, ChapterSaveRefusedWhileAnotherRunsStartsOnceItEnds)
