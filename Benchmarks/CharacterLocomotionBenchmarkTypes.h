@@ -5,10 +5,10 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/AIMovementComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
-#include "Characters/Components/SmoothMovementComponent.h"
+#include "Characters/Components/Locomotion/SmoothMovementComponent.h"
 
 #include "CharacterLocomotionBenchmarkTypes.generated.h"
 

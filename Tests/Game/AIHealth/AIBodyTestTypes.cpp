@@ -4,7 +4,7 @@
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
 #include "Animation/Skeleton.h"
-#include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/BoxComponent.h"

@@ -5,19 +5,19 @@
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
-#include "Characters/Components/AiHealthComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/DamageType.h"
 #include "Kismet/GameplayStatics.h"
 #include "Online/GameStatistics.h"
-#include "Player/PlayerProgressionManager.h"
-#include "Weapons/Rifle.h"
+#include "Player/Progression/PlayerProgressionManager.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

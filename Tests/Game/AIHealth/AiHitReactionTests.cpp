@@ -9,17 +9,17 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
-#include "Characters/Components/ALSAnimationPreset.h"
+#include "Characters/Components/Locomotion/ALSAnimationPreset.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/FriendlyAiAnimInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Math/UnrealMathUtility.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/ExplosiveDamageType.h"
-#include "Weapons/MyDamageType.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Damage/ExplosiveDamageType.h"
+#include "Weapons/Damage/MyDamageType.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "GameplayEffect.h"
 #include "GameplayTagsManager.h"
 #include "Kismet/GameplayStatics.h"
-#include "Player/AttributeSetBase.h"
-#include "Player/MyAbilitySystemComponent.h"
-#include "Player/SkillsBranch.h"
+#include "Player/Abilities/AttributeSetBase.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
+#include "Player/Progression/SkillsBranch.h"
 #include "Templates/Function.h"
 #include "UObject/Package.h"
 

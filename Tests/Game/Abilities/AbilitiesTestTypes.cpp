@@ -1,11 +1,11 @@
 #include "AbilitiesTestTypes.h"
 
 #include "Core/DataTableStore.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Engine/DataTable.h"
 #include "HUD/FPPHudWidget.h"
-#include "Player/AsyncTaskCooldownChanged.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/AsyncTaskCooldownChanged.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 AAbilitiesTestGameMode::AAbilitiesTestGameMode(const FObjectInitializer& ObjectInitializer)

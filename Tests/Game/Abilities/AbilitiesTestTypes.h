@@ -6,10 +6,10 @@
 // ability system and a cooldown task report.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyGameState.h"
 #include "Player/FPPCharacter.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "UObject/Object.h"
 #include "Weapons/Weapon.h"
 

@@ -6,7 +6,7 @@
 #include "AbilitiesTestFixture.h"
 
 #include "Core/DataTableStore.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Player/GameNativeTags.h"
 #include "ScopedMountPoint.h"
 #include "UObject/UnrealType.h"

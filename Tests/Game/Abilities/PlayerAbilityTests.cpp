@@ -9,7 +9,7 @@
 #include "AudioDevice.h"
 #include "Camera/CameraShakeBase.h"
 #include "Components/AudioComponent.h"
-#include "Player/AsyncTaskCooldownChanged.h"
+#include "Player/Abilities/AsyncTaskCooldownChanged.h"
 #include "Sound/SoundCue.h"
 #include "UObject/StrongObjectPtr.h"
 #include "Weapons/FPPWeaponComponent.h"

@@ -3,9 +3,9 @@
 // speed from the aiming curves.
 
 #include "AimingTestTypes.h"
-#include "Characters/Components/HealthComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyPlayerCameraManager.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyPlayerCameraManager.h"
 #include "Curves/CurveFloat.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
@@ -15,7 +15,7 @@
 #include "TestWorld.h"
 #include "UObject/StrongObjectPtr.h"
 #include "Weapons/AimingComponent.h"
-#include "Weapons/CursorSnapSphereComponent.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 #include <gtest/gtest.h>

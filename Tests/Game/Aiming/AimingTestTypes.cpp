@@ -1,11 +1,11 @@
 #include "AimingTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 #include "Weapons/AimingComponent.h"
-#include "Weapons/CursorSnapSphereComponent.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
 
 AAimingTestGameMode::AAimingTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

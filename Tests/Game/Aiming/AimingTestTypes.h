@@ -7,7 +7,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
-#include "Weapons/FPPRifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
 
 #include "AimingTestTypes.generated.h"
 

@@ -4,9 +4,9 @@
 
 #include "AppearanceTestSupport.h"
 
-#include "Characters/Components/AppearanceParameters.h"
-#include "Characters/Components/AppearanceSkin.h"
-#include "Core/MyGameUserSettings.h"
+#include "Characters/Components/Appearance/AppearanceParameters.h"
+#include "Characters/Components/Appearance/AppearanceSkin.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Engine/DataTable.h"
 #include "UObject/Package.h"
 

@@ -5,9 +5,9 @@
 #include "AppearanceMaterialsTestTypes.h"
 #include "AppearanceTestSupport.h"
 
-#include "Characters/Components/EyebrowSettings.h"
-#include "Characters/Components/HairBeardCaps.h"
-#include "Characters/Components/SkinTextureRow.h"
+#include "Characters/Components/Appearance/EyebrowSettings.h"
+#include "Characters/Components/Appearance/HairBeardCaps.h"
+#include "Characters/Components/Appearance/SkinTextureRow.h"
 #include "Engine/DataTable.h"
 #include "Engine/Texture2D.h"
 #include "GameFramework/GameStateBase.h"

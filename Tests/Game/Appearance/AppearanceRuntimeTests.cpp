@@ -6,8 +6,8 @@
 #include "AppearanceTestSupport.h"
 
 #include "Camera/CameraActor.h"
-#include "Characters/Components/AiHealthComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "GameFramework/GameStateBase.h"

@@ -11,8 +11,8 @@
 #include "Engine/SkeletalMesh.h"
 #include "NiagaraComponent.h"
 #include "NiagaraSystem.h"
-#include "Weapons/ArmourRicochetDamageType.h"
-#include "Weapons/RifleParameters.h"
+#include "Weapons/Damage/ArmourRicochetDamageType.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 namespace RicochetTest
 {

@@ -8,22 +8,22 @@
 #include "TestWorld.h"
 
 #include "AudioDevice.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Content/ContentLoader.h"
 #include "Engine/HitResult.h"
 #include "EngineUtils.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
-#include "Characters/Components/AIComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
 #include "GameFramework/DamageType.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/Abilities/GameplayTask_GetRicochetData.h"
-#include "Player/GameplayAbilityArmorRicochet.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/GameplayAbilityArmorRicochet.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Sound/SoundCue.h"
 #include "UObject/Package.h"
-#include "Weapons/ProjectilePool.h"
+#include "Weapons/Projectiles/ProjectilePool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "RicochetTestTypes.h"
 
-#include "Characters/Components/AIComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 ARicochetTestGameMode::ARicochetTestGameMode(const FObjectInitializer& ObjectInitializer)

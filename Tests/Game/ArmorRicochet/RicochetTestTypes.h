@@ -6,14 +6,14 @@
 // types, and a listener for the search task's answer.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Character.h"
 #include "GenericTeamAgentInterface.h"
 #include "Player/Abilities/RicochetTraceResult.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/Projectile.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Projectiles/Projectile.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/Weapon.h"
 
 #include "RicochetTestTypes.generated.h"

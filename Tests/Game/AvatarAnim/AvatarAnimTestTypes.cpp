@@ -1,7 +1,7 @@
 #include "AvatarAnimTestTypes.h"
 
 #include "Components/BoxComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
 AAvatarAnimTestGameMode::AAvatarAnimTestGameMode(const FObjectInitializer& ObjectInitializer)

@@ -4,15 +4,15 @@
 #include "AbilitySystemComponent.h"
 #include "BackpackTestTypes.h"
 #include "Blueprint/UserWidget.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
-#include "Player/AttributeSetBase.h"
+#include "Player/Abilities/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "UObject/UnrealType.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 
 namespace BackpackTestSupport
 {

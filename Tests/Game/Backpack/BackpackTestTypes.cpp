@@ -1,8 +1,8 @@
 #include "BackpackTestTypes.h"
 
 #include "BackpackTestSupport.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
 ABackpackTestGameMode::ABackpackTestGameMode(const FObjectInitializer& ObjectInitializer)

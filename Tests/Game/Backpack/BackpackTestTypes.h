@@ -4,16 +4,16 @@
 // HUDs and attribute set, on the game's game state.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
-#include "Weapons/AccessoryItem.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/ChipItem.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/Grenade.h"
-#include "Weapons/HealingItem.h"
-#include "Weapons/IntelData.h"
-#include "Weapons/QuestItem.h"
-#include "Weapons/ResourceItem.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Weapons/Inventory/AccessoryItem.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/ChipItem.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Projectiles/Grenade.h"
+#include "Weapons/Inventory/HealingItem.h"
+#include "Weapons/Inventory/IntelData.h"
+#include "Weapons/Inventory/QuestItem.h"
+#include "Weapons/Inventory/ResourceItem.h"
 
 #include "BackpackTestTypes.generated.h"
 

@@ -3,11 +3,11 @@
 
 #include "BackpackTestSupport.h"
 #include "BackpackTestTypes.h"
-#include "Core/MyGameMode.h"
-#include "Core/MyGameState.h"
-#include "Player/AttributeSetBase.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyGameState.h"
+#include "Player/Abilities/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "BackpackSlotsTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
 ABackpackSlotsTestMode::ABackpackSlotsTestMode(const FObjectInitializer& ObjectInitializer)

@@ -4,15 +4,15 @@
 // weapon slot tests.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "UObject/Object.h"
-#include "Weapons/AccessoryItem.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/BombDetonatorMockItem.h"
-#include "Weapons/BombItem.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/HealingItem.h"
-#include "Weapons/StickyBombWeapon.h"
+#include "Weapons/Inventory/AccessoryItem.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/BombDetonatorMockItem.h"
+#include "Weapons/Inventory/BombItem.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Inventory/HealingItem.h"
+#include "Weapons/Projectiles/StickyBombWeapon.h"
 #include "Weapons/Weapon.h"
 
 #include "BackpackSlotsTestTypes.generated.h"

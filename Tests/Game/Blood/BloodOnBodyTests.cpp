@@ -4,8 +4,8 @@
 
 #include "BloodTestHelpers.h"
 
-#include "Characters/Components/BloodOnBodyComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Bones/BloodOnBodyComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Engine/DataTable.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialInstanceConstant.h"

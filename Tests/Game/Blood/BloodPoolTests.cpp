@@ -3,10 +3,10 @@
 
 #include "BloodTestHelpers.h"
 
-#include "Core/OptimizationSettings.h"
-#include "Interaction/EffectsManagerComponent.h"
-#include "Interaction/EffectsPool.h"
-#include "Interaction/ImpactEffectsRegistry.h"
+#include "Core/Settings/OptimizationSettings.h"
+#include "Interaction/Effects/EffectsManagerComponent.h"
+#include "Interaction/Effects/EffectsPool.h"
+#include "Interaction/Effects/ImpactEffectsRegistry.h"
 #include "NiagaraComponent.h"
 #include "NiagaraSystem.h"
 #include "Particles/ParticleSystem.h"

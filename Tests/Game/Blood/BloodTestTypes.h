@@ -5,7 +5,7 @@
 // blocking walls for the traces.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
 #include "GenericTeamAgentInterface.h"

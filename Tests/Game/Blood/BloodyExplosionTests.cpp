@@ -15,7 +15,7 @@
 #include "NiagaraSystem.h"
 #include "Particles/WorldPSCPool.h"
 #include "PhysicsEngine/ConstraintInstance.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "UObject/UObjectIterator.h"
 
 namespace BloodyExplosionTestsPrivate

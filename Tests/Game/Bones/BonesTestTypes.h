@@ -6,8 +6,8 @@
 // scene that deals hits and blasts through the character's health component.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/DestructibleBonesTypes.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/Bones/DestructibleBonesTypes.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
 #include "TestWorld.h"

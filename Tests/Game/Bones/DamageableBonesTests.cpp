@@ -6,13 +6,13 @@
 
 #include "BonesTestTypes.h"
 
-#include "Characters/Components/DamageableBonesComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Bones/DamageableBonesComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Interaction/EffectsManagerComponent.h"
-#include "Interaction/ImpactEffectsRegistry.h"
+#include "Core/Framework/MyGameState.h"
+#include "Interaction/Effects/EffectsManagerComponent.h"
+#include "Interaction/Effects/ImpactEffectsRegistry.h"
 #include "Particles/ParticleSystem.h"
 #include "Weapons/Weapon.h"
 

@@ -6,13 +6,13 @@
 
 #include "BonesTestTypes.h"
 
-#include "Characters/Components/DestructibleBonesComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Bones/DestructibleBonesComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Interaction/DestructibleManager.h"
-#include "Interaction/EffectsManagerComponent.h"
-#include "Interaction/ImpactEffectsRegistry.h"
+#include "Interaction/Effects/EffectsManagerComponent.h"
+#include "Interaction/Effects/ImpactEffectsRegistry.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "NiagaraComponent.h"
 #include "NiagaraSystem.h"
@@ -21,7 +21,7 @@
 #include "Save/SaveGameArchive.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
-#include "Weapons/ExplosiveDamageType.h"
+#include "Weapons/Damage/ExplosiveDamageType.h"
 
 namespace DestructibleBonesTestsPrivate
 {

@@ -6,8 +6,8 @@
 
 #include "BonesTestTypes.h"
 
-#include "Characters/Components/DestructibleBonesComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Bones/DestructibleBonesComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 

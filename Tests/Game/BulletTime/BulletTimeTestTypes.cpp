@@ -1,13 +1,13 @@
 #include "BulletTimeTestTypes.h"
 
 #include "AI/BaseAIController.h"
-#include "Characters/Components/AiHealthComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Curves/CurveFloat.h"
 #include "HUD/FPPHudWidget.h"
-#include "Player/AttributeSetBase.h"
+#include "Player/Abilities/AttributeSetBase.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 namespace BulletTimeTestPrivate

@@ -7,10 +7,10 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Player/Abilities/GameplayAbilitySlomo.h"
 #include "Player/FPPCharacter.h"
-#include "Player/SlomoModeComponent.h"
+#include "Player/Abilities/SlomoModeComponent.h"
 #include "Weapons/Weapon.h"
 
 #include "BulletTimeTestTypes.generated.h"

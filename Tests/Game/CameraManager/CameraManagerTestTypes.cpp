@@ -1,7 +1,7 @@
 #include "CameraManagerTestTypes.h"
 
-#include "Core/MyPlayerController.h"
-#include "Core/VRPlayerCameraManager.h"
+#include "Core/Framework/MyPlayerController.h"
+#include "Player/VR/VRPlayerCameraManager.h"
 
 ACameraManagerTestGameMode::ACameraManagerTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -5,7 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Camera/CameraShakeBase.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/GameModeBase.h"
 
 #include "CameraManagerTestTypes.generated.h"

@@ -5,12 +5,12 @@
 #include "CameraModifiersTestSupport.h"
 
 #include "Components/SkeletalMeshComponent.h"
-#include "Player/Camera/AimAssistViewAngle.h"
-#include "Player/Camera/MagnetismCameraModifier.h"
-#include "Player/Camera/PanOnEnemyWhileWalkingModifier.h"
-#include "Player/Camera/SlowDownCameraModifier.h"
-#include "Player/Camera/SnapCameraModifier.h"
-#include "Player/Camera/TimedSnapCameraModifier.h"
+#include "Player/AimAssist/AimAssistViewAngle.h"
+#include "Player/AimAssist/MagnetismCameraModifier.h"
+#include "Player/AimAssist/PanOnEnemyWhileWalkingModifier.h"
+#include "Player/AimAssist/SlowDownCameraModifier.h"
+#include "Player/AimAssist/SnapCameraModifier.h"
+#include "Player/AimAssist/TimedSnapCameraModifier.h"
 
 using FAimAssistModifiers = FCameraModifiersTest;
 

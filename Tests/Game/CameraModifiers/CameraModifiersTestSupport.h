@@ -7,8 +7,8 @@
 #include "CoreMinimal.h"
 #include "Camera/PlayerCameraManager.h"
 #include "CameraModifiersTestTypes.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 #include "TestWorld.h"
 

@@ -1,10 +1,10 @@
 #include "CameraModifiersTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
-#include "Weapons/CursorSnapSphereComponent.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 
 ACameraModifiersTestGameMode::ACameraModifiersTestGameMode(const FObjectInitializer& ObjectInitializer)

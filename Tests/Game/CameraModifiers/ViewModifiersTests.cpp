@@ -7,12 +7,12 @@
 
 #include "Player/Camera/AimingCameraModifier.h"
 #include "Player/Camera/FramerateIndependentRotation.h"
-#include "Player/Camera/MagnetismCameraModifier.h"
-#include "Player/Camera/PanOnEnemyWhileWalkingModifier.h"
+#include "Player/AimAssist/MagnetismCameraModifier.h"
+#include "Player/AimAssist/PanOnEnemyWhileWalkingModifier.h"
 #include "Player/Camera/RecoilCameraModifier.h"
 #include "Player/Camera/RotationLimitCameraModifier.h"
-#include "Player/Camera/SlowDownCameraModifier.h"
-#include "Player/Camera/TimedSnapCameraModifier.h"
+#include "Player/AimAssist/SlowDownCameraModifier.h"
+#include "Player/AimAssist/TimedSnapCameraModifier.h"
 
 namespace ViewModifiersTestsPrivate
 {

@@ -7,7 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/AiHealthComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Characters/FloatingPawn.h"
 #include "GameFramework/Actor.h"
 #include "UObject/StrongObjectPtr.h"

@@ -5,8 +5,8 @@
 #include "TestWorld.h"
 
 #include "AI/Navigation/NavigationTypes.h"
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/AIMovementComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Dev/DevPathWalkerController.h"
 #include "Dev/DevWalkingCharacter.h"

@@ -7,7 +7,7 @@
 
 #include "Characters/BoneHierarchyUtils.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
-#include "Characters/Components/SnapToFloorComponent.h"
+#include "Characters/Components/Locomotion/SnapToFloorComponent.h"
 #include "Components/BoxComponent.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"

@@ -6,9 +6,9 @@
 #include "CharacterMeshTestTypes.h"
 #include "TestWorld.h"
 
-#include "Characters/Components/AIMovementComponent.h"
-#include "Characters/Components/MyFloatingPawnMovement.h"
-#include "Characters/Components/SmoothMovementComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
+#include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
+#include "Characters/Components/Locomotion/SmoothMovementComponent.h"
 #include "Components/BoxComponent.h"
 #include "Engine/World.h"
 

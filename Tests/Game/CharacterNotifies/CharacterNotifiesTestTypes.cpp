@@ -1,11 +1,11 @@
 #include "CharacterNotifiesTestTypes.h"
 
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "Dialogue/DialogueLookAtComponent.h"
-#include "Interaction/AIThrowingMechanicReceiverComponent.h"
-#include "Interaction/ThrowerComponent.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
+#include "Interaction/Throwing/ThrowerComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 
 UE_DEFINE_GAMEPLAY_TAG(TAG_NotifyTest_Event_Jump, "NotifyTest.Event.Jump")
 UE_DEFINE_GAMEPLAY_TAG(TAG_NotifyTest_Event_Other, "NotifyTest.Event.Other")

@@ -1,11 +1,11 @@
 #include "CharactersTestTypes.h"
 
 #include "AI/BaseAIController.h"
-#include "Characters/Components/DamageChainingComponent.h"
-#include "Characters/Components/DamagingCollidersComponent.h"
-#include "Characters/Components/FallingDamageComponent.h"
-#include "Characters/Components/FallingKillComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/DamageChainingComponent.h"
+#include "Characters/Components/Health/DamagingCollidersComponent.h"
+#include "Characters/Components/Health/FallingDamageComponent.h"
+#include "Characters/Components/Health/FallingKillComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 

@@ -4,7 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/DamagingCollidersComponent.h"
+#include "Characters/Components/Health/DamagingCollidersComponent.h"
 #include "Components/BoxComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"

@@ -4,10 +4,10 @@
 
 #include "CharactersTestTypes.h"
 
-#include "AI/AITargetsComponent.h"
+#include "AI/Perception/AITargetsComponent.h"
 #include "AI/BaseAIController.h"
-#include "Characters/Components/DamageChainingComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/DamageChainingComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Engine/DamageEvents.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/PlayerController.h"

@@ -3,7 +3,7 @@
 
 #include "CharactersTestTypes.h"
 
-#include "Characters/Components/DamagingCollidersComponent.h"
+#include "Characters/Components/Health/DamagingCollidersComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Logging/OnScreenMessages.h"

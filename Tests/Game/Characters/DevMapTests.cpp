@@ -3,8 +3,8 @@
 
 #include "AI/BaseAIController.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/FallingDamageComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/FallingDamageComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "EngineUtils.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Logging/OnScreenMessages.h"

@@ -3,8 +3,8 @@
 
 #include "CheatsTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Core/TimeDilationManager.h"
 #include "Debug/FreeCameraController.h"
 #include "Debug/FreeCameraPawn.h"
@@ -15,13 +15,13 @@
 #include "Kismet/KismetSystemLibrary.h"
 #include "Misc/FileHelper.h"
 #include "Player/FPPCharacter.h"
-#include "Player/MyAbilitySystemComponent.h"
-#include "Player/PlayerProgressionManager.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
+#include "Player/Progression/PlayerProgressionManager.h"
 #include "ScopedSavedDirOverride.h"
 #include "UObject/UObjectGlobals.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/Backpack.h"
-#include "Weapons/ChipItem.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Inventory/ChipItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "CheatsTestTypes.h"
 
 #include "Components/BoxComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameInstance.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameInstance.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/HUDWidget.h"
 #include "Player/FPPCharacter.h"
-#include "Player/PlayerProgressionManager.h"
+#include "Player/Progression/PlayerProgressionManager.h"
 #include "UObject/Class.h"
-#include "Weapons/Backpack.h"
-#include "Weapons/ChipItem.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Inventory/ChipItem.h"
 
 ACheatsTestGameMode::ACheatsTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

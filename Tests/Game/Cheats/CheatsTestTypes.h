@@ -5,7 +5,7 @@
 // what they were given; the client messages of the player controller are captured.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Debug/MessageHandlingInterface.h"
 #include "GameFramework/Actor.h"
 #include "GameplayEffect.h"

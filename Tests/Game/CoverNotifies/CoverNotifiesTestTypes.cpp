@@ -1,10 +1,10 @@
 #include "CoverNotifiesTestTypes.h"
 
-#include "AI/CoverComponent.h"
+#include "AI/Covers/CoverComponent.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
 #include "Animation/Skeleton.h"
-#include "Characters/Components/ALSComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"

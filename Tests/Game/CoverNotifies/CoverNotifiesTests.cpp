@@ -6,7 +6,7 @@
 #include "CoverNotifiesTestTypes.h"
 #include "TestWorld.h"
 
-#include "AI/CoverComponent.h"
+#include "AI/Covers/CoverComponent.h"
 #include "AnimNotifies/AnimNotifyDriver.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -17,7 +17,7 @@
 #include "Characters/AnimNotifies/CoverUpdateStateAnimNotify.h"
 #include "Characters/AnimNotifies/FootPlacedAnimNotify.h"
 #include "Characters/AnimNotifies/StartBreachAnimNotify.h"
-#include "Characters/Components/ALSComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"

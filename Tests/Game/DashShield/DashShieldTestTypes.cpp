@@ -1,7 +1,7 @@
 #include "DashShieldTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "Weapons/FPPWeaponComponent.h"
 

@@ -9,7 +9,7 @@
 #include "Blueprint/UserWidget.h"
 #include "Camera/CameraShakeBase.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Player/Abilities/GameplayAbilityDash.h"
 #include "Player/Abilities/GameplayAbilityShield.h"
 #include "Player/FPPCharacter.h"

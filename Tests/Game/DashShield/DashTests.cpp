@@ -15,7 +15,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/SkeletalMesh.h"
-#include "Player/PlayerContextPreset.h"
+#include "Player/Context/PlayerContextPreset.h"
 #include "UObject/StrongObjectPtr.h"
 #include "Weapons/FPPWeaponComponent.h"
 

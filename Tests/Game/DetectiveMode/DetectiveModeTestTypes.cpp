@@ -3,11 +3,11 @@
 #include "Components/BoxComponent.h"
 #include "Components/SpotLightComponent.h"
 #include "Components/StaticMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
-#include "Interaction/FPPThrowerComponent.h"
-#include "Player/DetectiveModeComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
+#include "Player/DetectiveMode/DetectiveModeComponent.h"
 
 ADetectiveTestGameMode::ADetectiveTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

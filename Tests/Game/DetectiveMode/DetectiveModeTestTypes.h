@@ -5,10 +5,10 @@
 // take part in the mode (outlined meshes with two material slots, a box the mode's traces hit).
 
 #include "CoreMinimal.h"
-#include "Characters/Components/HealthComponent.h"
-#include "Core/MyGameMode.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
-#include "Player/DetectiveModeInterface.h"
+#include "Player/DetectiveMode/DetectiveModeInterface.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPHealthComponent.h"
 

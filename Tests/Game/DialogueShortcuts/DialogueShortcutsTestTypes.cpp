@@ -1,6 +1,6 @@
 #include "DialogueShortcutsTestTypes.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 

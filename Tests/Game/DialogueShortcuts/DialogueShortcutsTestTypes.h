@@ -3,7 +3,7 @@
 // Classes the dialogue shortcut tests build worlds and speakers from.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"

@@ -1,8 +1,8 @@
 // The dialogue shortcuts of the global function library, played through the game mode's real
 // dialogue player on a ticking world.
 
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameMode.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/InteractiveDialogueData.h"

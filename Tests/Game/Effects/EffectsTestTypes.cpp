@@ -1,6 +1,6 @@
 #include "EffectsTestTypes.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 
 AEffectsTestMode::AEffectsTestMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -1,8 +1,8 @@
 #include "EnemyHealthTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Player/FPPCharacter.h"
 

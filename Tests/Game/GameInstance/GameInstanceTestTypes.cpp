@@ -1,6 +1,6 @@
 #include "GameInstanceTestTypes.h"
 
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
 AGameInstanceTestMode::AGameInstanceTestMode(const FObjectInitializer& ObjectInitializer)

@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
-#include "Core/MyActivityManager.h"
+#include "Core/Framework/MyActivityManager.h"
 #include "GameFramework/GameModeBase.h"
 
 #include "GameInstanceTestTypes.generated.h"

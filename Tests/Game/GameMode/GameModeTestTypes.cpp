@@ -1,7 +1,7 @@
 #include "GameModeTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyGameUserSettings.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineLoop.h"

@@ -3,7 +3,7 @@
 // Probes for the game mode tests: each writes what it sees into a shared call log.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameSession.h"
 

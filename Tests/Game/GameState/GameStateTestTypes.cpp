@@ -1,8 +1,8 @@
 #include "GameStateTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
-#include "Core/MyGameState.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Framework/MyGameState.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 
 bool AGameStateTestMode::bNextViewDistanceScaleToFov = false;
 

@@ -3,16 +3,16 @@
 // Actors and listeners for the game state tests.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyGameState.h"
 #include "Save/SaveTypes.h"
 #include "AI/BaseAIController.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
-#include "Weapons/BackpackItem.h"
-#include "Weapons/ChipItem.h"
+#include "Weapons/Inventory/BackpackItem.h"
+#include "Weapons/Inventory/ChipItem.h"
 #include "Weapons/Weapon.h"
 
 #include "GameStateTestTypes.generated.h"

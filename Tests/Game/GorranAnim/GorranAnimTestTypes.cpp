@@ -3,7 +3,7 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "TestAnimationAssets.h"
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"

@@ -8,7 +8,7 @@
 #include "Animation/BlendSpace.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GorranAnimTestTypes.h"
 #include "Player/FPPMovementComponent.h"
 #include "Player/GameNativeTags.h"

@@ -1,10 +1,10 @@
 #include "GorranCharacterTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/GameNativeTags.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 TSubclassOf<UGameplayAbility> AGorranTestRobot::GrantedBeforeBeginPlay;

@@ -7,10 +7,10 @@
 #include "CoreMinimal.h"
 #include "Abilities/GameplayAbility.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "HUD/FPPHudWidget.h"
 #include "Player/Gorran/GorranCharacter.h"
-#include "Weapons/FPPRifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
 #include "Weapons/Weapon.h"
 
 #include "GorranCharacterTestTypes.generated.h"

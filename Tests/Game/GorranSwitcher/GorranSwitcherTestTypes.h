@@ -5,11 +5,11 @@
 // it, a robot with a rifle in each holder, and two intranet card classes.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "HUD/IntranetCardWidget.h"
 #include "Player/FPPCharacter.h"
 #include "Player/Gorran/GorranCharacter.h"
-#include "Weapons/FPPRifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
 #include "Weapons/Weapon.h"
 
 #include "GorranSwitcherTestTypes.generated.h"

@@ -7,9 +7,9 @@
 #include "GorranSwitcherTestTypes.h"
 
 #include "Camera/PlayerCameraManager.h"
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "EngineUtils.h"
 #include "HUD/HUDWidget.h"
 #include "Kismet/GameplayStatics.h"
@@ -17,10 +17,10 @@
 #include "Player/Gorran/GorranAvatarSwitcherComponent.h"
 #include "Save/SaveCreatorComponent.h"
 #include "TestWorld.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

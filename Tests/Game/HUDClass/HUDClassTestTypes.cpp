@@ -1,9 +1,9 @@
 #include "HUDClassTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 
 AHUDTestPawn::AHUDTestPawn(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -14,7 +14,7 @@
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/CharacterMovementComponent.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "ScopedMountPoint.h"

@@ -5,13 +5,13 @@
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/HUDWidget.h"
-#include "Player/AttributeSetBase.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/AttributeSetBase.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "UObject/UObjectGlobals.h"
-#include "Weapons/WeaponUpgradeComponent.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 AHealthTestGameMode::AHealthTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

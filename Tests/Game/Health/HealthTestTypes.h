@@ -6,14 +6,14 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/CustomComponentInterface.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/CustomComponentInterface.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/ActorComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/DamageType.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include "HealthTestTypes.generated.h"
 

@@ -1,8 +1,8 @@
 #include "HighlightingTestTypes.h"
 
 #include "Components/StaticMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
 AHighlightTestGameMode::AHighlightTestGameMode(const FObjectInitializer& ObjectInitializer)

@@ -5,9 +5,9 @@
 // test) that reports what the test tells it to and counts how often it is asked.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
-#include "Player/ObjectHighlightInterface.h"
+#include "Player/Vision/ObjectHighlightInterface.h"
 
 #include "HighlightingTestTypes.generated.h"
 

@@ -5,7 +5,7 @@
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
-#include "Characters/Components/IdleAnimsComponent.h"
+#include "Characters/Components/Animation/IdleAnimsComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Dev/DevPathWalkerController.h"
 #include "Dev/DevWalkingCharacter.h"

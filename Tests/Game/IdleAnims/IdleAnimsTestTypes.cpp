@@ -1,8 +1,8 @@
 #include "IdleAnimsTestTypes.h"
 
-#include "Characters/Components/AIStatesComponent.h"
-#include "Characters/Components/BaseAnimSharingComponent.h"
-#include "Characters/Components/IdleAnimsComponent.h"
+#include "Characters/Components/AI/AIStatesComponent.h"
+#include "Characters/Components/Animation/BaseAnimSharingComponent.h"
+#include "Characters/Components/Animation/IdleAnimsComponent.h"
 #include "Engine/World.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"

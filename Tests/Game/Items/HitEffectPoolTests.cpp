@@ -4,12 +4,12 @@
 
 #include "ItemsTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/OptimizationSettings.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Settings/OptimizationSettings.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
-#include "Interaction/EffectsPool.h"
+#include "Interaction/Effects/EffectsPool.h"
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
 

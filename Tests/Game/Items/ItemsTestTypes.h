@@ -6,12 +6,12 @@
 
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
-#include "Interaction/HitEffect.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/BackpackItem.h"
-#include "Weapons/ExplodingItem.h"
+#include "Interaction/Effects/HitEffect.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/BackpackItem.h"
+#include "Weapons/Inventory/ExplodingItem.h"
 
 #include "ItemsTestTypes.generated.h"
 

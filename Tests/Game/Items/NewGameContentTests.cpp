@@ -6,13 +6,13 @@
 #include "Animation/AnimMontage.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentLoader.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "TestWorld.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/Backpack.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/Grenade.h"
-#include "Weapons/HealingItem.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Projectiles/Grenade.h"
+#include "Weapons/Inventory/HealingItem.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "ItemsTestTypes.h"
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
-#include "Weapons/Backpack.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/WeaponUpgradeComponent.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "TestWorld.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
-#include "Weapons/AIRifle.h"
-#include "Weapons/AIRifleParameters.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/FPPRifleParameters.h"
-#include "Weapons/RifleParameters.h"
+#include "Weapons/Firearms/AIRifle.h"
+#include "Weapons/Firearms/AIRifleParameters.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Firearms/FPPRifleParameters.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 #include <gtest/gtest.h>
 

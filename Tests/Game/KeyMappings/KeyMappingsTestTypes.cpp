@@ -1,6 +1,6 @@
 #include "KeyMappingsTestTypes.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Player/FPPCharacter.h"
 
 AKeyMappingsTestGameMode::AKeyMappingsTestGameMode(const FObjectInitializer& ObjectInitializer)

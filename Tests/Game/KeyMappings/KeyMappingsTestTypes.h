@@ -4,7 +4,7 @@
 // using-controller event, for the key-mapping tests.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "UObject/Object.h"
 
 #include "KeyMappingsTestTypes.generated.h"

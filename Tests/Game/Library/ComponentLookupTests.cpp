@@ -2,7 +2,7 @@
 // included); without a name, or when no T has it, the first T is found.
 
 #include "Camera/CameraComponent.h"
-#include "Core/GetComponentByNameOrClass.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "LibraryTestTypes.h"
 #include "TestWorld.h"
 

@@ -1,7 +1,7 @@
 // The library's geometry helpers as case tables: line against circle, the spiral step, the
 // direction between two actors, range, constant-speed interpolation, dice and the nearest actor.
 
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "GameFramework/Actor.h"
 #include "Math/UnrealMathUtility.h"
 #include "TestWorld.h"

@@ -1,10 +1,10 @@
 #include "LibraryTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Player/MyAbilitySystemComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
-#include "Player/SlomoModeComponent.h"
+#include "Player/Abilities/SlomoModeComponent.h"
 
 ALibraryTestGameMode::ALibraryTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -5,10 +5,10 @@
 #include "CoreMinimal.h"
 #include "AbilitySystemInterface.h"
 #include "Components/ActorComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "GameFramework/Actor.h"
-#include "Player/AttributeSetBase.h"
+#include "Player/Abilities/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
 
 #include "LibraryTestTypes.generated.h"

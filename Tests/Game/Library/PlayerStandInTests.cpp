@@ -2,8 +2,8 @@
 // announced, the player controller brings the game's camera manager.
 
 #include "Player/FPPHealthComponent.h"
-#include "Core/MyPlayerCameraManager.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerCameraManager.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "LibraryTestSupport.h"
 #include "LibraryTestTypes.h"
 #include "Player/FPPCharacter.h"

@@ -1,6 +1,6 @@
 #include "RadialDamageTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 
 ARadialDamageTestTarget::ARadialDamageTestTarget(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

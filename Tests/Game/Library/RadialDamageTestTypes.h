@@ -10,7 +10,7 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
-#include "Weapons/MyDamageType.h"
+#include "Weapons/Damage/MyDamageType.h"
 
 #include "RadialDamageTestTypes.generated.h"
 

@@ -4,15 +4,15 @@
 // in place of the engine's take-damage.
 
 #include "AIController.h"
-#include "Characters/Components/HealthComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "LibraryTestSupport.h"
 #include "RadialDamageTestTypes.h"
 #include "TestWorld.h"
-#include "Weapons/ExplodingItem.h"
-#include "Weapons/MyDamageType.h"
+#include "Weapons/Inventory/ExplodingItem.h"
+#include "Weapons/Damage/MyDamageType.h"
 #include "WorldQueryTestTypes.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // and the resolution classes of the monitor's work area.
 
 #include "Camera/CameraComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/LocalPlayer.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"

@@ -2,11 +2,11 @@
 // the same value does so only when the gamepad family changed with it.
 
 #include "Blueprint/UserWidget.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameInstance.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameInstance.h"
 #include "GenericPlatform/InputDeviceScope.h"
 #include "HUD/HUDWidget.h"
-#include "HUD/MenuUserWidget.h"
+#include "HUD/Menus/MenuUserWidget.h"
 #include "LibraryTestSupport.h"
 #include "LibraryTestTypes.h"
 #include "UObject/Package.h"

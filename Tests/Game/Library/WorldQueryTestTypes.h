@@ -7,7 +7,7 @@
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
 #include "Core/DamageableCheckInterface.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "DestructibleComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"

@@ -3,7 +3,7 @@
 // impulses reaching loose bodies, destructibles and character movement.
 
 #include "Components/CapsuleComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"

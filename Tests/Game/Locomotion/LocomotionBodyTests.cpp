@@ -8,8 +8,8 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
-#include "Characters/Components/LookAtComponent.h"
-#include "Characters/LocomotionNames.h"
+#include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Locomotion/LocomotionNames.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 
 class LocomotionFootIKTest : public LocomotionTest

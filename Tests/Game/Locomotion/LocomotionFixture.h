@@ -6,8 +6,8 @@
 #include "LocomotionTestTypes.h"
 #include "TestWorld.h"
 
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"

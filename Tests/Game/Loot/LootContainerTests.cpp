@@ -4,9 +4,9 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
 #include "Core/CleanBodiesManager.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameState.h"
-#include "Core/MyGameUserSettings.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Engine/SkeletalMesh.h"
 #include "EngineUtils.h"
 #include "LevelFlow/GameplayComponent.h"
@@ -16,7 +16,7 @@
 #include "Player/FPPCharacter.h"
 #include "ScopedMountPoint.h"
 #include "Sound/SoundWave.h"
-#include "Weapons/LootInteractiveComponent.h"
+#include "Weapons/Loot/LootInteractiveComponent.h"
 
 #include <functional>
 

@@ -3,11 +3,11 @@
 #include "Components/SphereComponent.h"
 #include "Core/DataTableStore.h"
 #include "Core/ItemData.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Engine/DataTable.h"
 #include "EngineUtils.h"
 #include "TestWorld.h"
-#include "Weapons/LootInteractiveComponent.h"
+#include "Weapons/Loot/LootInteractiveComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "EventCallText.h"
 
 #include "Blueprint/UserWidget.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "LootTestTypes.h"

@@ -3,14 +3,14 @@
 #include "Components/AudioComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
-#include "Core/MyPlayerController.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "Core/Framework/MyPlayerController.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "LootTestSupport.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/LootInteractiveComponent.h"
-#include "Weapons/LootItem.h"
-#include "Weapons/PlayerLootDetectionComponent.h"
-#include "Weapons/SmallAILootComponent.h"
+#include "Weapons/Loot/LootInteractiveComponent.h"
+#include "Weapons/Loot/LootItem.h"
+#include "Weapons/Loot/PlayerLootDetectionComponent.h"
+#include "Weapons/Loot/SmallAILootComponent.h"
 
 namespace
 {

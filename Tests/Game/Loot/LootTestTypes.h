@@ -5,14 +5,14 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/HealthComponent.h"
-#include "Core/MyGameMode.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/ChipItem.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/HealingItem.h"
-#include "Weapons/ResourceItem.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/ChipItem.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Inventory/HealingItem.h"
+#include "Weapons/Inventory/ResourceItem.h"
 
 #include "LootTestTypes.generated.h"
 

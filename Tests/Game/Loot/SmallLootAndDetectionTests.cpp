@@ -2,12 +2,12 @@
 
 #include "Components/SphereComponent.h"
 #include "EngineUtils.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "LootTestSupport.h"
 #include "LootTestTypes.h"
-#include "Weapons/LootItemActor.h"
-#include "Weapons/PlayerLootDetectionComponent.h"
-#include "Weapons/SmallAILootComponent.h"
+#include "Weapons/Loot/LootItemActor.h"
+#include "Weapons/Loot/PlayerLootDetectionComponent.h"
+#include "Weapons/Loot/SmallAILootComponent.h"
 
 using namespace LootTestSupport;
 

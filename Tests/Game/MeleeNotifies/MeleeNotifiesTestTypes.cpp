@@ -1,10 +1,10 @@
 #include "MeleeNotifiesTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "GameFramework/DamageType.h"
 #include "Weapons/FPPWeaponComponent.h"
 

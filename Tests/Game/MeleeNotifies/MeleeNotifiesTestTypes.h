@@ -9,8 +9,8 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
-#include "Weapons/AIMeleeWeapon.h"
-#include "Weapons/PlayerMeleeWeapon.h"
+#include "Weapons/Melee/AIMeleeWeapon.h"
+#include "Weapons/Melee/PlayerMeleeWeapon.h"
 
 #include "MeleeNotifiesTestTypes.generated.h"
 

@@ -2,9 +2,9 @@
 
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/CursorSnapSphereComponent.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
 
 namespace PlayerAimAssistTestTypesPrivate
 {

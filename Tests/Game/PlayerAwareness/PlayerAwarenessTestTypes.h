@@ -14,7 +14,7 @@
 #include "GameFramework/Pawn.h"
 #include "GenericTeamAgentInterface.h"
 #include "HUD/CursorColorInfluencer.h"
-#include "HUD/Marker3DInterface.h"
+#include "HUD/Markers/Marker3DInterface.h"
 
 #include "PlayerAwarenessTestTypes.generated.h"
 

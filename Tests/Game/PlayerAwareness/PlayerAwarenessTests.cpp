@@ -2,18 +2,18 @@
 // the controller's real look-at trace, the shot obstruction and the shown name, marking while
 // aiming, the aggressor hand-over, and the detection indicators' aggregation into the battle state.
 
-#include "AI/AITargetsComponent.h"
-#include "Characters/Components/AIComponent.h"
-#include "Characters/Components/AIStatesComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/AIStatesComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "AudioDevice.h"
-#include "Core/MyGameUserSettings.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HUD/FPPHudWidget.h"
-#include "HUD/Marker3DComponent.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "HUD/Markers/Marker3DComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "HUD/PlayerDetectionComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/FPPCharacter.h"
@@ -25,8 +25,8 @@
 #include "UObject/Package.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/MyDamageType.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Damage/MyDamageType.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

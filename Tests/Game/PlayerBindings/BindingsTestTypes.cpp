@@ -1,12 +1,12 @@
 #include "BindingsTestTypes.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "GameplayTagContainer.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "Interaction/FlashlightComponent.h"
-#include "Interaction/FPPThrowerComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
 #include "Player/FPPMovementComponent.h"
 
 void NoteBindingCall(const UActorComponent* Component, const FString& What)

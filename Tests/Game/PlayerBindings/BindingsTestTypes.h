@@ -8,7 +8,7 @@
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
 #include "Abilities/GameplayAbility.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Interaction/FlashlightActorInterface.h"
 #include "Interaction/FPPPawnInteractionComponent.h"

@@ -1,12 +1,12 @@
 #include "PlayerCharacterTestTypes.h"
 
 #include "Components/SceneComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
-#include "Interaction/FPPThrowerComponent.h"
-#include "Player/SlomoModeComponent.h"
-#include "Weapons/ScopeComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
+#include "Player/Abilities/SlomoModeComponent.h"
+#include "Weapons/Firearms/ScopeComponent.h"
 
 APlayerCharacterTestGameMode::APlayerCharacterTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

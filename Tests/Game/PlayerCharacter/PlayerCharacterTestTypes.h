@@ -6,11 +6,11 @@
 
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Interaction/VentNotificationInterface.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/BackpackItem.h"
+#include "Weapons/Inventory/BackpackItem.h"
 #include "Weapons/Weapon.h"
 
 #include "PlayerCharacterTestTypes.generated.h"

@@ -6,11 +6,11 @@
 // whether it acted: flashlight on, detective mode on, an object held, night vision off.
 
 #include "CoreMinimal.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "PlayerContextTestTypes.h"
-#include "Player/PlayerContextManager.h"
+#include "Player/Context/PlayerContextManager.h"
 #include "TestWorld.h"
 
 #include <initializer_list>

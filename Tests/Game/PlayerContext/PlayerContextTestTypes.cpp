@@ -1,9 +1,9 @@
 #include "PlayerContextTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Interaction/FlashlightComponent.h"
-#include "Interaction/FPPThrowerComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
 #include "PlayerContextTestSupport.h"
 
 AContextTestGameMode::AContextTestGameMode(const FObjectInitializer& ObjectInitializer)

@@ -5,12 +5,12 @@
 // that switch every element of their family away from play.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "HUD/HUDWidget.h"
 #include "Interaction/FlashlightActorInterface.h"
 #include "Player/FPPCharacter.h"
-#include "Player/PlayerContextPreset.h"
+#include "Player/Context/PlayerContextPreset.h"
 
 #include "PlayerContextTestTypes.generated.h"
 

@@ -6,9 +6,9 @@
 
 #include "CoreMinimal.h"
 #include "ControllerTestTypes.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameUserSettings.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/ForceFeedbackEffect.h"
 #include "TestWorld.h"
 

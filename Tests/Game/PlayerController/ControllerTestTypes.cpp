@@ -1,7 +1,7 @@
 #include "ControllerTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 

@@ -5,11 +5,11 @@
 #include "ControllerTestSupport.h"
 
 #include "Blueprint/UserWidget.h"
-#include "Core/MyGameInstance.h"
+#include "Core/Framework/MyGameInstance.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GameFramework/PlayerInput.h"
-#include "Player/DetectiveModeComponent.h"
-#include "Player/PlayerTargetingModeComponent.h"
+#include "Player/DetectiveMode/DetectiveModeComponent.h"
+#include "Player/DetectiveMode/PlayerTargetingModeComponent.h"
 
 #include <gtest/gtest.h>
 

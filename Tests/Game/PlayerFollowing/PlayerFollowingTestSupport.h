@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/AIWaypoint.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "NavigationSystem.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPMovementComponent.h"

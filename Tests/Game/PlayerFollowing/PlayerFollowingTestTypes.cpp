@@ -1,7 +1,7 @@
 #include "PlayerFollowingTestTypes.h"
 
-#include "Characters/Components/BaseMovementComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
+#include "Core/Framework/MyPlayerController.h"
 
 AFollowingTestGameMode::AFollowingTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

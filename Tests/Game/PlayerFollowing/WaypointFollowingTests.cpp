@@ -6,8 +6,8 @@
 #include "PlayerFollowingTestSupport.h"
 
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/BaseMovementComponent.h"
-#include "Core/MyGameUserSettings.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Player/FPPLookAtComponent.h"
 #include "Weapons/AimingComponent.h"
 #include "Weapons/FPPWeaponComponent.h"

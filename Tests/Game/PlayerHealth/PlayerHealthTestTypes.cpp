@@ -1,13 +1,13 @@
 #include "PlayerHealthTestTypes.h"
 
 #include "AI/BaseAIController.h"
-#include "Characters/Components/AIComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Curves/CurveFloat.h"
 #include "HUD/FPPHudWidget.h"
-#include "Player/AttributeSetBase.h"
+#include "Player/Abilities/AttributeSetBase.h"
 
 int32 UPlayerHealthTestNotify::Fired = 0;
 

@@ -1,18 +1,18 @@
 #include "PlayerHooksTestTypes.h"
 
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Components/SceneComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/WidgetComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/DefaultPawn.h"
-#include "Player/DetectiveModeComponent.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/DetectiveMode/DetectiveModeComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Player/PlayerControlComponent.h"
-#include "Player/VRInteractionWidgetComponent.h"
+#include "Player/VR/VRInteractionWidgetComponent.h"
 
 APlayerHooksGameMode::APlayerHooksGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -5,7 +5,7 @@
 // detective-mode panel, and a distance dialogue that counts its checks.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "GameFramework/Character.h"
 

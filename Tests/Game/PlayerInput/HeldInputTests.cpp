@@ -3,7 +3,7 @@
 // controller's input stack (a press taken by the topmost binding, a release heard by all).
 
 #include "Components/InputComponent.h"
-#include "Core/MyPlayerInput.h"
+#include "Core/Input/MyPlayerInput.h"
 #include "GameFramework/PlayerController.h"
 #include "TestWorld.h"
 

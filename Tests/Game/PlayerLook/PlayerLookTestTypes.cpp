@@ -3,8 +3,8 @@
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyPlayerController.h"
-#include "Weapons/CursorSnapSphereComponent.h"
+#include "Core/Framework/MyPlayerController.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 
 namespace PlayerLookTestTypesPrivate

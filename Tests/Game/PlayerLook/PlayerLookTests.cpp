@@ -6,15 +6,15 @@
 #include "AI/AIWaypoint.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameUserSettings.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/PlayerInput.h"
-#include "Weapons/CursorSnapSphereComponent.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
 #include "Player/FPPCharacter.h"
 #include "PlayerLookTestTypes.h"
 #include "ScopedMountPoint.h"
@@ -23,7 +23,7 @@
 #include "Templates/UniquePtr.h"
 #include "UObject/Package.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/SkeletalMesh.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPCoverComponent.h"
@@ -16,7 +16,7 @@
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

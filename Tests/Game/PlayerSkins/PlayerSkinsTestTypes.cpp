@@ -1,7 +1,7 @@
 #include "PlayerSkinsTestTypes.h"
 
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Player/PlayerSkinComponent.h"
 
 ASkinsTestGameMode::ASkinsTestGameMode(const FObjectInitializer& ObjectInitializer)

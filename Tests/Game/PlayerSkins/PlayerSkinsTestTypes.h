@@ -6,7 +6,7 @@
 // its head.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 
 #include "PlayerSkinsTestTypes.generated.h"

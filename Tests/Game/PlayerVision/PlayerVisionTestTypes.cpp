@@ -2,11 +2,11 @@
 
 #include "AI/MaterialOverrideComponent.h"
 #include "Components/StaticMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Interaction/ThermalVisionObjectComponent.h"
 #include "Player/FPPCharacter.h"
-#include "Player/PlayerThermalVisionMode.h"
+#include "Player/Vision/PlayerThermalVisionMode.h"
 
 AVisionTestGameMode::AVisionTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

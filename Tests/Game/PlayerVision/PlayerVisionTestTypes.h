@@ -5,7 +5,7 @@
 // an actor that carries the thermal vision mode as a blueprint would add it.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 
 #include "PlayerVisionTestTypes.generated.h"

@@ -1,13 +1,13 @@
 #include "PlayerWeaponTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
-#include "Interaction/AIThrowingMechanicReceiverComponent.h"
-#include "Interaction/FPPThrowerComponent.h"
+#include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/WeaponUpgradeComponent.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 APlayerWeaponTestGameMode::APlayerWeaponTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -5,17 +5,17 @@
 // grenade item, and a listener that writes the holder's events down.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Player/FPPCharacter.h"
 #include "UObject/Object.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/GrabWeapon.h"
-#include "Weapons/Grenade.h"
-#include "Weapons/MeleeWeapon.h"
-#include "Weapons/SneakKillInterface.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Melee/GrabWeapon.h"
+#include "Weapons/Projectiles/Grenade.h"
+#include "Weapons/Melee/MeleeWeapon.h"
+#include "Weapons/Melee/SneakKillInterface.h"
 #include "Weapons/Weapon.h"
 
 #include "PlayerWeaponTestTypes.generated.h"

@@ -4,16 +4,16 @@
 
 #include "ArticyDatabase.h"
 #include "Content/ContentLoader.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Dialogue/ArticyCharacterMappingsRow.h"
 #include "HUD/ArticyApprovalLocalizationRow.h"
 #include "Player/FPPHealthComponent.h"
 #include "ProgressionTestScene.h"
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveManagerComponent.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/WeaponUpgradeComponent.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 namespace ProgressionSaveTestsPrivate
 {

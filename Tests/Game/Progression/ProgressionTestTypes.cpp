@@ -1,10 +1,10 @@
 #include "ProgressionTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
-#include "Player/AttributeSetBase.h"
-#include "Weapons/WeaponUpgradeComponent.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
+#include "Player/Abilities/AttributeSetBase.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 UProgressionTestApprovalVariables::UProgressionTestApprovalVariables()
 {

@@ -6,7 +6,7 @@
 // effects whose applications can be counted, and a listener of the manager's events.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameplayAttribute.h"
 #include "GameplayEffect.h"
 #include "GlobalVariables/ArticyBaseVariableSet.h"
@@ -16,7 +16,7 @@
 #include "GlobalVariables/ArticyString.h"
 #include "HUD/UIManager.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/FPPRifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
 
 #include "ProgressionTestTypes.generated.h"
 

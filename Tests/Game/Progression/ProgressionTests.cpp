@@ -2,7 +2,7 @@
 // skill points, objective rewards, approval through the story variables and the name tables, skill
 // levels mirrored into the story and the secondary skill curves.
 
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Dialogue/ArticyCharacterMappingsRow.h"
 #include "GameFramework/PlayerController.h"
 #include "HUD/ArticyApprovalLocalizationRow.h"
@@ -10,7 +10,7 @@
 #include "LevelFlow/ObjectivesManager.h"
 #include "Logging/ScopedLogCapture.h"
 #include "Online/GameStatistics.h"
-#include "Player/SkillsBranch.h"
+#include "Player/Progression/SkillsBranch.h"
 #include "ProgressionTestScene.h"
 
 namespace ProgressionTestsPrivate

@@ -1,7 +1,7 @@
 #include "RadialDamageTestTypes.h"
 
-#include "Weapons/RadialDamageAreaComponent.h"
-#include "Weapons/RadialDamageComponent.h"
+#include "Weapons/Damage/RadialDamageAreaComponent.h"
+#include "Weapons/Damage/RadialDamageComponent.h"
 
 ARadialDamageTestTarget::ARadialDamageTestTarget(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

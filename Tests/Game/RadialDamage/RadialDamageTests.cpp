@@ -13,9 +13,9 @@
 #include "Templates/UniquePtr.h"
 #include "TestWorld.h"
 #include "UObject/StrongObjectPtr.h"
-#include "Weapons/RadialDamageAreaComponent.h"
-#include "Weapons/RadialDamageAreaSceneProxy.h"
-#include "Weapons/RadialDamageComponent.h"
+#include "Weapons/Damage/RadialDamageAreaComponent.h"
+#include "Weapons/Damage/RadialDamageAreaSceneProxy.h"
+#include "Weapons/Damage/RadialDamageComponent.h"
 
 #include <gtest/gtest.h>
 

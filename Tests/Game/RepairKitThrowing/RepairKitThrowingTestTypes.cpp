@@ -1,11 +1,11 @@
 #include "RepairKitThrowingTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
-#include "Interaction/FPPThrowerComponent.h"
-#include "Interaction/ThrowingMechanicReceiverComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
+#include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 ARepairKitThrowingTestGameMode::ARepairKitThrowingTestGameMode(const FObjectInitializer& ObjectInitializer)

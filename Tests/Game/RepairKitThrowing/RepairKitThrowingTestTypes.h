@@ -4,7 +4,7 @@
 // carries a thrower, and a crate that can be grabbed and thrown.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Player/FPPCharacter.h"
 #include "Weapons/Weapon.h"

@@ -6,7 +6,7 @@
 #include "SaveTestTypes.h"
 
 #include "Player/FPPHealthComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Engine/LevelScriptActor.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"

@@ -1,7 +1,7 @@
 // The save development map as content: its game mode carries the game's save names, the thumbnail
 // size and a short autosave interval, and its saveable actors change what they save every frame.
 
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Dev/DevSaveableActor.h"
 #include "Dev/DevSaveableComponent.h"
 #include "Engine/TextureRenderTarget2D.h"

@@ -6,8 +6,8 @@
 #include "SaveRunSupport.h"
 #include "SaveRunTestTypes.h"
 
-#include "Core/MyGameMode.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyGameState.h"
 #include "Dev/DevSaveableActor.h"
 #include "HAL/ThreadManager.h"
 #include "PlatformFeatures.h"

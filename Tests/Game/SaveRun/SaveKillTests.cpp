@@ -71,10 +71,15 @@ TEST(SaveKill, EverySlotLoadsAfterKillsAtRandomMoments)
 		ReadFromBackup += Check.SlotsFromBackup;
 	}
 	const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-
-	// The runs did save, and the index they leave keeps counting.
 	EXPECT_GT(MostSlots, 0);
-	EXPECT_GT(GetSaveIndex()->GetAutosaveCounter(), 0);
+
+	// A run left to end on its own after all those kills saves, and the index it leaves counts on.
+	// (On a busy machine every killed run may die before its index write, so only this run shows it.)
+	std::string Log;
+	ASSERT_EQ(SaveRun::RunProgram({Args[0], "-seconds=4", Args[2]}, Folder.GetPath() / "last.log", Log), 0) << Log;
+	const SaveRun::FFolderCheck Check = SaveRun::CheckSavedFolder(Folder.GetPath());
+	EXPECT_EQ(Check.Problems, "") << Log;
+	EXPECT_GT(GetSaveIndex()->GetAutosaveCounter(), 0) << Log;
 	std::printf("%d kills in %.1f s; %d left a cut-off write behind; %d slot reads needed the backup; at most %d slots; %d autosaves counted\n",
 		Runs, Seconds, KillsLeavingTemporaries, ReadFromBackup, MostSlots, GetSaveIndex()->GetAutosaveCounter());
 	GetSaveIndex()->GetEntries().Empty();

@@ -1,7 +1,7 @@
 #include "ScreenEffectsTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 
 AScreenEffectsTestGameMode::AScreenEffectsTestGameMode(const FObjectInitializer& ObjectInitializer)

@@ -5,9 +5,9 @@
 // effect parameters it is given.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
-#include "Interaction/PostProcessEffectInterface.h"
+#include "Interaction/Effects/PostProcessEffectInterface.h"
 #include "Player/FPPCharacter.h"
 
 #include "ScreenEffectsTestTypes.generated.h"

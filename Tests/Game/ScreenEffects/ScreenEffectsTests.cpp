@@ -5,7 +5,7 @@
 
 #include "AudioDevice.h"
 #include "Components/AudioComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/HitResult.h"
 #include "GameFramework/CharacterMovementComponent.h"

@@ -5,7 +5,7 @@
 
 #include "Blueprint/UserWidget.h"
 #include "Components/PostProcessComponent.h"
-#include "Core/GameplayScriptingFunctionLibrary.h"
+#include "Core/Library/GameplayScriptingFunctionLibrary.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "LevelSequence/MovieSceneSequencePlayer.h"
 #include "ScriptingTestSupport.h"

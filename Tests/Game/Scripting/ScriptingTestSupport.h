@@ -6,16 +6,16 @@
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "LevelFlow/CutscenePlayer.h"
 #include "LevelFlow/ObjectivesManager.h"
 #include "Player/FPPCharacter.h"
-#include "Player/PlayerContextManager.h"
+#include "Player/Context/PlayerContextManager.h"
 #include "ScriptingTestTypes.h"
 #include "TestWorld.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 
 #include <initializer_list>
 

@@ -1,15 +1,15 @@
 #include "ScriptingTestTypes.h"
 
 #include "AI/AIBackupComponent.h"
-#include "Characters/Components/AIComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/WeaponComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
-#include "HUD/IconWidgetComponent.h"
+#include "HUD/Markers/IconWidgetComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/SpawnPointComponent.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/WeaponUpgradeComponent.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 void AScriptingTestPlayerController::Add(int32 Amount, FName Item)
 {

@@ -5,13 +5,13 @@
 // rifle with its ammunition and a weapon with upgrades.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/Character.h"
 #include "LevelFlow/Objective.h"
-#include "Player/PlayerContextPreset.h"
-#include "Weapons/AmmoItem.h"
-#include "Weapons/Rifle.h"
+#include "Player/Context/PlayerContextPreset.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/Weapon.h"
 
 #include "ScriptingTestTypes.generated.h"

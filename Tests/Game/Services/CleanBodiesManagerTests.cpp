@@ -2,7 +2,7 @@
 // bodies, and the reset at the end of a map.
 
 #include "Core/CleanBodiesManager.h"
-#include "Core/GameStateTypes.h"
+#include "Core/Framework/GameStateTypes.h"
 #include "ServicesTestTypes.h"
 #include "TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/Character.h"
 #include "Misc/PackageName.h"
-#include "Core/OptimizationSettings.h"
+#include "Core/Settings/OptimizationSettings.h"
 #include "GameFramework/GameStateBase.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "ServicesTestTypes.h"

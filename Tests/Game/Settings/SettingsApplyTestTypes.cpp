@@ -1,6 +1,6 @@
 #include "SettingsApplyTestTypes.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Player/FPPCharacter.h"
 
 ASettingsApplyTestGameMode::ASettingsApplyTestGameMode(const FObjectInitializer& ObjectInitializer)

@@ -3,7 +3,7 @@
 // The game's game mode with the game state and the player character, for the settings apply.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 
 #include "SettingsApplyTestTypes.generated.h"
 

@@ -8,7 +8,7 @@
 #include "SettingsSaveTestTypes.h"
 
 #include "Async/GameThreadTaskQueue.h"
-#include "Core/MyGameUserSettings.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "FakeDataProtection.h"
 #include "HAL/PlatformProcess.h"
 #include "Kismet/GameplayStatics.h"

@@ -5,7 +5,7 @@
 // tests make at run time.
 
 #include "CoreMinimal.h"
-#include "Core/GameOption.h"
+#include "Core/Settings/GameOption.h"
 #include "UObject/Object.h"
 
 #include "UserSettingsOptionTestTypes.generated.h"

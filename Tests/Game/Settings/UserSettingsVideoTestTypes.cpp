@@ -1,7 +1,7 @@
 #include "UserSettingsVideoTestTypes.h"
 
 #include "Camera/CameraComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HAL/IConsoleManager.h"
 #include "Player/FPPCharacter.h"
 

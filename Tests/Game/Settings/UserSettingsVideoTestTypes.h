@@ -3,8 +3,8 @@
 // The game mode and listeners the video settings tests build on.
 
 #include "CoreMinimal.h"
-#include "Core/GameOption.h"
-#include "Core/MyGameMode.h"
+#include "Core/Settings/GameOption.h"
+#include "Core/Framework/MyGameMode.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectPtr.h"
 

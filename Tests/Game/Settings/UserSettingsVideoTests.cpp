@@ -8,9 +8,9 @@
 #include "UserSettingsVideoTestTypes.h"
 
 #include "Camera/CameraComponent.h"
-#include "Core/MyGameUserSettings.h"
-#include "Core/MyHUD.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "Core/Framework/MyHUD.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "DLSSLibrary.h"
 #include "DLSSStandIn.h"
 #include "Engine/Engine.h"

@@ -6,7 +6,7 @@
 
 #include "SaveRunSupport.h"
 
-#include "Core/MyGameUserSettings.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Save/UserSettingsSaveGame.h"
 #include "ScopedSavedDirOverride.h"

@@ -9,7 +9,7 @@
 #include "CoreMinimal.h"
 #include "AI/AIDeathStrategy.h"
 #include "Characters/AICharacter.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "GenericTeamAgentInterface.h"
 #include "Player/FPPCharacter.h"

@@ -1,6 +1,6 @@
 #include "ShootAfterDeathTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
 #include "TimerManager.h"

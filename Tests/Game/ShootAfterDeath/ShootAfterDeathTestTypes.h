@@ -8,7 +8,7 @@
 #include "CoreMinimal.h"
 #include "Engine/TimerHandle.h"
 #include "GameFramework/Character.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/Weapon.h"
 
 #include "ShootAfterDeathTestTypes.generated.h"

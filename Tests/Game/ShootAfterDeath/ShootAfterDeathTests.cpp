@@ -2,7 +2,7 @@
 // a weapon equipped after the holder was handed over, another pawn's holder left alone, the fire
 // restarted after each burst while the time runs, and the stop that puts the weapon to sleep.
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/DamageType.h"

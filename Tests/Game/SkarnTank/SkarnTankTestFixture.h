@@ -8,7 +8,7 @@
 #include "TestWorld.h"
 
 #include "Components/BoxComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "EventCallText.h"
 #include "GameFramework/CharacterMovementComponent.h"
 

@@ -10,10 +10,10 @@
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Player/Tank/SkarnTankPlayer.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include "SkarnTankTestTypes.generated.h"
 

@@ -6,15 +6,15 @@
 
 #include "Animation/AnimInstance.h"
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "Interaction/PivotComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Perception/AIPerceptionSystem.h"
 #include "Perception/AISense_Sight.h"
-#include "Player/DetectiveModeComponent.h"
+#include "Player/DetectiveMode/DetectiveModeComponent.h"
 #include "TimerManager.h"
 
 namespace SkarnTankTest

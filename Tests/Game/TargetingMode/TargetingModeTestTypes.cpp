@@ -4,12 +4,12 @@
 #include "AI/TargetingAimComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/StaticMeshComponent.h"
-#include "Core/MyGameState.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/PlayerTargetingWidget.h"
-#include "Interaction/FPPThrowerComponent.h"
-#include "Player/PlayerTargetingModeComponent.h"
-#include "Weapons/ScopeComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
+#include "Player/DetectiveMode/PlayerTargetingModeComponent.h"
+#include "Weapons/Firearms/ScopeComponent.h"
 
 ATargetingTestGameMode::ATargetingTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

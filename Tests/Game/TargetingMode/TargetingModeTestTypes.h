@@ -5,7 +5,7 @@
 // outline goes through a material override component, a wall, and a weapon with a scope.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Player/FPPCharacter.h"
 #include "Weapons/Weapon.h"

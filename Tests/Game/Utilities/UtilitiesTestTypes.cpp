@@ -4,7 +4,7 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Components/WidgetComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 
 UUtilityPropertyHolder::UUtilityPropertyHolder(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

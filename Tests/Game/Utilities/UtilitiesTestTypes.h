@@ -6,12 +6,12 @@
 #include "Animation/SkeletalMeshActor.h"
 #include "Blueprint/UserWidget.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Engine/TableRowBase.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
 #include "UObject/Object.h"
-#include "Player/DetectiveModeInterface.h"
+#include "Player/DetectiveMode/DetectiveModeInterface.h"
 
 #include "UtilitiesTestTypes.generated.h"
 

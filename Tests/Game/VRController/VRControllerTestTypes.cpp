@@ -1,7 +1,7 @@
 #include "VRControllerTestTypes.h"
 
 #include "Components/SceneComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "Player/VR/VRPlayerController.h"

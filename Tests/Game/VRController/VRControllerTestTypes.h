@@ -5,7 +5,7 @@
 // game mode with the VR controller, and a listener of the pause announcement.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Player/FPPCharacter.h"
 #include "Player/VR/VRPlayerCinematicInterface.h"

@@ -5,14 +5,14 @@
 
 #include "Blueprint/UserWidget.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyGameUserSettings.h"
-#include "Core/VRPlayerCameraManager.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "Player/VR/VRPlayerCameraManager.h"
 #include "EngineUtils.h"
 #include "Haptics/HapticFeedbackEffect_Base.h"
 #include "Player/MyCameraComponent.h"
 #include "Player/VR/VRMotionController.h"
 #include "Player/VR/VRPlayerController.h"
-#include "Player/VRHandsManagerComponent.h"
+#include "Player/VR/VRHandsManagerComponent.h"
 #include "TestWorld.h"
 #include "UObject/StrongObjectPtr.h"
 

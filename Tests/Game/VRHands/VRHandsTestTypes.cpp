@@ -1,10 +1,10 @@
 #include "VRHandsTestTypes.h"
 
 #include "Components/SceneComponent.h"
-#include "Player/VRFollowingWidgetComponent.h"
-#include "Player/VRHandsManagerComponent.h"
-#include "Player/VRInteractionWidgetComponent.h"
-#include "Player/VRLoadingScreenInfo.h"
+#include "Player/VR/VRFollowingWidgetComponent.h"
+#include "Player/VR/VRHandsManagerComponent.h"
+#include "Player/VR/VRInteractionWidgetComponent.h"
+#include "Player/VR/VRLoadingScreenInfo.h"
 
 AVRHandsTestPlayer::AVRHandsTestPlayer(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -6,7 +6,7 @@
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
 #include "GameFramework/Actor.h"
-#include "Player/ActiveUI.h"
+#include "Player/VR/ActiveUI.h"
 #include "Weapons/Weapon.h"
 
 #include "VRHandsTestTypes.generated.h"

@@ -9,13 +9,13 @@
 #include "Components/StaticMeshComponent.h"
 #include "Components/WidgetInteractionComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Materials/MaterialInstanceConstant.h"
-#include "Weapons/Backpack.h"
-#include "Weapons/ExplodingItem.h"
-#include "Weapons/QuestItem.h"
-#include "Weapons/PlayerMeleeWeapon.h"
-#include "Weapons/FPPRifle.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Inventory/ExplodingItem.h"
+#include "Weapons/Inventory/QuestItem.h"
+#include "Weapons/Melee/PlayerMeleeWeapon.h"
+#include "Weapons/Firearms/FPPRifle.h"
 
 class FVRHandInteractionTest : public FVRHandTest
 {

@@ -12,7 +12,7 @@
 #include "Particles/ParticleSystemComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/VR/VRPlayerController.h"
-#include "Player/VRHandsManagerComponent.h"
+#include "Player/VR/VRHandsManagerComponent.h"
 #include "TestWorld.h"
 #include "UObject/UnrealType.h"
 #include "VRMotionControllerTestTypes.h"

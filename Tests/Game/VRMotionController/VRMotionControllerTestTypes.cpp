@@ -1,6 +1,6 @@
 #include "VRMotionControllerTestTypes.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "Player/FPPCharacter.h"

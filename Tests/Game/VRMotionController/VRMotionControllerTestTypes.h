@@ -7,7 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Player/VR/VRMotionController.h"

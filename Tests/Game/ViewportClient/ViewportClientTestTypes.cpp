@@ -1,6 +1,6 @@
 #include "ViewportClientTestTypes.h"
 
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 
 AViewportClientTestMode::AViewportClientTestMode(const FObjectInitializer& ObjectInitializer)

@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
-#include "Core/GamepadStatus.h"
+#include "Core/Input/GamepadStatus.h"
 #include "GameFramework/GameModeBase.h"
 #include "InputCoreTypes.h"
 

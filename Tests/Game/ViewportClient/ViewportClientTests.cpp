@@ -5,7 +5,7 @@
 
 #include "ViewportClientTestTypes.h"
 
-#include "Core/MyViewportClient.h"
+#include "Core/Framework/MyViewportClient.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"

@@ -5,7 +5,7 @@
 // that stop sight and, for some, the look-at trace as well.
 
 #include "CoreMinimal.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
 

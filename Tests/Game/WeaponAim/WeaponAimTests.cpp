@@ -17,10 +17,10 @@
 #include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
 #include "WeaponAimTestTypes.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/MeleeWeapon.h"
-#include "Weapons/OpticsRifle.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Melee/MeleeWeapon.h"
+#include "Weapons/Firearms/OpticsRifle.h"
+#include "Weapons/Firearms/Rifle.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Character.h"
 #include "UObject/Object.h"
-#include "Weapons/Grenade.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Projectiles/Grenade.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/Weapon.h"
 
 #include "WeaponHolderTestTypes.generated.h"

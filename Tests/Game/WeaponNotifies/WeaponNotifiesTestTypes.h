@@ -5,7 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/BaseCharacter.h"
-#include "Weapons/ShotgunWeapon.h"
+#include "Weapons/Firearms/ShotgunWeapon.h"
 
 #include "WeaponNotifiesTestTypes.generated.h"
 

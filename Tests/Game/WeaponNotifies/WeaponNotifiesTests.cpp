@@ -27,7 +27,7 @@
 #include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
 #include "WeaponNotifiesTestTypes.h"
-#include "Weapons/FPPRifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 #include <gtest/gtest.h>

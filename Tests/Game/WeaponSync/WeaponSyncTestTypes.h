@@ -7,7 +7,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Character.h"
 #include "UObject/Object.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/WeaponContainer.h"
 
 #include "WeaponSyncTestTypes.generated.h"

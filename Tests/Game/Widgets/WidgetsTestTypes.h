@@ -7,7 +7,7 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectPtr.h"
 #include "Components/RichTextBlockDecorator.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "HUD/ExpLevel.h"
 #include "UObject/Object.h"
 

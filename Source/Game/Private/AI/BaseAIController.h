@@ -7,7 +7,7 @@
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"
-#include "Weapons/RifleParameters.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 #include "AI/DeactivationReason.h"
 #include "BaseAIController.generated.h"

@@ -5,8 +5,8 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Characters/BaseCharacter.h"
-#include "Characters/Components/AIComponent.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Pawn.h"
 #include "Perception/AIPerceptionSystem.h"
@@ -14,7 +14,7 @@
 #include "AI/AIAggressiveActivityManager.h"
 #include "AI/AIManager.h"
 #include "Characters/Components/WeaponComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Engine/World.h"
 
 void UPawnFunctionLibrary::InstantCleanBody(APawn* Pawn)

@@ -1,6 +1,6 @@
 #include "Core/CleanBodiesManager.h"
 
-#include "Core/GameStateTypes.h"
+#include "Core/Framework/GameStateTypes.h"
 #include "Core/MapScopedState.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"

@@ -1,9 +1,9 @@
 #include "Dev/DevWalkingCharacter.h"
 
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/AIMovementComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
-#include "Characters/Components/SmoothMovementComponent.h"
+#include "Characters/Components/Locomotion/SmoothMovementComponent.h"
 #include "Dev/DevPathWalkerController.h"
 
 ADevWalkingCharacter::ADevWalkingCharacter(const FObjectInitializer& ObjectInitializer)

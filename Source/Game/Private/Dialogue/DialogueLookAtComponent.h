@@ -3,7 +3,7 @@
 // UDialogueLookAtComponent: the look-at of characters that take part in dialogues.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 
 #include "DialogueLookAtComponent.generated.h"
 

@@ -2,7 +2,7 @@
 
 #include "Components/ShapeComponent.h"
 #include "GameFramework/Pawn.h"
-#include "Interaction/FPPThrowerComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
 
 UDynamicLevelSequenceComponent::UDynamicLevelSequenceComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

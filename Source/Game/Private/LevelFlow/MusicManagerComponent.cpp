@@ -1,6 +1,6 @@
 #include "LevelFlow/MusicManagerComponent.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Engine/World.h"
 
 UMusicManagerComponent::UMusicManagerComponent(const FObjectInitializer& ObjectInitializer)

@@ -8,9 +8,9 @@
 // the low-health glitch.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/AIEnums.h"
-#include "Characters/Components/HealthComponent.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/AI/AIEnums.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Engine/TimerHandle.h"
 #include "Player/LightweightPostProcessData.h"
 #include "Templates/SubclassOf.h"

@@ -1,8 +1,8 @@
 #include "Save/SaveCreatorComponent.h"
 
 #include "Async/Async.h"
-#include "Core/MyGameState.h"
-#include "Core/MyGameStateBase.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyGameStateBase.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/LevelScriptActor.h"
 #include "Engine/World.h"
@@ -17,7 +17,7 @@
 #include "TimerManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectIterator.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 
 #include <atomic>
 

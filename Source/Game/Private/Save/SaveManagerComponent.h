@@ -15,7 +15,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
-#include "Core/GameModeTypes.h"
+#include "Core/Framework/GameModeTypes.h"
 #include "Engine/TimerHandle.h"
 #include "Save/AutosaveCleanupTask.h"
 #include "Save/SaveFileDescriptor.h"
