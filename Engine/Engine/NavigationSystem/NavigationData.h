@@ -74,6 +74,8 @@ public:
 	ERuntimeGenerationType GetRuntimeGenerationType() const { return RuntimeGeneration; }
 	void SetRuntimeGenerationType(ERuntimeGenerationType InType) { RuntimeGeneration = InType; }
 	UNavigationSystemV1* GetNavigationSystem() const;
+	// This data as a weak pointer, made once for the queries and paths that keep one.
+	const TWeakObjectPtr<ANavigationData>& AsWeak() const;
 
 	// ---- Queries ----
 
@@ -162,4 +164,7 @@ protected:
 	FSharedNavQueryFilter DefaultQueryFilter;
 	mutable TMap<UClass*, FSharedConstNavQueryFilter> QueryFilters;
 	mutable TArray<FNavPathWeakPtr> ActivePaths;
+
+private:
+	mutable TWeakObjectPtr<ANavigationData> WeakThis;
 };

@@ -263,7 +263,8 @@ struct FNavigationPathRecycler
 		bool operator==(const TAllocator<U>&) const { return true; }
 	};
 
-	// The last shared pointer let go: the path is emptied as if new and kept.
+	// The last shared pointer let go: the path is emptied as if new and kept, with its filter
+	// parked out of sight (queries mostly come with the filter of the one before).
 	void operator()(FNavigationPath* Path) const
 	{
 		if (Cache.bClosed || Cache.NumPaths >= MaxFree)
@@ -273,6 +274,11 @@ struct FNavigationPathRecycler
 		}
 		WatchThreadEnd();
 		TArray<FNavPathPoint> Points = MoveTemp(Path->PathPoints);
+		FSharedConstNavQueryFilter Filter = MoveTemp(Path->PathFindingQueryData.QueryFilter);
+		if (!Filter.IsValid())
+		{
+			Filter = MoveTemp(Path->ParkedFilter);
+		}
 		Path->~FNavigationPath();
 		new (Path) FNavigationPath();
 		if (Points.Max() <= MaxKeptPoints)
@@ -280,17 +286,18 @@ struct FNavigationPathRecycler
 			Points.Reset();
 			Path->PathPoints = MoveTemp(Points);
 		}
+		Path->ParkedFilter = MoveTemp(Filter);
 		Cache.Paths[Cache.NumPaths++] = Path;
 	}
 
-	static FNavPathSharedRef Make()
+	static FNavPathSharedPtr Make()
 	{
 		FNavigationPath* Path = Cache.NumPaths > 0 ? Cache.Paths[--Cache.NumPaths] : new FNavigationPath();
-		return FNavPathSharedRef::FromStd(std::shared_ptr<FNavigationPath>(Path, FNavigationPathRecycler(), TAllocator<FNavigationPath>()));
+		return FNavPathSharedPtr::FromStd(std::shared_ptr<FNavigationPath>(Path, FNavigationPathRecycler(), TAllocator<FNavigationPath>()));
 	}
 };
 
-FNavPathSharedRef FNavigationPath::MakeReusingFreed()
+FNavPathSharedPtr FNavigationPath::MakeReusingFreed()
 {
 	return FNavigationPathRecycler::Make();
 }
@@ -398,6 +405,7 @@ void FNavigationPath::SetGoalActorObservation(const AActor& ActorToObserve, floa
 	GoalActor = const_cast<AActor*>(&ActorToObserve);
 	GoalActorLocationTetherDistanceSq = FMath::Square(TetherDistance);
 	GoalActorLastLocation = ActorToObserve.GetActorLocation();
+	StartWatching();
 }
 
 void FNavigationPath::DisableGoalActorObservation()
@@ -459,9 +467,46 @@ void FNavigationPath::ResetForRepath()
 	Cost = -1.0;
 }
 
+void FNavigationPath::EnableRecalculationOnInvalidation(bool bShouldAutoUpdate)
+{
+	bDoAutoUpdateOnInvalidation = bShouldAutoUpdate;
+	if (bShouldAutoUpdate)
+	{
+		StartWatching();
+	}
+}
+
 FDelegateHandle FNavigationPath::AddObserver(FPathObserverDelegate::FDelegate NewObserver)
 {
-	return ObserverDelegate.Add(NewObserver);
+	const FDelegateHandle Handle = ObserverDelegate.Add(NewObserver);
+	StartWatching();
+	return Handle;
+}
+
+void FNavigationPath::StartWatching()
+{
+	bWatched = true;
+	ListIfWatched();
+}
+
+void FNavigationPath::ListIfWatched()
+{
+	if (!bWatched || !bListWhileWatched)
+	{
+		return;
+	}
+	ANavigationData* NavData = NavigationDataUsed.Get();
+	if (NavData == nullptr || ListedOn.HasSameIndexAndSerialNumber(NavigationDataUsed))
+	{
+		return;
+	}
+	// Only a path some shared pointer owns can be listed (the list keeps weak pointers).
+	const FNavPathSharedPtr Self = FNavPathSharedPtr::FromStd(weak_from_this().lock());
+	if (Self.IsValid())
+	{
+		NavData->RegisterActivePath(Self);
+		ListedOn = NavigationDataUsed;
+	}
 }
 
 void FNavigationPath::RemoveObserver(FDelegateHandle HandleOfObserver)
@@ -479,7 +524,7 @@ void FNavigationPath::NotifyObservers(ENavPathEvent::Type Event)
 FPathFindingQuery::FPathFindingQuery(const UObject* InOwner, const ANavigationData& InNavData, const FVector& Start, const FVector& End,
 	FSharedConstNavQueryFilter SourceQueryFilter, FNavPathSharedPtr InPathInstanceToFill, FVector::FReal InCostLimit, bool bInRequireNavigableEndLocation)
 	: FPathFindingQueryData(InOwner, Start, End, SourceQueryFilter.IsValid() ? MoveTemp(SourceQueryFilter) : InNavData.GetDefaultQueryFilter(), 0, true, InCostLimit, bInRequireNavigableEndLocation)
-	, NavData(&InNavData)
+	, NavData(InNavData.AsWeak())
 	, PathInstanceToFill(MoveTemp(InPathInstanceToFill))
 	, NavAgentProperties(InNavData.GetConfig())
 {
