@@ -182,6 +182,43 @@ FNavigationPath::FNavigationPath(const TArray<FVector>& Points, AActor* /*Base*/
 
 FNavigationPath::~FNavigationPath() = default;
 
+void FNavigationPath::ResetForReuse(int32 MaxKeptPoints)
+{
+	// Field by field what the constructor sets. The shared-from-this link is left to the next
+	// owner, which takes it over from the expired one.
+	if (PathPoints.Max() > MaxKeptPoints)
+	{
+		PathPoints.Empty();
+	}
+	else
+	{
+		PathPoints.Reset();
+	}
+	if (PathFindingQueryData.QueryFilter.IsValid())
+	{
+		ParkedFilter = MoveTemp(PathFindingQueryData.QueryFilter);
+	}
+	PathFindingQueryData = FPathFindingQueryData();
+	NavigationDataUsed.Reset();
+	ListedOn.Reset();
+	GoalActor.Reset();
+	SourceActor.Reset();
+	GoalActorLastLocation = FVector::ZeroVector;
+	GoalActorLocationTetherDistanceSq = -1.f;
+	ObserverDelegate.Clear();
+	Cost = -1.0;
+	LastUpdateTimeStamp = -1.0;
+	bUpToDate = true;
+	bIsReady = false;
+	bIsPartial = false;
+	bReachedSearchLimit = false;
+	bDoAutoUpdateOnInvalidation = true;
+	bIgnoreInvalidation = false;
+	bWaitingForRepath = false;
+	bWatched = false;
+	bListWhileWatched = false;
+}
+
 // Paths let go of wait here, emptied, for the next MakeReusingFreed on the same thread, and so do
 // the blocks of their shared-pointer counts. A few per thread are enough for queries that come
 // one after another.
@@ -273,20 +310,7 @@ struct FNavigationPathRecycler
 			return;
 		}
 		WatchThreadEnd();
-		TArray<FNavPathPoint> Points = MoveTemp(Path->PathPoints);
-		FSharedConstNavQueryFilter Filter = MoveTemp(Path->PathFindingQueryData.QueryFilter);
-		if (!Filter.IsValid())
-		{
-			Filter = MoveTemp(Path->ParkedFilter);
-		}
-		Path->~FNavigationPath();
-		new (Path) FNavigationPath();
-		if (Points.Max() <= MaxKeptPoints)
-		{
-			Points.Reset();
-			Path->PathPoints = MoveTemp(Points);
-		}
-		Path->ParkedFilter = MoveTemp(Filter);
+		Path->ResetForReuse(MaxKeptPoints);
 		Cache.Paths[Cache.NumPaths++] = Path;
 	}
 

@@ -415,6 +415,9 @@ public:
 protected:
 	friend struct FNavigationPathRecycler;
 
+	// Makes the path what a new one is, keeping its point storage when it holds at most
+	// MaxKeptPoints and parking its filter.
+	void ResetForReuse(int32 MaxKeptPoints);
 	void StartWatching();
 	// Lists the path on its navigation data when it is watched and the system found it.
 	void ListIfWatched();
