@@ -51,16 +51,6 @@ UNavigationSystemV1* ANavigationData::GetNavigationSystem() const
 	return UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(GetWorld());
 }
 
-const TWeakObjectPtr<ANavigationData>& ANavigationData::AsWeak() const
-{
-	// An object keeps its index and serial number for life, so the pointer is made once.
-	if (WeakThis.IsExplicitlyNull())
-	{
-		WeakThis = this;
-	}
-	return WeakThis;
-}
-
 bool ANavigationData::DoesSupportAgent(const FNavAgentProperties& AgentProps) const
 {
 	return NavDataConfig.IsEquivalent(AgentProps);

@@ -334,7 +334,8 @@ FORCEINLINE FPathFindingResult FindPathOn(const ANavigationData& NavData, const 
 	FPathFindingResult Result = NavData.FindPath(Query.NavAgentProperties, Query);
 	if (Result.IsSuccessful() && Result.Path.IsValid())
 	{
-		if (const AActor* Source = QuerierActor(Query.Owner.Get()))
+		// Most queries name no querier; those skip the look-up.
+		if (const AActor* Source = Query.Owner.IsExplicitlyNull() ? nullptr : QuerierActor(Query.Owner.Get()))
 		{
 			Result.Path->SetSourceActor(*Source);
 		}

@@ -309,7 +309,7 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 	const bool bQueryHasFilter = Query.QueryFilter.IsValid();
 	const FNavigationQueryFilter* Filter = bQueryHasFilter ? Query.QueryFilter.Get() : DefaultQueryFilter.Get();
 	const FRecastQueryFilter* Named = Filter ? Filter->GetImplementation<FRecastQueryFilter>() : nullptr;
-	const FNavMeshQueryFilter& NavFilter = ResolveFilter(Named);
+	const FNavMeshQueryFilter& NavFilter = Named ? Named->GetNavMeshFilter() : ResolveFilter(Named);
 	FNavMeshPathQueryParams Params;
 	Params.CostLimit = Query.CostLimit;
 	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
