@@ -6,15 +6,16 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "GameFramework/GameModeBase.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GenericTeamAgentInterface.h"
 
 #include "PlayerAimAssistTestTypes.generated.h"
 
 class UCursorSnapSphereComponent;
 
+// The game's game mode: its AI manager answers team attitudes.
 UCLASS()
-class APlayerAimAssistTestGameMode : public AGameModeBase
+class APlayerAimAssistTestGameMode : public AMyGameMode
 {
 	GENERATED_BODY()
 

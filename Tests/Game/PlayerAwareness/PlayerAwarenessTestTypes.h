@@ -10,7 +10,7 @@
 #include "AI/BaseAIController.h"
 #include "Enemies/FriendlyAICharacter.h"
 #include "GameFramework/Actor.h"
-#include "GameFramework/GameModeBase.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Pawn.h"
 #include "GenericTeamAgentInterface.h"
 #include "HUD/CursorColorInfluencer.h"
@@ -26,8 +26,9 @@ class UMarker3DComponent;
 class UObjectOnMapComponent;
 class UPlayerDetectionComponent;
 
+// The game's game mode: its AI manager answers team attitudes.
 UCLASS()
-class APlayerAwarenessTestGameMode : public AGameModeBase
+class APlayerAwarenessTestGameMode : public AMyGameMode
 {
 	GENERATED_BODY()
 

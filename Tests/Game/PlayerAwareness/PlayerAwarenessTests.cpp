@@ -97,6 +97,11 @@ protected:
 	{
 		AAwarenessTestAIController* AI = World->Spawn<AAwarenessTestAIController>();
 		AI->Possess(Pawn);
+		// A controlled pawn's team is its controller's.
+		if (const IGenericTeamAgentInterface* PawnTeam = Cast<IGenericTeamAgentInterface>(Pawn))
+		{
+			AI->SetGenericTeamId(PawnTeam->GetGenericTeamId());
+		}
 		return AI;
 	}
 
