@@ -6,8 +6,22 @@
 
 namespace CustomRecastNavMeshPrivate
 {
-// How far above and below the start the walkable floor is looked for.
+// How far round the start (and above and below it) the walkable floor is looked for.
 const FVector StartProjectionExtent(50.0, 50.0, 250.0);
+
+// The polygon queries speak the mesh's own coordinates (Y up).
+FVector ToMesh(const FVector& Engine)
+{
+	float Raw[3];
+	NavMeshCoordinates::ToRecast(Engine, Raw);
+	return FVector(Raw[0], Raw[1], Raw[2]);
+}
+
+FVector FromMesh(const FVector& Mesh)
+{
+	const float Raw[3] = {float(Mesh.X), float(Mesh.Y), float(Mesh.Z)};
+	return NavMeshCoordinates::FromRecast(Raw);
+}
 
 double PolyArea2D(const TArray<FVector>& Verts)
 {
@@ -35,7 +49,7 @@ bool ACustomRecastNavMesh::GetRandomPathablePointInRadius(const FVector& Start, 
 	{
 		return false;
 	}
-	const NavNodeRef StartPoly = FindNearestPoly(Start, StartProjectionExtent);
+	const NavNodeRef StartPoly = FindNearestPoly(ToMesh(Start), ToMesh(StartProjectionExtent));
 	if (StartPoly == INVALID_NAVNODEREF)
 	{
 		return false;
@@ -64,8 +78,7 @@ bool ACustomRecastNavMesh::GetRandomPathablePointInRadius(const FVector& Start, 
 		bool bWhollyWithinMinRadius = true;
 		for (const FVector& DetourVert : Candidate.DetourVerts)
 		{
-			const float Raw[3] = {float(DetourVert.X), float(DetourVert.Y), float(DetourVert.Z)};
-			const FVector Vert = NavMeshCoordinates::FromRecast(Raw);
+			const FVector Vert = FromMesh(DetourVert);
 			Verts.Add(Vert);
 			bWhollyWithinMinRadius &= FVector::DistSquared(Vert, Origin) <= MinRadiusSq;
 		}
@@ -94,9 +107,7 @@ bool ACustomRecastNavMesh::GetRandomPathablePointInRadius(const FVector& Start, 
 		}
 		Pick -= Candidate.Area;
 	}
-	const FVector DetourPoint = FNavMesh::RandomPointInConvexPoly(Chosen->DetourVerts, FMath::FRand(), FMath::FRand());
-	const float Raw[3] = {float(DetourPoint.X), float(DetourPoint.Y), float(DetourPoint.Z)};
-	OutLocation = NavMeshCoordinates::FromRecast(Raw);
+	OutLocation = FromMesh(FNavMesh::RandomPointInConvexPoly(Chosen->DetourVerts, FMath::FRand(), FMath::FRand()));
 	return true;
 }
 

@@ -62,10 +62,11 @@ void UAIComponent::ApplyAIParams()
 	{
 		return;
 	}
+	// A record applied again replaces the binding of the one before: never twice, and not at all
+	// when the new record keeps the body.
+	UnbindFromDeath();
 	if (AIParams.bCleanBody)
 	{
-		// A record applied again must not bind the body twice.
-		UnbindFromDeath();
 		if (UHealthComponent* Health = Owner->FindComponentByClass<UHealthComponent>())
 		{
 			DeathBindingHandle = Health->OnDeathNotification.AddUObject(this, &UAIComponent::ExecuteCleanBody);

@@ -1,7 +1,6 @@
 #include "Characters/Components/AI/AIProperties.h"
 
 #include "AI/AIWaypoint.h"
-#include "AI/FindNextTargetStrategy.h"
 #include "Animation/AnimMontage.h"
 
 FAIProperties::FAIProperties()

@@ -7,6 +7,7 @@
 // Distances are world units, times seconds, angles degrees, attention on the 0-100 scale.
 
 #include "CoreMinimal.h"
+#include "AI/FindNextTargetStrategy.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "Characters/Components/AI/BasicDodgeConfig.h"
 #include "Characters/Components/AI/TargetsManagerConfig.h"
@@ -18,7 +19,6 @@
 
 class AAIWaypoint;
 class UAnimMontage;
-class UFindNextTargetStrategy;
 
 // Random patrol round a point: how long the pawn stays at each point and how far it goes.
 USTRUCT(BlueprintType)
