@@ -5,6 +5,7 @@
 #include "AIPawnFixture.h"
 
 #include "AI/Perception/AITargetsComponent.h"
+#include "ScopedLayeredIni.h"
 
 namespace
 {
@@ -87,6 +88,24 @@ TEST_F(FAIPawnTest, ATableEntryActsForItsOwnTeamOnly)
 		EXPECT_EQ(Manager->GetPawnTeamAttitude(Case.From, Case.To), Case.Expected) << Case.What;
 		EXPECT_EQ(UPawnFunctionLibrary::GetTeamAttitudeBetweenPawnAndTarget(Case.From, Case.To), Case.Expected) << Case.What;
 	}
+}
+
+TEST_F(FAIPawnTest, TheTableReadsAsTheGamesConfigWritesIt)
+{
+	FScopedLayeredIni Ini(TEXT("AITeams"),
+		TEXT("[/Script/Game.AIManager]\nAITeamAttitudes=((RAT,(Hostiles=(PLAYER,FRIENDLY_AI),Friendlies=())),(CUSTOM_TEAM_1,(Hostiles=(),Friendlies=(PLAYER))))\n"));
+	ASSERT_TRUE(Ini.IsValid());
+	AAIManager* Manager = GetManager();
+	Manager->LoadConfig(nullptr, *Ini.GetName());
+	ASSERT_EQ(Manager->AITeamAttitudes.Num(), 2);
+	const FAITeamAttitudeConfig* Rats = Manager->AITeamAttitudes.Find(T::RAT);
+	ASSERT_NE(Rats, nullptr);
+	EXPECT_EQ(Rats->Hostiles, (TArray<T>{T::PLAYER, T::FRIENDLY_AI}));
+	EXPECT_TRUE(Rats->Friendlies.IsEmpty());
+	AAIPawnTestCharacter* Custom = SpawnAI(T::CUSTOM_TEAM_1);
+	ASSERT_NE(Custom, nullptr);
+	EXPECT_EQ(Manager->GetPawnTeamAttitude(Custom, GetPlayer()), E::Friendly);
+	EXPECT_EQ(Manager->GetPawnTeamAttitude(GetPlayer(), Custom), E::Neutral);
 }
 
 TEST_F(FAIPawnTest, WithoutATeamAgentEverybodyIsNeutral)
