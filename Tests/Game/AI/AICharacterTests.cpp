@@ -303,6 +303,14 @@ TEST_F(FAIPawnTest, APlayerDrivingThePawnGetsACameraBehindItAndTheDebugControls)
 	EXPECT_TRUE(Actions.Contains(FName(TEXT("DbgDetachCamera"))));
 	EXPECT_TRUE(Actions.Contains(FName(TEXT("DbgCrouch"))));
 	EXPECT_EQ(Pawn->GetBaseAiController(), nullptr) << "a player is not cached as its AI";
+
+	// Driven again after the player left: the same camera and controls.
+	Player->UnPossess();
+	Player->Possess(Pawn);
+	World->Step();
+	EXPECT_EQ(Pawn->GetPlayerDriveCamera(), Camera);
+	ASSERT_NE(Pawn->InputComponent, nullptr);
+	EXPECT_GT(Pawn->InputComponent->GetNumActionBindings(), 0);
 }
 
 TEST_F(FAIPawnTest, BattleMusicFollowsAPawnOnThePlayersSide)

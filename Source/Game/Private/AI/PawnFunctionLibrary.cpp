@@ -28,6 +28,7 @@
 #include "Core/Settings/OptimizationSettings.h"
 #include "Enemies/AICrowdManager.h"
 #include "Engine/World.h"
+#include "GameFramework/GameStateBase.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "NavigationData.h"
@@ -320,13 +321,13 @@ UAIGrenadesManager* UPawnFunctionLibrary::GetAIGrenadesManager(const UObject* Wo
 
 UAIThreatsManager* UPawnFunctionLibrary::GetAIThreatsManager(const UWorld* World)
 {
-	const AMyGameState* GameState = PawnFunctionLibraryPrivate::GetMyGameState(World);
+	const AGameStateBase* GameState = World ? World->GetGameState() : nullptr;
 	return GameState ? GameState->FindComponentByClass<UAIThreatsManager>() : nullptr;
 }
 
 UAICrowdManager* UPawnFunctionLibrary::GetCrowdManager(const UWorld* World)
 {
-	const AMyGameState* GameState = PawnFunctionLibraryPrivate::GetMyGameState(World);
+	const AGameStateBase* GameState = World ? World->GetGameState() : nullptr;
 	return GameState ? GameState->FindComponentByClass<UAICrowdManager>() : nullptr;
 }
 

@@ -301,10 +301,17 @@ bool AAICharacter::CanBeSensedAsClose(const FVector& /*ListenerLocation*/) const
 
 void AAICharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
 {
-	PlayerControlComponent = NewObject<UPlayerControlComponent>(this, TEXT("PlayerControlComponent"));
-	PlayerControlComponent->RegisterComponent();
-	CameraComponent = NewObject<UCameraComponent>(this, TEXT("CameraComponent"));
-	CameraComponent->RegisterComponent();
+	// A player who drives the pawn again gets the same two components back.
+	if (!PlayerControlComponent)
+	{
+		PlayerControlComponent = NewObject<UPlayerControlComponent>(this, TEXT("PlayerControlComponent"));
+		PlayerControlComponent->RegisterComponent();
+	}
+	if (!CameraComponent)
+	{
+		CameraComponent = NewObject<UCameraComponent>(this, TEXT("CameraComponent"));
+		CameraComponent->RegisterComponent();
+	}
 	CameraComponent->AttachToComponent(GetMesh(), FAttachmentTransformRules::SnapToTargetIncludingScale);
 
 	// Behind and above the pawn, as far as its size asks for, looking at it.
