@@ -204,8 +204,9 @@ TEST(SaveRun, RunWithoutAnIndexAddsSlotsAfterTheHighestOnDisk)
 	const std::string Saved = "-saved=" + Folder.GetPath().string();
 	FScopedSavedDirOverride Override(FString(Folder.GetPath().string().c_str()) + TEXT("/"));
 
+	// Five seconds at two autosaves a second leave room for a busy machine's slower saves.
 	std::string Log;
-	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=3", Saved}, Folder.GetPath() / "first.log", Log), 0) << Log;
+	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=5", Saved}, Folder.GetPath() / "first.log", Log), 0) << Log;
 	const int First = NewestAutosave(Folder.GetPath());
 	ASSERT_GE(First, 5) << Log;
 	std::map<std::string, std::string> Before;
@@ -224,7 +225,7 @@ TEST(SaveRun, RunWithoutAnIndexAddsSlotsAfterTheHighestOnDisk)
 	}
 
 	// As many saves as the first run made: restarting at 1 would reach its slots.
-	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=3", Saved}, Folder.GetPath() / "second.log", Log), 0) << Log;
+	ASSERT_EQ(SaveRun::RunProgram({DevSaveMap, "-seconds=5", Saved}, Folder.GetPath() / "second.log", Log), 0) << Log;
 	ExpectSaveLines(Log, First + 1);
 	const int Second = NewestAutosave(Folder.GetPath());
 	EXPECT_GT(Second, First) << Log;

@@ -9,7 +9,7 @@
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequence.h"
 #include "Characters/Components/AI/LookAtComponent.h"
-#include "Core/GameConstants.h"
+#include "Characters/Components/Locomotion/LocomotionNames.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 
 class LocomotionFootIKTest : public LocomotionTest

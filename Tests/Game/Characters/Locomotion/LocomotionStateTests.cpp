@@ -16,7 +16,7 @@
 #include "Characters/Components/Locomotion/HandIKAttachComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/WeaponComponent.h"
-#include "Core/GameConstants.h"
+#include "Characters/Components/Locomotion/LocomotionNames.h"
 #include "Curves/CurveFloat.h"
 #include "Curves/CurveVector.h"
 #include "Engine/DataTable.h"

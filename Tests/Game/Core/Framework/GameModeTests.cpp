@@ -5,8 +5,10 @@
 
 #include "AI/AIGroupLeader.h"
 #include "AI/AIManager.h"
+#include "AI/AINames.h"
 #include "AsyncLoadingScreenLibrary.h"
 #include "Blueprint/UserWidget.h"
+#include "Characters/Components/Locomotion/LocomotionNames.h"
 #include "Components/AudioComponent.h"
 #include "Core/GameConstants.h"
 #include "Core/Framework/MyGameInstance.h"
@@ -18,6 +20,7 @@
 #include "Core/WorldValidFlag.h"
 #include "Dialogue/DialogueTimeline.h"
 #include "Dialogue/DialoguePlayerComponent.h"
+#include "Dialogue/DialogueSpeakerNames.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineLoop.h"
 #include "Engine/World.h"
@@ -171,7 +174,7 @@ TEST(GameMode, ModuleAndConfiguration)
 
 TEST(GameMode, StaticDefaultRecords)
 {
-	const FDialogueTimeline& Timeline = GameStatics::GetDefaultDialogueTimeline();
+	const FDialogueTimeline& Timeline = FDialogueTimeline::GetDefaultTimeline();
 	EXPECT_EQ(Timeline.Length, 0.f);
 	EXPECT_TRUE(Timeline.Name.IsNone());
 	ASSERT_EQ(Timeline.TextEvents.Num(), 1);
@@ -181,7 +184,7 @@ TEST(GameMode, StaticDefaultRecords)
 	EXPECT_EQ(Timeline.AudioEvents[0].Timeline.Num(), 0);
 	EXPECT_EQ(Timeline.AnimEvents.Num(), 1);
 
-	const FRifleParameters& Rifle = GameStatics::GetDefaultRifleParameters();
+	const FRifleParameters& Rifle = FRifleParameters::GetDefaultParameters();
 	EXPECT_EQ(Rifle.ShootingTypeEnum, EShootingType::VE_Automatic);
 	EXPECT_EQ(Rifle.RateOfFire, 500);
 	EXPECT_EQ(Rifle.RadialDamageParams.BaseDamage, 800.f);
@@ -190,7 +193,7 @@ TEST(GameMode, StaticDefaultRecords)
 	EXPECT_EQ(Rifle.RecoilPitchMin, -0.05f);
 	EXPECT_EQ(Rifle.TriggerPullWeight, 2);
 	EXPECT_FALSE(Rifle.bUseRadialDamage);
-	EXPECT_EQ(&GameStatics::GetDefaultRifleParameters(), &Rifle) << "one record for the process";
+	EXPECT_EQ(&FRifleParameters::GetDefaultParameters(), &Rifle) << "one record for the process";
 
 	EXPECT_EQ(LocomotionNames::VB_RHS_IkHandGun(), FName(TEXT("VB RHS_ik_hand_gun")));
 	EXPECT_EQ(AINames::GroupMember(), FName(TEXT("@GroupMember")));

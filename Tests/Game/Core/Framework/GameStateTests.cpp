@@ -32,7 +32,9 @@
 #include "Player/Progression/PlayerProgressionManager.h"
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveManagerComponent.h"
+#include "Save/SaveManagerState.h"
 #include "Sound/SoundClass.h"
+#include "Templates/UnrealTemplate.h"
 #include "TestWorld.h"
 #include "Weapons/Inventory/Backpack.h"
 #include "Weapons/Inventory/ChipItem.h"
@@ -561,6 +563,36 @@ TEST(GameState, CheckpointsAndNamedSavesGoThroughTheSaveManager)
 	GameInstance->SkippingComponent->bIgnoreSaving = false;
 	EXPECT_EQ(State->SavedLevelName, FName(TEXT("MAP_Other")));
 	EXPECT_EQ(State->CheckpointTag, FName(TEXT("Gate")));
+}
+
+// The paused menu's save goes through the save manager's request, which writes it at once with a
+// held picture; unpaused it is left to the manager's tick, as above.
+TEST(GameState, PausedNamedSaveWithAPictureIsWrittenAtOnce)
+{
+	// A written save becomes the process-wide loaded one: the name before the test comes back.
+	TGuardValue<FString> LoadedName(FSaveManagerState::Get().LoadedSaveName, FString());
+	FTestWorld World(GameStateTestsPrivate::GameModeWorld());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	AMyGameState* State = GameStateTestsPrivate::GetState(World);
+	USaveManagerComponent* SaveManager = GameStateTestsPrivate::GetSaveManager(World);
+	ASSERT_TRUE(State && SaveManager);
+
+	World.SetPaused(true);
+	SaveManager->ThumbnailBitmap = {FColor(1, 2, 3, 255)};
+	State->SaveGame(TEXT("Pause menu"), false);
+	EXPECT_FALSE(SaveManager->IsNamedSaveRequested()) << "nothing is left for the tick";
+	EXPECT_EQ(SaveManager->GetCurrentSaveType(), ESaveType::CUSTOM);
+	EXPECT_FALSE(SaveManager->IsWaitingForThumbnail()) << "the held picture is taken";
+
+	// The write may run on the save pool; the manager's tick takes its end, also while paused.
+	const double Deadline = FPlatformTime::Seconds() + 10.0;
+	while (SaveManager->IsSaveInProgress() && FPlatformTime::Seconds() < Deadline)
+	{
+		World.Step();
+		FPlatformProcess::Sleep(0.001f);
+	}
+	EXPECT_FALSE(SaveManager->IsSaveInProgress());
+	EXPECT_EQ(SaveManager->GetLoadedSaveName(), TEXT("Pause menu"));
 }
 
 TEST(GameState, ChapterSaveRefusedWhileAnotherRunsStartsOnceItEnds)

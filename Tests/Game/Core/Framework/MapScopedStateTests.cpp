@@ -8,7 +8,6 @@
 #include "AI/ReferencePoints/ReferencePointsManager.h"
 #include "AI/ReferencePoints/SpecialShootingPosition.h"
 #include "Core/CleanBodiesManager.h"
-#include "Core/GameConstants.h"
 #include "Core/Framework/GameStateTypes.h"
 #include "Core/MapScopedState.h"
 #include "Core/Framework/MyGameState.h"
@@ -19,6 +18,7 @@
 #include "Interaction/Effects/ImpactEffectsRegistry.h"
 #include "Particles/ParticleSystem.h"
 #include "Player/Abilities/GameplayAbilityArmorRicochet.h"
+#include "Save/SaveQueue.h"
 #include "TestWorld.h"
 #include "Templates/UniquePtr.h"
 #include "UObject/StrongObjectPtr.h"
@@ -111,8 +111,8 @@ namespace MapScopedStateTestsPrivate
 			[](FTestWorld& World) { ULightOwnersUpdateRateManager::Get()->RegisterMember(World.Spawn<AActor>()); },
 			[]() { return ULightOwnersUpdateRateManager::Get()->GetMembers().Num() > 0; }});
 		Cases.Add({TEXT("SaveQueue"),
-			[](FTestWorld& World) { GameStatics::GetSaveQueue().Enqueue({World.Spawn<AActor>(), TEXT("Queued")}); },
-			[]() { return !GameStatics::GetSaveQueue().IsEmpty(); }});
+			[](FTestWorld& World) { GetSaveQueue().Enqueue({World.Spawn<AActor>(), TEXT("Queued")}); },
+			[]() { return !GetSaveQueue().IsEmpty(); }});
 		return Cases;
 	}
 

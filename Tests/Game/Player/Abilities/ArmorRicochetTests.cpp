@@ -7,12 +7,12 @@
 
 #include "Animation/Skeleton.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GameConstants.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/SkeletalMesh.h"
 #include "NiagaraComponent.h"
 #include "NiagaraSystem.h"
 #include "Weapons/Damage/ArmourRicochetDamageType.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 namespace RicochetTest
 {
@@ -399,7 +399,7 @@ TEST_F(FRicochetTest, LaunchesAPooledProjectileThroughAHiddenCopyOfTheEnemyWeapo
 	}
 
 	// A rifle on the shared default row: the ricochet's damage type never gets into that row.
-	const TSubclassOf<UDamageType> SharedType = GameStatics::GetDefaultRifleParameters().DamageType;
+	const TSubclassOf<UDamageType> SharedType = FRifleParameters::GetDefaultParameters().DamageType;
 	FActorSpawnParameters Parameters;
 	Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
 	ARicochetTestPlainRifle* Plain = World->GetWorld()->SpawnActor<ARicochetTestPlainRifle>(ARicochetTestPlainRifle::StaticClass(),
@@ -409,7 +409,7 @@ TEST_F(FRicochetTest, LaunchesAPooledProjectileThroughAHiddenCopyOfTheEnemyWeapo
 	Shoot(Plain, HitLocation);
 	World->Step(1);
 	EXPECT_EQ(Plays(HitCue), Before + 1);
-	EXPECT_EQ(GameStatics::GetDefaultRifleParameters().DamageType, SharedType);
+	EXPECT_EQ(FRifleParameters::GetDefaultParameters().DamageType, SharedType);
 }
 
 // With the weapon-equivalent stats, an enemy rifle without an equivalent launches nothing and
