@@ -41,7 +41,7 @@ protected:
 	void SetUp() override
 	{
 		MountTestFixtureContent();
-		SetUpPlayerAtOrigin();
+		SetUpPlayerAtOrigin(true, APlayerTestMyGameMode::StaticClass());
 		if (HasFatalFailure())
 		{
 			return;
@@ -89,6 +89,11 @@ protected:
 	{
 		AAwarenessTestAIController* AI = World->Spawn<AAwarenessTestAIController>();
 		AI->Possess(Pawn);
+		// A controlled pawn's team is its controller's.
+		if (const IGenericTeamAgentInterface* PawnTeam = Cast<IGenericTeamAgentInterface>(Pawn))
+		{
+			AI->SetGenericTeamId(PawnTeam->GetGenericTeamId());
+		}
 		return AI;
 	}
 

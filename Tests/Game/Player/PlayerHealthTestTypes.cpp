@@ -56,7 +56,6 @@ void APlayerHealthTestPlayer::PostInitializeComponents()
 APlayerHealthTestEnemy::APlayerHealthTestEnemy(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	AIComponent = CreateDefaultSubobject<UAIComponent>(TEXT("AIComponent"));
 	AIControllerClass = ABaseAIController::StaticClass();
 }
 

@@ -83,8 +83,6 @@ class APlayerHealthTestEnemy : public AAICharacter
 public:
 	APlayerHealthTestEnemy(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	UPROPERTY()
-	TObjectPtr<UAIComponent> AIComponent;
 };
 
 // A damage causer of the category the test sets.

@@ -40,7 +40,7 @@ ASnapHelperTestController::ASnapHelperTestController(const FObjectInitializer& O
 ASnapHelperTestCharacter::ASnapHelperTestCharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
-	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AIComponent"));
+	AI = AIComponent;
 	AIControllerClass = ASnapHelperTestController::StaticClass();
 	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
 }

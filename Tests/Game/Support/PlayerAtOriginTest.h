@@ -32,11 +32,12 @@ protected:
 	void SetUp() override { SetUpPlayerAtOrigin(); }
 	void TearDown() override { World.Reset(); }
 
-	// bOnPlayersSide puts the controller on the player's team (0).
-	void SetUpPlayerAtOrigin(bool bOnPlayersSide = true)
+	// bOnPlayersSide puts the controller on the player's team (0). Suites that ask the game's AI
+	// manager about team attitudes log in with the game's game mode (APlayerTestMyGameMode).
+	void SetUpPlayerAtOrigin(bool bOnPlayersSide = true, UClass* GameModeClass = APlayerTestGameMode::StaticClass())
 	{
 		FTestWorldOptions Options;
-		Options.GameModeClass = APlayerTestGameMode::StaticClass();
+		Options.GameModeClass = GameModeClass;
 		World = MakeUnique<FTestWorld>(Options);
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
 		Controller = Cast<AMyPlayerController>(World->GetPlayerController());

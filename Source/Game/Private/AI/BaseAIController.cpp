@@ -10,6 +10,7 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BrainComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Pawn.h"
 #include "Perception/AIPerceptionComponent.h"
@@ -41,6 +42,17 @@ FString ABaseAIController::GetSaveId() const
 	// Without a pawn there is nothing to be named after; the controller's own path still identifies it.
 	const APawn* ControlledPawn = GetPawn();
 	return ControlledPawn ? ControlledPawn->GetPathName() + TEXT(".Controller") : GetPathName();
+}
+
+UBlackboardComponent* ABaseAIController::GetBrainBlackboard() const
+{
+	const UBrainComponent* Brain = GetBrainComponent();
+	return Brain ? Brain->GetBlackboardComponent() : nullptr;
+}
+
+FVector ABaseAIController::GetAimTargetLocation(const AActor* Target) const
+{
+	return Target ? Target->GetTargetLocation(GetPawn()) : FVector::ZeroVector;
 }
 
 UBehaviorTreeComponent* ABaseAIController::GetBehaviorTreeComponent() const

@@ -4,6 +4,7 @@
 #include "Core/MapScopedState.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 
 FCleanBodiesManager& FCleanBodiesManager::Get()
 {
@@ -58,6 +59,16 @@ void FCleanBodiesManager::AddBodyToNamedList(AActor* Body)
 	{
 		NamedBodyCounts.FindOrAdd(GetBodyKey(Body)) += 1;
 	}
+}
+
+void FCleanBodiesManager::TrackDeadPawn(APawn* Pawn)
+{
+	AddBodyToNamedList(Pawn);
+}
+
+bool FCleanBodiesManager::IsTrackedDeadPawn(const APawn* Pawn) const
+{
+	return Pawn && NamedBodies.Contains(TWeakObjectPtr<AActor>(const_cast<APawn*>(Pawn)));
 }
 
 void FCleanBodiesManager::AddIgnoredActor(AActor* Actor)

@@ -822,10 +822,10 @@ void UFPPHealthComponent::PlayDeathAnimation(const FDamageInfo& Info)
 {
 	AActor* Owner = GetOwner();
 	USkeletalMeshComponent* Mesh = UPawnFunctionLibrary::GetMainMesh(Owner);
-	if (const UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr)
+	if (UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr)
 	{
 		const UAnimMontage* Playing = AnimInstance->GetCurrentActiveMontage();
-		UPawnFunctionLibrary::StopAnimMontage(Owner, nullptr, Playing ? Playing->GetDefaultBlendOutTime() : 0.f);
+		AnimInstance->StopAllMontages(Playing ? Playing->GetDefaultBlendOutTime() : 0.f);
 	}
 
 	const TArray<TObjectPtr<UAnimMontage>>& Candidates = Info.DamageCategory == EWeaponDamageCategory::Explosive ? DeathExplosionAnimations : DeathAnimations;

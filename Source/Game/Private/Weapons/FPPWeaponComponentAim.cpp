@@ -218,7 +218,7 @@ void UFPPWeaponComponent::PlayShootLoop()
 	AWeapon* Weapon = GetCurrentWeapon();
 	if (Weapon && Weapon->IsShooting())
 	{
-		UPawnFunctionLibrary::PlayAnimMontage(GetOwner(), Weapon->GetCarrierMontage(Weapon->ShootAnim), 1.0f, LoopSection);
+		UPawnFunctionLibrary::PlayAnimMontage(GetOwner(), Weapon->GetCarrierMontage(Weapon->ShootAnim), 1.0f, NAME_None, LoopSection);
 	}
 }
 
@@ -234,9 +234,11 @@ void UFPPWeaponComponent::StopAiming()
 	if (Weapon->IsShooting())
 	{
 		const float BlendOut = Aiming ? Aiming->GetAimProgress() * AimShootBlendOutPerProgress : 0.0f;
-		if (UAnimMontage* AimShoot = Weapon->GetCarrierMontage(Weapon->ShootWhileAimingAnim))
+		UAnimMontage* AimShoot = Weapon->GetCarrierMontage(Weapon->ShootWhileAimingAnim);
+		// Faster than the montage's own blend-out: the blend follows how far the aim has come.
+		if (UAnimInstance* Anim = AimShoot ? UPawnFunctionLibrary::GetAnimInstance(GetOwner()) : nullptr)
 		{
-			UPawnFunctionLibrary::StopAnimMontage(GetOwner(), AimShoot, BlendOut);
+			Anim->Montage_Stop(BlendOut, AimShoot);
 		}
 		const float LoopDelay = BlendOut - ShootLoopLead;
 		UWorld* World = GetWorld();

@@ -153,7 +153,7 @@ void AWeapon::StopWeaponAnimations(const FWeaponAnim& Animation)
 {
 	if (UAnimMontage* Montage = GetCarrierMontage(Animation))
 	{
-		UPawnFunctionLibrary::StopAnimMontage(OwnerCharacter.Get(), Montage, Montage->BlendOut.GetBlendTime());
+		UPawnFunctionLibrary::StopAnimMontage(OwnerCharacter.Get(), Montage);
 	}
 }
 

@@ -14,8 +14,9 @@ ANotifyTestCharacter::ANotifyTestCharacter(const FObjectInitializer& ObjectIniti
 	: Super(ObjectInitializer)
 {
 	Abilities = CreateDefaultSubobject<UMyAbilitySystemComponent>(TEXT("AbilitySystem"));
-	DialogueLookAt = CreateDefaultSubobject<UDialogueLookAtComponent>(TEXT("DialogueLookAtComponent"));
+	// The main look-at of a character that is not an AI pawn is its first one.
 	LookAt = CreateDefaultSubobject<ULookAtComponent>(TEXT("LookAtComponent"));
+	DialogueLookAt = CreateDefaultSubobject<UDialogueLookAtComponent>(TEXT("DialogueLookAtComponent"));
 	Thrower = CreateDefaultSubobject<UThrowerComponent>(TEXT("ThrowerComponent"));
 	ThrowReceiver = CreateDefaultSubobject<UAIThrowingMechanicReceiverComponent>(TEXT("ThrowReceiver"));
 	Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));

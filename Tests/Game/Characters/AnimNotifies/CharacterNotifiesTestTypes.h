@@ -33,7 +33,7 @@ public:
 	UPROPERTY()
 	TObjectPtr<UMyAbilitySystemComponent> Abilities;
 
-	// The main look-at (by its name) and a second one of another class.
+	// The main look-at (the first) and a second one of another class.
 	UPROPERTY()
 	TObjectPtr<ULookAtComponent> LookAt;
 

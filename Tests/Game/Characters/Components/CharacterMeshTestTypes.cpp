@@ -21,7 +21,7 @@ AMeshTestCharacter::AMeshTestCharacter(const FObjectInitializer& ObjectInitializ
 	GetCapsuleComponent()->InitCapsuleSize(34.f, 88.f);
 	Health = CreateDefaultSubobject<UMeshTestHealthComponent>(TEXT("HealthComponent"));
 	Weapons = CreateDefaultSubobject<UWeaponComponent>(TEXT("WeaponComponent"));
-	SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
+	SmoothMovement = SmoothMovementComponent;
 	GetMesh()->SetRelativeLocation(FVector(0.0, 0.0, -88.0));
 	GetMesh()->SetGenerateOverlapEvents(false);
 }

@@ -10,6 +10,7 @@
 #include "Animation/AnimMontage.h"
 #include "Characters/BaseCharacter.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Core/Framework/MyGameMode.h"
 #include "EngineUtils.h"
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/Controller.h"
@@ -109,9 +110,9 @@ TEST(PawnLibrary, MontagesOnTheMainMesh)
 	EXPECT_FLOAT_EQ(UPawnFunctionLibrary::PlayAnimMontage(Body, Collapse, 2.f, NAME_None), 0.5f);
 	EXPECT_TRUE(Anim->Montage_IsPlaying(Collapse));
 	World.Step(3);
-	UPawnFunctionLibrary::StopAnimMontage(Body, nullptr, 0.f);
+	UPawnFunctionLibrary::StopAnimMontage(Body, nullptr);
 	World.Step();
-	EXPECT_FALSE(Anim->IsAnyMontagePlaying()) << "none given: every montage stops";
+	EXPECT_FALSE(Anim->Montage_IsActive(Collapse)) << "none given: the active montage stops";
 }
 
 TEST(PawnLibrary, DestroyAndHideReachWhatIsAttached)
@@ -192,10 +193,12 @@ TEST(TeamAttitude, TheGamesRule)
 	}
 }
 
-// A pawn without a team of its own answers with its controller's.
+// A pawn without a team of its own answers with its controller's (the game's AI manager asks).
 TEST(TeamAttitude, PawnsTakeTheirControllersTeam)
 {
-	FTestWorld World(FTestWorldOptions::WithoutPlayer());
+	FTestWorldOptions Options = FTestWorldOptions::WithoutPlayer();
+	Options.GameModeClass = AMyGameMode::StaticClass();
+	FTestWorld World(Options);
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	AHealthTestCharacter* Ally = World.Spawn<AHealthTestCharacter>();
 	AHealthTestCharacter* Enemy = World.Spawn<AHealthTestCharacter>(AHealthTestCharacter::StaticClass(), FTransform(FVector(400.f, 0.f, 0.f)));

@@ -178,7 +178,7 @@ TEST_F(LocomotionStateTest, BeginPlayListensToTheMovementTheAITheControllerAndTh
 TEST_F(LocomotionStateTest, BeginPlayTakesTheStartingAttitudeStateAndStyle)
 {
 	ALocoTestCharacter* Npc = AddModelCharacter(true, [](ALocoTestCharacter& Character) {
-		Character.AI->AIParams.Attitude = EAIAttitude::AGGRESSIVE;
+		Character.AI->AIParams.AiAttitude = EAIAttitude::AGGRESSIVE;
 		Character.Locomotion->bUseComplexAnimCalculations = false;
 	});
 	EXPECT_EQ(Npc->Locomotion->GetAttitude(), EAIAttitude::AGGRESSIVE);
@@ -266,8 +266,9 @@ TEST_F(LocomotionStateTest, TheReadyPoseRelaxesAfterTheDelayOnlyOnceTheTransitio
 	Npc->AI->SetAttitude(EAIAttitude::READY);
 	World->Step();
 	EXPECT_EQ(Loco->GetWeaponPoseState(), 1);
-	// Ready no longer asked: the pose holds while the transition curve is not full...
-	Npc->AI->SetAttitude(EAIAttitude::DEFAULT);
+	// Ready no longer asked (aggressive, without a weapon to aim): the pose holds while the
+	// transition curve is not full...
+	Npc->AI->SetAttitude(EAIAttitude::AGGRESSIVE);
 	World->AdvanceSeconds(4.0);
 	EXPECT_EQ(Loco->GetWeaponPoseState(), 1);
 	// ...and relaxes once it is, the delay having passed.
@@ -278,17 +279,17 @@ TEST_F(LocomotionStateTest, TheReadyPoseRelaxesAfterTheDelayOnlyOnceTheTransitio
 	// With the curve full from the start, the delay decides.
 	Npc->AI->SetAttitude(EAIAttitude::READY);
 	World->Step();
-	Npc->AI->SetAttitude(EAIAttitude::DEFAULT);
+	Npc->AI->SetAttitude(EAIAttitude::AGGRESSIVE);
 	World->AdvanceSeconds(2.8);
 	EXPECT_EQ(Loco->GetWeaponPoseState(), 1);
 	World->AdvanceSeconds(0.4);
 	EXPECT_EQ(Loco->GetWeaponPoseState(), 0);
 
-	// A relaxed attitude relaxes at once.
+	// A relaxed attitude relaxes at once (a ready pawn is relaxed by a privileged source).
 	Anim(Npc)->Curves.Reset();
 	Npc->AI->SetAttitude(EAIAttitude::READY);
 	World->Step();
-	Npc->AI->SetAttitude(EAIAttitude::RELAX);
+	Npc->AI->SetAttitudeFromSource(EAIAttitude::RELAX, 3, false);
 	World->Step();
 	EXPECT_EQ(Loco->GetWeaponPoseState(), 0);
 
@@ -314,6 +315,8 @@ TEST_F(LocomotionStateTest, TheWeaponIsRaisedByAimingAGrenadeASwitchOrACoverPoin
 		AddBlock(FVector::ZeroVector);
 		ALocoTestCharacter* Npc = AddModelCharacter();
 		EquipWeapon(Npc);
+		// Relaxed, the pawn does not aim its weapon of itself.
+		Npc->AI->SetAttitude(EAIAttitude::RELAX);
 		UWeaponComponent* Weapons = Npc->Weapons;
 		switch (Cause)
 		{
@@ -333,7 +336,7 @@ TEST_F(LocomotionStateTest, TheWeaponIsRaisedByAimingAGrenadeASwitchOrACoverPoin
 		}
 		World->Step();
 		EXPECT_EQ(Npc->Locomotion->GetWeaponPoseState(), 2);
-		Npc->AI->SetAttitude(EAIAttitude::DEFAULT);
+		Npc->AI->SetAttitude(EAIAttitude::RELAX);
 		Weapons->WeaponEquipState = EWeaponEquipState::Equipped;
 		Weapons->bGrenadeThrowPending = false;
 		Weapons->bSwitchingWeapon = false;
@@ -574,6 +577,8 @@ TEST_F(LocomotionStateTest, HandIKOffsetsAreTheGripsInTheVirtualHandBones)
 {
 	AddBlock(FVector::ZeroVector);
 	ALocoTestCharacter* Npc = AddModelCharacter();
+	// Relaxed first, so the weapon is not aimed until it is asked for.
+	Npc->AI->SetAttitude(EAIAttitude::RELAX);
 	World->Step(3);
 	// The left grip: the socket "grip" 10 ahead of the weapon, turned 90 degrees; the weapon
 	// 10 ahead of the left hand (mesh (30, -20, 135)).

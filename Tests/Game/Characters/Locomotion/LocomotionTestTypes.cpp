@@ -41,7 +41,7 @@ ALocoTestCharacter::ALocoTestCharacter(const FObjectInitializer& ObjectInitializ
 {
 	Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
 	Weapons = CreateDefaultSubobject<UWeaponComponent>(TEXT("WeaponComponent"));
-	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AIComponent"));
+	AI = AIComponent;
 	LookAt = CreateDefaultSubobject<ULookAtComponent>(TEXT("LookAtComponent"));
 	Cover = CreateDefaultSubobject<UCoverComponent>(TEXT("CoverComponent"));
 	SpecShootPos = CreateDefaultSubobject<UManageSpecShootPosComponent>(TEXT("SpecShootPosComponent"));

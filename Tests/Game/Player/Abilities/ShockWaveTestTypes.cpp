@@ -39,7 +39,6 @@ AShockWaveTestEnemy::AShockWaveTestEnemy(const FObjectInitializer& ObjectInitial
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
 	HealthComponent = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
-	AIComponent = CreateDefaultSubobject<UAIComponent>(TEXT("AIComponent"));
 	// The death runs through strategies only: no ragdoll to wait for.
 	HealthComponent->bActivateRagdoll = false;
 	// The body has no physics bodies: the capsule stands for it against sight traces.

@@ -73,8 +73,6 @@ public:
 	UPROPERTY()
 	TObjectPtr<UAiHealthComponent> HealthComponent;
 
-	UPROPERTY()
-	TObjectPtr<UAIComponent> AIComponent;
 };
 
 // A box that blocks everything.

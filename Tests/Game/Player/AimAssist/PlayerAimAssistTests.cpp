@@ -50,7 +50,7 @@ protected:
 	void SetUp() override
 	{
 		MountTestFixtureContent();
-		SetUpPlayerAtOrigin();
+		SetUpPlayerAtOrigin(true, APlayerTestMyGameMode::StaticClass());
 		if (HasFatalFailure())
 		{
 			return;
@@ -466,7 +466,7 @@ TEST_F(FPlayerAimAssistTest, AimingOutAfterFiringRestartsTheShootingFromTheLoopO
 		Anim->Montage_Stop(0.0f);
 		if (Case.Section)
 		{
-			UPawnFunctionLibrary::PlayAnimMontage(Player, HipShoot, 1.0f, FName(Case.Section));
+			UPawnFunctionLibrary::PlayAnimMontage(Player, HipShoot, 1.0f, NAME_None, FName(Case.Section));
 			ASSERT_EQ(Anim->Montage_GetCurrentSection(HipShoot), FName(Case.Section));
 		}
 		Restarts = 0;

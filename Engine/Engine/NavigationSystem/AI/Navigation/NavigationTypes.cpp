@@ -367,6 +367,42 @@ FVector::FReal FNavigationPath::GetCost() const
 	return Cost >= 0.0 ? Cost : GetLength();
 }
 
+bool FNavigationPath::DoesIntersectBox(const FBox& Box, uint32 StartingIndex, int32* OutSegmentIndex) const
+{
+	if (OutSegmentIndex)
+	{
+		*OutSegmentIndex = INDEX_NONE;
+	}
+	const int32 First = int32(StartingIndex);
+	if (!Box.IsValid || First >= PathPoints.Num())
+	{
+		return false;
+	}
+	if (Box.IsInside(PathPoints[First].Location))
+	{
+		if (OutSegmentIndex)
+		{
+			*OutSegmentIndex = First;
+		}
+		return true;
+	}
+	for (int32 Index = First; Index + 1 < PathPoints.Num(); ++Index)
+	{
+		const FVector Start = PathPoints[Index].Location;
+		const FVector End = PathPoints[Index + 1].Location;
+		// A zero-length segment has no direction to test along; its point was tested already.
+		if (!Start.Equals(End) && FMath::LineBoxIntersection(Box, Start, End, End - Start))
+		{
+			if (OutSegmentIndex)
+			{
+				*OutSegmentIndex = Index;
+			}
+			return true;
+		}
+	}
+	return false;
+}
+
 FVector::FReal FNavigationPath::GetCostFromIndex(int32 PathPointIndex) const
 {
 	// Costs are kept for the whole path; the remaining part is costed by its share of the length.

@@ -341,6 +341,10 @@ public:
 	FVector::FReal GetLengthFromPosition(const FVector& SegmentStart, uint32 NextPathPointIndex) const;
 	void SetCost(FVector::FReal InCost) { Cost = InCost; }
 	bool ContainsNode(NavNodeRef NodeRef) const;
+	// Whether the path from point StartingIndex on passes through Box: a point inside it or a
+	// segment crossing it. OutSegmentIndex, when given, gets the index of the first such point or
+	// segment start (INDEX_NONE when none).
+	bool DoesIntersectBox(const FBox& Box, uint32 StartingIndex = 0, int32* OutSegmentIndex = nullptr) const;
 
 	// ---- Goal and source ----
 

@@ -8,6 +8,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Engine/TimerHandle.h"
+#include "GenericTeamAgentInterface.h"
 
 #include "AITargetsComponent.generated.h"
 
@@ -92,6 +93,11 @@ public:
 	void SetNewTarget(APawn* Target, bool bSeen, bool bClose, bool bFullAttention, bool bAlert);
 
 	int32 GetNumTargets() const { return Targets.Num(); }
+	// The records, front first (the current target last).
+	const TArray<FTargetInfo>& GetTargets() const { return Targets; }
+
+	// Single actors this AI regards otherwise than their team says (the targets' own rules fill it).
+	TMap<TWeakObjectPtr<AActor>, ETeamAttitude::Type> AttitudeOverrides;
 
 private:
 	// Front first; the last entry is the current target.

@@ -21,6 +21,10 @@ public:
 	// Takes (or gives up) a position and announces it.
 	void SetHoldsPosition(bool bHolds);
 
+	// Percent chance to crouch on entering a position that allows it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
+	int32 ChancesToUseCrouchInSpecialShootingPosition = 50;
+
 private:
 	bool bHoldsPosition = false;
 };

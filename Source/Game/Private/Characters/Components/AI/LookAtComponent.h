@@ -40,6 +40,27 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "LookAt")
 	void EnableLookAt();
 
+	// Where the eyes are: the mesh socket EyesSocketName of the owner's main mesh, else the owner's
+	// location. Script may replace it.
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, BlueprintPure, Category = "LookAt")
+	FVector GetEyePoint() const;
+
+	// Where the eyes look now: towards the target while looking at one, else along the owner.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "LookAt")
+	FRotator GetLookingRotation() const;
+
+	// The socket of the main mesh others aim at when they aim at this pawn.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	FName LookAtMeSocket;
+
+	// The socket of the main mesh the eyes are at.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	FName EyesSocketName;
+
+	// True while a rotate-in-place animation plays.
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "LookAt")
+	bool bDuringRotInPlaceAnim = false;
+
 	// The body may be rotated towards the target.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
 	bool bAllowActorRotation = false;

@@ -395,7 +395,10 @@ void UAiHealthComponent::MakeFainted(FDamageInfo DamageInfo, bool bForce)
 	{
 		return;
 	}
-	UPawnFunctionLibrary::StopAnimMontage(Owner, nullptr, 0.f);
+	if (UAnimInstance* AnimInstance = UPawnFunctionLibrary::GetAnimInstance(Owner))
+	{
+		AnimInstance->StopAllMontages(0.f);
+	}
 	ExpireDamageStimulus(DamageInfo);
 	if (UGameplayComponent* Gameplay = Owner->FindComponentByClass<UGameplayComponent>())
 	{
@@ -414,7 +417,10 @@ void UAiHealthComponent::MakeFainted(FDamageInfo DamageInfo, bool bForce)
 	{
 		Capsule->SetCollisionProfileName(CapsuleCollisionFaintProfileName);
 	}
-	UPawnFunctionLibrary::StopAnimMontage(Owner, nullptr, 0.f);
+	if (UAnimInstance* AnimInstance = UPawnFunctionLibrary::GetAnimInstance(Owner))
+	{
+		AnimInstance->StopAllMontages(0.f);
+	}
 
 	bool bRagdollTimed = false;
 	if (FaintAnimations.Num() > 0)

@@ -389,6 +389,7 @@ void UHealthComponent::BroadcastDeath(APawn* Pawn)
 	if (bBroadcastDeath)
 	{
 		OnDeath.Broadcast(Pawn);
+		OnDeathNotification.Broadcast();
 	}
 }
 

@@ -37,6 +37,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnHealthComponentLoadedAsDead);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnHealthComponentWeakDamageApplied, FVector, WeakPointLocation, FName, BoneName, AActor*, InstigatorPawn);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnHealthComponentImmortalityThresholdReached);
 DECLARE_MULTICAST_DELEGATE(FOnHealthComponentAfterDeadActions);
+DECLARE_MULTICAST_DELEGATE(FOnHealthComponentDeathNotification);
 
 UCLASS(Blueprintable, ClassGroup = "Health", meta = (BlueprintSpawnableComponent))
 class UHealthComponent : public UActorComponent, public ISaveLoadObjectInterface
@@ -215,6 +216,9 @@ public:
 
 	// Native listeners of the end of AfterDeadActions.
 	FOnHealthComponentAfterDeadActions OnAfterDeadActions;
+
+	// Native listeners of the death, told with OnDeath; they bind object-bound and leave by handle.
+	FOnHealthComponentDeathNotification OnDeathNotification;
 
 	// World time in seconds at death; -1 while alive.
 	float DeathTime = -1.f;

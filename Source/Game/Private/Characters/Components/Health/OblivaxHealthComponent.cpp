@@ -45,7 +45,10 @@ void UOblivaxHealthComponent::MakeFainted(FDamageInfo DamageInfo, bool bForce)
 	{
 		return;
 	}
-	UPawnFunctionLibrary::StopAnimMontage(Owner, nullptr, 0.f);
+	if (UAnimInstance* AnimInstance = UPawnFunctionLibrary::GetAnimInstance(Owner))
+	{
+		AnimInstance->StopAllMontages(0.f);
+	}
 	ExpireDamageStimulus(DamageInfo);
 	// The robot's faint is its death as far as health goes; it may arise later.
 	MakeHimDead(DamageInfo);
@@ -86,7 +89,10 @@ void UOblivaxHealthComponent::DoDeathStrategy()
 		const int32 Index = FMath::Clamp(int32(FMath::FRand() * float(DeathSounds.Num())), 0, DeathSounds.Num() - 1);
 		UGameplayStatics::PlaySoundAtLocation(this, DeathSounds[Index], GetOwner()->GetActorLocation());
 	}
-	UPawnFunctionLibrary::StopAnimMontage(GetOwner(), nullptr, 0.f);
+	if (UAnimInstance* AnimInstance = UPawnFunctionLibrary::GetAnimInstance(GetOwner()))
+	{
+		AnimInstance->StopAllMontages(0.f);
+	}
 	ActivateRagdollLastDamage();
 }
 
