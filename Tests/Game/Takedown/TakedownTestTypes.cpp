@@ -11,8 +11,8 @@
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
-#include "LevelFlow/CutsceneTrigger.h"
-#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "LevelFlow/Cutscenes/CutsceneTrigger.h"
+#include "LevelFlow/Cutscenes/DynamicLevelSequenceComponent.h"
 #include "Player/GameNativeTags.h"
 
 ATakedownTestGameMode::ATakedownTestGameMode(const FObjectInitializer& ObjectInitializer)

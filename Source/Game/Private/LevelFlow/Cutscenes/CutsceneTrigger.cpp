@@ -1,4 +1,4 @@
-#include "LevelFlow/CutsceneTrigger.h"
+#include "LevelFlow/Cutscenes/CutsceneTrigger.h"
 
 UCutsceneTrigger::UCutsceneTrigger(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

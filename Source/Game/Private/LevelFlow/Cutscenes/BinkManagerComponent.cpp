@@ -1,4 +1,4 @@
-#include "LevelFlow/BinkManagerComponent.h"
+#include "LevelFlow/Cutscenes/BinkManagerComponent.h"
 
 UBinkManagerComponent::UBinkManagerComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -1,4 +1,4 @@
-#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "LevelFlow/Cutscenes/DynamicLevelSequenceComponent.h"
 
 #include "Components/ShapeComponent.h"
 #include "GameFramework/Pawn.h"

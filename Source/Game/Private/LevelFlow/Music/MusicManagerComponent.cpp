@@ -1,4 +1,4 @@
-#include "LevelFlow/MusicManagerComponent.h"
+#include "LevelFlow/Music/MusicManagerComponent.h"
 
 #include "Core/Framework/MyGameState.h"
 #include "Engine/World.h"

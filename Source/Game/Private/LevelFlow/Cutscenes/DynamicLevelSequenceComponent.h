@@ -7,7 +7,7 @@
 #include "CoreMinimal.h"
 #include "Engine/HitResult.h"
 #include "Components/ActorComponent.h"
-#include "LevelFlow/DynamicSequenceConfig.h"
+#include "LevelFlow/Cutscenes/DynamicSequenceConfig.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "DynamicLevelSequenceComponent.generated.h"
