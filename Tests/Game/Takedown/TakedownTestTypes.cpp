@@ -54,13 +54,9 @@ ATakedownTestPlace::ATakedownTestPlace(const FObjectInitializer& ObjectInitializ
 	Trigger->SetGenerateOverlapEvents(true);
 	RootComponent = Trigger;
 	Sequence = CreateDefaultSubobject<UDynamicLevelSequenceComponent>(TEXT("Sequence"));
+	Sequence->SequenceTriggerComponentName = FName(TEXT("Trigger"));
+	Sequence->DynamicSequence = FSoftObjectPath(TEXT("/Test/Sequences/LS_Takedown.LS_Takedown"));
 	Cutscene = CreateDefaultSubobject<UCutsceneTrigger>(TEXT("Cutscene"));
-}
-
-void ATakedownTestPlace::PostInitializeComponents()
-{
-	Super::PostInitializeComponents();
-	Sequence->SetTriggerComponent(Trigger);
 }
 
 ATakedownTestStand::ATakedownTestStand(const FObjectInitializer& ObjectInitializer)

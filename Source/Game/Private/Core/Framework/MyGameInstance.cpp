@@ -61,6 +61,15 @@ UMyGameInstance::UMyGameInstance(const FObjectInitializer& ObjectInitializer)
 
 UMyGameInstance::~UMyGameInstance() = default;
 
+bool UMyGameInstance::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor, bool bForceCallWithNonExec)
+{
+	if (Super::CallFunctionByNameWithArguments(Cmd, Ar, Executor, bForceCallWithNonExec))
+	{
+		return true;
+	}
+	return SkippingComponent && SkippingComponent->CallFunctionByNameWithArguments(Cmd, Ar, Executor, bForceCallWithNonExec);
+}
+
 void UMyGameInstance::Init()
 {
 	Super::Init();
