@@ -173,7 +173,7 @@ void UCutsceneTrigger::PlayCutscene()
 
 void UCutsceneTrigger::StartCutscene()
 {
-	if (bCutsceneTriggerUsed || bCutsceneRunning || !LevelSequenceActor)
+	if (bCutsceneTriggerUsed || bCutsceneRunning || !IsValid(LevelSequenceActor))
 	{
 		return;
 	}
@@ -297,7 +297,7 @@ void UCutsceneTrigger::HandleLevelStreaming(bool bLoad, const TArray<FName>& Lev
 	const FLatentActionInfo LatentInfo(0, INDEX_NONE, CutsceneTriggerPrivate::HandleLevelStreamingName, this);
 	for (const FName& Level : LevelNames)
 	{
-		UE_LOG(LogCutscene, Log, TEXT("%s: %s sublevel %s"), *CutsceneTriggerPrivate::OwnerName(this), bLoad ? TEXT("loads") : TEXT("unloads"), *Level.ToString());
+		UE_LOG(LogCutscene, Display, TEXT("%s: %s sublevel %s"), *CutsceneTriggerPrivate::OwnerName(this), bLoad ? TEXT("loads") : TEXT("unloads"), *Level.ToString());
 		if (bLoad)
 		{
 			UGameplayStatics::LoadStreamLevel(this, Level, true, true, LatentInfo);
@@ -317,7 +317,7 @@ void UCutsceneTrigger::ProcessLevelData()
 		const FName Level = PendingLevelNames[Index];
 		const bool bLoad = PendingLoadFlags.IsValidIndex(Index) && PendingLoadFlags[Index];
 		const FLatentActionInfo LatentInfo(0, INDEX_NONE, CutsceneTriggerPrivate::ProcessLevelDataName, this);
-		UE_LOG(LogCutscene, Log, TEXT("%s: %s sublevel %s at %.2f s"), *CutsceneTriggerPrivate::OwnerName(this), bLoad ? TEXT("loads") : TEXT("unloads"),
+		UE_LOG(LogCutscene, Display, TEXT("%s: %s sublevel %s at %.2f s"), *CutsceneTriggerPrivate::OwnerName(this), bLoad ? TEXT("loads") : TEXT("unloads"),
 			*Level.ToString(), GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0);
 		++PendingLevelIndex;
 		if (bLoad)
@@ -335,7 +335,7 @@ void UCutsceneTrigger::ProcessLevelData()
 	APlayerController* Controller = CachedPlayerController.Get();
 	if (bStartingCutscene)
 	{
-		if (bShouldSetViewTargetOnCutsceneStarts && IsValid(Controller) && LevelSequenceActor)
+		if (bShouldSetViewTargetOnCutsceneStarts && IsValid(Controller) && IsValid(LevelSequenceActor))
 		{
 			Controller->SetViewTargetWithBlend(LevelSequenceActor, CutsceneBlendInDuration, CutsceneBlendInFunction, CutsceneBlendInExp, bLockOutgoingOnBlend);
 		}
@@ -376,11 +376,11 @@ void UCutsceneTrigger::OnPlayingCutscene()
 	{
 		return;
 	}
-	ULevelSequencePlayer* SequencePlayer = LevelSequenceActor ? LevelSequenceActor->GetSequencePlayer() : nullptr;
+	ULevelSequencePlayer* SequencePlayer = IsValid(LevelSequenceActor) ? LevelSequenceActor->GetSequencePlayer() : nullptr;
 	UUserWidget* Widget = CutsceneWidgetClass.Get() ? CreateWidget<UUserWidget>(Controller, CutsceneWidgetClass) : nullptr;
 	if (UCutscenePlayer* CutscenePlayer = Cast<UCutscenePlayer>(Widget))
 	{
-		UE_LOG(LogCutscene, Log, TEXT("%s: OnPlayingCutscene at %.2f s: widget %s"), *CutsceneTriggerPrivate::OwnerName(this), GetWorld()->GetTimeSeconds(),
+		UE_LOG(LogCutscene, Display, TEXT("%s: OnPlayingCutscene at %.2f s: widget %s"), *CutsceneTriggerPrivate::OwnerName(this), GetWorld()->GetTimeSeconds(),
 			*CutscenePlayer->GetClass()->GetName());
 		CutscenePlayer->AddToViewport(0);
 		CutscenePlayer->PlayCutscene(SequencePlayer, bSkippableCutscene);
@@ -388,7 +388,7 @@ void UCutsceneTrigger::OnPlayingCutscene()
 	else if (SequencePlayer)
 	{
 		// No cutscene-player widget to start it: the sequence plays on its own, so it still ends.
-		UE_LOG(LogCutscene, Log, TEXT("%s: OnPlayingCutscene at %.2f s: no cutscene-player widget, the sequence plays by itself"),
+		UE_LOG(LogCutscene, Display, TEXT("%s: OnPlayingCutscene at %.2f s: no cutscene-player widget, the sequence plays by itself"),
 			*CutsceneTriggerPrivate::OwnerName(this), GetWorld()->GetTimeSeconds());
 		SequencePlayer->Play();
 	}
@@ -484,7 +484,7 @@ void UCutsceneTrigger::PostModifyPlayerUIContext()
 
 void UCutsceneTrigger::HandlePauseChanged(bool bPause)
 {
-	if (!bStartingCutscene || !LevelSequenceActor)
+	if (!bStartingCutscene || !IsValid(LevelSequenceActor))
 	{
 		return;
 	}
@@ -503,7 +503,7 @@ void UCutsceneTrigger::HandlePauseChanged(bool bPause)
 
 void UCutsceneTrigger::HandlePreLevelLeave()
 {
-	if (LevelSequenceActor)
+	if (IsValid(LevelSequenceActor))
 	{
 		LevelSequenceActor->Destroy();
 	}
@@ -513,21 +513,21 @@ void UCutsceneTrigger::HandlePreLevelLeave()
 
 void UCutsceneTrigger::ApplyGameplayPreset(TSubclassOf<UPlayerGameplayContextPreset> Preset, const TCHAR* Step)
 {
-	UE_LOG(LogCutscene, Log, TEXT("%s: %s at %.2f s: gameplay preset %s"), *CutsceneTriggerPrivate::OwnerName(this), Step,
+	UE_LOG(LogCutscene, Display, TEXT("%s: %s at %.2f s: gameplay preset %s"), *CutsceneTriggerPrivate::OwnerName(this), Step,
 		GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0, *CutsceneTriggerPrivate::ClassName(Preset.Get()));
 	UGameplayScriptingFunctionLibrary::SetPlayerGameplayContextPreset(GetOwner(), Preset);
 }
 
 void UCutsceneTrigger::ApplyUIPreset(TSubclassOf<UPlayerUIContextPreset> Preset, const TCHAR* Step)
 {
-	UE_LOG(LogCutscene, Log, TEXT("%s: %s at %.2f s: UI preset %s"), *CutsceneTriggerPrivate::OwnerName(this), Step,
+	UE_LOG(LogCutscene, Display, TEXT("%s: %s at %.2f s: UI preset %s"), *CutsceneTriggerPrivate::OwnerName(this), Step,
 		GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0, *CutsceneTriggerPrivate::ClassName(Preset.Get()));
 	UGameplayScriptingFunctionLibrary::SetPlayerUIContextPreset(GetOwner(), Preset);
 }
 
 void UCutsceneTrigger::LogStep(const TCHAR* Step) const
 {
-	UE_LOG(LogCutscene, Log, TEXT("%s: %s at %.2f s"), *CutsceneTriggerPrivate::OwnerName(this), Step, GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0);
+	UE_LOG(LogCutscene, Display, TEXT("%s: %s at %.2f s"), *CutsceneTriggerPrivate::OwnerName(this), Step, GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0);
 }
 
 void UCutsceneTrigger::ClearStepTimer(FTimerHandle& Handle)

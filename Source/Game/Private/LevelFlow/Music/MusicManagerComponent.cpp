@@ -245,7 +245,7 @@ void UMusicManagerComponent::PlayTrackOnMusicPlayer(USoundBase* Sound, bool bFre
 	MusicPlayer->SoundClassOverride = Sound ? Sound->GetSoundClass() : nullptr;
 	if (!bFresh && FMath::Abs(PausedPosition) > NoPosition && IsExplorationTrack(Sound) && CurrentlyPausedMusic)
 	{
-		UE_LOG(LogMusic, Log, TEXT("Music resumes %s at %.2f s"), *CurrentlyPausedMusic->GetName(), PausedPosition);
+		UE_LOG(LogMusic, Display, TEXT("Music resumes %s from %.2f s at %.2f s"), *CurrentlyPausedMusic->GetName(), PausedPosition, WorldSeconds());
 		MusicPlayer->Sound = CurrentlyPausedMusic;
 		MusicPlayer->FadeIn(ResumeFadeInSeconds, 1.0f, PausedPosition, EAudioFaderCurve::Linear);
 		CurrentlyPausedMusic = nullptr;
@@ -253,7 +253,7 @@ void UMusicManagerComponent::PlayTrackOnMusicPlayer(USoundBase* Sound, bool bFre
 	}
 	else
 	{
-		UE_LOG(LogMusic, Log, TEXT("Music plays %s"), Sound ? *Sound->GetName() : TEXT("nothing"));
+		UE_LOG(LogMusic, Display, TEXT("Music plays %s at %.2f s"), Sound ? *Sound->GetName() : TEXT("nothing"), WorldSeconds());
 		MusicPlayer->Play(0.0f);
 	}
 	MusicPlayer->SetVolumeMultiplier(MusicSave.MusicVolumeMultiplier);
@@ -457,6 +457,12 @@ void UMusicManagerComponent::OnAfterLoad()
 		PlayBaseMusicSet();
 	}
 	UGameplayStatics::SetSoundMixClassOverride(this, MusicSoundMix, MusicSoundClass, MusicSave.MusicVolumeMultiplier, 1.0f, 0.0f, true);
+}
+
+double UMusicManagerComponent::WorldSeconds() const
+{
+	const UWorld* World = GetWorld();
+	return World ? World->GetTimeSeconds() : 0.0;
 }
 
 void UMusicManagerComponent::ClearMusicTimer(FTimerHandle& Handle)

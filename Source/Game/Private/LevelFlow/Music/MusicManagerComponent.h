@@ -164,6 +164,7 @@ private:
 	// The music player has just played its sound to the end by itself.
 	bool HasCurrentTrackRunOut() const;
 	void ClearMusicTimer(FTimerHandle& Handle);
+	double WorldSeconds() const;
 	TArray<USoundBase*> LoadSet(const TArray<TSoftObjectPtr<USoundBase>>& Set) const;
 
 	UPROPERTY(Transient)
