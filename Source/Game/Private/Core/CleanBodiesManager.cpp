@@ -8,8 +8,7 @@
 FCleanBodiesManager& FCleanBodiesManager::Get()
 {
 	static FCleanBodiesManager Instance;
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("CleanBodies"), [] { Instance.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("CleanBodies"), [] { Instance.Reset(); });
 	return Instance;
 }
 

@@ -84,6 +84,13 @@ struct FFPPDamageInfo : public FDamageInfo
 {
 	GENERATED_BODY()
 
+	FFPPDamageInfo() = default;
+	explicit FFPPDamageInfo(const FDamageInfo& Hit, bool bInShouldBypassInterval = false)
+		: FDamageInfo(Hit)
+		, bShouldBypassInterval(bInShouldBypassInterval)
+	{
+	}
+
 	// Applied in full, without the window cap.
 	UPROPERTY(BlueprintReadWrite, Category = "Damage")
 	bool bShouldBypassInterval = false;
@@ -375,7 +382,6 @@ private:
 	void PlayDeathAnimation(const FDamageInfo& Info);
 	void FreezeDeathPose();
 	void OnBonusMaxHealthChanged(const FOnAttributeChangeData& Data);
-	FFPPDamageInfo MakeDamageInfo(float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser, bool bPointDamage) const;
 
 	float RegenDelayRemaining = -1.f;
 	float HealElapsed = -1.f;

@@ -221,7 +221,18 @@ void USaveManagerComponent::RequestAutosave()
 void USaveManagerComponent::RequestNamedSave(const FString& Name)
 {
 	RequestedSaveName = Name;
+	if (HasThumbnailWhilePaused())
+	{
+		SaveGameOfType(ESaveType::CUSTOM);
+		return;
+	}
 	bNamedSaveRequested = true;
+}
+
+bool USaveManagerComponent::HasThumbnailWhilePaused() const
+{
+	const UWorld* World = GetWorld();
+	return ThumbnailBitmap.Num() > 0 && World && World->IsPaused();
 }
 
 void USaveManagerComponent::MakeQuickSave()
@@ -280,8 +291,7 @@ bool USaveManagerComponent::SaveGameOfType(ESaveType Type)
 	{
 		case ESaveType::CUSTOM:
 		{
-			const UWorld* World = GetWorld();
-			if (ThumbnailBitmap.Num() > 0 && World && World->IsPaused())
+			if (HasThumbnailWhilePaused())
 			{
 				ActualSave();
 			}

@@ -1,6 +1,7 @@
 #pragma once
 
-// ACoverBoundsVolume: a volume that groups the covers inside it.
+// ACoverBoundsVolume: a volume meant to group the covers inside it. Still partial: the covers
+// registry only keeps its class; nothing groups covers by it yet.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Volume.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-// UCoverComponent: lets an AI pawn take and use covers; the covers registry knows the ones that
-// are inside a cover. Its state machine announces every state; the legacy animation system only
-// hears that something about the cover changed.
+// UCoverComponent: an AI pawn's use of covers. Still partial: it keeps the cover state, announced
+// at every change (the legacy animation system only hears that something about the cover
+// changed), and the approach animation's blend request; nothing takes a cover or runs the blend yet.
 
 #include "CoreMinimal.h"
 #include "AI/ReferencePoints/ManageAIRefPointComponent.h"
@@ -42,8 +42,8 @@ public:
 	ECoverActionState GetCoverState() const { return CoverState; }
 
 	// The approach animation reached its blend notify ElapsedTime seconds in: the blend to the held
-	// cover point is to finish with the rest of that animation. The request is kept here for the
-	// blend that the cover tick runs.
+	// cover point is to finish with the rest of that animation. The request is only kept; no cover
+	// tick runs the blend yet.
 	void StartBlendToCover(float ElapsedTime);
 
 	bool IsBlendToCoverRequested() const { return bBlendToCoverRequested; }

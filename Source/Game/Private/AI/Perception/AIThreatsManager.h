@@ -1,6 +1,7 @@
 #pragma once
 
-// UAIThreatsManager: world-level registry of threats the AI reacts to; one per map, on the game state.
+// UAIThreatsManager: the map's registry of threats the AI reacts to; one per map, on the game state.
+// Still partial: it registers no threats yet.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

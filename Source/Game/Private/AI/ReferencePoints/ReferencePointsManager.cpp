@@ -23,16 +23,14 @@ void FReferencePointsManager::Reset()
 FCoversManager& FReferencePointsManager::GetCovers()
 {
 	static FCoversManager Covers(ACoverBoundsVolume::StaticClass());
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("Covers"), [] { Covers.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("Covers"), [] { Covers.Reset(); });
 	return Covers;
 }
 
 FReferencePointsManager& FReferencePointsManager::GetSpecialShootingPositions()
 {
 	static FReferencePointsManager SpecialShootingPositions(ASpecialShootingPosBoundsVolume::StaticClass());
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("SpecialShootingPositions"), [] { SpecialShootingPositions.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("SpecialShootingPositions"), [] { SpecialShootingPositions.Reset(); });
 	return SpecialShootingPositions;
 }
 

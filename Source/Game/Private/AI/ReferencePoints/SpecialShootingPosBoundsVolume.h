@@ -1,6 +1,7 @@
 #pragma once
 
-// ASpecialShootingPosBoundsVolume: a volume that groups the special shooting positions inside it.
+// ASpecialShootingPosBoundsVolume: a volume meant to group the special shooting positions inside
+// it. Still partial: their registry only keeps its class; nothing groups positions by it yet.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Volume.h"

@@ -7,7 +7,7 @@
 #include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPtr.h"
 #include "Weapons/Firearms/AmmoType.h"
-#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Inventory/AmmoTypeSetting.h"
 
 #include "GameStateTypes.generated.h"
 

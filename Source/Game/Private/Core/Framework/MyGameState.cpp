@@ -857,16 +857,9 @@ void AMyGameState::SaveGame(const FString& Name, bool bIsBetweenLevels)
 		SaveManager->SaveGameOfType(ESaveType::BETWEEN_LEVELS);
 		return;
 	}
-	// A paused menu with a captured picture saves at once; otherwise the manager picks the moment.
-	const bool bImmediate = SaveManager->ThumbnailBitmap.Num() > 0 && GetWorld()->IsPaused();
 	if (Name.IsEmpty())
 	{
 		SaveManager->RequestAutosave();
-	}
-	else if (bImmediate)
-	{
-		SaveManager->RequestedSaveName = Name;
-		SaveManager->SaveGameOfType(ESaveType::CUSTOM);
 	}
 	else
 	{

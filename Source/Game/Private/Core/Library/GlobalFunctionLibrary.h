@@ -8,7 +8,7 @@
 // module-wide using-controller flag and its event.
 
 #include "CoreMinimal.h"
-#include "Player/Progression/PlayerProgressionManager.h"
+#include "Player/Progression/ExpType.h"
 #include "Core/Framework/GameStateTypes.h"
 #include "Core/TimeDilationManager.h"
 #include "Internationalization/Text.h"

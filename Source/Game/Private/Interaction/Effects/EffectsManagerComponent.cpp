@@ -11,7 +11,6 @@ UEffectsManagerComponent::UEffectsManagerComponent(const FObjectInitializer& Obj
 FImpactEffectsRegistry& UEffectsManagerComponent::GetImpactEffectsRegistry()
 {
 	static FImpactEffectsRegistry Registry;
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("ImpactEffects"), [] { Registry.Clear(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("ImpactEffects"), [] { Registry.Clear(); });
 	return Registry;
 }

@@ -44,8 +44,7 @@ ComponentType* TakeFromRegistry(UWorld* World, TemplateType* Template, const FVe
 FEffectsPool& FEffectsPool::Get()
 {
 	static FEffectsPool Pool;
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("EffectActorPools"), [] { Pool.Empty(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("EffectActorPools"), [] { Pool.Empty(); });
 	return Pool;
 }
 

@@ -40,8 +40,7 @@ void SpawnParticle(const UObject* WorldContext, UNiagaraSystem* System, const FV
 FRicochetRegistry& UGameplayAbilityArmorRicochet::GetRicochetRegistry()
 {
 	static FRicochetRegistry Registry = GameplayAbilityArmorRicochetPrivate::MakeRegistry();
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("Ricochets"), [] { Registry.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("Ricochets"), [] { Registry.Reset(); });
 	return Registry;
 }
 
@@ -100,16 +99,8 @@ void UGameplayAbilityArmorRicochet::OnTakePointDamage(AActor* /*DamagedActor*/, 
 	{
 		return;
 	}
-	PendingDamageInfo.Damage = Damage;
-	PendingDamageInfo.InstigatedBy = InstigatedBy;
-	PendingDamageInfo.HitLocation = HitLocation;
-	PendingDamageInfo.HitComponent = HitComponent;
-	PendingDamageInfo.BoneName = BoneName;
-	PendingDamageInfo.ShotFromDirection = ShotFromDirection;
-	PendingDamageInfo.DamageType = GetDefault<UArmourRicochetDamageType>();
-	PendingDamageInfo.DamageCauser = Rifle;
-	PendingDamageInfo.bPointDamage = true;
-	PendingDamageInfo.DamagedActor = GetAvatarActorFromActorInfo();
+	PendingDamageInfo = FDamageInfo::Make(Damage, GetDefault<UArmourRicochetDamageType>(), EWeaponDamageCategory::Undefined, true, InstigatedBy, Rifle,
+		GetAvatarActorFromActorInfo(), {HitLocation, HitComponent, BoneName, ShotFromDirection});
 
 	FGameplayEventData Payload;
 	Payload.EventTag = TAG_Ability_ArmorRicochet_Trigger;

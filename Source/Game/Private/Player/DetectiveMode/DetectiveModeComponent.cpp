@@ -30,7 +30,7 @@
 #include "Player/LightweightPostProcess.h"
 #include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Player/DetectiveMode/PlayerDetectiveModeManager.h"
-#include "Player/Progression/PlayerProgressionManager.h"
+#include "Player/Progression/ExpType.h"
 #include "RenderingThread.h"
 #include "TimerManager.h"
 #include "UObject/UnrealType.h"

@@ -10,6 +10,7 @@
 #include "Components/ActorComponent.h"
 #include "GameplayAttribute.h"
 #include "GameplayEffectTypes.h"
+#include "Player/Progression/ExpType.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "Save/SaveTypes.h"
 #include "Templates/SubclassOf.h"
@@ -28,16 +29,6 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnLevelUp, int32, NewExpLevel);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnAttributeChange, FGameplayAttribute, GameplayAttribute, float, OldValue, float, NewValue);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnPlayerProgressionLoaded);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnPlayerSkinProgressionChanged);
-
-// The kind of experience points a reward gives.
-UENUM(BlueprintType)
-enum class EExpType : uint8
-{
-	Default = 0,
-	Technology = 1,
-	Deduction = 2,
-	Speech = 3
-};
 
 // One attribute's base value as it was when the game was saved.
 USTRUCT(BlueprintType)

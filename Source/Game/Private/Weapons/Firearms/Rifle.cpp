@@ -2,7 +2,6 @@
 
 #include "CableComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GameConstants.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "Weapons/Inventory/AmmoItem.h"
@@ -37,7 +36,7 @@ bool ARifle::UsesShotgunAmmo() const
 
 const FRifleParameters* ARifle::GetWeaponConfig() const
 {
-	return &GameStatics::GetDefaultRifleParameters();
+	return &FRifleParameters::GetDefaultParameters();
 }
 
 int32 ARifle::GetAmmoPerClip() const

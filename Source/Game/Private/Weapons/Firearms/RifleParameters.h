@@ -40,6 +40,9 @@ struct FRifleParameters : public FTableRowBase
 
 	FRifleParameters();
 
+	// The configuration the base rifle class hands out: built once, shared by the process.
+	static const FRifleParameters& GetDefaultParameters();
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	FText DisplayName;
 

@@ -16,7 +16,6 @@ FRifleShotRegistry MakeRegistry()
 FRifleShotRegistry& GetRifleShotRegistry()
 {
 	static FRifleShotRegistry Registry = RifleShotRegistryPrivate::MakeRegistry();
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("RifleShots"), [] { Registry.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("RifleShots"), [] { Registry.Reset(); });
 	return Registry;
 }

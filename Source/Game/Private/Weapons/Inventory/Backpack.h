@@ -10,6 +10,7 @@
 #include "UObject/ScriptDelegates.h"
 #include "Templates/SubclassOf.h"
 #include "Weapons/Firearms/AmmoType.h"
+#include "Weapons/Inventory/AmmoTypeSetting.h"
 #include "Weapons/Inventory/ChipItem.h"
 #include "Save/SaveLoadObjectInterface.h"
 
@@ -30,20 +31,6 @@ class UWeaponComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnBackpackWeaponChanged);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBackpackItemEvent, ABackpackItem*, Item);
-
-// Per-type ammunition limit and icon.
-USTRUCT(BlueprintType)
-struct FAmmoTypeSetting
-{
-	GENERATED_BODY()
-
-	// The most rounds of the type the player may carry.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Ammo")
-	int32 FixedAmmoLimit = 500;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Ammo")
-	TObjectPtr<UTexture2D> AmmoIcon;
-};
 
 // One stack of the inventory (also an alias slot, a loot container's slot, a board's chip).
 USTRUCT(BlueprintType)

@@ -1,6 +1,7 @@
 #pragma once
 
-// ASharedSupplyLocker: a store shared by every supply locker of the game; the game state creates them on demand.
+// ASharedSupplyLocker: the store every supply locker of the game shares; the game state creates them
+// on demand. Still partial: it stores nothing yet.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"

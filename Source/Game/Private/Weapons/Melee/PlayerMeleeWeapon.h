@@ -1,6 +1,7 @@
 #pragma once
 
-// APlayerMeleeWeapon: the player's melee weapon, whose swing hits along the player's aim.
+// APlayerMeleeWeapon: the player's melee weapon, whose swing is to hit along the player's aim.
+// Still partial: a swing resolves no hit yet, so OnMeleeeDamageDealed never fires.
 
 #include "CoreMinimal.h"
 #include "Weapons/Melee/MeleeWeapon.h"

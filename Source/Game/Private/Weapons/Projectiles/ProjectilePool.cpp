@@ -6,8 +6,7 @@
 FProjectilePool& FProjectilePool::Get()
 {
 	static FProjectilePool Pool;
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("Projectiles"), [] { Pool.Clear(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("Projectiles"), [] { Pool.Clear(); });
 	return Pool;
 }
 

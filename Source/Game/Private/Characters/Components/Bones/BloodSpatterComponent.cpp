@@ -129,10 +129,9 @@ void UBloodSpatterComponent::SpawnSplatterDecal(const FTraceHandle& TraceHandle,
 
 void UBloodSpatterComponent::ManualSpawnSplatter(FVector HitLocation, FVector HitNormal)
 {
-	FDamageInfo Info;
-	Info.HitLocation = HitLocation + HitNormal;
-	Info.ShotFromDirection = -HitNormal;
-	DamageReceived(Info);
+	// Only where the blood lands counts: a hit of nothing, by nobody.
+	DamageReceived(FDamageInfo::Make(0.f, nullptr, EWeaponDamageCategory::Undefined, false, nullptr, nullptr, nullptr,
+		{HitLocation + HitNormal, nullptr, NAME_None, -HitNormal}));
 }
 
 void UBloodSpatterComponent::BloodyExplosion()

@@ -65,15 +65,8 @@ bool RadialBoneDamage::ComputeBoneDamage(const FRadialDamageEvent& Event, USkele
 	// The event's falloff exponent is not used: the damage falls linearly with the squared distance.
 	const float Base = Event.Params.BaseDamage;
 	const float Minimum = Event.Params.MinimumDamage;
-	OutInfo = FDamageInfo();
-	OutInfo.Damage = float((Minimum + (Base - Minimum) * (1.0 - DistanceSquared / RadiusSquared)) * ScaleFactor);
-	OutInfo.HitLocation = Location;
-	OutInfo.HitComponent = Mesh;
-	OutInfo.BoneName = Bone;
-	OutInfo.ShotFromDirection = FVector::ZeroVector;
-	OutInfo.DamageType = Event.DamageTypeClass.GetDefaultObject();
-	OutInfo.bPointDamage = false;
-	OutInfo.DamageCategory = EWeaponDamageCategory::Explosive;
-	OutInfo.DamagedActor = DamagedActor;
+	const float Damage = float((Minimum + (Base - Minimum) * (1.0 - DistanceSquared / RadiusSquared)) * ScaleFactor);
+	OutInfo = FDamageInfo::Make(Damage, Event.DamageTypeClass.GetDefaultObject(), EWeaponDamageCategory::Explosive, false, nullptr, nullptr, DamagedActor,
+		{Location, Mesh, Bone, FVector::ZeroVector});
 	return true;
 }

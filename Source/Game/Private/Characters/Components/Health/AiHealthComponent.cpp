@@ -30,7 +30,7 @@
 #include "Online/GameStatistics.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AIPerceptionSystem.h"
-#include "Player/Progression/PlayerProgressionManager.h"
+#include "Player/Progression/ExpType.h"
 #include "TimerManager.h"
 #include "Weapons/Damage/ExplosionComponent.h"
 #include "Weapons/Firearms/Rifle.h"
@@ -190,18 +190,8 @@ void UAiHealthComponent::TakePointDamage(AActor* DamagedActor, float Damage, ACo
 	const FVector Velocity = DamagedActor != nullptr ? DamagedActor->GetVelocity() : FVector::ZeroVector;
 	if (Velocity.SizeSquared2D() > VelocityThresholdSquared)
 	{
-		FDamageInfo Record;
-		Record.Damage = Sum;
-		Record.InstigatedBy = InstigatedBy;
-		Record.HitLocation = HitLocation;
-		Record.HitComponent = HitComponent;
-		Record.BoneName = BoneName;
-		Record.ShotFromDirection = ShotFromDirection;
-		Record.DamageType = DamageType;
-		Record.DamageCauser = DamageCauser;
-		Record.bPointDamage = false;
-		Record.DamageCategory = GetDamageCategory(DamageCauser);
-		Record.DamagedActor = GetOwner();
+		const FDamageInfo Record = FDamageInfo::Make(Sum, DamageType, GetDamageCategory(DamageCauser), false, InstigatedBy, DamageCauser, GetOwner(),
+			{HitLocation, HitComponent, BoneName, ShotFromDirection});
 		MakeFainted(Record, true);
 	}
 }
@@ -241,18 +231,10 @@ float UAiHealthComponent::TakeDamage(float DamageAmount, const FDamageEvent& Dam
 	const float Cutoff = Radial.Params.OuterRadius * Explosion->DamageCutoffRadiusPercentage;
 	const double Distance = GetOwner() != nullptr ? FVector::Dist(GetOwner()->GetActorLocation(), DamageCauser->GetActorLocation()) : 0.0;
 
-	FDamageInfo Record;
-	Record.Damage = DamageAmount;
-	Record.InstigatedBy = EventInstigator;
-	Record.HitLocation = Radial.Origin;
-	Record.HitComponent = Radial.ComponentHits.Num() > 0 ? Radial.ComponentHits[0].GetComponent() : nullptr;
-	Record.BoneName = NAME_None;
-	Record.ShotFromDirection = FVector::ZeroVector;
-	Record.DamageType = Radial.DamageTypeClass != nullptr ? Radial.DamageTypeClass->GetDefaultObject<UDamageType>() : nullptr;
-	Record.DamageCauser = DamageCauser;
-	Record.bPointDamage = true;
-	Record.DamageCategory = GetDamageCategory(DamageCauser);
-	Record.DamagedActor = GetOwner();
+	const UDamageType* RadialType = Radial.DamageTypeClass != nullptr ? Radial.DamageTypeClass->GetDefaultObject<UDamageType>() : nullptr;
+	UPrimitiveComponent* FirstHit = Radial.ComponentHits.Num() > 0 ? Radial.ComponentHits[0].GetComponent() : nullptr;
+	FDamageInfo Record = FDamageInfo::Make(DamageAmount, RadialType, GetDamageCategory(DamageCauser), true, EventInstigator, DamageCauser, GetOwner(),
+		{Radial.Origin, FirstHit, NAME_None, FVector::ZeroVector});
 
 	if (Distance < Radial.Params.InnerRadius)
 	{

@@ -180,14 +180,8 @@ void UHealthComponent::TakeAnyDamage(AActor* /*DamagedActor*/, float Damage, con
 	const bool bExplosive = HealthComponentPrivate::IsExplosive(DamageType);
 	if ((!bSkipNextAnyDamage || bExplosive) && CanReceiveDamage(InstigatedBy, DamageType))
 	{
-		FDamageInfo Info;
-		Info.Damage = Damage;
-		Info.InstigatedBy = InstigatedBy;
-		Info.DamageType = DamageType;
-		Info.DamageCauser = DamageCauser;
-		Info.bPointDamage = false;
-		Info.DamageCategory = bExplosive ? EWeaponDamageCategory::Explosive : GetDamageCategory(DamageCauser);
-		Info.DamagedActor = GetOwner();
+		const EWeaponDamageCategory Category = bExplosive ? EWeaponDamageCategory::Explosive : GetDamageCategory(DamageCauser);
+		FDamageInfo Info = FDamageInfo::Make(Damage, DamageType, Category, false, InstigatedBy, DamageCauser, GetOwner());
 		ApplyDamageMultipliers(Info);
 		OnTakeDamage(Info);
 	}
@@ -302,18 +296,8 @@ void UHealthComponent::TakePointDamage(AActor* /*DamagedActor*/, float Damage, A
 
 	if (Final > 0.f)
 	{
-		FDamageInfo Info;
-		Info.Damage = Final;
-		Info.InstigatedBy = InstigatedBy;
-		Info.HitLocation = HitLocation;
-		Info.HitComponent = HitComponent;
-		Info.BoneName = BoneName;
-		Info.ShotFromDirection = ShotFromDirection;
-		Info.DamageType = DamageType;
-		Info.DamageCauser = DamageCauser;
-		Info.bPointDamage = true;
-		Info.DamageCategory = GetDamageCategory(DamageCauser);
-		Info.DamagedActor = Owner;
+		FDamageInfo Info = FDamageInfo::Make(Final, DamageType, GetDamageCategory(DamageCauser), true, InstigatedBy, DamageCauser, Owner,
+			{HitLocation, HitComponent, BoneName, ShotFromDirection});
 		ApplyDamageMultipliers(Info);
 		OnTakeDamage(Info);
 	}
@@ -587,29 +571,24 @@ void UHealthComponent::ForceDeath(FVector /*ForceDeathImpulse*/, FName /*BoneToA
 
 FDamageInfo UHealthComponent::MakeSelfDamageInfo() const
 {
-	FDamageInfo Info;
 	AActor* Owner = GetOwner();
 	const APawn* Pawn = Cast<APawn>(Owner);
-	Info.InstigatedBy = Pawn ? Pawn->GetController() : nullptr;
 	const USkeletalMeshComponent* Mesh = Owner ? Owner->FindComponentByClass<USkeletalMeshComponent>() : nullptr;
 	const USceneComponent* Root = Owner ? Owner->GetRootComponent() : nullptr;
+	FDamageHitPlace Place;
 	if (Mesh && Mesh->GetNumBones() > 0)
 	{
-		Info.BoneName = Mesh->GetBoneName(0);
-		Info.HitLocation = Mesh->GetBoneLocation(Info.BoneName);
+		Place.BoneName = Mesh->GetBoneName(0);
+		Place.Location = Mesh->GetBoneLocation(Place.BoneName);
 	}
 	else if (Root)
 	{
-		Info.HitLocation = Root->GetComponentLocation();
+		Place.Location = Root->GetComponentLocation();
 	}
-	Info.HitComponent = Owner ? Owner->FindComponentByClass<UPrimitiveComponent>() : nullptr;
-	Info.ShotFromDirection = Root ? -Root->GetForwardVector() : FVector(-1.f, 0.f, 0.f);
-	Info.DamageType = GetDefault<UDamageType>();
-	Info.DamageCauser = Owner;
-	Info.DamagedActor = Owner;
-	Info.bPointDamage = true;
-	Info.DamageCategory = EWeaponDamageCategory::Undefined;
-	return Info;
+	Place.Component = Owner ? Owner->FindComponentByClass<UPrimitiveComponent>() : nullptr;
+	Place.ShotFromDirection = Root ? -Root->GetForwardVector() : FVector(-1.f, 0.f, 0.f);
+	return FDamageInfo::Make(0.f, GetDefault<UDamageType>(), EWeaponDamageCategory::Undefined, true, Pawn ? Pawn->GetController() : nullptr, Owner, Owner,
+		Place);
 }
 
 // ---- Damage over time ----

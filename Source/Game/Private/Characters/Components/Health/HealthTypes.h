@@ -2,7 +2,7 @@
 
 // The records of the damage model: the damage category of a causer, per-bone and per-category
 // multipliers, and FDamageInfo, the hit record every health component, death strategy and bone
-// component receives.
+// component receives, with its maker.
 
 #include "CoreMinimal.h"
 #include "Math/Vector.h"
@@ -57,10 +57,24 @@ struct FDamageMultiplierByAmmoType
 	float ExplosionMultiplier = 1.f;
 };
 
+// Where a hit landed, as FDamageInfo::Make takes it; left empty for damage that is not a point hit.
+struct FDamageHitPlace
+{
+	FVector Location = FVector::ZeroVector;
+	UPrimitiveComponent* Component = nullptr;
+	FName BoneName;
+	FVector ShotFromDirection = FVector::ZeroVector;
+};
+
 USTRUCT(BlueprintType)
 struct FDamageInfo
 {
 	GENERATED_BODY()
+
+	// The one maker of hit records: how much, of which type and category, whether it came as a
+	// point hit, who dealt it and to whom, and where it landed.
+	static FDamageInfo Make(float Damage, const UDamageType* DamageType, EWeaponDamageCategory DamageCategory, bool bPointDamage,
+		AController* InstigatedBy, AActor* DamageCauser, AActor* DamagedActor, const FDamageHitPlace& Place = FDamageHitPlace());
 
 	// After all scaling.
 	UPROPERTY(BlueprintReadWrite, Category = "Damage")
