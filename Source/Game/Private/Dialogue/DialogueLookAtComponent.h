@@ -1,6 +1,6 @@
 #pragma once
 
-// UDialogueLookAtComponent: the look-at of characters that take part in dialogues.
+// UDialogueLookAtComponent: the look-at of characters that take part in dialogues. Still a shell: it turns no head yet.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/LookAtComponent.h"
