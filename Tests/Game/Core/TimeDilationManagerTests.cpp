@@ -4,7 +4,7 @@
 #include "Core/TimeDilationManager.h"
 #include "GameFramework/GameStateBase.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelFlow/CutsceneManager.h"
+#include "LevelFlow/Cutscenes/CutsceneManager.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

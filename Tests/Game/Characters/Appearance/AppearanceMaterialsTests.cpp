@@ -11,7 +11,7 @@
 #include "Engine/DataTable.h"
 #include "Engine/Texture2D.h"
 #include "GameFramework/GameStateBase.h"
-#include "LevelFlow/CutsceneManager.h"
+#include "LevelFlow/Cutscenes/CutsceneManager.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "Materials/MaterialInstanceDynamic.h"
 

@@ -12,7 +12,7 @@
 #include "Dialogue/InteractiveDialogueData.h"
 #include "GameFramework/GameStateBase.h"
 #include "GameFramework/PlayerController.h"
-#include "LevelFlow/CutsceneManager.h"
+#include "LevelFlow/Cutscenes/CutsceneManager.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 
 namespace

@@ -21,7 +21,7 @@
 #include "GenericPlatform/InputDeviceScope.h"
 #include "HAL/PlatformMisc.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelFlow/SkippingComponent.h"
+#include "LevelFlow/Cutscenes/SkippingComponent.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/CoreDelegates.h"
 #include "MoviePlayer/MoviePlayer.h"

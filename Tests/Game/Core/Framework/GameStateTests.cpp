@@ -21,7 +21,7 @@
 #include "HAL/PlatformTime.h"
 #include "HUD/Markers/ObjectOnMapComponent.h"
 #include "LevelFlow/Objective.h"
-#include "LevelFlow/SkippingComponent.h"
+#include "LevelFlow/Cutscenes/SkippingComponent.h"
 #include "LevelFlow/ObjectivesManager.h"
 #include "LevelFlow/SpawningManager.h"
 #include "LevelFlow/TexturedFogOfWar.h"

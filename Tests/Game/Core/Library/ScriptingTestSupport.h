@@ -9,7 +9,7 @@
 #include "Core/Framework/MyGameState.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
-#include "LevelFlow/CutscenePlayer.h"
+#include "LevelFlow/Cutscenes/CutscenePlayer.h"
 #include "LevelFlow/ObjectivesManager.h"
 #include "Player/FPPCharacter.h"
 #include "Player/Context/PlayerContextManager.h"

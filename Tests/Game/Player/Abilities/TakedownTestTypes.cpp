@@ -11,8 +11,9 @@
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
-#include "LevelFlow/CutsceneTrigger.h"
-#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "LevelFlow/Cutscenes/CutsceneTrigger.h"
+#include "LevelFlow/Cutscenes/DynamicLevelSequenceComponent.h"
+#include "Player/Context/PlayerContextPreset.h"
 #include "Player/GameNativeTags.h"
 
 ATakedownTestGameMode::ATakedownTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -54,13 +55,19 @@ ATakedownTestPlace::ATakedownTestPlace(const FObjectInitializer& ObjectInitializ
 	Trigger->SetGenerateOverlapEvents(true);
 	RootComponent = Trigger;
 	Sequence = CreateDefaultSubobject<UDynamicLevelSequenceComponent>(TEXT("Sequence"));
+	Sequence->SequenceTriggerComponentName = FName(TEXT("Trigger"));
+	Sequence->DynamicSequence = FSoftObjectPath(TEXT("/Test/Sequences/LS_Takedown.LS_Takedown"));
 	Cutscene = CreateDefaultSubobject<UCutsceneTrigger>(TEXT("Cutscene"));
-}
-
-void ATakedownTestPlace::PostInitializeComponents()
-{
-	Super::PostInitializeComponents();
-	Sequence->SetTriggerComponent(Trigger);
+	// The base preset classes count as set but apply nothing: the cutscene leaves the player's
+	// context alone, so what these tests see of the player is the takedown's own doing.
+	Cutscene->CutscenePlayerGameplayContext = UPlayerGameplayContextPreset::StaticClass();
+	Cutscene->PostCutscenePlayerGameplayContext = UPlayerGameplayContextPreset::StaticClass();
+	Cutscene->PostCutscenePlayerGameplayNoWeaponContext = UPlayerGameplayContextPreset::StaticClass();
+	Cutscene->PreCutscenePlayerUIContext = UPlayerUIContextPreset::StaticClass();
+	Cutscene->CutscenePlayerUIContext = UPlayerUIContextPreset::StaticClass();
+	Cutscene->EndCutscenePlayerUIContext = UPlayerUIContextPreset::StaticClass();
+	Cutscene->PostCutscenePlayerUIContext = UPlayerUIContextPreset::StaticClass();
+	Cutscene->PostCutscenePlayerUIWithoutHUDContext = UPlayerUIContextPreset::StaticClass();
 }
 
 ATakedownTestStand::ATakedownTestStand(const FObjectInitializer& ObjectInitializer)

@@ -79,7 +79,8 @@ public:
 	TObjectPtr<UBoxComponent> Helmet;
 };
 
-// A takedown place: its trigger box is the sequence's trigger.
+// A takedown place: its trigger box marks the sequence's area; the sequence is the fixture's
+// takedown, whose "Player" binding possesses the actor tagged "TakedownStand".
 UCLASS()
 class ATakedownTestPlace : public AActor
 {
@@ -87,9 +88,6 @@ class ATakedownTestPlace : public AActor
 
 public:
 	ATakedownTestPlace(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
-
-	// The sequence's trigger is the place's box.
-	void PostInitializeComponents() override;
 
 	UPROPERTY()
 	TObjectPtr<UBoxComponent> Trigger;

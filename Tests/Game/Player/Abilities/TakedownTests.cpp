@@ -18,8 +18,8 @@
 #include "HUD/HUDWidget.h"
 #include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
-#include "LevelFlow/CutsceneTrigger.h"
-#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "LevelFlow/Cutscenes/CutsceneTrigger.h"
+#include "LevelFlow/Cutscenes/DynamicLevelSequenceComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "Online/GameAchievements.h"
 #include "Online/GameStatistics.h"
@@ -28,6 +28,7 @@
 #include "Player/GameNativeTags.h"
 #include "Player/LightweightPostProcess.h"
 #include "Player/Abilities/MyAbilitySystemComponent.h"
+#include "ScopedMountPoint.h"
 #include "TestWorld.h"
 #include "UObject/UnrealType.h"
 
@@ -72,6 +73,7 @@ protected:
 	void SetUp() override
 	{
 		Calls().Reset();
+		MountTestFixtureContent();
 		FTestWorldOptions Options;
 		Options.GameModeClass = ATakedownTestGameMode::StaticClass();
 		World = MakeUnique<FTestWorld>(Options);
@@ -303,7 +305,7 @@ TEST_F(FTakedownTest, ATakedownPlaysThePlacesSequenceAndTheCutsceneHidesProtects
 	ATakedownTestEnemy* Target = SpawnEnemy(FVector(0.0, 0.0, 0.0));
 	ATakedownTestEnemy* Bystander = SpawnEnemy(FVector(300.0, 250.0, 0.0), TakedownTestTeams::Player);
 	ATakedownTestStand* Stand = World->Spawn<ATakedownTestStand>(ATakedownTestStand::StaticClass(), FTransform(FVector(900.0, 600.0, 200.0)));
-	Place->Sequence->SequenceBindings.Add(FName(TEXT("Player")), Stand);
+	Stand->Tags.Add(FName(TEXT("TakedownStand")));
 	Target->HealthComponent->bActivateRagdollOnForceDeath = true;
 	UFPPHealthComponent* Health = Player->HealthComponent;
 	ASSERT_NE(Health, nullptr);
@@ -330,8 +332,8 @@ TEST_F(FTakedownTest, ATakedownPlaysThePlacesSequenceAndTheCutsceneHidesProtects
 	EXPECT_EQ(State->GameStatistics->SentEvents.Last().EventType, TEXT("skill_events"));
 	EXPECT_EQ(State->GameStatistics->SentEvents.Last().StringFields.FindRef(TEXT("skill_used")), TEXT("takedown"));
 
-	ASSERT_TRUE(Place->Sequence->IsPlaying());
-	const FDynamicSequenceConfig& Played = Place->Sequence->GetPlayedConfig();
+	ASSERT_NE(Place->Sequence->GetSequenceActor(), nullptr) << "the place's sequence was handed to its cutscene";
+	const FDynamicSequenceConfig Played = Place->Sequence->GetPlayedConfig();
 	ASSERT_EQ(Played.DynamicBindings.Num(), 2);
 	EXPECT_EQ(Played.DynamicBindings[0].BindingTag, FName(TEXT("Enemy")));
 	EXPECT_EQ(Played.DynamicBindings[0].ActorRef, Target);
@@ -406,7 +408,7 @@ TEST_F(FTakedownTest, ALaterCutsceneOfThePlaceIsNoTakedown)
 	// The place plays its sequence again for some other scene: the player is neither hidden, moved
 	// nor made immortal by it.
 	ATakedownTestStand* Stand = World->Spawn<ATakedownTestStand>(ATakedownTestStand::StaticClass(), FTransform(FVector(900.0, 600.0, 200.0)));
-	Place->Sequence->SequenceBindings.Add(FName(TEXT("Player")), Stand);
+	Stand->Tags.Add(FName(TEXT("TakedownStand")));
 	Player->SetActorLocation(OutsideLocation);
 	Place->Cutscene->OnCutsceneStarted.Broadcast();
 	EXPECT_FALSE(Player->IsHidden());
@@ -430,7 +432,7 @@ TEST_F(FTakedownTest, WithoutATargetAtActivationTheTakedownCancelsAndCountsNothi
 
 	EXPECT_TRUE(ActivateTakedown());
 	EXPECT_FALSE(Takedown->IsActive());
-	EXPECT_FALSE(Place->Sequence->IsPlaying());
+	EXPECT_EQ(Place->Sequence->GetSequenceActor(), nullptr);
 	EXPECT_FALSE(Takedown->IsTakedownDetected());
 	EXPECT_EQ(Calls(), (TArray<FString>{TEXT("ShowTakedownPossibility(false)"), TEXT("OnTakedownPossibilityShown(false)")}));
 	EXPECT_EQ(AchievementProgress(), 0);

@@ -14,7 +14,7 @@
 #include "GenericPlatform/InputDeviceScope.h"
 #include "HAL/PlatformMisc.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelFlow/SkippingComponent.h"
+#include "LevelFlow/Cutscenes/SkippingComponent.h"
 #include "Misc/CoreDelegates.h"
 #include "MoviePlayer/MoviePlayer.h"
 #include "Online/ZelvanLogonManager.h"
@@ -60,6 +60,15 @@ UMyGameInstance::UMyGameInstance(const FObjectInitializer& ObjectInitializer)
 }
 
 UMyGameInstance::~UMyGameInstance() = default;
+
+bool UMyGameInstance::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor, bool bForceCallWithNonExec)
+{
+	if (Super::CallFunctionByNameWithArguments(Cmd, Ar, Executor, bForceCallWithNonExec))
+	{
+		return true;
+	}
+	return SkippingComponent && SkippingComponent->CallFunctionByNameWithArguments(Cmd, Ar, Executor, bForceCallWithNonExec);
+}
 
 void UMyGameInstance::Init()
 {

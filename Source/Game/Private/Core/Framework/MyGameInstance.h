@@ -59,6 +59,9 @@ public:
 	void Init() override;
 	void FinishDestroy() override;
 
+	// Console lines the instance has no command for go on to the skipping switches.
+	bool CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor, bool bForceCallWithNonExec = false) override;
+
 	// ---- Tickable ----
 
 	// Chunk installation progress and the second timer manager.

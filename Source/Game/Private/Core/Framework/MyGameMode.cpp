@@ -24,7 +24,7 @@
 #include "HUD/Menus/MenuUserWidget.h"
 #include "HUD/UIManager.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelFlow/MusicManagerComponent.h"
+#include "LevelFlow/Music/MusicManagerComponent.h"
 #include "LevelFlow/TexturedFogOfWar.h"
 #include "Misc/CoreDelegates.h"
 #include "Misc/CString.h"

@@ -21,7 +21,7 @@
 #include "GameFramework/PlayerController.h"
 #include "HUD/Markers/IconWidgetComponent.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelFlow/CutscenePlayer.h"
+#include "LevelFlow/Cutscenes/CutscenePlayer.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/SpawnPointComponent.h"
 

@@ -7,7 +7,7 @@
 #include "GameFramework/Character.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
 #include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
-#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "LevelFlow/Cutscenes/DynamicLevelSequenceComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 
 UGameplayTask_TakedownDetection::UGameplayTask_TakedownDetection(const FObjectInitializer& ObjectInitializer)

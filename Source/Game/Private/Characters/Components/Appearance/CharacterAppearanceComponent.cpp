@@ -21,7 +21,7 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
-#include "LevelFlow/CutsceneManager.h"
+#include "LevelFlow/Cutscenes/CutsceneManager.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "Materials/MaterialInstance.h"
 #include "UObject/Package.h"

@@ -18,16 +18,18 @@ class UCutsceneManager : public UActorComponent
 public:
 	UCutsceneManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Broadcasts the new state first, then stores it, so listeners still see the old flag.
+	// Broadcasts the new state first, then stores it, so listeners still see the old flag. Equal
+	// announcements are broadcast again.
 	UFUNCTION(BlueprintCallable, Category = "Cutscene")
 	void NotifySubscribersAboutCutsceneState(bool bIsPlaying);
 
+	// The state last announced.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cutscene")
 	bool IsCutscenePlaying() const { return bIsCutscenePlaying; }
 
 	UPROPERTY(BlueprintAssignable, Category = "Cutscene")
 	FOnCutsceneStateChange OnCutsceneStateChange;
 
-	UPROPERTY(BlueprintReadOnly, Category = "Cutscene")
+private:
 	bool bIsCutscenePlaying = false;
 };

@@ -1,4 +1,4 @@
-#include "LevelFlow/CutsceneManager.h"
+#include "LevelFlow/Cutscenes/CutsceneManager.h"
 
 UCutsceneManager::UCutsceneManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
