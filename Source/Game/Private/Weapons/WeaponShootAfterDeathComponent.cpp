@@ -73,7 +73,7 @@ void UWeaponShootAfterDeathComponent::OnDeath(APawn* Pawn)
 	{
 		if (ARifle* Rifle = Cast<ARifle>(Weapon.Get()))
 		{
-			Rifle->IdleTimer = -1.f;
+			Rifle->TimeSinceShootingEnded = -1.f;
 		}
 	}
 	Weapon->StartShooting();
@@ -100,5 +100,5 @@ void UWeaponShootAfterDeathComponent::OnStopTimer()
 	bShootingAfterDeath = false;
 	SetComponentTickEnabled(false);
 	HeldWeapon->bPauseTickWhenInactive = true;
-	HeldWeapon->PauseTicking();
+	HeldWeapon->Deactivate();
 }
