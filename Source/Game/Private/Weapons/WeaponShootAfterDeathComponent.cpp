@@ -59,6 +59,13 @@ void UWeaponShootAfterDeathComponent::TakeWeapon(AWeapon* InWeapon)
 	{
 		InWeapon->bPauseTickWhenInactive = false;
 	}
+	if (HealthComponent)
+	{
+		// The weapon switches itself off at the owner's death: this component's start of fire
+		// must come after that, or the weapon would stop it again.
+		HealthComponent->OnDeath.RemoveDynamic(this, &UWeaponShootAfterDeathComponent::OnDeath);
+		HealthComponent->OnDeath.AddDynamic(this, &UWeaponShootAfterDeathComponent::OnDeath);
+	}
 }
 
 void UWeaponShootAfterDeathComponent::OnDeath(APawn* Pawn)

@@ -30,13 +30,6 @@ constexpr int32 TriggerStrength = 5;
 const FName LaserEndParameter(TEXT("LaserEnd"));
 const FName LaserEndOffsetParameter(TEXT("LaserEndOffset"));
 const FName LaserTargetParameter(TEXT("LaserTarget"));
-
-FRifleParameters& SharedDefaultConfig()
-{
-	// A plain rifle has no row of its own: every one reads these defaults.
-	static FRifleParameters Parameters;
-	return Parameters;
-}
 }
 
 ARifle::ARifle(const FObjectInitializer& ObjectInitializer)
@@ -85,12 +78,13 @@ void ARifle::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 FRifleParameters& ARifle::GetWeaponConfig()
 {
-	return RiflePrivate::SharedDefaultConfig();
+	// A plain rifle has no row of its own: every one reads the shared defaults.
+	return const_cast<FRifleParameters&>(FRifleParameters::GetDefaultParameters());
 }
 
 const FRifleParameters& ARifle::GetWeaponConfig() const
 {
-	return RiflePrivate::SharedDefaultConfig();
+	return FRifleParameters::GetDefaultParameters();
 }
 
 void ARifle::SetWeaponConfig()
