@@ -9,6 +9,7 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Components/SphereComponent.h"
 #include "DestructibleComponent.h"
 #include "Engine/SkeletalMesh.h"
@@ -123,6 +124,8 @@ AFirearmsTestHolder::AFirearmsTestHolder(const FObjectInitializer& ObjectInitial
 	Weapons = CreateDefaultSubobject<UWeaponComponent>(TEXT("WeaponComponent"));
 	Weapons->WeaponAttachPoint = FirearmsTest::HandSocket;
 	Health = CreateDefaultSubobject<UHealthComponent>(TEXT("Health"));
+	// The holder stands still in the air: nothing under it, and no fall to move its muzzle.
+	GetCharacterMovement()->GravityScale = 0.f;
 }
 
 void AFirearmsTestHolder::PostInitializeComponents()
@@ -228,6 +231,7 @@ AFirearmsTestTarget::AFirearmsTestTarget(const FObjectInitializer& ObjectInitial
 	AIControllerClass = ABaseAIController::StaticClass();
 	Health = CreateDefaultSubobject<UHealthComponent>(TEXT("Health"));
 	Health->MaxHealth = 100000.f;
+	GetCharacterMovement()->GravityScale = 0.f;
 	OnTakePointDamage.AddDynamic(this, &AFirearmsTestTarget::NoteDamage);
 }
 
