@@ -314,6 +314,7 @@ bool FBodyInstance::CreateSceneBodies(const TArray<FPhysShape>& SimpleShapes, co
 	{
 		SceneState.PrimaryBody = SceneState.SimpleBodies[0];
 		SceneState.bPrimaryAtOrigin = BodyInstancePrivate::IsAtOrigin(SceneState.SimpleLocalTransforms[0]);
+		SceneState.bPrimaryAskedToSimulate = bSimulatePhysics;
 	}
 	if (ComplexShape)
 	{
@@ -376,6 +377,7 @@ void FBodyInstance::TermBody()
 	SceneState.SimpleLocalTransforms.Reset();
 	SceneState.PrimaryBody = FPhysBodyHandle();
 	SceneState.bPrimaryAtOrigin = false;
+	SceneState.bPrimaryAskedToSimulate = false;
 	SceneState.ComplexBody = FPhysBodyHandle();
 	SceneState.Scene = nullptr;
 }
@@ -534,7 +536,8 @@ bool FBodyInstance::IsInstanceSimulatingPhysics() const
 {
 	if (SceneState.Scene && SceneState.PrimaryBody.IsValid())
 	{
-		return SceneState.Scene->IsSimulatingPhysics(SceneState.PrimaryBody);
+		// The scene still decides (it may have refused), but only for a body it was asked to simulate.
+		return SceneState.bPrimaryAskedToSimulate && SceneState.Scene->IsSimulatingPhysics(SceneState.PrimaryBody);
 	}
 	return bSimulatePhysics;
 }
@@ -552,6 +555,7 @@ void FBodyInstance::SetInstanceSimulatePhysics(bool bSimulate, bool /*bMaintainP
 		return;
 	}
 	Scene->SetSimulatePhysics(SceneState.SimpleBodies[0], bSimulate);
+	SceneState.bPrimaryAskedToSimulate = bSimulate;
 	RefreshMassAndMaterial();
 	ApplyFilterToScene();
 	UPrimitiveComponent* Owner = OwnerComponent.Get();
