@@ -613,7 +613,16 @@ namespace PhysScenePrivate
 		const btMatrix3x3 Basis = bBodyRotation ? Body->Rigid->getWorldTransform().getBasis() : btMatrix3x3(ToBt(Rot));
 		Test.From = btTransform(Basis, ToBt(Start));
 		Test.To = btTransform(Basis, ToBt(End));
-		Geometry->getAabb(btTransform(Test.From.getBasis()), Test.ShapeMin, Test.ShapeMax);
+		if (bBodyRotation && Body->bPlacedBoxKnown && Geometry == Body->Shape.Shape.get())
+		{
+			// The box the body was placed with is the one its shape gives here.
+			Test.ShapeMin = Body->PlacedBoxMin;
+			Test.ShapeMax = Body->PlacedBoxMax;
+		}
+		else
+		{
+			Geometry->getAabb(btTransform(Test.From.getBasis()), Test.ShapeMin, Test.ShapeMax);
+		}
 		const btVector3 Delta = Test.To.getOrigin() - Test.From.getOrigin();
 		const btVector3 ShapeHalf = (Test.ShapeMax - Test.ShapeMin) * 0.5;
 		const double ShapeSize = std::max({ ShapeHalf.x(), ShapeHalf.y(), ShapeHalf.z() });
