@@ -525,6 +525,11 @@ namespace PhysScenePrivate
 				return true;
 			}
 			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			// The moving body meets its own box first; telling it by its object saves reading it.
+			if (Filter.Mover && Object == Filter.Mover->Rigid.get())
+			{
+				return true;
+			}
 			const FBody* Body = BodyOf(Object);
 			if (!Body)
 			{
