@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class CollisionTest : public ::testing::Test
 {
 protected:
@@ -391,6 +393,55 @@ TEST_F(CollisionTest, SweptMovesPassThroughTheirOwnActorsOtherBodies)
 		EXPECT_NEAR(Mover->GetActorLocation().X, Case.ExpectedX, 0.05) << Case.Name;
 		EXPECT_EQ(Hit.GetActor(), Case.bExpectHit ? static_cast<AActor*>(Other) : nullptr) << Case.Name;
 		EXPECT_EQ(Listener->Count(TEXT("Hit:") + Other->GetName()), Case.bExpectHit ? 1 : 0) << Case.Name;
+	}
+}
+
+TEST_F(CollisionTest, SweptMovesLeaveOutTheBodiesTheirActorHasAtEachMove)
+{
+	// An actor that gains a wall after its mover has moved, and later loses it: the moves after
+	// the gain pass through the new wall, and once it is gone another actor's wall in its place
+	// stops them.
+	ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+	UBoxComponent* OwnWall = nullptr;
+	ACollisionTestBox* OtherWall = nullptr;
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Before;
+		FVector Target;
+		bool bExpectHit;
+		double ExpectedX;
+	};
+	const FStep Steps[] = {
+		{"a first move", [] {}, FVector(100, 0, 0), false, 100.0},
+		{"through a wall the actor gained",
+			[&]
+			{
+				OwnWall = NewObject<UBoxComponent>(Mover, TEXT("LateWall"));
+				OwnWall->SetBoxExtent(FVector(10, 100, 100));
+				OwnWall->SetCollisionProfileName(FName(TEXT("BlockAll")));
+				OwnWall->SetWorldLocation(FVector(300, 0, 0));
+				OwnWall->RegisterComponent();
+			},
+			FVector(500, 0, 0), false, 500.0},
+		{"back through it", [] {}, FVector(100, 0, 0), false, 100.0},
+		{"into another actor's wall where the lost one stood",
+			[&]
+			{
+				OwnWall->DestroyComponent();
+				CollectGarbage();
+				OtherWall = SpawnBox(FVector(300, 0, 0), FVector(10, 100, 100));
+			},
+			FVector(500, 0, 0), true, 269.9},
+	};
+	for (const FStep& Step : Steps)
+	{
+		Step.Before();
+		FHitResult Hit;
+		Mover->SetActorLocation(Step.Target, true, &Hit);
+		EXPECT_EQ(bool(Hit.bBlockingHit), Step.bExpectHit) << Step.Name;
+		EXPECT_NEAR(Mover->GetActorLocation().X, Step.ExpectedX, 0.05) << Step.Name;
+		EXPECT_EQ(Hit.GetActor(), Step.bExpectHit ? static_cast<AActor*>(OtherWall) : nullptr) << Step.Name;
 	}
 }
 
