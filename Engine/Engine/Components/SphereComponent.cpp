@@ -23,6 +23,11 @@ FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) co
 	if (LocalToWorld.GetRotation() == FQuat::Identity)
 	{
 		const FVector Scale = LocalToWorld.GetScale3D();
+		if (Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0)
+		{
+			// Unscaled as well, as most are: the radius in every direction (no square root to wait for).
+			return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector(double(SphereRadius)), double(SphereRadius));
+		}
 		const double MaxAxisScale = FMath::Sqrt(FMath::Max3(Scale.X * Scale.X, Scale.Y * Scale.Y, Scale.Z * Scale.Z));
 		return FBoxSphereBounds(LocalToWorld.GetLocation(), Scale.GetAbs() * double(SphereRadius), double(SphereRadius) * MaxAxisScale);
 	}
