@@ -354,12 +354,16 @@ int32 FPhysScene::GetNumBodies() const
 
 bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Transform)
 {
+	return SetBodyPose(Handle, Transform.GetRotation(), Transform.GetLocation(), Transform.GetScale3D());
+}
+
+bool FPhysScene::SetBodyPose(FPhysBodyHandle Handle, const FQuat& Rotation, const FVector& Location, const FVector& NewScale)
+{
 	PhysScenePrivate::FBody* Body = Impl->Find(Handle);
 	if (!Body)
 	{
 		return false;
 	}
-	const FVector NewScale = Transform.GetScale3D();
 	const bool bRescale = !NewScale.Equals(Body->Scale, 1.e-6);
 	if (bRescale)
 	{
@@ -376,10 +380,9 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 	}
 	// Nothing below changes whether the body simulates (Configure keeps its motion type).
 	const bool bSimulates = Body->CanSimulate();
-	const FQuat& Rotation = Transform.GetRotation();
 	const bool bSameRotation = Body->bPlacedRotationKnown && !bSimulates && Body->PlacedRotation == Rotation;
-	const btTransform World = bSameRotation ? btTransform(Body->Rigid->getWorldTransform().getBasis(), PhysScenePrivate::ToBt(Transform.GetLocation()))
-											: PhysScenePrivate::ToBt(Rotation, Transform.GetLocation());
+	const btTransform World = bSameRotation ? btTransform(Body->Rigid->getWorldTransform().getBasis(), PhysScenePrivate::ToBt(Location))
+											: PhysScenePrivate::ToBt(Rotation, Location);
 	Body->PlacedRotation = Rotation;
 	Body->bPlacedRotationKnown = !bSimulates;
 	if (!bSameRotation)

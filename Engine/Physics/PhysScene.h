@@ -46,6 +46,8 @@ public:
 
 	// Moves a body at once (a teleport for simulated bodies); a new scale rebuilds its shape.
 	bool SetBodyTransform(FPhysBodyHandle Body, const FTransform& Transform);
+	// The same from the transform's parts.
+	bool SetBodyPose(FPhysBodyHandle Body, const FQuat& Rotation, const FVector& Location, const FVector& Scale);
 	FTransform GetBodyTransform(FPhysBodyHandle Body) const;
 	bool SetBodyShape(FPhysBodyHandle Body, const FPhysShape& Shape);
 	bool SetBodyFilter(FPhysBodyHandle Body, const FPhysFilter& Filter);

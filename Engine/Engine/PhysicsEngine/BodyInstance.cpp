@@ -469,9 +469,10 @@ void FBodyInstance::SetBodyTransform(const FTransform& NewTransform, ETeleportTy
 	SceneState.ComponentScale = NewTransform.GetScale3D();
 	if (SceneState.SimpleBodies.Num() == 1 && SceneState.bPrimaryAtOrigin)
 	{
-		// The usual body: one shape where the component is.
-		Scene->SetBodyTransform(SceneState.PrimaryBody,
-			FTransform(NewTransform.GetRotation(), NewTransform.GetLocation(), SceneState.bPrescaledShape ? FVector::OneVector : NewTransform.GetScale3D()));
+		// The usual body: one shape where the component is (at the component's scale unless the
+		// shape has it already).
+		Scene->SetBodyPose(SceneState.PrimaryBody, NewTransform.GetRotation(), NewTransform.GetLocation(),
+			SceneState.bPrescaledShape ? FVector::OneVector : NewTransform.GetScale3D());
 	}
 	else
 	{
