@@ -36,7 +36,9 @@ FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) co
 
 FCollisionShape USphereComponent::GetCollisionShape(float Inflation) const
 {
-	return FCollisionShape::MakeSphere(GetScaledSphereRadius()).Inflate(Inflation);
+	const FCollisionShape Shape = FCollisionShape::MakeSphere(GetScaledSphereRadius());
+	// Every swept move asks for it as it is; inflating a positive radius by nothing keeps it.
+	return Inflation == 0.f && Shape.GetSphereRadius() > 0.f ? Shape : Shape.Inflate(Inflation);
 }
 
 FPhysShape USphereComponent::GetBodyShape() const
