@@ -104,6 +104,11 @@ namespace PhysScenePrivate
 		// Touches past the block are dropped; the rest go in distance order, the block last.
 		void Finish()
 		{
+			// Most moves touch nothing on the way.
+			if (Touches.empty())
+			{
+				return;
+			}
 			if (bHasBlock)
 			{
 				Touches.erase(std::remove_if(Touches.begin(), Touches.end(), [this](const FRawHit& T) { return T.Fraction > Block.Fraction; }), Touches.end());
