@@ -22,7 +22,9 @@ FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) co
 	// bounds): the same values as the general transform below, without building its matrix.
 	if (LocalToWorld.GetRotation() == FQuat::Identity)
 	{
-		const FVector Scale = LocalToWorld.GetScale3D();
+		// Read in place, one value at a time: the transform has usually just been written, and a
+		// copy would read across two of those writes at once and wait for both to land.
+		const FVector& Scale = LocalToWorld.GetScale3D();
 		if (Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0)
 		{
 			// Unscaled as well, as most are: the radius in every direction (no square root to wait for).
