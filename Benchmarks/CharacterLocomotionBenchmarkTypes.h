@@ -1,14 +1,14 @@
 #pragma once
 
-// An AI character walking with the game's movement pieces, for the locomotion benchmark: the
-// game's skeletal mesh, the AI movement, the locomotion component and a smooth movement.
+// An AI character walking with the game's movement pieces, for the locomotion benchmark: the AI
+// character's own skeletal mesh, AI movement and smooth movement, with the locomotion component.
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/AIMovementComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/MySkeletalMeshComponent.h"
-#include "Characters/Components/SmoothMovementComponent.h"
+#include "Characters/Components/Locomotion/SmoothMovementComponent.h"
 
 #include "CharacterLocomotionBenchmarkTypes.generated.h"
 
@@ -19,10 +19,9 @@ class ABenchGameWalker : public AAICharacter
 
 public:
 	ABenchGameWalker(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get())
-		: Super(ObjectInitializer.SetDefaultSubobjectClass<UMySkeletalMeshComponent>(ACharacter::MeshComponentName)
-					.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
+		: Super(ObjectInitializer)
 	{
-		SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
+		SmoothMovement = SmoothMovementComponent;
 		Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
 	}
 

@@ -1,7 +1,7 @@
 // Path query cost on a tiled navmesh: our FNavMesh::FindPath against the raw Detour calls it
 // wraps (nearest polygons, findPath, findStraightPath) on the same mesh and the same queries;
 // then the world's path query (UNavigationSystemV1::FindPathSync) against the same Detour steps
-// on the world's own navmesh.
+// on the world's own navmesh, among pillars and on open ground.
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
@@ -210,8 +210,12 @@ BENCHMARK(BM_NavMesh_CostHookSearchOverDetourFindPath)->Unit(benchmark::kMicrose
 
 namespace NavigationBenchmarksPrivate
 {
-// The engine's world laid out like the bench mesh (a 6000 cm floor, a grid of pillars) and its
-// navigation built, once for the program.
+// Centre of the world's second floor, as large as the first but without pillars, far enough
+// away that no path joins the two.
+constexpr double OpenGroundX = 8000.0;
+
+// The engine's world laid out like the bench mesh (a 6000 cm floor, a grid of pillars) beside an
+// open floor of the same size, and its navigation built, once for the program.
 struct FNavWorld
 {
 	UWorld* World = nullptr;
@@ -228,6 +232,7 @@ struct FNavWorld
 			return;
 		}
 		BenchmarkEngine::SpawnBlock(World, FVector(0.0, 0.0, -10.0), FVector(HalfSize, HalfSize, 10.0));
+		BenchmarkEngine::SpawnBlock(World, FVector(OpenGroundX, 0.0, -10.0), FVector(HalfSize, HalfSize, 10.0));
 		for (double X = -2400.0; X <= 2400.0; X += 600.0)
 		{
 			for (double Y = -2400.0; Y <= 2400.0; Y += 600.0)
@@ -251,16 +256,17 @@ FNavWorld& GetNavWorld()
 }
 
 // Pairs the world answers with a full path: short ones 2 to 5 m apart, or long ones anywhere
-// across the map.
-TArray<FQueryPair> MakeWorldQueries(bool bShort)
+// across the floor, among the pillars or on the open floor.
+TArray<FQueryPair> MakeWorldQueries(bool bShort, bool bOpenGround)
 {
 	FNavWorld& Nav = GetNavWorld();
 	TArray<FQueryPair> Pairs;
 	FRandomStream Stream(bShort ? 4711 : 815);
+	const FVector Offset(bOpenGround ? OpenGroundX : 0.0, 0.0, 0.0);
 	while (Nav.NavData != nullptr && Pairs.Num() < 64)
 	{
-		const FVector Start(Stream.FRandRange(-2900.0f, 2900.0f), Stream.FRandRange(-2900.0f, 2900.0f), 0.0);
-		FVector End(Stream.FRandRange(-2900.0f, 2900.0f), Stream.FRandRange(-2900.0f, 2900.0f), 0.0);
+		const FVector Start = Offset + FVector(Stream.FRandRange(-2900.0f, 2900.0f), Stream.FRandRange(-2900.0f, 2900.0f), 0.0);
+		FVector End = Offset + FVector(Stream.FRandRange(-2900.0f, 2900.0f), Stream.FRandRange(-2900.0f, 2900.0f), 0.0);
 		if (bShort)
 		{
 			const double Angle = Stream.FRandRange(0.0f, 2.0f * UE_PI);
@@ -279,7 +285,8 @@ TArray<FQueryPair> MakeWorldQueries(bool bShort)
 
 // FindPathSync on the world against Detour's own steps on the world's navmesh (two nearest
 // polygons with the navigation data's query extent, findPath, findStraightPath), interleaved over
-// the same 64 pairs: short (0) or long (1) paths. The ratio is world over raw.
+// the same 64 pairs: short (Long:0, 2 to 5 m) or long (Long:1) paths, among the pillars (Open:0)
+// or on open ground (Open:1). The ratio is world over raw.
 static void BM_WorldFindPathSyncOverRawDetour(benchmark::State& State)
 {
 	using namespace NavigationBenchmarksPrivate;
@@ -289,7 +296,7 @@ static void BM_WorldFindPathSyncOverRawDetour(benchmark::State& State)
 		State.SkipWithError("the world has no built navmesh");
 		return;
 	}
-	const TArray<FQueryPair> Pairs = MakeWorldQueries(State.range(0) == 0);
+	const TArray<FQueryPair> Pairs = MakeWorldQueries(State.range(0) == 0, State.range(1) != 0);
 	const FNavMesh& NavMesh = *Nav.NavData->GetRecastNavMeshImpl();
 	dtNavMeshQuery* Query = FNavMeshDetourAccess::GetQuery(NavMesh);
 	const dtQueryFilter Filter;
@@ -323,7 +330,7 @@ static void BM_WorldFindPathSyncOverRawDetour(benchmark::State& State)
 	}
 	State.counters["PointsPerPath"] = double(WorldPoints) / double(State.iterations() * int64(Pairs.Num()));
 }
-BENCHMARK(BM_WorldFindPathSyncOverRawDetour)->Arg(0)->Arg(1)->ArgName("Long")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFindPathSyncOverRawDetour)->ArgsProduct({ { 0, 1 }, { 0, 1 } })->ArgNames({ "Long", "Open" })->Unit(benchmark::kMicrosecond);
 
 int main(int ArgC, char** ArgV)
 {

@@ -1,11 +1,13 @@
 // Object-system hot paths: tagged-property save and load of a large array of reflected structs,
-// against a plain copy of the same saved data and a hand-written untagged writer.
+// against a plain copy of the same saved data, a hand-written writer of the same fields one by one
+// (no archive) and the untagged writer through the same memory writer.
 #include "BenchmarkRatio.h"
 #include "BenchmarkTypes.h"
 #include "CoreMinimal.h"
 #include "Serialization/ArchiveMath.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
+#include "Serialization/PropertyTag.h"
 #include "Serialization/TaggedPropertySerializer.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -105,8 +107,45 @@ void PlainLoad(const TArray<uint8>& Bytes, FBenchmarkRecordBatch& Loaded)
 	}
 }
 
-// What a programmer would write by hand for these records: the same fields in order, through the
-// same archive, without tags.
+// A writer written by hand for these records, without an archive: each field's value appended to
+// the bytes one by one, as the tagged stream carries it in an element (numbers as their bytes, the
+// name and the label as a varint length and their text), with no tags and no layout.
+void AppendCompactText(TArray<uint8>& Bytes, std::string_view Text)
+{
+	uint8 Length[CompactEncoding::MaxVarUIntBytes];
+	Bytes.Append(Length, CompactEncoding::EncodeVarUInt(uint64(Text.size()), Length));
+	Bytes.Append(reinterpret_cast<const uint8*>(Text.data()), int32(Text.size()));
+}
+
+template<typename T>
+void AppendField(TArray<uint8>& Bytes, const T& Value)
+{
+	Bytes.Append(reinterpret_cast<const uint8*>(&Value), int32(sizeof(T)));
+}
+
+void HandWrittenSave(const FBenchmarkRecordBatch& Batch, TArray<uint8>& Bytes, FString& NameText)
+{
+	Bytes.Reset();
+	uint8 Count[CompactEncoding::MaxVarUIntBytes];
+	Bytes.Append(Count, CompactEncoding::EncodeVarUInt(uint64(Batch.Records.Num()), Count));
+	for (const FBenchmarkRecord& Record : Batch.Records)
+	{
+		AppendField(Bytes, Record.Id);
+		AppendField(Bytes, Record.Count);
+		AppendField(Bytes, Record.Health);
+		AppendField(Bytes, Record.Speed);
+		AppendField(Bytes, Record.Location.X);
+		AppendField(Bytes, Record.Location.Y);
+		AppendField(Bytes, Record.Location.Z);
+		NameText.Reset();
+		Record.Kind.AppendString(NameText);
+		AppendCompactText(Bytes, NameText.View());
+		AppendCompactText(Bytes, Record.Label.View());
+	}
+}
+
+// The project's untagged writer for these records: the same fields in order, through the same
+// archive, without tags.
 void UntaggedSave(FBenchmarkRecordBatch& Batch, TArray<uint8>& Bytes)
 {
 	Bytes.Reset();
@@ -258,5 +297,33 @@ static void BM_TaggedSaveOverUntaggedWriter(benchmark::State& State)
 	State.counters["UntaggedBytesPerRecord"] = double(UntaggedBytes.Num()) / ObjectBenchmarks::NumRecords;
 }
 BENCHMARK(BM_TaggedSaveOverUntaggedWriter)->Unit(benchmark::kMillisecond);
+
+// Tagged save over the hand-written field-by-field writer, interleaved (goal: at most 1.5); the
+// tagged stream's size over the hand-written one's rides along.
+static void BM_TaggedSaveOverHandWrittenWriter(benchmark::State& State)
+{
+	InitCoreUObject();
+	FBenchmarkRecordBatch Batch = ObjectBenchmarks::MakeBatch();
+	TArray<uint8> HandWrittenBytes;
+	TArray<uint8> TaggedBytes;
+	FString NameText;
+	BenchmarkRatio::MeasureInterleaved(
+		State, "HandWritten",
+		[&]
+		{
+			ObjectBenchmarks::HandWrittenSave(Batch, HandWrittenBytes, NameText);
+			benchmark::DoNotOptimize(HandWrittenBytes.GetData());
+		},
+		"Tagged",
+		[&]
+		{
+			ObjectBenchmarks::TaggedSave(Batch, TaggedBytes);
+			benchmark::DoNotOptimize(TaggedBytes.GetData());
+		},
+		ObjectBenchmarks::NumRecords);
+	State.counters["HandWrittenBytesPerRecord"] = double(HandWrittenBytes.Num()) / ObjectBenchmarks::NumRecords;
+	State.counters["BytesRatio"] = double(TaggedBytes.Num()) / double(HandWrittenBytes.Num());
+}
+BENCHMARK(BM_TaggedSaveOverHandWrittenWriter)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -10,7 +10,7 @@
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
 #include "CoreMinimal.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Dev/DevSaveableActor.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineLoop.h"

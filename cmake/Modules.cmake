@@ -7,11 +7,15 @@ set(CS_GENERATED_ROOT ${CMAKE_BINARY_DIR}/Generated)
 # compile with the same defines and can share the precompiled headers.
 add_compile_definitions(CS_PROJECT_DIR="${CMAKE_SOURCE_DIR}/")
 
-# Runs the header tool over every header of DIR; outputs go to Generated/NAME.
-# Sets <out_var> to the generated sources.
+# Runs the header tool over every header of DIR (with FLAT, only those directly in it, not in its
+# subfolders); outputs go to Generated/NAME. Sets <out_var> to the generated sources.
 function(cs_reflect name dir out_var)
   set(gen_dir ${CS_GENERATED_ROOT}/${name})
-  file(GLOB_RECURSE all_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  if("FLAT" IN_LIST ARGN)
+    file(GLOB all_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  else()
+    file(GLOB_RECURSE all_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  endif()
   list(SORT all_headers)
   # Only headers that declare reflected types are generated for; an edit to any header re-runs
   # this scan, so a header that gains its first UCLASS is picked up.
@@ -281,15 +285,43 @@ function(cs_test_support_objects out_var modules pch)
   set(${out_var} ${objects} PARENT_SCOPE)
 endfunction()
 
-# One GoogleTest executable per folder under a module's test folder (and one for files directly
-# in it); headers there are reflected like a module's. Tests are labelled with the module name.
-# SUPPORT names extra shared sources (from Tests/Support) every executable of the module gets.
+# The folders of a test tree that hold tests of their own, each with its program name: DIR itself
+# is <module>Tests, a folder below it <module> followed by its path's folder names and "Tests"
+# (Tests/Game/Player/Abilities is GamePlayerAbilitiesTests). Folders nest as the code they test
+# does; the shared folder (SHARED_DIR) gives no program.
+function(cs_test_folders out_folders out_targets module top dir skip)
+  set(folders ${${out_folders}})
+  set(targets ${${out_targets}})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(sources)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/${top} ${CMAKE_SOURCE_DIR}/${dir})
+    string(REPLACE "/" "" name "${rel}")
+    list(APPEND folders ${dir})
+    list(APPEND targets ${module}${name}Tests)
+  endif()
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*)
+  foreach(c IN LISTS children)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${c})
+    if(IS_DIRECTORY ${c} AND NOT rel STREQUAL skip)
+      cs_test_folders(folders targets ${module} ${top} ${rel} "${skip}")
+    endif()
+  endforeach()
+  set(${out_folders} ${folders} PARENT_SCOPE)
+  set(${out_targets} ${targets} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest executable per folder of a module's test tree that holds test sources (see
+# cs_test_folders); headers there are reflected like a module's. Tests are labelled with the module
+# name. SUPPORT names extra shared sources (from Tests/Support) every executable of the module
+# gets. SHARED_DIR is the module's own shared test folder (Tests/Game/Support): its sources and
+# reflected headers compile once, into one object library that every executable of the module
+# links, and its headers are on their include path.
 # CTest runs each executable once, all its tests in one process (start-up is paid per program, not
 # per test); a program with a CS_TEST_SHARDS_<target> global property runs as that many shards
 # side by side, each a share of its tests (GoogleTest's own sharding).
-# cs_add_test_suites(Module DIR dir MODULES modules... [SUPPORT sources...])
+# cs_add_test_suites(Module DIR dir MODULES modules... [SUPPORT sources...] [SHARED_DIR dir])
 function(cs_add_test_suites module)
-  cmake_parse_arguments(T "" "DIR" "MODULES;SUPPORT" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;SHARED_DIR" "MODULES;SUPPORT" ${ARGN})
   list(TRANSFORM T_SUPPORT PREPEND ${CMAKE_SOURCE_DIR}/)
   # Test sources start from a precompiled header of their own (the engine's basics and GoogleTest),
   # the object system's where the program links it.
@@ -299,40 +331,38 @@ function(cs_add_test_suites module)
     set(test_pch ${CMAKE_SOURCE_DIR}/Tests/Support/TestPrecompiledCore.h)
   endif()
   cs_test_support_objects(support_objects "${T_MODULES}" ${test_pch} ${T_SUPPORT} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
-  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*)
-  set(folders ${T_DIR})
-  foreach(c IN LISTS children)
-    if(IS_DIRECTORY ${c})
-      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${c})
-      list(APPEND folders ${rel})
-    endif()
-  endforeach()
-  foreach(folder IN LISTS folders)
-    if(folder STREQUAL T_DIR)
-      file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-      set(target ${module}Tests)
-    else()
-      file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-      get_filename_component(leaf ${folder} NAME)
-      set(target ${module}${leaf}Tests)
-    endif()
-    if(NOT sources)
-      continue()
-    endif()
-    cs_reflect(${target} ${folder} gen_sources)
+  set(shared_includes)
+  if(T_SHARED_DIR)
+    set(shared ${module}TestSupport)
+    file(GLOB shared_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_SHARED_DIR}/*.cpp)
+    file(GLOB shared_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_SHARED_DIR}/*.h)
+    cs_reflect(${shared} ${T_SHARED_DIR} shared_gen_sources FLAT)
+    set(shared_includes ${CMAKE_SOURCE_DIR}/${T_SHARED_DIR} ${CS_GENERATED_ROOT}/${shared})
+    add_library(${shared} OBJECT ${shared_sources} ${shared_gen_sources})
+    target_include_directories(${shared} PRIVATE ${shared_includes} ${CMAKE_SOURCE_DIR}/Tests/Support)
+    target_compile_options(${shared} PRIVATE ${CS_TEST_COMPILE_OPTIONS})
+    target_compile_definitions(${shared} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${shared} PRIVATE ${T_MODULES} GTest::gtest GTest::gmock)
+    cs_precompile_header(${shared} ${test_pch})
+    list(APPEND support_objects $<TARGET_OBJECTS:${shared}>)
+    cs_add_include_check(${shared} SOURCES ${shared_sources} HEADERS ${shared_headers} GENERATED ${shared_gen_sources}
+      LINKS ${T_MODULES} GTest::gtest GTest::gmock PCH ${test_pch})
+  endif()
+  set(folders)
+  set(targets)
+  cs_test_folders(folders targets ${module} ${T_DIR} ${T_DIR} "${T_SHARED_DIR}")
+  foreach(folder target IN ZIP_LISTS folders targets)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    cs_reflect(${target} ${folder} gen_sources FLAT)
     add_executable(${target} ${sources} ${gen_sources} ${support_objects})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/Tests/Support ${CS_GENERATED_ROOT}/${target})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${folder} ${shared_includes} ${CMAKE_SOURCE_DIR}/Tests/Support ${CS_GENERATED_ROOT}/${target})
     target_compile_options(${target} PRIVATE ${CS_TEST_COMPILE_OPTIONS})
     target_compile_definitions(${target} PRIVATE CS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     cs_link_modules(${target} ${T_MODULES})
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
     cs_precompile_header(${target} ${test_pch})
     cs_add_test_program(${target} ${module})
-    if(folder STREQUAL T_DIR)
-      file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    else()
-      file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    endif()
     cs_add_include_check(${target} SOURCES ${sources} HEADERS ${test_headers} GENERATED ${gen_sources}
       LINKS ${T_MODULES} GTest::gtest GTest::gmock PCH ${test_pch})
   endforeach()

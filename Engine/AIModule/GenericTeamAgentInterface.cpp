@@ -65,6 +65,11 @@ void FGenericTeamId::ResetAttitudeSolver()
 	GenericTeamPrivate::AttitudeSolver() = &GenericTeamPrivate::DefaultTeamAttitudeSolver;
 }
 
+FGenericTeamId::FAttitudeSolverFunction FGenericTeamId::GetAttitudeSolver()
+{
+	return GenericTeamPrivate::AttitudeSolver();
+}
+
 ETeamAttitude::Type IGenericTeamAgentInterface::GetTeamAttitudeTowards(const AActor& Other) const
 {
 	const IGenericTeamAgentInterface* OtherAgent = GenericTeamPrivate::FindTeamAgent(&Other);

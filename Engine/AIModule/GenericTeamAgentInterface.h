@@ -50,6 +50,8 @@ struct FGenericTeamId
 	static void SetAttitudeSolver(const FAttitudeSolverFunction& Solver);
 	// Back to the default: own team friendly, every other hostile.
 	static void ResetAttitudeSolver();
+	// The solver installed now (so it can be put back after a change).
+	static FAttitudeSolverFunction GetAttitudeSolver();
 
 	static constexpr uint8 NoTeamId = 255;
 	static const FGenericTeamId NoTeam;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The text of a blueprint event call that a recording test class heard: "Name(arg,arg)". Bools are
-// true/false, integers and names as they are, floats with two decimals; an object argument is its
-// name, its class name or only whether it is there, as the suite needs. Return values are left out.
+// true/false, integers, names, strings and texts as they are, floats with two decimals; an object
+// argument is its name, its class name or only whether it is there, as the suite needs. Return
+// values are left out.
 // MakeRecordingClass makes the recording class itself.
 
 #include "CoreMinimal.h"
@@ -42,6 +43,14 @@ inline FString DescribeEventCall(const UFunction* Function, const void* Parms, E
 		else if (const FNameProperty* Name = CastField<FNameProperty>(*It))
 		{
 			Arguments.Add(Name->GetPropertyValue_InContainer(Parms).ToString());
+		}
+		else if (const FStrProperty* String = CastField<FStrProperty>(*It))
+		{
+			Arguments.Add(String->GetPropertyValue_InContainer(Parms));
+		}
+		else if (const FTextProperty* Text = CastField<FTextProperty>(*It))
+		{
+			Arguments.Add(Text->GetPropertyValue_InContainer(Parms).ToString());
 		}
 		else if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(*It))
 		{

@@ -670,6 +670,24 @@ public:
 		AppendCopies(Ptr, Count);
 	}
 
+	// Copies Count elements to the end when the allocation already has room for them, inline and
+	// without the growing path, for byte writers' many tiny appends; false (nothing changed) when
+	// it has not. A count of 0 or less copies nothing.
+	FORCEINLINE bool AppendWithinSlack(const ElementType* Ptr, int32 Count)
+		requires std::is_trivially_copyable_v<ElementType>
+	{
+		if (Count > ArrayMax - ArrayNum)
+		{
+			return false;
+		}
+		if (Count > 0)
+		{
+			std::memcpy(static_cast<void*>(Data + ArrayNum), Ptr, static_cast<size_t>(Count) * sizeof(ElementType));
+			ArrayNum += Count;
+		}
+		return true;
+	}
+
 	void Append(std::initializer_list<ElementType> List)
 	{
 		AppendCopies(List.begin(), static_cast<int32>(List.size()));

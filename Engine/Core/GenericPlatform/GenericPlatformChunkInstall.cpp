@@ -69,10 +69,11 @@ bool FGenericPlatformChunkInstall::SetChunkLocation(int32 ChunkId, EChunkLocatio
 
 bool FGenericPlatformChunkInstall::SetChunkProgress(int32 ChunkId, float Percent)
 {
-	if (!IsKnownChunk(ChunkId, TEXT("SetChunkProgress")))
-	{
-		return false;
-	}
+	return IsKnownChunk(ChunkId, TEXT("SetChunkProgress")) && SetKnownChunkProgress(ChunkId, Percent);
+}
+
+bool FGenericPlatformChunkInstall::SetKnownChunkProgress(int32 ChunkId, float Percent)
+{
 	FChunkState& Chunk = Chunks[ChunkId];
 	if (Chunk.Location == EChunkLocation::DoesNotExist)
 	{
@@ -98,7 +99,7 @@ bool FGenericPlatformChunkInstall::AdvanceChunkProgress(int32 ChunkId, float Del
 	{
 		return false;
 	}
-	return SetChunkProgress(ChunkId, Chunks[ChunkId].Percent + DeltaPercent);
+	return SetKnownChunkProgress(ChunkId, Chunks[ChunkId].Percent + DeltaPercent);
 }
 
 void FGenericPlatformChunkInstall::ResetToDefaults()

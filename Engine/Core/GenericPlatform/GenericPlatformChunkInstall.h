@@ -40,6 +40,8 @@ private:
 	};
 
 	bool IsKnownChunk(int32 ChunkId, const TCHAR* Operation) const;
+	// SetChunkProgress once the id is known to be in the table, so a caller checks it only once.
+	bool SetKnownChunkProgress(int32 ChunkId, float Percent);
 
 	FChunkState Chunks[NumChunks];
 };

@@ -323,6 +323,18 @@ namespace ConfigCacheIniPrivate
 					}
 				}
 			}
+			if (MergedSection != nullptr)
+			{
+				// Emptied on purpose where the base has nothing: still written, or a default comes back.
+				for (const FName Key : MergedSection->GetClearedKeys())
+				{
+					if (!Done.Contains(Key) && (BaseSection == nullptr || !BaseSection->IsCleared(Key)))
+					{
+						Done.Add(Key);
+						AppendLine(Lines, TEXT("!"), Key.ToString(), FString(TEXT("ClearArray")));
+					}
+				}
+			}
 			const bool bNewEmptySection = MergedSection != nullptr && MergedSection->Num() == 0 && BaseSection == nullptr;
 			if (!Lines.IsEmpty() || bNewEmptySection)
 			{
@@ -397,6 +409,7 @@ void FConfigSection::MultiFind(FName Key, TArray<FString>& OutValues) const
 
 void FConfigSection::Add(FName Key, const FConfigValue& Value)
 {
+	ClearedKeys.Remove(Key);
 	Entries.Add(FConfigSectionEntry{ Key, Value });
 }
 
@@ -438,8 +451,15 @@ void FConfigSection::Set(FName Key, const FConfigValue& Value)
 	}
 }
 
+void FConfigSection::Clear(FName Key)
+{
+	Remove(Key);
+	ClearedKeys.AddUnique(Key);
+}
+
 int32 FConfigSection::Remove(FName Key)
 {
+	ClearedKeys.Remove(Key);
 	return Entries.RemoveAll([Key](const FConfigSectionEntry& Entry) { return Entry.Key == Key; });
 }
 
@@ -453,7 +473,7 @@ int32 FConfigSection::RemoveValue(FName Key, const FString& Value)
 
 bool FConfigSection::operator==(const FConfigSection& Other) const
 {
-	if (Entries.Num() != Other.Entries.Num())
+	if (Entries.Num() != Other.Entries.Num() || ClearedKeys != Other.ClearedKeys)
 	{
 		return false;
 	}
@@ -708,7 +728,7 @@ int32 FConfigFile::ProcessInputFileContents(const FString& Contents, const FStri
 				Section.RemoveValue(Key, Value);
 				break;
 			case TEXT('!'):
-				Section.Remove(Key);
+				Section.Clear(Key);
 				break;
 			default:
 			{
@@ -743,6 +763,10 @@ FString FConfigFile::ToIniText() const
 		for (const FConfigSectionEntry& Entry : Section.Value)
 		{
 			ConfigCacheIniPrivate::AppendLine(Text, TEXT(""), Entry.Key.ToString(), Entry.Value.GetValue());
+		}
+		for (const FName Key : Section.Value.GetClearedKeys())
+		{
+			ConfigCacheIniPrivate::AppendLine(Text, TEXT("!"), Key.ToString(), FString(TEXT("ClearArray")));
 		}
 	}
 	return Text;
@@ -1027,6 +1051,14 @@ int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<F
 	return File->GetArray(Section, Key, OutValues);
 }
 
+bool FConfigCacheIni::IsArrayCleared(const TCHAR* Section, const TCHAR* Key, const FString& Filename)
+{
+	std::lock_guard<std::recursive_mutex> Lock(Mutex);
+	const FConfigFile* File = Find(Filename);
+	const FConfigSection* Found = File != nullptr ? File->FindSection(FString(Section)) : nullptr;
+	return Found != nullptr && Found->IsCleared(FName(Key));
+}
+
 bool FConfigCacheIni::GetSection(const TCHAR* Section, TArray<FString>& Result, const FString& Filename)
 {
 	TArray<FConfigSectionEntry> Entries;
@@ -1113,11 +1145,17 @@ void FConfigCacheIni::SetValues(const TCHAR* Section, const TCHAR* Key, const TA
 	const FName KeyName(Key);
 	TArray<FString> Existing;
 	Found.MultiFind(KeyName, Existing);
-	if (ConfigCacheIniPrivate::SameValues(Existing, Values))
+	// An emptied array is kept as cleared, so the next read does not fall back to a default.
+	const bool bClearing = bArray && Values.IsEmpty();
+	if (ConfigCacheIniPrivate::SameValues(Existing, Values) && (!bClearing || Found.IsCleared(KeyName)))
 	{
 		return;
 	}
-	if (!bArray && Values.Num() == 1)
+	if (bClearing)
+	{
+		Found.Clear(KeyName);
+	}
+	else if (!bArray && Values.Num() == 1)
 	{
 		Found.Set(KeyName, Values[0]);
 	}

@@ -67,7 +67,16 @@ public:
 	int32 Remove(FName Key);
 	/** Removes the values of Key equal to Value (case-sensitive); returns how many. */
 	int32 RemoveValue(FName Key, const FString& Value);
-	void Empty() { Entries.Reset(); }
+	void Empty()
+	{
+		Entries.Reset();
+		ClearedKeys.Reset();
+	}
+	/** Key was emptied on purpose ('!Key' or an empty array set): present, with no values. */
+	bool IsCleared(FName Key) const { return ClearedKeys.Contains(Key); }
+	/** Removes every value of Key and remembers that it is empty on purpose. */
+	void Clear(FName Key);
+	const TArray<FName>& GetClearedKeys() const { return ClearedKeys; }
 
 	int32 Num() const { return Entries.Num(); }
 	auto begin() { return Entries.begin(); }
@@ -79,6 +88,7 @@ public:
 
 private:
 	TArray<FConfigSectionEntry> Entries;
+	TArray<FName> ClearedKeys;
 };
 
 struct FConfigFileSection
@@ -191,6 +201,8 @@ public:
 	bool GetBool(const TCHAR* Section, const TCHAR* Key, bool& Value, const FString& Filename);
 	/** Replaces OutValues with every value of Key; returns the count. */
 	int32 GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& OutValues, const FString& Filename);
+	/** True when Key was emptied on purpose ('!Key=ClearArray' or an empty array set), unlike a key never set. */
+	bool IsArrayCleared(const TCHAR* Section, const TCHAR* Key, const FString& Filename);
 	/** Replaces Result with the section's "Key=Value" lines; false when the section is missing. */
 	bool GetSection(const TCHAR* Section, TArray<FString>& Result, const FString& Filename);
 	/** Replaces Result with a copy of the section's entries (key, value, where it was read); false when missing. */

@@ -37,8 +37,9 @@ public:
 
 	/**
 	 * Serialize for the small values operator<< moves: a memory archive that lent its bytes takes
-	 * them inline, without the virtual call; any other archive (or a move that does not fit) goes
-	 * through Serialize as before.
+	 * them inline, without the virtual call, a writer copying them straight into its array's room
+	 * (a value of known size is then a plain store); any other archive (or a move that does not
+	 * fit) goes through Serialize as before.
 	 */
 	FORCEINLINE void SerializeInline(void* Data, int64 Num)
 	{
@@ -46,7 +47,7 @@ public:
 		{
 			if (TArray<uint8>* Target = InlineMemory.AppendTo; Target && Num <= Target->GetSlack())
 			{
-				Target->Append(static_cast<const uint8*>(Data), static_cast<int32>(Num));
+				Target->AppendWithinSlack(static_cast<const uint8*>(Data), static_cast<int32>(Num));
 				return;
 			}
 			if (int64* ReadOffset = InlineMemory.ReadOffset; ReadOffset && Num <= InlineMemory.ReadSize - *ReadOffset)

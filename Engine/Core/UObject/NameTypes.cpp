@@ -333,6 +333,11 @@ FString FName::GetPlainNameString() const
 	return FString(NameTypesPrivate::FNameTable::Get().GetEntry(ComparisonIndex));
 }
 
+std::string_view FName::GetPlainNameView() const
+{
+	return NameTypesPrivate::FNameTable::Get().GetEntry(ComparisonIndex);
+}
+
 bool FName::operator==(const TCHAR* Other) const
 {
 	const FName OtherName(Other, FNAME_Find);

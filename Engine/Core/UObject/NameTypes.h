@@ -107,6 +107,9 @@ public:
 	void AppendString(FString& Out) const;
 	// The table entry without the number.
 	FString GetPlainNameString() const;
+	// The same text where the name table keeps it, its length known: valid for the whole run, since
+	// entries are never freed. Writers of many names use it to skip building a string per name.
+	std::string_view GetPlainNameView() const;
 
 	bool operator==(FName Other) const { return ComparisonIndex == Other.ComparisonIndex && Number == Other.Number; }
 	bool operator==(EName Other) const { return *this == FName(Other); }

@@ -18,6 +18,7 @@
 #include "UObject/WeakObjectPtr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -100,6 +101,22 @@ FNativeStructSerializer FindNativeStructSerializer(const UScriptStruct* Struct)
 	}();
 	const FNativeStructSerializer* Found = Serializers.Find(Struct);
 	return Found ? *Found : nullptr;
+}
+
+// The core value types whose archive bytes are their memory bytes: components of one type in
+// member order, no padding, little-endian like every archive. A layout copies them as they lie.
+bool IsArchivedAsMemory(const UScriptStruct* Struct)
+{
+	static_assert(sizeof(FVector) == 24 && offsetof(FVector, Y) == 8 && offsetof(FVector, Z) == 16);
+	static_assert(sizeof(FVector2D) == 16 && offsetof(FVector2D, Y) == 8);
+	static_assert(sizeof(FVector4) == 32 && offsetof(FVector4, Y) == 8 && offsetof(FVector4, Z) == 16 && offsetof(FVector4, W) == 24);
+	static_assert(sizeof(FRotator) == 24 && offsetof(FRotator, Yaw) == 8 && offsetof(FRotator, Roll) == 16);
+	static_assert(sizeof(FQuat) == 32 && offsetof(FQuat, Y) == 8 && offsetof(FQuat, Z) == 16 && offsetof(FQuat, W) == 24);
+	static_assert(sizeof(FIntPoint) == 8 && offsetof(FIntPoint, Y) == 4);
+	static_assert(sizeof(FIntVector) == 12 && offsetof(FIntVector, Y) == 4 && offsetof(FIntVector, Z) == 8);
+	return Struct == TBaseStructure<FVector>::Get() || Struct == TBaseStructure<FVector2D>::Get() || Struct == TBaseStructure<FVector4>::Get() ||
+		Struct == TBaseStructure<FRotator>::Get() || Struct == TBaseStructure<FQuat>::Get() || Struct == TBaseStructure<FIntPoint>::Get() ||
+		Struct == TBaseStructure<FIntVector>::Get();
 }
 
 EValueKind Classify(const FProperty* Property)
@@ -259,8 +276,46 @@ struct FPropertyInfo
 	TArray<uint8> TagDescriptor;
 	TArray<uint8> LayoutDescriptor;
 	bool bHasLayoutDescriptor = false;
+	// Every value's saved bytes are its memory bytes (numbers, some core value types).
+	bool bSavedAsMemory = false;
 	// A struct inside a layout is written as its fields, unless it holds itself (then as a nested list).
 	bool bStructAsFields = false;
+	// A struct's own properties, looked up once per call rather than once per value.
+	FStructInfo* Fields = nullptr;
+};
+
+// One step of saving a struct's fields in its layout's order. Fields saved as their memory bytes
+// that lie side by side go as one run of bytes; names and strings have steps of their own, and any
+// other value goes through SaveValue.
+enum class EFieldStepKind : uint8
+{
+	Bytes,
+	Name,
+	Str,
+	Value,
+};
+
+EFieldStepKind StepKindOf(const FPropertyInfo& Info)
+{
+	switch (Info.Kind)
+	{
+	case EValueKind::Name:
+		return EFieldStepKind::Name;
+	case EValueKind::Str:
+		return EFieldStepKind::Str;
+	default:
+		return Info.bSavedAsMemory ? EFieldStepKind::Bytes : EFieldStepKind::Value;
+	}
+}
+
+struct FFieldStep
+{
+	EFieldStepKind Kind = EFieldStepKind::Value;
+	// Where the value (or the run) starts in the struct.
+	int32 Offset = 0;
+	// Bytes of the run.
+	int32 Size = 0;
+	FPropertyInfo* Info = nullptr;
 };
 
 // The properties of a struct this call writes and reads, in order.
@@ -268,6 +323,9 @@ struct FStructInfo
 {
 	TArray<FPropertyInfo*> Properties;
 	bool bDescribing = false;
+	// The steps saving the fields as a layout lists them; made on first use.
+	TArray<FFieldStep> FieldSteps;
+	bool bHasFieldSteps = false;
 
 	// The property's place in Properties, or INDEX_NONE when this call does not serialise it.
 	int32 IndexOf(const FProperty* Property) const
@@ -452,6 +510,7 @@ public:
 			break;
 		case EValueKind::Numeric:
 			Info.FixedSize = WireSizeOfNumber(NumericWireType(Property));
+			Info.bSavedAsMemory = Info.FixedSize == Property->GetElementSize();
 			break;
 		case EValueKind::NativeStruct:
 		{
@@ -462,6 +521,7 @@ public:
 			FMemoryWriter Writer(Bytes);
 			Info.NativeSerializer(Writer, Default.Get());
 			Info.FixedSize = std::max(Bytes.Num(), 1);
+			Info.bSavedAsMemory = IsArchivedAsMemory(StructOf(Info)) && Info.FixedSize == Property->GetElementSize();
 			break;
 		}
 		case EValueKind::Array:
@@ -497,6 +557,47 @@ public:
 			}
 		}
 		return Info;
+	}
+
+	// The properties of a struct-valued property's struct.
+	FORCEINLINE FStructInfo& GetFields(FPropertyInfo& Info)
+	{
+		if (!Info.Fields)
+		{
+			Info.Fields = &GetStruct(StructOf(Info));
+		}
+		return *Info.Fields;
+	}
+
+	// The steps that save a struct's fields, each element of a C array its own value.
+	const TArray<FFieldStep>& GetFieldSteps(FStructInfo& Struct)
+	{
+		if (Struct.bHasFieldSteps)
+		{
+			return Struct.FieldSteps;
+		}
+		TArray<FFieldStep> Steps;
+		for (FPropertyInfo* Field : Struct.Properties)
+		{
+			const FProperty* Property = Field->Property;
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+			{
+				const int32 Offset = Property->GetOffset_ForInternal() + Index * Property->GetElementSize();
+				const EFieldStepKind Kind = StepKindOf(*Field);
+				const int32 Size = Kind == EFieldStepKind::Bytes ? Field->FixedSize : 0;
+				if (Kind == EFieldStepKind::Bytes && !Steps.IsEmpty() && Steps.Last().Kind == EFieldStepKind::Bytes &&
+					Steps.Last().Offset + Steps.Last().Size == Offset)
+				{
+					// Right after the run before it in memory: one copy for both.
+					Steps.Last().Size += Size;
+					continue;
+				}
+				Steps.Add(FFieldStep{Kind, Offset, Size, Field});
+			}
+		}
+		Struct.FieldSteps = MoveTemp(Steps);
+		Struct.bHasFieldSteps = true;
+		return Struct.FieldSteps;
 	}
 
 	// The descriptor a tag writes before the value.
@@ -541,7 +642,7 @@ public:
 			break;
 		case EValueKind::TaggedStruct:
 		{
-			FStructInfo& Struct = GetStruct(StructOf(Info));
+			FStructInfo& Struct = GetFields(Info);
 			if (Struct.bDescribing)
 			{
 				// The struct holds itself: its inner copies go as nested lists, which need no layout.
@@ -671,23 +772,58 @@ struct FSaveContext
 	// The archive's own encoding of object and interface references, when it has one.
 	FObjectReferenceHandler* Handler = nullptr;
 	int32 Depth = 0;
-	// Room for a name's text on its way out.
-	FString NameText;
 };
 
-void SaveList(FSaveContext& Context, FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults);
+void SaveList(FSaveContext& Context, FArchive& Out, FStructInfo& Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults);
 void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const void* Value, const void* Default, bool bInLayout);
+
+// A varint; the one-byte ones (nearly every length and count) inline.
+FORCEINLINE void SaveCount(FArchive& Out, uint64 Value)
+{
+	if (Value < 0x80)
+	{
+		uint8 Byte = uint8(Value);
+		Out.SerializeInline(&Byte, 1);
+		return;
+	}
+	WriteVarUInt(Out, Value);
+}
+
+// A compact string: its byte count, then the bytes.
+FORCEINLINE void SaveStringBytes(FArchive& Out, std::string_view Bytes)
+{
+	SaveCount(Out, uint64(Bytes.size()));
+	if (!Bytes.empty())
+	{
+		Out.SerializeInline(const_cast<char*>(Bytes.data()), int64(Bytes.size()));
+	}
+}
 
 FORCEINLINE void SaveString(FArchive& Out, const FString& Text)
 {
-	CompactEncoding::WriteString(Out, *Text, Text.NumBytes());
+	SaveStringBytes(Out, Text.View());
 }
 
-void SaveName(FSaveContext& Context, FArchive& Out, FName Name)
+// A name as its text ("Base_N" with the external number), written from the name table's own copy
+// of the base, whose length the table already knows.
+void SaveName(FArchive& Out, FName Name)
 {
-	Context.NameText.Reset();
-	Name.AppendString(Context.NameText);
-	SaveString(Out, Context.NameText);
+	const std::string_view Base = Name.GetPlainNameView();
+	if (Name.GetNumber() == NAME_NO_NUMBER_INTERNAL)
+	{
+		SaveStringBytes(Out, Base);
+		return;
+	}
+	char Suffix[24];
+	Suffix[0] = '_';
+	const std::to_chars_result Written = std::to_chars(Suffix + 1, Suffix + sizeof(Suffix), int64(NAME_INTERNAL_TO_EXTERNAL(int64(Name.GetNumber()))));
+	const size_t SuffixBytes = size_t(Written.ptr - Suffix);
+	SaveCount(Out, uint64(Base.size() + SuffixBytes));
+	if (!Base.empty())
+	{
+		Out.SerializeInline(const_cast<char*>(Base.data()), int64(Base.size()));
+	}
+	Out.SerializeInline(Suffix, int64(SuffixBytes));
 }
 
 // Null references go as the empty string.
@@ -695,7 +831,7 @@ void SaveObjectPath(FArchive& Out, const UObject* Object)
 {
 	if (!IsValid(Object))
 	{
-		WriteVarUInt(Out, 0);
+		SaveCount(Out, 0);
 		return;
 	}
 	SaveString(Out, Object->GetPathName());
@@ -742,16 +878,58 @@ void SaveText(FArchive& Out, const FText& Text)
 	}
 }
 
-// The fields of a struct in its layout's order, without tags.
-void SaveFields(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const void* Data)
+// A run of memory bytes; the common sizes as fixed-size copies.
+FORCEINLINE void SaveBytes(FArchive& Out, const uint8* Bytes, int32 Size)
 {
-	for (FPropertyInfo* Field : Context.Types.GetStruct(StructOf(Info)).Properties)
+	void* Data = const_cast<uint8*>(Bytes);
+	switch (Size)
 	{
-		for (int32 Index = 0; Index < Field->Property->ArrayDim; ++Index)
+	case 4:
+		Out.SerializeInline(Data, 4);
+		break;
+	case 8:
+		Out.SerializeInline(Data, 8);
+		break;
+	case 16:
+		Out.SerializeInline(Data, 16);
+		break;
+	case 24:
+		Out.SerializeInline(Data, 24);
+		break;
+	default:
+		Out.SerializeInline(Data, Size);
+		break;
+	}
+}
+
+// The fields of a struct in its layout's order, without tags.
+void SaveFieldSteps(FSaveContext& Context, FArchive& Out, const TArray<FFieldStep>& Steps, const void* Data)
+{
+	const uint8* Base = static_cast<const uint8*>(Data);
+	for (const FFieldStep& Step : Steps)
+	{
+		const uint8* Value = Base + Step.Offset;
+		switch (Step.Kind)
 		{
-			SaveValue(Context, Out, *Field, Field->Property->ContainerPtrToValuePtr<void>(Data, Index), nullptr, true);
+		case EFieldStepKind::Bytes:
+			SaveBytes(Out, Value, Step.Size);
+			break;
+		case EFieldStepKind::Name:
+			SaveName(Out, *reinterpret_cast<const FName*>(Value));
+			break;
+		case EFieldStepKind::Str:
+			SaveString(Out, *reinterpret_cast<const FString*>(Value));
+			break;
+		case EFieldStepKind::Value:
+			SaveValue(Context, Out, *Step.Info, Value, nullptr, true);
+			break;
 		}
 	}
+}
+
+void SaveFields(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const void* Data)
+{
+	SaveFieldSteps(Context, Out, Context.Types.GetFieldSteps(Context.Types.GetFields(Info)), Data);
 }
 
 // Writes one value; Default (when not null) is the value it is a delta against. In a layout,
@@ -771,16 +949,16 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 		SaveNumber(Out, Value, Info.FixedSize);
 		break;
 	case EValueKind::ByteEnum:
-		SaveName(Context, Out, static_cast<const FByteProperty*>(Property)->Enum->GetNameByValue(*static_cast<const uint8*>(Value)));
+		SaveName(Out, static_cast<const FByteProperty*>(Property)->Enum->GetNameByValue(*static_cast<const uint8*>(Value)));
 		break;
 	case EValueKind::Enum:
 	{
 		const FEnumProperty* EnumProperty = static_cast<const FEnumProperty*>(Property);
-		SaveName(Context, Out, EnumProperty->GetEnum()->GetNameByValue(EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value)));
+		SaveName(Out, EnumProperty->GetEnum()->GetNameByValue(EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(Value)));
 		break;
 	}
 	case EValueKind::Name:
-		SaveName(Context, Out, *static_cast<const FName*>(Value));
+		SaveName(Out, *static_cast<const FName*>(Value));
 		break;
 	case EValueKind::Str:
 		SaveString(Out, *static_cast<const FString*>(Value));
@@ -801,8 +979,7 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 		}
 		else
 		{
-			const UScriptStruct* Struct = StructOf(Info);
-			SaveList(Context, Out, Struct, Value, Default ? Struct : nullptr, Default);
+			SaveList(Context, Out, Context.Types.GetFields(Info), Value, Default ? StructOf(Info) : nullptr, Default);
 		}
 		break;
 	case EValueKind::Object:
@@ -833,7 +1010,7 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 	{
 		FScriptArrayHelper Helper(static_cast<const FArrayProperty*>(Property), Value);
 		const int32 Count = Helper.Num();
-		WriteVarUInt(Out, uint64(Count));
+		SaveCount(Out, uint64(Count));
 		if (Count == 0)
 		{
 			break;
@@ -846,6 +1023,16 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 			Out.Serialize(const_cast<uint8*>(Elements), int64(Count) * Stride);
 			break;
 		}
+		if (Inner.Kind == EValueKind::TaggedStruct && Inner.bStructAsFields)
+		{
+			// Elements as their fields: the steps are worked out once for all of them.
+			const TArray<FFieldStep>& Steps = Context.Types.GetFieldSteps(Context.Types.GetFields(Inner));
+			for (int32 Index = 0; Index < Count && !Out.IsError(); ++Index)
+			{
+				SaveFieldSteps(Context, Out, Steps, Elements + int64(Index) * Stride);
+			}
+			break;
+		}
 		for (int32 Index = 0; Index < Count && !Out.IsError(); ++Index)
 		{
 			SaveValue(Context, Out, Inner, Elements + int64(Index) * Stride, nullptr, true);
@@ -855,7 +1042,7 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 	case EValueKind::Set:
 	{
 		FScriptSetHelper Helper(static_cast<const FSetProperty*>(Property), Value);
-		WriteVarUInt(Out, uint64(Helper.Num()));
+		SaveCount(Out, uint64(Helper.Num()));
 		Helper.ForEachElement([&](uint8* ElementValue)
 		{
 			SaveValue(Context, Out, *Info.Inner, ElementValue, nullptr, true);
@@ -866,7 +1053,7 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 	case EValueKind::Map:
 	{
 		FScriptMapHelper Helper(static_cast<const FMapProperty*>(Property), Value);
-		WriteVarUInt(Out, uint64(Helper.Num()));
+		SaveCount(Out, uint64(Helper.Num()));
 		Helper.ForEachPair([&](uint8* KeyValue, uint8* PairValue)
 		{
 			SaveValue(Context, Out, *Info.Inner, KeyValue, nullptr, true);
@@ -883,8 +1070,8 @@ void SaveValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, const 
 void SaveTagHeader(FArchive& Out, const FPropertyInfo& Info, int32 ArrayIndex, int64 Size)
 {
 	Out.SerializeInline(const_cast<uint8*>(Info.NameBytes.GetData()), Info.NameBytes.Num());
-	WriteVarUInt(Out, uint64(ArrayIndex));
-	WriteVarUInt(Out, uint64(Size));
+	SaveCount(Out, uint64(ArrayIndex));
+	SaveCount(Out, uint64(Size));
 }
 
 // One tag and its value. The size comes first, so a value whose size is not known ahead is written
@@ -931,7 +1118,7 @@ void SaveTaggedValue(FSaveContext& Context, FArchive& Out, FPropertyInfo& Info, 
 // Whether a value would be saved the same as its default, so a delta save can leave it out. Structs
 // are compared field by field here, and the core value types by their bytes: some of them (the
 // transform) have neither reflected fields nor operator== for the property's own compare to use.
-bool IsSameAsDefault(FTypeCache& Types, const FPropertyInfo& Info, const void* Value, const void* Default)
+bool IsSameAsDefault(FTypeCache& Types, FPropertyInfo& Info, const void* Value, const void* Default)
 {
 	switch (Info.Kind)
 	{
@@ -946,7 +1133,7 @@ bool IsSameAsDefault(FTypeCache& Types, const FPropertyInfo& Info, const void* V
 		return ValueBytes == DefaultBytes;
 	}
 	case EValueKind::TaggedStruct:
-		for (const FPropertyInfo* Field : Types.GetStruct(StructOf(Info)).Properties)
+		for (FPropertyInfo* Field : Types.GetFields(Info).Properties)
 		{
 			for (int32 Index = 0; Index < Field->Property->ArrayDim; ++Index)
 			{
@@ -963,9 +1150,9 @@ bool IsSameAsDefault(FTypeCache& Types, const FPropertyInfo& Info, const void* V
 	}
 }
 
-void SaveList(FSaveContext& Context, FArchive& Out, const UStruct* Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults)
+void SaveList(FSaveContext& Context, FArchive& Out, FStructInfo& Struct, const void* Data, const UStruct* DefaultsStruct, const void* Defaults)
 {
-	for (FPropertyInfo* Info : Context.Types.GetStruct(Struct).Properties)
+	for (FPropertyInfo* Info : Struct.Properties)
 	{
 		const FProperty* Property = Info->Property;
 		const bool bDelta = Defaults && Property->IsInContainer(DefaultsStruct);
@@ -2129,7 +2316,7 @@ void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data, 
 		}
 		FTypeCache Types(Ar.IsSaveGame());
 		FSaveContext Context(Ar, Types);
-		SaveList(Context, Ar, Struct, Data, Defaults ? DefaultsStruct : nullptr, DefaultsStruct ? Defaults : nullptr);
+		SaveList(Context, Ar, Types.GetStruct(Struct), Data, Defaults ? DefaultsStruct : nullptr, DefaultsStruct ? Defaults : nullptr);
 	}
 }
 

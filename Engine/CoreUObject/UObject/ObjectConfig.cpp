@@ -22,7 +22,8 @@ void LoadProperty(UObject* Object, FProperty* Property, const FString& Section, 
 	if (FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
 	{
 		TArray<FString> Values;
-		if (GConfig->GetArray(*Section, *Property->GetName(), Values, Filename) <= 0)
+		if (GConfig->GetArray(*Section, *Property->GetName(), Values, Filename) <= 0
+			&& !GConfig->IsArrayCleared(*Section, *Property->GetName(), Filename))
 		{
 			return;
 		}

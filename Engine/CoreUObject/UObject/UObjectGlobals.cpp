@@ -403,6 +403,8 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 			}
 		}
 	}
+	// Overrides are pushed most-derived class first, so the first one for the name decides: a
+	// subclass may replace a class its base chose.
 	UClass* ClassToCreate = ClassToCreateByDefault;
 	for (const FSubobjectOverride& Override : ClassOverrides)
 	{
@@ -417,6 +419,7 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 				UE_LOG(LogUObjectGlobals, Error, TEXT("Subobject class override for %s is not a %s; using %s"), *SubobjectFName.ToString(),
 					*ReturnType->GetName(), *ClassToCreateByDefault->GetName());
 			}
+			break;
 		}
 	}
 	if (!ClassToCreate || ClassToCreate->HasAnyClassFlags(CLASS_Abstract))

@@ -327,6 +327,23 @@ void UAnimInstance::StopAllMontages(float BlendOut)
 	DispatchQueuedEventsIfIdle();
 }
 
+void UAnimInstance::Montage_StopGroupByName(FName GroupName)
+{
+	// A copy: a play that blends out at once leaves the list while we walk it.
+	const TArray<FAnimMontageInstance*> Instances = MontageInstances;
+	++BusyDepth;
+	for (int32 Index = Instances.Num() - 1; Index >= 0; --Index)
+	{
+		FAnimMontageInstance* Instance = Instances[Index];
+		if (MontageInstances.Contains(Instance) && !Instance->IsTerminated() && Instance->Montage && Instance->Montage->GetGroupName() == GroupName)
+		{
+			Instance->Stop(FAlphaBlend(Instance->Montage->GetDefaultBlendOutTime()), true);
+		}
+	}
+	--BusyDepth;
+	DispatchQueuedEventsIfIdle();
+}
+
 void UAnimInstance::Montage_Pause(const UAnimMontage* Montage)
 {
 	for (FAnimMontageInstance* Instance : MontageInstances)

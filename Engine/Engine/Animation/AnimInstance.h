@@ -115,6 +115,10 @@ public:
 	void Montage_Stop(float InBlendOutTime, const UAnimMontage* Montage = nullptr);
 	UFUNCTION(BlueprintCallable, Category = "Animation|Montage")
 	void StopAllMontages(float BlendOut);
+	// Stops every play of a montage in the slot group (UAnimMontage::GetGroupName), newest first,
+	// each blending out over its montage's own blend-out time, as an interruption.
+	UFUNCTION(BlueprintCallable, Category = "Animation|Montage")
+	void Montage_StopGroupByName(FName GroupName);
 	UFUNCTION(BlueprintCallable, Category = "Animation|Montage")
 	void Montage_Pause(const UAnimMontage* Montage = nullptr);
 	UFUNCTION(BlueprintCallable, Category = "Animation|Montage")

@@ -1,6 +1,7 @@
 #include "Animation/AnimMontage.h"
 
 #include "Algo/Sort.h"
+#include "Animation/Skeleton.h"
 
 namespace AnimMontagePrivate
 {
@@ -88,6 +89,17 @@ bool UAnimMontage::IsValidSlot(FName InSlotName) const
 		}
 	}
 	return false;
+}
+
+FName UAnimMontage::GetGroupName() const
+{
+	const UAnimSequenceBase* FirstAnim = GetFirstAnimReference();
+	const USkeleton* GroupSource = GetSkeleton() ? GetSkeleton() : (FirstAnim ? FirstAnim->GetSkeleton() : nullptr);
+	if (!GroupSource || SlotAnimTracks.Num() == 0)
+	{
+		return FAnimSlotGroup::DefaultGroupName;
+	}
+	return GroupSource->GetSlotGroupName(SlotAnimTracks[0].SlotName);
 }
 
 UAnimSequenceBase* UAnimMontage::GetFirstAnimReference() const

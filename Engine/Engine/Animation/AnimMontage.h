@@ -73,7 +73,9 @@ public:
 	// ---- Slots ----
 
 	bool IsValidSlot(FName InSlotName) const;
-	FName GetGroupName() const { return SlotAnimTracks.Num() > 0 ? SlotAnimTracks[0].SlotName : NAME_None; }
+	// The slot group of the first slot track in the montage's skeleton (else its first
+	// animation's); "DefaultGroup" without a skeleton or for a slot no group lists.
+	FName GetGroupName() const;
 	// The first sequence of the first slot track, or null.
 	UAnimSequenceBase* GetFirstAnimReference() const;
 	// Recomputes SequenceLength from the slot tracks when it was not given, adds the "Default"

@@ -2,6 +2,20 @@
 
 #include "Engine/SkeletalMeshSocket.h"
 
+const FName FAnimSlotGroup::DefaultGroupName(TEXT("DefaultGroup"));
+
+FName USkeleton::GetSlotGroupName(FName SlotName) const
+{
+	for (const FAnimSlotGroup& Group : SlotGroups)
+	{
+		if (Group.SlotNames.Contains(SlotName))
+		{
+			return Group.GroupName;
+		}
+	}
+	return FAnimSlotGroup::DefaultGroupName;
+}
+
 bool USkeleton::AddNewVirtualBone(FName SourceBoneName, FName TargetBoneName, FName VirtualBoneName)
 {
 	if (!ReferenceSkeleton.AddVirtualBone(VirtualBoneName, SourceBoneName, TargetBoneName))

@@ -1,7 +1,8 @@
 #pragma once
 
 // USkeleton: the bone hierarchy animations and meshes share, with the sockets every mesh of it
-// has and its virtual bones. Content: {"Type": "Skeleton", "Bones": [...]}, see docs/CONTENT.md.
+// has, its virtual bones and the groups its montage slots belong to. Content: {"Type": "Skeleton",
+// "Bones": [...]}, see docs/CONTENT.md.
 
 #include "CoreMinimal.h"
 #include "ReferenceSkeleton.h"
@@ -26,6 +27,23 @@ struct FVirtualBone
 	FName VirtualBoneName;
 };
 
+// Montage slots that play one at a time: a new montage in a group takes over from the others of
+// that group, and a group can be stopped as a whole.
+USTRUCT()
+struct FAnimSlotGroup
+{
+	GENERATED_BODY()
+
+	// The group every slot belongs to that no group lists.
+	static const FName DefaultGroupName;
+
+	UPROPERTY(EditAnywhere, Category = "Slot")
+	FName GroupName;
+
+	UPROPERTY(EditAnywhere, Category = "Slot")
+	TArray<FName> SlotNames;
+};
+
 UCLASS()
 class USkeleton : public UObject
 {
@@ -40,6 +58,12 @@ public:
 	const TArray<FVirtualBone>& GetVirtualBones() const { return VirtualBones; }
 
 	USkeletalMeshSocket* FindSocket(FName InSocketName) const;
+
+	// The group that lists the slot; "DefaultGroup" for a slot no group lists.
+	FName GetSlotGroupName(FName SlotName) const;
+
+	UPROPERTY(EditAnywhere, Category = "Slots")
+	TArray<FAnimSlotGroup> SlotGroups;
 
 	UPROPERTY(EditAnywhere, Category = "Sockets")
 	TArray<USkeletalMeshSocket*> Sockets;

@@ -74,6 +74,16 @@ public:
 	ERuntimeGenerationType GetRuntimeGenerationType() const { return RuntimeGeneration; }
 	void SetRuntimeGenerationType(ERuntimeGenerationType InType) { RuntimeGeneration = InType; }
 	UNavigationSystemV1* GetNavigationSystem() const;
+	// This data as a weak pointer, made once for the queries and paths that keep one (an object
+	// keeps its index and serial number for life).
+	const TWeakObjectPtr<ANavigationData>& AsWeak() const
+	{
+		if (WeakThis.IsExplicitlyNull())
+		{
+			WeakThis = this;
+		}
+		return WeakThis;
+	}
 
 	// ---- Queries ----
 
@@ -162,4 +172,7 @@ protected:
 	FSharedNavQueryFilter DefaultQueryFilter;
 	mutable TMap<UClass*, FSharedConstNavQueryFilter> QueryFilters;
 	mutable TArray<FNavPathWeakPtr> ActivePaths;
+
+private:
+	mutable TWeakObjectPtr<ANavigationData> WeakThis;
 };

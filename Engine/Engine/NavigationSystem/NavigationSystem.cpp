@@ -327,6 +327,23 @@ const AActor* QuerierActor(const UObject* Querier)
 	return Cast<AActor>(Querier);
 }
 
+// A path query on NavData, which the query names; the path found knows who asked and is listed
+// on the data once something watches it.
+FORCEINLINE FPathFindingResult FindPathOn(const ANavigationData& NavData, const FPathFindingQuery& Query)
+{
+	FPathFindingResult Result = NavData.FindPath(Query.NavAgentProperties, Query);
+	if (Result.IsSuccessful() && Result.Path.IsValid())
+	{
+		// Most queries name no querier; those skip the look-up.
+		if (const AActor* Source = Query.Owner.IsExplicitlyNull() ? nullptr : QuerierActor(Query.Owner.Get()))
+		{
+			Result.Path->SetSourceActor(*Source);
+		}
+		Result.Path->ListWhileWatched();
+	}
+	return Result;
+}
+
 // ---- Creation and the world's frame ----
 
 void OnPostWorldInitialization(UWorld* World)
@@ -736,13 +753,8 @@ bool UNavigationSystemV1::IsNavigationBuilt() const
 	return true;
 }
 
-void UNavigationSystemV1::EnsureBuilt() const
+void UNavigationSystemV1::BuildOnceReady() const
 {
-	// Every query asks; once built, the answer costs no look at the world.
-	if (bBuiltOnce || bCleanedUp || !bAutoCreateNavigationData)
-	{
-		return;
-	}
 	const UWorld* World = GetWorld();
 	if (World && World->AreActorsInitialized())
 	{
@@ -1169,33 +1181,27 @@ bool UNavigationSystemV1::K2_ProjectPointToNavigation(UObject* WorldContextObjec
 	return bProjected;
 }
 
-FPathFindingResult UNavigationSystemV1::FindPathSync(FPathFindingQuery Query, EPathFindingMode::Type /*Mode*/)
+FPathFindingResult UNavigationSystemV1::FindPathSync(const FPathFindingQuery& Query, EPathFindingMode::Type /*Mode*/)
 {
 	EnsureBuilt();
-	const ANavigationData* NavData = Query.NavData.Get();
-	if (!NavData)
-	{
-		NavData = MainNavData;
-		Query.NavData = NavData;
-	}
+	const ANavigationData* QueryNavData = Query.NavData.Get();
+	const ANavigationData* NavData = QueryNavData ? QueryNavData : MainNavData;
 	if (!IsValid(NavData))
 	{
 		return FPathFindingResult(ENavigationQueryResult::Error);
 	}
-	if (!Query.QueryFilter.IsValid())
+	if (QueryNavData != nullptr && Query.QueryFilter.IsValid())
 	{
-		Query.QueryFilter = NavData->GetDefaultQueryFilter();
+		// A query made for its data (the usual case) is asked as it is.
+		return NavigationSystemPrivate::FindPathOn(*NavData, Query);
 	}
-	FPathFindingResult Result = NavData->FindPath(Query.NavAgentProperties, Query);
-	if (Result.IsSuccessful() && Result.Path.IsValid())
+	FPathFindingQuery Completed(Query);
+	Completed.NavData = NavData;
+	if (!Completed.QueryFilter.IsValid())
 	{
-		if (const AActor* Source = NavigationSystemPrivate::QuerierActor(Query.Owner.Get()))
-		{
-			Result.Path->SetSourceActor(*Source);
-		}
-		const_cast<ANavigationData*>(NavData)->RegisterActivePath(Result.Path);
+		Completed.QueryFilter = NavData->GetDefaultQueryFilter();
 	}
-	return Result;
+	return NavigationSystemPrivate::FindPathOn(*NavData, Completed);
 }
 
 FPathFindingResult UNavigationSystemV1::FindPathSync(const FNavAgentProperties& AgentProperties, FPathFindingQuery Query, EPathFindingMode::Type Mode)

@@ -135,8 +135,9 @@ public:
 	UFUNCTION(BlueprintPure, Category = "AI|Navigation", meta = (WorldContext = "WorldContextObject", DisplayName = "ProjectPointToNavigation"))
 	static bool K2_ProjectPointToNavigation(UObject* WorldContextObject, const FVector& Point, FVector& ProjectedLocation, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass, const FVector QueryExtent = FVector::ZeroVector);
 
-	// Finds a path on the query's navigation data (the main data when it has none).
-	FPathFindingResult FindPathSync(FPathFindingQuery Query, EPathFindingMode::Type Mode = EPathFindingMode::Regular);
+	// Finds a path on the query's navigation data (the main data when it has none). The path is
+	// listed on that data for rebuilds and goal moves once something watches it.
+	FPathFindingResult FindPathSync(const FPathFindingQuery& Query, EPathFindingMode::Type Mode = EPathFindingMode::Regular);
 	FPathFindingResult FindPathSync(const FNavAgentProperties& AgentProperties, FPathFindingQuery Query, EPathFindingMode::Type Mode = EPathFindingMode::Regular);
 	bool TestPathSync(FPathFindingQuery Query, EPathFindingMode::Type Mode = EPathFindingMode::Regular, int32* NumVisitedNodes = nullptr) const;
 
@@ -215,8 +216,16 @@ protected:
 	void LoadSupportedAgents();
 	void GatherNavigationBounds();
 	ANavigationData* CreateNavigationDataInstance(const FNavDataConfig& Config);
-	// Builds once when nothing did yet (queries made before the map finished loading).
-	void EnsureBuilt() const;
+	// Builds once when nothing did yet (queries made before the map finished loading). Every
+	// query asks; once built, the answer costs no look at the world.
+	void EnsureBuilt() const
+	{
+		if (!bBuiltOnce && !bCleanedUp && bAutoCreateNavigationData)
+		{
+			BuildOnceReady();
+		}
+	}
+	void BuildOnceReady() const;
 	// The blueprint forms of the random-point queries: one of the member queries on the default data.
 	using FRandomPointQuery = bool (UNavigationSystemV1::*)(const FVector&, float, FNavLocation&, ANavigationData*, FSharedConstNavQueryFilter) const;
 	static bool K2_RandomPointQuery(FRandomPointQuery Query, UObject* WorldContextObject, const FVector& Origin, FVector& RandomLocation, float Radius, ANavigationData* NavData, TSubclassOf<UNavigationQueryFilter> FilterClass);

@@ -77,7 +77,11 @@ FNavMesh::FNavMesh() = default;
 FNavMesh::~FNavMesh()
 {
 	Reset();
-	delete DetourFilter;
+	for (const FDetourFilterForm& Form : VersionedFilterForms)
+	{
+		delete Form.Filter;
+	}
+	delete ValueFilterForm.Filter;
 }
 
 void FNavMesh::Reset()

@@ -20,6 +20,18 @@ class dtNavMesh;
 class dtNavMeshQuery;
 struct FRandomStream;
 
+// Takes the corners of a path as a query finds them, for callers that keep corners in a form of
+// their own: Reserve with their number first, then Add for each in order.
+class INavMeshPathPoints
+{
+public:
+	virtual void Reserve(int32 Num) = 0;
+	virtual void Add(const FVector& Location, NavNodeRef Ref) = 0;
+
+protected:
+	~INavMeshPathPoints() = default;
+};
+
 class FNavMesh
 {
 public:
@@ -57,6 +69,10 @@ public:
 	// The same into OutPath, whose arrays are emptied and reused, so a caller that keeps one path
 	// for its queries does not allocate per query.
 	void FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params, FNavMeshPath& OutPath) const;
+	// The same with the corners handed to Points instead of OutPath's arrays, which are left
+	// empty: a caller that keeps corners in a form of its own builds them once. What Points was
+	// given is to be dropped when OutPath.Result is not a success.
+	void FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params, FNavMeshPath& OutPath, INavMeshPathPoints& Points) const;
 	// FindPath without building the point list.
 	ENavMeshQueryResult TestPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params = FNavMeshPathQueryParams()) const;
 	// Walks the mesh surface from Start towards End; true when an edge stops it before End.
@@ -100,12 +116,36 @@ private:
 	bool BuildTileData(int32 TileX, int32 TileY);
 	// Numbers every polygon (TileBase[tile index] + polygon index) and floods the islands, once
 	// after any tile changed.
-	void UpdatePolyIndex() const;
+	void UpdatePolyIndex() const
+	{
+		if (bPolyIndexDirty)
+		{
+			RebuildPolyIndex();
+		}
+	}
+	void RebuildPolyIndex() const;
 	// The flat number of a live polygon, -1 for a stale reference.
 	int32 GetFlatPolyIndex(NavNodeRef Ref) const;
-	// The Detour form of Filter. The last one made is kept and made again only when a query brings
-	// other costs or flags (compared by value, so a filter changed in place is seen too).
-	const dtQueryFilter& GetDetourFilter(const FNavMeshQueryFilter& Filter) const;
+	// The Detour form of a filter, with whether it has entering costs (such filters use the
+	// engine's own search).
+	struct FDetourFilterForm
+	{
+		dtQueryFilter* Filter = nullptr;
+		uint32 Version = 0;
+		bool bHasEnteringCosts = false;
+	};
+	// The Detour form of Filter, made again only when a query brings another filter. A filter with
+	// a version is known by it, and the forms of the last few of those are kept; one without is
+	// compared by value with the last of its kind, so a filter changed in place is seen too.
+	const FDetourFilterForm& GetDetourFilterForm(const FNavMeshQueryFilter& Filter) const
+	{
+		// The filter of the last query comes again most often.
+		const uint32 Version = Filter.GetVersion();
+		const FDetourFilterForm& Last = VersionedFilterForms[LastVersionedFilterForm];
+		return Version != 0 && Version == Last.Version ? Last : FindDetourFilterForm(Filter);
+	}
+	const FDetourFilterForm& FindDetourFilterForm(const FNavMeshQueryFilter& Filter) const;
+	const dtQueryFilter& GetDetourFilter(const FNavMeshQueryFilter& Filter) const { return *GetDetourFilterForm(Filter).Filter; }
 
 	FNavMeshBuildGeometry Geometry;
 	FNavMeshBuildSettings Settings;
@@ -114,10 +154,13 @@ private:
 	int32 TilesY = 0;
 	dtNavMesh* NavMesh = nullptr;
 	dtNavMeshQuery* Query = nullptr;
-	mutable dtQueryFilter* DetourFilter = nullptr;
-	mutable FNavMeshQueryFilter DetourFilterSource;
-	// Whether DetourFilterSource has entering costs (such filters use the engine's own search).
-	mutable bool bDetourFilterHasEnteringCosts = false;
+	// Enough for the filters of a few kinds of agents asking in turn.
+	static constexpr int32 NumVersionedFilterForms = 4;
+	mutable FDetourFilterForm VersionedFilterForms[NumVersionedFilterForms];
+	mutable int32 NextVersionedFilterForm = 0;
+	mutable int32 LastVersionedFilterForm = 0;
+	mutable FDetourFilterForm ValueFilterForm;
+	mutable FNavMeshQueryFilter ValueFilterSource;
 	// One bit per area any tile built since the last full build has polygons of; with one bit set
 	// a path needs no look at its polygons' areas.
 	uint64 AreasPresent = 0;

@@ -30,12 +30,8 @@ float TriangleArea2D(const FVector& A, const FVector& B, const FVector& C)
 }
 }
 
-void FNavMesh::UpdatePolyIndex() const
+void FNavMesh::RebuildPolyIndex() const
 {
-	if (!bPolyIndexDirty)
-	{
-		return;
-	}
 	bPolyIndexDirty = false;
 	TileBase.Reset();
 	PolyIslands.Reset();

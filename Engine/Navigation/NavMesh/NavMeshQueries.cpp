@@ -291,22 +291,30 @@ bool SearchCorridor(const dtNavMesh& Mesh, const FPolyIndexView& Index, const dt
 
 // Detour returns the nearest point of any polygon whose bounds touch the box, which can lie
 // well outside it (around holes); only points inside the box count.
-dtPolyRef FindNearestPolyInExtent(const dtNavMeshQuery& Query, const float* Center, const float* HalfExtents, const dtQueryFilter& Filter, float* OutPoint)
+bool IsInsideExtent(const float* Point, const float* Center, const float* HalfExtents)
 {
 	constexpr float Tolerance = 0.5f;
-	dtPolyRef Ref = 0;
-	if (dtStatusFailed(Query.findNearestPoly(Center, HalfExtents, &Filter, &Ref, OutPoint)) || Ref == 0)
-	{
-		return 0;
-	}
 	for (int32 Axis = 0; Axis < 3; ++Axis)
 	{
-		if (std::abs(OutPoint[Axis] - Center[Axis]) > HalfExtents[Axis] + Tolerance)
+		if (std::abs(Point[Axis] - Center[Axis]) > HalfExtents[Axis] + Tolerance)
 		{
-			return 0;
+			return false;
 		}
 	}
-	return Ref;
+	return true;
+}
+
+// Detour's nearest polygon, 0 when it finds none.
+dtPolyRef FindNearestPolyInBounds(const dtNavMeshQuery& Query, const float* Center, const float* HalfExtents, const dtQueryFilter& Filter, float* OutPoint)
+{
+	dtPolyRef Ref = 0;
+	return dtStatusFailed(Query.findNearestPoly(Center, HalfExtents, &Filter, &Ref, OutPoint)) ? 0 : Ref;
+}
+
+dtPolyRef FindNearestPolyInExtent(const dtNavMeshQuery& Query, const float* Center, const float* HalfExtents, const dtQueryFilter& Filter, float* OutPoint)
+{
+	const dtPolyRef Ref = FindNearestPolyInBounds(Query, Center, HalfExtents, Filter, OutPoint);
+	return Ref != 0 && IsInsideExtent(OutPoint, Center, HalfExtents) ? Ref : 0;
 }
 
 FVector Lerp(const FVector& A, const FVector& B, double T)
@@ -316,8 +324,8 @@ FVector Lerp(const FVector& A, const FVector& B, double T)
 
 // Puts start and end on the mesh and finds the polygon corridor between them, into OutCorridor
 // (room for MaxPathPolys). A corridor that stops short (bOutPartial) ends where it gets closest
-// to the goal.
-ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const FPolyIndexView& Index, const dtNavMeshQuery& Query, const dtQueryFilter& DtFilter, bool bEnteringCosts,
+// to the goal. Inlined into its two callers: it runs for every path query.
+FORCEINLINE ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const FPolyIndexView& Index, const dtNavMeshQuery& Query, const dtQueryFilter& DtFilter, bool bEnteringCosts,
 	const FNavMeshQueryFilter& Filter, const FVector& Start, const FVector& End, const FNavMeshPathQueryParams& Params,
 	dtPolyRef* OutCorridor, int32& OutNumPolys, float* OutStart, float* OutEnd, bool& bOutPartial)
 {
@@ -328,8 +336,11 @@ ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const FPolyIndexView& In
 	NavMeshCoordinates::ExtentToRecast(Params.QueryExtent, HalfExtents);
 	NavMeshCoordinates::ToRecast(Start, StartIn);
 	NavMeshCoordinates::ToRecast(End, EndIn);
-	const dtPolyRef StartRef = FindNearestPolyInExtent(Query, StartIn, HalfExtents, DtFilter, OutStart);
-	const dtPolyRef EndRef = FindNearestPolyInExtent(Query, EndIn, HalfExtents, DtFilter, OutEnd);
+	// Both ends are asked before either is looked at, so neither check waits on Detour's last writes.
+	dtPolyRef StartRef = FindNearestPolyInBounds(Query, StartIn, HalfExtents, DtFilter, OutStart);
+	dtPolyRef EndRef = FindNearestPolyInBounds(Query, EndIn, HalfExtents, DtFilter, OutEnd);
+	StartRef = StartRef != 0 && IsInsideExtent(OutStart, StartIn, HalfExtents) ? StartRef : 0;
+	EndRef = EndRef != 0 && IsInsideExtent(OutEnd, EndIn, HalfExtents) ? EndRef : 0;
 	if (StartRef == 0 || EndRef == 0)
 	{
 		return ENavMeshQueryResult::Fail;
@@ -380,21 +391,48 @@ ENavMeshQueryResult FindCorridor(const dtNavMesh& Mesh, const FPolyIndexView& In
 }
 }
 
-const dtQueryFilter& FNavMesh::GetDetourFilter(const FNavMeshQueryFilter& Filter) const
+const FNavMesh::FDetourFilterForm& FNavMesh::FindDetourFilterForm(const FNavMeshQueryFilter& Filter) const
 {
-	static_assert(sizeof(FNavMeshQueryFilter) == sizeof(float) * 2 * FNavMeshQueryFilter::MaxAreas + sizeof(uint16) * 2,
-		"Filters are compared byte for byte, so they must have no padding");
-	if (DetourFilter == nullptr || std::memcmp(&Filter, &DetourFilterSource, sizeof(FNavMeshQueryFilter)) != 0)
+	const uint32 Version = Filter.GetVersion();
+	FDetourFilterForm* Form = nullptr;
+	if (Version != 0)
 	{
-		if (DetourFilter == nullptr)
+		for (int32 Index = 0; Index < NumVersionedFilterForms; ++Index)
 		{
-			DetourFilter = new dtQueryFilter();
+			if (VersionedFilterForms[Index].Version == Version)
+			{
+				LastVersionedFilterForm = Index;
+				return VersionedFilterForms[Index];
+			}
 		}
-		Filter.CopyTo(*DetourFilter);
-		DetourFilterSource = Filter;
-		bDetourFilterHasEnteringCosts = Filter.HasEnteringCosts();
+		// A filter not seen lately (or changed since) takes the place of the oldest one kept.
+		LastVersionedFilterForm = NextVersionedFilterForm;
+		Form = &VersionedFilterForms[NextVersionedFilterForm];
+		NextVersionedFilterForm = (NextVersionedFilterForm + 1) % NumVersionedFilterForms;
 	}
-	return *DetourFilter;
+	else
+	{
+		static_assert(sizeof(FNavMeshQueryFilter::AreaCosts) + sizeof(FNavMeshQueryFilter::AreaEnteringCosts) == sizeof(float) * 2 * FNavMeshQueryFilter::MaxAreas,
+			"Area tables are compared byte for byte, so they must have no padding");
+		const bool bSame = ValueFilterForm.Filter != nullptr && Filter.IncludeFlags == ValueFilterSource.IncludeFlags
+			&& Filter.ExcludeFlags == ValueFilterSource.ExcludeFlags
+			&& std::memcmp(Filter.AreaCosts, ValueFilterSource.AreaCosts, sizeof(Filter.AreaCosts)) == 0
+			&& std::memcmp(Filter.AreaEnteringCosts, ValueFilterSource.AreaEnteringCosts, sizeof(Filter.AreaEnteringCosts)) == 0;
+		if (bSame)
+		{
+			return ValueFilterForm;
+		}
+		Form = &ValueFilterForm;
+		ValueFilterSource = Filter;
+	}
+	if (Form->Filter == nullptr)
+	{
+		Form->Filter = new dtQueryFilter();
+	}
+	Filter.CopyTo(*Form->Filter);
+	Form->Version = Version;
+	Form->bHasEnteringCosts = Filter.HasEnteringCosts();
+	return *Form;
 }
 
 bool FNavMesh::ProjectPoint(const FVector& Point, const FVector& Extent, const FNavMeshQueryFilter& Filter, FNavLocation& OutLocation) const
@@ -427,8 +465,38 @@ FNavMeshPath FNavMesh::FindPath(const FVector& Start, const FVector& End, const 
 
 void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params, FNavMeshPath& Path) const
 {
+	// The corners go into the path's own arrays, which are emptied, not freed: a caller that keeps
+	// one path for its queries allocates nothing here.
+	class FPathArrays final : public INavMeshPathPoints
+	{
+	public:
+		explicit FPathArrays(FNavMeshPath& InPath) : Path(InPath) {}
+		void Reserve(int32 Num) override
+		{
+			Path.Points.Reserve(Num);
+			Path.PointRefs.Reserve(Num);
+		}
+		void Add(const FVector& Location, NavNodeRef Ref) override
+		{
+			Path.Points.Add(Location);
+			Path.PointRefs.Add(Ref);
+		}
+
+	private:
+		FNavMeshPath& Path;
+	};
+	FPathArrays Arrays(Path);
+	FindPath(Start, End, Filter, Params, Path, Arrays);
+	if (Path.Result != ENavMeshQueryResult::Success)
+	{
+		Path.Points.Reset();
+		Path.PointRefs.Reset();
+	}
+}
+
+void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, const FNavMeshPathQueryParams& Params, FNavMeshPath& Path, INavMeshPathPoints& OutPoints) const
+{
 	using namespace NavMeshQueriesPrivate;
-	// Emptied, not freed: a caller that keeps one path for its queries allocates nothing here.
 	Path.Result = ENavMeshQueryResult::Invalid;
 	Path.Points.Reset();
 	Path.PointRefs.Reset();
@@ -442,14 +510,14 @@ void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMesh
 		Path.Result = ENavMeshQueryResult::Error;
 		return;
 	}
-	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
+	const FDetourFilterForm& DtFilter = GetDetourFilterForm(Filter);
 	dtPolyRef PolyRefs[MaxPathPolys];
 	int32 NumPolys = 0;
 	float StartPos[3];
 	float EndPos[3];
 	bool bPartial = false;
 	UpdatePolyIndex();
-	Path.Result = NavMeshQueriesPrivate::FindCorridor(*NavMesh, NavMeshQueriesPrivate::FPolyIndexView{ TileBase, PolyIslands }, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, PolyRefs, NumPolys, StartPos, EndPos, bPartial);
+	Path.Result = NavMeshQueriesPrivate::FindCorridor(*NavMesh, NavMeshQueriesPrivate::FPolyIndexView{ TileBase, PolyIslands }, *Query, *DtFilter.Filter, DtFilter.bHasEnteringCosts, Filter, Start, End, Params, PolyRefs, NumPolys, StartPos, EndPos, bPartial);
 	if (Path.Result != ENavMeshQueryResult::Success)
 	{
 		return;
@@ -485,16 +553,15 @@ void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMesh
 		return;
 	}
 
-	// Each segment runs through the polygon its first point enters.
-	Path.Points.Reserve(NumPoints);
-	Path.PointRefs.Reserve(NumPoints);
-	Path.Points.Add(NavMeshCoordinates::FromRecast(Points));
-	Path.PointRefs.Add(Refs[0]);
-	// Every point but the end one leads into a corridor polygon, so one area means no lookups.
+	// Each segment runs through the polygon its first point enters. Every point but the end one
+	// leads into a corridor polygon, so one area means no lookups.
+	OutPoints.Reserve(NumPoints);
+	FVector From = NavMeshCoordinates::FromRecast(Points);
+	OutPoints.Add(From, Refs[0]);
+	int32 NumAdded = 1;
 	uint8 PreviousArea = bMixedAreas ? GetPolyArea(Refs[0]) : FirstArea;
 	for (int32 I = 1; I < NumPoints; ++I)
 	{
-		const FVector From = Path.Points.Last();
 		const FVector To = NavMeshCoordinates::FromRecast(Points + I * 3);
 		const uint8 Area = bMixedAreas ? GetPolyArea(Refs[I - 1]) : FirstArea;
 		const double SegmentLength = FVector::Dist(From, To);
@@ -508,8 +575,6 @@ void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMesh
 		{
 			if (!Params.bAllowPartialPaths)
 			{
-				Path.Points.Reset();
-				Path.PointRefs.Reset();
 				Path.Length = 0.0;
 				Path.Cost = 0.0;
 				Path.Result = ENavMeshQueryResult::Fail;
@@ -520,21 +585,21 @@ void FNavMesh::FindPath(const FVector& Start, const FVector& End, const FNavMesh
 			const FVector Cut = NavMeshQueriesPrivate::Lerp(From, To, FMath::Clamp(Fraction, 0.0, 1.0));
 			Path.Length += FVector::Dist(From, Cut);
 			Path.Cost = Params.CostLimit;
-			Path.Points.Add(Cut);
-			Path.PointRefs.Add(Refs[I - 1]);
+			OutPoints.Add(Cut, Refs[I - 1]);
+			++NumAdded;
 			bPartial = true;
 			break;
 		}
 		Path.Cost += SegmentCost;
 		Path.Length += SegmentLength;
-		Path.Points.Add(To);
-		Path.PointRefs.Add(Refs[I]);
+		OutPoints.Add(To, Refs[I]);
+		++NumAdded;
+		From = To;
 	}
-	if (Path.Points.Num() == 1)
+	if (NumAdded == 1)
 	{
 		// Start and end on the same spot: still a path of two points.
-		Path.Points.Add(Path.Points[0]);
-		Path.PointRefs.Add(Path.PointRefs[0]);
+		OutPoints.Add(NavMeshCoordinates::FromRecast(Points), Refs[0]);
 	}
 	Path.bPartial = bPartial;
 	Path.bSingleArea = !bMixedAreas;
@@ -552,14 +617,14 @@ ENavMeshQueryResult FNavMesh::TestPath(const FVector& Start, const FVector& End,
 	{
 		return ENavMeshQueryResult::Error;
 	}
-	const dtQueryFilter& DtFilter = GetDetourFilter(Filter);
+	const FDetourFilterForm& DtFilter = GetDetourFilterForm(Filter);
 	dtPolyRef Corridor[NavMeshQueriesPrivate::MaxPathPolys];
 	int32 NumPolys = 0;
 	float StartPos[3];
 	float EndPos[3];
 	bool bPartial = false;
 	UpdatePolyIndex();
-	return NavMeshQueriesPrivate::FindCorridor(*NavMesh, NavMeshQueriesPrivate::FPolyIndexView{ TileBase, PolyIslands }, *Query, DtFilter, bDetourFilterHasEnteringCosts, Filter, Start, End, Params, Corridor, NumPolys, StartPos, EndPos, bPartial);
+	return NavMeshQueriesPrivate::FindCorridor(*NavMesh, NavMeshQueriesPrivate::FPolyIndexView{ TileBase, PolyIslands }, *Query, *DtFilter.Filter, DtFilter.bHasEnteringCosts, Filter, Start, End, Params, Corridor, NumPolys, StartPos, EndPos, bPartial);
 }
 
 bool FNavMesh::Raycast(const FVector& Start, const FVector& End, const FNavMeshQueryFilter& Filter, FVector& OutHitLocation, const FVector& QueryExtent) const

@@ -2,7 +2,15 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include <atomic>
+#include <cstring>
+
 static_assert(FNavMeshQueryFilter::MaxAreas == DT_MAX_AREAS, "Area tables must match Detour's");
+
+namespace NavMeshQueryFilterPrivate
+{
+std::atomic<uint32> LastVersion{ 0 };
+}
 
 FNavMeshQueryFilter::FNavMeshQueryFilter()
 {
@@ -13,11 +21,30 @@ FNavMeshQueryFilter::FNavMeshQueryFilter()
 	}
 }
 
+FNavMeshQueryFilter::FNavMeshQueryFilter(const FNavMeshQueryFilter& Other)
+{
+	*this = Other;
+}
+
+FNavMeshQueryFilter& FNavMeshQueryFilter::operator=(const FNavMeshQueryFilter& Other)
+{
+	std::memcpy(AreaCosts, Other.AreaCosts, sizeof(AreaCosts));
+	std::memcpy(AreaEnteringCosts, Other.AreaEnteringCosts, sizeof(AreaEnteringCosts));
+	IncludeFlags = Other.IncludeFlags;
+	ExcludeFlags = Other.ExcludeFlags;
+	Version = 0;
+	return *this;
+}
+
 void FNavMeshQueryFilter::SetAreaCost(int32 AreaId, float Cost)
 {
 	if (AreaId >= 0 && AreaId < MaxAreas)
 	{
 		AreaCosts[AreaId] = Cost;
+		if (Version != 0)
+		{
+			TakeNewVersion();
+		}
 	}
 }
 
@@ -26,6 +53,10 @@ void FNavMeshQueryFilter::SetAreaEnteringCost(int32 AreaId, float Cost)
 	if (AreaId >= 0 && AreaId < MaxAreas)
 	{
 		AreaEnteringCosts[AreaId] = Cost;
+		if (Version != 0)
+		{
+			TakeNewVersion();
+		}
 	}
 }
 
@@ -49,4 +80,15 @@ void FNavMeshQueryFilter::CopyTo(dtQueryFilter& Out) const
 	}
 	Out.setIncludeFlags(IncludeFlags);
 	Out.setExcludeFlags(ExcludeFlags);
+}
+
+void FNavMeshQueryFilter::TakeNewVersion()
+{
+	// Zero means no version; a wrap past it starts again at one.
+	uint32 NewVersion = 0;
+	while (NewVersion == 0)
+	{
+		NewVersion = NavMeshQueryFilterPrivate::LastVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+	}
+	Version = NewVersion;
 }

@@ -8,7 +8,7 @@
 #include "SaveTestTypes.h"
 
 #include "Blueprint/UserWidget.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HAL/FileManager.h"
 #include "HUD/HUDWidget.h"
 #include "Save/SaveManagerComponent.h"

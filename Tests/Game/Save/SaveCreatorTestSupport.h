@@ -6,7 +6,7 @@
 // that a gate can hold, and a log listener.
 
 #include "CoreMinimal.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/World.h"
 #include "LevelFlow/ObjectivesManager.h"
@@ -16,14 +16,14 @@
 #include "Misc/QueuedThreadPool.h"
 #include "Online/GameAchievements.h"
 #include "Online/GameStatistics.h"
-#include "Player/PlayerProgressionManager.h"
+#include "Player/Progression/PlayerProgressionManager.h"
 #include "Save/SaveCreatorComponent.h"
 #include "SaveTestTypes.h"
 #include "ScopedMountPoint.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "TestWorld.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "SaveCreatorTestTypes.h"
 
-#include "Core/MyGameStateBase.h"
+#include "Core/Framework/MyGameStateBase.h"
 #include "Engine/World.h"
 #include "Save/SaveCreatorComponent.h"
 

@@ -9,15 +9,15 @@
 #include "SaveCreatorTestTypes.h"
 #include "SaveCreatorTestSupport.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Save/SaveCreatorComponent.h"
 #include "Save/SaveGameArchive.h"
 #include "TestWorld.h"
 #include "LevelFlow/ObjectivesManager.h"
 #include "LevelFlow/TexturedFogOfWar.h"
 #include "Online/GameStatistics.h"
-#include "Player/PlayerProgressionManager.h"
-#include "Weapons/Backpack.h"
+#include "Player/Progression/PlayerProgressionManager.h"
+#include "Weapons/Inventory/Backpack.h"
 #include "Weapons/Weapon.h"
 
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "SaveTestTypes.h"
 
 #include "Player/FPPHealthComponent.h"
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "Engine/LevelScriptActor.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
@@ -17,6 +17,7 @@
 #include "Save/SaveManagerState.h"
 #include "Save/ThumbnailData.h"
 #include "SaveFolderTestSupport.h"
+#include "Templates/UnrealTemplate.h"
 #include "TestWorld.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -153,6 +154,50 @@ TEST(SaveManager, NamedSaveWithThumbnailWhilePausedIsWrittenAtOnce)
 	EXPECT_FALSE(Setup.Manager->IsSaveInProgress());
 	EXPECT_EQ(Setup.Listener->Events.Num(), 2);
 	EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), TEXT("Paused"));
+}
+
+// A named request is written at once only in a paused world with a held thumbnail; otherwise it
+// waits for the tick.
+TEST(SaveManager, NamedRequestIsWrittenAtOnceOnlyWhilePausedWithAThumbnail)
+{
+	struct FCase
+	{
+		bool bPaused;
+		bool bThumbnail;
+		bool bAtOnce;
+	};
+	const FCase Cases[] = {
+		{true, true, true},
+		{true, false, false},
+		{false, true, false},
+	};
+	// The written save's name is process-wide: the one before the test comes back.
+	TGuardValue<FString> LoadedName(FSaveManagerState::Get().LoadedSaveName, FString());
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*FString::Printf(TEXT("paused %d thumbnail %d"), Case.bPaused, Case.bThumbnail));
+		FSaveManagerWorld Setup;
+		ASSERT_NE(Setup.Manager, nullptr);
+		Setup.World.SetPaused(Case.bPaused);
+		if (Case.bThumbnail)
+		{
+			Setup.Manager->ThumbnailBitmap.Add(FColor(1, 2, 3, 255));
+		}
+		Setup.Manager->RequestNamedSave(TEXT("Menu"));
+		EXPECT_EQ(Setup.Manager->RequestedSaveName, TEXT("Menu"));
+		EXPECT_EQ(Setup.Manager->IsNamedSaveRequested(), !Case.bAtOnce);
+		if (Case.bAtOnce)
+		{
+			// Nothing to serialise here, so the write ends at once as failed, under the name.
+			EXPECT_EQ(Setup.Listener->Events, FEvents({Event(ESavingStatus::STARTED, ESaveType::CUSTOM), Event(ESavingStatus::FAILED, ESaveType::CUSTOM)}));
+			EXPECT_EQ(Setup.Manager->GetLoadedSaveName(), TEXT("Menu"));
+		}
+		else
+		{
+			EXPECT_TRUE(Setup.Listener->Events.IsEmpty());
+			EXPECT_FALSE(Setup.Manager->IsSaveInProgress());
+		}
+	}
 }
 
 // Requests wait while saving is blocked and start on the first tick after; blocking counts.

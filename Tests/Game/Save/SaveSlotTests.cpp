@@ -7,7 +7,7 @@
 // The suite's own types first: they bring what the game headers below expect.
 #include "SaveSlotTestSupport.h"
 
-#include "Core/MyGameState.h"
+#include "Core/Framework/MyGameState.h"
 #include "SaveCreatorTestTypes.h"
 #include "Save/SaveCreatorComponent.h"
 #include "SaveGameSystem.h"

@@ -1,7 +1,7 @@
 #include "SaveTestTypes.h"
 
-#include "Characters/Components/HealthComponent.h"
-#include "Core/MyGameState.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Framework/MyGameState.h"
 #include "Save/SaveManagerComponent.h"
 
 ASaveTestManagerActor::ASaveTestManagerActor(const FObjectInitializer& ObjectInitializer)

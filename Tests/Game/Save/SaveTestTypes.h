@@ -5,8 +5,8 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectPtr.h"
-#include "Core/GameStateTypes.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/GameStateTypes.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
 #include "Save/SaveLoadObjectInterface.h"

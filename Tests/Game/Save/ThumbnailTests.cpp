@@ -9,7 +9,7 @@
 
 #include "Blueprint/WidgetTree.h"
 #include "Components/Image.h"
-#include "Core/MyViewportClient.h"
+#include "Core/Framework/MyViewportClient.h"
 #include "Engine/Engine.h"
 #include "Engine/SyntheticPicture.h"
 #include "Engine/Texture2D.h"

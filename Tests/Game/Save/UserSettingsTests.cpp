@@ -6,8 +6,8 @@
 // The suite's own types first: they bring what the game headers below expect.
 #include "SaveTestTypes.h"
 
-#include "Core/MyGameState.h"
-#include "Core/MyGameUserSettings.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Engine/Engine.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"

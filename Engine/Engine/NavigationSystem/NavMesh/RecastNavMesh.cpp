@@ -7,6 +7,7 @@
 #include "NavMesh/RecastQueryFilter.h"
 #include "NavigationLogCategories.h"
 #include "NavigationSystem.h"
+#include "Templates/UnrealTemplate.h"
 
 #include <algorithm>
 
@@ -23,9 +24,9 @@ ENavigationQueryResult::Type ToQueryResult(ENavMeshQueryResult Result)
 	}
 }
 
-// Cuts the path before its first segment through an excluded area (segment I runs through the
-// polygon of point I). False when nothing is left to walk.
-bool CutAtExcludedArea(const FNavMesh& Mesh, const FRecastQueryFilter* Filter, FNavMeshPath& Path)
+// Cuts the path (Path's costs, Points its corners) before its first segment through an excluded
+// area (segment I runs through the polygon of point I). False when nothing is left to walk.
+bool CutAtExcludedArea(const FNavMesh& Mesh, const FRecastQueryFilter* Filter, FNavMeshPath& Path, TArray<FNavPathPoint>& Points)
 {
 	if (!Filter)
 	{
@@ -34,11 +35,11 @@ bool CutAtExcludedArea(const FNavMesh& Mesh, const FRecastQueryFilter* Filter, F
 	if (Path.bSingleArea)
 	{
 		// Each segment runs through that one area: all of the path or none of it is cut.
-		return Path.Points.Num() < 2 || !Filter->IsAreaExcluded(Path.SingleArea);
+		return Points.Num() < 2 || !Filter->IsAreaExcluded(Path.SingleArea);
 	}
-	for (int32 Index = 0; Index + 1 < Path.Points.Num(); ++Index)
+	for (int32 Index = 0; Index + 1 < Points.Num(); ++Index)
 	{
-		if (!Filter->IsAreaExcluded(Mesh.GetPolyArea(Path.PointRefs[Index])))
+		if (!Filter->IsAreaExcluded(Mesh.GetPolyArea(Points[Index].NodeRef)))
 		{
 			continue;
 		}
@@ -46,22 +47,36 @@ bool CutAtExcludedArea(const FNavMesh& Mesh, const FRecastQueryFilter* Filter, F
 		{
 			return false;
 		}
-		Path.Points.SetNum(Index + 1);
-		Path.PointRefs.SetNum(Index + 1);
+		Points.SetNum(Index + 1);
 		Path.bPartial = true;
 		Path.Length = 0.0;
 		Path.Cost = 0.0;
 		const FNavMeshQueryFilter& Costs = Filter->GetNavMeshFilter();
-		for (int32 Segment = 1; Segment < Path.Points.Num(); ++Segment)
+		for (int32 Segment = 1; Segment < Points.Num(); ++Segment)
 		{
-			const double SegmentLength = FVector::Dist(Path.Points[Segment - 1], Path.Points[Segment]);
+			const double SegmentLength = FVector::Dist(Points[Segment - 1].Location, Points[Segment].Location);
 			Path.Length += SegmentLength;
-			Path.Cost += SegmentLength * Costs.AreaCosts[Mesh.GetPolyArea(Path.PointRefs[Segment - 1])];
+			Path.Cost += SegmentLength * Costs.AreaCosts[Mesh.GetPolyArea(Points[Segment - 1].NodeRef)];
 		}
 		return true;
 	}
 	return true;
 }
+
+// For data without any filter implementation: every cost 1.
+const FNavMeshQueryFilter PlainFilter;
+
+// Where a navmesh query writes the corners: straight into path points.
+class FPathPointSink final : public INavMeshPathPoints
+{
+public:
+	explicit FPathPointSink(TArray<FNavPathPoint>& InPoints) : Points(InPoints) {}
+	void Reserve(int32 Num) override { Points.Reserve(Num); }
+	void Add(const FVector& Location, NavNodeRef Ref) override { Points.Emplace(Location, Ref); }
+
+private:
+	TArray<FNavPathPoint>& Points;
+};
 }
 
 ARecastNavMesh::ARecastNavMesh()
@@ -172,8 +187,13 @@ const FRecastQueryFilter* ARecastNavMesh::GetNamedFilter(const FSharedConstNavQu
 
 const FNavMeshQueryFilter& ARecastNavMesh::ResolveFilter(const FSharedConstNavQueryFilter& Filter) const
 {
-	static const FNavMeshQueryFilter PlainFilter;
-	if (const FRecastQueryFilter* Named = GetNamedFilter(Filter))
+	return ResolveFilter(GetNamedFilter(Filter));
+}
+
+const FNavMeshQueryFilter& ARecastNavMesh::ResolveFilter(const FRecastQueryFilter* Named) const
+{
+	using namespace RecastNavMeshPrivate;
+	if (Named)
 	{
 		return Named->GetNavMeshFilter();
 	}
@@ -285,20 +305,20 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 	{
 		return FPathFindingResult(ENavigationQueryResult::Error);
 	}
-	// The query's own filter is used in place; only a query without one takes a copy of the default.
-	const FSharedConstNavQueryFilter DefaultFilter = Query.QueryFilter.IsValid() ? FSharedConstNavQueryFilter() : FSharedConstNavQueryFilter(DefaultQueryFilter);
-	const FSharedConstNavQueryFilter& Filter = Query.QueryFilter.IsValid() ? Query.QueryFilter : DefaultFilter;
+	// The filter is looked at once: the query's own, else the default one, used in place.
+	const bool bQueryHasFilter = Query.QueryFilter.IsValid();
+	const FNavigationQueryFilter* Filter = bQueryHasFilter ? Query.QueryFilter.Get() : DefaultQueryFilter.Get();
+	const FRecastQueryFilter* Named = Filter ? Filter->GetImplementation<FRecastQueryFilter>() : nullptr;
+	const FNavMeshQueryFilter& NavFilter = Named ? Named->GetNavMeshFilter() : ResolveFilter(Named);
 	FNavMeshPathQueryParams Params;
 	Params.CostLimit = Query.CostLimit;
 	Params.bAllowPartialPaths = Query.bAllowPartialPaths;
 	Params.QueryExtent = GetDefaultQueryExtent();
-	Params.SegmentCost = GetNamedFilter(Filter) ? GetNamedFilter(Filter)->GetSegmentCostHook() : nullptr;
-	FVector End = Filter.IsValid() ? Filter->GetAdjustedEndLocation(Query.EndLocation) : Query.EndLocation;
-	const FNavMeshQueryFilter& NavFilter = ResolveFilter(Filter);
+	Params.SegmentCost = Named ? Named->GetSegmentCostHook() : nullptr;
+	FVector End = Filter ? Filter->GetAdjustedEndLocation(Query.EndLocation) : Query.EndLocation;
 	// An end off the mesh may be replaced by the mesh point nearest it; the path then stops short.
 	bool bEndMoved = false;
-	FNavLocation ProjectedEnd;
-	if (!Query.bRequireNavigableEndLocation && !NavMesh->ProjectPoint(End, Params.QueryExtent, NavFilter, ProjectedEnd))
+	if (FNavLocation ProjectedEnd; !Query.bRequireNavigableEndLocation && !NavMesh->ProjectPoint(End, Params.QueryExtent, NavFilter, ProjectedEnd))
 	{
 		const double Reach = FMath::Max(FVector::Dist(Query.StartLocation, End), Params.QueryExtent.X);
 		if (NavMesh->ProjectPoint(End, FVector(Reach, Reach, FMath::Max(Reach, Params.QueryExtent.Z)), NavFilter, ProjectedEnd))
@@ -308,11 +328,16 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 		}
 	}
 	FNavMeshPath& RawPath = QueryPath;
-	NavMesh->FindPath(Query.StartLocation, End, NavFilter, Params, RawPath);
+	TArray<FNavPathPoint>& RawPoints = QueryPoints;
+	RawPoints.Reset();
+	FPathPointSink Sink(RawPoints);
+	NavMesh->FindPath(Query.StartLocation, End, NavFilter, Params, RawPath, Sink);
 	RawPath.bPartial |= bEndMoved;
 
 	FPathFindingResult Result(ToQueryResult(RawPath.Result));
-	if (RawPath.Result == ENavMeshQueryResult::Success && !CutAtExcludedArea(*NavMesh, GetNamedFilter(Filter), RawPath))
+	// A path of one area that the filter lets through needs no look at its points.
+	const bool bSurelyWalkable = !Named || (RawPath.bSingleArea && !Named->IsAreaExcluded(RawPath.SingleArea));
+	if (RawPath.Result == ENavMeshQueryResult::Success && !bSurelyWalkable && !CutAtExcludedArea(*NavMesh, Named, RawPath, RawPoints))
 	{
 		Result.Result = ENavigationQueryResult::Fail;
 	}
@@ -325,29 +350,31 @@ FPathFindingResult ARecastNavMesh::FindPath(const FNavAgentProperties& /*AgentPr
 		return Result;
 	}
 
-	FNavPathSharedPtr Path = Query.PathInstanceToFill.IsValid() ? Query.PathInstanceToFill : FNavPathSharedPtr(FNavigationPath::MakeReusingFreed());
-	Path->ResetForRepath();
-	TArray<FNavPathPoint>& Points = Path->GetPathPoints();
-	Points.Reserve(RawPath.Points.Num());
-	for (int32 Index = 0; Index < RawPath.Points.Num(); ++Index)
+	// The result holds the path from here on, so filling it takes no further count.
+	Result.Path = Query.PathInstanceToFill.IsValid() ? Query.PathInstanceToFill : FNavigationPath::MakeReusingFreed();
+	FNavigationPath& Path = *Result.Path;
+	Path.ResetForRepath();
+	// The corners change places with the path's emptied storage, which the next query fills.
+	Swap(Path.GetPathPoints(), RawPoints);
+	Path.SetCost(RawPath.Cost);
+	Path.SetIsPartial(RawPath.bPartial);
+	Path.SetSearchReachedLimit(RawPath.bPartial && Params.HasCostLimit());
+	Path.SetNavigationDataUsed(AsWeak());
+	Path.SetQueryData(Query);
+	if (!bQueryHasFilter)
 	{
-		Points.Emplace(RawPath.Points[Index], RawPath.PointRefs[Index]);
+		Path.SetFilter(DefaultQueryFilter);
 	}
-	Path->SetCost(RawPath.Cost);
-	Path->SetIsPartial(RawPath.bPartial);
-	Path->SetSearchReachedLimit(RawPath.bPartial && Params.HasCostLimit());
-	Path->SetNavigationDataUsed(this);
-	Path->SetQueryData(Query);
-	if (Filter != Query.QueryFilter)
+	// The data never moves to another world (and goes with its own), so the world is looked up once.
+	if (WorldForPathStamps == nullptr)
 	{
-		Path->SetFilter(Filter);
+		WorldForPathStamps = GetWorld();
 	}
-	if (const UWorld* World = GetWorld())
+	if (WorldForPathStamps)
 	{
-		Path->SetTimeStamp(World->GetTimeSeconds());
+		Path.SetTimeStamp(WorldForPathStamps->GetTimeSeconds());
 	}
-	Path->MarkReady();
-	Result.Path = MoveTemp(Path);
+	Path.MarkReady();
 	return Result;
 }
 

@@ -117,12 +117,17 @@ protected:
 	int32 GetNewAreaID(const UClass* AreaClass) const override;
 	// The filter's navmesh form, the default filter's when none is given.
 	const FNavMeshQueryFilter& ResolveFilter(const FSharedConstNavQueryFilter& Filter) const;
+	const FNavMeshQueryFilter& ResolveFilter(const FRecastQueryFilter* Named) const;
 	// Gathers geometry from the navigation system; false when there is none.
 	bool GatherGeometry(FNavMeshBuildGeometry& OutGeometry);
 
 	TUniquePtr<FNavMesh> NavMesh;
 	int32 NumTilesRebuilt = 0;
-	// The navmesh path each FindPath fills before it becomes the result's path; kept so its
-	// arrays are reused (the navmesh answers one query at a time).
+	// What each FindPath finds before it becomes the result's path: the navmesh path's length and
+	// cost, and its corners, whose storage then changes places with the result path's (the navmesh
+	// answers one query at a time).
 	mutable FNavMeshPath QueryPath;
+	mutable TArray<FNavPathPoint> QueryPoints;
+	// The world whose time stamps the paths found.
+	mutable const UWorld* WorldForPathStamps = nullptr;
 };

@@ -8,15 +8,41 @@ FRecastQueryFilter::FRecastQueryFilter(bool bInIsVirtual)
 	Reset();
 }
 
+FRecastQueryFilter::FRecastQueryFilter(const FRecastQueryFilter& Other)
+	: INavigationQueryFilterInterface(Other)
+	, INavMeshSegmentCost(Other)
+	, Filter(Other.Filter)
+	, HeuristicScale(Other.HeuristicScale)
+	, bIsBacktracking(Other.bIsBacktracking)
+	, bIsVirtual(Other.bIsVirtual)
+{
+	Filter.TakeNewVersion();
+}
+
+FRecastQueryFilter& FRecastQueryFilter::operator=(const FRecastQueryFilter& Other)
+{
+	if (this != &Other)
+	{
+		Filter = Other.Filter;
+		Filter.TakeNewVersion();
+		HeuristicScale = Other.HeuristicScale;
+		bIsBacktracking = Other.bIsBacktracking;
+		bIsVirtual = Other.bIsVirtual;
+	}
+	return *this;
+}
+
 void FRecastQueryFilter::Reset()
 {
 	Filter = FNavMeshQueryFilter();
 	// The null area never has polygons; excluding it keeps it out of any search all the same.
 	SetExcludedArea(RECAST_NULL_AREA);
+	Filter.TakeNewVersion();
 }
 
 void FRecastQueryFilter::SetAreaCost(uint8 AreaType, float Cost)
 {
+	// The navmesh filter takes a new version with every change it is given.
 	Filter.SetAreaCost(AreaType, FMath::Min(Cost, ExcludedAreaCost));
 }
 
@@ -36,6 +62,18 @@ void FRecastQueryFilter::SetAllAreaCosts(const float* CostArray, const int32 Cou
 	{
 		SetAreaCost(uint8(Area), CostArray[Area]);
 	}
+}
+
+void FRecastQueryFilter::SetIncludeFlags(uint16 Flags)
+{
+	Filter.IncludeFlags = Flags;
+	Filter.TakeNewVersion();
+}
+
+void FRecastQueryFilter::SetExcludeFlags(uint16 Flags)
+{
+	Filter.ExcludeFlags = Flags;
+	Filter.TakeNewVersion();
 }
 
 void FRecastQueryFilter::GetAllAreaCosts(float* CostArray, float* FixedCostArray, const int32 Count) const

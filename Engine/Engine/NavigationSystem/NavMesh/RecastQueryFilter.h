@@ -15,6 +15,9 @@ public:
 	static constexpr float ExcludedAreaCost = 1.0e20f;
 
 	explicit FRecastQueryFilter(bool bIsVirtual = true);
+	// A copy is another filter: queries tell it apart from its source by its own version.
+	FRecastQueryFilter(const FRecastQueryFilter& Other);
+	FRecastQueryFilter& operator=(const FRecastQueryFilter& Other);
 
 	void Reset() override;
 	void SetAreaCost(uint8 AreaType, float Cost) override;
@@ -27,9 +30,9 @@ public:
 	float GetHeuristicScale() const override { return HeuristicScale; }
 	void SetHeuristicScale(float InScale) { HeuristicScale = InScale; }
 	bool IsEqual(const INavigationQueryFilterInterface* Other) const override;
-	void SetIncludeFlags(uint16 Flags) override { Filter.IncludeFlags = Flags; }
+	void SetIncludeFlags(uint16 Flags) override;
 	uint16 GetIncludeFlags() const override { return Filter.IncludeFlags; }
-	void SetExcludeFlags(uint16 Flags) override { Filter.ExcludeFlags = Flags; }
+	void SetExcludeFlags(uint16 Flags) override;
 	uint16 GetExcludeFlags() const override { return Filter.ExcludeFlags; }
 	INavigationQueryFilterInterface* CreateCopy() const override { return new FRecastQueryFilter(*this); }
 
@@ -47,11 +50,12 @@ public:
 	// The hook path searches ask: this filter when it is virtual and has its own cost.
 	const INavMeshSegmentCost* GetSegmentCostHook() const { return bIsVirtual && HasVirtualCost() ? this : nullptr; }
 
-	// The plain navmesh filter the queries run with.
+	// The plain navmesh filter the queries run with. It has a version of its own, so queries know
+	// it without comparing its costs.
 	const FNavMeshQueryFilter& GetNavMeshFilter() const { return Filter; }
-	FNavMeshQueryFilter& GetNavMeshFilter() { return Filter; }
 
 protected:
+	// Changed only through the setters above, each of which gives it a new version.
 	FNavMeshQueryFilter Filter;
 	float HeuristicScale = 0.999f;
 	bool bIsBacktracking = false;

@@ -1,7 +1,7 @@
 #include "AI/AIAggressiveActivityManager.h"
 
 #include "AIController.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "GameFramework/Pawn.h"
 
 UAIAggressiveActivityManager::UAIAggressiveActivityManager(const FObjectInitializer& ObjectInitializer)

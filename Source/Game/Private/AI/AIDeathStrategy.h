@@ -5,7 +5,7 @@
 // ticks it when it wants ticks and waits for its finished notification.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "UObject/Object.h"
 #include "UObject/ScriptDelegates.h"
 

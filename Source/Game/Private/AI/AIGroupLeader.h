@@ -1,7 +1,7 @@
 #pragma once
 
-// AAIGroupLeader: the invisible pawn that stands for one AI group. The game mode names the
-// default leader class; the group logic itself lives with the AI groups.
+// AAIGroupLeader: the invisible pawn that stands for one AI group; the game mode names the default
+// leader class. Still partial: it leads nothing yet, as there is no group logic.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Pawn.h"

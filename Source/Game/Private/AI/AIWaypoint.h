@@ -5,6 +5,7 @@
 // interest to look at while there.
 
 #include "CoreMinimal.h"
+#include "AI/WaypointParameters.h"
 #include "GameFramework/Actor.h"
 
 #include "AIWaypoint.generated.h"
@@ -30,6 +31,10 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Waypoint")
 	TObjectPtr<USceneComponent> Root;
+
+	// What a pawn does at this waypoint.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	FWaypointParameters WaypointParameters;
 
 	// Successor for the path strategies.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")

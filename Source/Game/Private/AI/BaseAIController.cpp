@@ -1,15 +1,16 @@
 #include "AI/BaseAIController.h"
 
-#include "AI/AISensesControlComponent.h"
-#include "AI/AITargetsComponent.h"
-#include "AI/MyAISense_Damage.h"
+#include "AI/Perception/AISensesControlComponent.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "AI/Perception/MyAISense_Damage.h"
 #include "AI/WaypointSystem.h"
-#include "Characters/Components/AIComponent.h"
-#include "Characters/Components/AIStatesComponent.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/AIStatesComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BrainComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Pawn.h"
 #include "Perception/AIPerceptionComponent.h"
@@ -41,6 +42,17 @@ FString ABaseAIController::GetSaveId() const
 	// Without a pawn there is nothing to be named after; the controller's own path still identifies it.
 	const APawn* ControlledPawn = GetPawn();
 	return ControlledPawn ? ControlledPawn->GetPathName() + TEXT(".Controller") : GetPathName();
+}
+
+UBlackboardComponent* ABaseAIController::GetBrainBlackboard() const
+{
+	const UBrainComponent* Brain = GetBrainComponent();
+	return Brain ? Brain->GetBlackboardComponent() : nullptr;
+}
+
+FVector ABaseAIController::GetAimTargetLocation(const AActor* Target) const
+{
+	return Target ? Target->GetTargetLocation(GetPawn()) : FVector::ZeroVector;
 }
 
 UBehaviorTreeComponent* ABaseAIController::GetBehaviorTreeComponent() const

@@ -7,7 +7,7 @@
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"
-#include "Weapons/RifleParameters.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 #include "AI/DeactivationReason.h"
 #include "BaseAIController.generated.h"
@@ -16,6 +16,7 @@ class UAISenseConfig_Damage;
 class UAISensesControlComponent;
 class UAITargetsComponent;
 class UBehaviorTreeComponent;
+class UBlackboardComponent;
 class UWeaponComponent;
 class UWaypointSystem;
 
@@ -29,6 +30,13 @@ public:
 
 	// Saved under its pawn's id: "<pawn path>.Controller", so a respawned controller finds its data.
 	FString GetSaveId() const override;
+
+	// The blackboard of the brain component; null without one.
+	UBlackboardComponent* GetBrainBlackboard() const;
+
+	// Where this AI aims at Target: by default Target's own target location as seen from the
+	// controlled pawn.
+	virtual FVector GetAimTargetLocation(const AActor* Target) const;
 
 	// What the AI knows of its targets.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")

@@ -1,7 +1,7 @@
 #pragma once
 
 // UCircleManagerComponent: the group leader's share of the circle around a target into sectors.
-// It works on request only and never ticks.
+// Still partial: it shares out nothing yet; it never ticks.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

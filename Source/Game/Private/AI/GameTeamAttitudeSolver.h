@@ -1,8 +1,9 @@
 #pragma once
 
-// The game's team-attitude rule, installed as the engine's solver by every player controller.
+// The game's fixed team-attitude rules, installed as the engine's solver by every player
+// controller and by a team change of an AI; the AI manager applies them after its table.
 // Teams 0-1 are the player's side, 2-11 the enemies'; 12, 13 and "no team" (255) are neutral to
-// all, and so is everything from 14 on.
+// all; a team from 14 on is friendly to itself and neutral to every other.
 
 #include "CoreMinimal.h"
 #include "GenericTeamAgentInterface.h"

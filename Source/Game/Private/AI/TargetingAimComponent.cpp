@@ -2,12 +2,12 @@
 
 #include "AI/MaterialOverrideComponent.h"
 #include "Components/PrimitiveComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameState.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameState.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
-#include "Player/PlayerTargetingManager.h"
-#include "Player/PlayerTargetingModeComponent.h"
+#include "Player/DetectiveMode/PlayerTargetingManager.h"
+#include "Player/DetectiveMode/PlayerTargetingModeComponent.h"
 
 UTargetingAimComponent::UTargetingAimComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

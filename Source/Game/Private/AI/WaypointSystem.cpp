@@ -1,5 +1,6 @@
 #include "AI/WaypointSystem.h"
 
+#include "AI/AIWaypoint.h"
 #include "AIController.h"
 
 void UWaypointSystem::AbortCurrentWaypoint()
@@ -13,4 +14,18 @@ void UWaypointSystem::AbortCurrentWaypoint()
 	{
 		Controller->StopMovement();
 	}
+}
+
+AAIWaypoint* UWaypointSystem::GetCurrentAIWaypoint() const
+{
+	return Cast<AAIWaypoint>(CurrentWaypoint.Get());
+}
+
+void UWaypointSystem::FinishCurrentWaypoint(bool /*bStopAnimationImmediately*/)
+{
+	if (State == EWaypointSystemState::STOPPED || !CurrentWaypoint.IsValid())
+	{
+		return;
+	}
+	bReadyToLeave = true;
 }

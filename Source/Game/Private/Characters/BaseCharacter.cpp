@@ -1,7 +1,7 @@
 #include "Characters/BaseCharacter.h"
 
 #include "GameFramework/CharacterMovementComponent.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 

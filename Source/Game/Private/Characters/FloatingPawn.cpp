@@ -1,6 +1,6 @@
 #include "Characters/FloatingPawn.h"
 
-#include "Characters/Components/MyFloatingPawnMovement.h"
+#include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
 #include "Components/CapsuleComponent.h"
 
 AFloatingPawn::AFloatingPawn(const FObjectInitializer& ObjectInitializer)

@@ -1,15 +1,15 @@
 #include "Core/CleanBodiesManager.h"
 
-#include "Core/GameStateTypes.h"
+#include "Core/Framework/GameStateTypes.h"
 #include "Core/MapScopedState.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 
 FCleanBodiesManager& FCleanBodiesManager::Get()
 {
 	static FCleanBodiesManager Instance;
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("CleanBodies"), [] { Instance.Reset(); });
-	(void)bMapScoped;
+	FMapScopedState::RegisterOnce(TEXT("CleanBodies"), [] { Instance.Reset(); });
 	return Instance;
 }
 
@@ -59,6 +59,16 @@ void FCleanBodiesManager::AddBodyToNamedList(AActor* Body)
 	{
 		NamedBodyCounts.FindOrAdd(GetBodyKey(Body)) += 1;
 	}
+}
+
+void FCleanBodiesManager::TrackDeadPawn(APawn* Pawn)
+{
+	AddBodyToNamedList(Pawn);
+}
+
+bool FCleanBodiesManager::IsTrackedDeadPawn(const APawn* Pawn) const
+{
+	return Pawn && NamedBodies.Contains(TWeakObjectPtr<AActor>(const_cast<APawn*>(Pawn)));
 }
 
 void FCleanBodiesManager::AddIgnoredActor(AActor* Actor)

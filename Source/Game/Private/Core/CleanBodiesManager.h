@@ -12,6 +12,7 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 
 class AActor;
+class APawn;
 class UWorld;
 struct FCleanBodiesConfig;
 
@@ -33,6 +34,9 @@ public:
 
 	// Flags a body for deferred cleaning and counts it under its class name (ignoring case).
 	void AddBodyToNamedList(AActor* Body);
+	// A pawn that died: tracked once, counted under its class (the named list above).
+	void TrackDeadPawn(APawn* Pawn);
+	bool IsTrackedDeadPawn(const APawn* Pawn) const;
 	void AddIgnoredActor(AActor* Actor);
 	bool IsIgnored(const AActor* Actor) const;
 

@@ -6,8 +6,11 @@
 #include "CoreMinimal.h"
 #include "Engine/DataTable.h"
 #include "UObject/Object.h"
+#include "UObject/SoftObjectPtr.h"
 
 #include "DataTableStore.generated.h"
+
+class USoundBase;
 
 USTRUCT(BlueprintType)
 struct FLevelData : public FTableRowBase
@@ -20,6 +23,17 @@ struct FLevelData : public FTableRowBase
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Level")
 	bool bInteriorLevel = false;
+
+	// The level's music: tracks played while exploring, and while the player is in battle.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Music")
+	TArray<TSoftObjectPtr<USoundBase>> ExplorationMusicSet;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Music")
+	TArray<TSoftObjectPtr<USoundBase>> BattleMusicSet;
+
+	// The audio movie of the loading screen on the way into this level.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Music")
+	FString LoadingScreenAudioMovieName;
 };
 
 UCLASS(Blueprintable, BlueprintType)

@@ -3,7 +3,7 @@
 // FLoadingHintTextWithAllowance: a loading-screen hint and the game types in which it may show.
 
 #include "CoreMinimal.h"
-#include "Core/GameModeTypes.h"
+#include "Core/Framework/GameModeTypes.h"
 
 #include "LoadingHintTextWithAllowance.generated.h"
 

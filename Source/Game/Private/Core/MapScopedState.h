@@ -22,6 +22,15 @@ public:
 	// the result and join exactly once.
 	static bool Register(const TCHAR* Name, FResetFunction Reset);
 
+	// The registration a registry's accessor makes: joins on the first call, does nothing after.
+	// Every call site passes a lambda of its own, so each gets its own flag.
+	template <typename TReset>
+	static void RegisterOnce(const TCHAR* Name, TReset Reset)
+	{
+		static const bool bJoined = Register(Name, Reset);
+		(void)bJoined;
+	}
+
 	// Empties every registry, in the order they joined. Running it again does nothing more.
 	static void ResetAll();
 

@@ -3,7 +3,7 @@
 // FParticleWithSound: an effect made of a particle system and a sound, played together at a hit.
 
 #include "CoreMinimal.h"
-#include "Core/SoundFXSettings.h"
+#include "Core/Settings/SoundFXSettings.h"
 
 #include "ParticleWithSound.generated.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/World.h"
 #include "GameFramework/GameStateBase.h"
 #include "Kismet/GameplayStatics.h"
-#include "LevelFlow/CutsceneManager.h"
+#include "LevelFlow/Cutscenes/CutsceneManager.h"
 #include "TimerManager.h"
 
 UTimeDilationManager::UTimeDilationManager(const FObjectInitializer& ObjectInitializer)

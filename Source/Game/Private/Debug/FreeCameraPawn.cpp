@@ -1,7 +1,7 @@
 #include "Debug/FreeCameraPawn.h"
 
 #include "Components/InputComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Core/TimeDilationManager.h"
 #include "GameFramework/CheatManager.h"
 #include "GameFramework/PlayerController.h"

@@ -4,7 +4,7 @@
 // Commands report problems only as client messages of the player controller.
 
 #include "CoreMinimal.h"
-#include "Core/GameStateTypes.h"
+#include "Core/Framework/GameStateTypes.h"
 #include "GameFramework/CheatManager.h"
 #include "GameplayEffect.h"
 #include "Templates/SubclassOf.h"

@@ -1,16 +1,12 @@
 #include "Dev/DevWalkingCharacter.h"
 
-#include "Characters/Components/ALSComponent.h"
-#include "Characters/Components/AIMovementComponent.h"
-#include "Characters/Components/MySkeletalMeshComponent.h"
-#include "Characters/Components/SmoothMovementComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Dev/DevPathWalkerController.h"
 
 ADevWalkingCharacter::ADevWalkingCharacter(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer.SetDefaultSubobjectClass<UMySkeletalMeshComponent>(ACharacter::MeshComponentName)
-				.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
+	: Super(ObjectInitializer)
 {
-	SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
 	Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
 	// The body turns with its movement, never to the controller's rotation.
 	bUseControllerRotationYaw = false;

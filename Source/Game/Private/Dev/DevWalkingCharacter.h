@@ -1,8 +1,8 @@
 #pragma once
 
-// ADevWalkingCharacter: the AI character of the development maps that walks: the game's skeletal
-// mesh, the AI movement, the locomotion component and a smooth movement on the base AI character. Its controller walks it to
-// WalkDestination along the navigation path.
+// ADevWalkingCharacter: the AI character of the development maps that walks: the base AI
+// character (its mesh, AI movement and smooth movement) with the locomotion component. Its
+// controller walks it to WalkDestination along the navigation path.
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
@@ -10,7 +10,6 @@
 #include "DevWalkingCharacter.generated.h"
 
 class UALSComponent;
-class USmoothMovementComponent;
 
 UCLASS(Blueprintable)
 class ADevWalkingCharacter : public AAICharacter
@@ -19,9 +18,6 @@ class ADevWalkingCharacter : public AAICharacter
 
 public:
 	ADevWalkingCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
-
-	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
-	TObjectPtr<USmoothMovementComponent> SmoothMovement;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	TObjectPtr<UALSComponent> Locomotion;

@@ -1,6 +1,6 @@
 #include "Dialogue/DialogueInteractiveComponent.h"
 
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/InteractiveDialogueData.h"
 #include "Engine/World.h"

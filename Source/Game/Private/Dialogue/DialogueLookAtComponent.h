@@ -1,9 +1,9 @@
 #pragma once
 
-// UDialogueLookAtComponent: the look-at of characters that take part in dialogues.
+// UDialogueLookAtComponent: the look-at of characters that take part in dialogues. Still a shell: it turns no head yet.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 
 #include "DialogueLookAtComponent.generated.h"
 

@@ -7,3 +7,9 @@ FDialogueTimeline::FDialogueTimeline()
 	AudioEvents.AddDefaulted();
 	AnimEvents.AddDefaulted();
 }
+
+const FDialogueTimeline& FDialogueTimeline::GetDefaultTimeline()
+{
+	static const FDialogueTimeline Timeline;
+	return Timeline;
+}

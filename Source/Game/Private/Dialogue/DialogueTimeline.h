@@ -195,6 +195,10 @@ struct FDialogueTimeline
 
 	FDialogueTimeline();
 
+	// The timeline used when a chosen dialogue option has none of its own: built once, shared by
+	// the process.
+	static const FDialogueTimeline& GetDefaultTimeline();
+
 	// Seconds.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue")
 	float Length = 0.f;

@@ -16,7 +16,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
 	FString AgentName;
 
-	// Draws the agent's crowd state while set.
+	// Set by the crowd debug cheats; nothing draws the crowd state yet.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd|Debug")
 	bool bDrawDebug = false;
 };

@@ -19,7 +19,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
 	FString GroupName;
 
-	// Draws the group's crowd state while set.
+	// Set by the crowd debug cheats; nothing draws the crowd state yet.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd|Debug")
 	bool bDrawDebug = false;
 

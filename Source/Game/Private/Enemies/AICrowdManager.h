@@ -1,6 +1,7 @@
 #pragma once
 
 // UAICrowdManager: the crowd agents and crowd groups of a map; one per map, on the game state.
+// Still partial: it only holds the lists the crowd debug cheats walk; nothing drives the crowd yet.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

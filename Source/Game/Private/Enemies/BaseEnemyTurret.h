@@ -1,7 +1,8 @@
 #pragma once
 
-// ABaseEnemyTurret: a stationary enemy with a turning gun head. A turret that changed sides fights
-// for the player, and its kills count as the player's.
+// ABaseEnemyTurret: a stationary enemy with a gun head. Still partial: it neither turns, aims nor
+// fires by itself yet, and nothing makes it change sides; so far only the kill count knows it (a
+// turret kill whose causer is friendly to the player counts as the player's).
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"

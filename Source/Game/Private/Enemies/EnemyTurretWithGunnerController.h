@@ -1,7 +1,8 @@
 #pragma once
 
 // AEnemyTurretWithGunnerController: the controller of a turret manned by a gunner; scripts let
-// the gunner go (he leaves the turret and fights on foot).
+// the gunner go. Still partial: letting go only detaches him from the turret; nothing sends him to
+// fight on foot yet.
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
@@ -18,7 +19,7 @@ class AEnemyTurretWithGunnerController : public ABaseAIController
 public:
 	AEnemyTurretWithGunnerController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// The gunner leaves the turret; nothing without one.
+	// Detaches the gunner from the turret, keeping where he stands; nothing without one.
 	UFUNCTION(BlueprintCallable, Category = "Turret")
 	void ReleaseGunner();
 

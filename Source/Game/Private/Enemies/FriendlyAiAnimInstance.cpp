@@ -2,8 +2,8 @@
 
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequenceBase.h"
-#include "Characters/Components/ALSAnimationPreset.h"
-#include "Characters/Components/ALSComponent.h"
+#include "Characters/Components/Locomotion/ALSAnimationPreset.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "GameFramework/Actor.h"
 
 const FName UFriendlyAiAnimInstance::OverlaySlotName(TEXT("Overlay"));

@@ -7,7 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Animation/AnimInstance.h"
-#include "Characters/Components/ALSWeaponAnimations.h"
+#include "Characters/Components/Locomotion/ALSWeaponAnimations.h"
 #include "Enemies/FriendlyAiAnimTypes.h"
 
 #include "FriendlyAiAnimInstance.generated.h"

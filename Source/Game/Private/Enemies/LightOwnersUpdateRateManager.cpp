@@ -19,14 +19,13 @@ ULightOwnersUpdateRateManager* ULightOwnersUpdateRateManager::Get()
 		Instance->AddToRoot();
 	}
 	// Joins once; a replacement instance is reached through the same static.
-	static const bool bMapScoped = FMapScopedState::Register(TEXT("LightOwners"), []
+	FMapScopedState::RegisterOnce(TEXT("LightOwners"), []
 	{
 		if (IsValid(Instance))
 		{
 			Instance->Reset();
 		}
 	});
-	(void)bMapScoped;
 	return Instance;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// UM62JumpLocationLockerComponent: locks the jump locations the walker enemy is using, so two walkers never pick the same one.
+// UM62JumpLocationLockerComponent: the map's lock on the walker enemy's jump locations, one per map
+// on the game state. Still partial: it locks nothing yet, so two walkers may pick the same one.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-// ASuicideDrone: the enemy that flies at its target and blows up; what it causes is explosive.
+// ASuicideDrone: the enemy meant to fly at its target and blow up. Still partial: it has no flight,
+// targeting or blast of its own yet; so far the damage model only counts what it causes as
+// explosive.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Pawn.h"

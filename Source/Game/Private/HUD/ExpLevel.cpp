@@ -1,9 +1,9 @@
 #include "HUD/ExpLevel.h"
 
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyHUD.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyHUD.h"
 #include "GameFramework/PlayerController.h"
-#include "Player/PlayerProgressionManager.h"
+#include "Player/Progression/PlayerProgressionManager.h"
 
 UExpLevel::UExpLevel(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -1,7 +1,7 @@
 #include "HUD/HUDWidget.h"
 
-#include "Core/MyGameUserSettings.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 
 UHUDWidget::UHUDWidget(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -9,6 +9,7 @@
 #include "HUDWidget.generated.h"
 
 class ALootItem;
+class UApprovalInfo;
 class UEnemyInfo;
 class AActor;
 class UHitEffectWidget;
@@ -113,6 +114,10 @@ public:
 	void CreateExplosionIndicator(AActor* ExplodingActor);
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Explosion")
 	void DestroyExplosionIndicator(AActor* ExplodingActor);
+
+	// Approval changes and story prompts.
+	UPROPERTY(BlueprintReadOnly, Category = "HUD|Story", meta = (BindWidgetOptional))
+	TObjectPtr<UApprovalInfo> WB_ApprovalInfo;
 
 	// The blood on the screen after hits and near death.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Damage", meta = (BindWidgetOptional))

@@ -1,7 +1,7 @@
 #include "HUD/IntranetCardWidget.h"
 
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyHUD.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyHUD.h"
 #include "GameFramework/PlayerController.h"
 
 namespace IntranetCardWidgetPrivate

@@ -3,7 +3,7 @@
 // UIntranetCardWidget: one card of the intranet menus; the HUD names the cards that start inactive.
 
 #include "CoreMinimal.h"
-#include "HUD/MenuUserWidget.h"
+#include "HUD/Menus/MenuUserWidget.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "IntranetCardWidget.generated.h"

@@ -1,9 +1,9 @@
 #include "HUD/PlayerDetectionComponent.h"
 
-#include "AI/AITargetsComponent.h"
+#include "AI/Perception/AITargetsComponent.h"
 #include "AI/BaseAIController.h"
-#include "Characters/Components/AIStatesComponent.h"
-#include "Core/MyGameUserSettings.h"
+#include "Characters/Components/AI/AIStatesComponent.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Player/FPPCharacter.h"
 
 UPlayerDetectionComponent::UPlayerDetectionComponent(const FObjectInitializer& ObjectInitializer)

@@ -6,7 +6,7 @@
 #include "Components/Border.h"
 #include "Components/CanvasPanelSlot.h"
 #include "Components/TextBlock.h"
-#include "Core/MyHUD.h"
+#include "Core/Framework/MyHUD.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
 #include "AI/TargetingAimComponent.h"

@@ -1,6 +1,6 @@
 #include "Interaction/DestructibleManager.h"
 
-#include "Characters/Components/DestructibleBonesComponent.h"
+#include "Characters/Components/Bones/DestructibleBonesComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Actor.h"
 

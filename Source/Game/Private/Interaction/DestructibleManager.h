@@ -7,7 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
-#include "Characters/Components/DestructibleBonesTypes.h"
+#include "Characters/Components/Bones/DestructibleBonesTypes.h"
 
 #include "DestructibleManager.generated.h"
 

@@ -1,6 +1,6 @@
 #include "Interaction/FPPPawnInteractionComponent.h"
 
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
 #include "Player/FPPCharacter.h"
 

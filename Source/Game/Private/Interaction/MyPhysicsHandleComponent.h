@@ -1,6 +1,6 @@
 #pragma once
 
-// UMyPhysicsHandleComponent: the player's physics handle: holds a grabbed physics object in front of the camera.
+// UMyPhysicsHandleComponent: the player's physics handle for grabbed physics objects. Still the engine's handle with nothing of the game's own yet.
 
 #include "CoreMinimal.h"
 #include "PhysicsEngine/PhysicsHandleComponent.h"

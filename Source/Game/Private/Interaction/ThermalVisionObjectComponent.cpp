@@ -1,10 +1,10 @@
 #include "Interaction/ThermalVisionObjectComponent.h"
 
 #include "AI/MaterialOverrideComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameState.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameState.h"
 #include "GameFramework/Actor.h"
-#include "Player/PlayerThermalVisionManager.h"
+#include "Player/Vision/PlayerThermalVisionManager.h"
 
 UThermalVisionObjectComponent::UThermalVisionObjectComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

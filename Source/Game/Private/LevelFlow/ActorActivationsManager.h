@@ -1,6 +1,6 @@
 #pragma once
 
-// UActorActivationsManager: switches level actors on and off as the player moves through the map; one per map, on the game state.
+// UActorActivationsManager: the map's manager of level-actor activation, one per map on the game state. Still a shell: it switches nothing yet.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

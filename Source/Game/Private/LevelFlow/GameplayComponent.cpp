@@ -1,10 +1,10 @@
 #include "LevelFlow/GameplayComponent.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "LevelFlow/GameplayActivationComponent.h"
-#include "HUD/ObjectOnMapComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 
 UGameplayComponent::UGameplayComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

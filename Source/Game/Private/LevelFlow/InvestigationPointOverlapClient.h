@@ -1,6 +1,6 @@
 #pragma once
 
-// UInvestigationPointOverlapClient: keeps the investigation points the player stands in.
+// UInvestigationPointOverlapClient: the investigation points the player stands in. Still partial: the list is kept, nothing fills it yet.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// USpawningManager: queues the spawn and despawn requests of a map and serves them a few at a time.
+// USpawningManager: the map's queue of spawn and despawn requests, on the game state. Still partial: it holds its pacing setting and serves no request yet.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"

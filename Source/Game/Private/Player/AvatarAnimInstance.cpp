@@ -5,7 +5,7 @@
 #include "Animation/BlendSpace1D.h"
 #include "Components/SceneComponent.h"
 #include "GameFramework/Controller.h"
-#include "Interaction/FPPThrowingMechanicReceiverComponent.h"
+#include "Interaction/Throwing/FPPThrowingMechanicReceiverComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPCoverComponent.h"
 #include "Player/FPPMovementComponent.h"

@@ -1,7 +1,7 @@
 #include "Player/FPPCoverComponent.h"
 
 #include "Components/PrimitiveComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/FPPCharacter.h"
 #include "Weapons/FPPWeaponComponent.h"
 

@@ -7,13 +7,13 @@
 #include "Animation/AnimMontage.h"
 #include "Camera/CameraShakeBase.h"
 #include "Characters/BaseCharacter.h"
-#include "Characters/Components/AIComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameInstance.h"
-#include "Core/MyGameMode.h"
-#include "Core/MyGameState.h"
-#include "Core/MyHUD.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameInstance.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyHUD.h"
 #include "Curves/CurveFloat.h"
 #include "Enemies/ChameleonBase.h"
 #include "Engine/Engine.h"
@@ -26,18 +26,18 @@
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Online/GameStatistics.h"
-#include "Player/AttributeSetBase.h"
+#include "Player/Abilities/AttributeSetBase.h"
 #include "Player/FPPCharacter.h"
 #include "Player/LightweightPostProcess.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Sound/SoundCue.h"
 #include "TimerManager.h"
 #include "Weapons/AimingComponent.h"
-#include "Weapons/Backpack.h"
-#include "Weapons/ExplosiveDamageType.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Damage/ExplosiveDamageType.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/HealingItem.h"
-#include "Weapons/MeleeDamageType.h"
+#include "Weapons/Inventory/HealingItem.h"
+#include "Weapons/Damage/MeleeDamageType.h"
 
 namespace FPPHealthComponentPrivate
 {
@@ -179,19 +179,6 @@ void UFPPHealthComponent::OnAfterLoad()
 
 // ---- Damage intake ----
 
-FFPPDamageInfo UFPPHealthComponent::MakeDamageInfo(float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser, bool bPointDamage) const
-{
-	// The player has no per-bone multipliers: where and how the hit landed stays empty.
-	FFPPDamageInfo Info;
-	Info.Damage = Damage;
-	Info.InstigatedBy = InstigatedBy;
-	Info.DamageType = DamageType;
-	Info.DamageCauser = DamageCauser;
-	Info.bPointDamage = bPointDamage;
-	Info.DamageCategory = GetDamageCategory(DamageCauser);
-	return Info;
-}
-
 float UFPPHealthComponent::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
 {
 	const float Taken = Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
@@ -221,8 +208,9 @@ float UFPPHealthComponent::TakeDamage(float DamageAmount, const FDamageEvent& Da
 
 void UFPPHealthComponent::TakePointDamage(AActor* /*DamagedActor*/, float Damage, AController* InstigatedBy, FVector /*HitLocation*/, UPrimitiveComponent* /*HitComponent*/, FName /*BoneName*/, FVector /*ShotFromDirection*/, const UDamageType* DamageType, AActor* DamageCauser)
 {
-	FFPPDamageInfo Info = MakeDamageInfo(Damage, DamageType, InstigatedBy, DamageCauser, true);
-	Info.bShouldBypassInterval = DamageType && DamageType->IsA<UMeleeDamageType>();
+	// The player has no per-bone multipliers: where and how the hit landed stays empty.
+	const FDamageInfo Hit = FDamageInfo::Make(Damage, DamageType, GetDamageCategory(DamageCauser), true, InstigatedBy, DamageCauser, nullptr);
+	FFPPDamageInfo Info(Hit, DamageType && DamageType->IsA<UMeleeDamageType>());
 	ModifyIncomingDamage(Info);
 	bSkipNextAnyDamage = true;
 }
@@ -235,8 +223,7 @@ void UFPPHealthComponent::TakeAnyDamage(AActor* /*DamagedActor*/, float Damage, 
 		bSkipNextAnyDamage = false;
 		return;
 	}
-	FFPPDamageInfo Info = MakeDamageInfo(Damage, DamageType, InstigatedBy, DamageCauser, false);
-	Info.bShouldBypassInterval = true;
+	FFPPDamageInfo Info(FDamageInfo::Make(Damage, DamageType, GetDamageCategory(DamageCauser), false, InstigatedBy, DamageCauser, nullptr), true);
 	ModifyIncomingDamage(Info);
 }
 
@@ -324,11 +311,7 @@ bool UFPPHealthComponent::IsDamageLethal(float Damage, EWeaponDamageCategory Dam
 	{
 		return false;
 	}
-	FFPPDamageInfo Reduced;
-	Reduced.Damage = Damage;
-	Reduced.DamageCategory = DamageCategory;
-	Reduced.InstigatedBy = InstigatedBy;
-	Reduced.DamageCauser = DamageCauser;
+	FFPPDamageInfo Reduced(FDamageInfo::Make(Damage, nullptr, DamageCategory, false, InstigatedBy, DamageCauser, nullptr));
 	ApplyDamageReduction(Reduced);
 	return Health - Reduced.Damage <= 0.f;
 }
@@ -378,8 +361,7 @@ void UFPPHealthComponent::OnTakeDamage(FDamageInfo& Info)
 	{
 		const APawn* Pawn = Cast<APawn>(Owner);
 		APlayerController* Controller = Pawn ? Cast<APlayerController>(Pawn->GetController()) : nullptr;
-		FFPPDamageInfo Choice;
-		static_cast<FDamageInfo&>(Choice) = Info;
+		const FFPPDamageInfo Choice(Info);
 		if (const TSubclassOf<UCameraShakeBase> Shake = SelectDamageCameraShake(Choice); Shake && Controller)
 		{
 			Controller->ClientStartCameraShake(Shake, 1.f, ECameraShakePlaySpace::CameraLocal, FRotator::ZeroRotator);
@@ -520,10 +502,9 @@ void UFPPHealthComponent::HandleDamageOverTime(float DeltaTime)
 	const float Inside = FMath::Min(DamageOverTimeElapsed, DamageOverTimeDuration) - Before;
 
 	APawn* Instigator = DamageOverTimeInstigator.Get();
-	FFPPDamageInfo Info;
-	Info.Damage = Inside / DamageOverTimeDuration * DamageOverTimeTotal;
-	Info.InstigatedBy = Instigator ? Instigator->GetController() : nullptr;
-	Info.bShouldBypassInterval = true;
+	const float Damage = Inside / DamageOverTimeDuration * DamageOverTimeTotal;
+	FFPPDamageInfo Info(
+		FDamageInfo::Make(Damage, nullptr, EWeaponDamageCategory::Undefined, false, Instigator ? Instigator->GetController() : nullptr, nullptr, nullptr), true);
 	if (!bDamageOverTimeBypassModifiers)
 	{
 		ApplyDamageReduction(Info);
@@ -841,10 +822,10 @@ void UFPPHealthComponent::PlayDeathAnimation(const FDamageInfo& Info)
 {
 	AActor* Owner = GetOwner();
 	USkeletalMeshComponent* Mesh = UPawnFunctionLibrary::GetMainMesh(Owner);
-	if (const UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr)
+	if (UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr)
 	{
 		const UAnimMontage* Playing = AnimInstance->GetCurrentActiveMontage();
-		UPawnFunctionLibrary::StopAnimMontage(Owner, nullptr, Playing ? Playing->GetDefaultBlendOutTime() : 0.f);
+		AnimInstance->StopAllMontages(Playing ? Playing->GetDefaultBlendOutTime() : 0.f);
 	}
 
 	const TArray<TObjectPtr<UAnimMontage>>& Candidates = Info.DamageCategory == EWeaponDamageCategory::Explosive ? DeathExplosionAnimations : DeathAnimations;

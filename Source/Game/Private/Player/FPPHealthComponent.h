@@ -8,9 +8,9 @@
 // the low-health glitch.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/AIEnums.h"
-#include "Characters/Components/HealthComponent.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/AI/AIEnums.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Engine/TimerHandle.h"
 #include "Player/LightweightPostProcessData.h"
 #include "Templates/SubclassOf.h"
@@ -83,6 +83,13 @@ USTRUCT(BlueprintType)
 struct FFPPDamageInfo : public FDamageInfo
 {
 	GENERATED_BODY()
+
+	FFPPDamageInfo() = default;
+	explicit FFPPDamageInfo(const FDamageInfo& Hit, bool bInShouldBypassInterval = false)
+		: FDamageInfo(Hit)
+		, bShouldBypassInterval(bInShouldBypassInterval)
+	{
+	}
 
 	// Applied in full, without the window cap.
 	UPROPERTY(BlueprintReadWrite, Category = "Damage")
@@ -375,7 +382,6 @@ private:
 	void PlayDeathAnimation(const FDamageInfo& Info);
 	void FreezeDeathPose();
 	void OnBonusMaxHealthChanged(const FOnAttributeChangeData& Data);
-	FFPPDamageInfo MakeDamageInfo(float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser, bool bPointDamage) const;
 
 	float RegenDelayRemaining = -1.f;
 	float HealElapsed = -1.f;

@@ -6,7 +6,7 @@
 // keeps the jump and landing times the weapon sway reads.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Engine/HitResult.h"
 #include "TimerManager.h"
 #include "WorldCollision.h"

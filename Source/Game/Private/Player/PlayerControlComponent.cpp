@@ -1,10 +1,10 @@
 #include "Player/PlayerControlComponent.h"
 
 #include "Camera/CameraComponent.h"
-#include "Characters/Components/BaseMovementComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Components/InputComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PawnMovementComponent.h"
 

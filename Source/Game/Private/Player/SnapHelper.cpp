@@ -3,7 +3,7 @@
 #include "AI/AISndMoveToComponent.h"
 #include "AI/BaseAIController.h"
 #include "AI/WaypointSystem.h"
-#include "Characters/Components/AIComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"

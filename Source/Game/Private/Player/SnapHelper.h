@@ -7,7 +7,7 @@
 // anything else that moves it keeps its effect.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/AIEnums.h"
+#include "Characters/Components/AI/AIEnums.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "Engine/TimerHandle.h"

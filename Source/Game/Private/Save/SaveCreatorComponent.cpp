@@ -1,10 +1,8 @@
 #include "Save/SaveCreatorComponent.h"
 
 #include "Async/Async.h"
-#include "Containers/Queue.h"
-#include "Core/GameConstants.h"
-#include "Core/MyGameState.h"
-#include "Core/MyGameStateBase.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyGameStateBase.h"
 #include "Core/WorldValidFlag.h"
 #include "Engine/LevelScriptActor.h"
 #include "Engine/World.h"
@@ -12,13 +10,14 @@
 #include "Misc/QueuedThreadPool.h"
 #include "Save/SaveGameArchive.h"
 #include "Save/SaveLoadObjectInterface.h"
+#include "Save/SaveQueue.h"
 #include "Save/SavingActorSpawner.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "TimerManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectIterator.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 
 #include <atomic>
 
@@ -61,9 +60,9 @@ std::atomic<uint64>& ActiveSaveSerial()
 
 // Filled by the game thread while it creates the save, then by the merge (on whichever thread
 // runs it); only the game thread takes entries out.
-TQueue<FSaveQueueEntry, EQueueMode::Spsc>& SaveQueue()
+FSaveQueue& SaveQueue()
 {
-	return GameStatics::GetSaveQueue();
+	return GetSaveQueue();
 }
 
 // Drops the trailing instance number of a spawned object's name: digits are removed from the end
@@ -246,7 +245,7 @@ bool CanBeWritten(const UObject* Object)
 // filled as the game state is written): a record of their own would restore them twice on load.
 void WriteBatch(TArray<uint8>& Bytes, UObject* Context, int32 Limit, TArray<TWeakObjectPtr<UObject>>& PartsSaved)
 {
-	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
+	FSaveQueue& Queue = SaveQueue();
 	FMemoryWriter Writer(Bytes, false, true);
 	FSaveGameArchive Ar(Writer, Context);
 	int32 Written = 0;
@@ -492,7 +491,7 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 void USaveCreatorComponent::MergePreviousSave(const TSharedPtr<TArray<uint8>>& PreviousSave, TMap<FString, TWeakObjectPtr<UObject>>& RegistryCopy, const FString& GameStateClassName, TArray<uint8>& MergedRecords)
 {
 	using namespace SaveCreatorComponentPrivate;
-	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
+	FSaveQueue& Queue = SaveQueue();
 	if (PreviousSave && PreviousSave->Num() > 0)
 	{
 		FMemoryReader Reader(*PreviousSave);
@@ -554,7 +553,7 @@ void USaveCreatorComponent::WriteNextBatch()
 void USaveCreatorComponent::WriteQueuedObjects(int32 Limit)
 {
 	using namespace SaveCreatorComponentPrivate;
-	TQueue<FSaveQueueEntry, EQueueMode::Spsc>& Queue = SaveQueue();
+	FSaveQueue& Queue = SaveQueue();
 	if (!PendingOutBytes)
 	{
 		return;

@@ -2,9 +2,9 @@
 
 #include "Player/FPPHealthComponent.h"
 #include "Components/Image.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyGameInstance.h"
-#include "Core/MyViewportClient.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyGameInstance.h"
+#include "Core/Framework/MyViewportClient.h"
 #include "Engine/Engine.h"
 #include "Engine/TextureRenderTarget2D.h"
 #include "HAL/FileManager.h"
@@ -17,8 +17,8 @@
 #include "Misc/ScopeLock.h"
 #include "SaveGameSystem.h"
 #include "Styling/SlateDynamicImageBrush.h"
-#include "Core/MyGameState.h"
-#include "Core/MyGameStateBase.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyGameStateBase.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Internationalization/Text.h"
@@ -221,7 +221,18 @@ void USaveManagerComponent::RequestAutosave()
 void USaveManagerComponent::RequestNamedSave(const FString& Name)
 {
 	RequestedSaveName = Name;
+	if (HasThumbnailWhilePaused())
+	{
+		SaveGameOfType(ESaveType::CUSTOM);
+		return;
+	}
 	bNamedSaveRequested = true;
+}
+
+bool USaveManagerComponent::HasThumbnailWhilePaused() const
+{
+	const UWorld* World = GetWorld();
+	return ThumbnailBitmap.Num() > 0 && World && World->IsPaused();
 }
 
 void USaveManagerComponent::MakeQuickSave()
@@ -280,8 +291,7 @@ bool USaveManagerComponent::SaveGameOfType(ESaveType Type)
 	{
 		case ESaveType::CUSTOM:
 		{
-			const UWorld* World = GetWorld();
-			if (ThumbnailBitmap.Num() > 0 && World && World->IsPaused())
+			if (HasThumbnailWhilePaused())
 			{
 				ActualSave();
 			}

@@ -15,7 +15,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
-#include "Core/GameModeTypes.h"
+#include "Core/Framework/GameModeTypes.h"
 #include "Engine/TimerHandle.h"
 #include "Save/AutosaveCleanupTask.h"
 #include "Save/SaveFileDescriptor.h"
@@ -57,6 +57,8 @@ public:
 	void BlockSaving(bool bBlock);
 	UFUNCTION(BlueprintCallable, Category = "Save")
 	void RequestAutosave();
+	// A paused menu with a captured picture saves at once; otherwise the tick starts the save once
+	// saving is allowed.
 	UFUNCTION(BlueprintCallable, Category = "Save")
 	void RequestNamedSave(const FString& Name);
 	UFUNCTION(BlueprintCallable, Category = "Save")
@@ -217,7 +219,7 @@ private:
 	FSaveFileAccess* FileAccess = nullptr;
 
 public:
-	// Name given to RequestNamedSave (or set by the game state before a CUSTOM save).
+	// Name given to RequestNamedSave; a CUSTOM save writes under it.
 	FString RequestedSaveName;
 	// Chapter of the next CHAPTER save; set by the game state before it asks for one.
 	FText ChapterName;
@@ -238,6 +240,8 @@ protected:
 
 private:
 	void CopyStoredThumbnail();
+	// A named save needs no wait for its picture: one is held and the world is paused.
+	bool HasThumbnailWhilePaused() const;
 	// Polls the serialisation and write results and finishes the save.
 	void HandleSaveProgress();
 	void FinishSave();

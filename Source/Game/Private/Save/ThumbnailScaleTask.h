@@ -5,7 +5,7 @@
 // listener list, so it touches no game object while it runs; it deletes itself when done.
 
 #include "CoreMinimal.h"
-#include "Core/MyViewportClient.h"
+#include "Core/Framework/MyViewportClient.h"
 #include "Misc/IQueuedWork.h"
 
 class FThumbnailScaleTask : public IQueuedWork

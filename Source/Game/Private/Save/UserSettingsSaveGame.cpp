@@ -1,7 +1,7 @@
 #include "Save/UserSettingsSaveGame.h"
 
 #include "Async/Async.h"
-#include "Core/MyGameUserSettings.h"
+#include "Core/Settings/MyGameUserSettings.h"
 #include "Misc/IQueuedWork.h"
 #include "Misc/QueuedThreadPool.h"
 #include "PlatformFeatures.h"

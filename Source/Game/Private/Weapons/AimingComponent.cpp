@@ -2,7 +2,7 @@
 
 #include "Camera/CameraComponent.h"
 #include "Characters/Components/WeaponComponent.h"
-#include "Core/MyPlayerCameraManager.h"
+#include "Core/Framework/MyPlayerCameraManager.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
@@ -11,8 +11,8 @@
 #include "Player/LightweightPostProcess.h"
 #include "Player/MyCameraComponent.h"
 #include "TimerManager.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Firearms/Rifle.h"
 
 namespace
 {

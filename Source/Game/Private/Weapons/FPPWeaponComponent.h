@@ -9,9 +9,9 @@
 #include "Engine/TimerHandle.h"
 #include "UObject/SoftObjectPtr.h"
 #include "GameplayTagContainer.h"
-#include "Weapons/AimAssistSettings.h"
-#include "Weapons/InteractionMethod.h"
-#include "Weapons/WeaponUpgradeTypes.h"
+#include "Player/AimAssist/AimAssistSettings.h"
+#include "Weapons/Loot/InteractionMethod.h"
+#include "Weapons/Upgrades/WeaponUpgradeTypes.h"
 
 #include "FPPWeaponComponent.generated.h"
 

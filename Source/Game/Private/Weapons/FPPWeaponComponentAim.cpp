@@ -7,25 +7,25 @@
 #include "Camera/PlayerCameraManager.h"
 #include "Characters/AICharacter.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GetComponentByNameOrClass.h"
-#include "Core/GlobalFunctionLibrary.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "Interaction/PawnInteractionComponent.h"
-#include "Player/Camera/MagnetismCameraModifier.h"
-#include "Player/Camera/SlowDownCameraModifier.h"
-#include "Player/Camera/SnapCameraModifier.h"
-#include "Player/Camera/TimedSnapCameraModifier.h"
+#include "Player/AimAssist/MagnetismCameraModifier.h"
+#include "Player/AimAssist/SlowDownCameraModifier.h"
+#include "Player/AimAssist/SnapCameraModifier.h"
+#include "Player/AimAssist/TimedSnapCameraModifier.h"
 #include "Player/FPPCharacter.h"
 #include "Player/FPPCoverComponent.h"
 #include "Player/FPPHealthComponent.h"
 #include "TimerManager.h"
 #include "Weapons/AimingComponent.h"
-#include "Weapons/CursorSnapSphereComponent.h"
-#include "Weapons/FPPRifle.h"
-#include "Weapons/Rifle.h"
-#include "Weapons/ShotgunWeapon.h"
+#include "Player/AimAssist/CursorSnapSphereComponent.h"
+#include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Firearms/Rifle.h"
+#include "Weapons/Firearms/ShotgunWeapon.h"
 #include "Weapons/Weapon.h"
 
 namespace FPPWeaponComponentAimPrivate
@@ -218,7 +218,7 @@ void UFPPWeaponComponent::PlayShootLoop()
 	AWeapon* Weapon = GetCurrentWeapon();
 	if (Weapon && Weapon->IsShooting())
 	{
-		UPawnFunctionLibrary::PlayAnimMontage(GetOwner(), Weapon->GetCarrierMontage(Weapon->ShootAnim), 1.0f, LoopSection);
+		UPawnFunctionLibrary::PlayAnimMontage(GetOwner(), Weapon->GetCarrierMontage(Weapon->ShootAnim), 1.0f, NAME_None, LoopSection);
 	}
 }
 
@@ -234,9 +234,11 @@ void UFPPWeaponComponent::StopAiming()
 	if (Weapon->IsShooting())
 	{
 		const float BlendOut = Aiming ? Aiming->GetAimProgress() * AimShootBlendOutPerProgress : 0.0f;
-		if (UAnimMontage* AimShoot = Weapon->GetCarrierMontage(Weapon->ShootWhileAimingAnim))
+		UAnimMontage* AimShoot = Weapon->GetCarrierMontage(Weapon->ShootWhileAimingAnim);
+		// Faster than the montage's own blend-out: the blend follows how far the aim has come.
+		if (UAnimInstance* Anim = AimShoot ? UPawnFunctionLibrary::GetAnimInstance(GetOwner()) : nullptr)
 		{
-			UPawnFunctionLibrary::StopAnimMontage(GetOwner(), AimShoot, BlendOut);
+			Anim->Montage_Stop(BlendOut, AimShoot);
 		}
 		const float LoopDelay = BlendOut - ShootLoopLead;
 		UWorld* World = GetWorld();

@@ -7,7 +7,7 @@
 #include "Sound/SoundBase.h"
 #include "TimerManager.h"
 #include "Weapons/CharacterBaseAnimSet.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/Weapon.h"
 
 namespace FPPWeaponsSyncComponentPrivate

@@ -5,7 +5,7 @@
 #include "Animation/AnimMontage.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/Pawn.h"
 #include "HAL/IConsoleManager.h"
 
@@ -153,7 +153,7 @@ void AWeapon::StopWeaponAnimations(const FWeaponAnim& Animation)
 {
 	if (UAnimMontage* Montage = GetCarrierMontage(Animation))
 	{
-		UPawnFunctionLibrary::StopAnimMontage(OwnerCharacter.Get(), Montage, Montage->BlendOut.GetBlendTime());
+		UPawnFunctionLibrary::StopAnimMontage(OwnerCharacter.Get(), Montage);
 	}
 }
 

@@ -3,9 +3,9 @@
 // AWeapon: base of every weapon, carried in the backpack and held by a character.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Weapons/CharacterBaseAnimSet.h"
-#include "Weapons/BackpackItem.h"
+#include "Weapons/Inventory/BackpackItem.h"
 #include "Weapons/WeaponAnim.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"

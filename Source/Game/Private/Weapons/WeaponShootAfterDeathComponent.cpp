@@ -1,11 +1,11 @@
 #include "Weapons/WeaponShootAfterDeathComponent.h"
 
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "TimerManager.h"
-#include "Weapons/Rifle.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "Weapons/Weapon.h"
 
 UWeaponShootAfterDeathComponent::UWeaponShootAfterDeathComponent(const FObjectInitializer& ObjectInitializer)

@@ -2,6 +2,7 @@
 // installs for the whole process and its reset, and actors that answer through their own team
 // agent, their controller's, or not at all (neutral).
 
+#include "ScopedAttitudeSolver.h"
 #include "TestWorld.h"
 
 #include "AIController.h"
@@ -12,13 +13,6 @@
 
 namespace TeamAttitudeTestsPrivate
 {
-// Puts the default solver back however the test ends.
-struct FScopedAttitudeSolver
-{
-	explicit FScopedAttitudeSolver(const FGenericTeamId::FAttitudeSolverFunction& Solver) { FGenericTeamId::SetAttitudeSolver(Solver); }
-	~FScopedAttitudeSolver() { FGenericTeamId::ResetAttitudeSolver(); }
-};
-
 // A game-style rule: teams 12 and 13 and no team are neutral to all, team 0 and 1 are allies.
 ETeamAttitude::Type GameSolver(FGenericTeamId A, FGenericTeamId B)
 {

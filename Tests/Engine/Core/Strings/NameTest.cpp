@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST(Name, NumberSuffix)
 	{
 		const FName Name(Case.Input);
 		EXPECT_STREQ(*Name.GetPlainNameString(), Case.Plain) << Case.Input;
+		EXPECT_EQ(Name.GetPlainNameView(), std::string_view(Case.Plain)) << Case.Input;
 		EXPECT_EQ(Name.GetNumber(), Case.Number) << Case.Input;
 		EXPECT_STREQ(*Name.ToString(), Case.Input) << Case.Input;
 		EXPECT_TRUE(Name == Case.Input) << Case.Input;
@@ -80,6 +82,7 @@ TEST(Name, None)
 	EXPECT_EQ(Default, NAME_None);
 	EXPECT_EQ(NAME_None, Default);
 	EXPECT_STREQ(*Default.ToString(), "None");
+	EXPECT_EQ(Default.GetPlainNameView(), std::string_view("None"));
 	EXPECT_TRUE(FName(TEXT("")).IsNone());
 	EXPECT_TRUE(FName(TEXT("None")).IsNone());
 	EXPECT_TRUE(FName(TEXT("none")).IsNone());

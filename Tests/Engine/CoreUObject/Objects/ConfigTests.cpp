@@ -107,3 +107,33 @@ TEST_F(FObjectConfig, SaveConfigWritesBackAndLoadConfigRereads)
 	ASSERT_EQ(Instance->Maps.Num(), 1);
 	EXPECT_EQ(Instance->Maps[0], TEXT("/Game/Maps/C"));
 }
+
+// An array the player emptied stays empty on the next run, even where the class (or the shipped
+// ini) gives it entries by default.
+TEST_F(FObjectConfig, EmptiedArrayReadsBackEmptyAfterReload)
+{
+	const TCHAR* Section = TEXT("/Script/CoreUObjectObjectsTests.TestSettings");
+	TArray<FString> Before;
+	GConfig->GetArray(Section, TEXT("Maps"), Before, IniPath);
+
+	UTestSettings* Emptied = NewObject<UTestSettings>();
+	Emptied->Maps.Reset();
+	Emptied->SaveConfig();
+	FString FileText;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(FileText, *IniPath));
+	EXPECT_TRUE(FileText.Contains(TEXT("!Maps=ClearArray"))) << *FileText;
+
+	// The next run: the file read again, an object starting from a non-empty default.
+	GConfig->Remove(IniPath);
+	ASSERT_TRUE(GConfig->LoadFile(IniPath));
+	UTestSettings* Next = NewObject<UTestSettings>();
+	Next->Maps = {TEXT("/Game/Maps/Default")};
+	Next->LoadConfig();
+	EXPECT_EQ(Next->Maps.Num(), 0);
+
+	// Values set again replace the cleared state.
+	GConfig->SetArray(Section, TEXT("Maps"), Before, IniPath);
+	GConfig->Flush(false, IniPath);
+	Next->LoadConfig();
+	EXPECT_EQ(Next->Maps.Num(), Before.Num());
+}

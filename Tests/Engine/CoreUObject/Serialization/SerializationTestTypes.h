@@ -465,3 +465,58 @@ struct FSerialBagV2
 	UPROPERTY()
 	int32 After = 0;
 };
+
+// An element with every way a layout's field can be written: numbers side by side in memory (a C
+// array among them), padding after a short one, core value types saved as they lie in memory and
+// one that is not (the colour), a field a save-game archive leaves out between two it keeps, a
+// bool, a name, a string and a nested struct (also left out by a save-game archive).
+USTRUCT()
+struct FSerialPackedElement
+{
+	GENERATED_BODY()
+
+	UPROPERTY(SaveGame)
+	int32 Id = 0;
+
+	UPROPERTY(SaveGame)
+	uint16 Small = 0;
+
+	UPROPERTY(SaveGame)
+	float Scale = 0.0f;
+
+	UPROPERTY(SaveGame)
+	int32 Slots[2] = {0, 0};
+
+	UPROPERTY()
+	int32 Unsaved = 0;
+
+	UPROPERTY(SaveGame)
+	FVector Where = FVector::ZeroVector;
+
+	UPROPERTY(SaveGame)
+	FIntPoint Cell = FIntPoint(0, 0);
+
+	UPROPERTY(SaveGame)
+	bool bOpen = false;
+
+	UPROPERTY(SaveGame)
+	FColor Tint = FColor::Black;
+
+	UPROPERTY(SaveGame)
+	FName Kind;
+
+	UPROPERTY(SaveGame)
+	FString Label;
+
+	UPROPERTY()
+	FSerialPartV1 Part;
+};
+
+USTRUCT()
+struct FSerialPackedBag
+{
+	GENERATED_BODY()
+
+	UPROPERTY(SaveGame)
+	TArray<FSerialPackedElement> Elements;
+};

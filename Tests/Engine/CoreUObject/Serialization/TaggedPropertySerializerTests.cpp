@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 namespace TaggedPropertySerializerTestsPrivate
 {
@@ -695,6 +696,181 @@ TEST(TaggedProperties, ContainersOfStructsNameTheirLayoutOnce)
 	ASSERT_NE(Loaded.ByName.Find(FName(TEXT("South"))), nullptr);
 	EXPECT_EQ(Loaded.ByName.Find(FName(TEXT("South")))->Part.Lost, 105);
 	EXPECT_EQ(Loaded.After, 42);
+}
+
+namespace TaggedPropertySerializerTestsPrivate
+{
+// A stream put together byte by byte the way PropertyTag.h lays it out, to hold saved bytes against.
+struct FWireBuilder
+{
+	TArray<uint8> Bytes;
+
+	FWireBuilder& Type(EPropertyWireType Type)
+	{
+		Bytes.Add(uint8(Type));
+		return *this;
+	}
+	FWireBuilder& Var(uint64 Value)
+	{
+		uint8 Encoded[CompactEncoding::MaxVarUIntBytes];
+		Bytes.Append(Encoded, CompactEncoding::EncodeVarUInt(Value, Encoded));
+		return *this;
+	}
+	FWireBuilder& Str(std::string_view Text)
+	{
+		Var(Text.size());
+		Bytes.Append(reinterpret_cast<const uint8*>(Text.data()), int32(Text.size()));
+		return *this;
+	}
+	// A number as its little-endian bytes.
+	template<typename T>
+	FWireBuilder& Raw(T Value)
+	{
+		Bytes.Append(reinterpret_cast<const uint8*>(&Value), int32(sizeof(T)));
+		return *this;
+	}
+	FWireBuilder& Field(std::string_view Name, EPropertyWireType Type, uint64 Count = 1)
+	{
+		return Str(Name).Var(Count).Type(Type);
+	}
+	FWireBuilder& NativeField(std::string_view Name, std::string_view Struct, uint64 Size)
+	{
+		return Field(Name, EPropertyWireType::NativeStruct).Str(Struct).Var(Size);
+	}
+	FWireBuilder& Append(const TArray<uint8>& Other)
+	{
+		Bytes.Append(Other);
+		return *this;
+	}
+};
+
+// The packed bag's stream field by field; a save-game archive leaves out Unsaved and Part.
+TArray<uint8> ExpectedPackedBag(const FSerialPackedBag& Bag, bool bSaveGame)
+{
+	FWireBuilder Descriptor;
+	Descriptor.Type(EPropertyWireType::Array).Type(EPropertyWireType::StructLayout).Str("SerialPackedElement").Var(bSaveGame ? 10 : 12);
+	Descriptor.Field("Id", EPropertyWireType::Int32).Field("Small", EPropertyWireType::UInt16).Field("Scale", EPropertyWireType::Float);
+	Descriptor.Field("Slots", EPropertyWireType::Int32, 2);
+	if (!bSaveGame)
+	{
+		Descriptor.Field("Unsaved", EPropertyWireType::Int32);
+	}
+	Descriptor.NativeField("Where", "Vector", 24).NativeField("Cell", "IntPoint", 8).Field("bOpen", EPropertyWireType::Bool);
+	Descriptor.NativeField("Tint", "Color", 4).Field("Kind", EPropertyWireType::Name).Field("Label", EPropertyWireType::Str);
+	if (!bSaveGame)
+	{
+		Descriptor.Field("Part", EPropertyWireType::StructLayout).Str("SerialPartV1").Var(2);
+		Descriptor.Field("Lost", EPropertyWireType::Int32).Field("Shared", EPropertyWireType::Int32);
+	}
+
+	FWireBuilder Value;
+	Value.Var(uint64(Bag.Elements.Num()));
+	for (const FSerialPackedElement& Element : Bag.Elements)
+	{
+		Value.Raw(Element.Id).Raw(Element.Small).Raw(Element.Scale).Raw(Element.Slots[0]).Raw(Element.Slots[1]);
+		if (!bSaveGame)
+		{
+			Value.Raw(Element.Unsaved);
+		}
+		Value.Raw(Element.Where.X).Raw(Element.Where.Y).Raw(Element.Where.Z).Raw(Element.Cell.X).Raw(Element.Cell.Y);
+		Value.Raw(uint8(Element.bOpen ? 1 : 0)).Raw(Element.Tint.B).Raw(Element.Tint.G).Raw(Element.Tint.R).Raw(Element.Tint.A);
+		Value.Str(Element.Kind.ToString().View()).Str(Element.Label.View());
+		if (!bSaveGame)
+		{
+			Value.Raw(Element.Part.Lost).Raw(Element.Part.Shared);
+		}
+	}
+
+	FWireBuilder Stream;
+	Stream.Str("Elements").Var(0).Var(uint64(Descriptor.Bytes.Num() + Value.Bytes.Num())).Append(Descriptor.Bytes).Append(Value.Bytes);
+	Stream.Str("None");
+	return Stream.Bytes;
+}
+
+FSerialPackedBag MakePackedBag()
+{
+	FSerialPackedBag Bag;
+	FSerialPackedElement& Full = Bag.Elements.AddDefaulted_GetRef();
+	Full.Id = 7;
+	Full.Small = 0xBEEF;
+	Full.Scale = 1.5f;
+	Full.Slots[0] = -1;
+	Full.Slots[1] = 2;
+	Full.Unsaved = 99;
+	Full.Where = FVector(1.25, -2.5, 1.0e10);
+	Full.Cell = FIntPoint(3, -4);
+	Full.bOpen = true;
+	Full.Tint = FColor(10, 20, 30, 40);
+	Full.Kind = FName(TEXT("Door_12"));
+	Full.Label = TEXT("h\xC3\xA9llo");
+	Full.Part.Lost = 5;
+	Full.Part.Shared = 6;
+	// Defaults: the name None, an empty string.
+	Bag.Elements.AddDefaulted();
+	// A name without a number, and a label long enough for a two-byte length.
+	FSerialPackedElement& Long = Bag.Elements.AddDefaulted_GetRef();
+	Long.Id = -3;
+	Long.Kind = FName(TEXT("Crate"));
+	Long.Label = FString::ChrN(200, 'x');
+	Long.Tint = FColor(1, 2, 3, 4);
+	return Bag;
+}
+}
+
+// The element bytes of a layout are each field's value in order, whichever way the writer groups
+// them: pinned here against a stream built by hand, for every kind of archive a save goes through.
+TEST(TaggedProperties, LayoutElementsAreTheirFieldsInOrderByteForByte)
+{
+	FSerialPackedBag Bag = TagTests::MakePackedBag();
+	struct FCase
+	{
+		const char* Name;
+		bool bSaveGame;
+		bool bAppendOnly;
+	};
+	const FCase Cases[] = {
+		{"memory writer", false, false},
+		{"save-game memory writer", true, false},
+		{"append-only writer", false, true},
+		{"save-game append-only writer", true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TArray<uint8> Bytes;
+		if (Case.bAppendOnly)
+		{
+			TagTests::FAppendOnlyWriter Writer(Bytes);
+			Writer.SetIsSaveGame(Case.bSaveGame);
+			SerializeStructTaggedProperties(Writer, Bag);
+			EXPECT_FALSE(Writer.IsError()) << Case.Name;
+		}
+		else
+		{
+			FMemoryWriter Writer(Bytes);
+			Writer.SetIsSaveGame(Case.bSaveGame);
+			SerializeStructTaggedProperties(Writer, Bag);
+			EXPECT_FALSE(Writer.IsError()) << Case.Name;
+		}
+		EXPECT_EQ(Bytes, TagTests::ExpectedPackedBag(Bag, Case.bSaveGame)) << Case.Name;
+
+		FSerialPackedBag Loaded;
+		FMemoryReader Reader(Bytes);
+		Reader.SetIsSaveGame(Case.bSaveGame);
+		SerializeStructTaggedProperties(Reader, Loaded);
+		ASSERT_FALSE(Reader.IsError()) << Case.Name;
+		ASSERT_EQ(Loaded.Elements.Num(), Bag.Elements.Num()) << Case.Name;
+		for (int32 Index = 0; Index < Bag.Elements.Num(); ++Index)
+		{
+			FSerialPackedElement Expected = Bag.Elements[Index];
+			if (Case.bSaveGame)
+			{
+				Expected.Unsaved = 0;
+				Expected.Part = FSerialPartV1();
+			}
+			EXPECT_TRUE(FSerialPackedElement::StaticStruct()->CompareScriptStruct(&Loaded.Elements[Index], &Expected, 0)) << Case.Name << " " << Index;
+			EXPECT_EQ(Loaded.Elements[Index].Kind.GetNumber(), Expected.Kind.GetNumber()) << Case.Name << " " << Index;
+		}
+	}
 }
 
 TEST(TaggedProperties, ElementsOfAnOlderLayoutLoadIntoTheNewerOneInArraysAndMaps)

@@ -36,11 +36,12 @@ TEST(AssetRegistry, ListsAssetsByClass)
 	TArray<FAssetData> Tables;
 	Registry.GetAssetsByClass(FTopLevelAssetPath(UDataTable::StaticClass()), Tables);
 	const TArray<FString> TableNames = PackageNames(Tables);
-	ASSERT_EQ(TableNames.Num(), 4);
+	ASSERT_EQ(TableNames.Num(), 5);
 	EXPECT_EQ(TableNames[0], TEXT("/Test/Abilities/DT_AttributeReferences"));
 	EXPECT_EQ(TableNames[1], TEXT("/Test/Broken/DT_Broken"));
 	EXPECT_EQ(TableNames[2], TEXT("/Test/Data/DT_Rifles"));
 	EXPECT_EQ(TableNames[3], TEXT("/Test/Data/DT_Weapons"));
+	EXPECT_EQ(TableNames[4], TEXT("/Test/Music/DT_MusicLevels"));
 
 	TArray<FAssetData> ByName;
 	Registry.GetAssetsByClass(FName(TEXT("DataTable")), ByName);

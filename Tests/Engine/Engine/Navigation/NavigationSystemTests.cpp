@@ -551,6 +551,185 @@ TEST(NavigationSystem, PathsLetGoOfLeaveNothingToLaterPaths)
 	EXPECT_EQ(OldObserverCalls, 0);
 }
 
+// A path found by the system joins its data's list of active paths only once something watches
+// it (queries alone list nothing), and whichever way it is watched, a change of the navigation
+// under it still finds it again in place.
+TEST(NavigationSystem, FoundPathsAreListedOnceWatchedAndRebuildsStillReachThem)
+{
+	enum class EWatch
+	{
+		Nothing,
+		Observer,
+		Recalculation,
+		GoalActor,
+		BlueprintPath,
+		ObserverBeforeTheQuery,
+	};
+	struct FCase
+	{
+		const TCHAR* Name;
+		EWatch Watch;
+	};
+	const FCase Cases[] = {
+		{ TEXT("nothing"), EWatch::Nothing },
+		{ TEXT("an observer"), EWatch::Observer },
+		{ TEXT("recalculation asked for"), EWatch::Recalculation },
+		{ TEXT("a goal actor"), EWatch::GoalActor },
+		{ TEXT("a blueprint path object"), EWatch::BlueprintPath },
+		{ TEXT("an observer added before the query filled the path"), EWatch::ObserverBeforeTheQuery },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FNavTestLevel Level;
+		Level.AddFloor();
+		ANavTestBlock* Wall = Level.AddBlock(FVector(0.0, -200.0, 100.0), FVector(50.0, 600.0, 100.0));
+		Level.NavSys()->Build();
+		Level.NavMesh()->SetRuntimeGenerationType(ERuntimeGenerationType::Dynamic);
+		ANavTestBlock* Goal = Level.AddBlock(End, FVector(10.0));
+		Goal->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		for (int32 Query = 0; Query < 20; ++Query)
+		{
+			ASSERT_TRUE(Level.FindPath(Start, End).IsSuccessful());
+		}
+		EXPECT_EQ(Level.NavMesh()->GetActivePathsCount(), 0);
+
+		FNavPathSharedPtr Path;
+		int32 NavigationChanged = 0;
+		const auto CountChanges = [&NavigationChanged](FNavigationPath*, ENavPathEvent::Type Event) { NavigationChanged += Event == ENavPathEvent::UpdatedDueToNavigationChanged ? 1 : 0; };
+		UNavigationPath* BlueprintPath = nullptr;
+		if (Case.Watch == EWatch::ObserverBeforeTheQuery)
+		{
+			Path = MakeShared<FNavigationPath, ESPMode::ThreadSafe>();
+			Path->AddObserver(FNavigationPath::FPathObserverDelegate::FDelegate::CreateLambda(CountChanges));
+			const FPathFindingQuery Query(nullptr, *Level.NavMesh(), Start, End, nullptr, Path);
+			ASSERT_TRUE(Level.NavSys()->FindPathSync(Query).IsSuccessful());
+		}
+		else
+		{
+			Path = Level.FindPath(Start, End).Path;
+			ASSERT_TRUE(Path.IsValid());
+		}
+		switch (Case.Watch)
+		{
+		case EWatch::Observer:
+			Path->AddObserver(FNavigationPath::FPathObserverDelegate::FDelegate::CreateLambda(CountChanges));
+			break;
+		case EWatch::Recalculation:
+			Path->EnableRecalculationOnInvalidation(true);
+			break;
+		case EWatch::GoalActor:
+			// A tether the goal never leaves: only the navigation change finds the path again.
+			Path->SetGoalActorObservation(*Goal, 10000.f);
+			break;
+		case EWatch::BlueprintPath:
+			BlueprintPath = NewObject<UNavigationPath>(Level.NavSys());
+			BlueprintPath->SetPath(Path);
+			break;
+		default:
+			break;
+		}
+		const bool bWatched = Case.Watch != EWatch::Nothing;
+		EXPECT_EQ(Path->IsWatched(), bWatched);
+		EXPECT_EQ(Level.NavMesh()->GetActivePathsCount(), bWatched ? 1 : 0);
+		ASSERT_GT(Path->GetLength(), 1300.0);
+		if (!bWatched)
+		{
+			continue;
+		}
+
+		// Off the floor's side: the straight line is free.
+		Wall->SetActorLocation(FVector(0.0, 1500.0, 100.0));
+		Level.World.Step(1);
+		ASSERT_TRUE(Path->IsValid());
+		EXPECT_NEAR(Path->GetLength(), 1200.0, 20.0);
+		EXPECT_EQ(Level.NavMesh()->GetActivePathsCount(), 1);
+		if (Case.Watch == EWatch::Observer || Case.Watch == EWatch::ObserverBeforeTheQuery)
+		{
+			EXPECT_EQ(NavigationChanged, 1);
+		}
+		if (BlueprintPath != nullptr)
+		{
+			EXPECT_EQ(BlueprintPath->PathPoints.Num(), Path->GetPathPoints().Num());
+			EXPECT_NEAR(BlueprintPath->GetPathLength(), 1200.0, 20.0);
+		}
+	}
+}
+
+// A query filter changed through its setters between queries is seen by the next query, a copy
+// of it keeps costs of its own, and filters of several kinds asked in turn each keep theirs.
+TEST(NavigationSystem, QueryFiltersChangedBetweenQueriesAreSeen)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	// Mud centred at Y = -350 leaves a way round at +Y.
+	Level.AddModifierVolume(FVector(0.0, -350.0, 50.0), FVector(150.0, 650.0, 100.0), UNavTestArea_Mud::StaticClass());
+	Level.NavSys()->Build();
+	ARecastNavMesh* NavMesh = Level.NavMesh();
+	const int32 MudId = NavMesh->GetAreaID(UNavTestArea_Mud::StaticClass());
+	ASSERT_GE(MudId, 0);
+	const auto GoesRound = [&Level](const FSharedConstNavQueryFilter& Filter)
+	{
+		const FPathFindingResult Result = Level.FindPath(Start, End, false, TNumericLimits<double>::Max(), Filter);
+		return Result.IsSuccessful() && MaxAbsY(*Result.Path) > 250.0;
+	};
+
+	const FSharedNavQueryFilter Filter = NavMesh->GetDefaultQueryFilter()->GetCopy();
+	EXPECT_TRUE(GoesRound(Filter));
+	Filter->SetAreaCost(uint8(MudId), 1.f);
+	EXPECT_FALSE(GoesRound(Filter));
+	const FSharedNavQueryFilter Copy = Filter->GetCopy();
+	Copy->SetAreaCost(uint8(MudId), 10.f);
+	EXPECT_TRUE(GoesRound(Copy));
+	EXPECT_FALSE(GoesRound(Filter));
+	Filter->SetExcludedArea(uint8(MudId));
+	EXPECT_TRUE(GoesRound(Filter));
+
+	constexpr int32 NumKinds = 6;
+	TArray<FSharedNavQueryFilter> Kinds;
+	for (int32 Index = 0; Index < NumKinds; ++Index)
+	{
+		Kinds.Add(NavMesh->GetDefaultQueryFilter()->GetCopy());
+		Kinds.Last()->SetAreaCost(uint8(MudId), Index % 2 == 0 ? 1.f : 10.f);
+	}
+	for (int32 Round = 0; Round < 2; ++Round)
+	{
+		for (int32 Index = 0; Index < NumKinds; ++Index)
+		{
+			EXPECT_EQ(GoesRound(Kinds[Index]), Index % 2 == 1) << "filter " << Index << ", round " << Round;
+		}
+	}
+}
+
+// A path made in the memory of one let go of starts without a filter, whatever the one before
+// had, and takes its own query's.
+TEST(NavigationSystem, PathsMadeInFreedMemoryTakeTheirQuerysFilter)
+{
+	FNavTestLevel Level;
+	Level.AddFloor();
+	Level.NavSys()->Build();
+	ARecastNavMesh* NavMesh = Level.NavMesh();
+	const FSharedConstNavQueryFilter Default = NavMesh->GetDefaultQueryFilter();
+	const FSharedConstNavQueryFilter Other = Default->GetCopy();
+	for (const FSharedConstNavQueryFilter& Filter : { Default, Other, Other, Default })
+	{
+		{
+			const FPathFindingResult Result = Level.FindPath(Start, End, true, TNumericLimits<double>::Max(), Filter);
+			ASSERT_TRUE(Result.IsSuccessful());
+			EXPECT_TRUE(Result.Path->GetFilter() == Filter);
+			EXPECT_TRUE(Result.Path->GetQueryData().QueryFilter == Filter);
+		}
+		const FNavPathSharedPtr Fresh = FNavigationPath::MakeReusingFreed();
+		EXPECT_FALSE(Fresh->GetFilter().IsValid());
+	}
+	// The navmesh asked directly with no filter at all fills in its default one.
+	FPathFindingQuery Query(nullptr, *NavMesh, Start, End);
+	Query.QueryFilter = nullptr;
+	const FPathFindingResult Direct = NavMesh->FindPath(NavMesh->GetConfig(), Query);
+	ASSERT_TRUE(Direct.IsSuccessful());
+	EXPECT_TRUE(Direct.Path->GetFilter() == Default);
+}
+
 TEST(NavigationSystem, ModifierAreaChangeReachesTheMeshAtTheNextFrame)
 {
 	FNavTestLevel Level;

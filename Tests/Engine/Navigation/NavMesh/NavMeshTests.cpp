@@ -250,6 +250,59 @@ TEST(NavMeshAreas, FilterChangedInPlaceIsSeenByTheNextQuery)
 	EXPECT_NEAR(Again.Cost, Plain.Cost, 1.0e-3);
 }
 
+// A filter with a version is known by it alone: its setters and TakeNewVersion make every change
+// seen, a copy is a filter of its own without one, and more such filters asked in turn than the
+// navmesh keeps the Detour forms of still get their own costs.
+TEST(NavMeshAreas, FiltersWithAVersionAreToldApartByIt)
+{
+	FNavMesh NavMesh;
+	ASSERT_TRUE(BuildFloorWithFlaggedHalf(NavMesh));
+	const FVector From(-600.0, 0.0, 0.0);
+	const FVector OnArea(600.0, 0.0, 0.0);
+	const FVector Extent(50.0, 50.0, 100.0);
+	const FNavMeshPath Plain = NavMesh.FindPath(From, OnArea, FNavMeshQueryFilter());
+	ASSERT_TRUE(Plain.IsValid());
+
+	FNavMeshQueryFilter Filter;
+	EXPECT_EQ(Filter.GetVersion(), 0u);
+	Filter.TakeNewVersion();
+	const uint32 FirstVersion = Filter.GetVersion();
+	EXPECT_NE(FirstVersion, 0u);
+	EXPECT_NEAR(NavMesh.FindPath(From, OnArea, Filter).Cost, Plain.Cost, 1.0e-3);
+	Filter.SetAreaEnteringCost(7, 500.0f);
+	EXPECT_NE(Filter.GetVersion(), FirstVersion);
+	EXPECT_NEAR(NavMesh.FindPath(From, OnArea, Filter).Cost, Plain.Cost + 500.0, 1.0);
+	// A field changed by hand is seen once the filter takes a new version.
+	Filter.ExcludeFlags = 2;
+	Filter.TakeNewVersion();
+	FNavLocation Location;
+	EXPECT_FALSE(NavMesh.ProjectPoint(OnArea, Extent, Filter, Location));
+
+	// A copy has no version, so it is compared by value and a change by hand is seen at once.
+	FNavMeshQueryFilter Copy = Filter;
+	EXPECT_EQ(Copy.GetVersion(), 0u);
+	Copy.ExcludeFlags = 0;
+	EXPECT_TRUE(NavMesh.ProjectPoint(OnArea, Extent, Copy, Location));
+	EXPECT_FALSE(NavMesh.ProjectPoint(OnArea, Extent, Filter, Location));
+
+	constexpr int32 NumKinds = 6;
+	FNavMeshQueryFilter Kinds[NumKinds];
+	for (int32 Index = 0; Index < NumKinds; ++Index)
+	{
+		Kinds[Index].SetAreaEnteringCost(7, 100.0f * float(Index));
+		Kinds[Index].TakeNewVersion();
+	}
+	for (int32 Round = 0; Round < 2; ++Round)
+	{
+		for (int32 Index = 0; Index < NumKinds; ++Index)
+		{
+			const FNavMeshPath Path = NavMesh.FindPath(From, OnArea, Kinds[Index]);
+			ASSERT_TRUE(Path.IsValid());
+			EXPECT_NEAR(Path.Cost, Plain.Cost + 100.0 * Index, 1.0) << "filter " << Index << ", round " << Round;
+		}
+	}
+}
+
 TEST(NavMeshPolys, BoxFindsThePolygonsUnderItThroughTheFilter)
 {
 	FNavMesh NavMesh;

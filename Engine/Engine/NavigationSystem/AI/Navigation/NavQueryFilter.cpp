@@ -126,11 +126,6 @@ float FNavigationQueryFilter::GetHeuristicScale() const
 	return QueryFilterImpl.IsValid() ? QueryFilterImpl->GetHeuristicScale() : 1.f;
 }
 
-FVector FNavigationQueryFilter::GetAdjustedEndLocation(const FVector& EndLocation) const
-{
-	return QueryFilterImpl.IsValid() ? QueryFilterImpl->GetAdjustedEndLocation(EndLocation) : EndLocation;
-}
-
 void FNavigationQueryFilter::SetFilterImplementation(const INavigationQueryFilterInterface* InQueryFilterImpl)
 {
 	QueryFilterImpl.Reset();

@@ -55,7 +55,10 @@ public:
 	void SetBacktrackingEnabled(const bool bBacktracking);
 	bool IsBacktrackingEnabled() const;
 	float GetHeuristicScale() const;
-	FVector GetAdjustedEndLocation(const FVector& EndLocation) const;
+	FVector GetAdjustedEndLocation(const FVector& EndLocation) const
+	{
+		return QueryFilterImpl.IsValid() ? QueryFilterImpl->GetAdjustedEndLocation(EndLocation) : EndLocation;
+	}
 
 	void SetMaxSearchNodes(const uint32 MaxNodes) { MaxSearchNodes = MaxNodes; }
 	uint32 GetMaxSearchNodes() const { return MaxSearchNodes; }

@@ -182,6 +182,43 @@ FNavigationPath::FNavigationPath(const TArray<FVector>& Points, AActor* /*Base*/
 
 FNavigationPath::~FNavigationPath() = default;
 
+void FNavigationPath::ResetForReuse(int32 MaxKeptPoints)
+{
+	// Field by field what the constructor sets. The shared-from-this link is left to the next
+	// owner, which takes it over from the expired one.
+	if (PathPoints.Max() > MaxKeptPoints)
+	{
+		PathPoints.Empty();
+	}
+	else
+	{
+		PathPoints.Reset();
+	}
+	if (PathFindingQueryData.QueryFilter.IsValid())
+	{
+		ParkedFilter = MoveTemp(PathFindingQueryData.QueryFilter);
+	}
+	PathFindingQueryData = FPathFindingQueryData();
+	NavigationDataUsed.Reset();
+	ListedOn.Reset();
+	GoalActor.Reset();
+	SourceActor.Reset();
+	GoalActorLastLocation = FVector::ZeroVector;
+	GoalActorLocationTetherDistanceSq = -1.f;
+	ObserverDelegate.Clear();
+	Cost = -1.0;
+	LastUpdateTimeStamp = -1.0;
+	bUpToDate = true;
+	bIsReady = false;
+	bIsPartial = false;
+	bReachedSearchLimit = false;
+	bDoAutoUpdateOnInvalidation = true;
+	bIgnoreInvalidation = false;
+	bWaitingForRepath = false;
+	bWatched = false;
+	bListWhileWatched = false;
+}
+
 // Paths let go of wait here, emptied, for the next MakeReusingFreed on the same thread, and so do
 // the blocks of their shared-pointer counts. A few per thread are enough for queries that come
 // one after another.
@@ -263,7 +300,8 @@ struct FNavigationPathRecycler
 		bool operator==(const TAllocator<U>&) const { return true; }
 	};
 
-	// The last shared pointer let go: the path is emptied as if new and kept.
+	// The last shared pointer let go: the path is emptied as if new and kept, with its filter
+	// parked out of sight (queries mostly come with the filter of the one before).
 	void operator()(FNavigationPath* Path) const
 	{
 		if (Cache.bClosed || Cache.NumPaths >= MaxFree)
@@ -272,25 +310,18 @@ struct FNavigationPathRecycler
 			return;
 		}
 		WatchThreadEnd();
-		TArray<FNavPathPoint> Points = MoveTemp(Path->PathPoints);
-		Path->~FNavigationPath();
-		new (Path) FNavigationPath();
-		if (Points.Max() <= MaxKeptPoints)
-		{
-			Points.Reset();
-			Path->PathPoints = MoveTemp(Points);
-		}
+		Path->ResetForReuse(MaxKeptPoints);
 		Cache.Paths[Cache.NumPaths++] = Path;
 	}
 
-	static FNavPathSharedRef Make()
+	static FNavPathSharedPtr Make()
 	{
 		FNavigationPath* Path = Cache.NumPaths > 0 ? Cache.Paths[--Cache.NumPaths] : new FNavigationPath();
-		return FNavPathSharedRef::FromStd(std::shared_ptr<FNavigationPath>(Path, FNavigationPathRecycler(), TAllocator<FNavigationPath>()));
+		return FNavPathSharedPtr::FromStd(std::shared_ptr<FNavigationPath>(Path, FNavigationPathRecycler(), TAllocator<FNavigationPath>()));
 	}
 };
 
-FNavPathSharedRef FNavigationPath::MakeReusingFreed()
+FNavPathSharedPtr FNavigationPath::MakeReusingFreed()
 {
 	return FNavigationPathRecycler::Make();
 }
@@ -334,6 +365,42 @@ FVector::FReal FNavigationPath::GetLength() const
 FVector::FReal FNavigationPath::GetCost() const
 {
 	return Cost >= 0.0 ? Cost : GetLength();
+}
+
+bool FNavigationPath::DoesIntersectBox(const FBox& Box, uint32 StartingIndex, int32* OutSegmentIndex) const
+{
+	if (OutSegmentIndex)
+	{
+		*OutSegmentIndex = INDEX_NONE;
+	}
+	const int32 First = int32(StartingIndex);
+	if (!Box.IsValid || First >= PathPoints.Num())
+	{
+		return false;
+	}
+	if (Box.IsInside(PathPoints[First].Location))
+	{
+		if (OutSegmentIndex)
+		{
+			*OutSegmentIndex = First;
+		}
+		return true;
+	}
+	for (int32 Index = First; Index + 1 < PathPoints.Num(); ++Index)
+	{
+		const FVector Start = PathPoints[Index].Location;
+		const FVector End = PathPoints[Index + 1].Location;
+		// A zero-length segment has no direction to test along; its point was tested already.
+		if (!Start.Equals(End) && FMath::LineBoxIntersection(Box, Start, End, End - Start))
+		{
+			if (OutSegmentIndex)
+			{
+				*OutSegmentIndex = Index;
+			}
+			return true;
+		}
+	}
+	return false;
 }
 
 FVector::FReal FNavigationPath::GetCostFromIndex(int32 PathPointIndex) const
@@ -398,6 +465,7 @@ void FNavigationPath::SetGoalActorObservation(const AActor& ActorToObserve, floa
 	GoalActor = const_cast<AActor*>(&ActorToObserve);
 	GoalActorLocationTetherDistanceSq = FMath::Square(TetherDistance);
 	GoalActorLastLocation = ActorToObserve.GetActorLocation();
+	StartWatching();
 }
 
 void FNavigationPath::DisableGoalActorObservation()
@@ -459,9 +527,46 @@ void FNavigationPath::ResetForRepath()
 	Cost = -1.0;
 }
 
+void FNavigationPath::EnableRecalculationOnInvalidation(bool bShouldAutoUpdate)
+{
+	bDoAutoUpdateOnInvalidation = bShouldAutoUpdate;
+	if (bShouldAutoUpdate)
+	{
+		StartWatching();
+	}
+}
+
 FDelegateHandle FNavigationPath::AddObserver(FPathObserverDelegate::FDelegate NewObserver)
 {
-	return ObserverDelegate.Add(NewObserver);
+	const FDelegateHandle Handle = ObserverDelegate.Add(NewObserver);
+	StartWatching();
+	return Handle;
+}
+
+void FNavigationPath::StartWatching()
+{
+	bWatched = true;
+	ListIfWatched();
+}
+
+void FNavigationPath::ListIfWatched()
+{
+	if (!bWatched || !bListWhileWatched)
+	{
+		return;
+	}
+	ANavigationData* NavData = NavigationDataUsed.Get();
+	if (NavData == nullptr || ListedOn.HasSameIndexAndSerialNumber(NavigationDataUsed))
+	{
+		return;
+	}
+	// Only a path some shared pointer owns can be listed (the list keeps weak pointers).
+	const FNavPathSharedPtr Self = FNavPathSharedPtr::FromStd(weak_from_this().lock());
+	if (Self.IsValid())
+	{
+		NavData->RegisterActivePath(Self);
+		ListedOn = NavigationDataUsed;
+	}
 }
 
 void FNavigationPath::RemoveObserver(FDelegateHandle HandleOfObserver)
@@ -479,7 +584,7 @@ void FNavigationPath::NotifyObservers(ENavPathEvent::Type Event)
 FPathFindingQuery::FPathFindingQuery(const UObject* InOwner, const ANavigationData& InNavData, const FVector& Start, const FVector& End,
 	FSharedConstNavQueryFilter SourceQueryFilter, FNavPathSharedPtr InPathInstanceToFill, FVector::FReal InCostLimit, bool bInRequireNavigableEndLocation)
 	: FPathFindingQueryData(InOwner, Start, End, SourceQueryFilter.IsValid() ? MoveTemp(SourceQueryFilter) : InNavData.GetDefaultQueryFilter(), 0, true, InCostLimit, bInRequireNavigableEndLocation)
-	, NavData(&InNavData)
+	, NavData(InNavData.AsWeak())
 	, PathInstanceToFill(MoveTemp(InPathInstanceToFill))
 	, NavAgentProperties(InNavData.GetConfig())
 {

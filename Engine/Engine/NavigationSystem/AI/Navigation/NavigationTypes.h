@@ -298,7 +298,7 @@ struct FPathFindingQueryData
 };
 
 // A path on navigation data: corners from start to end with its length and cost. Shared by the
-// navigation system (which keeps it up to date while observed) and whoever follows it.
+// navigation system (which keeps it up to date while watched) and whoever follows it.
 class FNavigationPath : public TSharedFromThis<FNavigationPath, ESPMode::ThreadSafe>
 {
 public:
@@ -310,8 +310,8 @@ public:
 
 	// A new, empty path like MakeShared's, made in the memory of a path nobody holds any more
 	// (its point storage included), so steady path queries allocate nothing. Pointers to the old
-	// path still see it gone.
-	static FNavPathSharedRef MakeReusingFreed();
+	// path still see it gone. Never null; a pointer so that a query's result takes it over as is.
+	static FNavPathSharedPtr MakeReusingFreed();
 
 	// Ready, at least two points and not invalidated by a navigation change.
 	bool IsValid() const { return bIsReady && PathPoints.Num() > 1 && bUpToDate; }
@@ -341,6 +341,10 @@ public:
 	FVector::FReal GetLengthFromPosition(const FVector& SegmentStart, uint32 NextPathPointIndex) const;
 	void SetCost(FVector::FReal InCost) { Cost = InCost; }
 	bool ContainsNode(NavNodeRef NodeRef) const;
+	// Whether the path from point StartingIndex on passes through Box: a point inside it or a
+	// segment crossing it. OutSegmentIndex, when given, gets the index of the first such point or
+	// segment start (INDEX_NONE when none).
+	bool DoesIntersectBox(const FBox& Box, uint32 StartingIndex = 0, int32* OutSegmentIndex = nullptr) const;
 
 	// ---- Goal and source ----
 
@@ -359,10 +363,19 @@ public:
 
 	ANavigationData* GetNavigationDataUsed() const;
 	void SetNavigationDataUsed(const ANavigationData* NewData);
+	void SetNavigationDataUsed(const TWeakObjectPtr<ANavigationData>& NewData) { NavigationDataUsed = NewData; }
 	FSharedConstNavQueryFilter GetFilter() const { return PathFindingQueryData.QueryFilter; }
-	void SetFilter(const FSharedConstNavQueryFilter& InFilter) { PathFindingQueryData.QueryFilter = InFilter; }
+	void SetFilter(const FSharedConstNavQueryFilter& InFilter)
+	{
+		TakeBackParkedFilter();
+		PathFindingQueryData.QueryFilter = InFilter;
+	}
 	const FPathFindingQueryData& GetQueryData() const { return PathFindingQueryData; }
-	void SetQueryData(const FPathFindingQueryData& QueryData) { PathFindingQueryData = QueryData; }
+	void SetQueryData(const FPathFindingQueryData& QueryData)
+	{
+		TakeBackParkedFilter();
+		PathFindingQueryData = QueryData;
+	}
 	double GetTimeStamp() const { return LastUpdateTimeStamp; }
 	void SetTimeStamp(double TimeStamp) { LastUpdateTimeStamp = TimeStamp; }
 
@@ -374,7 +387,7 @@ public:
 	void RePathFailed();
 	// Points cleared before the path is filled again in place.
 	void ResetForRepath();
-	void EnableRecalculationOnInvalidation(bool bShouldAutoUpdate) { bDoAutoUpdateOnInvalidation = bShouldAutoUpdate; }
+	void EnableRecalculationOnInvalidation(bool bShouldAutoUpdate);
 	bool WillRecalculateOnInvalidation() const { return bDoAutoUpdateOnInvalidation; }
 	void SetIgnoreInvalidation(bool bShouldIgnore) { bIgnoreInvalidation = bShouldIgnore; }
 	bool GetIgnoreInvalidation() const { return bIgnoreInvalidation; }
@@ -386,12 +399,48 @@ public:
 	FPathObserverDelegate& GetObserver() { return ObserverDelegate; }
 	void NotifyObservers(ENavPathEvent::Type Event);
 
+	// ---- Watching ----
+
+	// A path the navigation system found is listed on its navigation data, which invalidates it
+	// when the navigation under it is rebuilt and finds it again (recalculation, a moved goal
+	// actor), once something watches it: an observer, a goal actor or recalculation asked for.
+	// Paths nobody watches cost their queries no listing.
+	bool IsWatched() const { return bWatched; }
+	// Called by the navigation system on the paths it finds.
+	void ListWhileWatched()
+	{
+		bListWhileWatched = true;
+		if (bWatched)
+		{
+			ListIfWatched();
+		}
+	}
+
 protected:
 	friend struct FNavigationPathRecycler;
+
+	// Makes the path what a new one is, keeping its point storage when it holds at most
+	// MaxKeptPoints and parking its filter.
+	void ResetForReuse(int32 MaxKeptPoints);
+	void StartWatching();
+	// Lists the path on its navigation data when it is watched and the system found it.
+	void ListIfWatched();
+	// A path made in freed memory holds on to the filter of the one before it (out of sight), so a
+	// query with that same filter sets it without touching its count.
+	void TakeBackParkedFilter()
+	{
+		if (ParkedFilter.IsValid() && !PathFindingQueryData.QueryFilter.IsValid())
+		{
+			PathFindingQueryData.QueryFilter = MoveTemp(ParkedFilter);
+		}
+	}
 
 	TArray<FNavPathPoint> PathPoints;
 	FPathFindingQueryData PathFindingQueryData;
 	TWeakObjectPtr<ANavigationData> NavigationDataUsed;
+	// The navigation data whose list of active paths has this one.
+	TWeakObjectPtr<ANavigationData> ListedOn;
+	FSharedConstNavQueryFilter ParkedFilter;
 	TWeakObjectPtr<AActor> GoalActor;
 	TWeakObjectPtr<AActor> SourceActor;
 	FVector GoalActorLastLocation = FVector::ZeroVector;
@@ -406,6 +455,9 @@ protected:
 	uint32 bDoAutoUpdateOnInvalidation : 1;
 	uint32 bIgnoreInvalidation : 1;
 	uint32 bWaitingForRepath : 1;
+	// Whole bytes: set and read on every query, apart from the bits above.
+	bool bWatched = false;
+	bool bListWhileWatched = false;
 };
 
 // A path query against one navigation data.

@@ -1,6 +1,6 @@
 #include "Characters/AnimNotifies/BlendToReferencePointAnimNotify.h"
 
-#include "AI/CoverComponent.h"
+#include "AI/Covers/CoverComponent.h"
 #include "Characters/AnimNotifies/NotifyWorldRule.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Actor.h"

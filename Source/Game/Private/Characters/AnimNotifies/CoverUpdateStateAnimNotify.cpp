@@ -1,7 +1,7 @@
 #include "Characters/AnimNotifies/CoverUpdateStateAnimNotify.h"
 
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GetComponentByNameOrClass.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "GameFramework/Actor.h"
 
 namespace CoverUpdateStatePrivate

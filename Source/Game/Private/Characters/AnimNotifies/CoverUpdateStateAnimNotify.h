@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "AnimNotifies/AnimNotify.h"
-#include "AI/CoverComponent.h"
+#include "AI/Covers/CoverComponent.h"
 
 #include "CoverUpdateStateAnimNotify.generated.h"
 

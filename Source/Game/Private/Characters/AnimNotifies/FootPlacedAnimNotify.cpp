@@ -1,6 +1,6 @@
 #include "Characters/AnimNotifies/FootPlacedAnimNotify.h"
 
-#include "Characters/Components/ALSComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Actor.h"
 

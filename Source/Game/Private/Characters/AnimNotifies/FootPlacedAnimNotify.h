@@ -5,7 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "AnimNotifies/AnimNotify.h"
-#include "Characters/Components/ALSEnums.h"
+#include "Characters/Components/Locomotion/ALSEnums.h"
 
 #include "FootPlacedAnimNotify.generated.h"
 

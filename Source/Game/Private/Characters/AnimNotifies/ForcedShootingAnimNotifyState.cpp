@@ -2,8 +2,8 @@
 
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GameplayScriptingFunctionLibrary.h"
-#include "Core/GetComponentByNameOrClass.h"
+#include "Core/Library/GameplayScriptingFunctionLibrary.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "GameFramework/Pawn.h"
 
 void UForcedShootingAnimNotifyState::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration,

@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "AnimNotifies/AnimNotifyState.h"
-#include "Weapons/RifleParameters.h"
+#include "Weapons/Firearms/RifleParameters.h"
 
 #include "ForcedShootingAnimNotifyState.generated.h"
 

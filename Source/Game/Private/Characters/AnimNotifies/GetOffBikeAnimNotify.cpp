@@ -2,7 +2,7 @@
 
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/AnimNotifies/NotifyWorldRule.h"
-#include "Characters/Components/LookAtComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 
 void UGetOffBikeAnimNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)

@@ -1,12 +1,12 @@
 #include "Characters/AnimNotifies/JetpackNotifyState.h"
 
 #include "Characters/AnimNotifies/NotifyWorldRule.h"
-#include "Characters/Components/ALSComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Core/GetComponentByNameOrClass.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/CharacterMovementComponent.h"
-#include "Interaction/AIThrowingMechanicReceiverComponent.h"
+#include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
 
 void UJetpackNotifyState::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference)
 {

@@ -2,9 +2,9 @@
 
 #include "Characters/AnimNotifies/NotifyWorldRule.h"
 #include "GameFramework/Actor.h"
-#include "Weapons/Backpack.h"
+#include "Weapons/Inventory/Backpack.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/MeleeWeapon.h"
+#include "Weapons/Melee/MeleeWeapon.h"
 
 void UMeleeHitAnimNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/, const FAnimNotifyEventReference& /*EventReference*/)
 {

@@ -3,7 +3,7 @@
 #include "Characters/AnimNotifies/NotifyWorldRule.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Actor.h"
-#include "Weapons/AIMeleeWeapon.h"
+#include "Weapons/Melee/AIMeleeWeapon.h"
 
 void UMeleeWeaponAttackNotifyState::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/, float /*TotalDuration*/, const FAnimNotifyEventReference& /*EventReference*/)
 {

@@ -6,7 +6,7 @@
 #include "GameFramework/ForceFeedbackEffect.h"
 #include "GameFramework/ForceFeedbackParameters.h"
 #include "GameFramework/PlayerController.h"
-#include "HUD/MenuUserWidget.h"
+#include "HUD/Menus/MenuUserWidget.h"
 
 void UShakeGamepadAnimNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {

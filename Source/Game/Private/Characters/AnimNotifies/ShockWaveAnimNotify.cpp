@@ -2,7 +2,7 @@
 
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Actor.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 
 void UShockWaveAnimNotify::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {

@@ -2,7 +2,7 @@
 
 #include "Characters/AnimNotifies/ShotgunReloadSections.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/ShotgunWeapon.h"
+#include "Weapons/Firearms/ShotgunWeapon.h"
 
 void UShotgunReloadDefaultSectionEned::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {

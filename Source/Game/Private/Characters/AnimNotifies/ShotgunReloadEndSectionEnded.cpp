@@ -3,7 +3,7 @@
 #include "Animation/AnimMontage.h"
 #include "Characters/AnimNotifies/ShotgunReloadSections.h"
 #include "Player/FPPCharacter.h"
-#include "Weapons/ShotgunWeapon.h"
+#include "Weapons/Firearms/ShotgunWeapon.h"
 
 void UShotgunReloadEndSectionEnded::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {

@@ -6,7 +6,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Player/FPPCharacter.h"
 #include "Weapons/FPPWeaponComponent.h"
-#include "Weapons/ShotgunWeapon.h"
+#include "Weapons/Firearms/ShotgunWeapon.h"
 
 namespace ShotgunReloadSections
 {

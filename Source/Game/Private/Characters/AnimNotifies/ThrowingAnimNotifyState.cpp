@@ -3,7 +3,7 @@
 #include "Characters/AnimNotifies/NotifyWorldRule.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Actor.h"
-#include "Interaction/ThrowerComponent.h"
+#include "Interaction/Throwing/ThrowerComponent.h"
 
 void UThrowingAnimNotifyState::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference)
 {

@@ -1,6 +1,6 @@
 #include "Characters/Components/MySkeletalMeshComponent.h"
 
-#include "Characters/Components/AiHealthComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "CollisionQueryParams.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"

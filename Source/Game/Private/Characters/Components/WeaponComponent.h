@@ -12,7 +12,7 @@
 #include "Engine/TimerHandle.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtrTemplates.h"
-#include "Weapons/ShootOptimizationConfig.h"
+#include "Weapons/Firearms/ShootOptimizationConfig.h"
 
 #include "WeaponComponent.generated.h"
 

@@ -1,6 +1,6 @@
 #include "HUD/Texts/MyRichTextBlock.h"
 
-#include "Core/MyHUD.h"
+#include "Core/Framework/MyHUD.h"
 #include "Engine/DataTable.h"
 
 UMyRichTextBlock::UMyRichTextBlock(const FObjectInitializer& ObjectInitializer)

@@ -5,7 +5,7 @@
 // tag (the heavy robot's healing input) and commits cost and cooldown at activation.
 
 #include "CoreMinimal.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 

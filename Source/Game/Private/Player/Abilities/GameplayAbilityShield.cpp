@@ -1,15 +1,15 @@
 #include "Player/Abilities/GameplayAbilityShield.h"
 
 #include "Blueprint/UserWidget.h"
-#include "Characters/Components/HealthTypes.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Characters/Components/Health/HealthTypes.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameplayEffect.h"
 #include "Kismet/GameplayStatics.h"
 #include "Online/GameStatistics.h"
 #include "Player/FPPHealthComponent.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Sound/SoundCue.h"
 #include "TimerManager.h"
 

@@ -7,9 +7,9 @@
 
 #include "CoreMinimal.h"
 #include "ActiveGameplayEffectHandle.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Engine/TimerHandle.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "Templates/SubclassOf.h"
 
 #include "GameplayAbilityShield.generated.h"

@@ -3,9 +3,9 @@
 #include "AIController.h"
 #include "AI/AIAggressiveActivityManager.h"
 #include "AI/PawnFunctionLibrary.h"
-#include "Characters/Components/AiHealthComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/AudioComponent.h"
-#include "Core/GlobalFunctionLibrary.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Curves/CurveFloat.h"
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
@@ -14,9 +14,9 @@
 #include "Online/GameStatistics.h"
 #include "Player/FPPCharacter.h"
 #include "Player/GameNativeTags.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Player/MyCameraComponent.h"
-#include "Player/SlomoModeComponent.h"
+#include "Player/Abilities/SlomoModeComponent.h"
 #include "Sound/SoundCue.h"
 
 namespace GameplayAbilitySlomoPrivate

@@ -9,7 +9,7 @@
 #include "CoreMinimal.h"
 #include "Abilities/GameplayAbility.h"
 #include "GameplayTagContainer.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "Templates/Function.h"
 
 #include "GameplayAbilitySlomo.generated.h"

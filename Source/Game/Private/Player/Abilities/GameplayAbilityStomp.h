@@ -12,7 +12,7 @@
 #include "Engine/DamageEvents.h"
 #include "Engine/TimerHandle.h"
 #include "GameplayTagContainer.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/WeakObjectPtrTemplates.h"

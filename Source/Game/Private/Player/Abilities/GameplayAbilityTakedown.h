@@ -6,7 +6,7 @@
 // enemy bound into it, hides and protects the player meanwhile and kills the enemy at the end.
 
 #include "CoreMinimal.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "GameplayAbilityTakedown.generated.h"

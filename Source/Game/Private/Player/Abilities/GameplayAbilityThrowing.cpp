@@ -2,8 +2,8 @@
 
 #include "GameFramework/Actor.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
-#include "Interaction/FPPThrowerComponent.h"
-#include "Interaction/ThrowingMechanicReceiverComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
+#include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 namespace GameplayAbilityThrowingPrivate

@@ -6,7 +6,7 @@
 // cost and cooldown at activation.
 
 #include "CoreMinimal.h"
-#include "Player/MyGameplayAbility.h"
+#include "Player/Abilities/MyGameplayAbility.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "GameplayAbilityThrowing.generated.h"

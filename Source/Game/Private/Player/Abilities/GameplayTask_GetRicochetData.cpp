@@ -1,7 +1,7 @@
 #include "Player/Abilities/GameplayTask_GetRicochetData.h"
 
 #include "AI/PawnFunctionLibrary.h"
-#include "Characters/Components/HealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Curves/CurveFloat.h"

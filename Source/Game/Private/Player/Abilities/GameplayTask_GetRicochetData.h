@@ -9,7 +9,7 @@
 #include "CoreMinimal.h"
 #include "GameplayTask.h"
 #include "WorldCollision.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Player/Abilities/RicochetAimMode.h"
 #include "Player/Abilities/RicochetCandidate.h"
 #include "Player/Abilities/RicochetTargetFilterOptions.h"

@@ -1,13 +1,13 @@
 #include "Player/Abilities/GameplayTask_TakedownDetection.h"
 
 #include "AI/PawnFunctionLibrary.h"
-#include "Characters/Components/AiHealthComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/ShapeComponent.h"
 #include "GameFramework/Character.h"
-#include "Interaction/FPPThrowerComponent.h"
-#include "Interaction/ThrowingMechanicReceiverComponent.h"
-#include "LevelFlow/DynamicLevelSequenceComponent.h"
+#include "Interaction/Throwing/FPPThrowerComponent.h"
+#include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
+#include "LevelFlow/Cutscenes/DynamicLevelSequenceComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 
 UGameplayTask_TakedownDetection::UGameplayTask_TakedownDetection(const FObjectInitializer& ObjectInitializer)

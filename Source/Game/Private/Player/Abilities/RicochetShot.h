@@ -3,7 +3,7 @@
 // FRicochetShot: one ricochet to launch: its direction and the hit it answers.
 
 #include "CoreMinimal.h"
-#include "Characters/Components/HealthTypes.h"
+#include "Characters/Components/Health/HealthTypes.h"
 
 #include "RicochetShot.generated.h"
 

@@ -1,6 +1,6 @@
 #include "Player/Camera/FramerateIndependentRotation.h"
 
-#include "HUD/MenuUserWidget.h"
+#include "HUD/Menus/MenuUserWidget.h"
 
 UFramerateIndependentRotation::UFramerateIndependentRotation()
 {

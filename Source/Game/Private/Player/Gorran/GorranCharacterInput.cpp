@@ -5,13 +5,13 @@
 #include "Player/Gorran/GorranCharacter.h"
 
 #include "Components/InputComponent.h"
-#include "Core/MyGameMode.h"
+#include "Core/Framework/MyGameMode.h"
 #include "Engine/World.h"
 #include "GameplayTagContainer.h"
-#include "HUD/MenuUserWidget.h"
+#include "HUD/Menus/MenuUserWidget.h"
 #include "Math/UnrealMathUtility.h"
 #include "Player/GameNativeTags.h"
-#include "Player/MyAbilitySystemComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Weapons/FPPWeaponsSyncComponent.h"
 
 namespace GorranCharacterInputPrivate

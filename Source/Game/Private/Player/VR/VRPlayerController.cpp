@@ -1,14 +1,14 @@
 #include "Player/VR/VRPlayerController.h"
 
-#include "Core/MyGameUserSettings.h"
-#include "Core/VRPlayerCameraManager.h"
+#include "Core/Settings/MyGameUserSettings.h"
+#include "Player/VR/VRPlayerCameraManager.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 #include "Player/FPPCharacter.h"
 #include "Player/MyCameraComponent.h"
 #include "Player/VR/VRMotionController.h"
 #include "Player/VR/VRPlayerCinematicInterface.h"
-#include "Player/VRHandsManagerComponent.h"
+#include "Player/VR/VRHandsManagerComponent.h"
 
 AVRPlayerController::AVRPlayerController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

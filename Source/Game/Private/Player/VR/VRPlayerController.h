@@ -6,7 +6,7 @@
 // changes are announced to the VR widgets.
 
 #include "CoreMinimal.h"
-#include "Core/MyPlayerController.h"
+#include "Core/Framework/MyPlayerController.h"
 #include "Player/VR/VRCinematicStatus.h"
 
 #include "VRPlayerController.generated.h"

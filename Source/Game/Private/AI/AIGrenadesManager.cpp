@@ -1,0 +1,7 @@
+#include "AI/AIGrenadesManager.h"
+
+UAIGrenadesManager::UAIGrenadesManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PrimaryComponentTick.bCanEverTick = false;
+}

@@ -1,6 +1,0 @@
-#include "AI/AIThreatsManager.h"
-
-UAIThreatsManager::UAIThreatsManager(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

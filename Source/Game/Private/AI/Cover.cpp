@@ -1,6 +1,0 @@
-#include "AI/Cover.h"
-
-ACover::ACover(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

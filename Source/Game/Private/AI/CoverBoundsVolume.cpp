@@ -1,5 +1,0 @@
-#include "AI/CoverBoundsVolume.h"
-
-ACoverBoundsVolume::ACoverBoundsVolume()
-{
-}

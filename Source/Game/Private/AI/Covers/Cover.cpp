@@ -1,0 +1,6 @@
+#include "AI/Covers/Cover.h"
+
+ACover::ACover(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

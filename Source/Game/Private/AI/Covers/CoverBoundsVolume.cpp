@@ -1,0 +1,5 @@
+#include "AI/Covers/CoverBoundsVolume.h"
+
+ACoverBoundsVolume::ACoverBoundsVolume()
+{
+}

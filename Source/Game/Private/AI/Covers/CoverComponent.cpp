@@ -1,0 +1,19 @@
+#include "AI/Covers/CoverComponent.h"
+
+UCoverComponent::UCoverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UCoverComponent::SetCoverState(ECoverActionState NewState)
+{
+	CoverState = NewState;
+	OnCoverStateChanged.Broadcast(NewState);
+	OnLegacyCoverChanged.Broadcast();
+}
+
+void UCoverComponent::StartBlendToCover(float ElapsedTime)
+{
+	bBlendToCoverRequested = true;
+	BlendToCoverElapsedTime = ElapsedTime;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// UFightAreaUserComponent: a pawn's membership of the fight areas that keep it in a part of the
+// level while it fights. So far the switch that lets the pawn ignore them; the areas come with the
+// positioning logic.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+
+#include "FightAreaUserComponent.generated.h"
+
+UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
+class UFightAreaUserComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFightAreaUserComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// False: the pawn ignores fight areas (a leashed pawn does).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|FightArea")
+	bool bUseFightAreas = true;
+};

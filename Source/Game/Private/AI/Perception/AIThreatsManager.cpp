@@ -1,0 +1,6 @@
+#include "AI/Perception/AIThreatsManager.h"
+
+UAIThreatsManager::UAIThreatsManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "AI/ReferencePoints/SpecialShootingPosBoundsVolume.h"
+
+ASpecialShootingPosBoundsVolume::ASpecialShootingPosBoundsVolume()
+{
+}

@@ -1,0 +1,6 @@
+#include "AI/ReferencePoints/SpecialShootingPosition.h"
+
+ASpecialShootingPosition::ASpecialShootingPosition(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

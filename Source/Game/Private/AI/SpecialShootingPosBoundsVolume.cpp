@@ -1,5 +1,0 @@
-#include "AI/SpecialShootingPosBoundsVolume.h"
-
-ASpecialShootingPosBoundsVolume::ASpecialShootingPosBoundsVolume()
-{
-}

@@ -1,6 +1,0 @@
-#include "AI/SpecialShootingPosition.h"
-
-ASpecialShootingPosition::ASpecialShootingPosition(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

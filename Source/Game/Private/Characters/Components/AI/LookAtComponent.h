@@ -1,0 +1,81 @@
+#pragma once
+
+// ULookAtComponent: turns a character's head towards a target; when the body has to turn too, it
+// hands the body rotation to whoever listens (the locomotion component turns in place) and waits
+// until it is told to look again.
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+
+#include "LookAtComponent.generated.h"
+
+class AActor;
+class ULookAtComponent;
+
+DECLARE_MULTICAST_DELEGATE_TwoParams(FOnExternalRotationHandle, ULookAtComponent* /*LookAtComponent*/, FRotator /*NewActorRotation*/);
+
+UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
+class ULookAtComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	ULookAtComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UFUNCTION(BlueprintCallable, Category = "LookAt")
+	void LookAt(AActor* Target);
+
+	UFUNCTION(BlueprintCallable, Category = "LookAt")
+	void StopLookAt();
+
+	// A target is set and look-at is enabled.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "LookAt")
+	bool IsLookingAtSomething() const;
+
+	// Look-at pauses (keeping its target) and the body rotation NewActorRotation (relative yaw)
+	// is handed over to the listeners.
+	void StartExternalRotationHandle(const FRotator& NewActorRotation);
+
+	// Looks again, with the target it had.
+	UFUNCTION(BlueprintCallable, Category = "LookAt")
+	void EnableLookAt();
+
+	// Where the eyes are: the mesh socket EyesSocketName of the owner's main mesh, else the owner's
+	// location. Script may replace it.
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, BlueprintPure, Category = "LookAt")
+	FVector GetEyePoint() const;
+
+	// Where the eyes look now: towards the target while looking at one, else along the owner.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "LookAt")
+	FRotator GetLookingRotation() const;
+
+	// The socket of the main mesh others aim at when they aim at this pawn.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	FName LookAtMeSocket;
+
+	// The socket of the main mesh the eyes are at.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	FName EyesSocketName;
+
+	// True while a rotate-in-place animation plays.
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "LookAt")
+	bool bDuringRotInPlaceAnim = false;
+
+	// The body may be rotated towards the target.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	bool bAllowActorRotation = false;
+
+	// While moving, the body keeps turning towards the target (with bAllowActorRotation).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	bool bFocusOnTargetWhenMoving = true;
+
+	FOnExternalRotationHandle OnExternalRotationHandle;
+
+private:
+	TWeakObjectPtr<AActor> LookAtTarget;
+	bool bLookAtEnabled = true;
+
+public:
+	// The socket the aim is measured from; a weapon holder may override it when shooting starts.
+	FName LookFromSocket;
+};

@@ -1,0 +1,1 @@
+#include "Characters/Components/Appearance/CharacterDataAsset.h"

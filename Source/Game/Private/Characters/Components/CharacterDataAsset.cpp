@@ -1,1 +1,0 @@
-#include "Characters/Components/CharacterDataAsset.h"

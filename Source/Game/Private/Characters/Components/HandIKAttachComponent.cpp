@@ -1,6 +1,0 @@
-#include "Characters/Components/HandIKAttachComponent.h"
-
-UHandIKAttachComponent::UHandIKAttachComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

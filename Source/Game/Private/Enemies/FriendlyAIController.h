@@ -1,0 +1,37 @@
+#pragma once
+
+// AFriendlyAIController: the controller of the allies. It follows the player on request; how the
+// following moves the ally comes with the ally's behaviour.
+
+#include "CoreMinimal.h"
+#include "AI/BaseAIController.h"
+#include "Characters/Components/AI/AIEnums.h"
+#include "Characters/Components/Locomotion/MovementEnums.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include "FriendlyAIController.generated.h"
+
+UCLASS(Blueprintable)
+class AFriendlyAIController : public ABaseAIController
+{
+	GENERATED_BODY()
+
+public:
+	AFriendlyAIController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Starts (bState) or stops following the player; starting applies the stance and attitude
+	// given (DEFAULT keeps the pawn's). StopFollowingTrigger, when given, is where following ends.
+	UFUNCTION(BlueprintCallable, Category = "AI|Friendly")
+	void FollowPlayer(bool bState, float AcceptanceRadius, EStance Stance, EAIAttitude AIAttitude, EMovementStyle MovementStyle, AActor* StopFollowingTrigger);
+
+	bool IsFollowingPlayer() const { return bFollowingPlayer; }
+	float GetFollowAcceptanceRadius() const { return FollowAcceptanceRadius; }
+	EMovementStyle GetFollowMovementStyle() const { return FollowMovementStyle; }
+	AActor* GetStopFollowingTrigger() const { return StopFollowingTrigger.Get(); }
+
+private:
+	bool bFollowingPlayer = false;
+	float FollowAcceptanceRadius = 0.f;
+	EMovementStyle FollowMovementStyle = EMovementStyle::DEFAULT;
+	TWeakObjectPtr<AActor> StopFollowingTrigger;
+};

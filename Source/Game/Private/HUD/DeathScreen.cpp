@@ -1,6 +1,0 @@
-#include "HUD/DeathScreen.h"
-
-UDeathScreen::UDeathScreen(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

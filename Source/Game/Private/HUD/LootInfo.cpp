@@ -1,6 +1,0 @@
-#include "HUD/LootInfo.h"
-
-ULootInfo::ULootInfo(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

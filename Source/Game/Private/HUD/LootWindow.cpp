@@ -1,6 +1,0 @@
-#include "HUD/LootWindow.h"
-
-ULootWindow::ULootWindow(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "HUD/Marker3DComponent.h"
-
-UMarker3DComponent::UMarker3DComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,0 +1,6 @@
+#include "HUD/Menus/DeathScreen.h"
+
+UDeathScreen::UDeathScreen(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

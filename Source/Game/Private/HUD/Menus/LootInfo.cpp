@@ -1,0 +1,6 @@
+#include "HUD/Menus/LootInfo.h"
+
+ULootInfo::ULootInfo(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

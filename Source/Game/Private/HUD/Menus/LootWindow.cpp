@@ -1,0 +1,6 @@
+#include "HUD/Menus/LootWindow.h"
+
+ULootWindow::ULootWindow(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

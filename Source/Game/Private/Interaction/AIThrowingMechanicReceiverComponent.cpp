@@ -1,6 +1,0 @@
-#include "Interaction/AIThrowingMechanicReceiverComponent.h"
-
-UAIThrowingMechanicReceiverComponent::UAIThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "Interaction/ThrowerComponent.h"
-
-UThrowerComponent::UThrowerComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,0 +1,6 @@
+#include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
+
+UAIThrowingMechanicReceiverComponent::UAIThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

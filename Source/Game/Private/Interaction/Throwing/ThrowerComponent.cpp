@@ -1,0 +1,6 @@
+#include "Interaction/Throwing/ThrowerComponent.h"
+
+UThrowerComponent::UThrowerComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

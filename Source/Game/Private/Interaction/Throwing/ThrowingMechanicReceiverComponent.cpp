@@ -1,0 +1,6 @@
+#include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
+
+UThrowingMechanicReceiverComponent::UThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

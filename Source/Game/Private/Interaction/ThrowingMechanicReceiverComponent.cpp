@@ -1,6 +1,0 @@
-#include "Interaction/ThrowingMechanicReceiverComponent.h"
-
-UThrowingMechanicReceiverComponent::UThrowingMechanicReceiverComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

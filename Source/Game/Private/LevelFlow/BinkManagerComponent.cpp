@@ -1,6 +1,0 @@
-#include "LevelFlow/BinkManagerComponent.h"
-
-UBinkManagerComponent::UBinkManagerComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "LevelFlow/CutsceneTrigger.h"
-
-UCutsceneTrigger::UCutsceneTrigger(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,0 +1,54 @@
+#pragma once
+
+// UCorvaneComment: a comment, with the properties the story export fills.
+
+#include "CoreMinimal.h"
+#include "Interfaces/ArticyObjectWithColor.h"
+#include "Interfaces/ArticyObjectWithExternalId.h"
+#include "Interfaces/ArticyObjectWithPosition.h"
+#include "Interfaces/ArticyObjectWithShortId.h"
+#include "Interfaces/ArticyObjectWithSize.h"
+#include "Interfaces/ArticyObjectWithText.h"
+#include "Interfaces/ArticyObjectWithZIndex.h"
+#include "Misc/DateTime.h"
+#include "Objects/ArticyComment.h"
+#include "Objects/ArticySize.h"
+#include "UObject/ObjectMacros.h"
+
+#include "CorvaneComment.generated.h"
+
+UCLASS(BlueprintType)
+class UCorvaneComment : public UArticyComment, public IArticyObjectWithColor, public IArticyObjectWithText,
+	public IArticyObjectWithExternalId, public IArticyObjectWithPosition, public IArticyObjectWithZIndex,
+	public IArticyObjectWithSize, public IArticyObjectWithShortId
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FString CreatedBy;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FDateTime CreatedOn;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FLinearColor Color = FLinearColor(0.f, 0.f, 0.f, 1.f);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FText Text;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FString ExternalId;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FVector2D Position;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float ZIndex = 0.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FArticySize Size;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	int32 ShortId = 0;
+};

@@ -1,0 +1,8 @@
+#include "Story/Objects/CorvaneDefaultSupportingCharacterTemplate.h"
+
+#include "Story/Objects/CorvaneDefaultBasicCharacterFeatureFeature.h"
+
+UCorvaneDefaultBasicCharacterFeatureFeature* UCorvaneDefaultSupportingCharacterTemplate::GetFeatureDefaultBasicCharacterFeature() const
+{
+	return DefaultBasicCharacterFeature;
+}

@@ -1,0 +1,14 @@
+#include "Story/Objects/CorvaneDefaultSupportingCharacterTemplate_02.h"
+
+#include "Story/Objects/CorvaneDefaultBasicCharacterFeature_02Feature.h"
+#include "Story/Objects/CorvaneDefaultBasicCharacterFeatureFeature.h"
+
+UCorvaneDefaultBasicCharacterFeature_02Feature* UCorvaneDefaultSupportingCharacterTemplate_02::GetFeatureDefaultBasicCharacterFeature_02() const
+{
+	return DefaultBasicCharacterFeature_02;
+}
+
+UCorvaneDefaultBasicCharacterFeatureFeature* UCorvaneDefaultSupportingCharacterTemplate_02::GetFeatureDefaultBasicCharacterFeature() const
+{
+	return DefaultBasicCharacterFeature;
+}

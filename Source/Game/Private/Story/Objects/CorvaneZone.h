@@ -1,0 +1,98 @@
+#pragma once
+
+// UCorvaneZone: a zone on a location, with the properties the story export fills.
+
+#include "CoreMinimal.h"
+#include "Interfaces/ArticyObjectWithColor.h"
+#include "Interfaces/ArticyObjectWithDisplayName.h"
+#include "Interfaces/ArticyObjectWithExternalId.h"
+#include "Interfaces/ArticyObjectWithPreviewImage.h"
+#include "Interfaces/ArticyObjectWithShortId.h"
+#include "Interfaces/ArticyObjectWithSize.h"
+#include "Interfaces/ArticyObjectWithText.h"
+#include "Interfaces/ArticyObjectWithTransform.h"
+#include "Interfaces/ArticyObjectWithVertices.h"
+#include "Interfaces/ArticyObjectWithZIndex.h"
+#include "Objects/ArticySize.h"
+#include "Objects/ArticyZone.h"
+#include "Story/Objects/CorvaneOutlineStyle.h"
+#include "Story/Objects/CorvaneSelectabilityModes.h"
+#include "Story/Objects/CorvaneShapeType.h"
+#include "Story/Objects/CorvaneVisibilityModes.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/ObjectPtr.h"
+
+#include "CorvaneZone.generated.h"
+
+class UArticyPreviewImage;
+class UArticyTransformation;
+
+UCLASS(BlueprintType)
+class UCorvaneZone : public UArticyZone, public IArticyObjectWithDisplayName, public IArticyObjectWithPreviewImage,
+	public IArticyObjectWithVertices, public IArticyObjectWithTransform, public IArticyObjectWithColor,
+	public IArticyObjectWithText, public IArticyObjectWithExternalId, public IArticyObjectWithZIndex,
+	public IArticyObjectWithSize, public IArticyObjectWithShortId
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FText DisplayName;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TObjectPtr<UArticyPreviewImage> PreviewImage;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TArray<FVector2D> Vertices;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TObjectPtr<UArticyTransformation> Transform;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	ECorvaneShapeType ShapeType = ECorvaneShapeType::Invalid;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FLinearColor Color = FLinearColor(0.f, 0.f, 0.f, 1.f);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FText Text;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FString ExternalId;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float ZIndex = 0.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FArticySize Size;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	int32 ShortId = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	ECorvaneVisibilityModes Visibility = ECorvaneVisibilityModes::Invisible;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FLinearColor OutlineColor = FLinearColor(0.f, 0.f, 0.f, 1.f);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float OutlineSize = 0.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	ECorvaneOutlineStyle OutlineStyle = ECorvaneOutlineStyle::Solid;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	FLinearColor DisplayNameColor = FLinearColor(0.f, 0.f, 0.f, 1.f);
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	int32 DisplayNameSize = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	ECorvaneSelectabilityModes Selectability = ECorvaneSelectabilityModes::Unselectable;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool ShowDisplayName = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	bool DropShadow = false;
+};

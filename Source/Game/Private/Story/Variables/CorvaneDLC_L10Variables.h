@@ -1,0 +1,39 @@
+#pragma once
+
+// UCorvaneDLC_L10Variables: the story variables of the namespace DLC_L10, one property per
+// variable, named like it.
+
+#include "CoreMinimal.h"
+#include "GlobalVariables/ArticyBaseVariableSet.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/ObjectPtr.h"
+
+#include "CorvaneDLC_L10Variables.generated.h"
+
+class UArticyBool;
+class UArticyGlobalVariables;
+
+UCLASS(BlueprintType)
+class UCorvaneDLC_L10Variables : public UArticyBaseVariableSet
+{
+	GENERATED_BODY()
+
+public:
+	UCorvaneDLC_L10Variables();
+
+	// Names and registers every variable with its starting value; called once, by the global
+	// variables that own this set.
+	void Init(UArticyGlobalVariables* Store);
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	TObjectPtr<UArticyBool> HUBGateOpen;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	TObjectPtr<UArticyBool> AmbroseFirstTryBeaten;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	TObjectPtr<UArticyBool> AmbroseBeaten;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	TObjectPtr<UArticyBool> AmbroseReward;
+};

@@ -1,6 +1,0 @@
-#include "Weapons/AIRifle.h"
-
-AAIRifle::AAIRifle(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "Weapons/AccessoryItem.h"
-
-AAccessoryItem::AAccessoryItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "Weapons/AmmoItem.h"
-
-AAmmoItem::AAmmoItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "Weapons/BackpackItem.h"
-
-ABackpackItem::ABackpackItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

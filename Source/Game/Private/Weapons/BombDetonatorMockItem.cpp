@@ -1,6 +1,0 @@
-#include "Weapons/BombDetonatorMockItem.h"
-
-ABombDetonatorMockItem::ABombDetonatorMockItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

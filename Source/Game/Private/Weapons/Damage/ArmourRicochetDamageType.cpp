@@ -1,0 +1,1 @@
+#include "Weapons/Damage/ArmourRicochetDamageType.h"

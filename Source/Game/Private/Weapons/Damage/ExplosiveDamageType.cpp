@@ -1,0 +1,3 @@
+#include "Weapons/Damage/ExplosiveDamageType.h"
+
+UExplosiveDamageType::UExplosiveDamageType() = default;

@@ -1,0 +1,3 @@
+#include "Weapons/Damage/MeleeDamageType.h"
+
+UMeleeDamageType::UMeleeDamageType() = default;

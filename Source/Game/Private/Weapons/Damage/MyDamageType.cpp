@@ -1,0 +1,3 @@
+#include "Weapons/Damage/MyDamageType.h"
+
+UMyDamageType::UMyDamageType() = default;

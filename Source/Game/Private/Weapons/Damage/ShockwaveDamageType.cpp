@@ -1,0 +1,1 @@
+#include "Weapons/Damage/ShockwaveDamageType.h"

@@ -1,7 +1,0 @@
-#include "Weapons/ExplosionComponent.h"
-
-UExplosionComponent::UExplosionComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-	PrimaryComponentTick.bCanEverTick = false;
-}

@@ -1,3 +1,0 @@
-#include "Weapons/ExplosiveDamageType.h"
-
-UExplosiveDamageType::UExplosiveDamageType() = default;

@@ -1,0 +1,6 @@
+#include "Weapons/Firearms/AIRifle.h"
+
+AAIRifle::AAIRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

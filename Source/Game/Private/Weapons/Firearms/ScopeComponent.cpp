@@ -1,0 +1,6 @@
+#include "Weapons/Firearms/ScopeComponent.h"
+
+UScopeComponent::UScopeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,8 +1,0 @@
-#include "Weapons/HealingItem.h"
-
-#include "Animation/AnimMontage.h"
-
-AHealingItem::AHealingItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

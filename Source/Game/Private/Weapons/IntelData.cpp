@@ -1,6 +1,0 @@
-#include "Weapons/IntelData.h"
-
-AIntelData::AIntelData(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/AccessoryItem.h"
+
+AAccessoryItem::AAccessoryItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/AmmoItem.h"
+
+AAmmoItem::AAmmoItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

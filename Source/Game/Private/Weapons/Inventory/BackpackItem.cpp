@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/BackpackItem.h"
+
+ABackpackItem::ABackpackItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

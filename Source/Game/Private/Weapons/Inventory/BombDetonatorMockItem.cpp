@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/BombDetonatorMockItem.h"
+
+ABombDetonatorMockItem::ABombDetonatorMockItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

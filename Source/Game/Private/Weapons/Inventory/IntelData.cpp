@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/IntelData.h"
+
+AIntelData::AIntelData(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

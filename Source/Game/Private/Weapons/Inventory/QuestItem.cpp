@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/QuestItem.h"
+
+AQuestItem::AQuestItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/ResourceItem.h"
+
+AResourceItem::AResourceItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

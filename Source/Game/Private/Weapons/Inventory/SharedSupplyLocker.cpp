@@ -1,0 +1,6 @@
+#include "Weapons/Inventory/SharedSupplyLocker.h"
+
+ASharedSupplyLocker::ASharedSupplyLocker(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

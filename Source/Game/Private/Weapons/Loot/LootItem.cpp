@@ -1,0 +1,6 @@
+#include "Weapons/Loot/LootItem.h"
+
+ALootItem::ALootItem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

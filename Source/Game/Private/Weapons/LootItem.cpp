@@ -1,6 +1,0 @@
-#include "Weapons/LootItem.h"
-
-ALootItem::ALootItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

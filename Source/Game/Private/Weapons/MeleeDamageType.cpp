@@ -1,3 +1,0 @@
-#include "Weapons/MeleeDamageType.h"
-
-UMeleeDamageType::UMeleeDamageType() = default;

@@ -1,3 +1,0 @@
-#include "Weapons/MyDamageType.h"
-
-UMyDamageType::UMyDamageType() = default;

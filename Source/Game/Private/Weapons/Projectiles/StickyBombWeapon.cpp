@@ -1,0 +1,6 @@
+#include "Weapons/Projectiles/StickyBombWeapon.h"
+
+AStickyBombWeapon::AStickyBombWeapon(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

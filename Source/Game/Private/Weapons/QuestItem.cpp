@@ -1,6 +1,0 @@
-#include "Weapons/QuestItem.h"
-
-AQuestItem::AQuestItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

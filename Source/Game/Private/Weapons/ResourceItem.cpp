@@ -1,6 +1,0 @@
-#include "Weapons/ResourceItem.h"
-
-AResourceItem::AResourceItem(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

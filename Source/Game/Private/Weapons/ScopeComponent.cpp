@@ -1,6 +1,0 @@
-#include "Weapons/ScopeComponent.h"
-
-UScopeComponent::UScopeComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,6 +1,0 @@
-#include "Weapons/SharedSupplyLocker.h"
-
-ASharedSupplyLocker::ASharedSupplyLocker(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

@@ -1,1 +1,0 @@
-#include "Weapons/ShockwaveDamageType.h"

@@ -1,6 +1,0 @@
-#include "Weapons/StickyBombWeapon.h"
-
-AStickyBombWeapon::AStickyBombWeapon(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}
