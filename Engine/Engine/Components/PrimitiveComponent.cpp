@@ -597,15 +597,11 @@ bool UPrimitiveComponent::IgnoreOwnerPrimitives(const AActor& Owner, FCollisionQ
 	if (!bOwnerPrimitivesFound || OwnerPrimitivesFoundFor != &Owner)
 	{
 		OwnerOtherPrimitives.Reset();
-		bListedByOwner = false;
 		// Read in place: nothing here adds or removes components.
 		for (UActorComponent* Component : Owner.GetComponents())
 		{
-			if (Component == this)
-			{
-				bListedByOwner = true;
-			}
-			else if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+			UPrimitiveComponent* Primitive = Component != this ? Cast<UPrimitiveComponent>(Component) : nullptr;
+			if (Primitive)
 			{
 				OwnerOtherPrimitives.Add(Primitive);
 			}
@@ -613,10 +609,7 @@ bool UPrimitiveComponent::IgnoreOwnerPrimitives(const AActor& Owner, FCollisionQ
 		OwnerPrimitivesFoundFor = &Owner;
 		bOwnerPrimitivesFound = true;
 	}
-	if (bListedByOwner)
-	{
-		Params.AddIgnoredComponent(this);
-	}
+	// The component itself needs no entry: the sweep of a component always leaves it out.
 	bool bOtherOverlaps = false;
 	for (const UPrimitiveComponent* Primitive : OwnerOtherPrimitives)
 	{

@@ -344,7 +344,6 @@ private:
 	TArray<UPrimitiveComponent*> OwnerOtherPrimitives;
 	const AActor* OwnerPrimitivesFoundFor = nullptr;
 	bool bOwnerPrimitivesFound = false;
-	bool bListedByOwner = false;
 
 protected:
 	// A collision setting changed: overlaps end without queries, else are decided again; meshes
