@@ -83,6 +83,9 @@ public:
 	// sweeps the body's own geometry when it is that shape instead of building it again.
 	bool SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
 		const FPhysShape& Shape, const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
+	// The same move when only what blocks it matters: reports what SweepSingleByChannel reports.
+	bool SweepBodySingleByChannel(FPhysHit& OutHit, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
+		const FPhysShape& Shape, const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
 	// Sweeps look a short move over in one pass of the broadphase; this is the same sweep made in
 	// two (the contacts at the start, then the cast along the way), as moves too long for one pass
 	// make it. The one-pass answers are checked against it.

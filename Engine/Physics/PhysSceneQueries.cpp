@@ -540,8 +540,8 @@ namespace PhysScenePrivate
 			{
 				return true;
 			}
-			const uint8 Response = Filter.ResponseTo(*Body);
-			if (Response == PhysResponse::Ignore)
+			// What the query leaves out, and what merely touches unless the query lists every hit.
+			if (!TakesBody(Filter, Mode, *Body))
 			{
 				return true;
 			}
@@ -564,8 +564,7 @@ namespace PhysScenePrivate
 				}
 			}
 			// Past a block at the very start nothing more can be met on the way.
-			const bool bCastAgainst = Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Mode == EQueryMode::Multi);
-			if (!bMoves || !bCastAgainst || (CastCollector && CastCollector->m_closestHitFraction == 0))
+			if (!bMoves || (CastCollector && CastCollector->m_closestHitFraction == 0))
 			{
 				return true;
 			}
@@ -780,6 +779,14 @@ bool FPhysScene::SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHan
 	OutHits.Reset();
 	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Impl->Find(Body), Start, End, Rot,
 		Shape, nullptr, &OutHits);
+}
+
+bool FPhysScene::SweepBodySingleByChannel(FPhysHit& OutHit, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
+	const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHit = FPhysHit();
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Impl->Find(Body), Start, End, Rot,
+		Shape, &OutHit, nullptr);
 }
 
 bool FPhysScene::SweepMultiByChannelInTwoWalks(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape,
