@@ -675,6 +675,8 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	}
 	Params.bTraceComplex = bTraceComplexOnMove;
 	Params.bReturnPhysicalMaterial = bReturnMaterialOnMove;
+	// What the sweep touches on the way only matters for the overlaps it begins.
+	Params.bIgnoreTouches = !bGenerateOverlapEvents;
 
 	bool bHasBlock = false;
 	bool bRetried = false;

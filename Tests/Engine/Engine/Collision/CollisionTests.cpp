@@ -445,6 +445,83 @@ TEST_F(CollisionTest, SweptMovesLeaveOutTheBodiesTheirActorHasAtEachMove)
 	}
 }
 
+TEST_F(CollisionTest, SweptMovesWithOrWithoutOverlapEventsPassTriggersAndStopAtTheWall)
+{
+	// A sphere and a mesh of two boxes, each with and without overlap events, swept through a
+	// trigger into a wall, in one move and in short steps: every mover passes the trigger and
+	// stops at the same place at the wall; only those with overlap events begin and end an
+	// overlap with the trigger on the way.
+	ACollisionTestBox* Trigger = SpawnBox(FVector(150, 0, 0), FVector(30, 100, 100), TEXT("OverlapAllDynamic"));
+	Trigger->Box->SetGenerateOverlapEvents(true);
+	ACollisionTestBox* Wall = SpawnBox(FVector(400, 0, 0), FVector(10, 100, 100));
+	UStaticMesh* TwoBoxes = NewObject<UStaticMesh>();
+	UBodySetup* Setup = TwoBoxes->GetOrCreateBodySetup();
+	Setup->AggGeom.BoxElems.Add(FKBoxElem(20.0f));
+	FKBoxElem& Front = Setup->AggGeom.BoxElems.Add_GetRef(FKBoxElem(20.0f));
+	Front.Center = FVector(30, 0, 0);
+
+	struct FCase
+	{
+		const char* Name;
+		bool bMesh;
+		bool bOverlapEvents;
+		int32 Steps;
+		double ExpectedX;
+	};
+	// The sphere's radius is 20, the mesh's front box reaches 40 ahead of it; both stop 0.1 short.
+	const FCase Cases[] = {
+		{"sphere with overlap events, one move", false, true, 1, 369.9},
+		{"sphere without overlap events, one move", false, false, 1, 369.9},
+		{"sphere with overlap events, steps", false, true, 11, 369.9},
+		{"sphere without overlap events, steps", false, false, 11, 369.9},
+		{"mesh with overlap events, one move", true, true, 1, 349.9},
+		{"mesh without overlap events, one move", true, false, 1, 349.9},
+		{"mesh with overlap events, steps", true, true, 11, 349.9},
+		{"mesh without overlap events, steps", true, false, 11, 349.9},
+	};
+	Listener->BindTo(Trigger, Trigger->Box);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Listener->Events.Reset();
+		AActor* Mover = nullptr;
+		UPrimitiveComponent* Root = nullptr;
+		if (Case.bMesh)
+		{
+			ACollisionTestMeshActor* MeshActor = World->Spawn<ACollisionTestMeshActor>(ACollisionTestMeshActor::StaticClass(), FTransform(FVector(0, 0, 0)));
+			MeshActor->Mesh->SetMobility(EComponentMobility::Movable);
+			MeshActor->Mesh->SetStaticMesh(TwoBoxes);
+			MeshActor->Mesh->SetCollisionProfileName(FName(TEXT("Pawn")));
+			Mover = MeshActor;
+			Root = MeshActor->Mesh;
+		}
+		else
+		{
+			ACollisionTestMover* SphereActor = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+			Mover = SphereActor;
+			Root = SphereActor->Sphere;
+		}
+		Root->SetGenerateOverlapEvents(Case.bOverlapEvents);
+		ASSERT_TRUE(Root->IsPhysicsStateCreated());
+		FHitResult Hit;
+		bool bOverlappedOnTheWay = false;
+		for (int32 Step = 1; Step <= Case.Steps; ++Step)
+		{
+			Mover->SetActorLocation(FVector(600.0 * Step / Case.Steps, 0, 0), true, &Hit);
+			bOverlappedOnTheWay = bOverlappedOnTheWay || Trigger->IsOverlappingActor(Mover);
+		}
+		EXPECT_TRUE(Hit.bBlockingHit);
+		EXPECT_EQ(Hit.GetActor(), Wall);
+		EXPECT_NEAR(Mover->GetActorLocation().X, Case.ExpectedX, 0.05);
+		const FString Other = Mover->GetName();
+		EXPECT_EQ(Listener->Count(TEXT("CompBegin:") + Other), Case.bOverlapEvents ? 1 : 0);
+		EXPECT_EQ(Listener->Count(TEXT("CompEnd:") + Other), Case.bOverlapEvents ? 1 : 0);
+		EXPECT_EQ(bOverlappedOnTheWay, Case.bOverlapEvents && Case.Steps > 1);
+		EXPECT_FALSE(Trigger->IsOverlappingActor(Mover));
+		Mover->Destroy();
+	}
+}
+
 TEST_F(CollisionTest, OverlapsBeginAndEndOnceAsAMoverPassesThroughATrigger)
 {
 	ACollisionTestBox* Trigger = SpawnBox(FVector(200, 0, 0), FVector(50, 50, 50), TEXT("OverlapAllDynamic"));
