@@ -679,7 +679,15 @@ FVector AWeapon::GetAimDirection() const
 		const ULookAtComponent* LookAt = Holder ? Holder->GetAssociatedLookAtComponent() : nullptr;
 		if (!LookAt)
 		{
-			LookAt = GetComponentByNameOrClass<ULookAtWithWeaponComponent>(Owner);
+			// Its look-at-with-weapon component, else the look-at the looking rotation would find.
+			LookAt = AimLookAtCache.Get(Owner, [](const AActor& Carrier) -> const ULookAtComponent*
+			{
+				if (const ULookAtComponent* WithWeapon = GetComponentByNameOrClass<ULookAtWithWeaponComponent>(&Carrier))
+				{
+					return WithWeapon;
+				}
+				return Carrier.FindComponentByClass<ULookAtComponent>();
+			});
 		}
 		return UPawnFunctionLibrary::GetLookingRotation(Owner, LookAt).Vector();
 	}

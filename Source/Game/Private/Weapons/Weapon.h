@@ -13,6 +13,7 @@
 #include "Characters/Components/MySkeletalMeshComponent.h"
 #include "Engine/EngineTypes.h"
 #include "Weapons/CharacterBaseAnimSet.h"
+#include "Weapons/OwnerComponentCache.h"
 #include "Weapons/Inventory/BackpackItem.h"
 #include "Weapons/WeaponAnim.h"
 #include "Save/SaveLoadObjectInterface.h"
@@ -24,6 +25,7 @@ class APawn;
 class UAimingComponent;
 class UAnimMontage;
 class UBaseMovementComponent;
+class ULookAtComponent;
 class USceneComponent;
 class USkeletalMeshComponent;
 class UWeaponComponent;
@@ -375,6 +377,8 @@ protected:
 	FOnMontageEnded ReloadMontageEndedDelegate;
 	// The carrier montage the running reload plays; only its end finishes the reload.
 	TWeakObjectPtr<UAnimMontage> ReloadMontage;
+	// The carrier's own look-at that aims the weapon when its holder names none.
+	TOwnerComponentCache<const ULookAtComponent> AimLookAtCache;
 
 private:
 	// The muzzle socket's holder: the weapon mesh with that socket, else the carrier's mesh.

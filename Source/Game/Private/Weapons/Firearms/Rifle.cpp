@@ -30,6 +30,7 @@ constexpr int32 TriggerStrength = 5;
 const FName LaserEndParameter(TEXT("LaserEnd"));
 const FName LaserEndOffsetParameter(TEXT("LaserEndOffset"));
 const FName LaserTargetParameter(TEXT("LaserTarget"));
+const FName LaserTraceTag(TEXT("RifleLaser"));
 }
 
 ARifle::ARifle(const FObjectInitializer& ObjectInitializer)
@@ -597,7 +598,7 @@ void ARifle::UpdateLaser()
 	}
 	const FVector Start = GetAimOrigin();
 	const FVector End = Start + GetAimDirection() * double(LaserTraceDistance);
-	FCollisionQueryParams Params(TEXT("RifleLaser"), false, this);
+	FCollisionQueryParams Params(RiflePrivate::LaserTraceTag, false, this);
 	LaserTraceDelegate.BindUObject(this, &ARifle::OnLaserTraceCompleted);
 	LaserTraceHandle = World->AsyncLineTraceByChannel(EAsyncTraceType::Single, Start, End, ECC_Visibility, Params,
 		FCollisionResponseParams::DefaultResponseParam, &LaserTraceDelegate);

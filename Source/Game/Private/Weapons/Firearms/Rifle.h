@@ -31,6 +31,7 @@ class UAimingComponent;
 class UCameraShakeBase;
 class UCharacterMovementComponent;
 class UCurveVector;
+class UGameplayActivationComponent;
 class UNiagaraComponent;
 class UNiagaraSystem;
 class UParticleSystem;
@@ -485,6 +486,8 @@ public:
 	// Seconds since the muzzle effect was switched off; -1 when no such timer runs.
 	float MuzzleDestroyTimer = -1.f;
 	float LastDeltaTime = 0.f;
+	// The owner's activation component, which decides whether the rifle's shots and hits are heard.
+	TOwnerComponentCache<const UGameplayActivationComponent> OwnerActivationCache;
 	FTraceHandle PendingTraceHandle;
 	bool bTraceShowsEffects = true;
 	bool bTraceSkipsHit = false;

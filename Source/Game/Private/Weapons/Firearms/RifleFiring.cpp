@@ -35,6 +35,9 @@ const FName EndSection(TEXT("end"));
 const FName FirstShootSection(TEXT("FirstShoot"));
 const FName TrailBeamEnd(TEXT("ShockBeamEnd"));
 const FName MuzzleBeamEnd(TEXT("BeamEnd"));
+// The query tags of the weapon trace and of the projectile's spawn check.
+const FName WeaponTraceTag(TEXT("WeaponTrace"));
+const FName ProjectileSpawnCheckTag(TEXT("ProjectileSpawnCheck"));
 // The project's third trace channel, value 16.
 constexpr ECollisionChannel WeaponTraceChannel = ECC_GameTraceChannel3;
 
@@ -508,7 +511,7 @@ void ARifle::PerformWeaponTrace(const FVector& Start, const FVector& End, bool b
 	{
 		return;
 	}
-	const FCollisionQueryParams Params = MakeWeaponTraceParams(TEXT("WeaponTrace"));
+	const FCollisionQueryParams Params = MakeWeaponTraceParams(RifleFiringPrivate::WeaponTraceTag);
 	if (bAsync)
 	{
 		if (PendingTraceHandle.IsValid() && World->IsTraceHandleValid(PendingTraceHandle, false))
@@ -680,7 +683,7 @@ bool ARifle::CheckProjectileSpawn(const FVector& Start, const FRotator& Rotation
 	const FVector Forward = Rotation.Vector();
 	const FVector TraceStart = Start + (Jitter + Forward) * 0.5;
 	const FVector TraceEndPoint = TraceStart + Forward * double(Length);
-	const FCollisionQueryParams Params = MakeWeaponTraceParams(TEXT("ProjectileSpawnCheck"));
+	const FCollisionQueryParams Params = MakeWeaponTraceParams(RifleFiringPrivate::ProjectileSpawnCheckTag);
 	return !World->LineTraceSingleByChannel(OutHit, TraceStart, TraceEndPoint, RifleFiringPrivate::WeaponTraceChannel, Params);
 }
 
@@ -771,7 +774,10 @@ bool ARifle::MayOwnerMakeNoise() const
 	{
 		return true;
 	}
-	const UGameplayActivationComponent* Activation = GetComponentByNameOrClass<UGameplayActivationComponent>(Owner);
+	const UGameplayActivationComponent* Activation = OwnerActivationCache.Get(Owner, [](const AActor& Carrier)
+	{
+		return GetComponentByNameOrClass<UGameplayActivationComponent>(&Carrier);
+	});
 	return Activation && Activation->IsOwnerActive();
 }
 
