@@ -634,9 +634,9 @@ AProjectile* ARifle::SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, c
 	const FRifleParameters& Config = GetWeaponConfig();
 	if (Owner)
 	{
-		if (Projectile->CollisionComponent)
+		if (Projectile->UpdateComponent)
 		{
-			Projectile->CollisionComponent->IgnoreActorWhenMoving(Owner, true);
+			Projectile->UpdateComponent->IgnoreActorWhenMoving(Owner, true);
 		}
 		if (UPrimitiveComponent* OwnerRoot = Cast<UPrimitiveComponent>(Owner->GetRootComponent()))
 		{
@@ -660,7 +660,7 @@ AProjectile* ARifle::SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, c
 	{
 		Projectile->Damage = GetHitDamage(true);
 	}
-	Projectile->SetLifeSpanFromSettings();
+	Projectile->ApplyLifeSpan();
 	OnProjectileShot(Projectile);
 	OnProjectileSpawned.Broadcast(Projectile);
 	return Projectile;

@@ -7,7 +7,7 @@
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
-#include "GameFramework/ProjectileMovementComponent.h"
+#include "Weapons/Projectiles/MyProjectileMovementComponent.h"
 #include "Kismet/GameplayStatics.h"
 #include "NiagaraComponent.h"
 #include "TimerManager.h"
@@ -17,29 +17,33 @@
 AProjectile::AProjectile(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	CollisionComponent = CreateDefaultSubobject<USphereComponent>(TEXT("Collision"));
-	CollisionComponent->InitSphereRadius(5.f);
-	CollisionComponent->SetCollisionProfileName(TEXT("Projectile"));
-	RootComponent = CollisionComponent;
+	UpdateComponent = CreateDefaultSubobject<USphereComponent>(TEXT("UpdateComponent"));
+	UpdateComponent->InitSphereRadius(5.f);
+	UpdateComponent->SetCollisionProfileName(TEXT("Projectile"));
+	RootComponent = UpdateComponent;
 
-	ProjectileMovement = CreateDefaultSubobject<UProjectileMovementComponent>(TEXT("ProjectileMovement"));
-	ProjectileMovement->InitialSpeed = 5000.f;
-	ProjectileMovement->MaxSpeed = 5000.f;
-	ProjectileMovement->ProjectileGravityScale = 0.f;
-	ProjectileMovement->bRotationFollowsVelocity = true;
+	ProjectileMovementComponent = CreateDefaultSubobject<UMyProjectileMovementComponent>(TEXT("ProjectileMovement"));
+	ProjectileMovementComponent->InitialSpeed = 5000.f;
+	ProjectileMovementComponent->MaxSpeed = 5000.f;
+	ProjectileMovementComponent->ProjectileGravityScale = 0.f;
+	ProjectileMovementComponent->bRotationFollowsVelocity = true;
 
 	TrailComponent = CreateDefaultSubobject<UNiagaraComponent>(TEXT("Trail"));
-	TrailComponent->SetupAttachment(CollisionComponent);
+	TrailComponent->SetupAttachment(UpdateComponent);
 }
 
-void AProjectile::SetLifeSpanFromSettings()
+void AProjectile::ApplyLifeSpan()
 {
 	float Seconds = InitialLifeSpan;
 	if (bSetLifeSpanFromRange)
 	{
-		const float Speed = ProjectileMovement ? ProjectileMovement->InitialSpeed : 0.f;
-		Seconds = Speed > 0.f ? Range / Speed : 0.f;
-		if (SpeedCurve)
+		// Without a max speed the range says nothing: the class's own span stays.
+		const float Speed = ProjectileMovementComponent ? ProjectileMovementComponent->MaxSpeed : 0.f;
+		if (Speed > 0.f)
+		{
+			Seconds = Range / Speed;
+		}
+		if (Speed > 0.f && SpeedCurve)
 		{
 			float MinTime = 0.f;
 			float MaxTime = 0.f;
@@ -62,8 +66,8 @@ void AProjectile::SetReducedCollision(bool bReduced)
 	}
 	bReducedCollision = bReduced;
 	const AProjectile* Defaults = GetClass()->GetDefaultObject<AProjectile>();
-	const float DefaultRadius = Defaults && Defaults->CollisionComponent ? Defaults->CollisionComponent->GetUnscaledSphereRadius() : 5.f;
-	CollisionComponent->SetSphereRadius(bReduced ? 0.f : DefaultRadius);
+	const float DefaultRadius = Defaults && Defaults->UpdateComponent ? Defaults->UpdateComponent->GetUnscaledSphereRadius() : 5.f;
+	UpdateComponent->SetSphereRadius(bReduced ? 0.f : DefaultRadius);
 }
 
 bool AProjectile::CanHit(const AActor* Other) const
@@ -74,11 +78,11 @@ bool AProjectile::CanHit(const AActor* Other) const
 	{
 		return true;
 	}
-	switch (PlayerCollision)
+	switch (CollideWithPlayerOverride)
 	{
-	case EProjectilePlayerCollision::Never:
+	case 0:
 		return false;
-	case EProjectilePlayerCollision::Always:
+	case 1:
 		return true;
 	default:
 		return bCanCollideWithPlayer;
@@ -94,11 +98,11 @@ void AProjectile::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimiti
 		return;
 	}
 	bInFlight = false;
-	if (ProjectileMovement)
+	if (ProjectileMovementComponent)
 	{
-		ProjectileMovement->StopSimulating(Hit);
+		ProjectileMovementComponent->StopSimulating(Hit);
 	}
-	CollisionComponent->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	UpdateComponent->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 
 	// The owner rifle's damage rules make the hit: its row's damage, this projectile's type.
 	if (const ARifle* Rifle = Cast<ARifle>(GetOwner()); Rifle && Other && !bIsFakeShot)
@@ -113,7 +117,7 @@ void AProjectile::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimiti
 		}
 	}
 
-	OnProjectileHit.Broadcast(CollisionComponent, Other, OtherComp, HitLocation, HitNormal, NormalImpulse, Hit);
+	OnProjectileHit.Broadcast(UpdateComponent, Other, OtherComp, HitLocation, HitNormal, NormalImpulse, Hit);
 
 	UWorld* World = GetWorld();
 	if (World && DelayBeforeUnregister > 0.f)
@@ -135,15 +139,15 @@ void AProjectile::ActivateFromPool(const FVector& Location, const FRotator& Rota
 {
 	bInPool = false;
 	bInFlight = true;
-	LaunchTime = InLaunchTime;
+	SpawnTime = float(InLaunchTime);
 	SetActorLocationAndRotation(Location, Rotation);
 	SetActorHiddenInGame(false);
-	CollisionComponent->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
-	if (ProjectileMovement)
+	UpdateComponent->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	if (ProjectileMovementComponent)
 	{
-		ProjectileMovement->SetUpdatedComponent(CollisionComponent);
-		ProjectileMovement->Velocity = Rotation.Vector() * double(ProjectileMovement->InitialSpeed);
-		ProjectileMovement->Activate(true);
+		ProjectileMovementComponent->SetUpdatedComponent(UpdateComponent);
+		ProjectileMovementComponent->Velocity = Rotation.Vector() * double(ProjectileMovementComponent->InitialSpeed);
+		ProjectileMovementComponent->Activate(true);
 	}
 }
 
@@ -156,18 +160,18 @@ void AProjectile::DeactivateToPool()
 	{
 		World->GetTimerManager().ClearTimer(ReturnTimer);
 	}
-	if (ProjectileMovement)
+	if (ProjectileMovementComponent)
 	{
-		ProjectileMovement->StopSimulating(FHitResult(1.f));
-		ProjectileMovement->Deactivate();
+		ProjectileMovementComponent->StopSimulating(FHitResult(1.f));
+		ProjectileMovementComponent->Deactivate();
 	}
-	CollisionComponent->SetCollisionEnabled(ECollisionEnabled::NoCollision);
-	CollisionComponent->ClearMoveIgnoreActors();
+	UpdateComponent->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	UpdateComponent->ClearMoveIgnoreActors();
 	SetActorHiddenInGame(true);
-	PlayerCollision = EProjectilePlayerCollision::FromClass;
+	CollideWithPlayerOverride = 2;
 	if (bWasOut)
 	{
-		OnReturnedToPool.Broadcast(this);
+		OnProjectileUnregistered.Broadcast(this);
 	}
-	OnReturnedToPool.Clear();
+	OnProjectileUnregistered.Clear();
 }

@@ -16,17 +16,8 @@ class UCurveFloat;
 class UDamageType;
 class UNiagaraComponent;
 class UPrimitiveComponent;
-class UProjectileMovementComponent;
+class UMyProjectileMovementComponent;
 class USphereComponent;
-
-// Whether the projectile may hit the player.
-enum class EProjectilePlayerCollision : uint8
-{
-	Never = 0,
-	Always = 1,
-	// As bCanCollideWithPlayer says.
-	FromClass = 2
-};
 
 UCLASS(Blueprintable)
 class AProjectile : public AActor
@@ -41,10 +32,10 @@ public:
 		UPrimitiveComponent* /*OtherComp*/, FVector /*HitLocation*/, FVector /*HitNormal*/, FVector /*NormalImpulse*/, const FHitResult& /*Hit*/)>;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Projectile")
-	TObjectPtr<USphereComponent> CollisionComponent;
+	TObjectPtr<USphereComponent> UpdateComponent;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Projectile")
-	TObjectPtr<UProjectileMovementComponent> ProjectileMovement;
+	TObjectPtr<UMyProjectileMovementComponent> ProjectileMovementComponent;
 
 	// The trail; its asset may be swapped by whoever launches the projectile.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Projectile")
@@ -83,9 +74,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
 	TObjectPtr<UCurveFloat> SpeedCurve;
 
-	// Starts the flight's clock: range / initial speed (plus the speed curve's span) with
-	// bSetLifeSpanFromRange, else the actor's InitialLifeSpan. Non-positive: no limit.
-	virtual void SetLifeSpanFromSettings();
+	// Starts the flight's clock: range / max speed (plus the speed curve's span) with
+	// bSetLifeSpanFromRange and a max speed above 0, else the actor's InitialLifeSpan.
+	// Non-positive: no limit.
+	virtual void ApplyLifeSpan();
 
 	// True shrinks the collision sphere to nothing; false gives back the class default's radius.
 	void SetReducedCollision(bool bReduced);
@@ -95,15 +87,17 @@ public:
 	// A shot that only shows: it deals no damage.
 	bool bIsFakeShot = false;
 	// Handed to the owner weapon's damage step with the hit.
-	bool bKillTarget = false;
-	EProjectilePlayerCollision PlayerCollision = EProjectilePlayerCollision::FromClass;
-	double LaunchTime = 0.0;
+	bool ForwardedHitFlag = false;
+	// Whether the player can be hit: 0 never, 1 always, 2 as bCanCollideWithPlayer says.
+	int32 CollideWithPlayerOverride = 2;
+	// World time of the launch.
+	float SpawnTime = 0.f;
 
 	// The first blocking hit of a flight.
 	FProjectileHitSignature OnProjectileHit;
 
 	// Back in the pool, hit or not.
-	TMulticastDelegate<void(AProjectile*)> OnReturnedToPool;
+	TMulticastDelegate<void(AProjectile*)> OnProjectileUnregistered;
 
 	bool IsInFlight() const { return bInFlight; }
 	bool IsInPool() const { return bInPool; }
