@@ -381,6 +381,12 @@ public:
 	void SetGenericTeamId(const FGenericTeamId& NewTeamId) override { TeamId = NewTeamId; }
 	FGenericTeamId GetGenericTeamId() const override { return TeamId; }
 
+	// ---- Aggressors: the AIs that fight the player's pawn now ----
+
+	void AddAggressor(APawn* Pawn) override;
+	void RemoveAggressor(APawn* Pawn) override;
+	const TSet<TWeakObjectPtr<APawn>>& GetAggressors() const override { return Aggressors; }
+
 	// ---- Engine overrides ----
 
 	void PostInitializeComponents() override;
@@ -420,6 +426,8 @@ public:
 	void UnregisterVentNotificationReceiver(UObject* Receiver);
 	const TArray<TWeakObjectPtr<UObject>>& GetVentNotificationReceivers() const { return VentNotificationReceivers; }
 
+private:
+	TSet<TWeakObjectPtr<APawn>> Aggressors;
 
 protected:
 	void OnPossess(APawn* InPawn) override;
