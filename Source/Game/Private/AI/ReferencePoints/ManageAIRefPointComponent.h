@@ -1,16 +1,14 @@
 #pragma once
 
 // UManageAIRefPointComponent: the base of the AI components that take reference points (covers,
-// special shooting positions); holds the chosen point and whether the pawn is inside its area, and
-// tells the pawn's other components when a point is taken and when it is released.
+// special shooting positions): the point held, whether the pawn stands inside it, and the news of
+// a point taken and released for the pawn's other components.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
-#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "ManageAIRefPointComponent.generated.h"
 
-class AReferencePointOnMap;
 class UManageAIRefPointComponent;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnReferencePointChanged, UManageAIRefPointComponent* /*Component*/);
@@ -34,14 +32,14 @@ public:
 	bool IsInReferencePoint() const { return bIsInReferencePoint; }
 
 	bool HasReferencePoint() const { return ReferencePoint.IsValid(); }
-	AReferencePointOnMap* GetReferencePoint() const { return ReferencePoint.Get(); }
+	class AReferencePointOnMap* GetReferencePoint() const { return ReferencePoint.Get(); }
 	// The point held from now on (null: none).
-	void SetReferencePoint(AReferencePointOnMap* Point) { ReferencePoint = Point; }
+	void SetReferencePoint(class AReferencePointOnMap* Point) { ReferencePoint = Point; }
 
 	// The pawn is inside the held point's area.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsInReferencePoint = false;
 
 private:
-	TWeakObjectPtr<AReferencePointOnMap> ReferencePoint;
+	TWeakObjectPtr<class AReferencePointOnMap> ReferencePoint;
 };

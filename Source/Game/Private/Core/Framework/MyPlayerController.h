@@ -381,12 +381,6 @@ public:
 	void SetGenericTeamId(const FGenericTeamId& NewTeamId) override { TeamId = NewTeamId; }
 	FGenericTeamId GetGenericTeamId() const override { return TeamId; }
 
-	// ---- Aggressors: the AIs that fight the player's pawn now ----
-
-	void AddAggressor(APawn* Pawn) override;
-	void RemoveAggressor(APawn* Pawn) override;
-	const TSet<TWeakObjectPtr<APawn>>& GetAggressors() const override { return Aggressors; }
-
 	// ---- Engine overrides ----
 
 	void PostInitializeComponents() override;
@@ -426,8 +420,6 @@ public:
 	void UnregisterVentNotificationReceiver(UObject* Receiver);
 	const TArray<TWeakObjectPtr<UObject>>& GetVentNotificationReceivers() const { return VentNotificationReceivers; }
 
-private:
-	TSet<TWeakObjectPtr<APawn>> Aggressors;
 
 protected:
 	void OnPossess(APawn* InPawn) override;
@@ -537,4 +529,14 @@ public:
 	// How far the player looks: the distance of Closest while it is a blocking hit, else the
 	// possessed character's information display distance, else the largest float.
 	float GetLookDistance() const;
+
+public:
+	// ---- Aggressors: the AIs fighting the player's pawn now ----
+
+	void AddAggressor(APawn* Pawn) override;
+	void RemoveAggressor(APawn* Pawn) override;
+	const TSet<TWeakObjectPtr<APawn>>& GetAggressors() const override { return Aggressors; }
+
+private:
+	TSet<TWeakObjectPtr<APawn>> Aggressors;
 };
