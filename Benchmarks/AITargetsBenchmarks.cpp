@@ -1,8 +1,8 @@
 // One frame of the AI's target knowledge: the targets tick of every AI controller of a level, each
 // with eight records of which four are seen (at full attention) and four are chased (their
-// lost-target delay running), for 20 controllers against 200. The small level is ticked ten times
-// per iteration, so both sides tick 200 controllers; the ratio (200 over 20) is the time per
-// controller, near 1 while no cost of one AI grows with the number of AIs.
+// lost-target delay running), for 20 controllers against 200, each ticked once per frame. The
+// ratio (200 over 20) is of the time per controller, near 1 while no cost of one AI grows with the
+// number of AIs.
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
@@ -99,15 +99,9 @@ static void BM_AITargetsTickPerController(benchmark::State& State)
 	// A first frame spots an enemy for every AI; from then on each frame does the same work.
 	TickLevel(Small);
 	TickLevel(Large);
-	BenchmarkRatio::MeasureInterleaved(
-		State, "Controllers20", [&]()
-		{
-			for (int32 Frame = 0; Frame < 10; ++Frame)
-			{
-				TickLevel(Small);
-			}
-		},
-		"Controllers200", [&]() { TickLevel(Large); }, 200);
+	BenchmarkRatio::MeasureInterleavedPerItem(
+		State, "Controllers20", [&]() { TickLevel(Small); }, Small.Controllers.Num(), "Controllers200", [&]() { TickLevel(Large); },
+		Large.Controllers.Num());
 	State.counters["records"] = double(RecordsPerController);
 
 	for (const FLevel* Level : {&Small, &Large})

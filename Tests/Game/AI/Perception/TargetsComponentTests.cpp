@@ -9,6 +9,10 @@
 #include "AI/AIGroupComponent.h"
 #include "AI/AIGroupLeader.h"
 #include "AI/Covers/CoverComponent.h"
+#include "AI/Perception/RatTargetsComponent.h"
+#include "AI/Perception/SkarnAerialTargetsComponent.h"
+#include "Enemies/SkarnAerialController.h"
+#include "Logging/OnScreenMessages.h"
 #include "Characters/Components/Health/HealthTypes.h"
 #include "Core/Framework/MyPlayerController.h"
 #include "Engine/DamageEvents.h"
@@ -506,4 +510,70 @@ TEST_F(FTargetsTest, BlindingLosesEyeContactWithEverythingInSight)
 	const FTargetInfo* Near = Targets->GetTargetInfoForActor(Close);
 	ASSERT_NE(Near, nullptr);
 	EXPECT_FALSE(Near->bIsClose);
+}
+
+TEST_F(FTargetsTest, RatsAlwaysHaveAnEnemyAndTheFlyingMachineOnlyWhileNotScanning)
+{
+	ATargetsTestCharacter* AI = SpawnAI(T::ENEMY_AI, FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(AI, nullptr);
+	URatTargetsComponent* Rat = NewObject<URatTargetsComponent>(AI->GetController());
+	EXPECT_TRUE(Rat->IsEnemySpotted());
+
+	ATargetsTestCharacter* Machine = SpawnAI(T::SKARN_AERIAL, FVector(0.0, 800.0, 100.0), 0.0, nullptr, false);
+	ASkarnAerialController* Controller = World->Spawn<ASkarnAerialController>();
+	ASSERT_TRUE(Machine && Controller);
+	Controller->Possess(Machine);
+	ASSERT_TRUE(Controller->AITargetsComponent->IsA<USkarnAerialTargetsComponent>());
+	EXPECT_TRUE(Controller->AITargetsComponent->IsEnemySpotted()) << "no spotted enemy of its own is needed";
+	Controller->bScanning = true;
+	EXPECT_FALSE(Controller->AITargetsComponent->IsEnemySpotted());
+}
+
+TEST_F(FTargetsTest, TheDebugTextsNameTheAIAndWhatItSaw)
+{
+	FOnScreenDebugMessages& Messages = FOnScreenDebugMessages::Get();
+	Messages.ClearOnScreenDebugMessages();
+	ATargetsTestCharacter* AI = SpawnAI(T::ENEMY_AI, FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(AI, nullptr);
+	UAITargetsComponent* Targets = TargetsOf(AI);
+	Targets->bDebugOnScreenMessage = true;
+	SensesOf(AI)->OnSeePawn(GetPlayer());
+	Targets->SetNewTarget(GetPlayer(), true, false, true, false);
+	SensesOf(AI)->OnLostEyeContact(GetPlayer());
+	SensesOf(AI)->OnLostEyeContact(GetPlayer());
+	TArray<FString> Texts;
+	TArray<FColor> Colours;
+	for (const FOnScreenDebugMessage& Message : Messages.GetMessages())
+	{
+		Texts.Add(Message.Text);
+		Colours.Add(Message.DisplayColor);
+		EXPECT_FLOAT_EQ(Message.TimeToDisplay, 20.f);
+	}
+	Messages.ClearOnScreenDebugMessages();
+	const FString Names = AI->GetName() + TEXT(" -> ") + GetPlayer()->GetName();
+	// The newest on top.
+	EXPECT_EQ(Texts, (TArray<FString>{TEXT("Lost Eye Contact twice - should not happen"), TEXT("Lost Eye Contact - ") + Names,
+		TEXT("Lost Eye Contact - ") + Names, TEXT("See Pawn - ") + Names}));
+	EXPECT_EQ(Colours, (TArray<FColor>{FColor::Green, FColor::Green, FColor::Green, FColor::Yellow}));
+}
+
+TEST_F(FTargetsTest, AForceDestroyedTargetGoesAndTheControllerRunsItsOwnLostTargetDelay)
+{
+	ATargetsTestCharacter* AI = SpawnAI(T::ENEMY_AI, FVector(0.0, 0.0, 100.0));
+	ATargetsTestCharacter* Gone = SpawnAI(T::FRIENDLY_AI, FVector(600.0, 0.0, 100.0));
+	ATargetsTestCharacter* Hiding = SpawnAI(T::FRIENDLY_AI, FVector(600.0, 400.0, 100.0));
+	ASSERT_TRUE(AI && Gone && Hiding);
+	UAITargetsComponent* Targets = TargetsOf(AI);
+	Targets->SetNewTarget(Gone, true, false, true, false);
+	Targets->SetNewTarget(Hiding, true, false, false, false);
+	Gone->FindComponentByClass<UGameplayComponent>()->OnForceDestroyed.Broadcast(Gone);
+	EXPECT_EQ(Order(Targets), (TArray<APawn*>{Hiding}));
+	EXPECT_EQ(Targets->GetSpottedEnemy(), Hiding) << "the next target is chosen at once";
+
+	Targets->GetTargetInfoForActor(Hiding)->VisualAttention = 50.f;
+	ControllerOf(AI)->StartLostTargetDelay(Hiding, 0.5f);
+	World->AdvanceSeconds(0.4);
+	EXPECT_TRUE(Targets->GetTargetInfoForActor(Hiding)->bIsSeen);
+	World->AdvanceSeconds(0.2);
+	EXPECT_FALSE(Targets->GetTargetInfoForActor(Hiding)->bIsSeen);
 }

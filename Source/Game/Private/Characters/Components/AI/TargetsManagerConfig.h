@@ -13,10 +13,11 @@ struct FTargetsManagerConfig
 {
 	GENERATED_BODY()
 
+	FTargetsManagerConfig();
+
 	// In order of precedence.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
-	TArray<ETargetsManagerStrategy> Strategies = {ETargetsManagerStrategy::ForcePlayerOneAggresor, ETargetsManagerStrategy::HighPrio,
-		ETargetsManagerStrategy::MaxDamageApplied, ETargetsManagerStrategy::ClosestWithoutAggressors, ETargetsManagerStrategy::TargetWithMaxThreat};
+	TArray<ETargetsManagerStrategy> Strategies;
 
 	// Evaluate again whenever the current target was not chosen by the first strategy.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
