@@ -34,6 +34,8 @@ TEST(DevCrimeSceneMap, TheDriverInvestigatesEveryClueAndTheSceneEnds)
 	AFPPCharacter* Player = Cast<AFPPCharacter>(World.GetPlayerController()->GetPawn());
 	ASSERT_NE(Player, nullptr);
 	const FVector Start = Player->GetActorLocation();
+	EXPECT_EQ(Scene->FPPCharacter, Player) << "the player is there when the map's scene begins play";
+	EXPECT_NE(Scene->AimPressedBindingHandle, INDEX_NONE);
 
 	TArray<FString> States;
 	bool bWasBlocked = false;
