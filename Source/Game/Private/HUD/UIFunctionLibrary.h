@@ -14,6 +14,7 @@ class AUIManager;
 class UBase3DScreenIcon;
 class UQuickInfo;
 class UTexture2D;
+class UUserWidget;
 
 UCLASS()
 class UUIFunctionLibrary : public UBlueprintFunctionLibrary
