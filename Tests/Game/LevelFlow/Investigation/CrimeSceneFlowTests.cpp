@@ -237,6 +237,11 @@ TEST_F(FCrimeSceneTest, AllCluesLeadThroughTheSuccessToInvestigated)
 	const bool bNoWeaponAtEntry = UPawnFunctionLibrary::IsNoWeaponEnabled(Player);
 	EnterAndTakeControl();
 	ASSERT_FALSE(HasFatalFailure());
+	// While investigating, only the investigation's interactives are for the player.
+	UFPPPawnInteractionComponent* PawnInteraction = Player->PawnInteractionComponent;
+	Alpha->Interactive->InteractiveFilter = EInteractiveTypeFilter::Investigate;
+	EXPECT_TRUE(PawnInteraction->PassesInteractiveFilters(*Alpha->Interactive));
+	EXPECT_FALSE(PawnInteraction->PassesInteractiveFilters(*Scene->InteractiveComponent));
 
 	const auto Scan = [this](ACSITestHelper* Clue) {
 		SwitchDetectiveModeOn();
@@ -271,7 +276,8 @@ TEST_F(FCrimeSceneTest, AllCluesLeadThroughTheSuccessToInvestigated)
 	// Success pending: the player still has the camera for two seconds.
 	FTimerManager& Timers = World->GetWorld()->GetTimerManager();
 	EXPECT_TRUE(Timers.IsTimerActive(Scene->SuccessDelayTimer));
-	EXPECT_TRUE(Player->PawnInteractionComponent->InteractiveFilters.IsEmpty());
+	EXPECT_TRUE(PawnInteraction->InteractiveFilters.IsEmpty());
+	EXPECT_TRUE(PawnInteraction->PassesInteractiveFilters(*Scene->InteractiveComponent));
 	EXPECT_TRUE(Contains(CallsOf(TEXT("Overlay")), TEXT("SetProgressBar(3/3)")));
 	UWidgetAnimation* Closing = Scene->CSIWidgetPtr->InvestigationFinished_Anim;
 	ASSERT_NE(Closing, nullptr);

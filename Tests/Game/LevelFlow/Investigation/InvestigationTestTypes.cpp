@@ -5,6 +5,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/WidgetComponent.h"
+#include "Engine/Texture2D.h"
 #include "HUD/Base3DScreenIcon.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Interaction/PivotComponent.h"

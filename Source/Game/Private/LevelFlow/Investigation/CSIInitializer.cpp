@@ -60,7 +60,7 @@ ACSIInitializer::ACSIInitializer(const FObjectInitializer& ObjectInitializer)
 	PrimaryActorTick.bCanEverTick = true;
 }
 
-bool ACSIInitializer::HasRequiredParts() const
+bool ACSIInitializer::HasCameraAndZoom() const
 {
 	return CineCameraComponent && MainCamFocusCurveFloat;
 }
@@ -109,7 +109,7 @@ void ACSIInitializer::BeginPlay()
 	}
 
 	// A finished scene stays off, and so does one that lacks what it runs on.
-	bIsActive = bIsActive && !bInvestigated && HasRequiredParts();
+	bIsActive = bIsActive && !bInvestigated && HasCameraAndZoom();
 	if (!bIsActive)
 	{
 		bInvestigationRunning = false;
@@ -233,7 +233,7 @@ void ACSIInitializer::UnbindPlayerControllerLook()
 
 void ACSIInitializer::SetActive(bool bNewActive)
 {
-	bIsActive = bNewActive && HasRequiredParts();
+	bIsActive = bNewActive && HasCameraAndZoom();
 	if (!bNewActive)
 	{
 		bInvestigationRunning = false;
@@ -304,7 +304,7 @@ void ACSIInitializer::DisableInvestigationHelpers()
 
 void ACSIInitializer::OnInteractFPPSuccess(AFPPCharacter* /*InteractedFPPCharacter*/)
 {
-	if (!HasRequiredParts())
+	if (!HasCameraAndZoom())
 	{
 		return;
 	}

@@ -364,8 +364,8 @@ public:
 	// The player was already given back (an exit) when a pending success ends the investigation.
 	bool bPlayerReleased = false;
 
-	// The cine camera and the zoom curve are there: without them the scene cannot run.
-	bool HasRequiredParts() const;
+	// The scene runs on its cine camera and its zoom curve; without them it stays off.
+	bool HasCameraAndZoom() const;
 
 	// The crosshair's trace type: the one the collision profile maps the clues' channel to.
 	static ETraceTypeQuery GetCrosshairTraceType();
@@ -377,7 +377,8 @@ private:
 	void EndZoom();
 	void TickEffectCurve(UCurveFloat* Curve, UMaterialParameterCollection* Collection, FName Parameter, float DeltaSeconds, float& Time, float EndTime,
 		bool& bRunning, bool bResetParameterAtEnd);
-	// The player was given back to the world: steps 1 to 4 of leaving.
+	// Gives the player back: the overlay goes, the player returns to where he entered, the view,
+	// detective mode, field of view and contexts are put back and the clues are reset.
 	void ReleasePlayer();
 	void LeaveInvestigation(bool bFinished);
 	void LeaveFinishedInvestigation() { LeaveInvestigation(true); }
