@@ -38,8 +38,9 @@ namespace PhysScenePrivate
 	// each change walks the tree. Its box in the tree is given room for its last step both ways, so
 	// moves at a steady pace, or back and forth, stay inside it and leave the tree alone. Queries
 	// only use the tree to find candidates; each candidate is then tested at its real place.
-	void PlaceMovedBodyBox(btCollisionWorld& World, btDbvtBroadphase& Broadphase, btRigidBody& Rigid, const btVector3& Step)
+	void PlaceMovedBodyBox(btCollisionWorld& World, btDbvtBroadphase& Broadphase, const FBody& Body, const btVector3& Step)
 	{
+		btRigidBody& Rigid = *Body.Rigid;
 		btDbvtProxy* Proxy = static_cast<btDbvtProxy*>(Rigid.getBroadphaseHandle());
 		if (Proxy == nullptr || Proxy->leaf == nullptr)
 		{
@@ -47,7 +48,17 @@ namespace PhysScenePrivate
 			return;
 		}
 		btVector3 Min, Max;
-		Rigid.getCollisionShape()->getAabb(Rigid.getWorldTransform(), Min, Max);
+		if (Body.bPlacedBoxKnown)
+		{
+			// What the shape gives at this place: its centre is the origin, its extent the known one.
+			const btVector3& Origin = Rigid.getWorldTransform().getOrigin();
+			Min = Origin + Body.PlacedBoxMin;
+			Max = Origin + Body.PlacedBoxMax;
+		}
+		else
+		{
+			Rigid.getCollisionShape()->getAabb(Rigid.getWorldTransform(), Min, Max);
+		}
 		const btVector3 Threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
 		Min -= Threshold;
 		Max += Threshold;
@@ -72,6 +83,13 @@ namespace PhysScenePrivate
 		Reach.setMin(btVector3(MaxMovedBoxReach, MaxMovedBoxReach, MaxMovedBoxReach));
 		Reach += btVector3(MovedBoxSlack, MovedBoxSlack, MovedBoxSlack);
 		Broadphase.setAabb(Proxy, Min - Reach, Max + Reach, World.getDispatcher());
+	}
+
+	// Sphere, box and capsule boxes are their centre plus and minus an extent that depends on
+	// the rotation alone.
+	bool HasCentredBox(EPhysShapeType Type)
+	{
+		return Type == EPhysShapeType::Sphere || Type == EPhysShapeType::Box || Type == EPhysShapeType::Capsule;
 	}
 
 	bool BuildShape(const FPhysShape& Shape, const FVector& Scale, FShapeStorage& Out)
@@ -199,8 +217,9 @@ FPhysSceneImpl::~FPhysSceneImpl()
 
 void FPhysSceneImpl::Configure(PhysScenePrivate::FBody& Body)
 {
-	// It may simulate from now on (and be turned by the solver).
+	// It may simulate from now on (and be turned by the solver), or have another shape.
 	Body.bPlacedRotationKnown = false;
+	Body.bPlacedBoxKnown = false;
 	btRigidBody& Rigid = *Body.Rigid;
 	if (Rigid.isInWorld())
 	{
@@ -335,12 +354,16 @@ int32 FPhysScene::GetNumBodies() const
 
 bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Transform)
 {
+	return SetBodyPose(Handle, Transform.GetRotation(), Transform.GetLocation(), Transform.GetScale3D());
+}
+
+bool FPhysScene::SetBodyPose(FPhysBodyHandle Handle, const FQuat& Rotation, const FVector& Location, const FVector& NewScale)
+{
 	PhysScenePrivate::FBody* Body = Impl->Find(Handle);
 	if (!Body)
 	{
 		return false;
 	}
-	const FVector NewScale = Transform.GetScale3D();
 	const bool bRescale = !NewScale.Equals(Body->Scale, 1.e-6);
 	if (bRescale)
 	{
@@ -357,12 +380,19 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 	}
 	// Nothing below changes whether the body simulates (Configure keeps its motion type).
 	const bool bSimulates = Body->CanSimulate();
-	const FQuat& Rotation = Transform.GetRotation();
 	const bool bSameRotation = Body->bPlacedRotationKnown && !bSimulates && Body->PlacedRotation == Rotation;
-	const btTransform World = bSameRotation ? btTransform(Body->Rigid->getWorldTransform().getBasis(), PhysScenePrivate::ToBt(Transform.GetLocation()))
-											: PhysScenePrivate::ToBt(Rotation, Transform.GetLocation());
+	const btTransform World = bSameRotation ? btTransform(Body->Rigid->getWorldTransform().getBasis(), PhysScenePrivate::ToBt(Location))
+											: PhysScenePrivate::ToBt(Rotation, Location);
 	Body->PlacedRotation = Rotation;
 	Body->bPlacedRotationKnown = !bSimulates;
+	if (!bSameRotation)
+	{
+		Body->bPlacedBoxKnown = !bSimulates && PhysScenePrivate::HasCentredBox(Body->ShapeDesc.Type);
+		if (Body->bPlacedBoxKnown)
+		{
+			Body->Shape.Shape->getAabb(btTransform(World.getBasis()), Body->PlacedBoxMin, Body->PlacedBoxMax);
+		}
+	}
 	const btVector3 Step = World.getOrigin() - Body->Rigid->getWorldTransform().getOrigin();
 	Body->Rigid->setWorldTransform(World);
 	if (bSimulates)
@@ -379,7 +409,7 @@ bool FPhysScene::SetBodyTransform(FPhysBodyHandle Handle, const FTransform& Tran
 	}
 	else
 	{
-		PhysScenePrivate::PlaceMovedBodyBox(Impl->World, Impl->Broadphase, *Body->Rigid, Step);
+		PhysScenePrivate::PlaceMovedBodyBox(Impl->World, Impl->Broadphase, *Body, Step);
 	}
 	if (bSimulates)
 	{
@@ -551,6 +581,25 @@ bool FPhysScene::SetIgnoreRadialImpulse(FPhysBodyHandle Handle, bool bIgnore)
 const btCollisionWorld& FPhysSceneNative::GetCollisionWorld(const FPhysScene& Scene)
 {
 	return Scene.Impl->World;
+}
+
+bool FPhysSceneNative::GetBodyBoxes(const FPhysScene& Scene, FPhysBodyHandle Handle, FVector& OutRecordedMin, FVector& OutRecordedMax, FVector& OutShapeMin,
+	FVector& OutShapeMax)
+{
+	const PhysScenePrivate::FBody* Body = Scene.Impl->Find(Handle);
+	const btBroadphaseProxy* Proxy = Body ? Body->Rigid->getBroadphaseHandle() : nullptr;
+	if (!Proxy)
+	{
+		return false;
+	}
+	OutRecordedMin = PhysScenePrivate::ToVector(Proxy->m_aabbMin);
+	OutRecordedMax = PhysScenePrivate::ToVector(Proxy->m_aabbMax);
+	btVector3 Min, Max;
+	Body->Rigid->getCollisionShape()->getAabb(Body->Rigid->getWorldTransform(), Min, Max);
+	const btVector3 Threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+	OutShapeMin = PhysScenePrivate::ToVector(Min - Threshold);
+	OutShapeMax = PhysScenePrivate::ToVector(Max + Threshold);
+	return true;
 }
 
 int32 FPhysSceneNative::GetDeepestBroadphaseLeaf(const FPhysScene& Scene)

@@ -46,6 +46,8 @@ public:
 
 	// Moves a body at once (a teleport for simulated bodies); a new scale rebuilds its shape.
 	bool SetBodyTransform(FPhysBodyHandle Body, const FTransform& Transform);
+	// The same from the transform's parts.
+	bool SetBodyPose(FPhysBodyHandle Body, const FQuat& Rotation, const FVector& Location, const FVector& Scale);
 	FTransform GetBodyTransform(FPhysBodyHandle Body) const;
 	bool SetBodyShape(FPhysBodyHandle Body, const FPhysShape& Shape);
 	bool SetBodyFilter(FPhysBodyHandle Body, const FPhysFilter& Filter);
@@ -80,6 +82,9 @@ public:
 	// Rot, the body itself left out. Reports what SweepMultiByChannel reports for that shape, and
 	// sweeps the body's own geometry when it is that shape instead of building it again.
 	bool SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
+		const FPhysShape& Shape, const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
+	// The same move when only what blocks it matters: reports what SweepSingleByChannel reports.
+	bool SweepBodySingleByChannel(FPhysHit& OutHit, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
 		const FPhysShape& Shape, const FPhysQueryParams& Params = FPhysQueryParams(), const FPhysResponses& ResponseParams = FPhysResponses()) const;
 	// Sweeps look a short move over in one pass of the broadphase; this is the same sweep made in
 	// two (the contacts at the start, then the cast along the way), as moves too long for one pass

@@ -57,6 +57,13 @@ namespace PhysScenePrivate
 		bool bPlacedRotationKnown = false;
 		// Read with the placement at every move (CanSimulate), so kept on the same lines.
 		bool bSimulate = false;
+		// While the rotation is known: the shape's box about the body's origin at that rotation,
+		// for shapes whose box is centred on their origin (the box at any place is this box
+		// moved there). Moves at that rotation neither ask the shape for its box again when they
+		// sweep nor when they place the body.
+		bool bPlacedBoxKnown = false;
+		btVector3 PlacedBoxMin;
+		btVector3 PlacedBoxMax;
 		double Mass = 1.0;
 		FPhysFilter Filter;
 		FPhysMaterialProps Material;

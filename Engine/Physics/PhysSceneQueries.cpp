@@ -104,6 +104,11 @@ namespace PhysScenePrivate
 		// Touches past the block are dropped; the rest go in distance order, the block last.
 		void Finish()
 		{
+			// Most moves touch nothing on the way.
+			if (Touches.empty())
+			{
+				return;
+			}
 			if (bHasBlock)
 			{
 				Touches.erase(std::remove_if(Touches.begin(), Touches.end(), [this](const FRawHit& T) { return T.Fraction > Block.Fraction; }), Touches.end());
@@ -525,13 +530,18 @@ namespace PhysScenePrivate
 				return true;
 			}
 			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			// The moving body meets its own box first; telling it by its object saves reading it.
+			if (Filter.Mover && Object == Filter.Mover->Rigid.get())
+			{
+				return true;
+			}
 			const FBody* Body = BodyOf(Object);
 			if (!Body)
 			{
 				return true;
 			}
-			const uint8 Response = Filter.ResponseTo(*Body);
-			if (Response == PhysResponse::Ignore)
+			// What the query leaves out, and what merely touches unless the query lists every hit.
+			if (!TakesBody(Filter, Mode, *Body))
 			{
 				return true;
 			}
@@ -554,8 +564,7 @@ namespace PhysScenePrivate
 				}
 			}
 			// Past a block at the very start nothing more can be met on the way.
-			const bool bCastAgainst = Response == PhysResponse::Block || (Response == PhysResponse::Overlap && Mode == EQueryMode::Multi);
-			if (!bMoves || !bCastAgainst || (CastCollector && CastCollector->m_closestHitFraction == 0))
+			if (!bMoves || (CastCollector && CastCollector->m_closestHitFraction == 0))
 			{
 				return true;
 			}
@@ -613,7 +622,16 @@ namespace PhysScenePrivate
 		const btMatrix3x3 Basis = bBodyRotation ? Body->Rigid->getWorldTransform().getBasis() : btMatrix3x3(ToBt(Rot));
 		Test.From = btTransform(Basis, ToBt(Start));
 		Test.To = btTransform(Basis, ToBt(End));
-		Geometry->getAabb(btTransform(Test.From.getBasis()), Test.ShapeMin, Test.ShapeMax);
+		if (bBodyRotation && Body->bPlacedBoxKnown && Geometry == Body->Shape.Shape.get())
+		{
+			// The box the body was placed with is the one its shape gives here.
+			Test.ShapeMin = Body->PlacedBoxMin;
+			Test.ShapeMax = Body->PlacedBoxMax;
+		}
+		else
+		{
+			Geometry->getAabb(btTransform(Test.From.getBasis()), Test.ShapeMin, Test.ShapeMax);
+		}
 		const btVector3 Delta = Test.To.getOrigin() - Test.From.getOrigin();
 		const btVector3 ShapeHalf = (Test.ShapeMax - Test.ShapeMin) * 0.5;
 		const double ShapeSize = std::max({ ShapeHalf.x(), ShapeHalf.y(), ShapeHalf.z() });
@@ -761,6 +779,14 @@ bool FPhysScene::SweepBodyMultiByChannel(TArray<FPhysHit>& OutHits, FPhysBodyHan
 	OutHits.Reset();
 	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Multi, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Impl->Find(Body), Start, End, Rot,
 		Shape, nullptr, &OutHits);
+}
+
+bool FPhysScene::SweepBodySingleByChannel(FPhysHit& OutHit, FPhysBodyHandle Body, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel,
+	const FPhysShape& Shape, const FPhysQueryParams& Params, const FPhysResponses& ResponseParams) const
+{
+	OutHit = FPhysHit();
+	return PhysScenePrivate::RunSweep(*Impl, PhysScenePrivate::EQueryMode::Single, PhysScenePrivate::ChannelFilter(TraceChannel, Params, ResponseParams), Impl->Find(Body), Start, End, Rot,
+		Shape, &OutHit, nullptr);
 }
 
 bool FPhysScene::SweepMultiByChannelInTwoWalks(TArray<FPhysHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, uint8 TraceChannel, const FPhysShape& Shape,

@@ -357,11 +357,6 @@ double FTransform::GetMaximumAxisScale() const
 	return Scale3D.GetAbsMax();
 }
 
-double FTransform::GetMinimumAxisScale() const
-{
-	return Scale3D.GetAbsMin();
-}
-
 FVector FTransform::GetScaledAxis(EAxis::Type InAxis) const
 {
 	switch (InAxis)

@@ -106,7 +106,7 @@ struct CORE_API FTransform
 	void SetIdentity();
 	void RemoveScaling(double Tolerance = UE_SMALL_NUMBER);
 	double GetMaximumAxisScale() const;
-	double GetMinimumAxisScale() const;
+	double GetMinimumAxisScale() const { return Scale3D.GetAbsMin(); }
 	double GetDeterminant() const { return Scale3D.X * Scale3D.Y * Scale3D.Z; }
 	// An axis with scale applied (TransformVector of the unit axis).
 	FVector GetScaledAxis(EAxis::Type InAxis) const;

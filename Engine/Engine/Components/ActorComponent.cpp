@@ -67,11 +67,6 @@ void UActorComponent::BeginDestroy()
 	Super::BeginDestroy();
 }
 
-AActor* UActorComponent::GetOwner() const
-{
-	return OwnerPrivate;
-}
-
 UWorld* UActorComponent::GetWorld() const
 {
 	if (WorldPrivate)

@@ -32,7 +32,8 @@ public:
 
 	// ---- Owner and world ----
 
-	AActor* GetOwner() const;
+	// Every move and tick asks it: inline.
+	AActor* GetOwner() const { return OwnerPrivate; }
 	template<class T>
 	T* GetOwner() const
 	{

@@ -36,27 +36,6 @@ bool AreActorsOverlapping(const AActor& A, const AActor& B)
 	return A.IsOverlappingActor(&B);
 }
 
-// Leaves the owner's primitives out of a move's sweep (what ignoring the owner does), and tells
-// whether another of them takes overlap events, in which case the sweep alone cannot tell what
-// overlaps at the end: one walk of the owner's components for both.
-bool IgnoreOwnPrimitives(const AActor& Owner, const UPrimitiveComponent& Self, FCollisionQueryParams& Params)
-{
-	bool bOtherOverlaps = false;
-	// Read in place: nothing here adds or removes components.
-	for (const UActorComponent* Component : Owner.GetComponents())
-	{
-		if (Component == &Self)
-		{
-			Params.AddIgnoredComponent(&Self);
-		}
-		else if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
-		{
-			Params.AddIgnoredComponent(Primitive);
-			bOtherOverlaps = bOtherOverlaps || Primitive->GetGenerateOverlapEvents();
-		}
-	}
-	return bOtherOverlaps;
-}
 }
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
@@ -611,6 +590,42 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	}
 }
 
+bool UPrimitiveComponent::IgnoreOwnerPrimitives(const AActor& Owner, FCollisionQueryParams& Params)
+{
+	// The owner's components change far less often than its primitives move: they are walked
+	// again only after the owner reported a change (or for another owner).
+	if (!bOwnerPrimitivesFound || OwnerPrimitivesFoundFor != &Owner)
+	{
+		OwnerOtherPrimitives.Reset();
+		// Read in place: nothing here adds or removes components.
+		for (UActorComponent* Component : Owner.GetComponents())
+		{
+			UPrimitiveComponent* Primitive = Component != this ? Cast<UPrimitiveComponent>(Component) : nullptr;
+			if (Primitive)
+			{
+				OwnerOtherPrimitives.Add(Primitive);
+			}
+		}
+		OwnerPrimitivesFoundFor = &Owner;
+		bOwnerPrimitivesFound = true;
+	}
+	// The component itself needs no entry: the sweep of a component always leaves it out.
+	bool bOtherOverlaps = false;
+	for (const UPrimitiveComponent* Primitive : OwnerOtherPrimitives)
+	{
+		Params.AddIgnoredComponent(Primitive);
+		bOtherOverlaps = bOtherOverlaps || Primitive->GetGenerateOverlapEvents();
+	}
+	return bOtherOverlaps;
+}
+
+void UPrimitiveComponent::ForgetOwnerPrimitives()
+{
+	bOwnerPrimitivesFound = false;
+	OwnerPrimitivesFoundFor = nullptr;
+	OwnerOtherPrimitives.Reset();
+}
+
 bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	// A sweep stops just before the first blocking hit; overlaps met on the way begin.
@@ -649,7 +664,7 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	// defaults; the ignore lists keep their memory.
 	static thread_local FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent));
 	Params.ClearIgnoredSourceObjects();
-	const bool bOwnerHasOtherOverlaps = Owner && PrimitiveComponentPrivate::IgnoreOwnPrimitives(*Owner, *this, Params);
+	const bool bOwnerHasOtherOverlaps = Owner && IgnoreOwnerPrimitives(*Owner, Params);
 	if (!MoveIgnoreActors.IsEmpty())
 	{
 		Params.AddIgnoredActors(MoveIgnoreActors);
@@ -660,6 +675,8 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	}
 	Params.bTraceComplex = bTraceComplexOnMove;
 	Params.bReturnPhysicalMaterial = bReturnMaterialOnMove;
+	// What the sweep touches on the way only matters for the overlaps it begins.
+	Params.bIgnoreTouches = !bGenerateOverlapEvents;
 
 	bool bHasBlock = false;
 	bool bRetried = false;

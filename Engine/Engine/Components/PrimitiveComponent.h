@@ -329,9 +329,21 @@ protected:
 
 private:
 	friend class UWorld;
+	friend class AActor;
 	// The overlaps this component's body has at its current transform, per channel rules.
 	void ComputeCurrentOverlaps(TArray<FOverlapInfo>& OutOverlaps) const;
 	void RecordPhysicsRequest(const FPrimitivePhysicsRequest& Request);
+	// Leaves the owner's primitives out of a move's sweep (what ignoring the owner does); true when
+	// another of them takes overlap events, so the sweep alone cannot tell what overlaps at the end.
+	bool IgnoreOwnerPrimitives(const AActor& Owner, FCollisionQueryParams& Params);
+	// The owner's set of components changed: the next move looks at it again.
+	void ForgetOwnerPrimitives();
+
+	// What a move found among its owner's components, kept until the owner's set changes (the
+	// owner tells its primitives), so moves do not walk the owner's components every time.
+	TArray<UPrimitiveComponent*> OwnerOtherPrimitives;
+	const AActor* OwnerPrimitivesFoundFor = nullptr;
+	bool bOwnerPrimitivesFound = false;
 
 protected:
 	// A collision setting changed: overlaps end without queries, else are decided again; meshes

@@ -75,8 +75,17 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	// A component attached to nothing is where its relative transform puts it (every move of a
-	// root comes here, so it skips the copy through the parent's composition).
-	ComponentToWorld = AttachParent ? CalcNewComponentToWorld(GetRelativeTransform()) : GetRelativeTransform();
+	// root comes here, so it skips the copy through the parent's composition). Its parts are
+	// copied one by one, as they were written: what reads the transform next (bounds, the body)
+	// then finds each value in a single earlier write rather than spread over two.
+	if (AttachParent)
+	{
+		ComponentToWorld = CalcNewComponentToWorld(GetRelativeTransform());
+	}
+	else
+	{
+		ComponentToWorld.SetComponents(GetRelativeRotationQuat(), RelativeLocation, RelativeScale3D);
+	}
 	bComponentToWorldUpdated = true;
 	UpdateBounds();
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
@@ -455,7 +464,16 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	{
 		return false;
 	}
-	SetRelativeTransformInternal(NewLocation, bDiffRotation ? SceneComponentPrivate::RotatorFromQuat(NewRotationQuat) : RelativeRotation, RelativeScale3D, Teleport);
+	if (bDiffRotation)
+	{
+		SetRelativeTransformInternal(NewLocation, SceneComponentPrivate::RotatorFromQuat(NewRotationQuat), RelativeScale3D, Teleport);
+	}
+	else
+	{
+		// Only the place changes (most moves): the rotator and the scale are left as they are.
+		RelativeLocation = NewLocation;
+		UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
+	}
 	return true;
 }
 

@@ -22,7 +22,14 @@ FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) co
 	// bounds): the same values as the general transform below, without building its matrix.
 	if (LocalToWorld.GetRotation() == FQuat::Identity)
 	{
-		const FVector Scale = LocalToWorld.GetScale3D();
+		// Read in place, one value at a time: the transform has usually just been written, and a
+		// copy would read across two of those writes at once and wait for both to land.
+		const FVector& Scale = LocalToWorld.GetScale3D();
+		if (Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0)
+		{
+			// Unscaled as well, as most are: the radius in every direction (no square root to wait for).
+			return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector(double(SphereRadius)), double(SphereRadius));
+		}
 		const double MaxAxisScale = FMath::Sqrt(FMath::Max3(Scale.X * Scale.X, Scale.Y * Scale.Y, Scale.Z * Scale.Z));
 		return FBoxSphereBounds(LocalToWorld.GetLocation(), Scale.GetAbs() * double(SphereRadius), double(SphereRadius) * MaxAxisScale);
 	}
@@ -31,7 +38,9 @@ FBoxSphereBounds USphereComponent::CalcBounds(const FTransform& LocalToWorld) co
 
 FCollisionShape USphereComponent::GetCollisionShape(float Inflation) const
 {
-	return FCollisionShape::MakeSphere(GetScaledSphereRadius()).Inflate(Inflation);
+	const FCollisionShape Shape = FCollisionShape::MakeSphere(GetScaledSphereRadius());
+	// Every swept move asks for it as it is; inflating a positive radius by nothing keeps it.
+	return Inflation == 0.f && Shape.GetSphereRadius() > 0.f ? Shape : Shape.Inflate(Inflation);
 }
 
 FPhysShape USphereComponent::GetBodyShape() const

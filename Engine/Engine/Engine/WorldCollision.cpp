@@ -747,18 +747,27 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 	if (bSimpleShape || Shapes.Num() == 1)
 	{
 		// One element: the scene's hits are in order already, touches first and the block last.
-		// It is the component's own body moving, which the scene sweeps as such.
+		// It is the component's own body moving, which the scene sweeps as such; without touches
+		// the sweep looks for the block alone.
 		const FVector ShapeStart = bSimpleShape ? Start : Shapes[0].Pose.GetLocation();
 		const FBodyInstance* Body = PrimComp->GetBodyInstance();
-		const bool bOwnBody = Body && Body->GetPhysicsScene() == PhysicsScene.Get();
-		const bool bBlocked = PhysicsScene->SweepBodyMultiByChannel(Hits, bOwnBody ? Body->GetBodyHandle() : FPhysBodyHandle(), ShapeStart, ShapeStart + Delta,
-			bSimpleShape ? Rot : Shapes[0].Pose.GetRotation(), Channel, bSimpleShape ? SimpleShape : Shapes[0].Shape, SceneParams, Responses);
+		const FPhysBodyHandle OwnBody = Body && Body->GetPhysicsScene() == PhysicsScene.Get() ? Body->GetBodyHandle() : FPhysBodyHandle();
+		const FQuat& ShapeRot = bSimpleShape ? Rot : Shapes[0].Pose.GetRotation();
+		const FPhysShape& Shape = bSimpleShape ? SimpleShape : Shapes[0].Shape;
+		if (Params.bIgnoreTouches)
+		{
+			FPhysHit Block;
+			if (!PhysicsScene->SweepBodySingleByChannel(Block, OwnBody, ShapeStart, ShapeStart + Delta, ShapeRot, Channel, Shape, SceneParams, Responses))
+			{
+				return false;
+			}
+			ToComponentHit(Block, OutHits.AddDefaulted_GetRef());
+			return true;
+		}
+		const bool bBlocked = PhysicsScene->SweepBodyMultiByChannel(Hits, OwnBody, ShapeStart, ShapeStart + Delta, ShapeRot, Channel, Shape, SceneParams, Responses);
 		for (const FPhysHit& Hit : Hits)
 		{
-			if (Hit.bBlockingHit || !Params.bIgnoreTouches)
-			{
-				ToComponentHit(Hit, OutHits.AddDefaulted_GetRef());
-			}
+			ToComponentHit(Hit, OutHits.AddDefaulted_GetRef());
 		}
 		return bBlocked;
 	}
@@ -766,6 +775,15 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 	for (const WorldCollisionPrivate::FComponentQueryShape& Shape : Shapes)
 	{
 		const FVector ShapeStart = Shape.Pose.GetLocation();
+		if (Params.bIgnoreTouches)
+		{
+			FPhysHit Block;
+			if (PhysicsScene->SweepSingleByChannel(Block, ShapeStart, ShapeStart + Delta, Shape.Pose.GetRotation(), Channel, Shape.Shape, SceneParams, Responses))
+			{
+				ToComponentHit(Block, All.AddDefaulted_GetRef());
+			}
+			continue;
+		}
 		PhysicsScene->SweepMultiByChannel(Hits, ShapeStart, ShapeStart + Delta, Shape.Pose.GetRotation(), Channel, Shape.Shape, SceneParams, Responses);
 		for (const FPhysHit& Hit : Hits)
 		{

@@ -74,7 +74,26 @@ void AActor::ResetOwnedComponents()
 			Rebuilt.Add(Component);
 		}
 	}
+	// Those left out are told as well as those kept.
+	OnOwnedComponentsChanged(nullptr);
 	OwnedComponents = MoveTemp(Rebuilt);
+	OnOwnedComponentsChanged(nullptr);
+}
+
+void AActor::OnOwnedComponentsChanged(UActorComponent* Changed)
+{
+	// Each primitive keeps what its moves found among the others; none of that holds any more.
+	if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Changed))
+	{
+		Primitive->ForgetOwnerPrimitives();
+	}
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			Primitive->ForgetOwnerPrimitives();
+		}
+	}
 }
 
 // ---- World, level, game ----
@@ -239,12 +258,16 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (Component && Component->GetOwner() == this)
 	{
 		OwnedComponents.Add(Component);
+		OnOwnedComponentsChanged(Component);
 	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
-	OwnedComponents.Remove(Component);
+	if (OwnedComponents.Remove(Component) > 0)
+	{
+		OnOwnedComponentsChanged(Component);
+	}
 }
 
 void AActor::AddInstanceComponent(UActorComponent* Component)
@@ -258,6 +281,7 @@ void AActor::AddInstanceComponent(UActorComponent* Component)
 	if (Component->GetOwner() == this)
 	{
 		OwnedComponents.Add(Component);
+		OnOwnedComponentsChanged(Component);
 	}
 }
 

@@ -530,6 +530,8 @@ private:
 	void TryAutoReceiveInput();
 	// Rebuilds OwnedComponents from the components this actor holds as inner objects.
 	void ResetOwnedComponents();
+	// OwnedComponents gained or lost Changed (may be null): its primitives look at it again.
+	void OnOwnedComponentsChanged(UActorComponent* Changed);
 
 	TSet<UActorComponent*> OwnedComponents;
 

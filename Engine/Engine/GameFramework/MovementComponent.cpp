@@ -106,14 +106,6 @@ void UMovementComponent::StopMovementImmediately()
 	UpdateComponentVelocity();
 }
 
-void UMovementComponent::UpdateComponentVelocity()
-{
-	if (UpdatedComponent)
-	{
-		UpdatedComponent->ComponentVelocity = Velocity;
-	}
-}
-
 float UMovementComponent::GetGravityZ() const
 {
 	const UWorld* World = GetWorld();
@@ -358,15 +350,6 @@ void UMovementComponent::SetPlaneConstraintNormal(FVector PlaneNormal)
 void UMovementComponent::SetPlaneConstraintEnabled(bool bEnabled)
 {
 	bConstrainToPlane = bEnabled;
-}
-
-FVector UMovementComponent::ConstrainDirectionToPlane(FVector Direction) const
-{
-	if (bConstrainToPlane && !PlaneConstraintNormal.IsNearlyZero())
-	{
-		return FVector::VectorPlaneProject(Direction, PlaneConstraintNormal);
-	}
-	return Direction;
 }
 
 FVector UMovementComponent::ConstrainLocationToPlane(FVector Location) const

@@ -72,8 +72,15 @@ public:
 	virtual bool IsExceedingMaxSpeed(float MaxSpeed) const;
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
 	virtual void StopMovementImmediately();
-	// Tells the updated component how fast it moves.
-	virtual void UpdateComponentVelocity();
+	// Tells the updated component how fast it moves. Defined here, like the plane constraint of
+	// directions below: every move calls them, and calls that resolve to these can be inlined.
+	virtual void UpdateComponentVelocity()
+	{
+		if (UpdatedComponent)
+		{
+			UpdatedComponent->ComponentVelocity = Velocity;
+		}
+	}
 	// The world's gravity.
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement")
 	virtual float GetGravityZ() const;
@@ -126,7 +133,14 @@ public:
 	virtual void SetPlaneConstraintEnabled(bool bEnabled);
 	// The vector without its component along the plane normal (unchanged without a constraint).
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement|Planar")
-	virtual FVector ConstrainDirectionToPlane(FVector Direction) const;
+	virtual FVector ConstrainDirectionToPlane(FVector Direction) const
+	{
+		if (bConstrainToPlane && !PlaneConstraintNormal.IsNearlyZero())
+		{
+			return FVector::VectorPlaneProject(Direction, PlaneConstraintNormal);
+		}
+		return Direction;
+	}
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement|Planar")
 	virtual FVector ConstrainLocationToPlane(FVector Location) const;
 	UFUNCTION(BlueprintCallable, Category = "Components|Movement|Planar")

@@ -11,10 +11,12 @@ constexpr float MinTickTime = 1e-6f;
 
 // A frame of many projectiles waits on memory more than on arithmetic: asking for all the lines
 // of an object the move reads at once lets them arrive together, instead of one after another as
-// the move reaches them.
-void PrefetchLines(const void* Object, size_t Size)
+// the move reaches them. The size is known here, so the loop is unrolled into the requests alone.
+template <size_t Size>
+void PrefetchLines(const void* Object)
 {
 	const char* Bytes = static_cast<const char*>(Object);
+#pragma GCC unroll 64
 	for (size_t Offset = 0; Offset < Size; Offset += 64)
 	{
 		__builtin_prefetch(Bytes + Offset);
@@ -78,7 +80,14 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick Tic
 		return;
 	}
 	// The move reads most of the moved component (transform, body, overlap state).
-	PrefetchLines(UpdatedComponent, UpdatedPrimitive ? sizeof(UPrimitiveComponent) : sizeof(USceneComponent));
+	if (UpdatedPrimitive)
+	{
+		PrefetchLines<sizeof(UPrimitiveComponent)>(UpdatedComponent);
+	}
+	else
+	{
+		PrefetchLines<sizeof(USceneComponent)>(UpdatedComponent);
+	}
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	if (!bSimulationEnabled || !IsValid(UpdatedComponent))
 	{

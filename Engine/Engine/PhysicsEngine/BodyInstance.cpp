@@ -314,6 +314,7 @@ bool FBodyInstance::CreateSceneBodies(const TArray<FPhysShape>& SimpleShapes, co
 	{
 		SceneState.PrimaryBody = SceneState.SimpleBodies[0];
 		SceneState.bPrimaryAtOrigin = BodyInstancePrivate::IsAtOrigin(SceneState.SimpleLocalTransforms[0]);
+		SceneState.bPrimaryAskedToSimulate = bSimulatePhysics;
 	}
 	if (ComplexShape)
 	{
@@ -376,6 +377,7 @@ void FBodyInstance::TermBody()
 	SceneState.SimpleLocalTransforms.Reset();
 	SceneState.PrimaryBody = FPhysBodyHandle();
 	SceneState.bPrimaryAtOrigin = false;
+	SceneState.bPrimaryAskedToSimulate = false;
 	SceneState.ComplexBody = FPhysBodyHandle();
 	SceneState.Scene = nullptr;
 }
@@ -467,9 +469,10 @@ void FBodyInstance::SetBodyTransform(const FTransform& NewTransform, ETeleportTy
 	SceneState.ComponentScale = NewTransform.GetScale3D();
 	if (SceneState.SimpleBodies.Num() == 1 && SceneState.bPrimaryAtOrigin)
 	{
-		// The usual body: one shape where the component is.
-		Scene->SetBodyTransform(SceneState.PrimaryBody,
-			FTransform(NewTransform.GetRotation(), NewTransform.GetLocation(), SceneState.bPrescaledShape ? FVector::OneVector : NewTransform.GetScale3D()));
+		// The usual body: one shape where the component is (at the component's scale unless the
+		// shape has it already).
+		Scene->SetBodyPose(SceneState.PrimaryBody, NewTransform.GetRotation(), NewTransform.GetLocation(),
+			SceneState.bPrescaledShape ? FVector::OneVector : NewTransform.GetScale3D());
 	}
 	else
 	{
@@ -534,7 +537,8 @@ bool FBodyInstance::IsInstanceSimulatingPhysics() const
 {
 	if (SceneState.Scene && SceneState.PrimaryBody.IsValid())
 	{
-		return SceneState.Scene->IsSimulatingPhysics(SceneState.PrimaryBody);
+		// The scene still decides (it may have refused), but only for a body it was asked to simulate.
+		return SceneState.bPrimaryAskedToSimulate && SceneState.Scene->IsSimulatingPhysics(SceneState.PrimaryBody);
 	}
 	return bSimulatePhysics;
 }
@@ -552,6 +556,7 @@ void FBodyInstance::SetInstanceSimulatePhysics(bool bSimulate, bool /*bMaintainP
 		return;
 	}
 	Scene->SetSimulatePhysics(SceneState.SimpleBodies[0], bSimulate);
+	SceneState.bPrimaryAskedToSimulate = bSimulate;
 	RefreshMassAndMaterial();
 	ApplyFilterToScene();
 	UPrimitiveComponent* Owner = OwnerComponent.Get();

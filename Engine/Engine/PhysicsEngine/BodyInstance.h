@@ -38,6 +38,9 @@ struct FBodyInstanceSceneState
 	// move reads them, so they live here rather than behind the arrays.
 	FPhysBodyHandle PrimaryBody;
 	bool bPrimaryAtOrigin = false;
+	// Whether the primary body was last asked to simulate: only then can it be simulating, so the
+	// moves of every other body need not ask the scene.
+	bool bPrimaryAskedToSimulate = false;
 	// The triangles for complex queries, when the setup has them and they are not the simple geometry too.
 	FPhysBodyHandle ComplexBody;
 	// Simple bodies beside a separate complex body: each answers its own kind of query only.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class CollisionTest : public ::testing::Test
 {
 protected:
@@ -391,6 +393,132 @@ TEST_F(CollisionTest, SweptMovesPassThroughTheirOwnActorsOtherBodies)
 		EXPECT_NEAR(Mover->GetActorLocation().X, Case.ExpectedX, 0.05) << Case.Name;
 		EXPECT_EQ(Hit.GetActor(), Case.bExpectHit ? static_cast<AActor*>(Other) : nullptr) << Case.Name;
 		EXPECT_EQ(Listener->Count(TEXT("Hit:") + Other->GetName()), Case.bExpectHit ? 1 : 0) << Case.Name;
+	}
+}
+
+TEST_F(CollisionTest, SweptMovesLeaveOutTheBodiesTheirActorHasAtEachMove)
+{
+	// An actor that gains a wall after its mover has moved, and later loses it: the moves after
+	// the gain pass through the new wall, and once it is gone another actor's wall in its place
+	// stops them.
+	ACollisionTestMover* Mover = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+	UBoxComponent* OwnWall = nullptr;
+	ACollisionTestBox* OtherWall = nullptr;
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Before;
+		FVector Target;
+		bool bExpectHit;
+		double ExpectedX;
+	};
+	const FStep Steps[] = {
+		{"a first move", [] {}, FVector(100, 0, 0), false, 100.0},
+		{"through a wall the actor gained",
+			[&]
+			{
+				OwnWall = NewObject<UBoxComponent>(Mover, TEXT("LateWall"));
+				OwnWall->SetBoxExtent(FVector(10, 100, 100));
+				OwnWall->SetCollisionProfileName(FName(TEXT("BlockAll")));
+				OwnWall->SetWorldLocation(FVector(300, 0, 0));
+				OwnWall->RegisterComponent();
+			},
+			FVector(500, 0, 0), false, 500.0},
+		{"back through it", [] {}, FVector(100, 0, 0), false, 100.0},
+		{"into another actor's wall where the lost one stood",
+			[&]
+			{
+				OwnWall->DestroyComponent();
+				CollectGarbage();
+				OtherWall = SpawnBox(FVector(300, 0, 0), FVector(10, 100, 100));
+			},
+			FVector(500, 0, 0), true, 269.9},
+	};
+	for (const FStep& Step : Steps)
+	{
+		Step.Before();
+		FHitResult Hit;
+		Mover->SetActorLocation(Step.Target, true, &Hit);
+		EXPECT_EQ(bool(Hit.bBlockingHit), Step.bExpectHit) << Step.Name;
+		EXPECT_NEAR(Mover->GetActorLocation().X, Step.ExpectedX, 0.05) << Step.Name;
+		EXPECT_EQ(Hit.GetActor(), Step.bExpectHit ? static_cast<AActor*>(OtherWall) : nullptr) << Step.Name;
+	}
+}
+
+TEST_F(CollisionTest, SweptMovesWithOrWithoutOverlapEventsPassTriggersAndStopAtTheWall)
+{
+	// A sphere and a mesh of two boxes, each with and without overlap events, swept through a
+	// trigger into a wall, in one move and in short steps: every mover passes the trigger and
+	// stops at the same place at the wall; only those with overlap events begin and end an
+	// overlap with the trigger on the way.
+	ACollisionTestBox* Trigger = SpawnBox(FVector(150, 0, 0), FVector(30, 100, 100), TEXT("OverlapAllDynamic"));
+	Trigger->Box->SetGenerateOverlapEvents(true);
+	ACollisionTestBox* Wall = SpawnBox(FVector(400, 0, 0), FVector(10, 100, 100));
+	UStaticMesh* TwoBoxes = NewObject<UStaticMesh>();
+	UBodySetup* Setup = TwoBoxes->GetOrCreateBodySetup();
+	Setup->AggGeom.BoxElems.Add(FKBoxElem(20.0f));
+	FKBoxElem& Front = Setup->AggGeom.BoxElems.Add_GetRef(FKBoxElem(20.0f));
+	Front.Center = FVector(30, 0, 0);
+
+	struct FCase
+	{
+		const char* Name;
+		bool bMesh;
+		bool bOverlapEvents;
+		int32 Steps;
+		double ExpectedX;
+	};
+	// The sphere's radius is 20, the mesh's front box reaches 40 ahead of it; both stop 0.1 short.
+	const FCase Cases[] = {
+		{"sphere with overlap events, one move", false, true, 1, 369.9},
+		{"sphere without overlap events, one move", false, false, 1, 369.9},
+		{"sphere with overlap events, steps", false, true, 11, 369.9},
+		{"sphere without overlap events, steps", false, false, 11, 369.9},
+		{"mesh with overlap events, one move", true, true, 1, 349.9},
+		{"mesh without overlap events, one move", true, false, 1, 349.9},
+		{"mesh with overlap events, steps", true, true, 11, 349.9},
+		{"mesh without overlap events, steps", true, false, 11, 349.9},
+	};
+	Listener->BindTo(Trigger, Trigger->Box);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Listener->Events.Reset();
+		AActor* Mover = nullptr;
+		UPrimitiveComponent* Root = nullptr;
+		if (Case.bMesh)
+		{
+			ACollisionTestMeshActor* MeshActor = World->Spawn<ACollisionTestMeshActor>(ACollisionTestMeshActor::StaticClass(), FTransform(FVector(0, 0, 0)));
+			MeshActor->Mesh->SetMobility(EComponentMobility::Movable);
+			MeshActor->Mesh->SetStaticMesh(TwoBoxes);
+			MeshActor->Mesh->SetCollisionProfileName(FName(TEXT("Pawn")));
+			Mover = MeshActor;
+			Root = MeshActor->Mesh;
+		}
+		else
+		{
+			ACollisionTestMover* SphereActor = World->Spawn<ACollisionTestMover>(ACollisionTestMover::StaticClass(), FTransform(FVector(0, 0, 0)));
+			Mover = SphereActor;
+			Root = SphereActor->Sphere;
+		}
+		Root->SetGenerateOverlapEvents(Case.bOverlapEvents);
+		ASSERT_TRUE(Root->IsPhysicsStateCreated());
+		FHitResult Hit;
+		bool bOverlappedOnTheWay = false;
+		for (int32 Step = 1; Step <= Case.Steps; ++Step)
+		{
+			Mover->SetActorLocation(FVector(600.0 * Step / Case.Steps, 0, 0), true, &Hit);
+			bOverlappedOnTheWay = bOverlappedOnTheWay || Trigger->IsOverlappingActor(Mover);
+		}
+		EXPECT_TRUE(Hit.bBlockingHit);
+		EXPECT_EQ(Hit.GetActor(), Wall);
+		EXPECT_NEAR(Mover->GetActorLocation().X, Case.ExpectedX, 0.05);
+		const FString Other = Mover->GetName();
+		EXPECT_EQ(Listener->Count(TEXT("CompBegin:") + Other), Case.bOverlapEvents ? 1 : 0);
+		EXPECT_EQ(Listener->Count(TEXT("CompEnd:") + Other), Case.bOverlapEvents ? 1 : 0);
+		EXPECT_EQ(bOverlappedOnTheWay, Case.bOverlapEvents && Case.Steps > 1);
+		EXPECT_FALSE(Trigger->IsOverlappingActor(Mover));
+		Mover->Destroy();
 	}
 }
 

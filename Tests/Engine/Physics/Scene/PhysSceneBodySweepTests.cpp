@@ -86,8 +86,9 @@ TEST(PhysSceneBodySweep, ReportsWhatTheSweepInTwoWalksReports)
 {
 	// Moving bodies of each convex shape, swept from random places (often inside something) by
 	// random steps, turned or not, from nothing to far past the length one broadphase walk
-	// takes; the body's own sweep and the general multi, single and test sweeps are each checked
-	// against the two-walk sweep of the same shape that leaves the body out by its id.
+	// takes; the body's own multi and single sweeps and the general multi, single and test
+	// sweeps are each checked against the two-walk sweep of the same shape that leaves the body
+	// out by its id.
 	using namespace PhysSceneBodySweepTestsPrivate;
 	FPhysScene Scene;
 	const FRandomStream Random(1234);
@@ -142,18 +143,23 @@ TEST(PhysSceneBodySweep, ReportsWhatTheSweepInTwoWalksReports)
 				ExpectSameHits(Actual, Expected);
 			}
 			{
-				// A single sweep answers with the multi sweep's block, which comes last.
-				SCOPED_TRACE("single sweep");
+				// Single sweeps, the body's own and the general one, answer with the multi sweep's
+				// block, which comes last.
+				SCOPED_TRACE("single sweeps");
+				FPhysHit BodySingle;
+				EXPECT_EQ(Scene.SweepBodySingleByChannel(BodySingle, Body, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
 				FPhysHit Single;
 				EXPECT_EQ(Scene.SweepSingleByChannel(Single, Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
 				Actual.Reset();
-				TArray<FPhysHit> ExpectedBlock;
+				TArray<FPhysHit> ExpectedBlocks;
 				if (bExpectedBlock)
 				{
+					Actual.Add(BodySingle);
 					Actual.Add(Single);
-					ExpectedBlock.Add(Expected.Last());
+					ExpectedBlocks.Add(Expected.Last());
+					ExpectedBlocks.Add(Expected.Last());
 				}
-				ExpectSameHits(Actual, ExpectedBlock);
+				ExpectSameHits(Actual, ExpectedBlocks);
 				EXPECT_EQ(Scene.SweepTestByChannel(Start, End, Rot, PhysChannel::Pawn, Mover.Shape, Params), bExpectedBlock);
 			}
 			Blocked += bExpectedBlock ? 1 : 0;

@@ -2,6 +2,7 @@
 #include "PhysSceneNative.h"
 #include "PhysSceneTestHelpers.h"
 #include "Math/RandomStream.h"
+#include "Math/Rotator.h"
 
 #include <gtest/gtest.h>
 
@@ -160,5 +161,60 @@ TEST(PhysSceneBroadphase, BodiesAddedInRowsStillSimulateAgainstEachOther)
 	for (const FPhysBodyHandle Ball : Balls)
 	{
 		EXPECT_NEAR(Scene.GetBodyTransform(Ball).GetLocation().Z, 10.0, 1.0);
+	}
+}
+
+TEST(PhysSceneBroadphase, BodiesMovedByHandRecordTheBoxTheirShapeGivesWhereTheyAre)
+{
+	// Bodies of each shape moved by hand: a long step (the box grows room), then short steps
+	// within that room, at one rotation, another, the first again, with and without the scene
+	// stepping between. After each short step the broadphase records exactly the box the shape
+	// gives at the body's place.
+	FPhysScene Scene;
+	const FPhysShape Shapes[] = {
+		FPhysShape::MakeSphere(12),
+		FPhysShape::MakeBox(FVector(8, 15, 5)),
+		FPhysShape::MakeCapsule(10, 30),
+		FPhysShape::MakeConvex({ FVector(-10, -10, -10), FVector(12, -10, -10), FVector(-10, 14, -10), FVector(-10, -10, 9), FVector(7, 8, 6) }),
+	};
+	const FQuat Turned = FRotator(20.0, 35.0, -10.0).Quaternion();
+	const FQuat Rotations[] = { FQuat::Identity, Turned, Turned, FRotator(-60.0, 120.0, 45.0).Quaternion(), FQuat::Identity };
+	const FVector ShortSteps[] = { FVector(0.3, 0.0, 0.0), FVector(0.0, -0.25, 0.1), FVector(-0.3, 0.2, -0.1), FVector(0.1, 0.1, 0.1) };
+	for (int32 ShapeIndex = 0; ShapeIndex < 4; ++ShapeIndex)
+	{
+		SCOPED_TRACE(testing::Message() << "shape " << ShapeIndex);
+		FPhysBodyDesc Desc;
+		Desc.Shape = Shapes[ShapeIndex];
+		Desc.Transform = FTransform(FVector(0.0, 200.0 * ShapeIndex, 0.0));
+		Desc.Filter.ObjectChannel = PhysChannel::WorldDynamic;
+		Desc.UserId = 1 + ShapeIndex;
+		const FPhysBodyHandle Body = Scene.AddBody(Desc);
+		FVector Location = Desc.Transform.GetLocation();
+		int32 Checked = 0;
+		for (int32 Turn = 0; Turn < 5; ++Turn)
+		{
+			SCOPED_TRACE(testing::Message() << "rotation " << Turn);
+			Location += FVector(40.0, 0.0, 0.0);
+			ASSERT_TRUE(Scene.SetBodyTransform(Body, FTransform(Rotations[Turn], Location)));
+			for (int32 Step = 0; Step < 4; ++Step)
+			{
+				if (Turn % 2 == 1 && Step == 2)
+				{
+					Scene.Step(1.0 / 60.0);
+				}
+				Location += ShortSteps[Step];
+				ASSERT_TRUE(Scene.SetBodyTransform(Body, FTransform(Rotations[Turn], Location)));
+				FVector RecordedMin, RecordedMax, ShapeMin, ShapeMax;
+				ASSERT_TRUE(FPhysSceneNative::GetBodyBoxes(Scene, Body, RecordedMin, RecordedMax, ShapeMin, ShapeMax));
+				EXPECT_EQ(RecordedMin.X, ShapeMin.X) << "step " << Step;
+				EXPECT_EQ(RecordedMin.Y, ShapeMin.Y) << "step " << Step;
+				EXPECT_EQ(RecordedMin.Z, ShapeMin.Z) << "step " << Step;
+				EXPECT_EQ(RecordedMax.X, ShapeMax.X) << "step " << Step;
+				EXPECT_EQ(RecordedMax.Y, ShapeMax.Y) << "step " << Step;
+				EXPECT_EQ(RecordedMax.Z, ShapeMax.Z) << "step " << Step;
+				++Checked;
+			}
+		}
+		EXPECT_EQ(Checked, 20);
 	}
 }

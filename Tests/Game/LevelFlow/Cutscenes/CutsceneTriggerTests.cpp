@@ -3,7 +3,7 @@
 // leaving the level, the overlap start, a used trigger, and a cutscene that still ends without a
 // camera manager or a widget.
 
-#include "CutsceneTestTypes.h"
+#include "CutsceneWorldTest.h"
 
 #include "Blueprint/UserWidget.h"
 #include "Camera/CameraActor.h"
@@ -40,25 +40,18 @@ using namespace CutsceneTestSupport;
 constexpr double Frame = 1.0 / 60.0;
 const FVector FarAway(3000.0, 0.0, 100.0);
 
-class FCutsceneTriggerTest : public ::testing::Test
+class FCutsceneTriggerTest : public FCutsceneWorldTest
 {
 protected:
 	void SetUp() override
 	{
-		MountTestFixtureContent();
 		ACutsceneTestReceiver::Log().Reset();
 		WidgetCalls().Reset();
-		Settings = MakeUnique<FScopedCutsceneSettings>();
-		FTestWorldOptions Options;
-		Options.GameModeClass = ACutsceneTestGameMode::StaticClass();
-		World = MakeUnique<FTestWorld>(Options);
-		ASSERT_TRUE(World->IsValid()) << *World->GetError();
-		Controller = Cast<AMyPlayerController>(World->GetPlayerController());
-		ASSERT_NE(Controller, nullptr);
-		Player = Cast<AFPPCharacter>(Controller->GetPawn());
-		ASSERT_NE(Player, nullptr);
-		Player->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
-		Player->SetActorLocation(FVector::ZeroVector);
+		OpenCutsceneWorld();
+		if (HasFatalFailure())
+		{
+			return;
+		}
 		GameMode = Cast<AMyGameMode>(World->GetWorld()->GetAuthGameMode());
 		GameState = World->GetWorld()->GetGameState<AMyGameState>();
 		ASSERT_TRUE(GameMode && GameState && GameState->CutsceneManager);
@@ -81,8 +74,7 @@ protected:
 
 	void TearDown() override
 	{
-		World.Reset();
-		Settings.Reset();
+		CloseCutsceneWorld();
 		ACutsceneTestReceiver::Log().Reset();
 		WidgetCalls().Reset();
 	}
@@ -175,11 +167,7 @@ protected:
 
 	float FadeAmount() const { return Controller->PlayerCameraManager ? Controller->PlayerCameraManager->FadeAmount : -1.f; }
 
-	TUniquePtr<FScopedCutsceneSettings> Settings;
-	TUniquePtr<FTestWorld> World;
 	FCutsceneLogCapture Log;
-	AMyPlayerController* Controller = nullptr;
-	AFPPCharacter* Player = nullptr;
 	AMyGameMode* GameMode = nullptr;
 	AMyGameState* GameState = nullptr;
 	ULevelSequence* Sequence = nullptr;

@@ -3,7 +3,7 @@
 // the cuts end, only the last of two cuts in a frame tested, the pawns in the area, and the end of
 // it all when the place dies or its cutscene is over.
 
-#include "CutsceneTestTypes.h"
+#include "CutsceneWorldTest.h"
 
 #include "CineCamera/CineCameraActor.h"
 #include "CineCamera/CineCameraComponent.h"
@@ -30,30 +30,11 @@ namespace DynamicLevelSequenceTests
 {
 const FVector PlaceLocation(2000.0, 0.0, 100.0);
 
-class FDynamicLevelSequenceTest : public ::testing::Test
+class FDynamicLevelSequenceTest : public FCutsceneWorldTest
 {
 protected:
-	void SetUp() override
-	{
-		MountTestFixtureContent();
-		Settings = MakeUnique<FScopedCutsceneSettings>();
-		FTestWorldOptions Options;
-		Options.GameModeClass = ACutsceneTestGameMode::StaticClass();
-		World = MakeUnique<FTestWorld>(Options);
-		ASSERT_TRUE(World->IsValid()) << *World->GetError();
-		Controller = Cast<AMyPlayerController>(World->GetPlayerController());
-		ASSERT_NE(Controller, nullptr);
-		Player = Cast<ACutsceneTestPlayer>(Controller->GetPawn());
-		ASSERT_NE(Player, nullptr);
-		Player->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
-		Player->SetActorLocation(FVector::ZeroVector);
-	}
-
-	void TearDown() override
-	{
-		World.Reset();
-		Settings.Reset();
-	}
+	void SetUp() override { OpenCutsceneWorld(); }
+	void TearDown() override { CloseCutsceneWorld(); }
 
 	template<class T = ADynamicSequenceTestPlace>
 	T* SpawnPlace()
@@ -125,10 +106,6 @@ protected:
 		return Done();
 	}
 
-	TUniquePtr<FScopedCutsceneSettings> Settings;
-	TUniquePtr<FTestWorld> World;
-	AMyPlayerController* Controller = nullptr;
-	ACutsceneTestPlayer* Player = nullptr;
 };
 
 TEST_F(FDynamicLevelSequenceTest, ItBindsTheGivenActorsByTagAndHandsTheSequenceToThePlacesCutscene)
