@@ -9,6 +9,7 @@
 #include "AI/AggressorsInterface.h"
 #include "AI/CanShootResult.h"
 #include "Characters/Components/AI/AIProperties.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"
@@ -26,7 +27,6 @@ class UAISensesControlComponent;
 class UAIStatesComponent;
 class UAITargetsComponent;
 class UFindNextTargetStrategy;
-struct FDamageInfo;
 class UBehaviorTreeComponent;
 class UBlackboardComponent;
 class UWeaponComponent;
