@@ -369,3 +369,32 @@ TEST_F(FTargetsTest, AnAutomaticCloseFlagIsDroppedByDistance)
 		World->Step();
 	}
 }
+
+// The engine's sight reaches the attention through the senses control: nothing behind a wall, a
+// record once the wall is gone, and the loss of sight behind another wall.
+TEST_F(FTargetsTest, TheSightSenseFeedsTheRecordsThroughTheSensesControl)
+{
+	ATargetsTestWall* Wall = World->Spawn<ATargetsTestWall>(ATargetsTestWall::StaticClass(), FTransform(FVector(500.0, 0.0, 150.0)));
+	ASSERT_NE(Wall, nullptr);
+	Wall->Box->SetBoxExtent(FVector(10.0, 400.0, 200.0));
+	PlaceAt(GetPlayer(), FVector(1000.0, 0.0, 100.0));
+	ATargetsTestCharacter* AI = SpawnAI(T::ENEMY_AI, FVector(0.0, 0.0, 100.0), 0.0, nullptr, true, ATargetsTestSightController::StaticClass());
+	ASSERT_NE(AI, nullptr);
+	UAITargetsComponent* Targets = TargetsOf(AI);
+	World->AdvanceSeconds(0.5);
+	EXPECT_EQ(Targets->GetTargetInfoForActor(GetPlayer()), nullptr) << "hidden behind the wall";
+
+	Wall->Destroy();
+	World->AdvanceSeconds(1.0);
+	const FTargetInfo* Record = Targets->GetTargetInfoForActor(GetPlayer());
+	ASSERT_NE(Record, nullptr);
+	EXPECT_TRUE(Record->bIsSeen);
+	EXPECT_GT(Record->VisualAttention, 20.f);
+
+	ATargetsTestWall* Hiding = World->Spawn<ATargetsTestWall>(ATargetsTestWall::StaticClass(), FTransform(FVector(500.0, 0.0, 150.0)));
+	Hiding->Box->SetBoxExtent(FVector(10.0, 400.0, 200.0));
+	World->AdvanceSeconds(0.5);
+	Record = Targets->GetTargetInfoForActor(GetPlayer());
+	ASSERT_NE(Record, nullptr);
+	EXPECT_FALSE(Record->bIsSeen) << "below full attention the loss of sight clears it at once";
+}

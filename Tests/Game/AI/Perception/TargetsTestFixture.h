@@ -76,7 +76,7 @@ protected:
 	// A pawn of the team facing Yaw, possessed (unless bPossess is false) by the game's controller
 	// with the blackboard; Tune changes its tuning record first. The view stays where the pawn faces.
 	ATargetsTestCharacter* SpawnAI(EAITeamIdByType Team, const FVector& Location, double Yaw = 0.0, TFunction<void(FAIProperties&)> Tune = nullptr,
-		bool bPossess = true)
+		bool bPossess = true, UClass* ControllerClass = ATargetsTestController::StaticClass())
 	{
 		const FTransform Transform(FRotator(0.0, Yaw, 0.0), Location);
 		ATargetsTestCharacter* Pawn = World->Spawn<ATargetsTestCharacter>(ATargetsTestCharacter::StaticClass(), Transform);
@@ -93,7 +93,7 @@ protected:
 		}
 		if (bPossess)
 		{
-			ATargetsTestController* Controller = World->Spawn<ATargetsTestController>(ATargetsTestController::StaticClass(), Transform);
+			ATargetsTestController* Controller = World->Spawn<ATargetsTestController>(ControllerClass, Transform);
 			UBlackboardComponent* Board = nullptr;
 			Controller->UseBlackboard(Blackboard, Board);
 			Controller->Possess(Pawn);

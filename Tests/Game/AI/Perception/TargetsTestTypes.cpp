@@ -9,6 +9,8 @@
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "Perception/AIPerceptionComponent.h"
+#include "Perception/AISenseConfig_Sight.h"
 #include "Player/FPPCharacter.h"
 
 ATargetsTestGameMode::ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -23,6 +25,16 @@ ATargetsTestController::ATargetsTestController(const FObjectInitializer& ObjectI
 	: Super(ObjectInitializer)
 {
 	CoverControl = CreateDefaultSubobject<UAICoverControlComponent>(TEXT("AICoverControlComponent"));
+}
+
+ATargetsTestSightController::ATargetsTestSightController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Sight = CreateDefaultSubobject<UAISenseConfig_Sight>(TEXT("SightSenseConfig"));
+	Sight->DetectionByAffiliation.bDetectEnemies = true;
+	Sight->DetectionByAffiliation.bDetectNeutrals = true;
+	Sight->DetectionByAffiliation.bDetectFriendlies = true;
+	GetAIPerceptionComponent()->ConfigureSense(*Sight);
 }
 
 ATargetsTestCharacter::ATargetsTestCharacter(const FObjectInitializer& ObjectInitializer)

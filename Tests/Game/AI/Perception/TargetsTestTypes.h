@@ -16,6 +16,7 @@
 
 class UAiHealthComponent;
 class UAICoverControlComponent;
+class UAISenseConfig_Sight;
 class UBoxComponent;
 class USceneComponent;
 class UCoverComponent;
@@ -40,6 +41,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UAICoverControlComponent> CoverControl;
+};
+
+// The same controller with a sight sense that reports every pawn it sees.
+UCLASS()
+class ATargetsTestSightController : public ATargetsTestController
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestSightController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAISenseConfig_Sight> Sight;
 };
 
 // An AI pawn whose eyes are at its actor location; tests possess it themselves.
