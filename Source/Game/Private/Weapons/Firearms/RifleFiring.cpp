@@ -15,6 +15,7 @@
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayActivationComponent.h"
