@@ -548,7 +548,8 @@ void ARifle::OnWeaponTraceDone(const FTraceHandle& Handle, FTraceDatum& TraceDat
 		return;
 	}
 	PendingTraceHandle.Invalidate();
-	const FHitResult Hit = TraceData.OutHits.Num() > 0 ? TraceData.OutHits[0] : FHitResult();
+	static const FHitResult NoHit;
+	const FHitResult& Hit = TraceData.OutHits.Num() > 0 ? TraceData.OutHits[0] : NoHit;
 	if (bTraceShowsEffects)
 	{
 		PlayShotEffects(Hit.bBlockingHit ? Hit.Location : TraceEnd, false);
