@@ -14,6 +14,7 @@
 #include "UObject/StrongObjectPtr.h"
 #include "Weapons/Projectiles/MyProjectileMovementComponent.h"
 #include "Weapons/Projectiles/ProjectilePool.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -286,4 +287,25 @@ TEST_F(FProjectileTest, FallingOutOfTheWorldReturnsItToThePoolInsteadOfDestroyin
 	EXPECT_TRUE(IsValid(Bullet));
 	EXPECT_TRUE(Bullet->IsInPool());
 	GetWorld()->GetWorldSettings()->KillZ = -1048575.f;
+}
+
+TEST_F(FProjectileTest, OnlyAPlayerRifleWithThePiercerPerkPiercesIntoTheNextTarget)
+{
+	AFirearmsTestWall* Front = SpawnWall(FVector(600.0, 2000.0, 100.0));
+	AFirearmsTestWall* Behind = SpawnWall(FVector(900.0, 2000.0, 100.0));
+	AFirearmsTestPlayerRifle* PlayerRifle = World->Spawn<AFirearmsTestPlayerRifle>(AFirearmsTestPlayerRifle::StaticClass(), FTransform(FVector(0.0, 2000.0, 100.0)));
+	ASSERT_NE(PlayerRifle, nullptr);
+	PlayerRifle->FPPWeaponConfig.PierceDistance = 500.f;
+	PlayerRifle->FPPWeaponConfig.HitDamage = 10;
+	UWeaponUpgradeComponent* Upgrades = NewObject<UWeaponUpgradeComponent>(PlayerRifle);
+	Upgrades->RegisterComponent();
+	for (const bool bPerk : {false, true})
+	{
+		Upgrades->WeaponUpgrade(EWeaponUpgrade::Piercer, bPerk);
+		const int32 Before = Behind->Taken.Num();
+		AProjectileTestBullet* Bullet = Launch(FVector(300.0, 2000.0, 100.0), FRotator::ZeroRotator, PlayerRifle);
+		Bullet->OnImpact(WallHit(Front, FVector(580.0, 2000.0, 100.0)));
+		EXPECT_EQ(Behind->Taken.Num() - Before, bPerk ? 1 : 0) << bPerk;
+	}
+	EXPECT_EQ(Front->Taken.Num(), 2) << "the wall struck takes every hit";
 }
