@@ -2,7 +2,7 @@
 // projectile's own tick and its movement: speed curve check, inherited velocity, swept move)
 // against 500 bare engine projectile movement components on plain actors flying the same paths with
 // the same spheres (Projectiles). And one frame of 200 homing rockets with the spiral, homing on a
-// far target, against 200 plain pooled projectiles (Homing). Every side turns its velocities round
+// far target, against 200 plain pooled projectiles on open ground (Homing). Every side turns its velocities round
 // after its frame, so the flights stay in place however many iterations run. The ratio is the
 // game's side over the baseline, as median and range.
 
@@ -198,8 +198,8 @@ static void BM_SpiralHomingRocketsVsPlainProjectiles(benchmark::State& State)
 		return;
 	}
 	const int32 Count = static_cast<int32>(State.range(0));
+	// Open ground: the rockets turn toward their target and would meet the pillars.
 	TArray<AActor*> Blocks;
-	BuildPillars(World, Blocks);
 	const FVector OwnerLocation(-5000.0, 0.0, 100.0);
 	AActor* Owner = World->SpawnActor(AActor::StaticClass(), &OwnerLocation, nullptr);
 	// The target far down the lanes, so every rocket homes and spirals the whole time.
