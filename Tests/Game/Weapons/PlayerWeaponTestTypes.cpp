@@ -79,3 +79,9 @@ void UPlayerWeaponTestListener::OnEquipStateChanged(EWeaponEquipState NewState)
 {
 	States.Add(NewState);
 }
+
+APlayerWeaponTestMelee::APlayerWeaponTestMelee(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	bSingleShotMode = true;
+}

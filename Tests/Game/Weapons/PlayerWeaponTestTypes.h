@@ -66,11 +66,14 @@ public:
 	APlayerWeaponTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
-// No swing animation: an attack ends as it starts.
+// No swing animation, one swing per press: an attack ends as it starts.
 UCLASS()
 class APlayerWeaponTestMelee : public AMeleeWeapon
 {
 	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestMelee(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 UCLASS()

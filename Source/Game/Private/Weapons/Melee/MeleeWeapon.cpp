@@ -73,8 +73,10 @@ void AMeleeWeapon::ActualStartAttack_Implementation()
 		UPawnFunctionLibrary::MakeNoise(Holder, NoiseLevel, Holder, Holder->GetActorLocation(), 0.f, NAME_None, false);
 	}
 	float SwingTime = MeleeWeaponPrivate::SwingWithoutAnimation;
+	bSwingWithoutAnimation = true;
 	if (const UAnimMontage* Montage = GetCarrierMontage(Anim); Montage && Length > 0.f)
 	{
+		bSwingWithoutAnimation = false;
 		const float RateScale = Montage->RateScale;
 		SwingTime = RateScale > 0.f ? Montage->GetPlayLength() / RateScale : Montage->GetPlayLength();
 		SwingTime = FMath::Max(SwingTime, MeleeWeaponPrivate::SwingWithoutAnimation);
@@ -93,6 +95,15 @@ void AMeleeWeapon::BeginSwing()
 {
 	ActualStartAttack();
 	Super::StartShooting_Implementation();
+	// A swing without an animation that is not to be repeated is over at once.
+	if (bSwingWithoutAnimation && !bWantsToAttack)
+	{
+		if (UWorld* World = GetWorld())
+		{
+			World->GetTimerManager().ClearTimer(SwingEndTimer);
+		}
+		CheckShooting();
+	}
 }
 
 void AMeleeWeapon::StartShooting_Implementation()

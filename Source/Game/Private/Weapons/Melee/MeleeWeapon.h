@@ -115,6 +115,8 @@ protected:
 	FTimerHandle SwingEndTimer;
 	// Index into AttackAnims of the previous swing; INDEX_NONE before the first.
 	int32 LastAttackAnimIndex = INDEX_NONE;
+	// The current swing played nothing.
+	bool bSwingWithoutAnimation = false;
 
 private:
 	FDelegateHandle StopUsingHandle;

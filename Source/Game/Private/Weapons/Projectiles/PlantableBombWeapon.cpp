@@ -31,7 +31,7 @@ void APlantableBombWeapon::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
 	// The ghost follows the aim of this frame: after everything has moved.
-	SetActorTickGroup(TG_PostUpdateWork);
+	SetTickGroup(TG_PostUpdateWork);
 }
 
 int32 APlantableBombWeapon::GetAmountOfItems() const
