@@ -4,10 +4,15 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Internationalization/Text.h"
+#include "Styling/SlateBrush.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+#include "Weapons/Loot/InteractionMethod.h"
 
 #include "InteractiveComponent.generated.h"
 
 class AFPPCharacter;
+class USceneComponent;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnInteractFPPSuccess, AFPPCharacter*, Character);
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
@@ -53,6 +58,25 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
 	bool bLookAtInvestigateEnabled = false;
 
+	// Whether the key is pressed or held (or the look suffices).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	EInteractionMethod InteractionMethod = EInteractionMethod::IM_PressKey;
+
+	// What the prompt says.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	FText InteractionMessage;
+
+	// The icon of the prompt.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	FSlateBrush InteractionIndicatorBrush;
+
+	// Where the prompt stands; the owner's root when unset.
+	void SetInteractionMessagePivot(USceneComponent* Pivot) { MessagePivot = Pivot; }
+	USceneComponent* GetInteractionMessagePivot() const { return MessagePivot.Get(); }
+
+	// A blocked component refuses interaction (a weapon pickup while its ammunition is full).
+	bool bBlocked = false;
+
 	// Of an actor's components that can interact, the highest priority ones are used.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
 	int32 Priority = 0;
@@ -66,5 +90,8 @@ protected:
 
 	bool bInteractionInProgress = false;
 	bool bPendingDeactivation = false;
+
+private:
+	TWeakObjectPtr<USceneComponent> MessagePivot;
 };
 
