@@ -26,7 +26,7 @@ using namespace LootTestSupport;
 
 namespace LootPickupTestsPrivate
 {
-FName Key(UClass* Class)
+FName ItemRowKey(UClass* Class)
 {
 	return UGlobalFunctionLibrary::ClassToBlueprintName(Class);
 }
@@ -49,9 +49,13 @@ protected:
 			FString Name = Class->GetName();
 			Name.RemoveFromStart(TEXT("LootTest"));
 			Row.DisplayedName = FText::FromString(Name);
-			Items->AddRow(Key(Class), Row);
+			Items->AddRow(ItemRowKey(Class), Row);
 		}
-		ASSERT_NE(State->DataTableStore, nullptr);
+		SavedStore = State->DataTableStore;
+		if (!State->DataTableStore)
+		{
+			State->DataTableStore = NewObject<UDataTableStore>(State);
+		}
 		SavedItems = State->DataTableStore->ItemsData;
 		State->DataTableStore->ItemsData = Items;
 		Backpack = State->Backpack;
@@ -64,6 +68,7 @@ protected:
 		if (State && State->DataTableStore)
 		{
 			State->DataTableStore->ItemsData = SavedItems;
+			State->DataTableStore = SavedStore;
 		}
 		FLootTest::TearDown();
 	}
@@ -91,6 +96,7 @@ protected:
 
 	UDataTable* Items = nullptr;
 	TObjectPtr<UDataTable> SavedItems;
+	TObjectPtr<UDataTableStore> SavedStore;
 	UBackpack* Backpack = nullptr;
 };
 } // namespace LootPickupTestsPrivate
@@ -144,17 +150,18 @@ TEST_F(FLootPickupTest, WhatIsLeftIsKeptRescaledByDifficultyButNotByALoad)
 }
 
 // Items go into the backpack; an emptied placed pickup is hidden without collision and kept, an
-// emptied container pickup is destroyed; the emptied event fires once.
+// emptied container pickup is destroyed; the emptied event fires once. What a full backpack
+// refuses stays in the pickup (here: healing items with no healing cap).
 TEST_F(FLootPickupTest, TakingItemsFillsTheBackpackAndRetiresThePickup)
 {
 	for (const bool bSavedByItself : {true, false})
 	{
-		ALootItemActor* Pickup = SpawnPickup(ALootTestMedkit::StaticClass(), 1, [bSavedByItself](ALootItemActor& Each) { Each.bHideWhenTaken = bSavedByItself; });
-		const int32 Before = Backpack->GetItemsOfClassAmount(ALootTestMedkit::StaticClass());
+		ALootItemActor* Pickup = SpawnPickup(ALootTestScrap::StaticClass(), 1, [bSavedByItself](ALootItemActor& Each) { Each.bHideWhenTaken = bSavedByItself; });
+		const int32 Before = Backpack->GetItemsOfClassAmount(ALootTestScrap::StaticClass());
 		ULootTestListener* Listener = NewObject<ULootTestListener>();
 		Pickup->OnLootItemTakenDelegate.AddDynamic(Listener, &ULootTestListener::OnPickupTaken);
 		Pickup->OnInteractFPP(Player);
-		EXPECT_EQ(Backpack->GetItemsOfClassAmount(ALootTestMedkit::StaticClass()), Before + 1) << bSavedByItself;
+		EXPECT_EQ(Backpack->GetItemsOfClassAmount(ALootTestScrap::StaticClass()), Before + 1) << bSavedByItself;
 		EXPECT_EQ(Listener->PickupsTaken, 1) << bSavedByItself;
 		EXPECT_EQ(Pickup->Amount, 0);
 		EXPECT_EQ(Pickup->InteractionComponent, nullptr);
@@ -169,6 +176,13 @@ TEST_F(FLootPickupTest, TakingItemsFillsTheBackpackAndRetiresThePickup)
 			EXPECT_TRUE(Pickup->IsActorBeingDestroyed());
 		}
 	}
+
+	ALootItemActor* Refused = SpawnPickup(ALootTestMedkit::StaticClass(), 1);
+	ASSERT_EQ(Backpack->HowManyItemsOfClassCanFitToBackpack(ALootTestMedkit::StaticClass()), 0);
+	Refused->OnInteractFPP(Player);
+	EXPECT_EQ(Refused->Amount, 1);
+	EXPECT_NE(Refused->InteractionComponent, nullptr);
+	EXPECT_FALSE(Refused->IsHidden());
 }
 
 // Without an item class the pickup is trade resources: the asset's event and all of it taken.
@@ -204,7 +218,7 @@ TEST_F(FLootPickupTest, ContainerSlotsAreRolledOnceByWeight)
 	}
 	EXPECT_NEAR(double(Third) / Rolls, 0.5, 0.08);
 
-	Amounts().Add(Key(ALootTestAmmo::StaticClass()), 12);
+	Amounts().Add(ItemRowKey(ALootTestAmmo::StaticClass()), 12);
 	ALootContainerActor* Container = World->GetWorld()->SpawnActor<ALootContainerActor>();
 	Container->SlotsSettings.SetNum(5);
 	Container->SlotsSettings[0].ForcedObjectType = ALootTestAmmo::StaticClass();
@@ -231,13 +245,14 @@ TEST_F(FLootPickupTest, ContainerSlotsAreRolledOnceByWeight)
 // removes the container's marker, one untaken slot keeps it.
 TEST_F(FLootPickupTest, ContainerPickupsAreShownTakenAndTheMarkerGoesWhenExhausted)
 {
-	Amounts().Add(Key(ALootTestMedkit::StaticClass()), 2);
-	ALootContainerActor* Container = World->GetWorld()->SpawnActor<ALootContainerActor>();
+	Amounts().Add(ItemRowKey(ALootTestScrap::StaticClass()), 1);
+	// The asset fills its slots as it begins to play, before the container's own check.
+	ALootContainerActor* Container = World->GetWorld()->SpawnActorDeferred<ALootContainerActor>(ALootContainerActor::StaticClass(), FTransform::Identity);
 	Container->LootItemClass = ALootItemActor::StaticClass();
 	Container->OpenedElementsArray = {false, false};
 	Container->SlotsSettings.SetNum(3);
-	Container->SlotsSettings[0].ForcedObjectType = ALootTestMedkit::StaticClass();
-	Container->SlotsSettings[1].ForcedObjectType = ALootTestMedkit::StaticClass();
+	Container->SlotsSettings[0].ForcedObjectType = ALootTestScrap::StaticClass();
+	Container->SlotsSettings[1].ForcedObjectType = ALootTestScrap::StaticClass();
 	TArray<USceneComponent*> Placeholders;
 	for (int32 Index = 0; Index < 3; ++Index)
 	{
@@ -246,6 +261,8 @@ TEST_F(FLootPickupTest, ContainerPickupsAreShownTakenAndTheMarkerGoesWhenExhaust
 		Placeholders.Add(Place);
 	}
 	Container->InitSlots(Placeholders);
+	Container->FinishSpawning(FTransform::Identity);
+	ASSERT_NE(Container->ObjectOnMapComponent, nullptr);
 	Container->ShowItemsAtSlots({0, 1, 2}, true);
 	ALootItemActor* First = Container->Slots[0].LootItemInstance;
 	ASSERT_NE(First, nullptr);
