@@ -23,7 +23,7 @@ AMeleeWeaponTestTarget::AMeleeWeaponTestTarget(const FObjectInitializer& ObjectI
 {
 	Body = CreateDefaultSubobject<USphereComponent>(TEXT("Body"));
 	Body->InitSphereRadius(40.f);
-	Body->SetCollisionProfileName(FName(TEXT("OverlapAllDynamic")));
+	Body->SetCollisionProfileName(FName(TEXT("Pawn")));
 	Body->SetGenerateOverlapEvents(true);
 	RootComponent = Body;
 	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));

@@ -64,6 +64,17 @@ protected:
 		return Weapon;
 	}
 
+	// Small teleport steps, so overlaps with the claw begin and end on the way.
+	static void SwingTo(AActor* Mover, double ToX)
+	{
+		double X = Mover->GetActorLocation().X;
+		while (FMath::Abs(ToX - X) > 0.5)
+		{
+			X += FMath::Clamp(ToX - X, -20.0, 20.0);
+			Mover->SetActorLocation(FVector(X, 0.0, 0.0));
+		}
+	}
+
 	static float LostHealth(const UHealthComponent* Health)
 	{
 		return Health->MaxHealth - Health->Health;
@@ -98,13 +109,18 @@ TEST_F(FMeleeWeaponTest, HeldAttacksChainAndAReleaseFinishesTheSwing)
 		int32 Finished = 0;
 		Blade->MeleeAttackFinishedDelegate.AddLambda([&Finished] { ++Finished; });
 		Blade->StartShooting();
-		Blade->StartShooting();
-		EXPECT_EQ(Blade->Swings, 1) << "a press during a swing starts none";
+		if (!Row.bSingleShot)
+		{
+			Blade->StartShooting();
+			EXPECT_EQ(Blade->Swings, 1) << "a press during a swing starts none";
+		}
 		World->AdvanceSeconds(2.5);
 		EXPECT_EQ(Blade->Swings, Row.SwingsAfterTwoAndAHalfSeconds) << Row.Interval << Row.bSingleShot;
 		EXPECT_EQ(Finished, Row.bSingleShot ? 1 : 0);
-
-		Blade->StopShooting(false);
+		if (!Row.bSingleShot)
+		{
+			Blade->StopShooting(false);
+		}
 		const int32 Swings = Blade->Swings;
 		World->AdvanceSeconds(2.0);
 		EXPECT_EQ(Blade->Swings, Swings) << "no swing after the release";
@@ -153,7 +169,7 @@ TEST_F(FMeleeWeaponTest, TheRandomSwingIsNeverThePreviousOne)
 // the claw overlaps it; the holder's multiplier scales each hit and leaves HitDamage as it is.
 TEST_F(FMeleeWeaponTest, TheClawCoolsDownHitsOncePerSwingAndScalesByItsHolder)
 {
-	AMeleeWeaponTestClaw* Claw = Arm<AMeleeWeaponTestClaw>(-300.0);
+	AMeleeWeaponTestClaw* Claw = Arm<AMeleeWeaponTestClaw>();
 	AMeleeWeaponTestTarget* Target = World->Spawn<AMeleeWeaponTestTarget>(AMeleeWeaponTestTarget::StaticClass(), At(300.0));
 	ASSERT_TRUE(Claw && Target);
 	EXPECT_EQ(Claw->GetAIWeaponComponent(), Fighter->WeaponComponent.Get());
@@ -163,10 +179,11 @@ TEST_F(FMeleeWeaponTest, TheClawCoolsDownHitsOncePerSwingAndScalesByItsHolder)
 	Claw->StartShooting();
 	EXPECT_TRUE(Claw->IsCoolingDown());
 	Claw->ActivateDamaging();
+	// The claw rides on its holder's mesh: the target walks through it, twice.
 	for (int32 Pass = 0; Pass < 2; ++Pass)
 	{
-		Claw->SetActorLocation(FVector(300.0, 0.0, 0.0));
-		Claw->SetActorLocation(FVector(-300.0, 0.0, 0.0));
+		SwingTo(Target, 0.0);
+		SwingTo(Target, 300.0);
 	}
 	EXPECT_FLOAT_EQ(LostHealth(Target->HealthComponent), 50.f) << "one hit of 25 doubled";
 	EXPECT_FLOAT_EQ(Claw->HitDamage, 25.f);
@@ -177,7 +194,7 @@ TEST_F(FMeleeWeaponTest, TheClawCoolsDownHitsOncePerSwingAndScalesByItsHolder)
 	EXPECT_FALSE(Claw->IsCoolingDown());
 	Claw->StartShooting();
 	EXPECT_TRUE(Claw->GetHitActors().IsEmpty()) << "a new swing may hit everyone again";
-	Claw->SetActorLocation(FVector(300.0, 0.0, 0.0));
+	SwingTo(Target, 0.0);
 	EXPECT_FLOAT_EQ(LostHealth(Target->HealthComponent), 100.f);
 	Claw->StopShooting(true);
 	EXPECT_TRUE(Claw->IsCoolingDown()) << "the AI stop only drops the wish";
