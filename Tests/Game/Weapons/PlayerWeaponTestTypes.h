@@ -11,7 +11,10 @@
 #include "Interaction/InteractiveComponent.h"
 #include "Player/FPPCharacter.h"
 #include "UObject/Object.h"
+#include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
 #include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Inventory/BombDetonatorMockItem.h"
+#include "Weapons/Inventory/BombItem.h"
 #include "Weapons/Melee/GrabWeapon.h"
 #include "Weapons/Projectiles/Grenade.h"
 #include "Weapons/Melee/MeleeWeapon.h"
@@ -122,11 +125,40 @@ public:
 	APlayerWeaponTestSneakTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	bool CanBeSneakKilled(const UActorComponent* Component) const override { return bAccepts && Component == Interactive; }
+	void OnSneakKillProximityBegin() override { ++ProximityBegins; }
+	void OnSneakKillProximityEnd() override { ++ProximityEnds; }
 
 	UPROPERTY()
 	TObjectPtr<UInteractiveComponent> Interactive;
 
 	bool bAccepts = true;
+	int32 ProximityBegins = 0;
+	int32 ProximityEnds = 0;
+};
+
+// The sticky bomb and its detonator.
+UCLASS()
+class APlayerWeaponTestBomb : public ABombItem
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class APlayerWeaponTestDetonator : public ABombDetonatorMockItem
+{
+	GENERATED_BODY()
+};
+
+// A receiver whose throw can be refused.
+UCLASS()
+class UPlayerWeaponTestReceiver : public UThrowingMechanicReceiverComponent
+{
+	GENERATED_BODY()
+
+public:
+	bool CanBeThrownBy(const UThrowerComponent* /*Thrower*/) const override { return bThrowable; }
+
+	bool bThrowable = true;
 };
 
 // Counts the refreshes of the ammunition texts.
