@@ -3,6 +3,7 @@
 
 #include "Components/SphereComponent.h"
 #include "Core/Framework/MyPlayerController.h"
+#include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
 #include "PlayerWeaponTestTypes.h"
 #include "TestAnimationAssets.h"
