@@ -1,6 +1,10 @@
 #include "MeleeWeaponTestTypes.h"
 
 #include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Core/Framework/MyPlayerController.h"
+#include "Engine/DamageEvents.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Components/SphereComponent.h"
 #include "Core/Framework/MyGameState.h"
@@ -51,4 +55,43 @@ void AMeleeWeaponTestBlade::ActualStartAttack_Implementation()
 	++Swings;
 	Super::ActualStartAttack_Implementation();
 	AnimIndices.Add(LastAttackAnimIndex);
+}
+
+AMeleeWeaponTestPlayerMode::AMeleeWeaponTestPlayerMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+	DefaultPawnClass = AMeleeWeaponTestFighter::StaticClass();
+}
+
+AMeleeWeaponTestVictim::AMeleeWeaponTestVictim(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Torso = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Torso"));
+	RootComponent = Torso;
+	Arm = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Arm"));
+	Arm->SetupAttachment(Torso);
+	HealthComponent = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
+}
+
+float AMeleeWeaponTestVictim::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
+{
+	const UClass* Type = DamageEvent.DamageTypeClass.Get();
+	DamageTypes.Add(Type ? Type->GetName() : FString(TEXT("none")));
+	return Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+}
+
+AMeleeWeaponTestAlly::AMeleeWeaponTestAlly(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Body = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Body"));
+	Body->SetupAttachment(GetRootComponent());
+	HealthComponent = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
+}
+
+float AMeleeWeaponTestAlly::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
+{
+	++Damaged;
+	return Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
 }
