@@ -189,8 +189,9 @@ void ALootContainerActor::CheckEmptied()
 	}
 	for (const FLootContainerSlot& Slot : Slots)
 	{
+		// A slot rolled to no amount never shows a pickup, so nothing in it is left to take.
 		const UClass* Class = Slot.ItemClass.Get();
-		if (Class && Class->IsChildOf(ALootItem::StaticClass()) && !Slot.bIsLootTaken)
+		if (Class && Class->IsChildOf(ALootItem::StaticClass()) && !Slot.bIsLootTaken && Slot.Amount >= 1)
 		{
 			return;
 		}

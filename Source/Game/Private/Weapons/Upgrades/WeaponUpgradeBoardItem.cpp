@@ -12,6 +12,8 @@ AWeaponUpgradeBoardItem::AWeaponUpgradeBoardItem(const FObjectInitializer& Objec
 	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
 	GameplayActivationComponent = CreateDefaultSubobject<UGameplayActivationComponent>(TEXT("GameplayActivationComponent"));
 	InteractionComponent = CreateDefaultSubobject<UInteractiveComponent>(TEXT("InteractionComponent"));
+	// The pickup can be taken from the start.
+	InteractionComponent->SetAutoActivate(true);
 }
 
 void AWeaponUpgradeBoardItem::BeginPlay()
