@@ -278,8 +278,17 @@ void ALootItemActor::OnInteractFPP(AFPPCharacter* /*Character*/)
 			if (AChipItem* Chip = Cast<AChipItem>(Spawned))
 			{
 				Chip->RandomizeChip(LootItemActorPrivate::ChipMaxType, LootItemActorPrivate::ChipMinType);
+				// The backpack's weapon path takes rifles only: a chip goes in as the item it is.
+				if (Backpack->AddItemsToBackpack(Chip, 1, true) < 1)
+				{
+					Chip->Destroy();
+					return;
+				}
 			}
-			Backpack->AddWeaponToBackpack(Spawned, bUseFixedAmmoAmount, WeaponAmmoAmount);
+			else
+			{
+				Backpack->AddWeaponToBackpack(Spawned, bUseFixedAmmoAmount, WeaponAmmoAmount);
+			}
 			ConsumeLoot(1);
 			return;
 		}
