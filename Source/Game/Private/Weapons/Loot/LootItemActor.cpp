@@ -78,7 +78,7 @@ void ALootItemActor::BeginPlay()
 	if (InteractionComponent)
 	{
 		InteractionComponent->OnInteractFPPSuccess.AddUniqueDynamic(this, &ALootItemActor::OnInteractFPP);
-		InteractionComponent->SetInteractionMessagePivot(PivotComponent);
+		InteractionComponent->SetMessagePivot(PivotComponent);
 	}
 	UpdateAppearance();
 	if (GameState && GameState->LootItemsManager)
