@@ -76,7 +76,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Interaction")
 	void SetMessagePivot(UPivotComponent* Pivot) { MessagePivot = Pivot; }
 
-	// Whether the component can be interacted with now: while it is active.
+	// Whether the component can be interacted with now: while it is active and not blocked.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Interaction")
 	virtual bool CanInteract() const { return IsActive() && !bBlocked; }
 
