@@ -1,8 +1,13 @@
 // The player's weapons that are not guns, on a real world: the sneak-kill weapon's proximity
-// sphere and experience, the grab weapon's throws, and the sticky bomb's throws and detonation.
+// sphere and experience, the grab weapon's throws, the plantable bomb's aim and plant, and the
+// sticky bomb's throws and detonation.
 
+#include "Animation/AnimInstance.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
 #include "Core/Framework/MyPlayerController.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
 #include "Interaction/Throwing/AIThrowingMechanicReceiverComponent.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
 #include "PlayerWeaponTestTypes.h"
@@ -11,6 +16,7 @@
 #include "Weapons/FPPWeaponComponent.h"
 #include "Weapons/Inventory/Backpack.h"
 #include "Weapons/Melee/SneakKillWeapon.h"
+#include "Weapons/Projectiles/PlantableBombWeapon.h"
 #include "Weapons/Projectiles/StickyBombWeapon.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +45,8 @@ protected:
 		ASSERT_NE(Player, nullptr);
 		Holder = Player->WeaponComponent;
 		Backpack = Player->CachedBackpack;
+		// There is no floor: the player stays where the walls are put in front of it.
+		Player->GetCharacterMovement()->DisableMovement();
 		ASSERT_TRUE(Holder && Backpack);
 	}
 
@@ -181,4 +189,115 @@ TEST_F(FAccessoryWeaponTest, TheLastStickyBombTurnsIntoTheDetonator)
 	World->AdvanceSeconds(1.0);
 	EXPECT_FALSE(Sticky->IsBusy());
 	EXPECT_EQ(Backpack->GetItemsOfClassAmount(APlayerWeaponTestDetonator::StaticClass()), 0);
+}
+
+// The ghost shows wherever the aim meets a surface that is no pawn, but only a wall within the
+// normal tolerance may take the bomb; a pawn in the way hides the ghost.
+TEST_F(FAccessoryWeaponTest, ThePlantableBombAimsAtWallsOnly)
+{
+	APlantableBombWeapon* Bomb = Give<APlantableBombWeapon>();
+	Bomb->BombClass = APlayerWeaponTestBomb::StaticClass();
+	Bomb->PlantRange = 200.f;
+	Holder->CurrentWeapon = Bomb;
+	Holder->SetWeaponEquipState(EWeaponEquipState::Equipped);
+	Bomb->SetActorTickEnabled(true);
+	FVector Eye;
+	FRotator View;
+	Controller->GetPlayerViewPoint(Eye, View);
+	ASSERT_NEAR(View.Pitch, 0.0, 0.5) << "the cases tilt the surface against a level view";
+	const FVector Ahead = Eye + FRotator(0.0, View.Yaw, 0.0).Vector() * 100.0;
+
+	struct FCase
+	{
+		double Tilt; // pitch of the surface, degrees: its face's normal has Z = -sin(Tilt)
+		bool bGhost;
+		bool bCanBePlanted;
+	};
+	const FCase Cases[] = {{0.0, true, true}, {2.5, true, true}, {-2.5, true, true}, {5.0, true, false}, {60.0, true, false}};
+	for (const FCase& Case : Cases)
+	{
+		APlayerWeaponTestSurface* Surface = World->Spawn<APlayerWeaponTestSurface>(
+			APlayerWeaponTestSurface::StaticClass(), FTransform(FRotator(Case.Tilt, View.Yaw, 0.0), Ahead));
+		ASSERT_NE(Surface, nullptr);
+		World->AdvanceSeconds(0.05);
+		EXPECT_EQ(Bomb->IsGhostShown(), Case.bGhost) << "tilt " << Case.Tilt;
+		EXPECT_EQ(Bomb->bCanBePlanted, Case.bCanBePlanted) << "tilt " << Case.Tilt;
+		EXPECT_EQ(Bomb->PlantedOnComponent.Get(), Surface->Box.Get()) << "tilt " << Case.Tilt;
+		Surface->Destroy();
+	}
+
+	APlayerWeaponTestSurface* Wall = World->Spawn<APlayerWeaponTestSurface>(
+		APlayerWeaponTestSurface::StaticClass(), FTransform(FRotator(0.0, View.Yaw, 0.0), Ahead));
+	APlayerWeaponTestBystander* Bystander = World->Spawn<APlayerWeaponTestBystander>(
+		APlayerWeaponTestBystander::StaticClass(), FTransform(FRotator(0.0, View.Yaw, 0.0), Eye + FRotator(0.0, View.Yaw, 0.0).Vector() * 50.0));
+	ASSERT_TRUE(Wall && Bystander);
+	World->AdvanceSeconds(0.05);
+	EXPECT_FALSE(Bomb->IsGhostShown()) << "a pawn in the way";
+	EXPECT_FALSE(Bomb->bCanBePlanted);
+	Bystander->Destroy();
+	World->AdvanceSeconds(0.05);
+	EXPECT_TRUE(Bomb->bCanBePlanted);
+
+	Holder->CurrentWeapon = World->Spawn<APlayerWeaponTestWeapon>();
+	World->AdvanceSeconds(0.05);
+	EXPECT_FALSE(Bomb->bCanBePlanted) << "only while in hand";
+}
+
+// A plant locks the player's input for its animation, ignores a second press, and uses one bomb
+// when the animation ends; without a bomb or a wall nothing happens.
+TEST_F(FAccessoryWeaponTest, APlantLocksTheInputAndUsesOneBomb)
+{
+	Player->GetMesh()->SetSkeletalMeshAsset(MakeTestOneBoneMesh());
+	Player->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	APlantableBombWeapon* Bomb = Give<APlantableBombWeapon>();
+	Bomb->BombClass = APlayerWeaponTestBomb::StaticClass();
+	Bomb->PlantRange = 200.f;
+	Bomb->PlantAnim.Pawn1P = MakeTestMontage(0.5f);
+	Holder->CurrentWeapon = Bomb;
+	Holder->SetWeaponEquipState(EWeaponEquipState::Equipped);
+	Bomb->SetActorTickEnabled(true);
+	FVector Eye;
+	FRotator View;
+	Controller->GetPlayerViewPoint(Eye, View);
+	const FRotator Level(0.0, View.Yaw, 0.0);
+	UPawnInteractionComponent* Interaction = Player->PawnInteractionComponent;
+	ASSERT_NE(Interaction, nullptr);
+
+	EXPECT_FALSE(Bomb->CanBeEquipped());
+	World->AdvanceSeconds(0.05);
+	Bomb->StartShooting();
+	EXPECT_FALSE(Bomb->IsPlanting()) << "no wall in reach";
+
+	ASSERT_NE(World->Spawn<APlayerWeaponTestSurface>(APlayerWeaponTestSurface::StaticClass(), FTransform(Level, Eye + Level.Vector() * 100.0)), nullptr);
+	World->AdvanceSeconds(0.05);
+	ASSERT_TRUE(Bomb->bCanBePlanted);
+	Bomb->StartShooting();
+	EXPECT_FALSE(Bomb->IsPlanting()) << "no bomb in the backpack";
+
+	Stock(APlayerWeaponTestBomb::StaticClass(), 2);
+	EXPECT_TRUE(Bomb->CanBeEquipped());
+	Bomb->StartShooting();
+	EXPECT_TRUE(Bomb->IsPlanting());
+	EXPECT_FALSE(Bomb->IsGhostShown());
+	EXPECT_FALSE(Player->InputEnabled());
+	EXPECT_TRUE(Interaction->IsInputDisabledByInteraction());
+	World->AdvanceSeconds(0.1);
+	EXPECT_FALSE(Bomb->bCanBePlanted) << "no aim while planting";
+	Bomb->StartShooting();
+	EXPECT_EQ(Bomb->GetAmountOfItems(), 2) << "nothing is used before the animation ends";
+
+	World->AdvanceSeconds(1.0);
+	EXPECT_FALSE(Bomb->IsPlanting());
+	EXPECT_TRUE(Player->InputEnabled());
+	EXPECT_FALSE(Interaction->IsInputDisabledByInteraction());
+	EXPECT_EQ(Bomb->GetAmountOfItems(), 1) << "one plant, one bomb, the second press ignored";
+
+	// The holder has put the bomb away meanwhile (it was never in a weapon slot here): back in
+	// hand it aims again, and putting it away hides the ghost.
+	Holder->CurrentWeapon = Bomb;
+	Holder->SetWeaponEquipState(EWeaponEquipState::Equipped);
+	World->AdvanceSeconds(0.05);
+	EXPECT_TRUE(Bomb->IsGhostShown());
+	Bomb->Unequip(false);
+	EXPECT_FALSE(Bomb->IsGhostShown());
 }

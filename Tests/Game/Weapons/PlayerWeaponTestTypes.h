@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Player/FPPCharacter.h"
@@ -24,6 +25,7 @@
 #include "PlayerWeaponTestTypes.generated.h"
 
 class UAIThrowingMechanicReceiverComponent;
+class UBoxComponent;
 class UFPPWeaponComponent;
 class UInteractiveComponent;
 enum class EWeaponEquipState : uint8;
@@ -134,6 +136,32 @@ public:
 	bool bAccepts = true;
 	int32 ProximityBegins = 0;
 	int32 ProximityEnds = 0;
+};
+
+// A slab of surface the weapon trace stops at, for a bomb to be planted on.
+UCLASS()
+class APlayerWeaponTestSurface : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestSurface(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+};
+
+// Someone standing in the weapon's way.
+UCLASS()
+class APlayerWeaponTestBystander : public APawn
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestBystander(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
 };
 
 // The sticky bomb and its detonator.
