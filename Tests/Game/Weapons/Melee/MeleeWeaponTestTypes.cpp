@@ -2,6 +2,7 @@
 
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Framework/MyPlayerController.h"
 #include "Engine/DamageEvents.h"
@@ -88,6 +89,8 @@ AMeleeWeaponTestAlly::AMeleeWeaponTestAlly(const FObjectInitializer& ObjectIniti
 	Body = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Body"));
 	Body->SetupAttachment(GetRootComponent());
 	HealthComponent = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
+	// As on a real character, blows land on the body, not on the movement capsule.
+	GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_GameTraceChannel3, ECR_Ignore);
 }
 
 float AMeleeWeaponTestAlly::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser)

@@ -1,13 +1,18 @@
 // The player's swing on a running map: a trace along the view and a sweep around it, each actor
 // damaged once however many of its meshes the sweep touches, an ally the player may not hurt left
-// alone, and the push on what was struck.
+// alone, the hit effect and camera shake, and the push on what was struck.
 
+#include "Camera/CameraModifier_CameraShake.h"
+#include "Camera/CameraShakeBase.h"
+#include "Camera/PlayerCameraManager.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Framework/MyPlayerController.h"
 #include "Engine/StaticMesh.h"
 #include "MeleeWeaponTestTypes.h"
+#include "Interaction/Effects/EffectsPool.h"
 #include "PhysicsEngine/BodySetup.h"
+#include "RecordingHitEffect.h"
 #include "Templates/UniquePtr.h"
 #include "TestWorld.h"
 #include "Weapons/Melee/PlayerMeleeWeapon.h"
@@ -125,23 +130,70 @@ TEST_F(FPlayerMeleeHitTest, EachActorIsDamagedOncePerSwing)
 	EXPECT_EQ(Listener->Dealt, 1);
 }
 
-// A swing at an ally the player may not hurt does nothing at all, through the trace or the sweep;
-// one the player may hurt is hit.
+// A swing at an ally the player may not hurt does nothing at all, whether the trace meets it or
+// only the sweep; one the player may hurt is hit once.
 TEST_F(FPlayerMeleeHitTest, AProtectedAllyIsNeverHurt)
 {
-	for (const bool bCanBeShot : {false, true})
+	struct FCase
 	{
-		AMeleeWeaponTestAlly* Ally = World->Spawn<AMeleeWeaponTestAlly>(AMeleeWeaponTestAlly::StaticClass(), FTransform(Eye + Forward * 60.0));
+		double Aside; // 0: on the trace's line; 40: beside it, within the sweep only
+		bool bCanBeShot;
+	};
+	const FCase Cases[] = {{0.0, false}, {0.0, true}, {40.0, false}, {40.0, true}};
+	for (const FCase& Case : Cases)
+	{
+		// The player has no floor to stand on: the ally goes where the view is now.
+		FRotator View;
+		Controller->GetPlayerViewPoint(Eye, View);
+		AMeleeWeaponTestAlly* Ally = World->Spawn<AMeleeWeaponTestAlly>(AMeleeWeaponTestAlly::StaticClass(), FTransform(Eye + Forward * 80.0 + Right * Case.Aside));
 		ASSERT_NE(Ally, nullptr);
-		Ally->FriendlyParams.bCanBeShotByPlayer = bCanBeShot;
+		Ally->FriendlyParams.bCanBeShotByPlayer = Case.bCanBeShot;
 		Ally->Body->SetStaticMesh(Cube);
 		Listener->Dealt = 0;
 		Knife->ExecuteMeleeHit();
-		EXPECT_EQ(Ally->Damaged > 0, bCanBeShot) << bCanBeShot;
-		EXPECT_LE(Ally->Damaged, 1) << bCanBeShot;
+		EXPECT_EQ(Ally->Damaged, Case.bCanBeShot ? 1 : 0) << Case.Aside << Case.bCanBeShot;
 		Ally->Destroy();
 		World->Step();
 	}
+}
+
+// A swing that meets something plays the hit effect from the pool at the impact, facing along
+// the normal, and shakes the player's camera; a swing at the air plays neither.
+TEST_F(FPlayerMeleeHitTest, AHitPlaysItsEffectAndShakesTheCamera)
+{
+	Knife->ImpactTemplate = ARecordingHitEffect::StaticClass();
+	Knife->CameraShake = UCameraShakeBase::StaticClass();
+	const auto ActiveShakes = [this]
+	{
+		TArray<FActiveCameraShakeInfo> Active;
+		if (const auto* Shakes = Cast<UCameraModifier_CameraShake>(Controller->PlayerCameraManager->FindCameraModifierByClass(UCameraModifier_CameraShake::StaticClass())))
+		{
+			Shakes->GetActiveCameraShakes(Active);
+		}
+		return Active.Num();
+	};
+	const auto InUse = []
+	{
+		const FPooledEffectList* Entry = FEffectsPool::Get().EffectActorPools.Find(ARecordingHitEffect::StaticClass());
+		return Entry ? Entry->InUseList.Num() : 0;
+	};
+	const int32 EffectsBefore = InUse();
+	const int32 ShakesBefore = ActiveShakes();
+
+	Knife->ExecuteMeleeHit();
+	EXPECT_EQ(InUse(), EffectsBefore) << "nothing struck";
+	EXPECT_EQ(ActiveShakes(), ShakesBefore);
+
+	AMeleeWeaponTestVictim* Traced = PlaceVictim(60.0, 0.0);
+	ASSERT_NE(Traced, nullptr);
+	Knife->ExecuteMeleeHit();
+	ASSERT_EQ(InUse(), EffectsBefore + 1);
+	const ARecordingHitEffect* Effect = Cast<ARecordingHitEffect>(FEffectsPool::Get().EffectActorPools.Find(ARecordingHitEffect::StaticClass())->InUseList.Last());
+	ASSERT_NE(Effect, nullptr);
+	EXPECT_EQ(Effect->Plays, 1);
+	EXPECT_NEAR((Effect->PlayedAt - Eye) | Forward, 50.0, 1e-3) << "on the victim's near face";
+	EXPECT_NEAR(Effect->PlayedFacing.Vector() | Forward, -1.0, 1e-3) << "facing back along the normal";
+	EXPECT_EQ(ActiveShakes(), ShakesBefore + 1);
 }
 
 // What the trace struck is pushed along the reversed impact normal, scaled per axis.
