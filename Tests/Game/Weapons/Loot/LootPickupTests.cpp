@@ -1,17 +1,23 @@
 // Loot pickups, loot containers, supply lockers, the loot items manager and the board pickup on a
 // game world with an item table set in code.
 
+#include "Components/StaticMeshComponent.h"
 #include "Core/DataTableStore.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/ItemData.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/DataTable.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/Texture2D.h"
 #include "EngineUtils.h"
 #include "HUD/Markers/ObjectOnMapComponent.h"
 #include "Interaction/InteractiveComponent.h"
 #include "LootTestSupport.h"
 #include "LootTestTypes.h"
+#include "Online/GameStatistics.h"
+#include "PhysicsEngine/BodySetup.h"
 #include "Player/Progression/PlayerProgressionManager.h"
+#include "Save/SaveCreatorComponent.h"
 #include "Weapons/Inventory/Backpack.h"
 #include "Weapons/Inventory/SharedSupplyLocker.h"
 #include "Weapons/Inventory/SupplyLocker.h"
@@ -99,6 +105,47 @@ protected:
 	TObjectPtr<UDataTableStore> SavedStore;
 	UBackpack* Backpack = nullptr;
 };
+} // namespace LootPickupTestsPrivate
+
+namespace LootPickupTestsPrivate
+{
+// Keeps objects made in code alive for one test.
+struct FRootedObjects
+{
+	TArray<UObject*> Objects;
+
+	template <typename T>
+	T* Make()
+	{
+		T* Object = NewObject<T>(GetTransientPackage());
+		Object->AddToRoot();
+		Objects.Add(Object);
+		return Object;
+	}
+
+	~FRootedObjects()
+	{
+		for (UObject* Object : Objects)
+		{
+			Object->RemoveFromRoot();
+		}
+	}
+};
+
+// A mesh whose body is a box of Half around its origin, so a dropped pickup can fall.
+UStaticMesh* MakeBoxMesh(FRootedObjects& Rooted, float Half)
+{
+	UStaticMesh* Mesh = Rooted.Make<UStaticMesh>();
+	Mesh->GetOrCreateBodySetup()->AggGeom.BoxElems.Add(FKBoxElem(Half * 2.f));
+	return Mesh;
+}
+
+FItemData& RowOf(UDataTable* Items, UClass* Class)
+{
+	FItemData* Row = Items->FindRow<FItemData>(ItemRowKey(Class), TEXT("LootPickupTests"), false);
+	check(Row);
+	return *Row;
+}
 } // namespace LootPickupTestsPrivate
 
 using namespace LootPickupTestsPrivate;
@@ -321,11 +368,26 @@ TEST_F(FLootPickupTest, TheManagerStylesWeaponPickupsByOwnershipAndAmmunition)
 {
 	ULootItemsManager* Manager = State->LootItemsManager;
 	ASSERT_NE(Manager, nullptr);
+	FRootedObjects Rooted;
+	UTexture2D* OwnIcon = Rooted.Make<UTexture2D>();
+	UTexture2D* AmmoIcon = Rooted.Make<UTexture2D>();
+	RowOf(Items, ALootTestRifle::StaticClass()).HUDIcon = OwnIcon;
+	ALootTestAmmo* Ammo = GetMutableDefault<ALootTestAmmo>();
+	constexpr int32 Limit = 40;
+	const int32 TypeIndex = int32(Ammo->AmmoType);
+	if (Backpack->AmmoTypeTable.Num() <= TypeIndex)
+	{
+		Backpack->AmmoTypeTable.SetNum(TypeIndex + 1);
+	}
+	Backpack->AmmoTypeTable[TypeIndex].FixedAmmoLimit = Limit;
+	Backpack->AmmoTypeTable[TypeIndex].AmmoIcon = AmmoIcon;
+
 	ALootItemActor* Pickup = SpawnPickup(ALootTestRifle::StaticClass(), 1);
 	ALootItemActor* Medkit = SpawnPickup(ALootTestMedkit::StaticClass(), 1);
 	EXPECT_FALSE(Manager->IsTracked(ALootTestMedkit::StaticClass()));
 	ASSERT_TRUE(Manager->IsTracked(ALootTestRifle::StaticClass()));
 	EXPECT_EQ(Pickup->InteractionComponent->InteractionMethod, EInteractionMethod::IM_HoldKey);
+	EXPECT_EQ(Pickup->InteractionComponent->InteractionIndicatorBrush.GetResourceObject(), OwnIcon);
 	EXPECT_EQ(Medkit->InteractionComponent->InteractionMethod, EInteractionMethod::IM_PressKey);
 
 	ALootTestRifle* Carried = World->GetWorld()->SpawnActor<ALootTestRifle>();
@@ -333,11 +395,15 @@ TEST_F(FLootPickupTest, TheManagerStylesWeaponPickupsByOwnershipAndAmmunition)
 	ASSERT_TRUE(Backpack->IsWeaponClassInSlots(Carried));
 	EXPECT_EQ(Pickup->InteractionComponent->InteractionMethod, EInteractionMethod::IM_PressKey);
 
-	ALootTestAmmo* Ammo = ALootTestAmmo::StaticClass()->GetDefaultObject<ALootTestAmmo>();
-	const int32 Cap = Backpack->GetFixedAmmoTypeAmount(Ammo->AmmoType);
-	const int32 Held = Backpack->GetItemsAmount(Ammo, true);
-	Manager->UpdateSameAmmoLootItems(Ammo);
-	EXPECT_EQ(Pickup->InteractionComponent->bBlocked, Held == Cap);
+	EXPECT_EQ(Pickup->InteractionComponent->InteractionIndicatorBrush.GetResourceObject(), AmmoIcon) << "the ammunition's icon";
+
+	// Ammunition up to the type's limit blocks the pickups of the carried weapon; spending one
+	// round releases them.
+	Backpack->AddItemsOfClassToBackpack(ALootTestAmmo::StaticClass(), Limit - Backpack->GetItemsAmount(Ammo, true), false);
+	ASSERT_EQ(Backpack->GetItemsAmount(Ammo, true), Limit);
+	EXPECT_TRUE(Pickup->InteractionComponent->bBlocked);
+	Backpack->ConsumeItemsOfClass(ALootTestAmmo::StaticClass(), 1);
+	EXPECT_FALSE(Pickup->InteractionComponent->bBlocked);
 
 	Pickup->Destroy();
 	World->Step();
@@ -382,4 +448,137 @@ TEST_F(FLootPickupTest, TheBoardPickupUnlocksItsRowOnce)
 	Board->SetRowName(TEXT("Missing"));
 	EXPECT_EQ(Board->BoardHandle.RowName, FName(TEXT("PistolBoard")));
 	Progression->WeaponBoards = SavedBoards;
+}
+
+// Each kind of pickup reaches the backpack its own way: a concrete item as it is, a weapon spawned
+// into a weapon slot, a chip spawned and rolled over every type; each empties its pickup and is
+// counted as looted.
+TEST_F(FLootPickupTest, EachKindOfPickupReachesTheBackpackItsOwnWay)
+{
+	ALootTestScrap* Scrap = World->GetWorld()->SpawnActor<ALootTestScrap>();
+	ASSERT_NE(Scrap, nullptr);
+	const int32 ScrapBefore = Backpack->GetItemsOfClassAmount(ALootTestScrap::StaticClass());
+	ALootItemActor* Instance = SpawnPickup(ALootTestScrap::StaticClass(), 1, [Scrap](ALootItemActor& Each) { Each.ItemInstance = Scrap; });
+	ASSERT_NE(Instance, nullptr);
+	Instance->OnInteractFPP(Player);
+	EXPECT_EQ(Backpack->GetItemsOfClassAmount(ALootTestScrap::StaticClass()), ScrapBefore + 1);
+	EXPECT_EQ(Instance->Amount, 0);
+
+	const ALootTestRifle* RifleDefaults = GetDefault<ALootTestRifle>();
+	ASSERT_FALSE(Backpack->IsWeaponClassInSlots(RifleDefaults));
+	ALootItemActor* Rifle = SpawnPickup(ALootTestRifle::StaticClass(), 1);
+	ASSERT_NE(Rifle, nullptr);
+	Rifle->OnInteractFPP(Player);
+	EXPECT_TRUE(Backpack->IsWeaponClassInSlots(RifleDefaults));
+	EXPECT_EQ(Rifle->Amount, 0);
+	EXPECT_TRUE(Rifle->IsHidden());
+
+	UClass* ChipClass = RecordingChipClass();
+	ALootItemActor* Chip = SpawnPickup(ChipClass, 1);
+	ASSERT_NE(Chip, nullptr);
+	Chip->OnInteractFPP(Player);
+	EXPECT_EQ(CountCalls(TEXT("RandomizeChip(3,0)")), 1);
+	EXPECT_EQ(Backpack->GetItemAmount(ChipClass), 1);
+	EXPECT_EQ(Chip->Amount, 0);
+
+	const UGameStatistics* Statistics = State->GameStatistics;
+	ASSERT_NE(Statistics, nullptr);
+	EXPECT_EQ(Statistics->GlobalStats.ItemsCollected.FindRef(TEXT("LootTestRifle")), 1);
+}
+
+// The row gives the pickup its mesh, or one of its random meshes, and its icon unless the manager
+// set another; a class that is no loot item shows no mesh and offers no interaction.
+TEST_F(FLootPickupTest, ThePickupLooksAsItsRowSays)
+{
+	FRootedObjects Rooted;
+	UStaticMesh* Box = MakeBoxMesh(Rooted, 5.f);
+	UStaticMesh* Randoms[] = {MakeBoxMesh(Rooted, 6.f), MakeBoxMesh(Rooted, 7.f)};
+	UTexture2D* Icon = Rooted.Make<UTexture2D>();
+	UTexture2D* Other = Rooted.Make<UTexture2D>();
+	RowOf(Items, ALootTestAmmo::StaticClass()).LootMesh = Box;
+	RowOf(Items, ALootTestAmmo::StaticClass()).HUDIcon = Icon;
+	RowOf(Items, ALootTestScrap::StaticClass()).RandomMeshArray = {Randoms[0], Randoms[1]};
+
+	ALootItemActor* Ammo = SpawnPickup(ALootTestAmmo::StaticClass(), 4);
+	ASSERT_NE(Ammo, nullptr);
+	EXPECT_EQ(Ammo->LootMesh->GetStaticMesh(), Box);
+	EXPECT_EQ(Ammo->InteractionComponent->InteractionIndicatorBrush.GetResourceObject(), Icon);
+	EXPECT_TRUE(Ammo->InteractionComponent->IsActive());
+	Ammo->IconOverride = Other;
+	Ammo->UpdateAppearance();
+	EXPECT_EQ(Ammo->InteractionComponent->InteractionIndicatorBrush.GetResourceObject(), Other);
+
+	FMath::RandInit(3);
+	TSet<const UStaticMesh*> Seen;
+	for (int32 Index = 0; Index < 20; ++Index)
+	{
+		ALootItemActor* Scrap = SpawnPickup(ALootTestScrap::StaticClass(), 1);
+		ASSERT_NE(Scrap, nullptr);
+		const UStaticMesh* Shown = Scrap->LootMesh->GetStaticMesh();
+		EXPECT_TRUE(Shown == Randoms[0] || Shown == Randoms[1]);
+		Seen.Add(Shown);
+		Scrap->Destroy();
+	}
+	EXPECT_EQ(Seen.Num(), 2) << "either random mesh comes up";
+
+	ALootItemActor* Nothing = SpawnPickup(AActor::StaticClass(), 1);
+	ASSERT_NE(Nothing, nullptr);
+	EXPECT_EQ(Nothing->LootMesh->GetStaticMesh(), nullptr);
+	EXPECT_FALSE(Nothing->InteractionComponent->IsActive());
+}
+
+// A dropped pickup becomes a falling body; pushed, it leaves along the player's facing, lifted by
+// half the strength.
+TEST_F(FLootPickupTest, ADroppedPickupIsPushedAlongThePlayersFacing)
+{
+	FRootedObjects Rooted;
+	RowOf(Items, ALootTestAmmo::StaticClass()).LootMesh = MakeBoxMesh(Rooted, 5.f);
+	ALootItemActor* Pickup = SpawnPickup(ALootTestAmmo::StaticClass(), 4);
+	ASSERT_NE(Pickup, nullptr);
+	Pickup->ItemDrop(true, 100.f);
+	EXPECT_TRUE(Pickup->LootMesh->IsSimulatingPhysics());
+	EXPECT_EQ(Pickup->LootMesh->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
+	const FVector Facing = Player->GetRootComponent()->GetForwardVector();
+	const FVector Velocity = Pickup->LootMesh->GetPhysicsLinearVelocity();
+	EXPECT_NEAR(Velocity.X, 100.0 * Facing.X, 1e-2);
+	EXPECT_NEAR(Velocity.Y, 100.0 * Facing.Y, 1e-2);
+	EXPECT_NEAR(Velocity.Z, 100.0 * (Facing.Z + 0.5), 1e-2);
+}
+
+// Through the game's save: a partly taken pickup comes back offering what was left, not that
+// scaled again; an untouched one is scaled once from its designer amount.
+TEST_F(FLootPickupTest, ASavedPickupOffersWhatWasLeftAfterALoad)
+{
+	USaveCreatorComponent* Creator = State->SaveCreator;
+	ASSERT_NE(Creator, nullptr);
+	ALootItemActor* Taken = SpawnPickup(ALootTestAmmo::StaticClass(), 10);
+	ALootItemActor* Untouched = SpawnPickup(ALootTestAmmo::StaticClass(), 10);
+	ASSERT_TRUE(Taken && Untouched);
+	Taken->ConsumeLoot(3);
+	ASSERT_EQ(Taken->Amount, 4);
+	for (ALootItemActor* Pickup : {Taken, Untouched})
+	{
+		FString Id;
+		Creator->GetSaveId(Pickup, Id);
+		if (!Creator->FindRegisteredObject(Id))
+		{
+			Creator->RegisterSaveableObject(Pickup);
+		}
+	}
+	TArray<uint8> Bytes;
+	Creator->CreateSave(Bytes, nullptr, nullptr, false, false);
+	ASSERT_FALSE(Bytes.IsEmpty());
+
+	Taken->Amount = 10;
+	Taken->bAmountScaled = false;
+	const bool bLoadSavedGame = State->bLoadSavedGame;
+	State->bLoadSavedGame = true;
+	const bool bLoaded = Creator->LoadSaveData(Bytes);
+	State->bLoadSavedGame = bLoadSavedGame;
+	ASSERT_TRUE(bLoaded);
+	EXPECT_EQ(Taken->Amount, 4);
+	EXPECT_EQ(Taken->FakeAmount, 4);
+	EXPECT_EQ(Message(Taken), TEXT("Ammo(4)"));
+	EXPECT_EQ(Untouched->Amount, 10);
+	EXPECT_EQ(Untouched->FakeAmount, 7);
 }
