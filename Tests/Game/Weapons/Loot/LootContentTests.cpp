@@ -5,6 +5,8 @@
 #include "Core/ItemData.h"
 #include "Core/Framework/MyGameState.h"
 #include "Engine/DataTable.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/Texture2D.h"
 #include "EngineUtils.h"
 #include "TestWorld.h"
 #include "Player/Progression/PlayerProgressionManager.h"
@@ -61,6 +63,9 @@ TEST(LootContent, TheFixtureMapsCratesAreContainersWithTheirSizesAndTheItemTable
 	{
 		const FItemData* Data = State->DataTableStore->ItemsData->FindRow<FItemData>(Row, TEXT("LootContent"), false);
 		ASSERT_NE(Data, nullptr) << Row;
+		EXPECT_FALSE(Data->DisplayedName.IsEmpty()) << Row;
+		EXPECT_NE(Data->HUDIcon.LoadSynchronous(), nullptr) << Row;
+		EXPECT_NE(Data->LootMesh.LoadSynchronous(), nullptr) << Row;
 		EXPECT_LE(Data->SmallLootMin, Data->SmallLootMax) << Row;
 		EXPECT_LE(Data->MediumLootMin, Data->MediumLootMax) << Row;
 		EXPECT_LE(Data->LargeLootMin, Data->LargeLootMax) << Row;
