@@ -117,7 +117,8 @@ TEST_F(FAccessoryWeaponTest, TheSneakKillSphereWorksOnlyWithItems)
 }
 
 // An idle thrower grabs a throwable, active target when the weapon is free; a refused target
-// stops offering itself; a busy thrower throws what it holds instead.
+// stops offering itself; a busy thrower throws what it holds instead; the thrower idle again ends
+// the attack.
 TEST_F(FAccessoryWeaponTest, TheGrabWeaponGrabsOnlyWhenFreeAndThrowsWhatIsHeld)
 {
 	APlayerWeaponTestGrab* Grab = Give<APlayerWeaponTestGrab>();
@@ -159,6 +160,17 @@ TEST_F(FAccessoryWeaponTest, TheGrabWeaponGrabsOnlyWhenFreeAndThrowsWhatIsHeld)
 	Grab->TryToThrow(Second);
 	EXPECT_EQ(Thrower->GetThrowingState(), EThrowingState::THROWING) << "what is held is thrown";
 	EXPECT_NE(Thrower->GetCounterpart(), Second);
+
+	// Once the thrower is idle again the attack is over and the weapon stops ticking.
+	int32 Finished = 0;
+	Grab->MeleeAttackFinishedDelegate.AddLambda([&Finished] { ++Finished; });
+	Thrower->HeldReceiver = nullptr;
+	Thrower->SetState(EThrowingState::IDLE);
+	ASSERT_TRUE(Grab->IsActorTickEnabled());
+	World->Step();
+	EXPECT_EQ(Finished, 1);
+	EXPECT_FALSE(Grab->IsActorTickEnabled());
+	EXPECT_FALSE(Grab->IsShooting());
 }
 
 // Throwing one of two bombs uses one; the last turns the bomb slots into the detonator and uses

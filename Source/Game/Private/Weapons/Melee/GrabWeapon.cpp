@@ -69,10 +69,14 @@ bool AGrabWeapon::IsShooting() const
 void AGrabWeapon::Tick(float DeltaSeconds)
 {
 	const UThrowerComponent* Thrower = OwnerThrower.Get();
-	if (bIsShooting && (!Thrower || Thrower->GetThrowingState() == EThrowingState::IDLE))
+	if (!Thrower || Thrower->GetThrowingState() == EThrowingState::IDLE)
 	{
-		bIsShooting = false;
-		ThrowTarget = nullptr;
+		// The grab is over, however it was started (a press or a direct throw).
+		if (bIsShooting)
+		{
+			bIsShooting = false;
+			ThrowTarget = nullptr;
+		}
 		MeleeAttackFinishedDelegate.Broadcast();
 		SetActorTickEnabled(false);
 	}
