@@ -130,17 +130,29 @@ TEST_F(FMeleeWeaponTest, HeldAttacksChainAndAReleaseFinishesTheSwing)
 	}
 }
 
-// The stop-using notification of the holder cancels the pending swing at once.
+// The holder's stop-using notification, or the weapon taken from its holder, cancels the pending
+// swing at once.
 TEST_F(FMeleeWeaponTest, StopUsingCancelsThePendingSwing)
 {
-	AMeleeWeaponTestBlade* Blade = Arm<AMeleeWeaponTestBlade>();
-	Blade->AttackAnims = {Swing(1.f)};
-	Blade->StartShooting();
-	ASSERT_TRUE(Blade->IsShooting());
-	Fighter->WeaponComponent->OnWeaponStopUsing.Broadcast();
-	EXPECT_FALSE(Blade->IsShooting());
-	World->AdvanceSeconds(2.0);
-	EXPECT_EQ(Blade->Swings, 1);
+	for (const bool bDetach : {false, true})
+	{
+		AMeleeWeaponTestBlade* Blade = Arm<AMeleeWeaponTestBlade>();
+		Blade->AttackAnims = {Swing(1.f)};
+		Blade->StartShooting();
+		ASSERT_TRUE(Blade->IsShooting());
+		if (bDetach)
+		{
+			Blade->DetachFromOwner(FDetachmentTransformRules::KeepWorldTransform);
+		}
+		else
+		{
+			Fighter->WeaponComponent->OnWeaponStopUsing.Broadcast();
+		}
+		EXPECT_FALSE(Blade->IsShooting()) << bDetach;
+		World->AdvanceSeconds(2.0);
+		EXPECT_EQ(Blade->Swings, 1) << bDetach;
+		Blade->Destroy();
+	}
 }
 
 // With several swings the next is never the previous one, and every one comes up.

@@ -187,6 +187,13 @@ void AMeleeWeapon::OnMeleeStopUsing()
 	}
 }
 
+void AMeleeWeapon::DetachFromOwner(const FDetachmentTransformRules& DetachmentRules)
+{
+	bWantsToAttack = false;
+	OnMeleeStopUsing();
+	Super::DetachFromOwner(DetachmentRules);
+}
+
 void AMeleeWeapon::AssignWeaponComponent(UWeaponComponent* WeaponComponent)
 {
 	UnbindStopUsing();

@@ -92,6 +92,9 @@ public:
 
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
+	// A weapon taken from its holder swings no more.
+	void DetachFromOwner(const FDetachmentTransformRules& DetachmentRules) override;
+
 	bool WantsToAttack() const { return bWantsToAttack; }
 	const FWeaponAnim* GetLastAttackAnim() const;
 
