@@ -3,6 +3,7 @@
 // sticky bomb's throws and detonation.
 
 #include "Animation/AnimInstance.h"
+#include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SphereComponent.h"
 #include "Core/Framework/MyPlayerController.h"

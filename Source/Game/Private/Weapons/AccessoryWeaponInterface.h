@@ -8,7 +8,7 @@
 
 #include "AccessoryWeaponInterface.generated.h"
 
-UINTERFACE(BlueprintType)
+UINTERFACE(BlueprintType, meta = (CannotImplementInterfaceInBlueprint))
 class UAccessoryWeaponInterface : public UInterface
 {
 	GENERATED_BODY()
@@ -20,5 +20,6 @@ class IAccessoryWeaponInterface
 
 public:
 	// How many items the weapon depends on the backpack holds.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Weapon")
 	virtual int32 GetAmountOfItems() const { return 0; }
 };

@@ -16,6 +16,7 @@
 #include "LootTestTypes.h"
 #include "Online/GameStatistics.h"
 #include "PhysicsEngine/BodySetup.h"
+#include "Player/FPPCharacter.h"
 #include "Player/Progression/PlayerProgressionManager.h"
 #include "Save/SaveCreatorComponent.h"
 #include "Weapons/Inventory/Backpack.h"

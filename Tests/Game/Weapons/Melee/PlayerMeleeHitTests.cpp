@@ -5,6 +5,7 @@
 #include "Camera/CameraModifier_CameraShake.h"
 #include "Camera/CameraShakeBase.h"
 #include "Camera/PlayerCameraManager.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Framework/MyPlayerController.h"

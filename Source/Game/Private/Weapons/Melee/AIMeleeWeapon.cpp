@@ -7,6 +7,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/HitResult.h"
+#include "Engine/World.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
