@@ -4,11 +4,13 @@
 
 #include "CoreMinimal.h"
 #include "CallLog.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SphereComponent.h"
 #include "Curves/CurveFloat.h"
 #include "EngineUtils.h"
 #include "FirearmsTestFixture.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/WorldSettings.h"
 #include "ProjectileTestTypes.h"
 #include "UObject/StrongObjectPtr.h"
