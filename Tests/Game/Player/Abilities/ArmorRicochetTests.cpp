@@ -13,6 +13,7 @@
 #include "NiagaraSystem.h"
 #include "Weapons/Damage/ArmourRicochetDamageType.h"
 #include "Weapons/Firearms/RifleParameters.h"
+#include "UObject/StrongObjectPtr.h"
 
 namespace RicochetTest
 {
@@ -114,7 +115,7 @@ TEST_F(FRicochetTest, HitsOfOneFrameShareOneSearchAndEachLaunchesFromItsHitPoint
 	TArray<double> LaunchTimes;
 	for (ARicochetTestProjectile* Projectile : Launched)
 	{
-		LaunchTimes.Add(Projectile->LaunchTime);
+		LaunchTimes.Add(Projectile->SpawnTime);
 	}
 	EXPECT_EQ(LaunchTimes[0], LaunchTimes[1]);
 	EXPECT_EQ(Plays(HitCue), 2);
@@ -378,8 +379,8 @@ TEST_F(FRicochetTest, LaunchesAPooledProjectileThroughAHiddenCopyOfTheEnemyWeapo
 	EXPECT_EQ(Projectile->GetInstigator(), Player);
 	EXPECT_EQ(Projectile->DamageTypeClass.Get(), UArmourRicochetDamageType::StaticClass());
 	EXPECT_EQ(Projectile->Range, 3000.f);
-	EXPECT_TRUE(Projectile->bKillTarget);
-	EXPECT_EQ(Projectile->PlayerCollision, EProjectilePlayerCollision::Never);
+	EXPECT_TRUE(Projectile->ForwardedHitFlag);
+	EXPECT_EQ(Projectile->CollideWithPlayerOverride, 0);
 	EXPECT_LT(FVector::Dist(Projectile->GetActorLocation(), HitLocation), 200.0);
 	EXPECT_EQ(Rifle->Row.DamageType.Get(), nullptr);
 	EXPECT_EQ(Copy->Row.DamageType.Get(), nullptr);
@@ -485,6 +486,8 @@ TEST_F(FRicochetTest, TheTrailLeavesThePooledProjectileAfterItsFlight)
 			EXPECT_EQ(Target->Health->Health, Target->Health->MaxHealth - 5.f) << Case.Name;
 			EXPECT_EQ(Projectile->TrailComponent->GetAsset(), Case.Delay > 0.f ? Trail : nullptr) << Case.Name;
 		}
+		// The end of the range starts the same unregister delay as a hit.
+		World->AdvanceSeconds(0.6);
 		World->AdvanceSeconds(0.6);
 		EXPECT_TRUE(Projectile->IsInPool()) << Case.Name;
 		EXPECT_EQ(Projectile->TrailComponent->GetAsset(), nullptr) << Case.Name;
@@ -537,22 +540,22 @@ TEST_F(FRicochetTest, ThePoolHandsOutReturnedProjectilesAfresh)
 	AProjectile* First = Pool.SpawnProjectile(Class, Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 1.0);
 	ASSERT_NE(First, nullptr);
 	EXPECT_EQ(First->GetOwner(), Rifle);
-	EXPECT_EQ(First->LaunchTime, 1.0);
+	EXPECT_EQ(First->SpawnTime, 1.0);
 	EXPECT_FALSE(First->IsHidden());
-	int32 Hits = 0;
-	First->OnProjectileHit.AddLambda([&Hits](UPrimitiveComponent*, AActor*, UPrimitiveComponent*, FVector, FVector, FVector, const FHitResult&) { ++Hits; });
-	First->PlayerCollision = EProjectilePlayerCollision::Never;
+	TStrongObjectPtr<URicochetTestListener> Listener(NewObject<URicochetTestListener>());
+	First->OnProjectileHit.AddDynamic(Listener.Get(), &URicochetTestListener::OnProjectileHit);
+	First->CollideWithPlayerOverride = 0;
 
 	Pool.Release(First);
 	EXPECT_TRUE(First->IsHidden());
-	EXPECT_EQ(First->PlayerCollision, EProjectilePlayerCollision::FromClass);
+	EXPECT_EQ(First->CollideWithPlayerOverride, 2);
 	EXPECT_EQ(Pool.SpawnProjectile(AActor::StaticClass(), Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 2.0), nullptr);
 	AProjectile* Again = Pool.SpawnProjectile(Class, Far, FRotator(0.0, 90.0, 0.0), FActorSpawnParameters(), World->GetWorld(), 2.0);
 	EXPECT_EQ(Again, First);
 	EXPECT_EQ(Pool.Num(Class), 1);
 	EXPECT_EQ(Again->GetOwner(), nullptr);
 	EXPECT_FALSE(Again->OnProjectileHit.IsBound());
-	EXPECT_EQ(Hits, 0);
+	EXPECT_EQ(Listener->ProjectileHits, 0);
 	// A second one while the first flies.
 	EXPECT_NE(Pool.SpawnProjectile(Class, Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 2.0), First);
 	EXPECT_EQ(Pool.Num(Class), 2);

@@ -13,7 +13,7 @@
 #include "Components/SphereComponent.h"
 #include "DestructibleComponent.h"
 #include "Engine/SkeletalMesh.h"
-#include "GameFramework/ProjectileMovementComponent.h"
+#include "Weapons/Projectiles/MyProjectileMovementComponent.h"
 #include "TestAnimationAssets.h"
 #include "TestMontages.h"
 #include "UObject/Package.h"
@@ -196,8 +196,8 @@ AFirearmsLookupPlayerRifle::AFirearmsLookupPlayerRifle(const FObjectInitializer&
 AFirearmsTestProjectile::AFirearmsTestProjectile(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	ProjectileMovement->InitialSpeed = 3000.f;
-	ProjectileMovement->MaxSpeed = 3000.f;
+	ProjectileMovementComponent->InitialSpeed = 3000.f;
+	ProjectileMovementComponent->MaxSpeed = 3000.f;
 	ProjectileLength = 100.f;
 }
 

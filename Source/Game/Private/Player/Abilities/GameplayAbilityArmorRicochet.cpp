@@ -6,7 +6,7 @@
 #include "Engine/EngineLoop.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
-#include "GameFramework/ProjectileMovementComponent.h"
+#include "Weapons/Projectiles/MyProjectileMovementComponent.h"
 #include "NiagaraComponent.h"
 #include "NiagaraFunctionLibrary.h"
 #include "Player/Abilities/GameplayTask_GetRicochetData.h"
@@ -214,18 +214,18 @@ void UGameplayAbilityArmorRicochet::SpawnProjectileWithFX(const FRotator& Ricoch
 		RicochetRotation, Parameters, World, World->GetTimeSeconds());
 	if (Projectile)
 	{
-		Projectile->OnProjectileHit.AddUObject(this, &UGameplayAbilityArmorRicochet::OnProjectileHitTarget);
-		if (Projectile->ProjectileMovement && Projectile->ProjectileMovement->UpdatedPrimitive)
+		Projectile->OnProjectileHit.AddDynamic(this, &UGameplayAbilityArmorRicochet::OnProjectileHitTarget);
+		if (Projectile->ProjectileMovementComponent && Projectile->ProjectileMovementComponent->UpdatedPrimitive)
 		{
-			Projectile->ProjectileMovement->UpdatedPrimitive->IgnoreActorWhenMoving(Avatar, true);
+			Projectile->ProjectileMovementComponent->UpdatedPrimitive->IgnoreActorWhenMoving(Avatar, true);
 		}
 		Projectile->SetReducedCollision(false);
-		Projectile->PlayerCollision = EProjectilePlayerCollision::Never;
-		Projectile->bKillTarget = bKillTarget;
+		Projectile->CollideWithPlayerOverride = 0;
+		Projectile->ForwardedHitFlag = bKillTarget;
 		Projectile->DamageTypeClass = DamageTypeClass;
 		Projectile->Range = Config->WeaponRange;
 		Projectile->bIsExplodingProjectile = Config->bUseRadialDamage;
-		Projectile->SetLifeSpanFromSettings();
+		Projectile->ApplyLifeSpan();
 		UPrimitiveComponent* Root = Cast<UPrimitiveComponent>(Projectile->GetRootComponent());
 		if (TrailParticle && Projectile->TrailComponent && Root)
 		{
@@ -239,7 +239,7 @@ void UGameplayAbilityArmorRicochet::SpawnProjectileWithFX(const FRotator& Ricoch
 			ProjectileTrails.Add(Root, {Projectile, Projectile->TrailComponent.Get(), Projectile->DelayBeforeUnregister});
 			Projectile->TrailComponent->SetAsset(TrailParticle, true);
 			Projectile->DelayBeforeUnregister = DelayBeforeUnregisterProjectile;
-			Projectile->OnReturnedToPool.AddUObject(this, &UGameplayAbilityArmorRicochet::OnRicochetProjectileReturned);
+			Projectile->OnProjectileUnregistered.AddUObject(this, &UGameplayAbilityArmorRicochet::OnRicochetProjectileReturned);
 		}
 	}
 

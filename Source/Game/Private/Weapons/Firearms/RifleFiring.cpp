@@ -628,7 +628,8 @@ AProjectile* ARifle::SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, c
 	FActorSpawnParameters Parameters;
 	Parameters.Owner = this;
 	Parameters.Instigator = Owner;
-	AProjectile* Projectile = FProjectilePool::Get().SpawnProjectile(ProjectileClass, SpawnPoint, Rotation, Parameters, World, World->GetTimeSeconds());
+	AProjectile* Projectile = FProjectilePool::Get().SpawnProjectile(ProjectileClass, SpawnPoint, Rotation, Parameters, World, World->GetTimeSeconds(),
+		&bOutOptimised);
 	if (!IsValid(Projectile))
 	{
 		return nullptr;
@@ -636,9 +637,9 @@ AProjectile* ARifle::SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, c
 	const FRifleParameters& Config = GetWeaponConfig();
 	if (Owner)
 	{
-		if (Projectile->CollisionComponent)
+		if (Projectile->UpdateComponent)
 		{
-			Projectile->CollisionComponent->IgnoreActorWhenMoving(Owner, true);
+			Projectile->UpdateComponent->IgnoreActorWhenMoving(Owner, true);
 		}
 		if (UPrimitiveComponent* OwnerRoot = Cast<UPrimitiveComponent>(Owner->GetRootComponent()))
 		{
@@ -662,7 +663,7 @@ AProjectile* ARifle::SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, c
 	{
 		Projectile->Damage = GetHitDamage(true);
 	}
-	Projectile->SetLifeSpanFromSettings();
+	Projectile->ApplyLifeSpan();
 	OnProjectileShot(Projectile);
 	OnProjectileSpawned.Broadcast(Projectile);
 	return Projectile;

@@ -1,0 +1,6 @@
+#include "Weapons/Damage/AIThrowDamageType.h"
+
+UAIThrowDamageType::UAIThrowDamageType()
+{
+	DamageImpulse = 10000.f;
+}
