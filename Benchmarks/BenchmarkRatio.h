@@ -35,12 +35,12 @@ double TimeNs(FSide& Side)
 }
 
 // Runs SideA and SideB once per iteration, interleaved, and reports "<Prefix>RatioMedian",
-// "<Prefix>RatioMin", "<Prefix>RatioMax" (B over A) and the median nanoseconds per item of each
-// side as "<NameA>NsPerItem" and "<NameB>NsPerItem". ItemsPerSide is how many items one call of a
-// side handles.
+// "<Prefix>RatioMin", "<Prefix>RatioMax" (B over A, per item) and the median nanoseconds per item
+// of each side as "<NameA>NsPerItem" and "<NameB>NsPerItem". ItemsA and ItemsB are how many items
+// one call of each side handles.
 template<typename FSideA, typename FSideB>
-void MeasureInterleaved(benchmark::State& State, const char* NameA, FSideA&& SideA, const char* NameB, FSideB&& SideB,
-	int64_t ItemsPerSide = 1, const std::string& Prefix = std::string())
+void MeasureInterleavedPerItem(benchmark::State& State, const char* NameA, FSideA&& SideA, int64_t ItemsA, const char* NameB, FSideB&& SideB,
+	int64_t ItemsB, const std::string& Prefix = std::string())
 {
 	std::vector<double> Ratios;
 	std::vector<double> NsA;
@@ -61,9 +61,11 @@ void MeasureInterleaved(benchmark::State& State, const char* NameA, FSideA&& Sid
 			TimeB = TimeNs(SideB);
 		}
 		bBFirst = !bBFirst;
-		Ratios.push_back(TimeA > 0.0 ? TimeB / TimeA : 0.0);
-		NsA.push_back(TimeA / double(ItemsPerSide));
-		NsB.push_back(TimeB / double(ItemsPerSide));
+		const double PerItemA = TimeA / double(ItemsA);
+		const double PerItemB = TimeB / double(ItemsB);
+		Ratios.push_back(PerItemA > 0.0 ? PerItemB / PerItemA : 0.0);
+		NsA.push_back(PerItemA);
+		NsB.push_back(PerItemB);
 	}
 	if (Ratios.empty())
 	{
@@ -74,6 +76,14 @@ void MeasureInterleaved(benchmark::State& State, const char* NameA, FSideA&& Sid
 	State.counters[Prefix + "RatioMax"] = *std::max_element(Ratios.begin(), Ratios.end());
 	State.counters[std::string(NameA) + "NsPerItem"] = Median(NsA);
 	State.counters[std::string(NameB) + "NsPerItem"] = Median(NsB);
-	State.SetItemsProcessed(State.iterations() * ItemsPerSide * 2);
+	State.SetItemsProcessed(State.iterations() * (ItemsA + ItemsB));
+}
+
+// The same with as many items on both sides (ItemsPerSide per call).
+template<typename FSideA, typename FSideB>
+void MeasureInterleaved(benchmark::State& State, const char* NameA, FSideA&& SideA, const char* NameB, FSideB&& SideB,
+	int64_t ItemsPerSide = 1, const std::string& Prefix = std::string())
+{
+	MeasureInterleavedPerItem(State, NameA, SideA, ItemsPerSide, NameB, SideB, ItemsPerSide, Prefix);
 }
 }

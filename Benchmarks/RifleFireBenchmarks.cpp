@@ -7,10 +7,12 @@
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
+#include "Animation/Skeleton.h"
 #include "CoreMinimal.h"
 #include "CoreUObject.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineLoop.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "RifleFireBenchmarkTypes.h"
 #include "UObject/StrongObjectPtr.h"
@@ -28,6 +30,23 @@ void AnswerFrame(UWorld& World)
 {
 	FWorldDelegates::OnWorldTickStart.Broadcast(&World, LEVELTICK_All, FrameSeconds);
 	World.ProcessAsyncCollisionQueries();
+}
+
+// A rifle mesh with its muzzle socket 60 units ahead of the grip, as the game's rifles have.
+USkeletalMesh* RifleMesh()
+{
+	static USkeletalMesh* Made = []
+	{
+		USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage());
+		Skeleton->GetMutableReferenceSkeleton().AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
+		Skeleton->AddToRoot();
+		USkeletalMesh* Mesh = NewObject<USkeletalMesh>(GetTransientPackage());
+		Mesh->SetSkeleton(Skeleton);
+		Mesh->AddSocket(TEXT("Muzzle"), TEXT("root"), FTransform(FVector(60.0, 0.0, 0.0)));
+		Mesh->AddToRoot();
+		return Mesh;
+	}();
+	return Made;
 }
 
 struct FShooter
@@ -69,6 +88,8 @@ static void BM_RifleFireVsBareAsyncTraces(benchmark::State& State)
 			State.SkipWithError("a shooter could not be spawned");
 			return;
 		}
+		Shooter.Rifle->WeaponMesh->SetSkeletalMeshAsset(RifleMesh());
+		Shooter.Rifle->MuzzleAttachPoint = TEXT("Muzzle");
 		Shooter.Rifle->AssignWeaponComponent(Shooter.Holder->Weapons);
 		Shooter.Holder->Weapons->SwitchWeaponTo(Shooter.Rifle);
 		Shooters.Add(MoveTemp(Shooter));

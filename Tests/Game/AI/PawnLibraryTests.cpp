@@ -318,8 +318,9 @@ TEST_F(FAIPawnTest, ControllersTargetsAndTuningOfTheAISide)
 	Controller->AITargetsComponent->SetNewTarget(Second, true, false, false, false);
 	EXPECT_EQ(L::GetPossibleTargets(Controller), (TArray<AActor*>{Second, First}));
 	First->Destroy();
-	World->Step();
 	EXPECT_EQ(L::GetPossibleTargets(Controller), (TArray<AActor*>{Second, nullptr})) << "a target gone stays as an empty entry";
+	World->Step();
+	EXPECT_EQ(L::GetPossibleTargets(Controller), (TArray<AActor*>{Second})) << "until the targets' tick drops its record";
 	EXPECT_TRUE(L::GetPossibleTargets(nullptr).IsEmpty());
 
 	EXPECT_TRUE(L::LineOfSightTest(Pawn, Second));

@@ -17,14 +17,19 @@
 #include "Core/Framework/MyHUD.h"
 #include "Engine/DataTable.h"
 #include "GameFramework/PlayerController.h"
+#include "Components/Image.h"
+#include "Engine/Texture2D.h"
+#include "HUD/Base3DScreenIcon.h"
 #include "HUD/EnemyPresentation.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/IntranetCardWidget.h"
 #include "HUD/Menus/MenuUserWidget.h"
 #include "HUD/Menus/PSOMenuUserWidget.h"
 #include "HUD/PlayerTargetingWidget.h"
+#include "HUD/QuickInfo.h"
 #include "HUD/Reticle.h"
 #include "HUD/Texts/MyRichTextBlock.h"
+#include "HUD/UIFunctionLibrary.h"
 #include "Player/Progression/PlayerProgressionManager.h"
 #include "ShaderPipelineCache.h"
 #include "Sound/SoundWave.h"
@@ -32,6 +37,7 @@
 #include "TimerManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/StrongObjectPtr.h"
 #include "UObject/UnrealType.h"
 #include "WidgetsTestTypes.h"
 
@@ -311,6 +317,70 @@ TEST_F(FWidgetsTest, IntranetCardsListenToTheInputKindUntilTheyAreDestroyed)
 	Second->RemoveFromRoot();
 	Delegate.RemoveAll(Second);
 	Delegate.RemoveAll(Loose);
+}
+
+// ---- The interface's library ----
+
+namespace WidgetsTestsPrivate
+{
+FString NameOrNone(const UObject* Object)
+{
+	return Object ? Object->GetName() : FString(TEXT("None"));
+}
+} // namespace WidgetsTestsPrivate
+
+// An icon's image takes the texture (none leaves it without one) before the icon takes its
+// visibility; a quick message is made only from a quick-message class and is told the text, the
+// image and the auto-hide flag, never the message name.
+TEST_F(FWidgetsTest, TheUILibrarySetsIconsAndShowsQuickMessages)
+{
+	Start();
+	TStrongObjectPtr<UImage> Image(NewObject<UImage>(GetTransientPackage()));
+	UClass* IconClass = UClass::CreateDerivedClass(UBase3DScreenIcon::StaticClass(), nullptr, TEXT("WidgetsTestIcon_C"));
+	IconClass->AddToRoot();
+	IconClass->SetFunctionHandler(TEXT("GetIcon"), [Image = Image.Get()](UObject* Context, void* Parms) {
+		*Context->FindFunction(TEXT("GetIcon"))->GetReturnProperty()->ContainerPtrToValuePtr<UImage*>(Parms) = Image;
+	});
+	UBase3DScreenIcon* Icon = CreateWidget<UBase3DScreenIcon>(Player, IconClass);
+	UBase3DScreenIcon* Bare = CreateWidget<UBase3DScreenIcon>(Player, UBase3DScreenIcon::StaticClass());
+	UTexture2D* Texture = NewObject<UTexture2D>(GetTransientPackage(), TEXT("T_WidgetsTestIcon"));
+	ASSERT_TRUE(Icon && Bare);
+
+	UUIFunctionLibrary::ChangeIconVisibility(nullptr, ESlateVisibility::Hidden, Texture);
+	UUIFunctionLibrary::ChangeIconVisibility(Icon, ESlateVisibility::Hidden, Texture);
+	EXPECT_EQ(Image->GetBrush().GetResourceObject(), Texture);
+	EXPECT_EQ(Icon->GetVisibility(), ESlateVisibility::Hidden);
+	UUIFunctionLibrary::ChangeIconVisibility(Icon, ESlateVisibility::Visible, nullptr);
+	EXPECT_EQ(Image->GetBrush().GetResourceObject(), nullptr);
+	EXPECT_EQ(Icon->GetVisibility(), ESlateVisibility::Visible);
+	UUIFunctionLibrary::ChangeIconVisibility(Bare, ESlateVisibility::Collapsed, Texture);
+	EXPECT_EQ(Bare->GetVisibility(), ESlateVisibility::Collapsed) << "an icon without an image still takes its visibility";
+	IconClass->RemoveFromRoot();
+
+	UClass* InfoClass = UClass::CreateDerivedClass(UQuickInfo::StaticClass(), nullptr, TEXT("WidgetsTestQuickInfo_C"));
+	InfoClass->AddToRoot();
+	for (const TCHAR* Event : {TEXT("ShowMessage"), TEXT("ShowMessageAndTexture")})
+	{
+		InfoClass->SetFunctionHandler(Event, [Event](UObject* Context, void* Parms) {
+			const FString Texture = FString(Event) == TEXT("ShowMessageAndTexture")
+				? FString(TEXT(" ")) + NameOrNone(Param<UTexture2D*>(Context, Event, TEXT("Texture"), Parms))
+				: FString();
+			EventLog().Add(FString::Printf(TEXT("%s %s %s%s %s %d"), Event, *Param<FName>(Context, Event, TEXT("Message"), Parms).ToString(),
+				*Param<FText>(Context, Event, TEXT("LocalizedMessage"), Parms).ToString(), *Texture,
+				*NameOrNone(Param<UWidget*>(Context, Event, TEXT("Parent"), Parms)), Param<bool>(Context, Event, TEXT("bAutomaticallyHide"), Parms) ? 1 : 0));
+		});
+	}
+	UQuickInfo* Shown = UUIFunctionLibrary::ShowMessageOnScreen(Player, InfoClass, TEXT("Row"), FText::FromString(TEXT("Saved")), false);
+	UQuickInfo* WithImage =
+		UUIFunctionLibrary::ShowQuickInfoMessageAndTextureOnScreen(Player, InfoClass, TEXT("Row"), Texture, FText::FromString(TEXT("Clue")), true);
+	EXPECT_TRUE(Shown && WithImage && Shown != WithImage);
+	EXPECT_FALSE(Shown && Shown->IsInViewport()) << "the message places itself";
+	EXPECT_EQ(EventLog(), (TArray<FString>{TEXT("ShowMessage None Saved None 0"), TEXT("ShowMessageAndTexture None Clue T_WidgetsTestIcon None 1")}));
+	EXPECT_EQ(UUIFunctionLibrary::ShowMessageOnScreen(Player, UBase3DScreenIcon::StaticClass(), NAME_None, FText::FromString(TEXT("x")), true), nullptr);
+	EXPECT_EQ(UUIFunctionLibrary::ShowQuickInfoMessageAndTextureOnScreen(Player, nullptr, NAME_None, Texture, FText(), true), nullptr);
+	EXPECT_EQ(UUIFunctionLibrary::ShowMessageOnScreen(nullptr, InfoClass, NAME_None, FText(), true), nullptr);
+	EXPECT_EQ(EventLog().Num(), 2);
+	InfoClass->RemoveFromRoot();
 }
 
 // ---- Experience bar ----

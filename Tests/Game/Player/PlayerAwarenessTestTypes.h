@@ -65,9 +65,10 @@ public:
 	FGenericTeamId TeamId = FGenericTeamId(2);
 };
 
-// The AI side of the aggressor hand-over: it keeps the pawns that aim at its pawn.
+// The AI side of the aggressor hand-over: it keeps the pawns that aim at its pawn (in place of the
+// game controller's own aggressor set).
 UCLASS()
-class AAwarenessTestAIController : public ABaseAIController, public IAggressorsInterface
+class AAwarenessTestAIController : public ABaseAIController
 {
 	GENERATED_BODY()
 

@@ -215,6 +215,30 @@ TEST_F(FAimingTest, ZeroTargetsEqualTargetsAndInterrupts)
 	EXPECT_EQ(Aiming->AimState, 0);
 }
 
+// A field-of-view override (a scene camera the player looks through) takes the place of the
+// weapon's aim field of view until it is cleared; the default field of view is the camera's own.
+TEST_F(FAimingTest, AFieldOfViewOverrideReplacesTheAimTarget)
+{
+	EXPECT_FLOAT_EQ(Aiming->GetDefaultFieldOfView(), StartFov);
+	EXPECT_FALSE(Aiming->HasFieldOfViewOverride());
+	const float Override = AimFov + 5.0f;
+	Aiming->SetFieldOfViewOverride(Override);
+	Aiming->SetAimingAnimationInProgress(true);
+	Aiming->StartAiming(AimFov);
+	EXPECT_FLOAT_EQ(Aiming->TargetFov, Override);
+	ASSERT_GT(StepUntil([this] { return Aiming->AimState == 1; }), 0);
+	EXPECT_FLOAT_EQ(Player->Camera->FieldOfView, Override);
+	Aiming->StopAiming();
+	Aiming->SetAimingAnimationInProgress(true);
+	ASSERT_GT(StepUntil([this] { return Aiming->bAimBlendFinished; }), 0);
+
+	Aiming->SetFieldOfViewOverride(-1.0f);
+	EXPECT_FALSE(Aiming->HasFieldOfViewOverride());
+	Aiming->StartAiming(AimFov);
+	EXPECT_FLOAT_EQ(Aiming->TargetFov, AimFov);
+	Aiming->StopAiming();
+}
+
 // The aiming post-process is in the view from initialisation until the component goes.
 TEST_F(FAimingTest, PostProcessLivesWithTheComponent)
 {

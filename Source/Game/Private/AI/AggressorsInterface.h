@@ -1,9 +1,12 @@
 #pragma once
 
-// IAggressorsInterface: pawns and controllers that can be aggressors towards the AI.
+// IAggressorsInterface: controllers whose pawn others fight. An AI that takes the pawn as its
+// spotted enemy registers as its aggressor and leaves when it lets go; target choice reads the set.
 
 #include "CoreMinimal.h"
+#include "Containers/Set.h"
 #include "UObject/Interface.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "AggressorsInterface.generated.h"
 
@@ -20,7 +23,10 @@ class IAggressorsInterface
 	GENERATED_BODY()
 
 public:
-	// The pawn started or stopped aiming at this controller's pawn.
+	// Pawn started or stopped fighting this controller's pawn.
 	virtual void AddAggressor(APawn* /*Pawn*/) {}
 	virtual void RemoveAggressor(APawn* /*Pawn*/) {}
+
+	// The pawns fighting this controller's pawn now; empty by default.
+	virtual const TSet<TWeakObjectPtr<APawn>>& GetAggressors() const;
 };

@@ -1,5 +1,10 @@
 #include "AI/BaseAIController.h"
 
+#include "AI/AIAlertComponent.h"
+#include "AI/AIGroupComponent.h"
+#include "AI/AILookAtControlComponent.h"
+#include "AI/Covers/AICoverControlComponent.h"
+#include "AI/FindNextTargetStrategy.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -8,9 +13,15 @@
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Characters/Components/Health/HealthTypes.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "Engine/World.h"
+#include "TimerManager.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
 #include "BrainComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "GameFramework/Pawn.h"
@@ -27,6 +38,213 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 	Perception->ConfigureSense(*DamageSenseConfig);
 	SetPerceptionComponent(*Perception);
 	AISensesControlComponent = CreateDefaultSubobject<UAISensesControlComponent>(TEXT("AISensesControlComponent"));
+	AIGroupComponent = CreateDefaultSubobject<UAIGroupComponent>(TEXT("AIGroupComponent"));
+	AIStateComponent = CreateDefaultSubobject<UAIStatesComponent>(TEXT("AIStateComponent"));
+	AIAlertComponent = CreateDefaultSubobject<UAIAlertComponent>(TEXT("AIAlertComponent"));
+	AILookAtControlComponent = CreateDefaultSubobject<UAILookAtControlComponent>(TEXT("AILookAtControlComponent"));
+}
+
+void ABaseAIController::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	if (!InPawn)
+	{
+		return;
+	}
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->ConnectToPawn(InPawn);
+	}
+	if (const UAIComponent* AI = GetComponentByNameOrClass<UAIComponent>(InPawn))
+	{
+		ApplyAIParams(AI->AIParams, false);
+		if (AIParams.Stance == EStance::WATCHFUL && AISensesControlComponent)
+		{
+			AISensesControlComponent->ActivateSenses();
+		}
+	}
+	if (UHealthComponent* Health = GetComponentByNameOrClass<UHealthComponent>(InPawn))
+	{
+		Health->OnDamageReceived.AddUniqueDynamic(this, &ABaseAIController::DamageReceived);
+	}
+	if (AIGroupComponent)
+	{
+		AIGroupComponent->TryToInitLeader();
+	}
+	if (UAICoverControlComponent* CoverControl = FindComponentByClass<UAICoverControlComponent>())
+	{
+		CoverControl->ConfigureForPawn(InPawn);
+	}
+	StartAIComponents(true);
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->ConnectToPawn(InPawn);
+	}
+	if (AIAlertComponent)
+	{
+		AIAlertComponent->ConnectToPawn(InPawn);
+	}
+}
+
+void ABaseAIController::OnUnPossess()
+{
+	if (APawn* OldPawn = GetPawn())
+	{
+		if (AISensesControlComponent)
+		{
+			AISensesControlComponent->DeactivateSenses();
+		}
+		if (AITargetsComponent)
+		{
+			AITargetsComponent->DisconnectFromPawn();
+		}
+		if (UWorld* World = GetWorld())
+		{
+			World->GetTimerManager().ClearAllTimersForObject(this);
+		}
+		if (AIGroupComponent)
+		{
+			AIGroupComponent->LeaveGroup();
+		}
+		if (UHealthComponent* Health = GetComponentByNameOrClass<UHealthComponent>(OldPawn))
+		{
+			Health->OnDamageReceived.RemoveDynamic(this, &ABaseAIController::DamageReceived);
+		}
+		StartAIComponents(false);
+	}
+	Super::OnUnPossess();
+}
+
+void ABaseAIController::Reset()
+{
+	if (AILookAtControlComponent)
+	{
+		AILookAtControlComponent->ResetLookAt(true, EGameplaySystemControlScheme::NotDefined);
+	}
+	if (AIAlertComponent)
+	{
+		AIAlertComponent->ClearAlertLocation(TNumericLimits<int32>::Max());
+	}
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->ClearTargets();
+	}
+	Super::Reset();
+}
+
+void ABaseAIController::ApplyAIParams(const FAIProperties& Params, bool bAlsoApplyToAIComponent)
+{
+	AIParams = Params;
+	if (bAlsoApplyToAIComponent)
+	{
+		if (UAIComponent* AI = GetComponentByNameOrClass<UAIComponent>(GetPawn()))
+		{
+			AI->SetAIParams(Params);
+		}
+	}
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->ApplyAIProperties(&AIParams);
+	}
+	if (UClass* StrategyClass = AIParams.FindNextTargetStrategyClass.Get(); StrategyClass && StrategyClass->IsChildOf(UFindNextTargetStrategy::StaticClass()))
+	{
+		FindNextTargetStrategy = NewObject<UFindNextTargetStrategy>(this, StrategyClass);
+		FindNextTargetStrategy->Waypoints = AIParams.Waypoints;
+	}
+}
+
+void ABaseAIController::StartAIComponents(bool bStart)
+{
+	bIsAIActive = bStart;
+	UActorComponent* const Components[] = {AITargetsComponent, AIAlertComponent, AIStateComponent, AILookAtControlComponent};
+	for (UActorComponent* Component : Components)
+	{
+		if (!Component)
+		{
+			continue;
+		}
+		if (bStart)
+		{
+			Component->Activate();
+		}
+		else
+		{
+			Component->Deactivate();
+		}
+	}
+}
+
+void ABaseAIController::SetForcedTarget(APawn* TargetPawn, float TimeInSeconds, bool bInstantTargetToPlayer)
+{
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->SetForcedTarget(TargetPawn, TimeInSeconds, bInstantTargetToPlayer, true);
+	}
+}
+
+void ABaseAIController::ClearTargets()
+{
+	if (UBlackboardComponent* Board = GetBlackboardComponent())
+	{
+		Board->SetValueAsEnum(TEXT("SoundAlertLevel"), 0);
+		Board->SetValueAsBool(TEXT("IsChasing"), false);
+	}
+	ClearFocus(EAIFocusPriority::Gameplay);
+	if (AIAlertComponent)
+	{
+		AIAlertComponent->SoundAttention = 0.f;
+	}
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->ClearTargets();
+	}
+}
+
+void ABaseAIController::DamageReceived(const FDamageInfo& DamageInfo)
+{
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->RegisterDamage(DamageInfo);
+	}
+}
+
+void ABaseAIController::HandleRequest(UObject* Requester, ECanShootResult Result)
+{
+	if (AITargetsComponent && Requester)
+	{
+		AITargetsComponent->GetTargetsManager().SetWeaponShootResult(Requester->GetUniqueID(), Result);
+	}
+	bBlockedFireEvaluationPending = true;
+}
+
+void ABaseAIController::StartLostTargetDelay(AActor* Target, float Delay)
+{
+	UWorld* World = GetWorld();
+	if (World && AITargetsComponent)
+	{
+		World->GetTimerManager().SetTimer(LostTargetDelayTimer, AITargetsComponent->GetLostTargetDelegate(Target), Delay, false);
+	}
+}
+
+void ABaseAIController::AddAggressor(APawn* Pawn)
+{
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->AddAggressor(Pawn);
+	}
+}
+
+void ABaseAIController::RemoveAggressor(APawn* Pawn)
+{
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->RemoveAggressor(Pawn);
+	}
+}
+
+const TSet<TWeakObjectPtr<APawn>>& ABaseAIController::GetAggressors() const
+{
+	return AITargetsComponent ? AITargetsComponent->GetAggressors() : IAggressorsInterface::GetAggressors();
 }
 
 void ABaseAIController::PostInitProperties()
@@ -229,12 +447,11 @@ UWaypointSystem* ABaseAIController::GetWaypointSystem()
 	return WaypointSystem;
 }
 
-void ABaseAIController::ResetLookAt(bool /*bUseInterpolation*/, EGameplaySystemControlScheme /*ControlScheme*/)
+void ABaseAIController::ResetLookAt(bool bUseInterpolation, EGameplaySystemControlScheme ControlScheme)
 {
-	APawn* ControlledPawn = GetPawn();
-	if (ULookAtComponent* LookAt = ControlledPawn ? ControlledPawn->FindComponentByClass<ULookAtComponent>() : nullptr)
+	if (AILookAtControlComponent)
 	{
-		LookAt->StopLookAt();
+		AILookAtControlComponent->ResetLookAt(bUseInterpolation, ControlScheme);
 	}
 }
 
@@ -246,7 +463,7 @@ void ABaseAIController::UpdateMovementOrientationFlag()
 	{
 		return;
 	}
-	const UAIStatesComponent* States = FindComponentByClass<UAIStatesComponent>();
+	const UAIStatesComponent* States = AIStateComponent ? AIStateComponent.Get() : FindComponentByClass<UAIStatesComponent>();
 	const UAIComponent* AI = Character->FindComponentByClass<UAIComponent>();
 	const bool bCalmState = !States || States->AIState == EAIState::IDLE;
 	const bool bWatchful = AI && AI->GetStance() == EStance::WATCHFUL;

@@ -1,32 +1,100 @@
 #pragma once
 
-// ABaseAIController: the controller of every AI character of the game.
+// ABaseAIController: the controller of every AI character of the game: a shell of control
+// components (targets, senses, states, alert, look-at, group) that it connects to each pawn it
+// possesses and switches on and off as one, with the AI's tuning record.
 
 #include "CoreMinimal.h"
 #include "AIController.h"
+#include "AI/AggressorsInterface.h"
+#include "AI/CanShootResult.h"
+#include "Characters/Components/AI/AIProperties.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Save/SaveLoadObjectInterface.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Weapons/Firearms/RifleParameters.h"
 
 #include "AI/DeactivationReason.h"
+#include "Engine/TimerHandle.h"
 #include "BaseAIController.generated.h"
 
+class UAIAlertComponent;
+class UAIGroupComponent;
+class UAILookAtControlComponent;
 class UAISenseConfig_Damage;
 class UAISensesControlComponent;
+class UAIStatesComponent;
 class UAITargetsComponent;
+class UFindNextTargetStrategy;
 class UBehaviorTreeComponent;
 class UBlackboardComponent;
 class UWeaponComponent;
 class UWaypointSystem;
 
 UCLASS(Blueprintable)
-class ABaseAIController : public AAIController, public ISaveLoadObjectInterface
+class ABaseAIController : public AAIController, public ISaveLoadObjectInterface, public IAggressorsInterface
 {
 	GENERATED_BODY()
 
 public:
 	ABaseAIController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// ---- Possession and the control components ----
+
+	void Reset() override;
+
+	// The tuning record from now on (also the pawn's own with bAlsoApplyToAIComponent): the senses
+	// take it and a patrol strategy of its class is made.
+	void ApplyAIParams(const FAIProperties& Params, bool bAlsoApplyToAIComponent);
+
+	// Switches the control components on or off together.
+	void StartAIComponents(bool bStart);
+	bool IsAIActive() const { return bIsAIActive; }
+
+	// ---- Targets ----
+
+	// The AI is made to fight TargetPawn (see the targets component).
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	virtual void SetForcedTarget(APawn* TargetPawn, float TimeInSeconds, bool bInstantTargetToPlayer);
+
+	// Forgets every target and what was heard.
+	void ClearTargets();
+
+	// The pawn was hurt.
+	UFUNCTION()
+	void DamageReceived(const FDamageInfo& DamageInfo);
+
+	// The latest can-shoot result of one weapon component, kept for target switching.
+	virtual void HandleRequest(UObject* Requester, ECanShootResult Result);
+	bool IsBlockedFireEvaluationPending() const { return bBlockedFireEvaluationPending; }
+
+	// A lost-target delay of the controller's own: Target's record is expired after Delay seconds.
+	void StartLostTargetDelay(AActor* Target, float Delay);
+
+	// The pawns fighting this controller's pawn are its targets component's aggressors.
+	void AddAggressor(APawn* Pawn) override;
+	void RemoveAggressor(APawn* Pawn) override;
+	const TSet<TWeakObjectPtr<APawn>>& GetAggressors() const override;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
+	FAIProperties AIParams;
+
+	// Made from AIParams' strategy class; the patrol runs it.
+	UPROPERTY(BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UFindNextTargetStrategy> FindNextTargetStrategy;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAIGroupComponent> AIGroupComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAIStatesComponent> AIStateComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAIAlertComponent> AIAlertComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAILookAtControlComponent> AILookAtControlComponent;
 
 	// Saved under its pawn's id: "<pawn path>.Controller", so a respawned controller finds its data.
 	FString GetSaveId() const override;
@@ -156,6 +224,9 @@ public:
 	TObjectPtr<AActor> BackgroundWaypoint;
 
 protected:
+	void OnPossess(APawn* InPawn) override;
+	void OnUnPossess() override;
+
 	TArray<uint8> BlockReasons;
 
 	FFakeShootingRecord FakeShooting;
@@ -191,6 +262,9 @@ public:
 private:
 	bool bDeactivated = false;
 	EDeactivationReason LastDeactivationReason = EDeactivationReason::NotSpecified;
+	bool bIsAIActive = false;
+	bool bBlockedFireEvaluationPending = false;
+	FTimerHandle LostTargetDelayTimer;
 
 public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")

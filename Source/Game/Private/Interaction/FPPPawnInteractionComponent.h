@@ -4,6 +4,7 @@
 // would interact with, whether it is in reach, and what currently blocks interacting.
 
 #include "CoreMinimal.h"
+#include "Interaction/InteractiveTypeFilter.h"
 #include "Interaction/PawnInteractionComponent.h"
 
 #include "FPPPawnInteractionComponent.generated.h"
@@ -11,6 +12,7 @@
 class AFPPCharacter;
 class AMyPlayerController;
 class UFPPHudWidget;
+class UInteractiveComponent;
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UFPPPawnInteractionComponent : public UPawnInteractionComponent
@@ -26,6 +28,36 @@ public:
 	// Whatever holds interaction off; empty means the player may interact.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	TArray<TWeakObjectPtr<UObject>> InteractionBlockers;
+
+	// When not empty, only interactives of a category in it are for the player (an investigation
+	// keeps the player to its clues).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	TArray<EInteractiveTypeFilter> InteractiveFilters;
+
+	// Seconds a press or hold takes, by EPredefinedHoldKeyInteractionTime (Fast, Long).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	TArray<float> PredefinedKeyHoldInteractionTimes = {1.5f, 3.0f};
+
+	// Seconds the look-at methods take.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	float LookAtInteractionTime = 1.0f;
+
+	// Added once.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void AddInteractiveFilter(EInteractiveTypeFilter Filter) { InteractiveFilters.AddUnique(Filter); }
+
+	// Every occurrence goes.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void RemoveInteractiveFilter(EInteractiveTypeFilter Filter) { InteractiveFilters.Remove(Filter); }
+
+	// Whether the filters let the player interact with Interactive.
+	bool PassesInteractiveFilters(const UInteractiveComponent& Interactive) const;
+
+	// Seconds the player takes to start Interactive: its own time when it overrides, the look-at
+	// time for the look-at methods, the predefined hold time it picks for a press or hold; -1
+	// without a component or for an automatic one.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Interaction")
+	float GetInteractionTime(const UInteractiveComponent* Interactive) const;
 
 	// The owner was possessed: remembers the player character, its HUD widget and its controller
 	// (forgets them when the owner is not the player character).

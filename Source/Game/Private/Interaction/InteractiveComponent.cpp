@@ -1,5 +1,8 @@
 #include "Interaction/InteractiveComponent.h"
 
+#include "Interaction/PivotComponent.h"
+#include "Player/FPPCharacter.h"
+
 UInteractiveComponent::UInteractiveComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -28,6 +31,19 @@ void UInteractiveComponent::EndFPPInteraction(AFPPCharacter* Character, bool bSu
 	{
 		bPendingDeactivation = false;
 		Deactivate();
+	}
+}
+
+void UInteractiveComponent::BeginInteraction(AActor* Interactor)
+{
+	if (!IsActive())
+	{
+		return;
+	}
+	if (AFPPCharacter* Character = Cast<AFPPCharacter>(Interactor))
+	{
+		BeginFPPInteraction(Character);
+		EndFPPInteraction(Character, true);
 	}
 }
 

@@ -4,11 +4,17 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Interaction/InteractiveTypeFilter.h"
+#include "Interaction/PredefinedHoldKeyInteractionTime.h"
+#include "Weapons/Loot/InteractionMethod.h"
 
 #include "InteractiveComponent.generated.h"
 
 class AFPPCharacter;
+class UPivotComponent;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnInteractFPPSuccess, AFPPCharacter*, Character);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnStartInteractionAttemptDelegate);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnBreakInteractionAttemptDelegate);
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UInteractiveComponent : public UActorComponent
@@ -22,6 +28,40 @@ public:
 	// The player's interaction with this component succeeded.
 	UPROPERTY(BlueprintAssignable, Category = "Interaction")
 	FOnInteractFPPSuccess OnInteractFPPSuccess;
+
+	// The player began to hold or look at it, and that attempt was broken off.
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnStartInteractionAttemptDelegate OnStartInteractionAttempt;
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnBreakInteractionAttemptDelegate OnBreakInteractionAttempt;
+
+	// ---- How it is triggered ----
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	EInteractionMethod InteractionMethod = EInteractionMethod::IM_PressKey;
+
+	// Which of the player's predefined hold times a press or hold takes.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	EPredefinedHoldKeyInteractionTime PredefinedHoldKeyInteractionTime = EPredefinedHoldKeyInteractionTime::Fast;
+
+	// The player's interaction filters select by it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	EInteractiveTypeFilter InteractiveFilter = EInteractiveTypeFilter::NotDefined;
+
+	// Use TimeToStartInteraction instead of the player's predefined times.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	bool bOverrideInteractionTime = false;
+
+	// Seconds.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	float TimeToStartInteraction = 1.0f;
+
+	// Where the interaction message is placed.
+	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
+	TObjectPtr<UPivotComponent> MessagePivot;
+
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void SetMessagePivot(UPivotComponent* Pivot) { MessagePivot = Pivot; }
 
 	// Whether the component can be interacted with now: while it is active.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Interaction")
@@ -57,12 +97,14 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
 	int32 Priority = 0;
 
-	// Starts the interaction with Interactor whatever the pawn's interaction component thinks.
+	// Starts the interaction with Interactor whatever the pawn's interaction component thinks:
+	// no distance, focus or input is asked for.
 	UFUNCTION(BlueprintCallable, Category = "Interaction")
 	void ForceBeginInteraction(AActor* Interactor) { BeginInteraction(Interactor); }
 
 protected:
-	virtual void BeginInteraction(AActor* /*Interactor*/) {}
+	// The interaction request: while active, the player character's interaction succeeds.
+	virtual void BeginInteraction(AActor* Interactor);
 
 	bool bInteractionInProgress = false;
 	bool bPendingDeactivation = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 // UGameplayComponent: an actor's gameplay identity: whether AI sees and targets it, its shown
-// name, its threat factor, and the notification that it has been taken out of play.
+// name, its threat bands, factor and priority as a target, and the notification that it has been
+// taken out of play.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Internationalization/Text.h"
+#include "LevelFlow/GameplayComponentTypes.h"
 #include "Save/SaveLoadObjectInterface.h"
 
 #include "GameplayComponent.generated.h"
@@ -64,6 +66,13 @@ public:
 	// 0 while an AI is fainted or ragdolled.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
 	float ThreatMultiplier = 1.f;
+
+	// By increasing MaxDistance; beyond the last band the owner is no threat.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	TArray<FThreatLevel> ThreatLevels = {FThreatLevel(1000.f, 10.f), FThreatLevel(2000.f, 5.f)};
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	EPriority PriorityAsTarget = EPriority::LOW;
 
 public:
 	// The body is being removed by force (the dead-body cleaner, for one).

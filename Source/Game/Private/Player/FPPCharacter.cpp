@@ -292,6 +292,7 @@ void AFPPCharacter::ApplyFieldOfViewSetting()
 	if (AimingComponent)
 	{
 		AimingComponent->OldFovValue = Settings->FieldOfView;
+		AimingComponent->SetDefaultFieldOfView(Settings->FieldOfView);
 	}
 }
 

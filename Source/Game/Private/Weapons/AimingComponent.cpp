@@ -64,6 +64,7 @@ void UAimingComponent::BeginPlay()
 		OldFovValue = Camera->FieldOfView;
 		CurrentFov = OldFovValue;
 		StartFov = OldFovValue;
+		DefaultFieldOfView = Camera->FieldOfView;
 	}
 	if (UFPPMovementComponent* Movement = Owner ? Owner->FindComponentByClass<UFPPMovementComponent>() : nullptr)
 	{
@@ -156,7 +157,7 @@ void UAimingComponent::StartAiming(float InTargetFov)
 		CurrentFov = Camera->FieldOfView;
 		OldFovValue = Camera->FieldOfView;
 	}
-	TargetFov = InTargetFov;
+	TargetFov = HasFieldOfViewOverride() ? FieldOfViewOverride : InTargetFov;
 	if (!IsAiming())
 	{
 		bAimBlendFinished = false;

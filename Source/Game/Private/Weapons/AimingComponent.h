@@ -94,6 +94,15 @@ public:
 	void InterruptAiming(bool bForce);
 	void ResetAimProgress() { AimingSpeed = DefaultAimingSpeed; }
 
+	// While positive, aiming narrows the view to this field of view instead of the weapon's: a
+	// scene camera the player looks through keeps its own. Negative clears it.
+	void SetFieldOfViewOverride(float Fov) { FieldOfViewOverride = Fov; }
+	float GetFieldOfViewOverride() const { return FieldOfViewOverride; }
+	bool HasFieldOfViewOverride() const { return FieldOfViewOverride > 0.0f; }
+	// The player's own field of view (the user setting), the one the camera returns to.
+	float GetDefaultFieldOfView() const { return DefaultFieldOfView; }
+	void SetDefaultFieldOfView(float Fov) { DefaultFieldOfView = Fov; }
+
 	// Aiming requested or a blend still running.
 	bool IsInAnyAimingState() const { return bAimActive || !bAimBlendFinished; }
 
@@ -131,6 +140,8 @@ public:
 	TWeakObjectPtr<UFPPMovementComponent> MovementComponent;
 	TWeakObjectPtr<UWeaponComponent> WeaponComponent;
 	TWeakObjectPtr<AMyPlayerCameraManager> CameraManager;
+	float FieldOfViewOverride = -1.0f;
+	float DefaultFieldOfView = 90.0f;
 
 private:
 	UCurveFloat* ChosenCurve() const;

@@ -101,16 +101,18 @@ TEST_F(FDamageChainingTest, PlayerHitStartsTheDelayAfterWhichHitsChain)
 		float DamageFromTarget;
 		int32 ExpectedChains;
 	};
-	// Once active, AI hits chain as well; the recorded damage must be above the threshold.
-	const FCase Cases[] = {{true, 400.f, 1}, {false, 400.f, 2}, {true, 300.f, 2}, {false, 301.f, 3}};
+	// Once active, AI hits chain as well; the recorded damage must be above the threshold. A hit of
+	// the current target (the player) adds its own 50 to the recorded damage first.
+	const FCase Cases[] = {{true, 400.f, 1}, {false, 400.f, 2}, {true, 250.f, 2}, {false, 301.f, 3}};
 	for (const FCase& Case : Cases)
 	{
 		SetDamageFromTarget(Case.DamageFromTarget);
 		Hit(Case.bByPlayer ? static_cast<AController*>(Player) : AllyController);
 		EXPECT_EQ(Listener->Chains, Case.ExpectedChains) << Case.bByPlayer << " " << Case.DamageFromTarget;
 	}
-	// Chaining stays on for good.
+	// Chaining stays on for good (the damage chain of the quiet target has ended meanwhile).
 	World->AdvanceSeconds(10.0);
+	SetDamageFromTarget(400.f);
 	Hit(AllyController);
 	EXPECT_TRUE(Chaining->IsChainingActive());
 	EXPECT_EQ(Listener->Chains, 4);

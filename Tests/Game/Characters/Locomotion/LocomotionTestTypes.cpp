@@ -33,7 +33,8 @@ void ULocoTestAnimInstance::NativeUpdateAnimation(float DeltaSeconds)
 ALocoTestController::ALocoTestController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	States = CreateDefaultSubobject<UAIStatesComponent>(TEXT("AIStatesComponent"));
+	// The game's controller brings its states component.
+	States = AIStateComponent;
 }
 
 ALocoTestCharacter::ALocoTestCharacter(const FObjectInitializer& ObjectInitializer)

@@ -153,15 +153,18 @@ TEST_F(FShockWaveTest, PlainWaveBlindsTheHostileLivingEnemiesInSightUntilTheStun
 		const bool* Blocked = SensesBlocked.Find(Enemies[Index]);
 		EXPECT_EQ(Blocked != nullptr && *Blocked, Cases[Index].bAffected);
 	}
+	// Eye contact is lost at once; the target counts as unseen once the lost-target delay is over.
 	const FTargetInfo* Seen = Targets->GetTargetInfoForActor(Player);
 	ASSERT_NE(Seen, nullptr);
-	EXPECT_FALSE(Seen->bIsSeen);
 	EXPECT_TRUE(Seen->bLostEyeContactWithEnemy);
 	World->AdvanceSeconds(Wave->FlashTime);
 	EXPECT_FALSE(Player->ShockWaveLight->IsVisible()) << "off after the flash time";
 
 	// The stun runs from the traces' answer.
 	World->AdvanceSeconds(Wave->StunTime - Wave->FlashTime - 0.1);
+	Seen = Targets->GetTargetInfoForActor(Player);
+	ASSERT_NE(Seen, nullptr);
+	EXPECT_FALSE(Seen->bIsSeen);
 	EXPECT_TRUE(IsBlinded(Enemies[0]));
 	EXPECT_EQ(Plays(AfterCue1), 0);
 	World->AdvanceSeconds(0.2);

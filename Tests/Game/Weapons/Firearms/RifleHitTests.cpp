@@ -14,6 +14,7 @@
 #include "Interaction/Effects/EffectsPool.h"
 #include "LevelFlow/GameplayActivationComponent.h"
 #include "Player/Abilities/AttributeSetBase.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 namespace RifleHitTestsPrivate
@@ -95,6 +96,21 @@ TEST_F(FRifleHitTest, AHitsDamageGrowsWithTheDamageUpgradeAndTheSkillAndIsRounde
 	}
 	Mine->FPPWeaponConfig.RadialDamageParams.BaseDamage = 79.6f;
 	EXPECT_FLOAT_EQ(Mine->GetRadialDamage(), 80.f);
+}
+
+TEST_F(FRifleHitTest, AnAIHoldersOwnAbilitySystemCountsFromWhenItIsAddedUntilItGoes)
+{
+	Rifle->AIWeaponConfig.HitDamage = 10;
+	EXPECT_FLOAT_EQ(Rifle->GetHitDamage(true), 10.f) << "no ability system: no skill";
+	UMyAbilitySystemComponent* Abilities = NewObject<UMyAbilitySystemComponent>(Holder, TEXT("Abilities"));
+	Abilities->RegisterComponent();
+	ASSERT_NE(Abilities->GetAttributeSetBase(), nullptr);
+	Abilities->SetNumericAttributeBase(UAttributeSetBase::GetSkillBonusFirearmsDamageAttribute(), 0.5f);
+	EXPECT_FLOAT_EQ(Rifle->GetHitDamage(true), 15.f) << "the component added after the first question counts";
+	Abilities->SetNumericAttributeBase(UAttributeSetBase::GetSkillBonusFirearmsDamageAttribute(), 0.2f);
+	EXPECT_FLOAT_EQ(Rifle->GetHitDamage(true), 12.f) << "the skill is read at each hit";
+	Abilities->DestroyComponent();
+	EXPECT_FLOAT_EQ(Rifle->GetHitDamage(true), 10.f) << "and no longer once it is gone";
 }
 
 TEST_F(FRifleHitTest, AMissDoesNothingAndAHitPushesASimulatingBodyAndDamagesItsActor)

@@ -1,8 +1,8 @@
 #pragma once
 
 // UManageAIRefPointComponent: the base of the AI components that take reference points (covers,
-// special shooting positions); tells the pawn's other components when a point is taken and when
-// it is released.
+// special shooting positions): the point held, whether the pawn stands inside it, and the news of
+// a point taken and released for the pawn's other components.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
@@ -27,4 +27,19 @@ public:
 
 	FOnReferencePointChanged OnPointTaken;
 	FOnReferencePointChanged OnPointReleased;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "ReferencePoint")
+	bool IsInReferencePoint() const { return bIsInReferencePoint; }
+
+	bool HasReferencePoint() const { return ReferencePoint.IsValid(); }
+	class AReferencePointOnMap* GetReferencePoint() const { return ReferencePoint.Get(); }
+	// The point held from now on (null: none).
+	void SetReferencePoint(class AReferencePointOnMap* Point) { ReferencePoint = Point; }
+
+	// The pawn is inside the held point's area.
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
+	bool bIsInReferencePoint = false;
+
+private:
+	TWeakObjectPtr<class AReferencePointOnMap> ReferencePoint;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // AReferencePointOnMap: a placed point that one AI pawn at a time holds as the place to stand
-// and fight from; covers and special shooting positions derive from it.
+// and fight from; covers and special shooting positions derive from it. Its shoot cones, kept by
+// the subclass, say which targets can be fought from it.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
@@ -11,6 +12,7 @@
 #include "ReferencePointOnMap.generated.h"
 
 class APawn;
+struct FShootStyleData;
 
 UCLASS(Abstract, Blueprintable)
 class AReferencePointOnMap : public AActor, public ISaveLoadObjectInterface
@@ -20,10 +22,22 @@ class AReferencePointOnMap : public AActor, public ISaveLoadObjectInterface
 public:
 	AReferencePointOnMap(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	void PostInitializeComponents() override;
+
 	// The registry hands the point to a pawn, and takes it back.
 	virtual void OnOccupied(APawn* Pawn);
 	virtual void OnReleased();
 	APawn* GetOccupant() const { return Occupant.Get(); }
+
+	// Places every shoot cone in the world from the point's location and rotation.
+	virtual void UpdateShootCones();
+
+	// Target lies in one of the cones (and, with bRequireLineOfSight, is visible from that cone's
+	// apex); a point without cones takes every target.
+	bool IsTargetInShootCone(const AActor* Target, bool bRequireLineOfSight) const;
+
+	// Nothing static stands between Start and where the occupant would aim at Target.
+	bool HasLineOfSightToTarget(const AActor* Target, const FVector& Start) const;
 
 	// Used squared, against horizontal distances.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
@@ -34,6 +48,10 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsActive = true;
+
+protected:
+	// The subclass's cone records; it fills the list before the first UpdateShootCones.
+	TArray<FShootStyleData*> ShootCones;
 
 private:
 	TWeakObjectPtr<APawn> Occupant;

@@ -564,6 +564,19 @@ void AMyPlayerController::WeaponUnequippedCallback(UWeaponComponent* /*WeaponCom
 {
 }
 
+void AMyPlayerController::AddAggressor(APawn* Pawn)
+{
+	if (Pawn)
+	{
+		Aggressors.Add(Pawn);
+	}
+}
+
+void AMyPlayerController::RemoveAggressor(APawn* Pawn)
+{
+	Aggressors.Remove(Pawn);
+}
+
 void AMyPlayerController::RegisterVentNotificationReceiver(UObject* Receiver)
 {
 	if (Receiver)

@@ -529,4 +529,14 @@ public:
 	// How far the player looks: the distance of Closest while it is a blocking hit, else the
 	// possessed character's information display distance, else the largest float.
 	float GetLookDistance() const;
+
+public:
+	// ---- Aggressors: the AIs fighting the player's pawn now ----
+
+	void AddAggressor(APawn* Pawn) override;
+	void RemoveAggressor(APawn* Pawn) override;
+	const TSet<TWeakObjectPtr<APawn>>& GetAggressors() const override { return Aggressors; }
+
+private:
+	TSet<TWeakObjectPtr<APawn>> Aggressors;
 };

@@ -31,7 +31,9 @@ class UAimingComponent;
 class UCameraShakeBase;
 class UCharacterMovementComponent;
 class UCurveVector;
+class UAttributeSetBase;
 class UGameplayActivationComponent;
+class UMyAbilitySystemComponent;
 class UNiagaraComponent;
 class UNiagaraSystem;
 class UParticleSystem;
@@ -263,6 +265,8 @@ public:
 	// Damage of one hit.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
 	virtual float GetHitDamage(bool bWithSkills) const;
+	// The attributes of the owner's ability system (the firearms skill), when it has one.
+	const UAttributeSetBase* GetOwnerAttributeSet() const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
 	virtual float GetRadialDamage() const;
@@ -488,6 +492,8 @@ public:
 	float LastDeltaTime = 0.f;
 	// The owner's activation component, which decides whether the rifle's shots and hits are heard.
 	TOwnerComponentCache<const UGameplayActivationComponent> OwnerActivationCache;
+	// The owner's own ability system, whose attributes carry the firearms skill.
+	TOwnerComponentCache<const UMyAbilitySystemComponent> OwnerAbilitySystemCache;
 	FTraceHandle PendingTraceHandle;
 	bool bTraceShowsEffects = true;
 	bool bTraceSkipsHit = false;

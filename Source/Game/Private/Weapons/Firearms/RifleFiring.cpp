@@ -15,6 +15,7 @@
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayActivationComponent.h"
@@ -547,7 +548,8 @@ void ARifle::OnWeaponTraceDone(const FTraceHandle& Handle, FTraceDatum& TraceDat
 		return;
 	}
 	PendingTraceHandle.Invalidate();
-	const FHitResult Hit = TraceData.OutHits.Num() > 0 ? TraceData.OutHits[0] : FHitResult();
+	static const FHitResult NoHit;
+	const FHitResult& Hit = TraceData.OutHits.Num() > 0 ? TraceData.OutHits[0] : NoHit;
 	if (bTraceShowsEffects)
 	{
 		PlayShotEffects(Hit.bBlockingHit ? Hit.Location : TraceEnd, false);

@@ -3,6 +3,8 @@
 // What a rifle's hit does: the damage of one hit, the impulse, the point damage and its effects, the
 // pooled impact actor and the noise at the impact.
 
+#include "AbilitySystemComponent.h"
+#include "AbilitySystemInterface.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
@@ -18,6 +20,7 @@
 #include "Interaction/Effects/EffectsPool.h"
 #include "Interaction/Effects/HitEffect.h"
 #include "Player/Abilities/AttributeSetBase.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
 
 namespace RifleHitPrivate
 {
@@ -26,12 +29,27 @@ constexpr float DeadlyDamage = 10000000.f;
 constexpr double NearlyZeroAxis = 1e-4;
 }
 
+const UAttributeSetBase* ARifle::GetOwnerAttributeSet() const
+{
+	APawn* Owner = GetOwnerCharacter();
+	if (!Owner || Cast<IAbilitySystemInterface>(Owner))
+	{
+		// An owner that names its ability system (which may live elsewhere) is asked every time.
+		return UGlobalFunctionLibrary::GetAttributeSetBase(Owner);
+	}
+	const UMyAbilitySystemComponent* AbilitySystem = OwnerAbilitySystemCache.Get(Owner, [](const AActor& Carrier)
+	{
+		return Cast<UMyAbilitySystemComponent>(Carrier.FindComponentByClass<UAbilitySystemComponent>());
+	});
+	return AbilitySystem ? AbilitySystem->GetAttributeSetBase() : nullptr;
+}
+
 float ARifle::GetHitDamage(bool bWithSkills) const
 {
 	float Factor = 1.f + GetUpgradeStat(EWeaponUpgradeChipStatType::WeaponDamage);
 	if (bWithSkills)
 	{
-		if (const UAttributeSetBase* Attributes = UGlobalFunctionLibrary::GetAttributeSetBase(GetOwnerCharacter()))
+		if (const UAttributeSetBase* Attributes = GetOwnerAttributeSet())
 		{
 			Factor += Attributes->GetSkillBonusFirearmsDamage();
 		}

@@ -8,10 +8,4 @@ FAIProperties::FAIProperties()
 	, RandomPointsAlert(1.f, 2.f, 500.f, 20.f, 250.f)
 {
 	VisibilityTresholds = {FVisibilityTreshold(2000.f, 1.f), FVisibilityTreshold(5000.f, 0.5f), FVisibilityTreshold(10000.f, 0.33f)};
-	SwitchTargetsManagerConfig.Strategies = {ETargetsManagerStrategy::ForcePlayerOneAggresor, ETargetsManagerStrategy::HighPrio,
-		ETargetsManagerStrategy::MaxDamageApplied, ETargetsManagerStrategy::ClosestWithoutAggressors, ETargetsManagerStrategy::TargetWithMaxThreat};
-	SwitchTargetsManagerConfig.bCheckHigherPriorityStrategies = true;
-	SwitchTargetsManagerConfig.MinTimeBetweenSwitchTarget = 2.f;
-	SwitchTargetsManagerConfig.bMakeContinuousSwitchTargetUpdate = false;
-	SwitchTargetsManagerConfig.bWeaponRangeCheck = true;
 }

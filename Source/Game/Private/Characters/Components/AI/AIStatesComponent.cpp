@@ -7,6 +7,8 @@ UAIStatesComponent::UAIStatesComponent(const FObjectInitializer& ObjectInitializ
 
 bool UAIStatesComponent::BP_SetAIState(EAIState NewState)
 {
+	bHasPendingState = false;
+	PendingState = EAIState::EMPTY_STATE;
 	if (AIState == NewState)
 	{
 		return false;
@@ -14,5 +16,15 @@ bool UAIStatesComponent::BP_SetAIState(EAIState NewState)
 	const EAIState OldState = AIState;
 	AIState = NewState;
 	OnAIStateChanged.Broadcast(OldState, NewState);
+	return true;
+}
+
+bool UAIStatesComponent::SetAIStateIfHigher(EAIState State)
+{
+	if (uint8(GetAIStateInForce()) >= uint8(State))
+	{
+		return false;
+	}
+	BP_SetAIState(State);
 	return true;
 }

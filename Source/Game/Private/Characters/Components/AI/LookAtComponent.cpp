@@ -25,6 +25,17 @@ bool ULookAtComponent::IsLookingAtSomething() const
 	return bLookAtEnabled && LookAtTarget.IsValid();
 }
 
+void ULookAtComponent::ResetLookAt(bool /*bUseInterpolation*/)
+{
+	StopLookAt();
+}
+
+FRotator ULookAtComponent::GetCurrentAimOffset() const
+{
+	const AActor* Owner = GetOwner();
+	return Owner ? (GetLookingRotation() - Owner->GetActorRotation()).GetNormalized() : FRotator::ZeroRotator;
+}
+
 void ULookAtComponent::StartExternalRotationHandle(const FRotator& NewActorRotation)
 {
 	bLookAtEnabled = false;

@@ -5,6 +5,7 @@
 // until it is told to look again.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Components/ActorComponent.h"
 
 #include "LookAtComponent.generated.h"
@@ -40,6 +41,18 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "LookAt")
 	void EnableLookAt();
 
+	// Back to the default look: the target is let go (the look turns back at once; no blend is
+	// modelled).
+	UFUNCTION(BlueprintCallable, Category = "LookAt")
+	void ResetLookAt(bool bUseInterpolation);
+
+	// Aim exactly at the target from the next look-at on (a new target was chosen).
+	void SetLookAtPrecise(bool bPrecise) { bLookAtPrecise = bPrecise; }
+	bool IsLookAtPrecise() const { return bLookAtPrecise; }
+
+	// Where the eyes look relative to the owner's rotation.
+	virtual FRotator GetCurrentAimOffset() const;
+
 	// Where the eyes are: the mesh socket EyesSocketName of the owner's main mesh, else the owner's
 	// location. Script may replace it.
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, BlueprintPure, Category = "LookAt")
@@ -69,11 +82,16 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
 	bool bFocusOnTargetWhenMoving = true;
 
+	// Look-at requests of this scheme (or of NotDefined) reach the component.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	EGameplaySystemControlScheme LookAtControlScheme = EGameplaySystemControlScheme::NotDefined;
+
 	FOnExternalRotationHandle OnExternalRotationHandle;
 
 private:
 	TWeakObjectPtr<AActor> LookAtTarget;
 	bool bLookAtEnabled = true;
+	bool bLookAtPrecise = false;
 
 public:
 	// The socket the aim is measured from; a weapon holder may override it when shooting starts.

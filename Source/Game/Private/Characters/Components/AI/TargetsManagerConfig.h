@@ -13,19 +13,24 @@ struct FTargetsManagerConfig
 {
 	GENERATED_BODY()
 
+	FTargetsManagerConfig();
+
+	// In order of precedence.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
 	TArray<ETargetsManagerStrategy> Strategies;
 
+	// Evaluate again whenever the current target was not chosen by the first strategy.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
-	bool bCheckHigherPriorityStrategies = false;
+	bool bCheckHigherPriorityStrategies = true;
 
-	// Seconds.
+	// Seconds between two timed evaluations.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
-	float MinTimeBetweenSwitchTarget = 0.f;
+	float MinTimeBetweenSwitchTarget = 2.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
 	bool bMakeContinuousSwitchTargetUpdate = false;
 
+	// Candidates at or beyond the current weapon's range are dropped.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targets")
-	bool bWeaponRangeCheck = false;
+	bool bWeaponRangeCheck = true;
 };

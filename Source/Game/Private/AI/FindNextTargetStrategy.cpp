@@ -1,0 +1,5 @@
+#include "AI/FindNextTargetStrategy.h"
+
+void UFindNextTargetStrategy::Execute_Implementation()
+{
+}

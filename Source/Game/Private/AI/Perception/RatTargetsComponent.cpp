@@ -1,0 +1,6 @@
+#include "AI/Perception/RatTargetsComponent.h"
+
+URatTargetsComponent::URatTargetsComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

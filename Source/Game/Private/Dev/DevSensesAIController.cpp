@@ -1,0 +1,27 @@
+#include "Dev/DevSensesAIController.h"
+
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BehaviorTree/BlackboardData.h"
+#include "Perception/AIPerceptionComponent.h"
+#include "Perception/AISenseConfig_Sight.h"
+
+ADevSensesAIController::ADevSensesAIController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SightSenseConfig = CreateDefaultSubobject<UAISenseConfig_Sight>(TEXT("SightSenseConfig"));
+	if (UAIPerceptionComponent* Perception = GetAIPerceptionComponent())
+	{
+		Perception->ConfigureSense(*SightSenseConfig);
+	}
+}
+
+void ADevSensesAIController::OnPossess(APawn* InPawn)
+{
+	// The targets component finds the blackboard when it is connected to the pawn.
+	if (BlackboardAsset)
+	{
+		UBlackboardComponent* Board = nullptr;
+		UseBlackboard(BlackboardAsset, Board);
+	}
+	Super::OnPossess(InPawn);
+}

@@ -1,0 +1,6 @@
+#include "HUD/Menus/MenuWindowUserWidget.h"
+
+UMenuWindowUserWidget::UMenuWindowUserWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,115 @@
+#include "TargetsTestTypes.h"
+
+#include "AI/Covers/AICoverControlComponent.h"
+#include "AI/Covers/CoverComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
+#include "Components/BoxComponent.h"
+#include "Components/SceneComponent.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Framework/MyPlayerController.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "Perception/AIPerceptionComponent.h"
+#include "Perception/AISenseConfig_Sight.h"
+#include "Player/FPPCharacter.h"
+
+ATargetsTestGameMode::ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	GameStateClass = AMyGameState::StaticClass();
+	PlayerControllerClass = AMyPlayerController::StaticClass();
+	DefaultPawnClass = AFPPCharacter::StaticClass();
+}
+
+ATargetsTestController::ATargetsTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	CoverControl = CreateDefaultSubobject<UAICoverControlComponent>(TEXT("AICoverControlComponent"));
+}
+
+ATargetsTestSightController::ATargetsTestSightController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Sight = CreateDefaultSubobject<UAISenseConfig_Sight>(TEXT("SightSenseConfig"));
+	Sight->DetectionByAffiliation.bDetectEnemies = true;
+	Sight->DetectionByAffiliation.bDetectNeutrals = true;
+	Sight->DetectionByAffiliation.bDetectFriendlies = true;
+	GetAIPerceptionComponent()->ConfigureSense(*Sight);
+}
+
+ATargetsTestCharacter::ATargetsTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Health = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
+	LookAt = CreateDefaultSubobject<ULookAtComponent>(TEXT("LookAtComponent"));
+	LookAt->bAllowActorRotation = true;
+	Cover = CreateDefaultSubobject<UCoverComponent>(TEXT("CoverComponent"));
+	GetCharacterMovement()->NavAgentProps.bCanCrouch = true;
+	AIControllerClass = ATargetsTestController::StaticClass();
+	AutoPossessAI = EAutoPossessAI::Disabled;
+}
+
+ATargetsTestCover::ATargetsTestCover(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Root = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	SetRootComponent(Root);
+	Cone.ConeRootPointOffset = FVector::ZeroVector;
+	Cone.ShootingConeAngle = 45.f;
+	Cone.Direction = ECommonDirection::FRONT;
+	ShootCones.Add(&Cone);
+}
+
+ATargetsTestWall::ATargetsTestWall(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	SetRootComponent(Box);
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Box->SetCollisionResponseToAllChannels(ECR_Block);
+}
+
+void UTargetsTestListener::OnSpotted(APawn* SpottedTarget, APawn* /*ControlledPawn*/)
+{
+	Events.Add(TEXT("spotted ") + NameOf(SpottedTarget));
+}
+
+void UTargetsTestListener::OnChanged(APawn* PreviousTarget, APawn* CurrentTarget, APawn* /*ControlledPawn*/)
+{
+	Events.Add(TEXT("changed ") + NameOf(PreviousTarget) + TEXT(" -> ") + NameOf(CurrentTarget));
+}
+
+void UTargetsTestListener::OnLost(APawn* /*ControlledPawn*/)
+{
+	Events.Add(TEXT("lost"));
+}
+
+void UTargetsTestListener::OnSeen(APawn* SeenTarget, APawn* /*ControlledPawn*/, bool /*bTargetSeeUs*/)
+{
+	Events.Add(TEXT("seen ") + NameOf(SeenTarget));
+}
+
+void UTargetsTestListener::OnUnseen(APawn* UnSeenTarget, APawn* /*ControlledPawn*/)
+{
+	Events.Add(TEXT("unseen ") + NameOf(UnSeenTarget));
+}
+
+void UTargetsTestListener::OnAggressorAdded(APawn* Aggressor)
+{
+	Events.Add(TEXT("aggressor+ ") + NameOf(Aggressor));
+}
+
+void UTargetsTestListener::OnAggressorRemoved(APawn* Aggressor)
+{
+	Events.Add(TEXT("aggressor- ") + NameOf(Aggressor));
+}
+
+void UTargetsTestListener::OnDetected(APawn* /*Detector*/)
+{
+	++Detections;
+}
+
+void UTargetsTestListener::OnPlayerHeard(APawn* /*HeardPawn*/)
+{
+	++Heard;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+// The targets suite's world: the game's game mode with the player, AI pawns with their health,
+// a main look-at and a cover component, possessed by the game's AI controller with a cover
+// control; a cover with one shoot cone, walls, and a listener of the targets component's events.
+
+#include "CoreMinimal.h"
+#include "AI/BaseAIController.h"
+#include "AI/Covers/Cover.h"
+#include "AI/ReferencePoints/ShootStyleData.h"
+#include "Characters/AICharacter.h"
+#include "Core/Framework/MyGameMode.h"
+#include "GameFramework/Actor.h"
+
+#include "TargetsTestTypes.generated.h"
+
+class UAiHealthComponent;
+class UAICoverControlComponent;
+class UAISenseConfig_Sight;
+class UBoxComponent;
+class USceneComponent;
+class UCoverComponent;
+class ULookAtComponent;
+
+UCLASS()
+class ATargetsTestGameMode : public AMyGameMode
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+UCLASS()
+class ATargetsTestController : public ABaseAIController
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAICoverControlComponent> CoverControl;
+};
+
+// The same controller with a sight sense that reports every pawn it sees.
+UCLASS()
+class ATargetsTestSightController : public ATargetsTestController
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestSightController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAISenseConfig_Sight> Sight;
+};
+
+// An AI pawn whose eyes are at its actor location; tests possess it themselves.
+UCLASS()
+class ATargetsTestCharacter : public AAICharacter
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAiHealthComponent> Health;
+
+	UPROPERTY()
+	TObjectPtr<ULookAtComponent> LookAt;
+
+	UPROPERTY()
+	TObjectPtr<UCoverComponent> Cover;
+};
+
+// A cover with one cone along +X from its location, 45 degrees to each side.
+UCLASS()
+class ATargetsTestCover : public ACover
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestCover(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<USceneComponent> Root;
+
+	FShootStyleData Cone;
+};
+
+// A box that blocks everything; tests size it.
+UCLASS()
+class ATargetsTestWall : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ATargetsTestWall(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+};
+
+UCLASS()
+class UTargetsTestListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnSpotted(APawn* SpottedTarget, APawn* ControlledPawn);
+
+	UFUNCTION()
+	void OnChanged(APawn* PreviousTarget, APawn* CurrentTarget, APawn* ControlledPawn);
+
+	UFUNCTION()
+	void OnLost(APawn* ControlledPawn);
+
+	UFUNCTION()
+	void OnSeen(APawn* SeenTarget, APawn* ControlledPawn, bool bTargetSeeUs);
+
+	UFUNCTION()
+	void OnUnseen(APawn* UnSeenTarget, APawn* ControlledPawn);
+
+	UFUNCTION()
+	void OnAggressorAdded(APawn* Aggressor);
+
+	UFUNCTION()
+	void OnAggressorRemoved(APawn* Aggressor);
+
+	UFUNCTION()
+	void OnDetected(APawn* Detector);
+
+	UFUNCTION()
+	void OnPlayerHeard(APawn* HeardPawn);
+
+	static FString NameOf(const UObject* Object) { return Object ? Object->GetName() : FString(TEXT("none")); }
+
+	// The events of the targets components listened to, in order.
+	TArray<FString> Events;
+	int32 Detections = 0;
+	int32 Heard = 0;
+};

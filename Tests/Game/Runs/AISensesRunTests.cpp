@@ -1,0 +1,42 @@
+// The program itself on the senses development map: the watching enemy sees the player walk into
+// view through its sight sense, its attention rises to 100 and the player becomes its spotted
+// enemy; behind the wall it loses eye contact, and once its attention has faded its target.
+
+#include "CoreMinimal.h"
+#include "SaveRunSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(AISensesRun, TheWatcherSpotsThePlayerThenLosesItBehindTheWall)
+{
+	const SaveRun::FTempFolder Folder("aisenses");
+	std::string Log;
+	const int ExitCode = SaveRun::RunProgram({"-map=/Game/Maps/Dev/MAP_DevAISenses", "-seconds=30", "-saved=" + (Folder.GetPath() / "Saved").string()},
+		Folder.GetPath() / "run.log", Log);
+	ASSERT_EQ(ExitCode, 0) << Log;
+
+	// In this order: the attention grows, the player is spotted, seen no longer, then lost.
+	const char* const Steps[] = {
+		"Following the targets of Watcher",
+		"Watcher pays attention 10 to BP_PlayerCharacter_C_0",
+		"Watcher pays attention 50 to BP_PlayerCharacter_C_0",
+		"Watcher spotted BP_PlayerCharacter_C_0",
+		"Watcher pays attention 100 to BP_PlayerCharacter_C_0",
+		"Watcher lost eye contact with BP_PlayerCharacter_C_0",
+		"BP_PlayerCharacter_C_0 arrived at",
+		"Watcher lost its target",
+		"Watcher pays attention 0 to BP_PlayerCharacter_C_0",
+	};
+	size_t At = 0;
+	for (const char* Step : Steps)
+	{
+		const size_t Found = Log.find(Step, At);
+		ASSERT_NE(Found, std::string::npos) << Step << "\n" << Log;
+		At = Found;
+	}
+	EXPECT_EQ(SaveRun::CountOccurrences(Log, " spotted "), 1) << Log;
+	EXPECT_EQ(SaveRun::CountOccurrences(Log, " lost eye contact "), 1) << Log;
+	EXPECT_EQ(SaveRun::CountOccurrences(Log, " lost its target"), 1) << Log;
+}
