@@ -558,10 +558,10 @@ TEST_F(FPlayerWeaponTest, AShotOutOfAFallWaitsLonger)
 	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
 	for (const EMovementMode Mode : {MOVE_Flying, MOVE_Falling})
 	{
-		Rifle->PreShotDelay = 0.0f;
+		Rifle->ShootingDelay = 0.0f;
 		Player->GetCharacterMovement()->SetMovementMode(Mode);
 		Holder->OnShootingDelayAfterSprintElapsed();
-		EXPECT_FLOAT_EQ(Rifle->PreShotDelay, Mode == MOVE_Falling ? Holder->FallingShotDelay : 0.0f) << int32(Mode);
+		EXPECT_FLOAT_EQ(Rifle->ShootingDelay, Mode == MOVE_Falling ? Holder->FallingShotDelay : 0.0f) << int32(Mode);
 	}
 }
 
@@ -637,8 +637,8 @@ TEST_F(FPlayerWeaponTest, AFireModePerkWaitsUntilARifleWithUpgradesIsInHand)
 	EXPECT_FALSE(Holder->OnFPPWeaponEquipStateChanged.IsAlreadyBound(Holder, &UFPPWeaponComponent::SwitchQueuedShootingMode));
 }
 
-// A rifle at full heat or critically overheated gives no shot, only its overheat sound; once it has
-// cooled down a trigger still held fires again.
+// A rifle at full heat or critically overheated gives no shot, and the critical one its overheated
+// shot sound; once it has cooled down a trigger still held fires again.
 TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainWhenCool)
 {
 	APlayerWeaponTestHotRifle* Rifle = EquipNewWeapon<APlayerWeaponTestHotRifle>();
@@ -646,7 +646,7 @@ TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainW
 	FAudioDevice* Audio = FAudioDevice::GetForWorld(World->GetWorld());
 	ASSERT_NE(Audio, nullptr);
 	USoundWave* Feedback = NewObject<USoundWave>(GetTransientPackage());
-	Rifle->OverheatFeedbackSound = Feedback;
+	Rifle->OverheatedRifleShotSound = Feedback;
 	auto FeedbackPlayed = [Audio, Feedback] {
 		int32 Count = 0;
 		for (const FAudioPlayedSound& Entry : Audio->GetPlayedSounds())
@@ -677,7 +677,8 @@ TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainW
 		Rifle->bCriticalOverheated = Row.bCritical;
 		Holder->StartShooting();
 		EXPECT_EQ(Rifle->IsShooting(), Row.bShoots) << *Case;
-		EXPECT_EQ(FeedbackPlayed(), Row.bShoots ? 0 : 1) << *Case;
+		// Heard only while critically overheated.
+		EXPECT_EQ(FeedbackPlayed(), Row.bCritical ? 1 : 0) << *Case;
 		EXPECT_TRUE(Holder->bShootInputHeld) << *Case;
 	}
 

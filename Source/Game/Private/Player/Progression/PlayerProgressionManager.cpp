@@ -458,7 +458,7 @@ void UPlayerProgressionManager::RestoreFromSave()
 				const bool bAutomaticAllowed = Mode != EShootingType::VE_Automatic || TovikWeaponUpgrades.Contains(EWeaponUpgrade::FullAutoMode);
 				if (bManualAllowed && bAutomaticAllowed)
 				{
-					Upgrades->ApplyShootingMode(Mode);
+					Upgrades->ApplyShootingMode(uint8(Mode));
 				}
 			}
 

@@ -438,6 +438,9 @@ public:
 	int32 GetAmmoInBackpack() const;
 	// Whether its ammunition item is shotgun shells (damage multipliers and hit reactions differ).
 	bool UsesShotgunAmmo() const;
+	// A trigger pulled on a critically overheated rifle: the overheated shot sound, when its asset is
+	// already loaded (never loaded here), at the muzzle.
+	void PlayOverheatedShotSound();
 	// At full heat or critically overheated: no shot leaves.
 	bool IsOverheated() const { return OverheatLevel >= 1.f || bCriticalOverheated; }
 	// A stat of the upgrade component; 0 without one.
