@@ -27,6 +27,8 @@
 #include "Weapons/Melee/SneakKillWeapon.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Player/Progression/PlayerProgressionManager.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HAL/IConsoleManager.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
@@ -36,6 +38,22 @@
 #include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+// The perks as the upgrade board hands them out: saved by the progression and allowed by the board
+// in use, so an equip or a mode change keeps them.
+void PutOnBoard(const UObject* Context, std::initializer_list<EWeaponUpgrade> Perks)
+{
+	UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(Context);
+	ASSERT_NE(Progression, nullptr);
+	for (const EWeaponUpgrade Perk : Perks)
+	{
+		Progression->TovikWeaponUpgrades.Add(Perk);
+		Progression->ActiveWeaponBoardUpgradeData.ActivePerks.AddUnique(Perk);
+	}
+}
+}
 
 namespace PlayerWeaponTestsPrivate
 {
@@ -476,6 +494,7 @@ TEST_F(FPlayerWeaponTest, ShootingPerksSwitchTheFireModeOnceAndTheInputCyclesIt)
 	ASSERT_NE(Upgrades, nullptr);
 	AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>();
 	ASSERT_NE(State, nullptr);
+	PutOnBoard(State, {EWeaponUpgrade::FullAutoMode, EWeaponUpgrade::PelletRounds, EWeaponUpgrade::SingleShotMode});
 
 	Upgrades->WeaponUpgrade(EWeaponUpgrade::FullAutoMode, true);
 	EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_Automatic);
@@ -619,6 +638,7 @@ TEST_F(FPlayerWeaponTest, AFireModePerkWaitsUntilARifleWithUpgradesIsInHand)
 	APlayerWeaponTestRifle* Upgraded = World->Spawn<APlayerWeaponTestRifle>();
 	Upgraded->SetOwner(Player);
 	Upgraded->AssignWeaponComponent(Holder);
+	PutOnBoard(Upgraded, {EWeaponUpgrade::FullAutoMode});
 	Upgraded->GetWeaponUpgradeComponent()->WeaponUpgrade(EWeaponUpgrade::FullAutoMode, true);
 	EXPECT_EQ(Upgraded->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_BurstTime) << "not in hand yet";
 	AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>();
@@ -643,6 +663,8 @@ TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainW
 {
 	APlayerWeaponTestHotRifle* Rifle = EquipNewWeapon<APlayerWeaponTestHotRifle>();
 	ASSERT_EQ(Holder->GetCurrentWeapon(), Rifle);
+	// The progression's burst mode off: the row's automatic fire.
+	Rifle->SetBurstModeActive(false);
 	FAudioDevice* Audio = FAudioDevice::GetForWorld(World->GetWorld());
 	ASSERT_NE(Audio, nullptr);
 	USoundWave* Feedback = NewObject<USoundWave>(GetTransientPackage());

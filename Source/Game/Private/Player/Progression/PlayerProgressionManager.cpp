@@ -465,7 +465,11 @@ void UPlayerProgressionManager::RestoreFromSave()
 			const TArray<EWeaponUpgrade> Active = TovikWeaponUpgrades.Array();
 			for (const EWeaponUpgrade Upgrade : Active)
 			{
-				Upgrades->WeaponUpgrade(Upgrade, true);
+				// The mode change above may have brought it back already; twice would compound it.
+				if (!Upgrades->IsUpgradeActive(Upgrade))
+				{
+					Upgrades->WeaponUpgrade(Upgrade, true);
+				}
 			}
 		}
 	}
