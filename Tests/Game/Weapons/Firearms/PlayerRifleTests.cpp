@@ -176,6 +176,8 @@ TEST_F(FPlayerRifleTest, APelletRoundIsOneRoundOfAllItsPelletsAndExplosiveRounds
 		EXPECT_EQ(Row.bUseRadialDamage, Case.bExploding) << Case.Name;
 		EXPECT_EQ(Backpack->GetItemAmount(AAmmoItem::StaticClass()), Rounds - 1) << Case.Name << ": one round a shot";
 		EXPECT_EQ(HUD->Shakes, 1) << Case.Name << ": one HUD shake a shot";
+		// Out of the way of the next shot's spawn check.
+		World->Step(5);
 	}
 }
 

@@ -47,6 +47,7 @@ protected:
 	// Aims in part of the way and holds there: the scope is then ticked by hand.
 	float AimPartWay()
 	{
+		Player->AimingComponent->SetAimingAnimationInProgress(true);
 		Player->AimingComponent->StartAiming(30.f);
 		World->Step(3);
 		return Player->AimingComponent->GetAimProgress();

@@ -2,7 +2,9 @@
 // sound a shell, the player's ammunition (none for an AI's shotgun), the shell reload to the clip
 // or to the last backpack round, the trigger that ends it, and the optics glow's rates.
 
+#include "Animation/AnimInstance.h"
 #include "AudioDevice.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "FirearmsTestFixture.h"
 #include "Online/GameStatistics.h"
 #include "PlayerRifleTestTypes.h"
@@ -27,6 +29,9 @@ protected:
 		ASSERT_NE(Backpack, nullptr);
 		Statistics = UGlobalFunctionLibrary::GetGameStatistics(GetWorld());
 		ASSERT_NE(Statistics, nullptr);
+		// A body that plays the first-person reload montage.
+		Player->GetMesh()->SetSkeletalMeshAsset(FirearmsTest::BodyMesh());
+		Player->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
 	}
 
 	template<class T>
@@ -168,10 +173,11 @@ TEST_F(FShotgunOpticsTest, ThePlayersShellComesFromTheBackpackAndAnAIsShotgunCon
 	Theirs->AmmoItem = AAmmoItem::StaticClass();
 	HoldRounds(10);
 	Theirs->CurrentAmmoInClip = 6;
+	const int32 Before = ShotsCounted(Theirs);
 	Theirs->Shoot();
 	EXPECT_EQ(Theirs->CurrentAmmoInClip, 6);
 	EXPECT_EQ(Backpack->GetItemAmount(AAmmoItem::StaticClass()), 10);
-	EXPECT_EQ(ShotsCounted(Theirs), 0);
+	EXPECT_EQ(ShotsCounted(Theirs), Before);
 }
 
 TEST_F(FShotgunOpticsTest, ShellsGoInUntilTheClipOrTheBackpackIsDoneOrTheTriggerIsPulled)

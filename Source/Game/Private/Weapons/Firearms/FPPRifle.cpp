@@ -366,7 +366,12 @@ void AFPPRifle::ShootProjectile(UClass* ProjectileClass)
 		PelletDirection = PelletDirection.GetSafeNormal();
 		bool bOptimised = false;
 		FHitResult Hit;
-		const AProjectile* Projectile = SpawnRifleProjectile(false, Class, Start, PelletDirection, bOptimised, Hit, bMuzzleVisibleFromCamera);
+		AProjectile* Projectile = SpawnRifleProjectile(false, Class, Start, PelletDirection, bOptimised, Hit, bMuzzleVisibleFromCamera);
+		if (Projectile)
+		{
+			// The pellets leave together: one does not block the way of the next.
+			RoundProjectiles.Add(Projectile);
+		}
 		if (Projectile || bOptimised)
 		{
 			PlayShotEffects(Start + PelletDirection * double(FPPWeaponConfig.WeaponRange), bOptimised);
@@ -379,6 +384,7 @@ void AFPPRifle::ShootProjectile(UClass* ProjectileClass)
 		}
 	}
 	bAllowHUDShake = true;
+	RoundProjectiles.Reset();
 }
 
 float AFPPRifle::GetProjectileLength(const AProjectile* DefaultProjectile) const
