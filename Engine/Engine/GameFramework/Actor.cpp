@@ -1403,6 +1403,18 @@ void AActor::LifeSpanExpired()
 	Destroy();
 }
 
+void AActor::FellOutOfWorld(const UDamageType& /*DmgType*/)
+{
+	SetActorHiddenInGame(true);
+	SetActorEnableCollision(false);
+	Destroy();
+}
+
+void AActor::OutsideWorldBounds()
+{
+	Destroy();
+}
+
 // ---- Tick ----
 
 void AActor::Tick(float DeltaSeconds)

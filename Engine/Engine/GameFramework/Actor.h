@@ -328,6 +328,14 @@ public:
 	virtual float GetLifeSpan() const;
 	virtual void LifeSpanExpired();
 
+	// ---- Leaving the world ----
+
+	// Below the world's KillZ (DmgType is the world settings' kill damage type): the actor stops
+	// colliding, hides and is destroyed.
+	virtual void FellOutOfWorld(const class UDamageType& DmgType);
+	// Past the world's bounds: destroyed.
+	virtual void OutsideWorldBounds();
+
 	// ---- Tick ----
 
 	virtual void Tick(float DeltaSeconds);

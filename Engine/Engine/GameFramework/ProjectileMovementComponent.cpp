@@ -2,7 +2,11 @@
 
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/DamageType.h"
+#include "GameFramework/KillZDamageType.h"
+#include "GameFramework/WorldSettings.h"
 
 namespace ProjectileMovementPrivate
 {
@@ -94,7 +98,7 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick Tic
 		return;
 	}
 	AActor* ActorOwner = UpdatedComponent->GetOwner();
-	if (!IsValid(ActorOwner) || (UpdatedPrimitive && UpdatedPrimitive->IsSimulatingPhysics()))
+	if (!IsValid(ActorOwner) || (UpdatedPrimitive && UpdatedPrimitive->IsSimulatingPhysics()) || !CheckStillInWorld() || HasStoppedSimulation())
 	{
 		return;
 	}
@@ -300,6 +304,31 @@ FVector UProjectileMovementComponent::LimitVelocity(FVector NewVelocity) const
 		NewVelocity = NewVelocity.GetClampedToMaxSize(double(CurrentMaxSpeed));
 	}
 	return ConstrainDirectionToPlane(NewVelocity);
+}
+
+bool UProjectileMovementComponent::CheckStillInWorld()
+{
+	const UWorld* World = GetWorld();
+	AActor* ActorOwner = UpdatedComponent ? UpdatedComponent->GetOwner() : nullptr;
+	const AWorldSettings* Settings = World ? World->GetWorldSettings(false, false) : nullptr;
+	if (!ActorOwner || !Settings)
+	{
+		return true;
+	}
+	const FVector Location = UpdatedComponent->GetComponentLocation();
+	if (Location.Z < double(Settings->KillZ))
+	{
+		const UClass* DamageClass = Settings->KillZDamageType ? Settings->KillZDamageType.Get() : UKillZDamageType::StaticClass();
+		ActorOwner->FellOutOfWorld(*DamageClass->GetDefaultObject<UDamageType>());
+		return false;
+	}
+	if (FMath::Abs(Location.X) > AWorldSettings::HalfWorldMax || FMath::Abs(Location.Y) > AWorldSettings::HalfWorldMax
+		|| FMath::Abs(Location.Z) > AWorldSettings::HalfWorldMax)
+	{
+		ActorOwner->OutsideWorldBounds();
+		return false;
+	}
+	return true;
 }
 
 bool UProjectileMovementComponent::IsVelocityUnderSimulationThreshold() const

@@ -159,6 +159,9 @@ public:
 	FVector LimitVelocity(FVector NewVelocity) const;
 	// Too slow to go on after a bounce.
 	bool IsVelocityUnderSimulationThreshold() const;
+	// Below the world's KillZ the owner falls out of the world, past its bounds it is outside them;
+	// false when either happened (the owner was told).
+	bool CheckStillInWorld();
 
 protected:
 	// The rotation the updated component takes for a move along MoveVelocity.

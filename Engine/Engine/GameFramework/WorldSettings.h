@@ -11,6 +11,7 @@
 
 class AGameModeBase;
 class APlayerState;
+class UDamageType;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogWorldSettings, Log, All);
 
@@ -33,6 +34,13 @@ public:
 	// Actors below this height are killed by the game (read by the game code).
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "World")
 	float KillZ = -1048575.f;
+
+	// What falling below KillZ does to an actor (UKillZDamageType when unset).
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "World")
+	TSubclassOf<UDamageType> KillZDamageType;
+
+	// Actors that move past this distance from the origin on any axis are out of the world.
+	static constexpr double HalfWorldMax = 1048576.0;
 
 	UPROPERTY(EditAnywhere, Category = "World")
 	uint8 bGlobalGravitySet : 1;

@@ -13,6 +13,7 @@
 #include "NiagaraSystem.h"
 #include "Weapons/Damage/ArmourRicochetDamageType.h"
 #include "Weapons/Firearms/RifleParameters.h"
+#include "UObject/StrongObjectPtr.h"
 
 namespace RicochetTest
 {
@@ -485,6 +486,8 @@ TEST_F(FRicochetTest, TheTrailLeavesThePooledProjectileAfterItsFlight)
 			EXPECT_EQ(Target->Health->Health, Target->Health->MaxHealth - 5.f) << Case.Name;
 			EXPECT_EQ(Projectile->TrailComponent->GetAsset(), Case.Delay > 0.f ? Trail : nullptr) << Case.Name;
 		}
+		// The end of the range starts the same unregister delay as a hit.
+		World->AdvanceSeconds(0.6);
 		World->AdvanceSeconds(0.6);
 		EXPECT_TRUE(Projectile->IsInPool()) << Case.Name;
 		EXPECT_EQ(Projectile->TrailComponent->GetAsset(), nullptr) << Case.Name;
@@ -539,8 +542,8 @@ TEST_F(FRicochetTest, ThePoolHandsOutReturnedProjectilesAfresh)
 	EXPECT_EQ(First->GetOwner(), Rifle);
 	EXPECT_EQ(First->SpawnTime, 1.0);
 	EXPECT_FALSE(First->IsHidden());
-	int32 Hits = 0;
-	First->OnProjectileHit.AddLambda([&Hits](UPrimitiveComponent*, AActor*, UPrimitiveComponent*, FVector, FVector, FVector, const FHitResult&) { ++Hits; });
+	TStrongObjectPtr<URicochetTestListener> Listener(NewObject<URicochetTestListener>());
+	First->OnProjectileHit.AddDynamic(Listener.Get(), &URicochetTestListener::OnProjectileHit);
 	First->CollideWithPlayerOverride = 0;
 
 	Pool.Release(First);
@@ -552,7 +555,7 @@ TEST_F(FRicochetTest, ThePoolHandsOutReturnedProjectilesAfresh)
 	EXPECT_EQ(Pool.Num(Class), 1);
 	EXPECT_EQ(Again->GetOwner(), nullptr);
 	EXPECT_FALSE(Again->OnProjectileHit.IsBound());
-	EXPECT_EQ(Hits, 0);
+	EXPECT_EQ(Listener->ProjectileHits, 0);
 	// A second one while the first flies.
 	EXPECT_NE(Pool.SpawnProjectile(Class, Far, FRotator::ZeroRotator, Parameters, World->GetWorld(), 2.0), First);
 	EXPECT_EQ(Pool.Num(Class), 2);

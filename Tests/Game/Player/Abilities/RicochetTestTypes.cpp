@@ -73,3 +73,9 @@ void URicochetTestListener::OnRicochetDataReady(const FRicochetTraceResult& Trac
 {
 	Answers.Add(TraceResult);
 }
+
+void URicochetTestListener::OnProjectileHit(UPrimitiveComponent* /*MyComp*/, AActor* /*Other*/, UPrimitiveComponent* /*OtherComp*/, FVector /*HitLocation*/,
+	FVector /*HitNormal*/, FVector /*NormalImpulse*/, const FHitResult& /*Hit*/)
+{
+	++ProjectileHits;
+}

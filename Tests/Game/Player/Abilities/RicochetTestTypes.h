@@ -151,5 +151,11 @@ public:
 	UFUNCTION()
 	void OnRicochetDataReady(const FRicochetTraceResult& TraceResult);
 
+	// Counts the hits of the projectiles it listens to.
+	UFUNCTION()
+	void OnProjectileHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, FVector HitLocation, FVector HitNormal,
+		FVector NormalImpulse, const FHitResult& Hit);
+
 	TArray<FRicochetTraceResult> Answers;
+	int32 ProjectileHits = 0;
 };

@@ -9,6 +9,7 @@
 #include "GameFramework/Controller.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/GameStateBase.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "LevelFlow/GameplayActivationComponent.h"
@@ -85,6 +86,48 @@ bool UOptimizationSettings::ShouldSpawnEffectAtLocation(const FVector& Location)
 bool UOptimizationSettings::ShouldSpawnParticlesAtLocation(const FVector& Location) const
 {
 	return !Config || ShouldSpawnInMode(Config->ParticlesSpawn, Location);
+}
+
+bool UOptimizationSettings::ShouldSpawnProjectile(const FVector& Location, const AActor* /*Owner*/, const APawn* Instigator, bool bForce) const
+{
+	if (bForce || !Config)
+	{
+		return true;
+	}
+	const FProjectileOptimizationConfig& Projectiles = Config->ProjectileOptimization;
+	switch (Projectiles.ProjectilesSpawn)
+	{
+	case EOptimizationMode::NOWHERE:
+		return false;
+	case EOptimizationMode::EVERYWHERE:
+		return true;
+	default:
+		break;
+	}
+	// Without a viewport to judge by (headless, no player yet) nothing is held back.
+	APlayerController* PlayerController = UGameplayStatics::GetPlayerController(World.Get(), 0);
+	int32 Width = 0;
+	int32 Height = 0;
+	if (PlayerController)
+	{
+		PlayerController->GetViewportSize(Width, Height);
+	}
+	if (Width <= 0 || Height <= 0 || IsLocationOnScreen(Location))
+	{
+		return true;
+	}
+	const FOutOfViewportSpecialisation& OutOfView = Projectiles.OutOfViewportSpecialization;
+	if (!Instigator)
+	{
+		// Scripted shots (no shooter) are meant to be seen wherever they fly.
+		return true;
+	}
+	if (OutOfView.bFPP && Instigator->IsPlayerControlled())
+	{
+		return true;
+	}
+	// A pawn that shoots has been seen by someone: only the player's own shots are told apart.
+	return OutOfView.bSeenPawn && !Instigator->IsPlayerControlled();
 }
 
 bool UOptimizationSettings::ShouldSpawnInMode(EOptimizationMode Mode, const FVector& Location) const

@@ -12,6 +12,8 @@
 
 #include "OptimizationSettings.generated.h"
 
+class AActor;
+class APawn;
 class UPrimitiveComponent;
 class USkinnedMeshComponent;
 class UWorld;
@@ -154,6 +156,12 @@ public:
 	bool ShouldSpawnEffectAtLocation(const FVector& Location) const;
 	bool ShouldSpawnParticlesAtLocation(const FVector& Location) const;
 	bool IsLocationOnScreen(const FVector& Location) const;
+	// The spawn test of pooled projectiles: under the projectile spawn mode; out of view still for
+	// the player's own shots (bFPP), other pawns' shots (bSeenPawn) and shots without a shooter;
+	// without a viewport to judge by, and with bForce, always.
+	bool ShouldSpawnProjectile(const FVector& Location, const AActor* Owner, const APawn* Instigator, bool bForce) const;
+	// Below 2 (everywhere), projectile movement updates only while rendered.
+	int32 GetProjectileUpdateLevel() const { return Config ? int32(Config->ProjectilesMovement) : int32(EOptimizationMode::EVERYWHERE); }
 	// Tracks a component that has just started to simulate, for the automatic sleep.
 	void RegisterPhysicsActor(UPrimitiveComponent* Component);
 

@@ -214,7 +214,7 @@ void UGameplayAbilityArmorRicochet::SpawnProjectileWithFX(const FRotator& Ricoch
 		RicochetRotation, Parameters, World, World->GetTimeSeconds());
 	if (Projectile)
 	{
-		Projectile->OnProjectileHit.AddUObject(this, &UGameplayAbilityArmorRicochet::OnProjectileHitTarget);
+		Projectile->OnProjectileHit.AddDynamic(this, &UGameplayAbilityArmorRicochet::OnProjectileHitTarget);
 		if (Projectile->ProjectileMovementComponent && Projectile->ProjectileMovementComponent->UpdatedPrimitive)
 		{
 			Projectile->ProjectileMovementComponent->UpdatedPrimitive->IgnoreActorWhenMoving(Avatar, true);

@@ -628,7 +628,8 @@ AProjectile* ARifle::SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, c
 	FActorSpawnParameters Parameters;
 	Parameters.Owner = this;
 	Parameters.Instigator = Owner;
-	AProjectile* Projectile = FProjectilePool::Get().SpawnProjectile(ProjectileClass, SpawnPoint, Rotation, Parameters, World, World->GetTimeSeconds());
+	AProjectile* Projectile = FProjectilePool::Get().SpawnProjectile(ProjectileClass, SpawnPoint, Rotation, Parameters, World, World->GetTimeSeconds(),
+		&bOutOptimised);
 	if (!IsValid(Projectile))
 	{
 		return nullptr;

@@ -20,6 +20,10 @@ public:
 	UMyProjectileMovementComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void InitializeComponent() override;
+	// Along the projectile's forward vector at max speed times the speed curve, when there is one.
+	FVector ComputeVelocity(FVector InitialVelocity, float DeltaTime) const override;
+	// Plus the shooter's velocity the projectile still carries, which then fades.
+	FVector ComputeMoveDelta(const FVector& InVelocity, float DeltaTime) const override;
 
 	// Speed over flight time as a fraction of the max speed.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")

@@ -1,6 +1,9 @@
 #include "Weapons/Projectiles/ProjectilePool.h"
 
 #include "Core/MapScopedState.h"
+#include "Core/Framework/MyGameState.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Core/Settings/OptimizationSettings.h"
 #include "Weapons/Projectiles/Projectile.h"
 
 FProjectilePool& FProjectilePool::Get()
@@ -10,73 +13,133 @@ FProjectilePool& FProjectilePool::Get()
 	return Pool;
 }
 
-AProjectile* FProjectilePool::SpawnProjectile(UClass* ProjectileClass, const FVector& Location, const FRotator& Rotation,
-	const FActorSpawnParameters& SpawnParameters, UWorld* World, double LaunchTime)
+AProjectile* FProjectilePool::CreatePooledProjectile(UClass* ProjectileClass, const FActorSpawnParameters& SpawnParameters, UWorld* World)
 {
+	FActorSpawnParameters Parameters;
+	Parameters.Owner = SpawnParameters.Owner;
+	Parameters.Instigator = SpawnParameters.Instigator;
+	Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	AProjectile* Projectile = World->SpawnActor<AProjectile>(ProjectileClass, FVector::ZeroVector, FRotator::ZeroRotator, Parameters);
+	if (Projectile)
+	{
+		// Kept between uses: nothing is spawned or destroyed per shot.
+		Projectile->AddToRoot();
+		// It starts as if waiting in the pool: nothing it touches where it was made counts.
+		Projectile->DeactivateToPool();
+	}
+	return Projectile;
+}
+
+AProjectile* FProjectilePool::SpawnProjectile(UClass* ProjectileClass, const FVector& Location, const FRotator& Rotation,
+	const FActorSpawnParameters& SpawnParameters, UWorld* World, double LaunchTime, bool* bOutOptimised)
+{
+	if (bOutOptimised)
+	{
+		*bOutOptimised = false;
+	}
 	if (!World || !ProjectileClass || !ProjectileClass->IsChildOf(AProjectile::StaticClass()))
 	{
 		return nullptr;
 	}
-	TArray<TWeakObjectPtr<AProjectile>>& List = Lists.FindOrAdd(ProjectileClass->GetDefaultObject());
-	List.RemoveAll([](const TWeakObjectPtr<AProjectile>& Entry) { return !Entry.IsValid(); });
+	const AMyGameState* GameState = UGlobalFunctionLibrary::GetMyGameState(World);
+	if (const UOptimizationSettings* Settings = GameState ? GameState->OptimizationSettings.Get() : nullptr;
+		Settings && !Settings->ShouldSpawnProjectile(Location, SpawnParameters.Owner, SpawnParameters.Instigator, false))
+	{
+		if (bOutOptimised)
+		{
+			*bOutOptimised = true;
+		}
+		return nullptr;
+	}
+	FClassPool& Pool = Pools.FindOrAdd(ProjectileClass->GetDefaultObject());
+	Pool.Free.RemoveAll([](const TWeakObjectPtr<AProjectile>& Entry) { return !Entry.IsValid(); });
+	Pool.Active.RemoveAll([](const TWeakObjectPtr<AProjectile>& Entry) { return !Entry.IsValid(); });
 
 	AProjectile* Projectile = nullptr;
-	for (const TWeakObjectPtr<AProjectile>& Entry : List)
+	for (int32 Index = Pool.Free.Num() - 1; Index >= 0; --Index)
 	{
-		if (Entry->IsInPool() && Entry->GetWorld() == World)
+		if (Pool.Free[Index]->GetWorld() == World)
 		{
-			Projectile = Entry.Get();
+			Projectile = Pool.Free[Index].Get();
+			Pool.Free.RemoveAt(Index);
 			break;
 		}
 	}
 	if (!Projectile)
 	{
-		FActorSpawnParameters Parameters = SpawnParameters;
-		Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
-		Projectile = World->SpawnActor<AProjectile>(ProjectileClass, Location, Rotation, Parameters);
+		Projectile = CreatePooledProjectile(ProjectileClass, SpawnParameters, World);
 		if (!Projectile)
 		{
 			return nullptr;
 		}
-		List.Add(Projectile);
 	}
+	Pool.Active.Add(Projectile);
+	Projectile->ActivateFromPool(Location, Rotation, float(LaunchTime));
 	Projectile->SetOwner(SpawnParameters.Owner);
 	Projectile->SetInstigator(SpawnParameters.Instigator);
 	Projectile->OnProjectileHit.Clear();
-	Projectile->ActivateFromPool(Location, Rotation, LaunchTime);
+	Projectile->InitState();
 	return Projectile;
 }
 
 void FProjectilePool::Release(AProjectile* Projectile)
 {
-	if (IsValid(Projectile) && !Projectile->IsInPool())
+	if (!IsValid(Projectile))
 	{
-		Projectile->DeactivateToPool();
+		return;
 	}
+	FClassPool* Pool = Pools.Find(Projectile->GetClass()->GetDefaultObject());
+	if (!Pool || Pool->Active.Remove(Projectile) == 0)
+	{
+		return;
+	}
+	Pool->Free.Add(Projectile);
+	Projectile->DeactivateToPool();
 }
 
 void FProjectilePool::Clear()
 {
-	for (TPair<TWeakObjectPtr<const UObject>, TArray<TWeakObjectPtr<AProjectile>>>& Pair : Lists)
+	for (TPair<TWeakObjectPtr<const UObject>, FClassPool>& Pair : Pools)
 	{
-		for (const TWeakObjectPtr<AProjectile>& Entry : Pair.Value)
+		for (TArray<TWeakObjectPtr<AProjectile>>* List : {&Pair.Value.Free, &Pair.Value.Active})
 		{
-			if (AProjectile* Projectile = Entry.Get(); IsValid(Projectile))
+			for (const TWeakObjectPtr<AProjectile>& Entry : *List)
 			{
-				Projectile->Destroy();
+				if (AProjectile* Projectile = Entry.Get(); IsValid(Projectile))
+				{
+					Projectile->RemoveFromRoot();
+					Projectile->Destroy();
+				}
 			}
 		}
 	}
-	Lists.Empty();
+	Pools.Empty();
 }
 
 int32 FProjectilePool::Num(const UClass* ProjectileClass) const
 {
-	const TArray<TWeakObjectPtr<AProjectile>>* List = ProjectileClass ? Lists.Find(ProjectileClass->GetDefaultObject()) : nullptr;
+	const FClassPool* Pool = ProjectileClass ? Pools.Find(ProjectileClass->GetDefaultObject()) : nullptr;
 	int32 Count = 0;
-	if (List)
+	if (Pool)
 	{
-		for (const TWeakObjectPtr<AProjectile>& Entry : *List)
+		for (const TArray<TWeakObjectPtr<AProjectile>>* List : {&Pool->Free, &Pool->Active})
+		{
+			for (const TWeakObjectPtr<AProjectile>& Entry : *List)
+			{
+				Count += Entry.IsValid() ? 1 : 0;
+			}
+		}
+	}
+	return Count;
+}
+
+int32 FProjectilePool::NumFree(const UClass* ProjectileClass) const
+{
+	const FClassPool* Pool = ProjectileClass ? Pools.Find(ProjectileClass->GetDefaultObject()) : nullptr;
+	int32 Count = 0;
+	if (Pool)
+	{
+		for (const TWeakObjectPtr<AProjectile>& Entry : Pool->Free)
 		{
 			Count += Entry.IsValid() ? 1 : 0;
 		}

@@ -1,0 +1,6 @@
+#include "GameFramework/KillZDamageType.h"
+
+UKillZDamageType::UKillZDamageType()
+{
+	bCausedByWorld = true;
+}

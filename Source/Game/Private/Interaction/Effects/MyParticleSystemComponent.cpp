@@ -1,0 +1,6 @@
+#include "Interaction/Effects/MyParticleSystemComponent.h"
+
+UMyParticleSystemComponent::UMyParticleSystemComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
