@@ -95,13 +95,13 @@ void AShotgunWeapon::Shoot()
 		ShotSound = nullptr;
 	}
 	ShotSound = Sound;
-	OnShotTaken.Broadcast();
 
 	const APawn* Owner = GetOwnerCharacter();
 	const bool bPlayerOwned = Owner && Cast<AMyPlayerController>(Owner->GetController());
 	const bool bInfinite = C.bHasInfiniteAmmo || (bPlayerOwned && IsInfiniteAmmoEnabled(true));
 	if (!bPlayerOwned)
 	{
+		OnShotTaken.Broadcast();
 		return;
 	}
 	if (!bInfinite)
@@ -117,6 +117,8 @@ void AShotgunWeapon::Shoot()
 		}
 	}
 	ReleaseAndReArmTrigger();
+	// Listeners hear of the shell once it has been paid for.
+	OnShotTaken.Broadcast();
 }
 
 void AShotgunWeapon::ReleaseAndReArmTrigger()
