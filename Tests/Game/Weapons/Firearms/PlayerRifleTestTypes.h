@@ -6,6 +6,7 @@
 // with a laser.
 
 #include "CoreMinimal.h"
+#include "Camera/CameraShakeBase.h"
 #include "HUD/FPPHudWidget.h"
 #include "Weapons/Firearms/FPPRifle.h"
 #include "Weapons/Firearms/OpticsRifle.h"
@@ -72,6 +73,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UWeaponLaserComponent> Laser;
+};
+
+// The shakes of the hip and of the aim.
+UCLASS()
+class UPlayerRifleTestShake : public UCameraShakeBase
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class UPlayerRifleTestAimShake : public UCameraShakeBase
+{
+	GENERATED_BODY()
 };
 
 UCLASS()

@@ -4,6 +4,8 @@
 // chip, ticking given back after a holstered cool-down, and the HUD's ammunition counters.
 
 #include "Blueprint/UserWidget.h"
+#include "Camera/CameraModifier_CameraShake.h"
+#include "Camera/PlayerCameraManager.h"
 #include "Components/Image.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
@@ -241,6 +243,51 @@ TEST_F(FPlayerRifleTest, TheRecoilKickIsScaledByTheSpreadStatAndTheFirstShotOfAS
 	Rifle->PlayShotEffects(FVector(1000.0, 0.0, 0.0), false);
 	EXPECT_FLOAT_EQ(Recoil->FirstShotRecoilMultiplier, 1.f) << "only the first shot of the sequence";
 	Rifle->StopShooting(true);
+}
+
+TEST_F(FPlayerRifleTest, EachShotShakesTheCameraByThePlayersScaleAndTheRockSolidFactorWhileAiming)
+{
+	APlayerRifleTestRifle* Rifle = GivePlayerRifle();
+	ASSERT_NE(Rifle, nullptr);
+	const UCameraModifier_CameraShake* Shakes = Cast<UCameraModifier_CameraShake>(
+		Controller->PlayerCameraManager->FindCameraModifierByClass(UCameraModifier_CameraShake::StaticClass()));
+	ASSERT_NE(Shakes, nullptr);
+	FFPPRifleParameters& Row = Rifle->FPPWeaponConfig;
+	Row.FireCameraShake = UPlayerRifleTestShake::StaticClass();
+	Row.AimingFireCameraShake = UPlayerRifleTestAimShake::StaticClass();
+	Row.ShootingCameraShakeScaleMultiplier = 0.5f;
+	Row.AimingCameraShakeScaleMultiplier = 0.25f;
+	const float PlayerScale = Player->PlayerCameraShakeScale;
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bRockSolid;
+		bool bAiming;
+		UClass* Shake;
+		float Scale;
+	};
+	const FCase Cases[] = {
+		{TEXT("from the hip"), false, false, UPlayerRifleTestShake::StaticClass(), 1.f},
+		{TEXT("aiming"), false, true, UPlayerRifleTestAimShake::StaticClass(), 1.f},
+		{TEXT("rock solid from the hip"), true, false, UPlayerRifleTestShake::StaticClass(), 0.5f},
+		{TEXT("rock solid aiming"), true, true, UPlayerRifleTestAimShake::StaticClass(), 0.25f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Rifle->bScaleCameraShake = Case.bRockSolid;
+		Rifle->bIsAiming = Case.bAiming;
+		TArray<FActiveCameraShakeInfo> Before;
+		Shakes->GetActiveCameraShakes(Before);
+		Rifle->PlayShotEffects(FVector(1000.0, 0.0, 0.0), false);
+		TArray<FActiveCameraShakeInfo> After;
+		Shakes->GetActiveCameraShakes(After);
+		ASSERT_EQ(After.Num(), Before.Num() + 1) << Case.Name;
+		const UCameraShakeBase* Started = After.Last().ShakeInstance;
+		ASSERT_NE(Started, nullptr) << Case.Name;
+		EXPECT_EQ(Started->GetClass(), Case.Shake) << Case.Name;
+		EXPECT_FLOAT_EQ(Started->ShakeScale, PlayerScale * Case.Scale) << Case.Name;
+	}
+	Rifle->bIsAiming = false;
 }
 
 TEST_F(FPlayerRifleTest, BurstModeFiresBurstsOfItsBulletsAndGivesTheModeBackWhenOff)
