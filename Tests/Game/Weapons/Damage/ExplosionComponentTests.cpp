@@ -1,7 +1,15 @@
 // The explosion component on a real world: radial damage from the owner's location or a set
-// origin, the switch and the damage type that gate it, and a quiet explosion with every switch off.
+// origin, the switch and the damage type that gate it, a quiet explosion with every switch off,
+// the particles' scales and place, and the decal on the floor.
 
 #include "ExplosionTestTypes.h"
+#include "Components/DecalComponent.h"
+#include "Materials/Material.h"
+#include "NiagaraComponent.h"
+#include "NiagaraSystem.h"
+#include "Particles/ParticleSystem.h"
+#include "Particles/ParticleSystemComponent.h"
+#include "UObject/UObjectIterator.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/DamageType.h"
 #include "TestWorld.h"
@@ -97,4 +105,54 @@ TEST_F(ExplosionComponentTest, EverySwitchOffDoesNothing)
 	Explosion->Explode(nullptr);
 	EXPECT_TRUE(Target->Amounts.IsEmpty());
 	EXPECT_TRUE(Carrier->Broadcasts.IsEmpty());
+}
+
+TEST_F(ExplosionComponentTest, NiagaraParticlesTakeTheirScaleCascadeOnesDoNotAndTheDecalLiesOnTheFloor)
+{
+	UExplosionComponent* Explosion = Carrier->Explosion;
+	UNiagaraSystem* Niagara = NewObject<UNiagaraSystem>(GetTransientPackage());
+	UParticleSystem* Cascade = NewObject<UParticleSystem>(GetTransientPackage());
+	UMaterialInterface* Decal = NewObject<UMaterial>(GetTransientPackage());
+	FExplosionParticle NiagaraEntry;
+	NiagaraEntry.NiagaraTemplate = Niagara;
+	NiagaraEntry.EmitterScale = FVector(2.0, 3.0, 4.0);
+	NiagaraEntry.SocketName = TEXT("NoSuchSocket");
+	NiagaraEntry.EmitterRotation = FRotator(0.0, 45.0, 0.0);
+	FExplosionParticle CascadeEntry;
+	CascadeEntry.EmitterTemplate = Cascade;
+	CascadeEntry.EmitterScale = FVector(5.0);
+	Explosion->bSpawnParticle = true;
+	Explosion->ParticlesToSpawn = {NiagaraEntry, CascadeEntry};
+	// A floor 40 units under the carrier.
+	World->Spawn<AExplosionTestTarget>(AExplosionTestTarget::StaticClass(), FTransform(FVector(0.0, 0.0, -60.0)));
+	Explosion->bSpawnDecal = true;
+	Explosion->DecalToSpawn = Decal;
+	Explosion->bTraceToFloor = true;
+	Explosion->Explode(nullptr);
+
+	const UNiagaraComponent* NiagaraSpawned = nullptr;
+	for (TObjectIterator<UNiagaraComponent> It; It; ++It)
+	{
+		NiagaraSpawned = It->GetAsset() == Niagara && It->GetWorld() == World->GetWorld() ? *It : NiagaraSpawned;
+	}
+	ASSERT_NE(NiagaraSpawned, nullptr);
+	EXPECT_TRUE(NiagaraSpawned->GetComponentScale().Equals(FVector(2.0, 3.0, 4.0)));
+	EXPECT_TRUE(NiagaraSpawned->GetComponentLocation().Equals(FVector::ZeroVector)) << "no mesh: the origin";
+	EXPECT_NEAR(NiagaraSpawned->GetComponentRotation().Yaw, 45.0, 1e-3);
+	const UParticleSystemComponent* CascadeSpawned = nullptr;
+	for (TObjectIterator<UParticleSystemComponent> It; It; ++It)
+	{
+		CascadeSpawned = It->GetTemplate() == Cascade && It->GetWorld() == World->GetWorld() ? *It : CascadeSpawned;
+	}
+	ASSERT_NE(CascadeSpawned, nullptr);
+	EXPECT_TRUE(CascadeSpawned->GetComponentScale().Equals(FVector(1.0)));
+
+	const UDecalComponent* DecalSpawned = nullptr;
+	for (TObjectIterator<UDecalComponent> It; It; ++It)
+	{
+		DecalSpawned = It->GetDecalMaterial() == Decal && It->GetWorld() == World->GetWorld() ? *It : DecalSpawned;
+	}
+	ASSERT_NE(DecalSpawned, nullptr);
+	EXPECT_NEAR(DecalSpawned->GetComponentLocation().Z, -40.0, 1e-3) << "on the floor's top";
+	EXPECT_NEAR(DecalSpawned->GetComponentRotation().Pitch, -90.0, 1e-3) << "facing down into it";
 }

@@ -53,13 +53,13 @@ FVector UMyProjectileMovementComponent::ComputeMoveDelta(const FVector& InVeloci
 {
 	FVector Delta = Super::ComputeMoveDelta(InVelocity, DeltaTime);
 	AProjectile* Projectile = OwningProjectile.Get();
-	if (!Projectile)
+	// Nothing inherited (most shots): nothing to add and nothing to fade.
+	if (!Projectile || Projectile->OwnerVelocity.IsZero())
 	{
 		return Delta;
 	}
 	const UWorld* World = GetWorld();
-	const float FlightTime = (World ? World->GetTimeSeconds() : 0.f) - LaunchTime;
-	if (!Projectile->OwnerVelocity.IsZero() && FlightTime > 0.f)
+	if ((World ? World->GetTimeSeconds() : 0.f) - LaunchTime > 0.f)
 	{
 		Delta += Projectile->OwnerVelocity * double(DeltaTime);
 	}

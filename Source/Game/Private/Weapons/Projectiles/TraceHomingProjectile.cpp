@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "Interaction/Effects/HeatSourceComponent.h"
+#include "Weapons/Projectiles/MyProjectileMovementComponent.h"
 
 ATraceHomingProjectile::ATraceHomingProjectile(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -29,7 +30,7 @@ void ATraceHomingProjectile::SearchHeatSource()
 		return;
 	}
 	const FVector Start = GetActorLocation();
-	const FVector Direction = GetVelocity().GetSafeNormal();
+	const FVector Direction = (ProjectileMovementComponent ? ProjectileMovementComponent->Velocity : GetVelocity()).GetSafeNormal();
 	const FVector End = Start + Direction * double(TraceShapeLength);
 	FCollisionQueryParams Params(TEXT("WeaponTrace"), false, this);
 	TArray<FHitResult> Hits;

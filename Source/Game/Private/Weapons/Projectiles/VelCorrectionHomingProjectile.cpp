@@ -1,5 +1,7 @@
 #include "Weapons/Projectiles/VelCorrectionHomingProjectile.h"
 
+#include "Weapons/Projectiles/MyProjectileMovementComponent.h"
+
 AVelCorrectionHomingProjectile::AVelCorrectionHomingProjectile(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -33,7 +35,7 @@ void AVelCorrectionHomingProjectile::PredictTargetLocation()
 	const FVector L = Target->GetActorLocation();
 	const FVector V = Target->GetVelocity();
 	// Time to target at the current speed; a projectile that barely moves aims at the target itself.
-	const double Speed = GetVelocity().Size();
+	const double Speed = (ProjectileMovementComponent ? ProjectileMovementComponent->Velocity : GetVelocity()).Size();
 	const double T = Speed < 1e-4 ? 0.0 : FVector::Dist(Here, L) / Speed;
 	const USceneComponent* TargetRoot = Target->GetRootComponent();
 	const double A = FMath::DegreesToRadians(TargetRoot ? TargetRoot->GetComponentRotation().Yaw : Target->GetActorRotation().Yaw);
