@@ -5,6 +5,7 @@
 #include "Animation/AnimInstance.h"
 #include "AudioDevice.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "FirearmsTestFixture.h"
 #include "Online/GameStatistics.h"
 #include "PlayerRifleTestTypes.h"
