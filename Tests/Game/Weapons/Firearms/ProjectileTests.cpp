@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "CallLog.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SphereComponent.h"
 #include "Curves/CurveFloat.h"
