@@ -6,6 +6,7 @@
 #include "CallLog.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "FirearmsTestFixture.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Interaction/Effects/HeatSourceComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "ProjectileTestTypes.h"

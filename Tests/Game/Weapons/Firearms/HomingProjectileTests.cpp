@@ -4,19 +4,21 @@
 
 #include "CoreMinimal.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SphereComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "EngineUtils.h"
 #include "FirearmsTestFixture.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Interaction/Effects/FireField.h"
 #include "Interaction/Effects/HeatSourceComponent.h"
 #include "ProjectileTestTypes.h"
+#include "UObject/StrongObjectPtr.h"
 #include "Weapons/Damage/ExplosionComponent.h"
 #include "Weapons/Projectiles/MyProjectileMovementComponent.h"
 #include "Weapons/Projectiles/ProjectilePool.h"
-#include "UObject/StrongObjectPtr.h"
 
 #include <gtest/gtest.h>
 

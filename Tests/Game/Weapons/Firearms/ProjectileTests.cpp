@@ -10,6 +10,7 @@
 #include "Curves/CurveFloat.h"
 #include "EngineUtils.h"
 #include "FirearmsTestFixture.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/WorldSettings.h"
 #include "ProjectileTestTypes.h"
 #include "UObject/StrongObjectPtr.h"
