@@ -27,6 +27,8 @@
 #include "Weapons/Melee/SneakKillWeapon.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Player/Progression/PlayerProgressionManager.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HAL/IConsoleManager.h"
 #include "Interaction/FPPPawnInteractionComponent.h"
@@ -36,6 +38,22 @@
 #include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+// The perks as the upgrade board hands them out: saved by the progression and allowed by the board
+// in use, so an equip or a mode change keeps them.
+void PutOnBoard(const UObject* Context, std::initializer_list<EWeaponUpgrade> Perks)
+{
+	UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(Context);
+	ASSERT_NE(Progression, nullptr);
+	for (const EWeaponUpgrade Perk : Perks)
+	{
+		Progression->TovikWeaponUpgrades.Add(Perk);
+		Progression->ActiveWeaponBoardUpgradeData.ActivePerks.AddUnique(Perk);
+	}
+}
+}
 
 namespace PlayerWeaponTestsPrivate
 {
@@ -476,6 +494,7 @@ TEST_F(FPlayerWeaponTest, ShootingPerksSwitchTheFireModeOnceAndTheInputCyclesIt)
 	ASSERT_NE(Upgrades, nullptr);
 	AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>();
 	ASSERT_NE(State, nullptr);
+	PutOnBoard(State, {EWeaponUpgrade::FullAutoMode, EWeaponUpgrade::PelletRounds, EWeaponUpgrade::SingleShotMode});
 
 	Upgrades->WeaponUpgrade(EWeaponUpgrade::FullAutoMode, true);
 	EXPECT_EQ(Rifle->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_Automatic);
@@ -558,10 +577,10 @@ TEST_F(FPlayerWeaponTest, AShotOutOfAFallWaitsLonger)
 	APlayerWeaponTestRifle* Rifle = EquipNewWeapon<APlayerWeaponTestRifle>();
 	for (const EMovementMode Mode : {MOVE_Flying, MOVE_Falling})
 	{
-		Rifle->PreShotDelay = 0.0f;
+		Rifle->ShootingDelay = 0.0f;
 		Player->GetCharacterMovement()->SetMovementMode(Mode);
 		Holder->OnShootingDelayAfterSprintElapsed();
-		EXPECT_FLOAT_EQ(Rifle->PreShotDelay, Mode == MOVE_Falling ? Holder->FallingShotDelay : 0.0f) << int32(Mode);
+		EXPECT_FLOAT_EQ(Rifle->ShootingDelay, Mode == MOVE_Falling ? Holder->FallingShotDelay : 0.0f) << int32(Mode);
 	}
 }
 
@@ -619,6 +638,7 @@ TEST_F(FPlayerWeaponTest, AFireModePerkWaitsUntilARifleWithUpgradesIsInHand)
 	APlayerWeaponTestRifle* Upgraded = World->Spawn<APlayerWeaponTestRifle>();
 	Upgraded->SetOwner(Player);
 	Upgraded->AssignWeaponComponent(Holder);
+	PutOnBoard(Upgraded, {EWeaponUpgrade::FullAutoMode});
 	Upgraded->GetWeaponUpgradeComponent()->WeaponUpgrade(EWeaponUpgrade::FullAutoMode, true);
 	EXPECT_EQ(Upgraded->FPPWeaponConfig.ShootingTypeEnum, EShootingType::VE_BurstTime) << "not in hand yet";
 	AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>();
@@ -637,16 +657,18 @@ TEST_F(FPlayerWeaponTest, AFireModePerkWaitsUntilARifleWithUpgradesIsInHand)
 	EXPECT_FALSE(Holder->OnFPPWeaponEquipStateChanged.IsAlreadyBound(Holder, &UFPPWeaponComponent::SwitchQueuedShootingMode));
 }
 
-// A rifle at full heat or critically overheated gives no shot, only its overheat sound; once it has
-// cooled down a trigger still held fires again.
+// A rifle at full heat or critically overheated gives no shot, and the critical one its overheated
+// shot sound; once it has cooled down a trigger still held fires again.
 TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainWhenCool)
 {
 	APlayerWeaponTestHotRifle* Rifle = EquipNewWeapon<APlayerWeaponTestHotRifle>();
 	ASSERT_EQ(Holder->GetCurrentWeapon(), Rifle);
+	// The progression's burst mode off: the row's automatic fire.
+	Rifle->SetBurstModeActive(false);
 	FAudioDevice* Audio = FAudioDevice::GetForWorld(World->GetWorld());
 	ASSERT_NE(Audio, nullptr);
 	USoundWave* Feedback = NewObject<USoundWave>(GetTransientPackage());
-	Rifle->OverheatFeedbackSound = Feedback;
+	Rifle->OverheatedRifleShotSound = Feedback;
 	auto FeedbackPlayed = [Audio, Feedback] {
 		int32 Count = 0;
 		for (const FAudioPlayedSound& Entry : Audio->GetPlayedSounds())
@@ -677,7 +699,8 @@ TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainW
 		Rifle->bCriticalOverheated = Row.bCritical;
 		Holder->StartShooting();
 		EXPECT_EQ(Rifle->IsShooting(), Row.bShoots) << *Case;
-		EXPECT_EQ(FeedbackPlayed(), Row.bShoots ? 0 : 1) << *Case;
+		// Heard only while critically overheated.
+		EXPECT_EQ(FeedbackPlayed(), Row.bCritical ? 1 : 0) << *Case;
 		EXPECT_TRUE(Holder->bShootInputHeld) << *Case;
 	}
 

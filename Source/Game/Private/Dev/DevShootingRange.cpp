@@ -7,7 +7,19 @@
 #include "EngineUtils.h"
 #include "GameFramework/Pawn.h"
 #include "TimerManager.h"
+#include "HUD/FPPHudWidget.h"
+#include "HUD/StaticText.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Online/GameStatistics.h"
+#include "Player/FPPCharacter.h"
+#include "Player/Progression/PlayerProgressionManager.h"
+#include "Weapons/FPPWeaponComponent.h"
+#include "Weapons/Firearms/FPPRifle.h"
 #include "Weapons/Firearms/Rifle.h"
+#include "Weapons/Firearms/ShotgunWeapon.h"
+#include "Weapons/Inventory/AmmoItem.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Upgrades/WeaponUpgradeComponent.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogDevRange, Log, All);
 
@@ -70,7 +82,16 @@ void ADevShootingRange::PressTriggers()
 		AActor* Actor = *It;
 		UWeaponComponent* Holder = Actor->FindComponentByClass<UWeaponComponent>();
 		const APawn* Pawn = Cast<APawn>(Actor);
-		if (Holder && Pawn && !UPawnFunctionLibrary::IsControlledByPlayer(Pawn))
+		if (Holder && Pawn && UPawnFunctionLibrary::IsControlledByPlayer(Pawn))
+		{
+			UFPPWeaponComponent* PlayerWeapons = Cast<UFPPWeaponComponent>(Holder);
+			// A rifle of the range's own, so the board's perks go on a fresh one.
+			if (AFPPRifle* Rifle = PlayerWeapons ? Cast<AFPPRifle>(GivePlayer(*PlayerWeapons, PlayerRifleClass)) : nullptr)
+			{
+				ArmPlayer(*PlayerWeapons, *Rifle);
+			}
+		}
+		else if (Holder && Pawn)
 		{
 			if (ARifle* Rifle = Cast<ARifle>(Holder->GetCurrentWeapon()))
 			{
@@ -91,6 +112,113 @@ void ADevShootingRange::PressTriggers()
 	UE_LOG(LogDevRange, Display, TEXT("Range: %d triggers held for %.1f s"), Holders.Num(), HoldSeconds);
 	World->GetTimerManager().SetTimer(PullTimer, this, &ADevShootingRange::PullAgain, PullInterval, true);
 	World->GetTimerManager().SetTimer(ReleaseTimer, this, &ADevShootingRange::ReleaseTriggers, HoldSeconds, false);
+	if (PlayerHolder.IsValid() && PlayerShotgunClass)
+	{
+		World->GetTimerManager().SetTimer(ShotgunTimer, this, &ADevShootingRange::ChangePlayerToShotgun, HoldSeconds * 0.5f, false);
+	}
+}
+
+void ADevShootingRange::ArmPlayer(UFPPWeaponComponent& Holder, AFPPRifle& Rifle)
+{
+	PlayerHolder = &Holder;
+	Holders.Add(&Holder);
+	WatchRifle(Rifle);
+	UWeaponUpgradeComponent* Upgrades = Rifle.GetWeaponUpgradeComponent();
+	UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(this);
+	if (!Upgrades || !Progression || PlayerRiflePerks.IsEmpty())
+	{
+		return;
+	}
+	// As the upgrade board hands them out: saved and allowed by the board in use.
+	for (const EWeaponUpgrade Perk : PlayerRiflePerks)
+	{
+		Progression->TovikWeaponUpgrades.Add(Perk);
+		Progression->ActiveWeaponBoardUpgradeData.ActivePerks.AddUnique(Perk);
+	}
+	Upgrades->OnWeaponUpgrade.AddUniqueDynamic(this, &ADevShootingRange::OnPlayerPerk);
+	// Equipped twice: a perk already on the rifle is not applied again.
+	Upgrades->ActivateCachedPerks(true);
+	Upgrades->ActivateCachedPerks(true);
+	const FFPPRifleParameters& Config = Rifle.FPPWeaponConfig;
+	UE_LOG(LogDevRange, Display, TEXT("%s after two equips: %d perks, pierce distance %.0f, more gore %s, %s, %d in the clip"), *Rifle.GetName(), Upgrades->GetActiveUpgrades().Num(),
+		Config.PierceDistance, Config.bMoreGoreOnHit ? TEXT("on") : TEXT("off"), DevShootingRangePrivate::ShootingTypeName(Config.ShootingTypeEnum), Rifle.CurrentAmmoInClip);
+}
+
+void ADevShootingRange::OnPlayerPerk(EWeaponUpgrade Perk, bool bActivated)
+{
+	const UEnum* Perks = StaticEnum<EWeaponUpgrade>();
+	UE_LOG(LogDevRange, Display, TEXT("Player rifle perk %s %s"), Perks ? *Perks->GetNameStringByValue(int64(Perk)) : TEXT("?"),
+		bActivated ? TEXT("applied") : TEXT("removed"));
+}
+
+void ADevShootingRange::ChangePlayerToShotgun()
+{
+	UFPPWeaponComponent* Holder = PlayerHolder.Get();
+	if (!Holder)
+	{
+		return;
+	}
+	Holder->StopShooting(true);
+	if (ARifle* Shotgun = GivePlayer(*Holder, PlayerShotgunClass))
+	{
+		WatchRifle(*Shotgun);
+		UE_LOG(LogDevRange, Display, TEXT("Player changes to %s with %d shells"), *Shotgun->GetName(), PlayerShells);
+	}
+}
+
+ARifle* ADevShootingRange::GivePlayer(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class)
+{
+	UBackpack* Backpack = UBackpack::GetFromWorldContext(this);
+	UWorld* World = GetWorld();
+	if (!Backpack || !World || !Class)
+	{
+		return nullptr;
+	}
+	FActorSpawnParameters Parameters;
+	Parameters.Owner = Holder.GetOwner();
+	ARifle* Rifle = World->SpawnActor<ARifle>(Class.Get(), Holder.GetOwner()->GetActorTransform(), Parameters);
+	if (!Rifle)
+	{
+		return nullptr;
+	}
+	if (Rifle->AmmoItem && Backpack->GetItemAmount(Rifle->AmmoItem.Get()) <= 0)
+	{
+		Backpack->AddItemsOfClassToBackpack(Rifle->AmmoItem.Get(), PlayerShells, false);
+	}
+	Rifle->AssignWeaponComponent(&Holder);
+	Rifle->OnMagazineInsert();
+	Backpack->CurrentWeapon = Rifle;
+	Holder.SwitchWeaponTo(Rifle);
+	return Rifle;
+}
+
+void ADevShootingRange::LogPlayerShot(ARifle& Rifle, int32 Shot)
+{
+	const AFPPCharacter* Player = Cast<AFPPCharacter>(Rifle.GetOwnerCharacter());
+	UFPPHudWidget* HUD = Player ? Player->FPPHUDWidget.Get() : nullptr;
+	if (!HUD)
+	{
+		return;
+	}
+	if (const AShotgunWeapon* Shotgun = Cast<AShotgunWeapon>(&Rifle))
+	{
+		const UGameStatistics* Statistics = UGlobalFunctionLibrary::GetGameStatistics(this);
+		const int32* Counted = Statistics ? Statistics->GlobalStats.BulletsShotByWeapon.Find(Rifle.GetClass()->GetFName()) : nullptr;
+		UE_LOG(LogDevRange, Display, TEXT("%s shell %d: %d pellets (%d counted so far)"), *Rifle.GetName(), Shot, Shotgun->ShotsInShell, Counted ? *Counted : 0);
+	}
+	// The counters the HUD's blueprint would hold.
+	if (!HUD->WB_StaticText_AmmoInClip)
+	{
+		HUD->WB_StaticText_AmmoInClip = CreateWidget<UStaticText>(static_cast<UWidget*>(HUD), UStaticText::StaticClass());
+	}
+	if (!HUD->WB_StaticText_AmmoBackpack)
+	{
+		HUD->WB_StaticText_AmmoBackpack = CreateWidget<UStaticText>(static_cast<UWidget*>(HUD), UStaticText::StaticClass());
+	}
+	HUD->RefreshAmmoCounters();
+	UE_LOG(LogDevRange, Display, TEXT("HUD after %s shot %d: clip %s, reserve %s%s"), *Rifle.GetName(), Shot,
+		HUD->WB_StaticText_AmmoInClip ? *HUD->WB_StaticText_AmmoInClip->GetText().ToString() : TEXT("-"),
+		HUD->WB_StaticText_AmmoBackpack ? *HUD->WB_StaticText_AmmoBackpack->GetText().ToString() : TEXT("-"), HUD->bShouldReload ? TEXT(" (reload)") : TEXT(""));
 }
 
 void ADevShootingRange::WatchRifle(ARifle& Rifle)
@@ -108,6 +236,20 @@ void ADevShootingRange::WatchRifle(ARifle& Rifle)
 			int32& Count = ShotCounts.FindOrAdd(Weak);
 			++Count;
 			UE_LOG(LogDevRange, Display, TEXT("%s shot %d"), *Shooter->GetName(), Count);
+			UWorld* World = GetWorld();
+			if (World && UPawnFunctionLibrary::IsControlledByPlayer(Shooter->GetOwnerCharacter()))
+			{
+				// The shot's event comes before its round is paid for: the counters are read a
+				// frame later.
+				const int32 Shot = Count;
+				World->GetTimerManager().SetTimerForNextTick(FTimerDelegate::CreateWeakLambda(this, [this, Weak, Shot]()
+				{
+					if (ARifle* Fired = Weak.Get())
+					{
+						LogPlayerShot(*Fired, Shot);
+					}
+				}));
+			}
 		}
 	});
 	Rifle.OnCriticalOverheatReached.AddWeakLambda(this, [](ARifle* Hot)
@@ -126,6 +268,11 @@ void ADevShootingRange::PullAgain()
 	{
 		if (UWeaponComponent* Weapons = Holder.Get(); Weapons && !Weapons->IsShooting())
 		{
+			if (Weapons == PlayerHolder.Get())
+			{
+				// The player's trigger is let go of between pulls, as a player does.
+				Weapons->StopShooting(false);
+			}
 			Weapons->StartShooting();
 		}
 	}

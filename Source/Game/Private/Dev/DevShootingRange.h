@@ -1,20 +1,27 @@
 #pragma once
 
 // ADevShootingRange: the trigger of the shooting-range development map. Once the map has started
-// it holds the trigger of every armed pawn that nobody plays for HoldSeconds, pulling it again
-// every PullInterval while the weapon is not firing (single-shot rifles, a rifle back from its
-// overheat), and logs each shot, each hit on a target with its damage, and each overheat and its
-// cooling.
+// it holds the trigger of every armed pawn for HoldSeconds, pulling it again every PullInterval
+// while the weapon is not firing (single-shot rifles, a rifle back from its overheat), and logs each
+// shot, each hit on a target with its damage, and each overheat and its cooling. The player's
+// rifle (PlayerRifleClass) first takes PlayerRiflePerks from the upgrade board (equipped twice, so each perk shows it
+// is applied once); half-way the player changes to PlayerShotgunClass. After each of the player's
+// shots the range logs the pellets of a shell and the HUD's ammunition counters.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/Health/HealthTypes.h"
 #include "Engine/TimerHandle.h"
 #include "GameFramework/Actor.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "Weapons/Upgrades/WeaponUpgradeTypes.h"
 
 #include "DevShootingRange.generated.h"
 
+class AFPPRifle;
 class ARifle;
+class AWeapon;
+class UFPPWeaponComponent;
 class UWeaponComponent;
 
 UCLASS()
@@ -34,8 +41,26 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
 	float PullInterval = 0.5f;
 
+	// The perks the upgrade board gives the player's rifle.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	TArray<EWeaponUpgrade> PlayerRiflePerks;
+
+	// What the range hands the player first.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	TSubclassOf<AWeapon> PlayerRifleClass;
+
+	// What the player changes to half-way, with shells for it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	TSubclassOf<AWeapon> PlayerShotgunClass;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	int32 PlayerShells = 18;
+
 	UFUNCTION()
 	void OnTargetDamaged(const FDamageInfo& DamageInfo);
+
+	UFUNCTION()
+	void OnPlayerPerk(EWeaponUpgrade Perk, bool bActivated);
 
 private:
 	// On the first frame, when every placed pawn holds its weapon.
@@ -43,6 +68,17 @@ private:
 	void PullAgain();
 	void ReleaseTriggers();
 	void WatchRifle(ARifle& Rifle);
+	// The board's perks on the player's rifle, and its trigger held.
+	void ArmPlayer(UFPPWeaponComponent& Holder, AFPPRifle& Rifle);
+	void ChangePlayerToShotgun();
+	// A new weapon of Class in the player's hands, loaded from the backpack (shells added when it
+	// holds none).
+	ARifle* GivePlayer(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class);
+	// After a shot of the player's: the pellets of a shell and the HUD's counters.
+	void LogPlayerShot(ARifle& Rifle, int32 Shot);
+
+	TWeakObjectPtr<UFPPWeaponComponent> PlayerHolder;
+	FTimerHandle ShotgunTimer;
 
 	TArray<TWeakObjectPtr<UWeaponComponent>> Holders;
 	TMap<TWeakObjectPtr<ARifle>, int32> ShotCounts;

@@ -4,10 +4,18 @@
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
+#include "Math/Color.h"
+#include "Math/Vector2D.h"
+#include "Templates/SubclassOf.h"
 
 #include "FPPHudWidget.generated.h"
 
 class AActor;
+class AWeapon;
+class UCanvasPanel;
+class UCurveVector;
+class UImage;
+class UStaticText;
 class UEnemyPresentation;
 class ULootWindow;
 class UInteractiveComponent;
@@ -119,9 +127,89 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Weapons")
 	bool bBlockWeaponAmmoChange = false;
 
-	// The ammunition texts from the backpack's current rifle (the display is the blueprint's).
+	// The ammunition texts from the backpack's current rifle: the clip, the reserve (or "INF"),
+	// the almost-empty colour and the reload reminder. An overheating rifle shows no counters.
 	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
 	virtual void RefreshAmmoCounters();
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Ammo", meta = (BindWidgetOptional))
+	TObjectPtr<UStaticText> WB_StaticText_AmmoInClip;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Ammo", meta = (BindWidgetOptional))
+	TObjectPtr<UStaticText> WB_StaticText_AmmoBackpack;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Ammo", meta = (BindWidgetOptional))
+	TObjectPtr<UImage> WB_ImageShadowed_AmmoSeparator;
+
+	// At or below this loaded share, in whole percent, the clip counts as almost empty.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Ammo")
+	int32 MagazineAlmostEmptyPercent = 20;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Ammo")
+	FLinearColor AmmoInClipColor = FLinearColor::White;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Ammo")
+	FLinearColor AmmoInClipColorAlmostEmpty = FLinearColor::Red;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Ammo")
+	bool bShouldReload = false;
+
+	// The weapon in the player's hand, as the blueprint last saw it.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Ammo")
+	TObjectPtr<AWeapon> CurrentPlayerWeapon;
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Ammo")
+	void HandleReloadingReminder();
+
+	// ---- What the player rifle tells the HUD ----
+
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Weapons")
+	void OnMagazineInserted();
+	virtual void OnMagazineInserted_Implementation() {}
+
+	// Fire was asked for with an empty clip and nothing to load.
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Weapons")
+	void ShowNoAmmoNotice();
+	virtual void ShowNoAmmoNotice_Implementation() {}
+
+	// Seconds until an overheated rifle may fire again.
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Weapons")
+	void ShowOverheatCooldown(float SecondsLeft);
+	virtual void ShowOverheatCooldown_Implementation(float /*SecondsLeft*/) {}
+
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Weapons")
+	void PlayHUDShake(UCurveVector* ShakeCurve);
+	virtual void PlayHUDShake_Implementation(UCurveVector* /*ShakeCurve*/) {}
+
+	// ---- Scope ----
+
+	// Scope layout on (the scope widget shows) or off.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Scope")
+	void ScopeMode(bool Active);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Scope")
+	bool IsInScopeMode() const { return bScopeModeActive; }
+
+	// The weapon's scope widget replaces the one shown before, on the overlay canvas, hidden
+	// until the scope mode shows it. A class that is not a user widget changes nothing.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Scope")
+	void InstallScopeWidget(TSubclassOf<UUserWidget> ScopeWidgetClass);
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Scope")
+	TObjectPtr<UUserWidget> WB_RifleScope;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Scope", meta = (BindWidgetOptional))
+	TObjectPtr<UCanvasPanel> CanvasPanel_Overlays;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Scope")
+	FVector2D CanvasPanelFixedSize = FVector2D(1920.0, 1080.0);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Scope")
+	void OnScopeModeChanged(bool bActive);
+
+private:
+	bool bScopeModeActive = false;
+public:
 
 public:
 	// The takedown prompt.

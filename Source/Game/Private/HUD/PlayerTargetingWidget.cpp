@@ -94,6 +94,30 @@ void UPlayerTargetingWidget::UpdateScreenLimits()
 	}
 }
 
+void UPlayerTargetingWidget::SetScopeMode(bool bInScopeMode)
+{
+	using namespace PlayerTargetingWidgetPrivate;
+	bScopeMode = bInScopeMode;
+	TargetLimitMode = bInScopeMode ? 1 : 0;
+	if (bInScopeMode)
+	{
+		UpdateScreenLimits();
+		return;
+	}
+	const UCanvasPanelSlot* SquareSlot = CanvasSlotOf(TargetLimitSquare);
+	if (!SquareSlot)
+	{
+		return;
+	}
+	const FVector2D Viewport = UWidgetLayoutLibrary::GetViewportSize(this);
+	const FVector2D Position = SquareSlot->GetPosition();
+	const FVector2D Size = SquareSlot->GetSize();
+	const FAnchors Anchors = SquareSlot->GetAnchors();
+	const bool bStretchedX = Anchors.Minimum.X != Anchors.Maximum.X;
+	const bool bStretchedY = Anchors.Minimum.Y != Anchors.Maximum.Y;
+	LimitMin = FVector2D(bStretchedX ? 0.0 : Position.X, bStretchedY ? 0.0 : Position.Y);
+	LimitMax = FVector2D(bStretchedX ? Viewport.X : Position.X + Size.X, bStretchedY ? Viewport.Y : Position.Y + Size.Y);
+}
 
 bool UPlayerTargetingWidget::ProjectToScreen(const FVector& WorldLocation, FVector2D& OutScreen) const
 {

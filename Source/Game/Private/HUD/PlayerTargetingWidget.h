@@ -139,6 +139,15 @@ public:
 	// The viewport changed its size.
 	void RefreshScreenLimits() { UpdateScreenLimits(); }
 
+	// A scoped weapon in hand marks within the circle; otherwise within the rectangle, whose
+	// stretched axes span the whole viewport.
+	void SetScopeMode(bool bInScopeMode);
+	bool IsScopeMode() const { return bScopeMode; }
+
+private:
+	bool bScopeMode = false;
+public:
+
 	UTargetingAimComponent* GetTarget() const { return CurrentTarget.Get(); }
 	bool HasReachedHighlight() const { return bHighlightReached; }
 	float GetFrameScale() const { return CurrentFrameScale; }

@@ -26,8 +26,12 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	bool bIsInteracting = false;
 
-	// Raised and lowered by the player's weapon component while its actions hold interaction off.
+	// Raised and lowered by the player's weapon component (and the scope view) while they hold
+	// interaction off; interactions are refused while it is above zero.
 	int32 InteractionBlockerCount = 0;
+
+	void AddInteractionBlock() { ++InteractionBlockerCount; }
+	void RemoveInteractionBlock() { InteractionBlockerCount = FMath::Max(InteractionBlockerCount - 1, 0); }
 
 	// What the pawn would interact with now.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")

@@ -43,6 +43,12 @@ void UGameStatistics::ForEachScope(FunctorType&& Count)
 	}
 }
 
+void UGameStatistics::CountBulletShot(const AActor* Weapon, int32 Count)
+{
+	const FName Key = StatisticsKey(Weapon);
+	ForEachScope([Key, Count](FGameStatisticsData& Data) { Data.BulletsShotByWeapon.FindOrAdd(Key) += Count; });
+}
+
 void UGameStatistics::CountBulletHit(const AActor* Weapon)
 {
 	const FName Key = StatisticsKey(Weapon);

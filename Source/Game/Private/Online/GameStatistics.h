@@ -29,6 +29,10 @@ struct FGameStatisticsData
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, int32> EnemiesKilledByFriendly;
 
+	// Rounds fired, keyed by the weapon's class name.
+	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
+	TMap<FName, int32> BulletsShotByWeapon;
+
 	// Hits, keyed by the weapon's class name.
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	TMap<FName, int32> BulletsHitByWeapon;
@@ -87,6 +91,7 @@ public:
 
 	// Counters of the fights, each in every scope (global, and the current level and main quest
 	// while tracking), keyed by the class name of the object passed.
+	void CountBulletShot(const AActor* Weapon, int32 Count);
 	void CountBulletHit(const AActor* Weapon);
 	void CountDamageDealt(const AActor* Weapon, int32 Amount);
 	void CountEnemyKilled(const AActor* KilledActor);

@@ -486,6 +486,10 @@ bool UFPPMovementComponent::DoJump(bool bReplayingMoves)
 void UFPPMovementComponent::OnMovementModeChanged(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode)
 {
 	Super::OnMovementModeChanged(PreviousMovementMode, PreviousCustomMode);
+	if (MovementMode == MOVE_Falling && PreviousMovementMode != MOVE_Falling)
+	{
+		FallStartTime = GetWorld() ? float(GetWorld()->GetTimeSeconds()) : 0.f;
+	}
 	if (MovementMode != MOVE_Falling && PreviousMovementMode == MOVE_Falling && bJumping)
 	{
 		bJumping = false;

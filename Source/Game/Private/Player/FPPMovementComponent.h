@@ -255,6 +255,10 @@ public:
 	// World seconds.
 	float JumpStartTime = 0.f;
 	float LandTime = 0.f;
+	// World seconds at which the current fall began (a jump's fall included).
+	float FallStartTime = 0.f;
+	// Seconds into the running crouch or stand-up blend.
+	float GetCrouchTransitionTime() const { return (bCrouchBlending ? 1.f - CrouchProgress : CrouchProgress) * CrouchTime; }
 
 	float GetSprintStamina() const { return SprintStamina; }
 	// The field of view added for sprinting, and the curve value it came from.

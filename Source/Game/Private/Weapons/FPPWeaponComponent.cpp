@@ -224,10 +224,7 @@ void UFPPWeaponComponent::StartShooting()
 		if (Rifle && Rifle->IsOverheated())
 		{
 			// No shot leaves a hot rifle; the player only hears that it is.
-			if (AFPPRifle* PlayerRifle = Cast<AFPPRifle>(Rifle))
-			{
-				PlayerRifle->PlayOverheatFeedback();
-			}
+			Rifle->PlayOverheatedShotSound();
 		}
 		else if (Weapon == WeaponNoWeapon && Thrower && Thrower->IsHoldingTarget())
 		{
@@ -295,7 +292,7 @@ void UFPPWeaponComponent::OnShootingDelayAfterSprintElapsed()
 	{
 		if (AFPPRifle* Rifle = Cast<AFPPRifle>(GetCurrentWeapon()))
 		{
-			Rifle->PreShotDelay = FallingShotDelay;
+			Rifle->ShootingDelay = FallingShotDelay;
 		}
 	}
 	Super::OnShootingDelayAfterSprintElapsed();
@@ -473,7 +470,7 @@ void UFPPWeaponComponent::CycleShootingMode()
 	default:
 		break;
 	}
-	Upgrades->ApplyShootingMode(Next);
+	Upgrades->ApplyShootingMode(uint8(Next));
 }
 
 void UFPPWeaponComponent::OnWeaponUpgrade(EWeaponUpgrade Perk, bool bActivated)

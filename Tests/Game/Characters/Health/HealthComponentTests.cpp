@@ -216,6 +216,11 @@ TEST_F(HealthComponentTest, PointDamageRoadStepByStep)
 			Upgrades.StatsData.Add(EWeaponUpgradeChipStatType::ArmorPiercing, Case.ArmorPiercing);
 		}
 		Rifle->Upgrades->SetUpgradeData(Upgrades);
+		// The record carries no live perks: they are switched on one by one.
+		for (const EWeaponUpgrade Perk : Case.Perks)
+		{
+			Rifle->Upgrades->WeaponUpgrade(Perk, true);
+		}
 		HealthTest::HudCounts() = {};
 		UHealthTestListener* Seen = NewObject<UHealthTestListener>(Body);
 		Seen->Listen(Health);

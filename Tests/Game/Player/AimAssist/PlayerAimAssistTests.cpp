@@ -370,12 +370,18 @@ TEST_F(FPlayerAimAssistTest, ShotsKickTheViewWithTheRowsRecoil)
 	Row.RecoilTime = 0.125f;
 	Row.RecoilCentreSpeed = 30.0f;
 
+	// The kick comes with the shot's effects, once the trace has answered an open sequence; the
+	// first shot of a sequence kicks by the row's first-shot factor.
+	Rifle->bStopRequested = false;
 	Row.bUseRecoil = false;
 	Rifle->Shoot();
+	World->Step();
 	EXPECT_FALSE(Recoil->bIsRecoiling);
 
 	Row.bUseRecoil = true;
+	Rifle->bFirstRecoilShot = true;
 	Rifle->Shoot();
+	World->Step();
 	EXPECT_TRUE(Recoil->bIsRecoiling);
 	EXPECT_FLOAT_EQ(Recoil->RecoilPitchSpeed, 16.0f);
 	EXPECT_FLOAT_EQ(Recoil->RecoilYawSpeed, -8.0f);

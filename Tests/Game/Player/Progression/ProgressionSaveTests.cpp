@@ -183,7 +183,7 @@ TEST_F(FProgressionSaveTest, ALoadPrunesAndReappliesThePistolUpgrades)
 		{TEXT("full auto whose perk was pruned"), {EUp::FullAutoMode}, {}, true, ESt::VE_Automatic, {}, ESt::VE_BurstTime},
 		{TEXT("single shot with its perk"), {EUp::SingleShotMode}, {EUp::SingleShotMode}, true, ESt::VE_Manual, {EUp::SingleShotMode}, ESt::VE_Manual},
 		{TEXT("single shot without its perk"), {}, {}, true, ESt::VE_Manual, {}, ESt::VE_BurstTime},
-		{TEXT("another mode directly"), {}, {}, true, ESt::VE_NotDefined, {}, ESt::VE_NotDefined},
+		{TEXT("a mode number of no mode leaves the row's"), {}, {}, true, ESt::VE_NotDefined, {}, ESt::VE_BurstTime},
 		{TEXT("no perk switched the mode"), {EUp::FullAutoMode}, {EUp::FullAutoMode}, false, ESt::VE_Automatic, {EUp::FullAutoMode}, ESt::VE_BurstTime},
 	};
 	for (const FCase& Case : Cases)
@@ -220,6 +220,8 @@ TEST_F(FProgressionSaveTest, APistolNotInHandTakesItsPerksAtItsFirstEquipAfterTh
 	EXPECT_TRUE(Weapons->OnFPPWeaponEquipStateChanged.Contains(Pistol->Upgrades, TEXT("ActivatePerksAfterLoad")));
 	USaveCreatorComponent::CallAfterLoad(Progression);
 	Pistol->Upgrades->WeaponUpgrade(EWeaponUpgrade::MoreGore, false);
+	// Switching the perk off forgets it in the progression too; the saved perks are the load's.
+	Progression->TovikWeaponUpgrades = {EWeaponUpgrade::MoreGore};
 
 	Weapons->OnFPPWeaponEquipStateChanged.Broadcast(EWeaponEquipState::Unequipped);
 	EXPECT_FALSE(Pistol->Upgrades->IsUpgradeActive(EWeaponUpgrade::MoreGore)) << "only an equip brings them";

@@ -44,6 +44,7 @@ struct FFocusModeCache
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnLoadingScreenClosed);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInstallationFinished);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnWeaponSkinsChanged);
 
 UCLASS(Config = Game)
 class UMyGameInstance : public UGameInstance, public FTickableGameObject
@@ -160,6 +161,10 @@ public:
 	// Every pending content chunk is installed (once).
 	UPROPERTY(BlueprintAssignable, Category = "Installation")
 	FOnInstallationFinished OnInstallationFinished;
+
+	// The skin selection changed: the player's weapons put their skins on again.
+	UPROPERTY(BlueprintAssignable, Category = "Skins")
+	FOnWeaponSkinsChanged OnWeaponSkinsChanged;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Skipping")
 	TObjectPtr<USkippingComponent> SkippingComponent;

@@ -4,11 +4,17 @@
 // hands it the hit and plays it; blueprint subclasses give it what it shows.
 
 #include "CoreMinimal.h"
+#include "Engine/DamageEvents.h"
 #include "Engine/HitResult.h"
+#include "Templates/SubclassOf.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "GameFramework/Actor.h"
 #include "Interaction/Effects/HitEffectOptimizationConfig.h"
 
 #include "HitEffect.generated.h"
+
+class AController;
+class UDamageType;
 
 UCLASS(Blueprintable)
 class AHitEffect : public AActor
@@ -27,4 +33,29 @@ public:
 	// The impact being shown.
 	UPROPERTY(Transient, BlueprintReadOnly, Category = "HitEffect")
 	FHitResult SurfaceHit;
+
+	// What a weapon that placed the impact itself hands it: the radial damage of an exploding
+	// round, whether the shot was a fake one, and who fired it.
+	UPROPERTY(Transient, BlueprintReadWrite, Category = "HitEffect")
+	TSubclassOf<UDamageType> DamageType;
+
+	UPROPERTY(Transient, BlueprintReadWrite, Category = "HitEffect")
+	bool bUseRadialDamage = false;
+
+	UPROPERTY(Transient, BlueprintReadWrite, Category = "HitEffect")
+	FRadialDamageParams RadialDamageParams;
+
+	UPROPERTY(Transient, BlueprintReadOnly, Category = "HitEffect")
+	bool bFakeShot = false;
+
+	TWeakObjectPtr<AActor> DamageCauser;
+	TWeakObjectPtr<AController> DamageInstigator;
+
+	void InitImpact(const FHitResult& Hit, bool bInFakeShot, AActor* Causer, AController* Instigator)
+	{
+		SurfaceHit = Hit;
+		bFakeShot = bInFakeShot;
+		DamageCauser = Causer;
+		DamageInstigator = Instigator;
+	}
 };

@@ -458,14 +458,18 @@ void UPlayerProgressionManager::RestoreFromSave()
 				const bool bAutomaticAllowed = Mode != EShootingType::VE_Automatic || TovikWeaponUpgrades.Contains(EWeaponUpgrade::FullAutoMode);
 				if (bManualAllowed && bAutomaticAllowed)
 				{
-					Upgrades->ApplyShootingMode(Mode);
+					Upgrades->ApplyShootingMode(uint8(Mode));
 				}
 			}
 
 			const TArray<EWeaponUpgrade> Active = TovikWeaponUpgrades.Array();
 			for (const EWeaponUpgrade Upgrade : Active)
 			{
-				Upgrades->WeaponUpgrade(Upgrade, true);
+				// The mode change above may have brought it back already; twice would compound it.
+				if (!Upgrades->IsUpgradeActive(Upgrade))
+				{
+					Upgrades->WeaponUpgrade(Upgrade, true);
+				}
 			}
 		}
 	}

@@ -302,6 +302,10 @@ public:
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Progression")
 	int32 PlayerSkinStoryProgression = 0;
 
+	// The story has been played to its end once: the rewards for finishing it are unlocked.
+	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Progression")
+	bool bGameFinished = false;
+
 private:
 	// OnLoaded's restore of the attributes, health and the pistol's upgrades.
 	void RestoreFromSave();

@@ -481,6 +481,18 @@ void ARifle::ReachCriticalOverheat()
 	StopShooting(false);
 }
 
+void ARifle::PlayOverheatedShotSound()
+{
+	if (!bCriticalOverheated)
+	{
+		return;
+	}
+	if (USoundBase* Sound = OverheatedRifleShotSound.Get())
+	{
+		UGameplayStatics::PlaySoundAtLocation(this, Sound, GetMuzzleLocation(), FRotator::ZeroRotator, 1.f, 1.f, 0.f, nullptr, nullptr, nullptr);
+	}
+}
+
 void ARifle::OnOverheatTimerExpired()
 {
 	OverheatLevel = 0.99f;

@@ -414,7 +414,8 @@ public:
 	// for optimisation (bOutOptimised).
 	AProjectile* SpawnRifleProjectile(bool bFake, UClass* ProjectileClass, const FVector& Start, const FVector& Direction, bool& bOutOptimised,
 		FHitResult& OutHit, bool bOffsetByLength);
-	// True when the way from the muzzle to where the projectile appears is clear.
+	// True when the way from the muzzle to where the projectile appears is clear; the projectiles
+	// of the round being fired do not count.
 	bool CheckProjectileSpawn(const FVector& Start, const FRotator& Rotation, float Length, FHitResult& OutHit) const;
 	// The aim direction bent by a random cone of the current spread.
 	void CalculateShootDirection(FVector& Direction) const;
@@ -438,6 +439,9 @@ public:
 	int32 GetAmmoInBackpack() const;
 	// Whether its ammunition item is shotgun shells (damage multipliers and hit reactions differ).
 	bool UsesShotgunAmmo() const;
+	// A trigger pulled on a critically overheated rifle: the overheated shot sound, when its asset is
+	// already loaded (never loaded here), at the muzzle.
+	void PlayOverheatedShotSound();
 	// At full heat or critically overheated: no shot leaves.
 	bool IsOverheated() const { return OverheatLevel >= 1.f || bCriticalOverheated; }
 	// A stat of the upgrade component; 0 without one.
@@ -495,6 +499,8 @@ public:
 	// The owner's own ability system, whose attributes carry the firearms skill.
 	TOwnerComponentCache<const UMyAbilitySystemComponent> OwnerAbilitySystemCache;
 	FTraceHandle PendingTraceHandle;
+	// The projectiles already out of the round being fired (the pellets of one shot).
+	TArray<TWeakObjectPtr<AActor>> RoundProjectiles;
 	bool bTraceShowsEffects = true;
 	bool bTraceSkipsHit = false;
 	FVector TraceEnd = FVector::ZeroVector;

@@ -686,7 +686,14 @@ bool ARifle::CheckProjectileSpawn(const FVector& Start, const FRotator& Rotation
 	const FVector Forward = Rotation.Vector();
 	const FVector TraceStart = Start + (Jitter + Forward) * 0.5;
 	const FVector TraceEndPoint = TraceStart + Forward * double(Length);
-	const FCollisionQueryParams Params = MakeWeaponTraceParams(RifleFiringPrivate::ProjectileSpawnCheckTag);
+	FCollisionQueryParams Params = MakeWeaponTraceParams(RifleFiringPrivate::ProjectileSpawnCheckTag);
+	for (const TWeakObjectPtr<AActor>& Sibling : RoundProjectiles)
+	{
+		if (const AActor* Pellet = Sibling.Get())
+		{
+			Params.AddIgnoredActor(Pellet);
+		}
+	}
 	return !World->LineTraceSingleByChannel(OutHit, TraceStart, TraceEndPoint, RifleFiringPrivate::WeaponTraceChannel, Params);
 }
 

@@ -239,7 +239,7 @@ void UHealthComponent::TakePointDamage(AActor* /*DamagedActor*/, float Damage, A
 					if (Upgrades)
 					{
 						Piercing = Upgrades->IsUpgradeActive(EWeaponUpgrade::Piercer)
-							? Upgrades->GetMaxBoardBonus(EWeaponUpgradeChipStatType::ArmorPiercing)
+							? Upgrades->GetMaxStatValue(EWeaponUpgradeChipStatType::ArmorPiercing)
 							: Upgrades->GetStatValue(EWeaponUpgradeChipStatType::ArmorPiercing);
 					}
 					if (Piercing != 0.f && M < 1.f)

@@ -1,0 +1,6 @@
+#include "HUD/StaticText.h"
+
+UStaticText::UStaticText(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
