@@ -19,6 +19,7 @@
 #include "TimerManager.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "AI/AIBTControlComponent.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BrainComponent.h"
@@ -39,6 +40,7 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 	AISensesControlComponent = CreateDefaultSubobject<UAISensesControlComponent>(TEXT("AISensesControlComponent"));
 	AIGroupComponent = CreateDefaultSubobject<UAIGroupComponent>(TEXT("AIGroupComponent"));
 	AIStateComponent = CreateDefaultSubobject<UAIStatesComponent>(TEXT("AIStateComponent"));
+	AIBTControlComponent = CreateDefaultSubobject<UAIBTControlComponent>(TEXT("AIBTControlComponent"));
 	AIAlertComponent = CreateDefaultSubobject<UAIAlertComponent>(TEXT("AIAlertComponent"));
 	AILookAtControlComponent = CreateDefaultSubobject<UAILookAtControlComponent>(TEXT("AILookAtControlComponent"));
 }
@@ -49,6 +51,10 @@ void ABaseAIController::OnPossess(APawn* InPawn)
 	if (!InPawn)
 	{
 		return;
+	}
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->ConnectToPawn(InPawn);
 	}
 	if (AISensesControlComponent)
 	{
@@ -79,10 +85,61 @@ void ABaseAIController::OnPossess(APawn* InPawn)
 	{
 		AITargetsComponent->ConnectToPawn(InPawn);
 	}
+	if (AIStateComponent)
+	{
+		AIStateComponent->ConnectToPawn(InPawn);
+	}
 	if (AIAlertComponent)
 	{
 		AIAlertComponent->ConnectToPawn(InPawn);
 	}
+}
+
+void ABaseAIController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->InitSenseConfigs();
+		AISensesControlComponent->DeactivateSenses();
+	}
+}
+
+void ABaseAIController::ActivateBT()
+{
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->ActivateBT();
+	}
+}
+
+void ABaseAIController::DeactivateBT()
+{
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->DeactivateBT();
+	}
+}
+
+void ABaseAIController::Blind()
+{
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->Blind();
+	}
+}
+
+void ABaseAIController::Unblind()
+{
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->Unblind();
+	}
+}
+
+bool ABaseAIController::IsBlinded() const
+{
+	return AISensesControlComponent && AISensesControlComponent->IsBlinded();
 }
 
 void ABaseAIController::OnUnPossess()

@@ -60,6 +60,10 @@ void UAISensesControlComponent::ConnectToPawn(APawn* Pawn)
 	}
 }
 
+void UAISensesControlComponent::InitSenseConfigs()
+{
+}
+
 void UAISensesControlComponent::ApplyAIProperties(const FAIProperties* Properties)
 {
 	AIProperties = Properties;

@@ -42,6 +42,9 @@ public:
 
 	virtual void ConnectToPawn(APawn* Pawn);
 
+	// Makes the perception component's six senses; the controller calls it once it is made.
+	virtual void InitSenseConfigs();
+
 	// The controller's tuning record from now on; its sight settings go to the sight sense, and a
 	// stance other than WATCHFUL switches sensing off.
 	virtual void ApplyAIProperties(const FAIProperties* Properties);
