@@ -39,6 +39,17 @@ public:
 
 	void PostInitProperties() override;
 	void Deactivate() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	// A noise heard: sound points by its volume, the noise location, decoy deafness, and from a
+	// low sound level on the alert location and the AWARE state.
+	virtual void OnHearNoise(const FVector& InstigatorLocation, const FVector& NoiseLocation, float Volume, FName Tag);
+
+	// Sound points up (or down for a negative Delta), and the sound level by its bands.
+	void IncreaseAlert(float Delta);
+
+	bool IsDeafenedByDecoy() const { return bDeafenedByDecoy; }
+	float GetDecoyVolume() const { return DecoyVolume; }
 
 	virtual void ConnectToPawn(APawn* Pawn);
 
@@ -123,4 +134,8 @@ private:
 	// 0: no alert location.
 	int32 AlertLocationPriority = 0;
 	FTimerHandle AlertAlliesDelayTimer;
+	FTimerHandle DecoyDeafTimer;
+	// A decoy noise was heard: quieter noises are ignored until DecoyDeafTimer ends.
+	bool bDeafenedByDecoy = false;
+	float DecoyVolume = 0.f;
 };
