@@ -11,6 +11,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AISenseConfig_Sight.h"
+#include "QuietAISenses.h"
 #include "Player/FPPCharacter.h"
 
 ATargetsTestGameMode::ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -27,6 +28,12 @@ ATargetsTestController::ATargetsTestController(const FObjectInitializer& ObjectI
 	CoverControl = CreateDefaultSubobject<UAICoverControlComponent>(TEXT("AICoverControlComponent"));
 }
 
+void ATargetsTestController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	QuietAISenses(*this);
+}
+
 ATargetsTestSightController::ATargetsTestSightController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -34,6 +41,12 @@ ATargetsTestSightController::ATargetsTestSightController(const FObjectInitialize
 	Sight->DetectionByAffiliation.bDetectEnemies = true;
 	Sight->DetectionByAffiliation.bDetectNeutrals = true;
 	Sight->DetectionByAffiliation.bDetectFriendlies = true;
+	GetAIPerceptionComponent()->ConfigureSense(*Sight);
+}
+
+void ATargetsTestSightController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
 	GetAIPerceptionComponent()->ConfigureSense(*Sight);
 }
 

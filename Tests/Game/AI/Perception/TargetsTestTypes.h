@@ -39,6 +39,10 @@ class ATargetsTestController : public ABaseAIController
 public:
 	ATargetsTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The tests hand the senses control their reports themselves: of the controller's senses only
+	// damage stays on.
+	void PostInitializeComponents() override;
+
 	UPROPERTY()
 	TObjectPtr<UAICoverControlComponent> CoverControl;
 };
@@ -51,6 +55,9 @@ class ATargetsTestSightController : public ATargetsTestController
 
 public:
 	ATargetsTestSightController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// This sight takes the place of the senses control's.
+	void PostInitializeComponents() override;
 
 	UPROPERTY()
 	TObjectPtr<UAISenseConfig_Sight> Sight;
