@@ -12,6 +12,11 @@
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AISenseConfig_Sight.h"
 #include "QuietAISenses.h"
+
+#include "AI/Perception/AIMultiSensesControlComponent.h"
+#include "AI/Perception/AISense_Close.h"
+#include "AI/Perception/AIThreatComponent.h"
+#include "AI/Perception/AIThreatControlComponent.h"
 #include "Player/FPPCharacter.h"
 
 ATargetsTestGameMode::ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -125,4 +130,51 @@ void UTargetsTestListener::OnDetected(APawn* /*Detector*/)
 void UTargetsTestListener::OnPlayerHeard(APawn* /*HeardPawn*/)
 {
 	++Heard;
+}
+
+void UTargetsTestListener::OnPerceived(AActor* /*Actor*/, FAIStimulus Stimulus)
+{
+	if (Stimulus.Type == UAISense::GetSenseID<UAISense_Close>())
+	{
+		++(Stimulus.WasSuccessfullySensed() ? CloseSuccesses : CloseFailures);
+	}
+}
+
+void UTargetsTestListener::OnBlinded()
+{
+	++Blinded;
+}
+
+void UTargetsTestListener::OnVisualAlertLevelChange(EAttentionAlertLevel NewLevel)
+{
+	VisualLevels.Add(NewLevel);
+}
+
+ASensesTestController::ASensesTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	ThreatControl = CreateDefaultSubobject<UAIThreatControlComponent>(TEXT("AIThreatControlComponent"));
+}
+
+void ASensesTestController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	UAISensesControlComponent* Senses = AISensesControlComponent;
+	UAISenseConfig* const Configs[] = {Senses->SightSenseConfig, Senses->HearingSenseConfig, Senses->TeamSenseConfig, Senses->TouchSenseConfig, Senses->CloseSenseConfig};
+	for (UAISenseConfig* Config : Configs)
+	{
+		Config->SetStartsEnabled(true);
+	}
+}
+
+AMultiSensesTestController::AMultiSensesTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UAIMultiSensesControlComponent>(TEXT("AISensesControlComponent")))
+{
+}
+
+AThreatTestActor::AThreatTestActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	Threat = CreateDefaultSubobject<UAIThreatComponent>(TEXT("AIThreatComponent"));
 }
