@@ -72,10 +72,10 @@ TEST_F(FAlertTest, DecoysDeafenAndRenew)
 	EXPECT_EQ(Alert->SoundAttention, Points) << "a quieter noise is ignored entirely";
 	EXPECT_EQ(BoardOf(AI)->GetValueAsVector(TEXT("NoiseLocation")), Decoy);
 	World->AdvanceSeconds(3.0);
-	Alert->OnHearNoise(FVector::ZeroVector, Decoy, 1.f, TEXT("TAG_SoundDecoy"));
+	Alert->OnHearNoise(FVector::ZeroVector, Decoy, 3.f, TEXT("TAG_SoundDecoy"));
 	World->AdvanceSeconds(3.0);
 	EXPECT_TRUE(Alert->IsDeafenedByDecoy()) << "the second decoy restarted the five seconds";
-	EXPECT_EQ(Alert->GetDecoyVolume(), 1.f);
+	EXPECT_EQ(Alert->GetDecoyVolume(), 3.f);
 	World->AdvanceSeconds(2.5);
 	EXPECT_FALSE(Alert->IsDeafenedByDecoy());
 	EXPECT_EQ(Alert->GetDecoyVolume(), 0.f);
@@ -112,13 +112,13 @@ TEST_F(FAlertTest, InstigatorAlertsFollowStanceAndTheInstigatorsLife)
 	ASSERT_TRUE(AI && Intruder);
 	UAIAlertComponent* Alert = AlertOf(AI);
 	Alert->bUseAlertAlliesDelay = false;
-	ControllerOf(AI)->AIParams.Stance = EStance::SAFE;
+	AI->AIComponent->AIParams.Stance = EStance::SAFE;
 	Alert->AlertWithInstigator(Intruder, 1.f, false, EInstigatorAlertType::ALERTED_BY_ALLY);
 	EXPECT_EQ(TargetsOf(AI)->GetTargetInfoForActor(Intruder), nullptr);
 	Alert->AlertWithInstigator(Intruder, 1.f, false, EInstigatorAlertType::ATTACKED);
 	EXPECT_NE(TargetsOf(AI)->GetTargetInfoForActor(Intruder), nullptr);
 	EXPECT_EQ(StatesOf(AI)->AIState, EAIState::INTRIGUED);
-	ControllerOf(AI)->AIParams.Stance = EStance::WATCHFUL;
+	AI->AIComponent->AIParams.Stance = EStance::WATCHFUL;
 
 	ATargetsTestCharacter* Other = SpawnSensing(FVector(0.0, 3000.0, 100.0));
 	ATargetsTestCharacter* Dead = SpawnAI(T::FRIENDLY_AI, FVector(-3000.0, 3000.0, 100.0));

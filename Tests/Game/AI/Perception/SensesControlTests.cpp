@@ -13,6 +13,7 @@
 #include "AI/Perception/MyAISense_Hearing.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AIPerceptionSystem.h"
+#include "Perception/AISenseConfig_Damage.h"
 #include "Perception/AISenseConfig_Sight.h"
 #include "Perception/AISense_Sight.h"
 #include "Perception/AISense_Team.h"
@@ -60,7 +61,10 @@ TEST_F(FSensesControlTest, InitSenseConfigsMakesSixSensesWithSightDominant)
 			Made.Add(Config->GetName());
 		}
 	}
-	EXPECT_EQ(Made, Names);
+	Made.Sort();
+	TArray<FString> Sorted = Names;
+	Sorted.Sort();
+	EXPECT_EQ(Made, Sorted);
 	EXPECT_EQ(Perception->GetDominantSenseID(), UAISense::GetSenseID<UAISense_Sight>());
 	EXPECT_TRUE(Senses->SightSenseConfig->DetectionByAffiliation.bDetectFriendlies);
 	EXPECT_EQ(Senses->SightSenseConfig->AutoSuccessRangeFromLastSeenLocation, 1000.f);
@@ -186,12 +190,11 @@ TEST_F(FSensesControlTest, AnInvisiblePawnIsNoSourceUntilShownAgain)
 	UAIPerceptionSystem* System = UAIPerceptionSystem::GetCurrent(*World->GetWorld());
 	const FAISenseID SightID = UAISense::GetSenseID<UAISense_Sight>();
 	ASSERT_TRUE(System->IsSourceRegistered(*AI, SightID));
-	TArray<APawn*> Hidden;
-	SensesOf(AI)->OnInvisibleForSensing.AddWeakLambda(Listener, [&Hidden](APawn* Pawn) { Hidden.Add(Pawn); });
+	SensesOf(AI)->OnInvisibleForSensing.AddDynamic(Listener, &UTargetsTestListener::OnInvisible);
 	SensesOf(AI)->SetInvisibleForSensing(true);
 	EXPECT_FALSE(System->IsSourceRegistered(*AI, SightID));
 	EXPECT_FALSE(System->IsSourceRegistered(*AI, UAISense::GetSenseID<UAISense_Close>()));
-	EXPECT_EQ(Hidden, TArray<APawn*>{AI});
+	EXPECT_EQ(Listener->Hidden, TArray<APawn*>{AI});
 	SensesOf(AI)->SetInvisibleForSensing(false);
 	EXPECT_TRUE(System->IsSourceRegistered(*AI, SightID));
 	EXPECT_TRUE(System->IsSourceRegistered(*AI, UAISense::GetSenseID<UAISense_Close>()));

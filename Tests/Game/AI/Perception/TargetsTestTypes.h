@@ -151,6 +151,9 @@ public:
 	UFUNCTION()
 	void OnBlinded();
 
+	UFUNCTION()
+	void OnInvisible(APawn* Pawn) { Hidden.Add(Pawn); }
+
 	// Counts the close sense's reports.
 	UFUNCTION()
 	void OnPerceived(AActor* Actor, FAIStimulus Stimulus);
@@ -165,6 +168,7 @@ public:
 	int32 Detections = 0;
 	int32 Heard = 0;
 	int32 Blinded = 0;
+	TArray<APawn*> Hidden;
 	int32 CloseSuccesses = 0;
 	int32 CloseFailures = 0;
 	TArray<EAttentionAlertLevel> VisualLevels;
