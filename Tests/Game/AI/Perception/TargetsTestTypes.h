@@ -154,6 +154,9 @@ public:
 	UFUNCTION()
 	void OnInvisible(APawn* Pawn) { Hidden.Add(Pawn); }
 
+	UFUNCTION()
+	void OnVisualPhase(uint8 Phase) { VisualPhases.Add(Phase); }
+
 	// Counts the close sense's reports.
 	UFUNCTION()
 	void OnPerceived(AActor* Actor, FAIStimulus Stimulus);
@@ -169,6 +172,7 @@ public:
 	int32 Heard = 0;
 	int32 Blinded = 0;
 	TArray<APawn*> Hidden;
+	TArray<uint8> VisualPhases;
 	int32 CloseSuccesses = 0;
 	int32 CloseFailures = 0;
 	TArray<EAttentionAlertLevel> VisualLevels;
