@@ -28,7 +28,9 @@ void UMyAISense_Hearing::RegisterMakeNoiseDelegate()
 
 void UMyAISense_Hearing::MakeNoiseHandler(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation, float MaxRange, FName Tag)
 {
-	// The AI listens to the player, not to each other.
+	// The pawn noise emitters (what pawn sensing hears) are told of every noise, as by the engine.
+	AActor::MakeNoiseImpl(NoiseMaker, Loudness, NoiseInstigator, NoiseLocation, MaxRange, Tag);
+	// The AI's hearing listens to the player, not to the AIs.
 	if (NoiseInstigator && !NoiseInstigator->IsA<AFPPCharacter>())
 	{
 		return;

@@ -24,9 +24,9 @@ public:
 	// Installs the game's make-noise handler.
 	void RegisterMakeNoiseDelegate() override;
 
-	// The game's make-noise handler: a noise of the player character, or one without an instigator
-	// (the noise maker stands in), becomes a noise event of this sense in the maker's world (else
-	// the instigator's).
+	// The game's make-noise handler: the instigator's pawn noise emitter hears every noise; a noise
+	// of the player character, or one without an instigator (the noise maker stands in), becomes a
+	// noise event of this sense in the maker's world (else the instigator's).
 	static void MakeNoiseHandler(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation, float MaxRange, FName Tag);
 
 protected:
