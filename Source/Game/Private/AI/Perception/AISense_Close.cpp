@@ -96,6 +96,15 @@ float UAISense_Close::Update()
 	{
 		return UpdateInterval;
 	}
+	// Each source's actor, place and team once per update, not once per listener.
+	PassSources.Reset();
+	for (TPair<FName, FCloseSource>& SourcePair : Sources)
+	{
+		if (AActor* SourceActor = SourcePair.Value.Actor.Get())
+		{
+			PassSources.Add({&SourcePair.Value, SourceActor, SourceActor->GetActorLocation(), FGenericTeamId::GetTeamIdentifier(SourceActor)});
+		}
+	}
 	for (TPair<FPerceptionListenerID, FPerceptionListener>& ListenerPair : System->GetListenersMap())
 	{
 		const float* ThresholdSq = ListenerDistances.Find(ListenerPair.Key);
@@ -108,35 +117,34 @@ float UAISense_Close::Update()
 		}
 		const FName BodyName = Body->GetFName();
 		const FVector BodyLocation = Body->GetActorLocation();
-		for (TPair<FName, FCloseSource>& SourcePair : Sources)
+		for (const FPassSource& Pass : PassSources)
 		{
-			FCloseSource& Source = SourcePair.Value;
-			AActor* SourceActor = Source.Actor.Get();
-			if (!SourceActor || SourceActor == Body)
+			if (Pass.Actor == Body)
 			{
 				continue;
 			}
-			if ((AffiliationMask & (1 << FGenericTeamId::GetAttitude(Listener.TeamIdentifier, FGenericTeamId::GetTeamIdentifier(SourceActor)))) == 0)
+			if ((AffiliationMask & (1 << FGenericTeamId::GetAttitude(Listener.TeamIdentifier, Pass.Team))) == 0)
 			{
 				continue;
 			}
-			const FVector SourceLocation = SourceActor->GetActorLocation();
-			const double DistanceSq = FVector::DistSquared(SourceLocation, BodyLocation);
+			FCloseSource& Source = *Pass.Source;
+			const double DistanceSq = FVector::DistSquared(Pass.Location, BodyLocation);
 			const bool bClose = DistanceSq < double(*ThresholdSq)
 				&& (!Source.CloseInterface || Source.CloseInterface->CanBeSensedAsClose(Listener.CachedLocation))
-				&& PassesCloseLineCheck(Listener, *Body, *SourceActor, DistanceSq);
+				&& PassesCloseLineCheck(Listener, *Body, *Pass.Actor, DistanceSq);
 			if (bClose)
 			{
 				// Once per listener: a source that stays close must not grow its list every pass.
 				Source.CloseListeners.AddUnique(BodyName);
-				Listener.RegisterStimulus(SourceActor, FAIStimulus(*this, 1.f, SourceLocation, Listener.CachedLocation));
+				Listener.RegisterStimulus(Pass.Actor, FAIStimulus(*this, 1.f, Pass.Location, Listener.CachedLocation));
 			}
 			else
 			{
 				Source.CloseListeners.Remove(BodyName);
-				Listener.RegisterStimulus(SourceActor, FAIStimulus(*this, 0.f, SourceLocation, Listener.CachedLocation, FAIStimulus::SensingFailed));
+				Listener.RegisterStimulus(Pass.Actor, FAIStimulus(*this, 0.f, Pass.Location, Listener.CachedLocation, FAIStimulus::SensingFailed));
 			}
 		}
 	}
+	PassSources.Reset();
 	return UpdateInterval;
 }

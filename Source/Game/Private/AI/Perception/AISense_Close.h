@@ -47,4 +47,15 @@ protected:
 	TMap<FPerceptionListenerID, float> ListenerDistances;
 	// Keyed by the source actor's object name.
 	TMap<FName, FCloseSource> Sources;
+
+private:
+	struct FPassSource
+	{
+		FCloseSource* Source = nullptr;
+		AActor* Actor = nullptr;
+		FVector Location;
+		FGenericTeamId Team;
+	};
+	// The sources of the update in progress; kept so its storage is reused.
+	TArray<FPassSource> PassSources;
 };
