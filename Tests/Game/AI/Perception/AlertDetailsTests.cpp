@@ -4,7 +4,9 @@
 
 #include "TargetsTestFixture.h"
 
+#include "AI/AIAggressiveActivityManager.h"
 #include "AI/AIAlertComponent.h"
+#include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AIThreatComponent.h"
 #include "AI/Perception/MyAISense_Damage.h"
 #include "AI/SpiderAlertComponent.h"
@@ -167,5 +169,70 @@ TEST_F(FAlertDetailsTest, AThreatInterruptsActionsAndPutsTheNavigationBack)
 	Threat->Threat->OnThreatRemoval();
 	EXPECT_FALSE(Threat->Shape->bDynamicObstacle) << "the shape's own flag is back";
 	EXPECT_FALSE(Board->GetValueAsBool(TEXT("InThreatArea")));
+}
+}
+
+namespace
+{
+// A group's attacks are staggered: while one member's attack delay runs, another waiting member's
+// move to AGGRESIVE waits, and is applied once the delay is over; aggressive members are registered
+// with the aggressive-activity manager and leave it with the state.
+TEST_F(FAlertDetailsTest, GroupAttacksAreStaggeredAndAggressiveMembersRegistered)
+{
+	const auto Grouped = [](FAIProperties& P) { P.GroupTag = TEXT("GROUP_Stagger"); };
+	ATargetsTestCharacter* First = SpawnAI(T::ENEMY_AI, FVector(0.0, 0.0, 100.0), 0.0, Grouped);
+	ATargetsTestCharacter* Second = SpawnAI(T::ENEMY_AI, FVector(0.0, 400.0, 100.0), 0.0, Grouped);
+	ASSERT_TRUE(First && Second);
+	UAIStatesComponent* FirstStates = StatesOf(First);
+	UAIStatesComponent* SecondStates = StatesOf(Second);
+	FirstStates->BP_SetAIState(EAIState::ALERT);
+	SecondStates->BP_SetAIState(EAIState::ALERT);
+	FirstStates->BP_SetAIState(EAIState::AGGRESIVE);
+	EXPECT_EQ(FirstStates->AIState, EAIState::AGGRESIVE);
+	SecondStates->BP_SetAIState(EAIState::AGGRESIVE);
+	EXPECT_EQ(SecondStates->AIState, EAIState::ALERT) << "held back while the first one's attack delay runs";
+	EXPECT_TRUE(SecondStates->bHasPendingState);
+	World->AdvanceSeconds(1.7);
+	EXPECT_EQ(SecondStates->AIState, EAIState::AGGRESIVE);
+
+	const UAIAggressiveActivityManager* Manager = UPawnFunctionLibrary::GetAIAggressiveActivityManager(World->GetWorld());
+	ASSERT_NE(Manager, nullptr);
+	EXPECT_EQ(Manager->GetAggressiveMembers().Num(), 2);
+	FirstStates->BP_SetAIState(EAIState::ALERT);
+	ASSERT_EQ(Manager->GetAggressiveMembers().Num(), 1);
+	EXPECT_EQ(Manager->GetAggressiveMembers()[0].Controller.Get(), ControllerOf(Second));
+}
+}
+
+namespace
+{
+// A move whose end lies inside a threat is aborted once, when a threat becomes current.
+TEST_F(FAlertDetailsTest, AMoveEndingInAThreatIsAbortedOnce)
+{
+	ATargetsTestCharacter* AI = SpawnAI(T::ENEMY_AI, FVector(0.0, 0.0, 100.0), 0.0, nullptr, true, ASensesTestController::StaticClass());
+	ASSERT_NE(AI, nullptr);
+	const FVector End(2000.0, 0.0, 100.0);
+	AThreatTestActor* AtTheEnd = World->Spawn<AThreatTestActor>(AThreatTestActor::StaticClass(), FTransform(End));
+	ASSERT_NE(AtTheEnd, nullptr);
+	AtTheEnd->Threat->ThreatRadius = 300.f;
+	UPathFollowingComponent* Path = ControllerOf(AI)->GetPathFollowingComponent();
+	int32 Finished = 0;
+	bool bAborted = false;
+	Path->OnRequestFinished.AddLambda([&](FAIRequestID, const FPathFollowingResult& Result)
+	{
+		++Finished;
+		bAborted = Result.HasFlag(FPathFollowingResultFlags::UserAbort);
+	});
+	FNavPathSharedPtr Route = MakeShared<FNavigationPath, ESPMode::ThreadSafe>(TArray<FVector>{AI->GetActorLocation(), End});
+	Route->MarkReady();
+	ASSERT_TRUE(Path->RequestMove(FAIMoveRequest(End), Route).IsValid());
+	World->Step();
+	EXPECT_EQ(Finished, 0) << "the threat at the end is not the AI's";
+	AThreatTestActor* Around = World->Spawn<AThreatTestActor>(AThreatTestActor::StaticClass(), FTransform(AI->GetActorLocation()));
+	ASSERT_NE(Around, nullptr);
+	Around->Threat->ThreatRadius = 300.f;
+	World->Step(3);
+	EXPECT_EQ(Finished, 1);
+	EXPECT_TRUE(bAborted);
 }
 }
