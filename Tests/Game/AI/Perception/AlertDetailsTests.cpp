@@ -138,6 +138,17 @@ TEST_F(FAlertDetailsTest, TheVariantsAnswerDamageAndPassAlertsOnTheirWay)
 	EXPECT_TRUE(Cast<USpiderAlertComponent>(AlertOf(Neighbour))->IsClaimed());
 	SpiderAlert->AlertWithInstigator(Intruder, 1.f, false, EInstigatorAlertType::ATTACKED);
 	EXPECT_TRUE(BoardOf(Spider)->GetValueAsBool(TEXT("AttackTarget")));
+	// A rat warns no ally directly: its alarm is the rats' own.
+	ATargetsTestCharacter* Rat = SpawnSensing(FVector(-3000.0, -3000.0, 100.0), ARatTestController::StaticClass());
+	ATargetsTestCharacter* NextToRat = SpawnSensing(FVector(-3000.0, -2600.0, 100.0));
+	ASSERT_TRUE(Rat && NextToRat);
+	AlertOf(NextToRat)->bUseAlertAlliesDelay = false;
+	AlertOf(Rat)->AlertAllies(Intruder, true);
+	EXPECT_EQ(TargetsOf(NextToRat)->GetTargetInfoForActor(Intruder), nullptr);
+	AlertOf(Base)->bUseAlertAlliesDelay = false;
+	AlertOf(Rat)->bUseAlertAlliesDelay = false;
+	AlertOf(NextToRat)->AlertAllies(Intruder, true);
+	EXPECT_NE(TargetsOf(Rat)->GetTargetInfoForActor(Intruder), nullptr) << "while an ordinary AI does";
 }
 
 // A threat becoming current interrupts the pawn's running action; the navigation change of its

@@ -14,6 +14,7 @@
 #include "QuietAISenses.h"
 
 #include "AI/Perception/AIMultiSensesControlComponent.h"
+#include "AI/RatAlertComponent.h"
 #include "AI/SkarnAerialAlertComponent.h"
 #include "AI/SpiderAlertComponent.h"
 #include "AI/Perception/AISense_Close.h"
@@ -186,6 +187,11 @@ AThreatTestActor::AThreatTestActor(const FObjectInitializer& ObjectInitializer)
 
 ASpiderTestController::ASpiderTestController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<USpiderAlertComponent>(TEXT("AIAlertComponent")))
+{
+}
+
+ARatTestController::ARatTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<URatAlertComponent>(TEXT("AIAlertComponent")))
 {
 }
 

@@ -234,6 +234,16 @@ public:
 	AAerialTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
+// A controller whose alert is a rat's.
+UCLASS()
+class ARatTestController : public ASensesTestController
+{
+	GENERATED_BODY()
+
+public:
+	ARatTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // An action of the pawn a threat interrupts.
 UCLASS()
 class UThreatTestAction : public UActorComponent, public IAICommonActionInterface
