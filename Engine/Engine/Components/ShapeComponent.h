@@ -33,6 +33,10 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Navigation")
 	uint8 bDynamicObstacle : 1;
 
+	// The area a dynamic obstacle marks under itself; none: the navigation is cut out there.
+	UPROPERTY(EditAnywhere, Category = "Navigation")
+	TObjectPtr<UClass> AreaClass;
+
 protected:
 	void OnCreatePhysicsState() override;
 	// The world scale the body's shape was made for.

@@ -289,7 +289,9 @@ void AddObstacleModifier(const UPrimitiveComponent& Component, TArray<FAreaNavMo
 	const FBox Box = Component.CalcBounds(Component.GetComponentTransform()).GetBox();
 	if (Box.IsValid)
 	{
-		OutModifiers.Add(FAreaNavModifier(Box.GetCenter(), Box.GetExtent(), FQuat::Identity, UNavArea_Null::StaticClass()));
+		const UShapeComponent* Shape = Cast<UShapeComponent>(&Component);
+		UClass* Area = Shape && Shape->AreaClass ? Shape->AreaClass.Get() : UNavArea_Null::StaticClass();
+		OutModifiers.Add(FAreaNavModifier(Box.GetCenter(), Box.GetExtent(), FQuat::Identity, Area));
 	}
 }
 
@@ -867,6 +869,10 @@ bool UNavigationSystemV1::ComputeTrackedState(UActorComponent& Comp, FTrackedCom
 		{
 			OutState.bGeometry = IsComponentNavigationGeometry(*Primitive);
 			OutState.bModifier = IsDynamicObstacle(*Primitive);
+			if (const UShapeComponent* Shape = Cast<UShapeComponent>(Primitive); Shape && OutState.bModifier)
+			{
+				OutState.AreaClass = Shape->AreaClass.Get();
+			}
 		}
 	}
 	else if (const UNavRelevantComponent* Relevant = Cast<UNavRelevantComponent>(&Comp))

@@ -1,16 +1,22 @@
 #include "AI/AIAlertComponent.h"
 
 #include "AI/AIGroupComponent.h"
+#include "AI/FightAreaUserComponent.h"
 #include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
+#include "AI/Perception/MyAISense_Damage.h"
+#include "Characters/AICharacter.h"
+#include "Player/FPPCharacter.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
+#include "Core/Framework/MyGameState.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "EngineUtils.h"
 #include "NavigationSystem.h"
 #include "Perception/AIPerceptionSystem.h"
@@ -22,6 +28,16 @@ namespace AIAlertComponentPrivate
 const FName AlertLocationKey(TEXT("AlertLocation"));
 const FName AlertLocationNavProjectionKey(TEXT("AlertLocationNavProjection"));
 const FName VisualAlertLevelKey(TEXT("VisualAlertLevel"));
+const FName SoundAlertLevelKey(TEXT("SoundAlertLevel"));
+const FName NoiseLocationKey(TEXT("NoiseLocation"));
+const FName SoundDecoyTag(TEXT("TAG_SoundDecoy"));
+constexpr int32 NoiseAlertPriority = 3;
+
+// Past the end the last entry holds; an empty list gives 1.
+float DifficultyEntry(const TArray<float>& Multipliers, int32 Level)
+{
+	return Multipliers.Num() == 0 ? 1.f : Multipliers[FMath::Clamp(Level, 0, Multipliers.Num() - 1)];
+}
 const FVector NavProjectionExtent(500.0, 500.0, 1500.0);
 constexpr int32 PositionAlertPriority = 4;
 constexpr float AllyAlertLifetime = 1.f;
@@ -36,6 +52,7 @@ bool IsAliveOrWithoutHealth(const APawn* Pawn)
 UAIAlertComponent::UAIAlertComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	PrimaryComponentTick.bCanEverTick = true;
 	bAutoActivate = false;
 	bWantsInitializeComponent = true;
 }
@@ -51,7 +68,11 @@ void UAIAlertComponent::Deactivate()
 	if (UWorld* World = GetWorld())
 	{
 		World->GetTimerManager().ClearTimer(AlertAlliesDelayTimer);
+		World->GetTimerManager().ClearTimer(DecoyDeafTimer);
 	}
+	// The deafness ends with its timer.
+	bDeafenedByDecoy = false;
+	DecoyVolume = 0.f;
 	Super::Deactivate();
 }
 
@@ -213,6 +234,11 @@ void UAIAlertComponent::AlertAllies(APawn* InstigPawn, bool bDirect)
 	}
 }
 
+bool UAIAlertComponent::ShouldAlertWithPositionOnDamage(const APawn* Pawn, const FAIStimulus& Stimulus, const FTargetInfo* Record) const
+{
+	return Pawn && Pawn->IsA<AFPPCharacter>() && Stimulus.Tag == UMyAISense_Damage::ExplosionDamageTag && (!Record || Record->bLostEyeContactWithEnemy);
+}
+
 void UAIAlertComponent::AlertController(ABaseAIController* Controller, APawn* Instigator, bool bWithInstigator)
 {
 	UAIAlertComponent* Alert = Controller ? Controller->AIAlertComponent.Get() : nullptr;
@@ -324,5 +350,111 @@ void UAIAlertComponent::ClearAlertLocation(int32 Priority)
 	{
 		Board->ClearValue(AIAlertComponentPrivate::AlertLocationKey);
 		Board->ClearValue(AIAlertComponentPrivate::AlertLocationNavProjectionKey);
+	}
+}
+
+void UAIAlertComponent::TickComponent(float DeltaTime, ELevelTick /*TickType*/, FActorComponentTickFunction* /*ThisTickFunction*/)
+{
+	// The sound points fade; nothing else of the base tick is wanted.
+	const FAIProperties* Properties = GetAIProperties();
+	IncreaseAlert(-DeltaTime * (Properties ? Properties->SoundAttentionDecreasePerSecond : 0.f));
+}
+
+void UAIAlertComponent::IncreaseAlert(float Delta)
+{
+	using namespace AIAlertComponentPrivate;
+	SoundAttention = FMath::Clamp(SoundAttention + Delta, 0.f, 100.f);
+	const FAIProperties* Properties = GetAIProperties();
+	const float Low = Properties ? Properties->SoundAttentionLowThreshold : 50.f;
+	const float High = Properties ? Properties->SoundAttentionHighThreshold : 90.f;
+	const float Bounds[] = {0.f, Low - 1.f, High - 1.f, 100.f};
+	for (uint8 Level = 0; Level < 3; ++Level)
+	{
+		// A value on a shared bound moves to the neighbouring band.
+		if (Bounds[Level] <= SoundAttention && SoundAttention <= Bounds[Level + 1] && Level != SoundAlertLevel)
+		{
+			SoundAlertLevel = Level;
+			if (UBlackboardComponent* BB = Blackboard.Get())
+			{
+				BB->SetValueAsEnum(SoundAlertLevelKey, Level);
+			}
+			if (Level == 0)
+			{
+				ClearAlertLocation(NoiseAlertPriority);
+			}
+			return;
+		}
+	}
+}
+
+void UAIAlertComponent::OnHearNoise(const FVector& InstigatorLocation, const FVector& NoiseLocation, float Volume, FName Tag)
+{
+	using namespace AIAlertComponentPrivate;
+	const FVector Location = NoiseLocation.IsZero() ? InstigatorLocation : NoiseLocation;
+	const FAIProperties* Properties = GetAIProperties();
+	APawn* Pawn = GetOwnerPawn();
+	if (Properties && Pawn && FVector::Dist2D(Pawn->GetActorLocation(), NoiseLocation) <= Properties->PawnCloseTreshold)
+	{
+		if (const UAITargetsComponent* Targets = TargetsComponent.Get())
+		{
+			for (const FTargetInfo& Record : Targets->GetTargets())
+			{
+				const APawn* Target = Record.Target.Get();
+				if (Target && Cast<APlayerController>(Target->GetController()))
+				{
+					if (Record.bIsClose)
+					{
+						Volume *= Properties->HearingMultiplierWhenClose;
+					}
+					break;
+				}
+			}
+		}
+	}
+	if (bDeafenedByDecoy && Volume < DecoyVolume)
+	{
+		return;
+	}
+	const AMyGameState* GameState = GetWorld() ? GetWorld()->GetGameState<AMyGameState>() : nullptr;
+	const float Difficulty =
+		GameState ? DifficultyEntry(GameState->DifficultyModifiers.AttentionIncreaseWithNoiseMultipliers, int32(AMyGameState::GetDifficultyLevel())) : 1.f;
+	IncreaseAlert(Volume * (Properties ? Properties->AttentionIncreaseWithNoise : 0.f) * Difficulty);
+	if (UBlackboardComponent* BB = Blackboard.Get())
+	{
+		BB->SetValueAsVector(NoiseLocationKey, Location);
+	}
+	if (Tag == SoundDecoyTag)
+	{
+		DecoyVolume = Volume;
+		bDeafenedByDecoy = true;
+		if (UWorld* World = GetWorld())
+		{
+			World->GetTimerManager().SetTimer(
+				DecoyDeafTimer,
+				[this]()
+				{
+					bDeafenedByDecoy = false;
+					DecoyVolume = 0.f;
+				},
+				Properties ? Properties->DecoyDeafingTime : 0.f, false);
+		}
+	}
+	if (SoundAlertLevel == uint8(EAttentionAlertLevel::NO_ALERT))
+	{
+		return;
+	}
+	const UFightAreaUserComponent* FightArea = Pawn ? Pawn->FindComponentByClass<UFightAreaUserComponent>() : nullptr;
+	if (FightArea && FightArea->LocationInFightArea(Location))
+	{
+		SetAlertLocation(Location, NoiseAlertPriority);
+	}
+	// For AI characters a noise outside the fight area keeps the noise alert location there is.
+	if (!(AlertLocationPriority == NoiseAlertPriority && Cast<AAICharacter>(Pawn)))
+	{
+		SetAlertLocation(Location, NoiseAlertPriority);
+	}
+	if (UAIStatesComponent* States = StatesComponent.Get(); States && States->IsState(EAIState::IDLE))
+	{
+		States->BP_SetAIState(EAIState::AWARE);
 	}
 }

@@ -24,6 +24,8 @@ class UAIStatesComponent;
 class UAITargetsComponent;
 class UBlackboardComponent;
 struct FAIProperties;
+struct FAIStimulus;
+struct FTargetInfo;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnPlayerHeard, APawn*, HeardPawn);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnVisualAlertLevelChange, EAttentionAlertLevel, NewLevel);
@@ -39,6 +41,17 @@ public:
 
 	void PostInitProperties() override;
 	void Deactivate() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	// A noise heard: sound points by its volume, the noise location, decoy deafness, and from a
+	// low sound level on the alert location and the AWARE state.
+	virtual void OnHearNoise(const FVector& InstigatorLocation, const FVector& NoiseLocation, float Volume, FName Tag);
+
+	// Sound points up (or down for a negative Delta), and the sound level by its bands.
+	void IncreaseAlert(float Delta);
+
+	bool IsDeafenedByDecoy() const { return bDeafenedByDecoy; }
+	float GetDecoyVolume() const { return DecoyVolume; }
 
 	virtual void ConnectToPawn(APawn* Pawn);
 
@@ -52,6 +65,11 @@ public:
 	// Tells the allies about InstigPawn: those in range at once with bDirect, else through the
 	// team sense; then the group.
 	virtual void AlertAllies(APawn* InstigPawn, bool bDirect);
+
+	// A damage stimulus from Pawn calls for a position alert instead of an alert about Pawn: the
+	// player's explosions that the AI did not see coming. Record is the AI's record of Pawn (may
+	// be null).
+	virtual bool ShouldAlertWithPositionOnDamage(const APawn* Pawn, const FAIStimulus& Stimulus, const FTargetInfo* Record) const;
 
 	virtual void ApplyAlertWithInstigator(APawn* InstigPawn, float LifetimeInSec, bool bAlertAllies, EInstigatorAlertType AlertType);
 
@@ -123,4 +141,8 @@ private:
 	// 0: no alert location.
 	int32 AlertLocationPriority = 0;
 	FTimerHandle AlertAlliesDelayTimer;
+	FTimerHandle DecoyDeafTimer;
+	// A decoy noise was heard: quieter noises are ignored until DecoyDeafTimer ends.
+	bool bDeafenedByDecoy = false;
+	float DecoyVolume = 0.f;
 };

@@ -36,6 +36,10 @@ public:
 	virtual bool CanReactDuringCommonAction(uint8 /*ReactionKind*/) const { return true; }
 	// A reaction of this kind interrupts the action now.
 	virtual void OnCommonActionReaction(uint8 /*ReactionKind*/) {}
+	// Something that must not wait (a threat the AI stands in) stops the action.
+	virtual void InterruptAction(bool /*bImmediately*/) {}
+	// Whether the action may be interrupted now; by default while it is going on.
+	virtual bool IsActionActive() const { return IsCommonActionActive(); }
 };
 
 // The components implementing IAICommonActionInterface on the actor and on its controller (for a

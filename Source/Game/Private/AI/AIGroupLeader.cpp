@@ -1,6 +1,7 @@
 #include "AI/AIGroupLeader.h"
 
 #include "AI/AIAlertComponent.h"
+#include "AI/GroupBeginAttackManagerComponent.h"
 #include "AI/BaseAIController.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
@@ -19,6 +20,7 @@ bool IsAliveTarget(const AActor* Target)
 AAIGroupLeader::AAIGroupLeader(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	BeginAttackManager = CreateDefaultSubobject<UGroupBeginAttackManagerComponent>(TEXT("BeginAttackManager"));
 }
 
 void AAIGroupLeader::RegisterMember(APawn* Pawn)

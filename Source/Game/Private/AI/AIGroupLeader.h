@@ -69,6 +69,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|Group")
 	FString GroupName;
 
+	// Staggers the members' first attacks.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Group")
+	TObjectPtr<class UGroupBeginAttackManagerComponent> BeginAttackManager;
+
 	UPROPERTY(BlueprintAssignable, Category = "AI|Group")
 	FOnLeaderRemovesTarget OnLeaderRemovesTarget;
 

@@ -20,6 +20,7 @@
 #include "TimerManager.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "AI/AIBTControlComponent.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BrainComponent.h"
@@ -40,6 +41,7 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 	AISensesControlComponent = CreateDefaultSubobject<UAISensesControlComponent>(TEXT("AISensesControlComponent"));
 	AIGroupComponent = CreateDefaultSubobject<UAIGroupComponent>(TEXT("AIGroupComponent"));
 	AIStateComponent = CreateDefaultSubobject<UAIStatesComponent>(TEXT("AIStateComponent"));
+	AIBTControlComponent = CreateDefaultSubobject<UAIBTControlComponent>(TEXT("AIBTControlComponent"));
 	AIAlertComponent = CreateDefaultSubobject<UAIAlertComponent>(TEXT("AIAlertComponent"));
 	AILookAtControlComponent = CreateDefaultSubobject<UAILookAtControlComponent>(TEXT("AILookAtControlComponent"));
 }
@@ -50,6 +52,10 @@ void ABaseAIController::OnPossess(APawn* InPawn)
 	if (!InPawn)
 	{
 		return;
+	}
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->ConnectToPawn(InPawn);
 	}
 	if (AISensesControlComponent)
 	{
@@ -80,10 +86,66 @@ void ABaseAIController::OnPossess(APawn* InPawn)
 	{
 		AITargetsComponent->ConnectToPawn(InPawn);
 	}
+	if (AIStateComponent)
+	{
+		AIStateComponent->ConnectToPawn(InPawn);
+	}
 	if (AIAlertComponent)
 	{
 		AIAlertComponent->ConnectToPawn(InPawn);
 	}
+}
+
+void ABaseAIController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->InitSenseConfigs();
+		AISensesControlComponent->DeactivateSenses();
+		// The damage sense the perception uses from now on is the senses control's.
+		if (AISensesControlComponent->DamageSenseConfig)
+		{
+			DamageSenseConfig = AISensesControlComponent->DamageSenseConfig;
+		}
+	}
+}
+
+void ABaseAIController::ActivateBT()
+{
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->ActivateBT();
+	}
+}
+
+void ABaseAIController::DeactivateBT()
+{
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->DeactivateBT();
+	}
+}
+
+void ABaseAIController::Blind()
+{
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->Blind();
+	}
+}
+
+void ABaseAIController::Unblind()
+{
+	if (AISensesControlComponent)
+	{
+		AISensesControlComponent->Unblind();
+	}
+}
+
+bool ABaseAIController::IsBlinded() const
+{
+	return AISensesControlComponent && AISensesControlComponent->IsBlinded();
 }
 
 void ABaseAIController::OnUnPossess()

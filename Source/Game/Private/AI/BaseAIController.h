@@ -23,6 +23,7 @@ class UAIAlertComponent;
 class UAIGroupComponent;
 class UAILookAtControlComponent;
 class UAISenseConfig_Damage;
+class UAIBTControlComponent;
 class UAISensesControlComponent;
 class UAIStatesComponent;
 class UAITargetsComponent;
@@ -43,6 +44,8 @@ public:
 	// ---- Possession and the control components ----
 
 	void Reset() override;
+	// The senses are configured here and start switched off.
+	void PostInitializeComponents() override;
 
 	// The tuning record from now on (also the pawn's own with bAlsoApplyToAIComponent): the senses
 	// take it and a patrol strategy of its class is made.
@@ -89,6 +92,21 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAIStatesComponent> AIStateComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAIBTControlComponent> AIBTControlComponent;
+
+	// Forwarded to the behaviour-tree control and senses control components.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void ActivateBT();
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void DeactivateBT();
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void Blind();
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void Unblind();
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI")
+	bool IsBlinded() const;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAIAlertComponent> AIAlertComponent;

@@ -20,4 +20,14 @@ public:
 	// False: the pawn ignores fight areas (a leashed pawn does).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|FightArea")
 	bool bUseFightAreas = true;
+
+	// The area the pawn fights in; invalid while it has none.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|FightArea")
+	FBox FightAreaBounds = FBox(ForceInit);
+
+	// Location lies in the pawn's fight area (false without one, or while areas are ignored).
+	virtual bool LocationInFightArea(const FVector& Location) const
+	{
+		return bUseFightAreas && FightAreaBounds.IsValid && FightAreaBounds.IsInsideOrOn(Location);
+	}
 };

@@ -1,6 +1,7 @@
 #include "Dev/DevShootingRange.h"
 
 #include "AI/PawnFunctionLibrary.h"
+#include "AI/Perception/MyAISense_Hearing.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
@@ -57,7 +58,14 @@ void ADevShootingRange::BeginPlay()
 	Super::BeginPlay();
 	if (UWorld* World = GetWorld())
 	{
-		World->GetTimerManager().SetTimerForNextTick(this, &ADevShootingRange::PressTriggers);
+		if (StartDelay > 0.f)
+		{
+			World->GetTimerManager().SetTimer(PullTimer, this, &ADevShootingRange::PressTriggers, StartDelay, false);
+		}
+		else
+		{
+			World->GetTimerManager().SetTimerForNextTick(this, &ADevShootingRange::PressTriggers);
+		}
 	}
 }
 
@@ -91,7 +99,7 @@ void ADevShootingRange::PressTriggers()
 				ArmPlayer(*PlayerWeapons, *Rifle);
 			}
 		}
-		else if (Holder && Pawn)
+		else if (Holder && Pawn && (ShooterTag.IsNone() || Actor->ActorHasTag(ShooterTag)))
 		{
 			if (ARifle* Rifle = Cast<ARifle>(Holder->GetCurrentWeapon()))
 			{
@@ -250,6 +258,10 @@ void ADevShootingRange::WatchRifle(ARifle& Rifle)
 					}
 				}));
 			}
+			if (ShotNoiseLoudness > 0.f)
+			{
+				UMyAISense_Hearing::MakeNoiseHandler(Shooter, ShotNoiseLoudness, nullptr, Shooter->GetActorLocation(), 0.f, NAME_None);
+			}
 		}
 	});
 	Rifle.OnCriticalOverheatReached.AddWeakLambda(this, [](ARifle* Hot)
@@ -300,6 +312,11 @@ void ADevShootingRange::ReleaseTriggers()
 
 void ADevShootingRange::OnTargetDamaged(const FDamageInfo& DamageInfo)
 {
+	// A range of tagged shooters tells only of its own rifles' hits.
+	if (!ShooterTag.IsNone() && !ShotCounts.Contains(Cast<ARifle>(DamageInfo.DamageCauser.Get())))
+	{
+		return;
+	}
 	const AActor* Target = DamageInfo.DamagedActor.Get();
 	const UHealthComponent* Health = Target ? Target->FindComponentByClass<UHealthComponent>() : nullptr;
 	UE_LOG(LogDevRange, Display, TEXT("%s hit by %s for %.0f damage (%.0f health left)"), *DevShootingRangePrivate::NameOf(Target), *DevShootingRangePrivate::NameOf(DamageInfo.DamageCauser.Get()),

@@ -1,12 +1,13 @@
 #pragma once
 
 // ADevShootingRange: the trigger of the shooting-range development map. Once the map has started
-// it holds the trigger of every armed pawn for HoldSeconds, pulling it again every PullInterval
-// while the weapon is not firing (single-shot rifles, a rifle back from its overheat), and logs each
-// shot, each hit on a target with its damage, and each overheat and its cooling. The player's
-// rifle (PlayerRifleClass) first takes PlayerRiflePerks from the upgrade board (equipped twice, so each perk shows it
-// is applied once); half-way the player changes to PlayerShotgunClass. After each of the player's
-// shots the range logs the pellets of a shell and the HUD's ammunition counters.
+// (or StartDelay seconds later) it holds the trigger of every armed pawn that nobody plays (those
+// with ShooterTag when one is given) for HoldSeconds, pulling it again every PullInterval while the
+// weapon is not firing (single-shot rifles, a rifle back from its overheat), and logs each shot, each
+// hit on a target with its damage, and each overheat and its cooling. The player's rifle
+// (PlayerRifleClass) first takes PlayerRiflePerks from the upgrade board (equipped twice, so each
+// perk shows it is applied once); half-way the player changes to PlayerShotgunClass. After each of
+// the player's shots the range logs the pellets of a shell and the HUD's ammunition counters.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/Health/HealthTypes.h"
@@ -55,6 +56,19 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
 	int32 PlayerShells = 18;
+
+	// Seconds from the start of the map to the first pull; 0 pulls on the first frame.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	float StartDelay = 0.f;
+
+	// Only the armed pawns with this actor tag shoot (none: every armed pawn nobody plays).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	FName ShooterTag;
+
+	// Above 0, each shot is also reported as a noise of this loudness made by the rifle with no
+	// instigator: the AI hears the player's noises and such world noises, not its fellow pawns'.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	float ShotNoiseLoudness = 0.f;
 
 	UFUNCTION()
 	void OnTargetDamaged(const FDamageInfo& DamageInfo);

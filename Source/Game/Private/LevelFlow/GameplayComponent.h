@@ -9,10 +9,13 @@
 #include "Internationalization/Text.h"
 #include "LevelFlow/GameplayComponentTypes.h"
 #include "Save/SaveLoadObjectInterface.h"
+#include "Weapons/OwnerComponentCache.h"
 
 #include "GameplayComponent.generated.h"
 
 class APawn;
+class UGameplayActivationComponent;
+class UHealthComponent;
 class UObjectOnMapComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
@@ -78,4 +81,9 @@ public:
 	// The body is being removed by force (the dead-body cleaner, for one).
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
 	FOnGameplayComponentForceDestroyed OnForceDestroyed;
+
+private:
+	// The AI asks ComputeVisibleForAI for every listener near the owner, several times a second.
+	TOwnerComponentCache<UGameplayActivationComponent> ActivationCache;
+	TOwnerComponentCache<UHealthComponent> HealthCache;
 };

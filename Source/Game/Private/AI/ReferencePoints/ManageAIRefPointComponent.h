@@ -36,6 +36,19 @@ public:
 	// The point held from now on (null: none).
 	void SetReferencePoint(class AReferencePointOnMap* Point) { ReferencePoint = Point; }
 
+	// Whether the AI may change its state now (false while a cover action must finish first).
+	virtual bool IsReadyToChangeAIState() const { return bReadyToChangeAIState; }
+	// The pawn is on its way out of the point it held.
+	bool IsLeavingReferencePoint() const { return bLeavingReferencePoint; }
+	// The pawn gives up its point; the holder moves it out and releases the point.
+	virtual void LeaveReferencePoint() { bLeavingReferencePoint = true; }
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
+	bool bReadyToChangeAIState = true;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
+	bool bLeavingReferencePoint = false;
+
 	// The pawn is inside the held point's area.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsInReferencePoint = false;

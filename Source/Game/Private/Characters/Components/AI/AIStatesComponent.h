@@ -1,13 +1,25 @@
 #pragma once
 
-// UAIStatesComponent: the AI controller's escalation state, announced on every change. A state
-// asked for while a change must wait is kept pending; the state in force is then the pending one.
+// UAIStatesComponent: the AI controller's escalation state, mirrored into the blackboard key
+// "AIState" for the behaviour tree and announced on every change. A change that must wait (a
+// dialogue in progress, a cover that cannot be left yet, a group's staggered attack) is kept
+// pending and retried every frame; the state in force is then the pending one. An aggressive AI
+// is registered with the level's aggressive-activity manager.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "Components/ActorComponent.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "AIStatesComponent.generated.h"
+
+class AAIController;
+class APawn;
+class UAICoverControlComponent;
+class UAIGroupComponent;
+class UAITargetsComponent;
+class UBlackboardComponent;
+class UGroupBeginAttackManagerComponent;
 
 DECLARE_MULTICAST_DELEGATE_TwoParams(FOnAIStateChanged, EAIState /*OldState*/, EAIState /*NewState*/);
 
@@ -19,9 +31,12 @@ class UAIStatesComponent : public UActorComponent
 public:
 	UAIStatesComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Changes the state and announces it; false when it already was the state.
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	// Sets the state, or keeps it pending while the change must wait; bUsePending applies the state
+	// already pending instead. The result is the blackboard write's, or the postponement's.
 	UFUNCTION(BlueprintCallable, Category = "AI")
-	bool BP_SetAIState(EAIState NewState);
+	bool BP_SetAIState(EAIState NewState, bool bUsePending = false);
 
 	// Raises the state only: false when the state in force is already State or higher.
 	bool SetAIStateIfHigher(EAIState State);
@@ -30,6 +45,12 @@ public:
 	EAIState GetAIStateInForce() const { return bHasPendingState ? PendingState : AIState; }
 	bool IsState(EAIState State) const { return GetAIStateInForce() == State; }
 
+	virtual bool ShouldPostponeStateChange(EAIState NewState);
+	virtual void ConnectToPawn(APawn* Pawn);
+
+	UFUNCTION()
+	void OnSensingStanceChanged(EStance OldStance, EStance NewStance);
+
 	UPROPERTY(BlueprintReadOnly, Category = "AI")
 	EAIState AIState = EAIState::IDLE;
 
@@ -37,4 +58,17 @@ public:
 	EAIState PendingState = EAIState::EMPTY_STATE;
 
 	FOnAIStateChanged OnAIStateChanged;
+
+	UPROPERTY(Transient)
+	TObjectPtr<AAIController> OwnerController;
+
+protected:
+	UBlackboardComponent* GetBlackboard() const;
+	UGroupBeginAttackManagerComponent* GetBeginAttackManager() const;
+	APawn* GetOwnerPawn() const;
+
+	TWeakObjectPtr<UBlackboardComponent> Blackboard;
+	TWeakObjectPtr<UAICoverControlComponent> CoverControlComponent;
+	TWeakObjectPtr<UAIGroupComponent> GroupComponent;
+	TWeakObjectPtr<UAITargetsComponent> TargetsComponent;
 };
