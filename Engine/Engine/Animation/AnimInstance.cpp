@@ -431,6 +431,25 @@ FName UAnimInstance::Montage_GetCurrentSection(const UAnimMontage* Montage) cons
 	return Instance ? Instance->GetCurrentSection() : NAME_None;
 }
 
+void UAnimInstance::Montage_SetBlendInTime(const UAnimMontage* Montage, float BlendInTime)
+{
+	FAnimMontageInstance* Instance = Montage ? GetActiveInstanceForMontage(Montage) : nullptr;
+	if (Instance && Instance->Blend.GetDesiredValue() > 0.f)
+	{
+		Instance->Blend.SetBlendTime(FMath::Max(BlendInTime, 0.f));
+		Instance->Blend.SetDesiredValue(Instance->Blend.GetDesiredValue());
+	}
+}
+
+void UAnimInstance::Montage_SetAutoBlendOut(const UAnimMontage* Montage, float BlendOutTime, float BlendOutTriggerTime)
+{
+	if (FAnimMontageInstance* Instance = Montage ? GetActiveInstanceForMontage(Montage) : nullptr)
+	{
+		Instance->BlendOutTimeOverride = FMath::Max(BlendOutTime, 0.f);
+		Instance->BlendOutTriggerTimeOverride = BlendOutTriggerTime;
+	}
+}
+
 float UAnimInstance::Montage_GetBlendTime(const UAnimMontage* Montage) const
 {
 	const FAnimMontageInstance* Instance = Montage ? GetActiveInstanceForMontage(Montage) : GetActiveMontageInstance();

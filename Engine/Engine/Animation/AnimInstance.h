@@ -159,6 +159,13 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Animation|Montage")
 	UAnimMontage* GetCurrentActiveMontage() const;
 
+	// Blend settings of the montage's active play only; the montage asset, shared by every play,
+	// is left alone. The blend-in restarts from the play's current weight over BlendInTime.
+	void Montage_SetBlendInTime(const UAnimMontage* Montage, float BlendInTime);
+	// The play's automatic blend-out takes BlendOutTime and starts BlendOutTriggerTime seconds
+	// before the end (negative: when the blend-out time is left).
+	void Montage_SetAutoBlendOut(const UAnimMontage* Montage, float BlendOutTime, float BlendOutTriggerTime);
+
 	// Per-play delegates of the montage's active play (or the current one when Montage is null).
 	void Montage_SetEndDelegate(FOnMontageEnded& InOnMontageEnded, UAnimMontage* Montage = nullptr);
 	void Montage_SetBlendingOutDelegate(FOnMontageBlendingOutStarted& InOnMontageBlendingOut, UAnimMontage* Montage = nullptr);

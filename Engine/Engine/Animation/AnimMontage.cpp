@@ -653,9 +653,10 @@ void FAnimMontageInstance::Advance(float DeltaSeconds, TArray<FReachedNotify>& O
 		const float TimeToEnd = GetTimeToEnd();
 		if (TimeToEnd >= 0.f)
 		{
-			const bool bCustomTrigger = Montage->BlendOutTriggerTime >= 0.f;
-			const float DefaultBlendOut = Montage->BlendOut.GetBlendTime() * DefaultBlendTimeMultiplier;
-			const float TriggerTime = bCustomTrigger ? Montage->BlendOutTriggerTime : DefaultBlendOut;
+			const float AssetTriggerTime = BlendOutTriggerTimeOverride.Get(Montage->BlendOutTriggerTime);
+			const bool bCustomTrigger = AssetTriggerTime >= 0.f;
+			const float DefaultBlendOut = BlendOutTimeOverride.Get(Montage->BlendOut.GetBlendTime() * DefaultBlendTimeMultiplier);
+			const float TriggerTime = bCustomTrigger ? AssetTriggerTime : DefaultBlendOut;
 			if (TimeToEnd <= FMath::Max(TriggerTime, UE_KINDA_SMALL_NUMBER))
 			{
 				Stop(FAlphaBlend(bCustomTrigger ? DefaultBlendOut : TimeToEnd), false);

@@ -186,6 +186,9 @@ struct FAnimMontageInstance
 	bool bPlaying = false;
 	bool bInterrupted = false;
 	float DefaultBlendTimeMultiplier = 1.f;
+	// This play's own automatic blend-out, in place of the montage's (the asset is shared).
+	TOptional<float> BlendOutTimeOverride;
+	TOptional<float> BlendOutTriggerTimeOverride;
 
 private:
 	// Notifies (with their state windows) on montage time: the montage's own and those of the

@@ -110,6 +110,9 @@ public:
 	float GetPosition() const;
 	void SetPlayRate(float Rate);
 	float GetPlayRate() const;
+	// Whether the single-node asset starts over when it reaches its end.
+	void SetLooping(bool bIsLooping) { bSingleNodeLooping = bIsLooping; }
+	bool IsLooping() const { return bSingleNodeLooping; }
 
 	// ---- Pose ----
 

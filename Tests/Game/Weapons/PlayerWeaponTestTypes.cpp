@@ -39,6 +39,8 @@ APlayerWeaponTestHotRifle::APlayerWeaponTestHotRifle(const FObjectInitializer& O
 	: Super(ObjectInitializer)
 {
 	FPPWeaponConfig.bCanOverheat = true;
+	// Firing while held, so a trigger pull starts its fire at once.
+	FPPWeaponConfig.ShootingTypeEnum = EShootingType::VE_Automatic;
 }
 
 APlayerWeaponTestGrabbable::APlayerWeaponTestGrabbable(const FObjectInitializer& ObjectInitializer)

@@ -659,6 +659,8 @@ TEST_F(FPlayerWeaponTest, AnOverheatedRifleSoundsInsteadOfShootingAndFiresAgainW
 	Holder->StartShooting();
 	World->AdvanceSeconds(0.3);
 	Holder->StopShooting(true);
+	// Loaded, so only the heat decides.
+	Rifle->CurrentAmmoInClip = Rifle->GetAmmoPerClip();
 	struct FRow
 	{
 		float Heat;
@@ -972,6 +974,7 @@ TEST_F(FPlayerWeaponTest, TheShotgunTakesNoFireWhileItsShootAnimationPlays)
 	UAnimInstance* MeshAnimation = Shotgun->WeaponMesh->GetAnimInstance();
 	ASSERT_NE(MeshAnimation, nullptr);
 	Shotgun->WeaponMeshShootAnim = Pump;
+	Shotgun->CurrentAmmoInClip = Shotgun->GetAmmoPerClip();
 	// The first trigger brings the shotgun up out of the run.
 	Holder->StartShooting();
 	World->AdvanceSeconds(0.3);

@@ -12,7 +12,7 @@ AShootAfterDeathRifle::AShootAfterDeathRifle(const FObjectInitializer& ObjectIni
 	CurrentAmmoInClip = 30;
 }
 
-bool AShootAfterDeathRifle::StartShooting()
+void AShootAfterDeathRifle::StartShooting_Implementation()
 {
 	++Starts;
 	if (!bIsShooting)
@@ -21,12 +21,11 @@ bool AShootAfterDeathRifle::StartShooting()
 		ShotsInBurst = 0;
 		GetWorld()->GetTimerManager().SetTimer(ShotTimer, this, &AShootAfterDeathRifle::Fire, ShotInterval, true);
 	}
-	return true;
 }
 
-void AShootAfterDeathRifle::StopShooting(bool bImmediately)
+void AShootAfterDeathRifle::StopShooting_Implementation(bool bImmediately)
 {
-	Super::StopShooting(bImmediately);
+	AWeapon::StopShooting_Implementation(bImmediately);
 	bIsShooting = false;
 	GetWorld()->GetTimerManager().ClearTimer(ShotTimer);
 }

@@ -31,8 +31,8 @@ class AShootAfterDeathRifle : public ARifle
 public:
 	AShootAfterDeathRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	bool StartShooting() override;
-	void StopShooting(bool bImmediately = false) override;
+	void StartShooting_Implementation() override;
+	void StopShooting_Implementation(bool bImmediately) override;
 
 	static constexpr float ShotInterval = 0.1f;
 	static constexpr int32 BurstLength = 3;

@@ -124,10 +124,10 @@ TEST_F(FShootAfterDeathTest, FireIsRestartedAfterEachBurstUntilTheTimeIsUpThenTh
 	Pawn->ShootAfterDeath->ShootingTime = 1.f;
 	Pawn->ShootAfterDeath->bResetIdleTicks = true;
 	Pawn->ShootAfterDeath->SetWeaponComponent(Pawn->Weapons);
-	Rifle->IdleTimer = 3.f;
+	Rifle->TimeSinceShootingEnded = 3.f;
 
 	Kill(Pawn);
-	EXPECT_EQ(Rifle->IdleTimer, -1.f);
+	EXPECT_EQ(Rifle->TimeSinceShootingEnded, -1.f);
 	EXPECT_TRUE(Rifle->IsShooting());
 	EXPECT_TRUE(Pawn->ShootAfterDeath->IsComponentTickEnabled());
 

@@ -1,16 +1,16 @@
 // Weapon aim points and rifle callbacks in a running world: the muzzle's direction and where it
 // sits, where shots start for player and enemy weapons (also with the muzzle held against a wall),
-// pausing and resuming ticks, the laser sight's length from its trace, the pause between bursts,
-// the optics rifle's trigger re-arm, and the circle manager that never ticks.
+// switching ticks off and on, the laser sight's end from its trace, the pause between bursts, the
+// optics rifle's trigger re-arm, and the circle manager that never ticks.
 
 #include "AI/CircleManagerComponent.h"
 #include "AIController.h"
-#include "CableComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Animation/Skeleton.h"
 #include "Engine/SkeletalMesh.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "NiagaraComponent.h"
 #include "Player/FPPCharacter.h"
 #include "PlayerAtOriginTest.h"
 #include "TestWorld.h"
@@ -88,6 +88,9 @@ protected:
 		if (Weapon)
 		{
 			Weapon->WeaponMesh->SetSkeletalMeshAsset(Asset ? Asset : WeaponAsset.Get());
+			Weapon->MuzzleAttachPoint = Muzzle;
+			// Ticking as it does once equipped.
+			Weapon->SetActorTickEnabled(true);
 		}
 		return Weapon;
 	}
@@ -159,6 +162,7 @@ TEST_F(FWeaponAimTest, MuzzleFallsBackToTheHoldersMeshWhenTheWeaponMeshHasNoSock
 		const FVector Location(-300.0, 0.0, 200.0);
 		ARifle* Rifle = World->Spawn<ARifle>(ARifle::StaticClass(), FTransform(Location));
 		Rifle->WeaponMesh->SetSkeletalMeshAsset(Case.Asset);
+		Rifle->MuzzleAttachPoint = Muzzle;
 		Rifle->SetOwnerCharacter(Enemy);
 		ExpectNear(Rifle->GetMuzzleLocation(), Case.bFromHolder ? HolderMuzzle : Location + MuzzleOffset, Case.Name);
 		Rifle->Destroy();
@@ -271,7 +275,7 @@ TEST_F(FWeaponAimTest, PlayerRifleTakesTheControllerOnceTheHolderIsPossessed)
 	EXPECT_EQ(Rifle->GetPlayerController(), Controller);
 }
 
-TEST_F(FWeaponAimTest, ResumeTickingSwitchesOnOnlyWhatPauseTickingSwitchedOff)
+TEST_F(FWeaponAimTest, ActivateSwitchesOnOnlyWhatDeactivateSwitchedOff)
 {
 	struct FCase
 	{
@@ -294,32 +298,34 @@ TEST_F(FWeaponAimTest, ResumeTickingSwitchesOnOnlyWhatPauseTickingSwitchedOff)
 		Rifle->bPauseTickWhenInactive = Case.bMayPause;
 		Rifle->SetActorTickEnabled(Case.bActorTick);
 		Rifle->WeaponMesh->SetComponentTickEnabled(Case.bMeshTick);
-		ASSERT_TRUE(Rifle->StartShooting());
+		Rifle->CurrentAmmoInClip = 10;
+		Rifle->StartShooting();
+		ASSERT_TRUE(Rifle->IsShooting()) << *Name;
 
-		Rifle->PauseTicking();
+		Rifle->Deactivate();
 		EXPECT_FALSE(Rifle->IsShooting()) << *Name;
 		EXPECT_EQ(Rifle->IsActorTickEnabled(), Case.bActorTick && !Case.bMayPause) << *Name;
 		EXPECT_EQ(Rifle->WeaponMesh->IsComponentTickEnabled(), Case.bMeshTick && !Case.bMayPause) << *Name;
 		EXPECT_EQ(Rifle->bActorTickPaused, Case.bActorTick && Case.bMayPause) << *Name;
 		EXPECT_EQ(Rifle->bMeshTickPaused, Case.bMeshTick && Case.bMayPause) << *Name;
 
-		Rifle->ResumeTicking();
+		Rifle->Activate();
 		EXPECT_EQ(Rifle->IsActorTickEnabled(), Case.bActorTick) << *Name;
 		EXPECT_EQ(Rifle->WeaponMesh->IsComponentTickEnabled(), Case.bMeshTick) << *Name;
 		EXPECT_FALSE(Rifle->bActorTickPaused) << *Name;
 		EXPECT_FALSE(Rifle->bMeshTickPaused) << *Name;
 
-		// A second resume has nothing left to switch on.
+		// A second activation has nothing left to switch on.
 		Rifle->SetActorTickEnabled(false);
 		Rifle->WeaponMesh->SetComponentTickEnabled(false);
-		Rifle->ResumeTicking();
+		Rifle->Activate();
 		EXPECT_FALSE(Rifle->IsActorTickEnabled()) << *Name;
 		EXPECT_FALSE(Rifle->WeaponMesh->IsComponentTickEnabled()) << *Name;
 		Rifle->Destroy();
 	}
 }
 
-TEST_F(FWeaponAimTest, PausedPlayerRifleStopsWatchingItsMuzzleUntilResumed)
+TEST_F(FWeaponAimTest, DeactivatedPlayerRifleStopsWatchingItsMuzzleUntilActivated)
 {
 	AAimWall* Wall = World->Spawn<AAimWall>(AAimWall::StaticClass(), FTransform(FVector(100.0, 0.0, ViewLocation.Z)));
 	AFPPRifle* Rifle = SpawnWeapon<AFPPRifle>(FVector(110.0, 0.0, ViewLocation.Z));
@@ -327,61 +333,70 @@ TEST_F(FWeaponAimTest, PausedPlayerRifleStopsWatchingItsMuzzleUntilResumed)
 	World->Step(2);
 	ASSERT_FALSE(Rifle->IsMuzzleVisibleFromEyes());
 
-	Rifle->PauseTicking();
+	Rifle->Deactivate();
 	Wall->Destroy();
 	World->Step(3);
-	EXPECT_FALSE(Rifle->IsMuzzleVisibleFromEyes()) << "a paused rifle does not tick";
+	EXPECT_FALSE(Rifle->IsMuzzleVisibleFromEyes()) << "a deactivated rifle does not tick";
 
-	Rifle->ResumeTicking();
+	Rifle->Activate();
 	World->Step(2);
 	EXPECT_TRUE(Rifle->IsMuzzleVisibleFromEyes());
 }
 
-TEST_F(FWeaponAimTest, LaserBeamEndsWhereItsTraceHitsAndKeepsItsLengthWithoutHits)
+TEST_F(FWeaponAimTest, LaserEndsWhereItsTraceHitsAndKeepsItsEndWithoutHits)
 {
 	// Far from the player, facing +X; the muzzle is 20 units ahead of the rifle.
 	const FVector Origin(0.0, 2000.0, 300.0);
+	const FVector MuzzlePoint = Origin + MuzzleOffset;
 	ARifle* Rifle = SpawnWeapon<ARifle>(Origin);
-	UCableComponent* Cable = NewObject<UCableComponent>(Rifle, TEXT("Laser"));
-	Cable->SetupAttachment(Rifle->WeaponMesh);
-	Cable->RegisterComponent();
-	Cable->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	UNiagaraComponent* Laser = NewObject<UNiagaraComponent>(Rifle, TEXT("Laser"));
+	Laser->SetupAttachment(Rifle->WeaponMesh);
+	Laser->RegisterComponent();
 	Rifle->bCanUseLaser = true;
 	Rifle->bStartWithLaser = false;
 	Rifle->SetUpLaser();
-	ASSERT_EQ(Rifle->GetLaserBeam(), Cable);
-	EXPECT_FALSE(Cable->IsVisible()) << "a laser that does not start on stays hidden";
-	EXPECT_EQ(Cable->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
-
-	// A wall whose face is 350 units past the muzzle.
-	AAimWall* Wall = World->Spawn<AAimWall>(AAimWall::StaticClass(), FTransform(Origin + MuzzleOffset + FVector(370.0, 0.0, 0.0)));
+	ASSERT_EQ(Rifle->GetLaserComponent(), Laser);
+	EXPECT_FALSE(Laser->IsVisible()) << "a laser that does not start on stays hidden";
 	World->Step(3);
-	ExpectNear(Cable->EndLocation, FVector(350.0, 0.0, 0.0), TEXT("wall 350 ahead"), 0.01);
+	FVector End;
+	EXPECT_FALSE(Laser->GetVectorParameter(TEXT("LaserEnd"), End)) << "a hidden laser traces nothing";
 
-	Wall->SetActorLocation(Origin + MuzzleOffset + FVector(145.0, 0.0, 0.0));
+	// Shown on request, with a wall whose face is 350 units past the muzzle.
+	Rifle->ShowLaser(true, 0.f, nullptr);
+	EXPECT_TRUE(Laser->IsVisible());
+	AAimWall* Wall = World->Spawn<AAimWall>(AAimWall::StaticClass(), FTransform(MuzzlePoint + FVector(370.0, 0.0, 0.0)));
 	World->Step(3);
-	ExpectNear(Cable->EndLocation, FVector(125.0, 0.0, 0.0), TEXT("wall moved nearer"), 0.01);
+	ASSERT_TRUE(Laser->GetVectorParameter(TEXT("LaserEnd"), End));
+	ExpectNear(End, MuzzlePoint + FVector(350.0, 0.0, 0.0), TEXT("wall 350 ahead"), 0.01);
+
+	Wall->SetActorLocation(MuzzlePoint + FVector(145.0, 0.0, 0.0));
+	World->Step(3);
+	ASSERT_TRUE(Laser->GetVectorParameter(TEXT("LaserEnd"), End));
+	ExpectNear(End, MuzzlePoint + FVector(125.0, 0.0, 0.0), TEXT("wall moved nearer"), 0.01);
 
 	Wall->SetActorLocation(Origin + FVector(0.0, 5000.0, 0.0));
 	World->Step(3);
-	ExpectNear(Cable->EndLocation, FVector(125.0, 0.0, 0.0), TEXT("nothing hit"), 0.01);
+	ASSERT_TRUE(Laser->GetVectorParameter(TEXT("LaserEnd"), End));
+	ExpectNear(End, MuzzlePoint + FVector(125.0, 0.0, 0.0), TEXT("nothing hit"), 0.01);
 }
 
 TEST_F(FWeaponAimTest, LaserOfAPlayersRifleIsTracedFromTheEyes)
 {
 	AFPPRifle* Rifle = SpawnWeapon<AFPPRifle>(FVector(60.0, 0.0, ViewLocation.Z - 20.0));
-	UCableComponent* Cable = NewObject<UCableComponent>(Rifle, TEXT("Laser"));
-	Cable->SetupAttachment(Rifle->WeaponMesh);
-	Cable->RegisterComponent();
+	UNiagaraComponent* Laser = NewObject<UNiagaraComponent>(Rifle, TEXT("Laser"));
+	Laser->SetupAttachment(Rifle->WeaponMesh);
+	Laser->RegisterComponent();
 	Rifle->bCanUseLaser = true;
 	Rifle->bStartWithLaser = true;
 	Rifle->SetUpLaser();
 	Rifle->SetOwnerCharacter(Player);
-	EXPECT_TRUE(Cable->IsVisible());
+	EXPECT_TRUE(Laser->IsVisible());
 	// Level with the eyes, its face 400 ahead of them and tall enough for the muzzle's line.
 	World->Spawn<AAimWall>(AAimWall::StaticClass(), FTransform(FVector(ViewLocation.X + 420.0, 0.0, ViewLocation.Z)));
 	World->Step(3);
-	ExpectNear(Cable->EndLocation, FVector(400.0, 0.0, 0.0), TEXT("from the eyes"), 0.01);
+	FVector End;
+	ASSERT_TRUE(Laser->GetVectorParameter(TEXT("LaserEnd"), End));
+	ExpectNear(End, ViewLocation + FVector(400.0, 0.0, 0.0), TEXT("from the eyes"), 0.01);
 }
 
 TEST_F(FWeaponAimTest, BurstRifleWaitsBetweenBurstsOnlyWhenConfigured)
@@ -405,22 +420,30 @@ TEST_F(FWeaponAimTest, BurstRifleWaitsBetweenBurstsOnlyWhenConfigured)
 		Rifle->FPPWeaponConfig.ShootingTypeEnum = Case.Type;
 		Rifle->FPPWeaponConfig.bDelayBetweenBursts = Case.bDelay;
 		Rifle->FPPWeaponConfig.DelayBetweenBursts = 0.5f;
-		ASSERT_TRUE(Rifle->StartShooting()) << *Name;
+		Rifle->FPPWeaponConfig.bHasInfiniteAmmo = true;
+		Rifle->CurrentAmmoInClip = 30;
+		// A burst of one shot that may start again at once.
+		Rifle->SetSynchronizedBurstTime(0.f);
+		Rifle->SetSynchronizedIdleTime(0.f);
+		Rifle->TimeSinceShootingEnded = -1.f;
+		Rifle->StartShooting();
+		ASSERT_TRUE(Rifle->IsShooting()) << *Name;
 
-		Rifle->EndShotSeries();
+		// The series ends at its next due shot once the trigger is let go of.
+		Rifle->StopShooting(false);
+		World->Step(10);
 		EXPECT_FALSE(Rifle->IsShooting()) << *Name;
-		EXPECT_EQ(Rifle->IsBetweenBursts(), Case.bBlocks) << *Name;
-		EXPECT_EQ(Rifle->StartShooting(), !Case.bBlocks) << *Name;
-		Rifle->StopShooting();
+		EXPECT_EQ(Rifle->bBurstDelayActive, Case.bBlocks) << *Name;
+		Rifle->TimeSinceShootingEnded = -1.f;
+		Rifle->StartShooting();
+		EXPECT_EQ(Rifle->IsShooting(), !Case.bBlocks) << *Name;
+		Rifle->StopShooting(true);
 
-		// A second series end while the pause runs does not lengthen it.
-		World->AdvanceSeconds(0.3);
-		Rifle->EndShotSeries();
-		World->AdvanceSeconds(0.15);
-		EXPECT_EQ(Rifle->IsBetweenBursts(), Case.bBlocks) << *Name;
-		World->AdvanceSeconds(0.1);
-		EXPECT_FALSE(Rifle->IsBetweenBursts()) << *Name;
-		EXPECT_TRUE(Rifle->StartShooting()) << *Name;
+		World->AdvanceSeconds(0.6);
+		EXPECT_FALSE(Rifle->bBurstDelayActive) << *Name;
+		Rifle->TimeSinceShootingEnded = -1.f;
+		Rifle->StartShooting();
+		EXPECT_TRUE(Rifle->IsShooting()) << *Name;
 		Rifle->Destroy();
 	}
 }

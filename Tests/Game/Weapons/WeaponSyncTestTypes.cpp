@@ -14,17 +14,19 @@ ASyncTestRifle::ASyncTestRifle(const FObjectInitializer& ObjectInitializer)
 	Config.bHasInfiniteAmmo = true;
 }
 
-bool ASyncTestRifle::StartShooting()
+// The weapon's own trigger: the rifle's firing cycle stays out of it.
+void ASyncTestRifle::StartShooting_Implementation()
 {
-	if (!Super::StartShooting())
-	{
-		return false;
-	}
+	AWeapon::StartShooting_Implementation();
 	if (CurrentAmmoInClip >= Config.AmmoPerShot && !IsOverheated())
 	{
 		Shoot();
 	}
-	return true;
+}
+
+void ASyncTestRifle::StopShooting_Implementation(bool bImmediately)
+{
+	AWeapon::StopShooting_Implementation(bImmediately);
 }
 
 void ASyncTestRifle::Shoot()
@@ -52,6 +54,9 @@ ASyncTestRocketLauncher::ASyncTestRocketLauncher(const FObjectInitializer& Objec
 	Config.AmmoPerClip = 4;
 	Config.bAutomaticReload = false;
 	Config.bCanOverheat = true;
+	// Slow to cool: the heat a test sets holds over its few seconds.
+	Config.TimeOfCooldown = 20.f;
+	Config.TimeOfCooldownOverheated = 20.f;
 	CurrentAmmoInClip = 4;
 	AimFovValue = 40.f;
 }

@@ -25,8 +25,10 @@ class ASyncTestRifle : public ARifle
 public:
 	ASyncTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	const FRifleParameters* GetWeaponConfig() const override { return &Config; }
-	bool StartShooting() override;
+	FRifleParameters& GetWeaponConfig() override { return Config; }
+	const FRifleParameters& GetWeaponConfig() const override { return Config; }
+	void StartShooting_Implementation() override;
+	void StopShooting_Implementation(bool bImmediately) override;
 	void Shoot() override;
 
 	FRifleParameters Config;

@@ -5,6 +5,7 @@
 #include "AI/AILookAtControlComponent.h"
 #include "AI/Covers/AICoverControlComponent.h"
 #include "AI/FindNextTargetStrategy.h"
+#include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "AI/Perception/MyAISense_Damage.h"
@@ -421,6 +422,39 @@ void ABaseAIController::SetPreciseFakeShootTarget(AActor* Target, bool bPerfectA
 	Entry->bPerfectAim = bPerfectAim;
 	Entry->ShotsLeft = Shots;
 	Entry->DelayBetweenShots = DelayBetweenShots;
+}
+
+FVector ABaseAIController::GetFakeShootLocation() const
+{
+	if (FakeShootAim.bAtLocation)
+	{
+		const APawn* ControlledPawn = GetPawn();
+		const USceneComponent* Root = ControlledPawn ? ControlledPawn->GetRootComponent() : nullptr;
+		if (FakeShootAim.bLocalSpace && Root)
+		{
+			return Root->GetComponentLocation() + Root->GetComponentRotation().RotateVector(FakeShootAim.Location);
+		}
+		return FakeShootAim.Location;
+	}
+	if (AActor* Target = FakeShootAim.Target.Get())
+	{
+		return UPawnFunctionLibrary::GetTargetPoint(Target, GetPawn(), true);
+	}
+	return FVector::ZeroVector;
+}
+
+bool ABaseAIController::GetPreciseFakeShootLocation(const UWeaponComponent* WeaponComponent, FVector& OutLocation) const
+{
+	for (const FPreciseFakeShooting& Entry : PreciseFakeShooting)
+	{
+		const AActor* Target = Entry.Target.Get();
+		if (Entry.WeaponComponent.Get() == WeaponComponent && Entry.WeaponComponent.IsValid() && IsValid(Target))
+		{
+			OutLocation = GetAimTargetLocation(Target);
+			return true;
+		}
+	}
+	return false;
 }
 
 void ABaseAIController::StopFakeShooting(bool bResetLookAt)

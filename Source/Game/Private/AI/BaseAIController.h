@@ -216,6 +216,14 @@ public:
 	void StopPreciseFakeShooting(UWeaponComponent* WeaponComponent, bool bResetLookAt);
 
 	const FFakeShootAim& GetFakeShootAim() const { return FakeShootAim; }
+	// Where timed fake shooting aims: the target's aim point as the pawn sees it, the location
+	// (turned and moved with the pawn in local space), or zero when it has no aim.
+	FVector GetFakeShootLocation() const;
+	// The precise shooting of that weapon component aims at its living target: at the controller's
+	// aim location on it.
+	bool GetPreciseFakeShootLocation(const UWeaponComponent* WeaponComponent, FVector& OutLocation) const;
+	// No timed fake shooting is requested.
+	bool IsFakeShootRequestCleared() const { return FakeShooting.Weapons.Num() == 0; }
 	const TArray<FPreciseFakeShooting>& GetPreciseFakeShooting() const { return PreciseFakeShooting; }
 	bool IsFakeShooting() const { return FakeShooting.Weapons.Num() > 0 || PreciseFakeShooting.Num() > 0; }
 	// Set by a stop with bResetLookAt until the next fake shooting request.

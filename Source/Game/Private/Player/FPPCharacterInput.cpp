@@ -52,7 +52,7 @@ bool IsMoveInputIgnoredBy(const AController* Controller)
 const FRifleParameters* FindRifleConfig(const UWeaponComponent* Weapon)
 {
 	const AFPPRifle* Rifle = Weapon ? Cast<AFPPRifle>(Weapon->GetCurrentWeapon()) : nullptr;
-	return Rifle ? Rifle->GetWeaponConfig() : nullptr;
+	return Rifle ? &Rifle->GetWeaponConfig() : nullptr;
 }
 
 // Aiming through a scope: the sprint input is ignored then.

@@ -679,7 +679,7 @@ void UFPPWeaponComponent::StopGrenadeCook()
 
 AGrenade* UFPPWeaponComponent::SpawnGrenade()
 {
-	if (!AWeapon::IsInfiniteAmmoEnabled())
+	if (!AWeapon::IsInfiniteAmmoConsoleVariableSet())
 	{
 		if (UBackpack* Backpack = UGlobalFunctionLibrary::GetBackpack(this))
 		{

@@ -289,7 +289,7 @@ void UFPPWeaponsSyncComponent::SelectWeaponSet(int32 Index)
 			continue;
 		}
 		Rifle->OnShotTaken.AddUObject(this, &UFPPWeaponsSyncComponent::OnRifleShotTaken);
-		const FRifleParameters* Config = Rifle->GetWeaponConfig();
+		const FRifleParameters* Config = &Rifle->GetWeaponConfig();
 		if (Config && Config->bAutomaticReload)
 		{
 			Rifle->OnShotTaken.AddUObject(this, &UFPPWeaponsSyncComponent::TryAutoReload);
@@ -568,7 +568,7 @@ void UFPPWeaponsSyncComponent::TryAutoReload()
 	for (const UWeaponComponent* Holder : Set->WeaponComponents)
 	{
 		const ARifle* Rifle = FPPWeaponsSyncComponentPrivate::RifleOf(Holder);
-		const FRifleParameters* Config = Rifle ? Rifle->GetWeaponConfig() : nullptr;
+		const FRifleParameters* Config = Rifle ? &Rifle->GetWeaponConfig() : nullptr;
 		const int32 OneShot = Config ? FMath::Max(Config->AmmoPerShot, 1) : 1;
 		if (Rifle && Rifle->GetCurrentAmmoInClip() > OneShot)
 		{

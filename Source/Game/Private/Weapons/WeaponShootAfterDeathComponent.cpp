@@ -59,6 +59,13 @@ void UWeaponShootAfterDeathComponent::TakeWeapon(AWeapon* InWeapon)
 	{
 		InWeapon->bPauseTickWhenInactive = false;
 	}
+	if (HealthComponent)
+	{
+		// The weapon switches itself off at the owner's death: this component's start of fire
+		// must come after that, or the weapon would stop it again.
+		HealthComponent->OnDeath.RemoveDynamic(this, &UWeaponShootAfterDeathComponent::OnDeath);
+		HealthComponent->OnDeath.AddDynamic(this, &UWeaponShootAfterDeathComponent::OnDeath);
+	}
 }
 
 void UWeaponShootAfterDeathComponent::OnDeath(APawn* Pawn)
@@ -73,7 +80,7 @@ void UWeaponShootAfterDeathComponent::OnDeath(APawn* Pawn)
 	{
 		if (ARifle* Rifle = Cast<ARifle>(Weapon.Get()))
 		{
-			Rifle->IdleTimer = -1.f;
+			Rifle->TimeSinceShootingEnded = -1.f;
 		}
 	}
 	Weapon->StartShooting();
@@ -100,5 +107,5 @@ void UWeaponShootAfterDeathComponent::OnStopTimer()
 	bShootingAfterDeath = false;
 	SetComponentTickEnabled(false);
 	HeldWeapon->bPauseTickWhenInactive = true;
-	HeldWeapon->PauseTicking();
+	HeldWeapon->Deactivate();
 }

@@ -126,6 +126,8 @@ protected:
 		if (Weapon)
 		{
 			GiveAnimatedMesh(Weapon->WeaponMesh, WeaponAsset.Get());
+			// Its mesh animates as it does once equipped.
+			Weapon->WeaponMesh->SetComponentTickEnabled(true);
 			Weapon->SetOwnerCharacter(Holder);
 			WeaponComponent->CurrentWeapon = Weapon;
 		}
@@ -381,7 +383,8 @@ TEST_F(FWeaponNotifiesTest, HandSwapMovesTheWeaponBetweenSocketsInGameWorldsOnly
 			WeaponMesh->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 			Driver.End(Swap);
 		}
-		EXPECT_EQ(WeaponMesh->GetAttachParent(), nullptr);
+		// Only a game world moved it off its own weapon.
+		EXPECT_EQ(WeaponMesh->GetAttachParent(), bGame ? nullptr : Weapon->CollisionComp.Get());
 		if (!bGame)
 		{
 			EXPECT_TRUE(WeaponMesh->GetComponentLocation().Equals(FVector(0.0, 0.0, 500.0), 1e-3)) << "a preview moves no weapon";

@@ -137,20 +137,21 @@ void AHolderTestRifle::Fire()
 	}
 }
 
-bool AHolderTestRifle::StartShooting()
+void AHolderTestRifle::StartShooting_Implementation()
 {
 	if (bIsShooting)
 	{
-		return true;
+		return;
 	}
+	// A new sequence, as the rifle's own opening clears the stop flag.
 	bIsShooting = true;
+	bStopRequested = false;
 	SinceShot = WeaponHolderTest::ShotInterval;
-	return true;
 }
 
-void AHolderTestRifle::StopShooting(bool bImmediately)
+void AHolderTestRifle::StopShooting_Implementation(bool bImmediately)
 {
-	Super::StopShooting(bImmediately);
+	AWeapon::StopShooting_Implementation(bImmediately);
 	bIsShooting = false;
 }
 

@@ -151,9 +151,10 @@ public:
 	AHolderTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitializeComponents() override;
-	const FRifleParameters* GetWeaponConfig() const override { return &Config; }
-	bool StartShooting() override;
-	void StopShooting(bool bImmediately = false) override;
+	FRifleParameters& GetWeaponConfig() override { return Config; }
+	const FRifleParameters& GetWeaponConfig() const override { return Config; }
+	void StartShooting_Implementation() override;
+	void StopShooting_Implementation(bool bImmediately) override;
 	void Tick(float DeltaSeconds) override;
 
 	FRifleParameters Config;

@@ -125,7 +125,8 @@ class ARicochetTestRifle : public ARifle
 public:
 	ARicochetTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	const FRifleParameters* GetWeaponConfig() const override { return &Row; }
+	FRifleParameters& GetWeaponConfig() override { return Row; }
+	const FRifleParameters& GetWeaponConfig() const override { return Row; }
 
 	FRifleParameters Row;
 };

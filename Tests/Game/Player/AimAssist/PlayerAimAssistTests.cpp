@@ -155,6 +155,9 @@ protected:
 		Aiming->StartFov = 90.0f;
 		Aiming->TargetFov = 60.0f;
 		Aiming->CurrentFov = 90.0f - 30.0f * Progress;
+		// The view narrowed as far, so an aim-out takes as long to bring it back.
+		Player->Camera->SetFieldOfView(Aiming->CurrentFov);
+		Camera->UpdateCamera(0.0f);
 	}
 
 	APlayerCameraManager* Camera = nullptr;

@@ -30,7 +30,8 @@ class AGorranTestPlaceholder : public AWeapon
 	GENERATED_BODY()
 };
 
-// A rifle whose aim field of view and rate of fire the tests set.
+// A rifle whose aim field of view and rate of fire the tests set. Its trigger is the weapon's own:
+// the robot's tests follow its weapon sets, not the rifle's firing cycle.
 UCLASS()
 class AGorranTestMachineGun : public AFPPRifle
 {
@@ -38,6 +39,9 @@ class AGorranTestMachineGun : public AFPPRifle
 
 public:
 	AGorranTestMachineGun(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void StartShooting_Implementation() override { AWeapon::StartShooting_Implementation(); }
+	void StopShooting_Implementation(bool bImmediately) override { AWeapon::StopShooting_Implementation(bImmediately); }
 };
 
 UCLASS()
@@ -47,6 +51,9 @@ class AGorranTestRocketLauncher : public AFPPRifle
 
 public:
 	AGorranTestRocketLauncher(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void StartShooting_Implementation() override { AWeapon::StartShooting_Implementation(); }
+	void StopShooting_Implementation(bool bImmediately) override { AWeapon::StopShooting_Implementation(bImmediately); }
 };
 
 UCLASS()

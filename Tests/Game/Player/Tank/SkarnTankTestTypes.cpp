@@ -47,6 +47,27 @@ ASkarnTankTestLightGun::ASkarnTankTestLightGun(const FObjectInitializer& ObjectI
 	CurrentAmmoInClip = 30;
 }
 
+// The test guns keep the weapon's own trigger: the rifle's firing cycle stays out of it.
+void ASkarnTankTestLightGun::StartShooting_Implementation()
+{
+	AWeapon::StartShooting_Implementation();
+}
+
+void ASkarnTankTestLightGun::StopShooting_Implementation(bool bImmediately)
+{
+	AWeapon::StopShooting_Implementation(bImmediately);
+}
+
+void ASkarnTankTestHeavyGun::StartShooting_Implementation()
+{
+	AWeapon::StartShooting_Implementation();
+}
+
+void ASkarnTankTestHeavyGun::StopShooting_Implementation(bool bImmediately)
+{
+	AWeapon::StopShooting_Implementation(bImmediately);
+}
+
 ASkarnTankTestHeavyGun::ASkarnTankTestHeavyGun(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {

@@ -46,7 +46,10 @@ class ASkarnTankTestLightGun : public ARifle
 public:
 	ASkarnTankTestLightGun(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	const FRifleParameters* GetWeaponConfig() const override { return &Config; }
+	FRifleParameters& GetWeaponConfig() override { return Config; }
+	const FRifleParameters& GetWeaponConfig() const override { return Config; }
+	void StartShooting_Implementation() override;
+	void StopShooting_Implementation(bool bImmediately) override;
 
 	FRifleParameters Config;
 };
@@ -62,7 +65,10 @@ class ASkarnTankTestHeavyGun : public ARifle
 public:
 	ASkarnTankTestHeavyGun(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	const FRifleParameters* GetWeaponConfig() const override { return &Config; }
+	FRifleParameters& GetWeaponConfig() override { return Config; }
+	const FRifleParameters& GetWeaponConfig() const override { return Config; }
+	void StartShooting_Implementation() override;
+	void StopShooting_Implementation(bool bImmediately) override;
 	void Tick(float DeltaSeconds) override;
 
 	FRifleParameters Config;

@@ -50,8 +50,8 @@ class AVRHandsTestWeapon : public AWeapon
 	GENERATED_BODY()
 
 public:
-	void ShowGripIcon() override { ++GripShown; }
-	void HideGripIcon() override { ++GripHidden; }
+	void ShowGripIcon_Implementation() override { ++GripShown; }
+	void HideGripIcon_Implementation() override { ++GripHidden; }
 
 	int32 GripShown = 0;
 	int32 GripHidden = 0;

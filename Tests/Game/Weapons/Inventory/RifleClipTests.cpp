@@ -67,7 +67,7 @@ TEST_F(FRifleClipTest, TheClipHoldsWholeShotsOfTheUpgradedMagazine)
 		{"half again, in shots of four", 30, 4, 0.5f, 44},
 		{"a quarter more single rounds", 20, 1, 0.25f, 25},
 		{"an upgrade board without magazine chips keeps whole shots", 30, 4, 0.f, 28},
-		{"no upgrades: the row's clip", 30, 4, -1.f, 30},
+		{"no upgrades: whole shots of the row's clip", 30, 4, -1.f, 28},
 	};
 	for (const FCase& Case : Cases)
 	{

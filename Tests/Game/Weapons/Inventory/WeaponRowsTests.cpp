@@ -212,7 +212,7 @@ TEST(WeaponRows, EachRifleAnswersWithItsOwnRow)
 	// A tuned player rifle and enemy rifle read back their own rows, not the defaults.
 	AFPPRifle* PlayerRifle = GetMutableDefault<AFPPRifle>();
 	AAIRifle* EnemyRifle = GetMutableDefault<AAIRifle>();
-	EXPECT_EQ(PlayerRifle->GetWeaponConfig(), static_cast<const FRifleParameters*>(&PlayerRifle->FPPWeaponConfig));
-	EXPECT_EQ(EnemyRifle->GetWeaponConfig(), static_cast<const FRifleParameters*>(&EnemyRifle->AIWeaponConfig));
-	EXPECT_NE(GetDefault<ARifle>()->GetWeaponConfig(), nullptr) << "a plain rifle answers the shared defaults";
+	EXPECT_EQ(&PlayerRifle->GetWeaponConfig(), static_cast<const FRifleParameters*>(&PlayerRifle->FPPWeaponConfig));
+	EXPECT_EQ(&EnemyRifle->GetWeaponConfig(), static_cast<const FRifleParameters*>(&EnemyRifle->AIWeaponConfig));
+	EXPECT_EQ(&GetDefault<ARifle>()->GetWeaponConfig(), &FRifleParameters::GetDefaultParameters()) << "a plain rifle answers the shared defaults";
 }

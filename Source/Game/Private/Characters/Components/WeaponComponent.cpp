@@ -198,7 +198,7 @@ void UWeaponComponent::OnOwnerActivated(AActor* /*Actor*/)
 	}
 	if (AWeapon* Weapon = GetCurrentWeapon())
 	{
-		Weapon->ResumeTicking();
+		Weapon->Activate();
 	}
 }
 
@@ -206,7 +206,7 @@ void UWeaponComponent::OnOwnerDeactivated(AActor* /*Actor*/)
 {
 	if (AWeapon* Weapon = GetCurrentWeapon())
 	{
-		Weapon->PauseTicking();
+		Weapon->Deactivate();
 	}
 }
 
@@ -301,7 +301,7 @@ void UWeaponComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActo
 	if (WeaponEquipState == EWeaponEquipState::Equipped)
 	{
 		const ARifle* Rifle = Cast<ARifle>(CurrentWeapon.Get());
-		const FRifleParameters* Config = Rifle ? Rifle->GetWeaponConfig() : nullptr;
+		const FRifleParameters* Config = Rifle ? &Rifle->GetWeaponConfig() : nullptr;
 		const UWorld* World = GetWorld();
 		const bool bSprintDelayRunning = World && World->GetTimerManager().IsTimerActive(ShootingDelayTimer);
 		if (Config && Config->ShootingTypeEnum == EShootingType::VE_BurstTime && !Rifle->IsShooting() && Config->bAutomaticBursts && !bSprintDelayRunning)
@@ -369,7 +369,7 @@ void UWeaponComponent::OnShootingDelayAfterSprintElapsed()
 	Weapon->StartShooting();
 	if (ARifle* Rifle = Cast<ARifle>(Weapon))
 	{
-		const FRifleParameters* Config = Rifle->GetWeaponConfig();
+		const FRifleParameters* Config = &Rifle->GetWeaponConfig();
 		if (Config && Config->ShootingTypeEnum != EShootingType::VE_BurstTime)
 		{
 			Rifle->bStopRequested = true;
@@ -528,7 +528,7 @@ void UWeaponComponent::Reload()
 bool UWeaponComponent::ShouldReload() const
 {
 	const ARifle* Rifle = Cast<ARifle>(GetCurrentWeapon());
-	const FRifleParameters* Config = Rifle ? Rifle->GetWeaponConfig() : nullptr;
+	const FRifleParameters* Config = Rifle ? &Rifle->GetWeaponConfig() : nullptr;
 	if (!Config || !Rifle->bCanAutoReload || !Config->bAutomaticReload)
 	{
 		return false;

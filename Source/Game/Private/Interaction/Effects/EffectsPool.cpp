@@ -117,6 +117,21 @@ void FEffectsPool::ReleaseHitEffect(AHitEffect* Effect)
 	}
 }
 
+int32 FEffectsPool::GetHitEffectsInUse(const UClass* Class)
+{
+	const FPooledEffectList* Entry = Get().EffectActorPools.Find(const_cast<UClass*>(Class));
+	return Entry ? Entry->InUseList.Num() : 0;
+}
+
+void FEffectsPool::ReleaseOldestHitEffect(const UClass* Class)
+{
+	FPooledEffectList* Entry = Get().EffectActorPools.Find(const_cast<UClass*>(Class));
+	if (Entry && Entry->InUseList.Num() > 0)
+	{
+		ReleaseHitEffect(Cast<AHitEffect>(Entry->InUseList[0]));
+	}
+}
+
 void FEffectsPool::Empty()
 {
 	for (auto& Pair : EffectActorPools)

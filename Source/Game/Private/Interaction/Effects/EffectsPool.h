@@ -41,6 +41,10 @@ public:
 	static AHitEffect* SpawnHitEffect(UClass* Class, const FVector& Location, const FRotator& Rotation, const FHitResult& Hit, const FActorSpawnParameters& SpawnParameters, UWorld* World);
 	// Puts an effect handed out by SpawnHitEffect back on its class's free list.
 	static void ReleaseHitEffect(AHitEffect* Effect);
+	// Hit effects of the class handed out and not yet back.
+	static int32 GetHitEffectsInUse(const UClass* Class);
+	// The oldest of them goes back at once (a weapon keeps its live effects under a limit).
+	static void ReleaseOldestHitEffect(const UClass* Class);
 
 	// End of a map: ends what every effect-actor pool holds and forgets the pools.
 	void Empty();

@@ -197,7 +197,7 @@ void UGameplayAbilityArmorRicochet::SpawnProjectileWithFX(const FRotator& Ricoch
 		}
 	}
 	const ARifle* RicochetRifle = Cast<ARifle>(Weapon);
-	const FRifleParameters* Config = RicochetRifle ? RicochetRifle->GetWeaponConfig() : nullptr;
+	const FRifleParameters* Config = RicochetRifle ? &RicochetRifle->GetWeaponConfig() : nullptr;
 	if (!Config)
 	{
 		return;

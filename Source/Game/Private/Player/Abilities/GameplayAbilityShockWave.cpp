@@ -106,7 +106,7 @@ void UGameplayAbilityShockWave::StartShockWaveMontage()
 	}
 	if (AWeapon* Weapon = Weapons->GetCurrentWeapon(); Weapon && Weapon->bIsReloading)
 	{
-		Weapon->CancelReload();
+		Weapon->InterruptReload();
 	}
 	SavedWeaponEquipState = Weapons->GetWeaponEquipState();
 	// The weapon stays lowered for as long as the montage plays.

@@ -5,8 +5,8 @@ AVRDetectiveCamera::AVRDetectiveCamera(const FObjectInitializer& ObjectInitializ
 {
 }
 
-void AVRDetectiveCamera::StopShooting(bool bImmediately)
+void AVRDetectiveCamera::StopShooting_Implementation(bool bImmediately)
 {
-	Super::StopShooting(bImmediately);
+	Super::StopShooting_Implementation(bImmediately);
 	OnCameraCutTaken();
 }

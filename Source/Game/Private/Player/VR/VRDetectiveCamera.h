@@ -16,7 +16,7 @@ class AVRDetectiveCamera : public AWeapon
 public:
 	AVRDetectiveCamera(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	void StopShooting(bool bImmediately = false) override;
+	void StopShooting_Implementation(bool bImmediately) override;
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "VR")
 	void OnCameraCutTaken();

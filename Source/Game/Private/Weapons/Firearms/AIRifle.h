@@ -20,5 +20,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	FAIRifleParameters AIWeaponConfig;
 
-	const FRifleParameters* GetWeaponConfig() const override { return &AIWeaponConfig; }
+	FRifleParameters& GetWeaponConfig() override { return AIWeaponConfig; }
+	const FRifleParameters& GetWeaponConfig() const override { return AIWeaponConfig; }
+
+	// The row of the AI table (or the generic one) found up the class chain; a burst weapon then
+	// draws its pause for the game's difficulty; then the rifle's common steps.
+	void SetWeaponConfig() override;
 };

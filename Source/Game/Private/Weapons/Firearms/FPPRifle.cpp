@@ -6,10 +6,31 @@
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/Camera/RecoilCameraModifier.h"
+#include "Weapons/Firearms/RifleConfigLookup.h"
 
 AFPPRifle::AFPPRifle(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+void AFPPRifle::SetWeaponConfig()
+{
+	const UDataTableStore* Store = RifleConfigLookup::FindStore(this);
+	if (Store)
+	{
+		RifleConfigLookup::FindRow(this, Store->FPPRifleSettings.Get(), Store->WeaponSettings.Get(), TEXT("AFPPRifle::SetWeaponConfig"), FPPWeaponConfig,
+			[this](FFPPRifleParameters& Config)
+			{
+				// The generic row has no player part: the player defaults, and the shakes this
+				// actor still carries from before the player table.
+				Config.bMoreGoreOnHit = false;
+				Config.WeaponSkinType = EWeaponSkinType::Pistol;
+				Config.FireCameraShake = FireCameraShake;
+				Config.AimingFireCameraShake = AimingFireCameraShake;
+				Config.HUDShakeCurve = HUDShakeCurve;
+			});
+	}
+	Super::SetWeaponConfig();
 }
 
 void AFPPRifle::Tick(float DeltaSeconds)
@@ -87,10 +108,9 @@ void AFPPRifle::NoReloadClipSizeChange()
 void AFPPRifle::Shoot()
 {
 	Super::Shoot();
-	const FRifleParameters* Config = GetWeaponConfig();
-	if (Config && !Config->bHasInfiniteAmmo)
+	if (!FPPWeaponConfig.bHasInfiniteAmmo)
 	{
-		CurrentAmmoInClip = FMath::Max(0, CurrentAmmoInClip - Config->AmmoPerShot);
+		CurrentAmmoInClip = FMath::Max(0, CurrentAmmoInClip - FPPWeaponConfig.AmmoPerShot);
 	}
 	AddShotRecoil();
 }

@@ -29,7 +29,12 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rifle")
 	FFPPRifleParameters FPPWeaponConfig;
 
-	const FRifleParameters* GetWeaponConfig() const override { return &FPPWeaponConfig; }
+	FRifleParameters& GetWeaponConfig() override { return FPPWeaponConfig; }
+	const FRifleParameters& GetWeaponConfig() const override { return FPPWeaponConfig; }
+
+	// The row of the player's table (or the generic one) found up the class chain, then the
+	// rifle's common steps.
+	void SetWeaponConfig() override;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Rifle")
 	UWeaponUpgradeComponent* GetWeaponUpgradeComponent() const { return WeaponUpgradeComponent; }

@@ -38,11 +38,11 @@ void AOpticsRifle::Shoot()
 	{
 		AMyPlayerController* ShotController = WeakController.Get();
 		const AOpticsRifle* Rifle = WeakRifle.Get();
-		if (ShotController && Rifle && Rifle->GetWeaponConfig() && Rifle->CurrentAmmoInClip >= Rifle->GetWeaponConfig()->AmmoPerShot)
+		if (ShotController && Rifle && Rifle->CurrentAmmoInClip >= Rifle->GetWeaponConfig().AmmoPerShot)
 		{
 			ShotController->SetGamepadTriggerThreshold(true, false, ThresholdStart, ThresholdEnd, Strength);
 		}
 	});
 	FTimerHandle Unkept;
-	World->GetTimerManager().SetTimer(Unkept, ReArm, 60.f / static_cast<float>((GetWeaponConfig() ? GetWeaponConfig()->RateOfFire : 0) + 5), false);
+	World->GetTimerManager().SetTimer(Unkept, ReArm, 60.f / static_cast<float>(GetWeaponConfig().RateOfFire + 5), false);
 }

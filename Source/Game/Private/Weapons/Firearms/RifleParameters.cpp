@@ -7,6 +7,7 @@ FRifleParameters::FRifleParameters()
 
 const FRifleParameters& FRifleParameters::GetDefaultParameters()
 {
-	static const FRifleParameters Parameters;
+	// Not const itself: the plain rifle hands it out through its mutable configuration accessor.
+	static FRifleParameters Parameters;
 	return Parameters;
 }

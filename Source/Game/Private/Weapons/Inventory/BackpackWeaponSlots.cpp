@@ -141,7 +141,7 @@ void UBackpack::HandWeaponToPlayer(AWeapon* Weapon) const
 void UBackpack::RefreshOverheatClip(AWeapon* Weapon)
 {
 	AFPPRifle* Rifle = Cast<AFPPRifle>(Weapon);
-	const FRifleParameters* Config = Rifle ? Rifle->GetWeaponConfig() : nullptr;
+	const FRifleParameters* Config = Rifle ? &Rifle->GetWeaponConfig() : nullptr;
 	if (Config && Config->bCanOverheat)
 	{
 		Rifle->NoReloadClipSizeChange();
@@ -167,7 +167,7 @@ bool UBackpack::AnyAliasWeaponCanOverheat() const
 	for (const FBackpackSlot& Alias : SlotAliases)
 	{
 		const ARifle* Rifle = Cast<ARifle>(Alias.Item.Get());
-		const FRifleParameters* Config = Rifle ? Rifle->GetWeaponConfig() : nullptr;
+		const FRifleParameters* Config = Rifle ? &Rifle->GetWeaponConfig() : nullptr;
 		if (Config && Config->bCanOverheat)
 		{
 			return true;

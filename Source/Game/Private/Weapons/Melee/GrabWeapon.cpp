@@ -16,12 +16,11 @@ void AGrabWeapon::AssignWeaponComponent(UWeaponComponent* WeaponComponent)
 	OwnerThrower = GetComponentByNameOrClass<UThrowerComponent>(WeaponComponent ? WeaponComponent->GetOwner() : nullptr);
 }
 
-bool AGrabWeapon::StartShooting()
+void AGrabWeapon::StartShooting_Implementation()
 {
 	bIsShooting = true;
 	TryToThrow(ThrowTarget.Get());
 	SetActorTickEnabled(true);
-	return true;
 }
 
 void AGrabWeapon::TryToThrow(UThrowingMechanicReceiverComponent* /*Target*/)

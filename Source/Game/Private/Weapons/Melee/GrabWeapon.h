@@ -27,7 +27,7 @@ public:
 	void AssignWeaponComponent(UWeaponComponent* WeaponComponent) override;
 
 	// Uses the held target.
-	bool StartShooting() override;
+	void StartShooting_Implementation() override;
 
 	// Busy while the thrower is.
 	bool IsShooting() const override;

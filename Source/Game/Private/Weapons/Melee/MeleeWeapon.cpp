@@ -8,7 +8,7 @@ AMeleeWeapon::AMeleeWeapon(const FObjectInitializer& ObjectInitializer)
 {
 }
 
-bool AMeleeWeapon::StartShooting()
+void AMeleeWeapon::StartShooting_Implementation()
 {
 	const float Length = PlayWeaponAnimation(ShootAnim, 1.f, false);
 	bIsShooting = true;
@@ -21,7 +21,6 @@ bool AMeleeWeapon::StartShooting()
 	{
 		EndAttack();
 	}
-	return true;
 }
 
 void AMeleeWeapon::EndAttack()

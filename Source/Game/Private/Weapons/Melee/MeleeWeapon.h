@@ -33,10 +33,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Melee")
 	float WeaponRange = 150.f;
 
-	float GetWeaponRange() const override { return WeaponRange; }
+	float GetWeaponRange_Implementation() const override { return WeaponRange; }
 
 	// A swing: its shoot animation plays and the attack ends with it (at once without one).
-	bool StartShooting() override;
+	void StartShooting_Implementation() override;
 
 	// The swing is over.
 	FOnMeleeAttackFinished MeleeAttackFinishedDelegate;

@@ -26,10 +26,10 @@ public:
 
 	bool IsSneakKillActive() const { return bSneakKillActive; }
 
-	bool StartShooting() override { return false; }
-	void StopShooting(bool /*bImmediately*/) override {}
-	void StartAiming() override {}
-	void StopAiming() override {}
+	void StartShooting_Implementation() override {}
+	void StopShooting_Implementation(bool /*bImmediately*/) override {}
+	void StartAiming_Implementation() override {}
+	void StopAiming_Implementation() override {}
 
 private:
 	bool bSneakKillActive = false;

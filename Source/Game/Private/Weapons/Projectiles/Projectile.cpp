@@ -101,14 +101,13 @@ void AProjectile::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimiti
 	CollisionComponent->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 
 	// The owner rifle's damage rules make the hit: its row's damage, this projectile's type.
-	if (const ARifle* Rifle = Cast<ARifle>(GetOwner()); Rifle && Other)
+	if (const ARifle* Rifle = Cast<ARifle>(GetOwner()); Rifle && Other && !bIsFakeShot)
 	{
-		const FRifleParameters* Config = Rifle->GetWeaponConfig();
-		const float Damage = Config ? float(Config->HitDamage) : 0.f;
-		if (Damage > 0.f)
+		const float HitDamage = float(Rifle->GetWeaponConfig().HitDamage);
+		if (HitDamage > 0.f)
 		{
 			APawn* InstigatorPawn = GetInstigator();
-			UGameplayStatics::ApplyPointDamage(Other, Damage, GetActorForwardVector(), Hit,
+			UGameplayStatics::ApplyPointDamage(Other, HitDamage, GetActorForwardVector(), Hit,
 				InstigatorPawn ? InstigatorPawn->GetController() : nullptr, const_cast<ARifle*>(Rifle),
 				DamageTypeClass ? DamageTypeClass.Get() : UDamageType::StaticClass());
 		}

@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Engine/TimerHandle.h"
 #include "GameFramework/Actor.h"
+#include "Engine/DamageEvents.h"
 #include "Templates/SubclassOf.h"
 
 #include "Projectile.generated.h"
@@ -52,9 +53,21 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
 	TSubclassOf<UDamageType> DamageTypeClass;
 
+	// Point damage of a direct hit; the firing rifle sets it at launch.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
+	float Damage = 1.f;
+
 	// Explodes on hit.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
 	bool bIsExplodingProjectile = false;
+
+	// The radial damage of that explosion.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
+	FRadialDamageParams DamageParams = FRadialDamageParams(0.f, 0.f, 0.f, 0.f, 1.f);
+
+	// How long the projectile is; a rifle spawns it this far ahead of the muzzle.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
+	float ProjectileLength = 80.f;
 
 	// Seconds between the hit and the return to the pool.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Projectile")
@@ -79,6 +92,8 @@ public:
 	bool HasReducedCollision() const { return bReducedCollision; }
 
 	float Range = 1000.f;
+	// A shot that only shows: it deals no damage.
+	bool bIsFakeShot = false;
 	// Handed to the owner weapon's damage step with the hit.
 	bool bKillTarget = false;
 	EProjectilePlayerCollision PlayerCollision = EProjectilePlayerCollision::FromClass;

@@ -1,0 +1,6 @@
+#include "Characters/Components/AI/LookAtWithWeaponComponent.h"
+
+ULookAtWithWeaponComponent::ULookAtWithWeaponComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Dev/DevRangeRifle.h"
+
+ADevRangeRifle::ADevRangeRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// ADevShootingRange: the trigger of the shooting-range development map. Once the map has started
+// it holds the trigger of every armed pawn that nobody plays for HoldSeconds, pulling it again
+// every PullInterval while the weapon is not firing (single-shot rifles, a rifle back from its
+// overheat), and logs each shot, each hit on a target with its damage, and each overheat and its
+// cooling.
+
+#include "CoreMinimal.h"
+#include "Characters/Components/Health/HealthTypes.h"
+#include "Engine/TimerHandle.h"
+#include "GameFramework/Actor.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include "DevShootingRange.generated.h"
+
+class ARifle;
+class UWeaponComponent;
+
+UCLASS()
+class ADevShootingRange : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ADevShootingRange(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void BeginPlay() override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	float HoldSeconds = 4.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	float PullInterval = 0.5f;
+
+	UFUNCTION()
+	void OnTargetDamaged(const FDamageInfo& DamageInfo);
+
+private:
+	// On the first frame, when every placed pawn holds its weapon.
+	void PressTriggers();
+	void PullAgain();
+	void ReleaseTriggers();
+	void WatchRifle(ARifle& Rifle);
+
+	TArray<TWeakObjectPtr<UWeaponComponent>> Holders;
+	TMap<TWeakObjectPtr<ARifle>, int32> ShotCounts;
+	FTimerHandle PullTimer;
+	FTimerHandle ReleaseTimer;
+};
