@@ -78,4 +78,13 @@ public:
 	// The body is being removed by force (the dead-body cleaner, for one).
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
 	FOnGameplayComponentForceDestroyed OnForceDestroyed;
+
+	// The owner may be destroyed by force (else a body is frozen instead).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	bool bAllowForceDestruction = true;
+
+	// Run before the owner is destroyed by force: announced with the owner (when it is a pawn), and
+	// the AI no longer sees it.
+	UFUNCTION(BlueprintCallable, Category = "Gameplay")
+	void BroadcastForceDestroyed();
 };
