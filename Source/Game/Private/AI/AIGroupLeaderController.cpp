@@ -29,25 +29,31 @@ void AAIGroupLeaderController::StartNextQuery()
 {
 	while (!Queue.IsEmpty())
 	{
-		const AAIGroupLeader* Leader = Cast<AAIGroupLeader>(GetPawn());
 		AActor* Target = Queue[0]->Target.Get();
-		if (Leader && Leader->EnvQuery && Target)
+		bQueryRunning = true;
+		if (Target && RunCircleQuery(Target))
 		{
-			// The ring is built round the target: it is the query's querier.
-			bQueryRunning = true;
-			RunningQueryId = FEnvQueryRequest(Leader->EnvQuery, Target)
-				.SetWorldOverride(GetWorld())
-				.Execute(EEnvQueryRunMode::AllMatching, FQueryFinishedSignature::CreateUObject(this, &AAIGroupLeaderController::OnQueryFinished));
-			if (RunningQueryId != INDEX_NONE)
-			{
-				return;
-			}
-			bQueryRunning = false;
+			return;
 		}
+		bQueryRunning = false;
 		// A query that cannot run ends the update without a result, so the record can ask again.
 		Queue[0]->bUpdateInProgress = false;
 		Queue.RemoveAt(0);
 	}
+}
+
+bool AAIGroupLeaderController::RunCircleQuery(AActor* Target)
+{
+	const AAIGroupLeader* Leader = Cast<AAIGroupLeader>(GetPawn());
+	if (!Leader || !Leader->EnvQuery)
+	{
+		return false;
+	}
+	// The ring is built round the target: it is the query's querier.
+	RunningQueryId = FEnvQueryRequest(Leader->EnvQuery, Target)
+		.SetWorldOverride(GetWorld())
+		.Execute(EEnvQueryRunMode::AllMatching, FQueryFinishedSignature::CreateUObject(this, &AAIGroupLeaderController::OnQueryFinished));
+	return RunningQueryId != INDEX_NONE;
 }
 
 void AAIGroupLeaderController::OnQueryFinished(TSharedPtr<FEnvQueryResult> Result)

@@ -30,6 +30,10 @@ public:
 
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
 
+protected:
+	// Starts the leader's query round Target; false when it cannot run.
+	virtual bool RunCircleQuery(AActor* Target);
+
 private:
 	void StartNextQuery();
 	void OnQueryFinished(TSharedPtr<FEnvQueryResult> Result);
