@@ -4,6 +4,7 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
+#include "Engine/World.h"
 #include "Player/FPPCharacter.h"
 
 AGroupsTestGameMode::AGroupsTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -28,6 +29,8 @@ AGroupsTestCharacter::AGroupsTestCharacter(const FObjectInitializer& ObjectIniti
 	AutoPossessAI = EAutoPossessAI::Disabled;
 }
 
+const FName AGroupsTestFriendly::GroupName(TEXT("GROUP_Allies"));
+
 AGroupsTestFriendly::AGroupsTestFriendly(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -35,6 +38,7 @@ AGroupsTestFriendly::AGroupsTestFriendly(const FObjectInitializer& ObjectInitial
 	AIControllerClass = AGroupsTestController::StaticClass();
 	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
 	FriendlyParams.bRegisterToTalkManager = true;
+	Tags.Add(GroupName);
 }
 
 void AGroupsTestController::ReceiveGroupMessage(const FAIGroupMessage& Payload)
@@ -67,4 +71,15 @@ AGroupsTestLeader::AGroupsTestLeader(const FObjectInitializer& ObjectInitializer
 void UGroupsTestListener::OnLeaderRemovesTarget(AActor* TargetToRemove, AAIGroupLeader* /*Leader*/)
 {
 	Removed.Add(TargetToRemove);
+}
+
+void UGroupsTestTalkListener::OnTalkBegin(AActor* Actor)
+{
+	Began.Add(Actor);
+}
+
+void UGroupsTestTalkListener::OnTalkEnd(AActor* Actor)
+{
+	Ended.Add(Actor);
+	EndTimes.Add(Actor && Actor->GetWorld() ? Actor->GetWorld()->GetTimeSeconds() : -1.0);
 }

@@ -53,6 +53,9 @@ class AGroupsTestFriendly : public AFriendlyAICharacter
 public:
 	AGroupsTestFriendly(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The group of the allies' squad, named before the controller joins it.
+	static const FName GroupName;
+
 	UPROPERTY()
 	TObjectPtr<UAiHealthComponent> Health;
 };
@@ -116,4 +119,21 @@ public:
 	void OnLeaderRemovesTarget(AActor* TargetToRemove, AAIGroupLeader* Leader);
 
 	TArray<AActor*> Removed;
+};
+
+// Records the talk manager's line starts and ends with the world time.
+UCLASS()
+class UGroupsTestTalkListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnTalkBegin(AActor* Actor);
+	UFUNCTION()
+	void OnTalkEnd(AActor* Actor);
+
+	TArray<AActor*> Began;
+	TArray<AActor*> Ended;
+	TArray<double> EndTimes;
 };
