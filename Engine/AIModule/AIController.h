@@ -62,6 +62,9 @@ public:
 	UPROPERTY(EditAnywhere, Category = "AI")
 	uint8 bSkipExtraLOSChecks : 1;
 
+	// Which half of the extra sight traces the next alternating LineOfSightTo runs.
+	mutable uint8 bLOSflag : 1;
+
 	// ---- Moves ----
 
 	// Moves to Dest. AcceptanceRadius below zero takes the path-following component's default;
@@ -204,6 +207,4 @@ protected:
 
 	FGenericTeamId TeamID;
 
-	// Which half of the extra sight traces the next alternating LineOfSightTo runs.
-	mutable uint8 bLOSflag : 1;
 };

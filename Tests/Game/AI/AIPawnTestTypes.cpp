@@ -1,5 +1,7 @@
 #include "AIPawnTestTypes.h"
 
+#include "QuietAISenses.h"
+
 #include "AI/AIGrenadeThrowControlComponent.h"
 #include "AI/TargetPointComponent.h"
 #include "Animation/AnimInstance.h"
@@ -92,6 +94,12 @@ AAIPawnTestController::AAIPawnTestController(const FObjectInitializer& ObjectIni
 	: Super(ObjectInitializer)
 {
 	GrenadeThrowControl = CreateDefaultSubobject<UAIGrenadeThrowControlComponent>(TEXT("GrenadeThrowControl"));
+}
+
+void AAIPawnTestController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	QuietAISenses(*this);
 }
 
 TArray<FString> AAIPawnTestBlock::DestroyedNames;

@@ -111,6 +111,9 @@ class AAIPawnTestController : public ABaseAIController
 public:
 	AAIPawnTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The pawn tests say what the AI perceives: its senses other than damage are off.
+	void PostInitializeComponents() override;
+
 	UPROPERTY()
 	TObjectPtr<UAIGrenadeThrowControlComponent> GrenadeThrowControl;
 };

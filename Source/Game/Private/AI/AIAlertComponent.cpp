@@ -7,7 +7,9 @@
 #include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
+#include "AI/Perception/MyAISense_Damage.h"
 #include "Characters/AICharacter.h"
+#include "Player/FPPCharacter.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
@@ -230,6 +232,11 @@ void UAIAlertComponent::AlertAllies(APawn* InstigPawn, bool bDirect)
 	{
 		Group->AlertGroup(OwnPawn, InstigPawn, bDirect);
 	}
+}
+
+bool UAIAlertComponent::ShouldAlertWithPositionOnDamage(const APawn* Pawn, const FAIStimulus& Stimulus, const FTargetInfo* Record) const
+{
+	return Pawn && Pawn->IsA<AFPPCharacter>() && Stimulus.Tag == UMyAISense_Damage::ExplosionDamageTag && (!Record || Record->bLostEyeContactWithEnemy);
 }
 
 void UAIAlertComponent::AlertController(ABaseAIController* Controller, APawn* Instigator, bool bWithInstigator)

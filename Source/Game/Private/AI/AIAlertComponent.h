@@ -24,6 +24,8 @@ class UAIStatesComponent;
 class UAITargetsComponent;
 class UBlackboardComponent;
 struct FAIProperties;
+struct FAIStimulus;
+struct FTargetInfo;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnPlayerHeard, APawn*, HeardPawn);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnVisualAlertLevelChange, EAttentionAlertLevel, NewLevel);
@@ -63,6 +65,11 @@ public:
 	// Tells the allies about InstigPawn: those in range at once with bDirect, else through the
 	// team sense; then the group.
 	virtual void AlertAllies(APawn* InstigPawn, bool bDirect);
+
+	// A damage stimulus from Pawn calls for a position alert instead of an alert about Pawn: the
+	// player's explosions that the AI did not see coming. Record is the AI's record of Pawn (may
+	// be null).
+	virtual bool ShouldAlertWithPositionOnDamage(const APawn* Pawn, const FAIStimulus& Stimulus, const FTargetInfo* Record) const;
 
 	virtual void ApplyAlertWithInstigator(APawn* InstigPawn, float LifetimeInSec, bool bAlertAllies, EInstigatorAlertType AlertType);
 

@@ -107,6 +107,11 @@ void ABaseAIController::PostInitializeComponents()
 	{
 		AISensesControlComponent->InitSenseConfigs();
 		AISensesControlComponent->DeactivateSenses();
+		// The damage sense the perception uses from now on is the senses control's.
+		if (AISensesControlComponent->DamageSenseConfig)
+		{
+			DamageSenseConfig = AISensesControlComponent->DamageSenseConfig;
+		}
 	}
 }
 

@@ -15,6 +15,16 @@ ADevSensesAIController::ADevSensesAIController(const FObjectInitializer& ObjectI
 	}
 }
 
+void ADevSensesAIController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	UAIPerceptionComponent* Perception = GetAIPerceptionComponent();
+	if (Perception && SightSenseConfig)
+	{
+		Perception->ConfigureSense(*SightSenseConfig);
+	}
+}
+
 void ADevSensesAIController::OnPossess(APawn* InPawn)
 {
 	// The targets component finds the blackboard when it is connected to the pawn.

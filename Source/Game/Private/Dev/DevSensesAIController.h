@@ -26,6 +26,9 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISenseConfig_Sight> SightSenseConfig;
 
+	// The map's own sight takes the place of the senses control's.
+	void PostInitializeComponents() override;
+
 protected:
 	void OnPossess(APawn* InPawn) override;
 };

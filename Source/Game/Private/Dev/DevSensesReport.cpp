@@ -1,6 +1,11 @@
 #include "Dev/DevSensesReport.h"
 
+#include "AI/AIAlertComponent.h"
 #include "AI/BaseAIController.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BehaviorTree/BTNode.h"
+#include "Characters/Components/AI/AIStatesComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
@@ -16,6 +21,35 @@ FString NameOf(const UObject* Object)
 {
 	return Object ? Object->GetName() : FString(TEXT("none"));
 }
+
+const TCHAR* StateName(EAIState State)
+{
+	switch (State)
+	{
+	case EAIState::IDLE:
+		return TEXT("IDLE");
+	case EAIState::AWARE:
+		return TEXT("AWARE");
+	case EAIState::INTRIGUED:
+		return TEXT("INTRIGUED");
+	case EAIState::ALERT:
+		return TEXT("ALERT");
+	case EAIState::AGGRESIVE:
+		return TEXT("AGGRESIVE");
+	case EAIState::FLEEING:
+		return TEXT("FLEEING");
+	case EAIState::DEAD:
+		return TEXT("DEAD");
+	default:
+		return TEXT("EMPTY_STATE");
+	}
+}
+
+const TCHAR* LevelName(uint8 Level)
+{
+	static const TCHAR* const Names[] = {TEXT("NO_ALERT"), TEXT("LOW"), TEXT("HIGH"), TEXT("MAX")};
+	return Level < 4 ? Names[Level] : TEXT("?");
+}
 }
 
 void ADevSensesReport::BeginPlay()
@@ -26,6 +60,7 @@ void ADevSensesReport::BeginPlay()
 		// On the first frame every placed pawn has been possessed.
 		World->GetTimerManager().SetTimerForNextTick(this, &ADevSensesReport::Follow);
 		World->GetTimerManager().SetTimer(AttentionTimer, this, &ADevSensesReport::ReportAttention, AttentionInterval, true);
+		World->GetTimerManager().SetTimer(ChangeTimer, this, &ADevSensesReport::ReportChanges, ChangeInterval, true);
 	}
 }
 
@@ -43,6 +78,19 @@ void ADevSensesReport::Follow()
 		Targets->OnTargetLost.AddUniqueDynamic(this, &ADevSensesReport::OnTargetLost);
 		Followed.AddUnique(Targets);
 		UE_LOG(LogDevSenses, Display, TEXT("Following the targets of %s"), *It->GetPawn()->GetName());
+		ABaseAIController* Controller = *It;
+		FollowedControllers.AddUnique(Controller);
+		Logged.Add(Controller, FFollowedState());
+		if (UAIStatesComponent* States = Controller->AIStateComponent)
+		{
+			TWeakObjectPtr<ABaseAIController> Weak = Controller;
+			States->OnAIStateChanged.AddWeakLambda(this, [this, Weak](EAIState Old, EAIState New)
+			{
+				const ABaseAIController* Changed = Weak.Get();
+				UE_LOG(LogDevSenses, Display, TEXT("%.1f s: %s's AI state %s -> %s"), GetWorld()->GetTimeSeconds(),
+					*DevSensesReportPrivate::NameOf(Changed ? Changed->GetPawn() : nullptr), DevSensesReportPrivate::StateName(Old), DevSensesReportPrivate::StateName(New));
+			});
+		}
 	}
 }
 
@@ -85,4 +133,46 @@ void ADevSensesReport::OnTargetUnseen(APawn* UnSeenTarget, APawn* ControlledPawn
 void ADevSensesReport::OnTargetLost(APawn* ControlledPawn)
 {
 	UE_LOG(LogDevSenses, Display, TEXT("%.1f s: %s lost its target"), GetWorld()->GetTimeSeconds(), *DevSensesReportPrivate::NameOf(ControlledPawn));
+}
+
+void ADevSensesReport::ReportChanges()
+{
+	const float Now = GetWorld()->GetTimeSeconds();
+	for (const TWeakObjectPtr<ABaseAIController>& Weak : FollowedControllers)
+	{
+		const ABaseAIController* Controller = Weak.Get();
+		FFollowedState* Last = Logged.Find(Weak);
+		if (!Controller || !Last)
+		{
+			continue;
+		}
+		const FString Name = DevSensesReportPrivate::NameOf(Controller->GetPawn());
+		if (const UAIAlertComponent* Alert = Controller->AIAlertComponent)
+		{
+			// Whole points, so that the decay between two noises is not logged every look.
+			const float Points = FMath::RoundToFloat(Alert->SoundAttention);
+			if (Alert->SoundAlertLevel != Last->SoundLevel || Points > Last->SoundPoints)
+			{
+				UE_LOG(LogDevSenses, Display, TEXT("%.1f s: %s's sound alert %.0f points, level %s"), Now, *Name, Points,
+					DevSensesReportPrivate::LevelName(Alert->SoundAlertLevel));
+			}
+			Last->SoundPoints = Points;
+			Last->SoundLevel = Alert->SoundAlertLevel;
+		}
+		const UBehaviorTreeComponent* Tree = Controller->GetBehaviorTreeComponent();
+		const UBTNode* Node = Tree ? Tree->GetActiveNode() : nullptr;
+		const FString Branch = Node ? Node->GetNodeName() : FString();
+		if (!Branch.IsEmpty() && Branch != Last->Branch)
+		{
+			UE_LOG(LogDevSenses, Display, TEXT("%.1f s: %s's tree runs %s"), Now, *Name, *Branch);
+			Last->Branch = Branch;
+		}
+		const UBlackboardComponent* Board = Controller->GetBlackboardComponent();
+		const bool bInThreat = Board && Board->GetValueAsBool(TEXT("InThreatArea"));
+		if (bInThreat != Last->bInThreatArea)
+		{
+			UE_LOG(LogDevSenses, Display, TEXT("%.1f s: %s %s a threat area"), Now, *Name, bInThreat ? TEXT("stands in") : TEXT("is out of"));
+			Last->bInThreatArea = bInThreat;
+		}
+	}
 }

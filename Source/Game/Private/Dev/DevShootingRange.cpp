@@ -45,7 +45,14 @@ void ADevShootingRange::BeginPlay()
 	Super::BeginPlay();
 	if (UWorld* World = GetWorld())
 	{
-		World->GetTimerManager().SetTimerForNextTick(this, &ADevShootingRange::PressTriggers);
+		if (StartDelay > 0.f)
+		{
+			World->GetTimerManager().SetTimer(PullTimer, this, &ADevShootingRange::PressTriggers, StartDelay, false);
+		}
+		else
+		{
+			World->GetTimerManager().SetTimerForNextTick(this, &ADevShootingRange::PressTriggers);
+		}
 	}
 }
 
@@ -70,7 +77,8 @@ void ADevShootingRange::PressTriggers()
 		AActor* Actor = *It;
 		UWeaponComponent* Holder = Actor->FindComponentByClass<UWeaponComponent>();
 		const APawn* Pawn = Cast<APawn>(Actor);
-		if (Holder && Pawn && !UPawnFunctionLibrary::IsControlledByPlayer(Pawn))
+		const bool bShooter = Holder && Pawn && !UPawnFunctionLibrary::IsControlledByPlayer(Pawn) && (ShooterTag.IsNone() || Actor->ActorHasTag(ShooterTag));
+		if (bShooter)
 		{
 			if (ARifle* Rifle = Cast<ARifle>(Holder->GetCurrentWeapon()))
 			{
@@ -78,7 +86,7 @@ void ADevShootingRange::PressTriggers()
 				WatchRifle(*Rifle);
 			}
 		}
-		else if (UHealthComponent* Health = Holder ? nullptr : Actor->FindComponentByClass<UHealthComponent>())
+		else if (UHealthComponent* Health = (bShooter || Holder) ? nullptr : Actor->FindComponentByClass<UHealthComponent>())
 		{
 			Health->OnDamageReceived.AddUniqueDynamic(this, &ADevShootingRange::OnTargetDamaged);
 			UE_LOG(LogDevRange, Display, TEXT("Target %s stands with %.0f health"), *Actor->GetName(), Health->MaxHealth);
@@ -153,6 +161,11 @@ void ADevShootingRange::ReleaseTriggers()
 
 void ADevShootingRange::OnTargetDamaged(const FDamageInfo& DamageInfo)
 {
+	// A range of tagged shooters tells only of its own rifles' hits.
+	if (!ShooterTag.IsNone() && !ShotCounts.Contains(Cast<ARifle>(DamageInfo.DamageCauser.Get())))
+	{
+		return;
+	}
 	const AActor* Target = DamageInfo.DamagedActor.Get();
 	const UHealthComponent* Health = Target ? Target->FindComponentByClass<UHealthComponent>() : nullptr;
 	UE_LOG(LogDevRange, Display, TEXT("%s hit by %s for %.0f damage (%.0f health left)"), *DevShootingRangePrivate::NameOf(Target), *DevShootingRangePrivate::NameOf(DamageInfo.DamageCauser.Get()),

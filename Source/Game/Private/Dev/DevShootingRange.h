@@ -1,7 +1,8 @@
 #pragma once
 
 // ADevShootingRange: the trigger of the shooting-range development map. Once the map has started
-// it holds the trigger of every armed pawn that nobody plays for HoldSeconds, pulling it again
+// (or StartDelay seconds later) it holds the trigger of every armed pawn that nobody plays (those
+// with ShooterTag when one is given) for HoldSeconds, pulling it again
 // every PullInterval while the weapon is not firing (single-shot rifles, a rifle back from its
 // overheat), and logs each shot, each hit on a target with its damage, and each overheat and its
 // cooling.
@@ -33,6 +34,14 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
 	float PullInterval = 0.5f;
+
+	// Seconds from the start of the map to the first pull; 0 pulls on the first frame.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	float StartDelay = 0.f;
+
+	// Only the armed pawns with this actor tag shoot (none: every armed pawn nobody plays).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	FName ShooterTag;
 
 	UFUNCTION()
 	void OnTargetDamaged(const FDamageInfo& DamageInfo);

@@ -5,6 +5,7 @@
 // explosive.
 
 #include "CoreMinimal.h"
+#include "Enemies/SuicideDroneProperties.h"
 #include "GameFramework/Pawn.h"
 
 #include "SuicideDrone.generated.h"
@@ -16,4 +17,7 @@ class ASuicideDrone : public APawn
 
 public:
 	ASuicideDrone(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Drone")
+	FSuicideDroneProperties DroneProperties;
 };

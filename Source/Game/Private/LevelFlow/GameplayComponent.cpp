@@ -29,12 +29,18 @@ bool UGameplayComponent::ComputeVisibleForAI() const
 	{
 		return false;
 	}
-	const UGameplayActivationComponent* Activation = Owner->FindComponentByClass<UGameplayActivationComponent>();
+	const UGameplayActivationComponent* Activation = ActivationCache.Get(Owner, [](const AActor& Carrier)
+	{
+		return Carrier.FindComponentByClass<UGameplayActivationComponent>();
+	});
 	if (Activation && !Activation->IsOwnerActive())
 	{
 		return false;
 	}
-	const UHealthComponent* Health = Owner->FindComponentByClass<UHealthComponent>();
+	const UHealthComponent* Health = HealthCache.Get(Owner, [](const AActor& Carrier)
+	{
+		return Carrier.FindComponentByClass<UHealthComponent>();
+	});
 	return !Health || Health->IsAlive();
 }
 

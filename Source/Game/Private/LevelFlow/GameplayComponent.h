@@ -9,10 +9,13 @@
 #include "Internationalization/Text.h"
 #include "LevelFlow/GameplayComponentTypes.h"
 #include "Save/SaveLoadObjectInterface.h"
+#include "Weapons/OwnerComponentCache.h"
 
 #include "GameplayComponent.generated.h"
 
 class APawn;
+class UGameplayActivationComponent;
+class UHealthComponent;
 class UObjectOnMapComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
@@ -87,4 +90,9 @@ public:
 	// the AI no longer sees it.
 	UFUNCTION(BlueprintCallable, Category = "Gameplay")
 	void BroadcastForceDestroyed();
+
+private:
+	// The AI asks ComputeVisibleForAI for every listener near the owner, several times a second.
+	TOwnerComponentCache<UGameplayActivationComponent> ActivationCache;
+	TOwnerComponentCache<UHealthComponent> HealthCache;
 };

@@ -7,6 +7,7 @@
 
 #include "TargetsTestTypes.h"
 #include "ScopedAttitudeSolver.h"
+#include "ScopedMakeNoiseHandler.h"
 #include "TestWorld.h"
 
 #include "AI/Perception/AISensesControlComponent.h"
@@ -150,6 +151,7 @@ protected:
 	float Now() const { return World->GetWorld()->GetTimeSeconds(); }
 
 	FScopedAttitudeSolver KeepSolver;
+	FScopedMakeNoiseHandler KeepMakeNoise;
 	TUniquePtr<FTestWorld> World;
 	UBlackboardData* Blackboard = nullptr;
 	UTargetsTestListener* Listener = nullptr;

@@ -11,6 +11,12 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "Perception/AISenseConfig_Sight.h"
+#include "QuietAISenses.h"
+
+#include "AI/Perception/AIMultiSensesControlComponent.h"
+#include "AI/Perception/AISense_Close.h"
+#include "AI/Perception/AIThreatComponent.h"
+#include "AI/Perception/AIThreatControlComponent.h"
 #include "Player/FPPCharacter.h"
 
 ATargetsTestGameMode::ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer)
@@ -27,6 +33,12 @@ ATargetsTestController::ATargetsTestController(const FObjectInitializer& ObjectI
 	CoverControl = CreateDefaultSubobject<UAICoverControlComponent>(TEXT("AICoverControlComponent"));
 }
 
+void ATargetsTestController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	QuietAISenses(*this);
+}
+
 ATargetsTestSightController::ATargetsTestSightController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -34,6 +46,12 @@ ATargetsTestSightController::ATargetsTestSightController(const FObjectInitialize
 	Sight->DetectionByAffiliation.bDetectEnemies = true;
 	Sight->DetectionByAffiliation.bDetectNeutrals = true;
 	Sight->DetectionByAffiliation.bDetectFriendlies = true;
+	GetAIPerceptionComponent()->ConfigureSense(*Sight);
+}
+
+void ATargetsTestSightController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
 	GetAIPerceptionComponent()->ConfigureSense(*Sight);
 }
 
@@ -112,4 +130,51 @@ void UTargetsTestListener::OnDetected(APawn* /*Detector*/)
 void UTargetsTestListener::OnPlayerHeard(APawn* /*HeardPawn*/)
 {
 	++Heard;
+}
+
+void UTargetsTestListener::OnPerceived(AActor* /*Actor*/, FAIStimulus Stimulus)
+{
+	if (Stimulus.Type == UAISense::GetSenseID<UAISense_Close>())
+	{
+		++(Stimulus.WasSuccessfullySensed() ? CloseSuccesses : CloseFailures);
+	}
+}
+
+void UTargetsTestListener::OnBlinded()
+{
+	++Blinded;
+}
+
+void UTargetsTestListener::OnVisualAlertLevelChange(EAttentionAlertLevel NewLevel)
+{
+	VisualLevels.Add(NewLevel);
+}
+
+ASensesTestController::ASensesTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	ThreatControl = CreateDefaultSubobject<UAIThreatControlComponent>(TEXT("AIThreatControlComponent"));
+}
+
+void ASensesTestController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	UAISensesControlComponent* Senses = AISensesControlComponent;
+	UAISenseConfig* const Configs[] = {Senses->SightSenseConfig, Senses->HearingSenseConfig, Senses->TeamSenseConfig, Senses->TouchSenseConfig, Senses->CloseSenseConfig};
+	for (UAISenseConfig* Config : Configs)
+	{
+		Config->SetStartsEnabled(true);
+	}
+}
+
+AMultiSensesTestController::AMultiSensesTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UAIMultiSensesControlComponent>(TEXT("AISensesControlComponent")))
+{
+}
+
+AThreatTestActor::AThreatTestActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	Threat = CreateDefaultSubobject<UAIThreatComponent>(TEXT("AIThreatComponent"));
 }

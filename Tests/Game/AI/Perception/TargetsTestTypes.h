@@ -5,6 +5,9 @@
 // control; a cover with one shoot cone, walls, and a listener of the targets component's events.
 
 #include "CoreMinimal.h"
+#include "AI/AlertTypes.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "Perception/AIPerceptionTypes.h"
 #include "AI/BaseAIController.h"
 #include "AI/Covers/Cover.h"
 #include "AI/ReferencePoints/ShootStyleData.h"
@@ -17,6 +20,8 @@
 class UAiHealthComponent;
 class UAICoverControlComponent;
 class UAISenseConfig_Sight;
+class UAIThreatComponent;
+class UAIThreatControlComponent;
 class UBoxComponent;
 class USceneComponent;
 class UCoverComponent;
@@ -39,6 +44,10 @@ class ATargetsTestController : public ABaseAIController
 public:
 	ATargetsTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The tests hand the senses control their reports themselves: of the controller's senses only
+	// damage stays on.
+	void PostInitializeComponents() override;
+
 	UPROPERTY()
 	TObjectPtr<UAICoverControlComponent> CoverControl;
 };
@@ -51,6 +60,9 @@ class ATargetsTestSightController : public ATargetsTestController
 
 public:
 	ATargetsTestSightController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// This sight takes the place of the senses control's.
+	void PostInitializeComponents() override;
 
 	UPROPERTY()
 	TObjectPtr<UAISenseConfig_Sight> Sight;
@@ -136,10 +148,80 @@ public:
 	UFUNCTION()
 	void OnPlayerHeard(APawn* HeardPawn);
 
+	UFUNCTION()
+	void OnBlinded();
+
+	UFUNCTION()
+	void OnInvisible(APawn* Pawn) { Hidden.Add(Pawn); }
+
+	UFUNCTION()
+	void OnVisualPhase(uint8 Phase) { VisualPhases.Add(Phase); }
+
+	// Counts the close sense's reports.
+	UFUNCTION()
+	void OnPerceived(AActor* Actor, FAIStimulus Stimulus);
+
+	UFUNCTION()
+	void OnVisualAlertLevelChange(EAttentionAlertLevel NewLevel);
+
 	static FString NameOf(const UObject* Object) { return Object ? Object->GetName() : FString(TEXT("none")); }
 
 	// The events of the targets components listened to, in order.
 	TArray<FString> Events;
 	int32 Detections = 0;
 	int32 Heard = 0;
+	int32 Blinded = 0;
+	TArray<APawn*> Hidden;
+	TArray<uint8> VisualPhases;
+	int32 CloseSuccesses = 0;
+	int32 CloseFailures = 0;
+	TArray<EAttentionAlertLevel> VisualLevels;
+};
+
+// The game's controller with every sense of its senses control on, and a threat control.
+UCLASS()
+class ASensesTestController : public ATargetsTestController
+{
+	GENERATED_BODY()
+
+public:
+	ASensesTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<UAIThreatControlComponent> ThreatControl;
+};
+
+// A controller whose senses control counts the reports of several sensors.
+UCLASS()
+class AMultiSensesTestController : public ATargetsTestController
+{
+	GENERATED_BODY()
+
+public:
+	AMultiSensesTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// A dialogue component a test puts in and out of an interaction.
+UCLASS()
+class UStatesTestDialogue : public UDialogueInteractiveComponent
+{
+	GENERATED_BODY()
+
+public:
+	void SetInProgress(bool bInProgress) { bInteractionInProgress = bInProgress; }
+};
+
+// An actor that is a threat.
+UCLASS()
+class AThreatTestActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AThreatTestActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAIThreatComponent> Threat;
 };

@@ -1,18 +1,22 @@
 #pragma once
 
 // UAISensesControlComponent: the AI controller's glue between the engine's perception and the
-// game's AI. It takes the tuning record's sight settings, registers the controlled pawn as a sight
-// source, and routes the sight sense's reports through its four events to the targets component,
-// gated by the sensing stance (sensing is enabled while the component is active, a tuning record
-// is applied and its stance is WATCHFUL). It also holds what the player's skills do to an AI:
-// blinding (its sight is out and its targets lose eye contact), the senses-blocked notification,
-// and hiding the pawn from every AI's perception. Hearing, damage, team and closeness routing
-// come with the senses.
+// game's AI. It makes the perception component's six senses, takes the tuning record's sight,
+// closeness and hearing settings, widens the sight with the AI state, registers the controlled
+// pawn as a sight source and routes every report by its sense: sight and closeness to the
+// targets component, hearing and damage to the alert component, team news to the alert
+// component's controller alert. Sensing is enabled while the component is active, a tuning record
+// is applied and its stance is WATCHFUL. It also drives the pawn-sensing components some pawns
+// carry, and holds what the player's skills do to an AI: blinding, timed suspension, the
+// senses-blocked notification and hiding the pawn from every AI's perception.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/AI/AIEnums.h"
 #include "Components/ActorComponent.h"
 #include "Delegates/Delegate.h"
+#include "Engine/TimerHandle.h"
 #include "Perception/AIPerceptionTypes.h"
+#include "UObject/ObjectPtr.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "AISensesControlComponent.generated.h"
@@ -20,7 +24,17 @@
 class AAIController;
 class APawn;
 class UAIAlertComponent;
+class UAIBTControlComponent;
+class UAIPerceptionComponent;
+class UAISenseConfig;
+class UAISenseConfig_Close;
+class UAISenseConfig_Damage;
+class UAISenseConfig_MyHearing;
+class UAISenseConfig_Sight;
+class UAISenseConfig_Team;
+class UAISenseConfig_Touch;
 class UAITargetsComponent;
+class UMySensingComponent;
 struct FAIProperties;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnAISensesBlinded);
@@ -36,7 +50,9 @@ public:
 	UAISensesControlComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitProperties() override;
+	// Switches the pawn's sensing components and the perception listener on with the component.
 	void Activate(bool bReset = false) override;
+	void Deactivate() override;
 
 	// ---- Connection and settings ----
 
@@ -45,12 +61,22 @@ public:
 	// Makes the perception component's six senses; the controller calls it once it is made.
 	virtual void InitSenseConfigs();
 
-	// The controller's tuning record from now on; its sight settings go to the sight sense, and a
-	// stance other than WATCHFUL switches sensing off.
+	// The controller's tuning record from now on: sight, closeness and hearing take its settings,
+	// and a stance other than WATCHFUL switches sensing off.
 	virtual void ApplyAIProperties(const FAIProperties* Properties);
 
 	virtual void ActivateSenses();
 	virtual void DeactivateSenses();
+	// Every pawn-sensing component forgets whom it sees and who is close.
+	virtual void ResetSensors();
+	// Sensing off for Duration seconds (nothing for 0 or less); a second call restarts the wait.
+	virtual void SuspendSensors(float Duration);
+
+	UFUNCTION(BlueprintCallable, Category = "AI|Senses")
+	void ClearSensorsSuspension();
+
+	// A noise reached the AI: the alert component hears it while sensing is enabled.
+	virtual void HandleHeardNoise(const FVector& InstigatorLocation, const FVector& NoiseLocation, float Volume, FName Tag);
 
 	// Active, with a tuning record whose stance is WATCHFUL.
 	bool ShouldSense() const;
@@ -58,10 +84,25 @@ public:
 	// Hides the pawn from every AI's perception, or shows it again.
 	void SetInvisibleForSensing(bool bInvisible);
 
+	// Binds a pawn-sensing component's five events to this component (once).
+	void InitializeSensing(UMySensingComponent* Sensing);
+
 	// ---- Perception ----
 
 	UFUNCTION()
 	void OnPerceptionUpdatedActor(AActor* Actor, FAIStimulus Stimulus);
+
+	UFUNCTION()
+	void OnPerceptionComponentActivated(UActorComponent* Component, bool bReset);
+
+	UFUNCTION()
+	void OnPerceptionComponentDeactivated(UActorComponent* Component);
+
+	UFUNCTION()
+	void OnHearNoiseSensorCallback(APawn* NoiseInstigator, const FVector& Location, float Volume);
+
+	UFUNCTION()
+	void OnSensingStanceChanged(EStance OldStance, EStance NewStance);
 
 	UFUNCTION(BlueprintCallable, Category = "AI|Senses")
 	virtual void OnSeePawn(APawn* SeenPawn);
@@ -75,13 +116,17 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "AI|Senses")
 	virtual void OnPawnNotClose(APawn* SensedPawn);
 
+	// A pawn-sensing component's pawn-close event (it hands one pawn).
+	UFUNCTION()
+	void OnPawnCloseFromSensor(APawn* SensedPawn);
+
 	// ---- Blinding ----
 
-	// The AI stops seeing: the controller's targets lose eye contact with every seen one.
+	// The AI stops sensing: its targets lose eye contact with every seen one.
 	UFUNCTION(BlueprintCallable, Category = "AI|Senses")
 	virtual void Blind();
 
-	// The blindness ends.
+	// The blindness ends and sensing comes back.
 	UFUNCTION(BlueprintCallable, Category = "AI|Senses")
 	virtual void Unblind();
 
@@ -91,7 +136,7 @@ public:
 	// Tells the listeners of OnSensesBlocked; the component itself keeps no state for it.
 	void SetSensesBlocked(bool bBlocked);
 
-	// Broadcast when Blind starts a blindness.
+	// Broadcast at the end of Blind.
 	UPROPERTY(BlueprintAssignable, Category = "AI|Senses")
 	FOnAISensesBlinded OnBlindedDelegate;
 
@@ -102,13 +147,39 @@ public:
 	// True: the AI's senses are out of action; false: they are back.
 	FOnAISensesBlocked OnSensesBlocked;
 
-private:
+	const FAIProperties* GetAIProperties() const { return AIProperties; }
+	bool IsSuspended() const;
+
+	// The six configurations InitSenseConfigs made (null before).
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Senses")
+	TObjectPtr<UAISenseConfig_Sight> SightSenseConfig;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Senses")
+	TObjectPtr<UAISenseConfig_MyHearing> HearingSenseConfig;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Senses")
+	TObjectPtr<UAISenseConfig_Team> TeamSenseConfig;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Senses")
+	TObjectPtr<UAISenseConfig_Damage> DamageSenseConfig;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Senses")
+	TObjectPtr<UAISenseConfig_Touch> TouchSenseConfig;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Senses")
+	TObjectPtr<UAISenseConfig_Close> CloseSenseConfig;
+
+protected:
 	UAITargetsComponent* GetTargetsComponent() const;
+	UAIPerceptionComponent* GetPerceptionComponent() const;
+	APawn* GetControlledPawn() const;
+	// The sight config the perception component uses (its own when a controller gave it one).
+	UAISenseConfig_Sight* GetSightConfig() const;
+	// The state of the AI changed: sight is widened or narrowed with it.
+	void OnAIStateChanged(EAIState OldState, EAIState NewState);
 
 	TWeakObjectPtr<AAIController> OwnerController;
 	TWeakObjectPtr<UAITargetsComponent> TargetsComponent;
 	TWeakObjectPtr<UAIAlertComponent> AlertComponent;
+	TWeakObjectPtr<UAIBTControlComponent> BTControlComponent;
 	// The controller's record, applied by ApplyAIProperties; it outlives this component.
 	const FAIProperties* AIProperties = nullptr;
 	bool bBlinded = false;
+	FTimerHandle SensorsSuspensionTimer;
+	FDelegateHandle StateChangedHandle;
 };

@@ -1,0 +1,6 @@
+#include "AI/Perception/SuicideDroneSensesControlComponent.h"
+
+USuicideDroneSensesControlComponent::USuicideDroneSensesControlComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

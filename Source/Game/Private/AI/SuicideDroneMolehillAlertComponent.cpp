@@ -1,0 +1,6 @@
+#include "AI/SuicideDroneMolehillAlertComponent.h"
+
+USuicideDroneMolehillAlertComponent::USuicideDroneMolehillAlertComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "AI/TurretAlertComponent.h"
+
+UTurretAlertComponent::UTurretAlertComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
