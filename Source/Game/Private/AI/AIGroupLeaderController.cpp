@@ -82,7 +82,9 @@ void AAIGroupLeaderController::EQSFinished(const TArray<FVector>& Positions)
 	const TSharedPtr<FLeaderTargetInfo> Record = Queue[0];
 	Queue.RemoveAt(0);
 	const AAIGroupLeader* Leader = Cast<AAIGroupLeader>(GetPawn());
-	if (UCircleManagerComponent* Circle = Leader ? Leader->CircleManagerComponent.Get() : nullptr)
+	// A group that does not share the ring takes no result.
+	UCircleManagerComponent* Circle = Leader && Leader->bUseCircleComponent ? Leader->CircleManagerComponent.Get() : nullptr;
+	if (Circle)
 	{
 		Circle->ApplyQueryResult(Positions, *Record);
 	}

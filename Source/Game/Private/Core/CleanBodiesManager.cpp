@@ -1,6 +1,7 @@
 #include "Core/CleanBodiesManager.h"
 
 #include "AI/PawnFunctionLibrary.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Framework/GameStateTypes.h"
@@ -204,7 +205,17 @@ double FCleanBodiesManager::GetTime(const AActor* Body) const
 bool FCleanBodiesManager::IsCandidate(const AActor* Body, double Now) const
 {
 	const UHealthComponent* Health = Body->FindComponentByClass<UHealthComponent>();
-	return !Health || Now - double(Health->DeathTime) > double(MinimumTimeDead);
+	if (!Health)
+	{
+		return true;
+	}
+	// A fainted AI counts as dead but may still get up: it is no body to clean yet.
+	const UAiHealthComponent* AiHealth = Cast<UAiHealthComponent>(Health);
+	if (AiHealth && AiHealth->IsFainted())
+	{
+		return false;
+	}
+	return Now - double(Health->DeathTime) > double(MinimumTimeDead);
 }
 
 bool FCleanBodiesManager::IsGuarded(const AActor* Body) const

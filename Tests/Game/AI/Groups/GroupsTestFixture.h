@@ -21,7 +21,7 @@ class FGroupsTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		FTestWorldOptions Options;
+		FTestWorldOptions Options = bWithPlayer ? FTestWorldOptions() : FTestWorldOptions::WithoutPlayer();
 		Options.GameModeClass = AGroupsTestGameMode::StaticClass();
 		World = MakeUnique<FTestWorld>(Options);
 		ASSERT_TRUE(World->IsValid()) << *World->GetError();
@@ -75,5 +75,7 @@ protected:
 		return Count;
 	}
 
+	// Suites whose AIs must see nobody clear it before the world is made.
+	bool bWithPlayer = true;
 	TUniquePtr<FTestWorld> World;
 };

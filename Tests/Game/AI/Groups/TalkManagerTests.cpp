@@ -19,10 +19,12 @@ class FTalkManagerTest : public FGroupsTest
 protected:
 	void SetUp() override
 	{
+		// Only the test's own events make lines: no player, and the enemy far out of sight.
+		bWithPlayer = false;
 		FGroupsTest::SetUp();
 		Talks = UPawnFunctionLibrary::GetAITalkManager(World->GetWorld());
 		ASSERT_NE(Talks, nullptr);
-		Enemy = SpawnMember(FVector(3000.0, 0.0, 100.0), {}, EAITeamIdByType::FRIENDLY_AI, false);
+		Enemy = SpawnMember(FVector(500000.0, 0.0, 100.0), {}, EAITeamIdByType::FRIENDLY_AI, false);
 		Line = MakeSound(1.f);
 		Cue = MakeSound(0.5f);
 		Listener = NewObject<UGroupsTestTalkListener>(GetTransientPackage());
