@@ -48,6 +48,21 @@ void ADevGroupsReport::BeginPlay()
 	Talks->OnTalkBegin.AddUniqueDynamic(this, &ADevGroupsReport::OnTalkBegin);
 	World->GetTimerManager().SetTimerForNextTick(this, &ADevGroupsReport::Follow);
 	World->GetTimerManager().SetTimer(TargetsTimer, this, &ADevGroupsReport::ReportTargets, DevGroupsReportPrivate::TargetsInterval, true);
+	World->GetTimerManager().SetTimer(AskTimer, this, &ADevGroupsReport::AskGroupsForTargets, AskInterval, true);
+}
+
+void ADevGroupsReport::AskGroupsForTargets()
+{
+	for (const TPair<TWeakObjectPtr<ABaseAIController>, TWeakObjectPtr<APawn>>& Entry : LoggedTargets)
+	{
+		ABaseAIController* Controller = Entry.Key.Get();
+		UAIGroupComponent* Group = Controller ? Controller->AIGroupComponent.Get() : nullptr;
+		const UAITargetsComponent* Targets = Controller ? Controller->AITargetsComponent.Get() : nullptr;
+		if (Group && Group->HasLeader() && Targets && Targets->GetNumTargets() == 0)
+		{
+			Group->RequestAnyTarget();
+		}
+	}
 }
 
 void ADevGroupsReport::Follow()

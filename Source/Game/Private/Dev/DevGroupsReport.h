@@ -1,7 +1,8 @@
 #pragma once
 
 // ADevGroupsReport: the report of the AI groups development map. At begin play it gives the allies'
-// group its lines; then it logs which leader each AI joined, each change of an AI's current target
+// group its lines, and every second a member with no target asks its group for one (as the
+// squad's behaviour trees will); it logs which leader each AI joined, each change of an AI's current target
 // (so an enemy shared through the group shows up at every member), every line the talk manager
 // starts with its speaker, each death and each body the dead-body cleaner removes.
 
@@ -36,6 +37,10 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Dev")
 	TObjectPtr<USoundBase> ManDownCue;
 
+	// Seconds between two rounds of members without a target asking their group.
+	UPROPERTY(EditAnywhere, Category = "Dev")
+	float AskInterval = 1.f;
+
 	UFUNCTION()
 	void OnTalkBegin(AActor* Actor);
 
@@ -48,8 +53,10 @@ public:
 private:
 	void Follow();
 	void ReportTargets();
+	void AskGroupsForTargets();
 
 	FTimerHandle TargetsTimer;
+	FTimerHandle AskTimer;
 	TMap<TWeakObjectPtr<ABaseAIController>, TWeakObjectPtr<APawn>> LoggedTargets;
 	TSet<TWeakObjectPtr<AActor>> DeadBodies;
 };
