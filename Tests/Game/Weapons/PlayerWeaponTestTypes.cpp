@@ -1,5 +1,6 @@
 #include "PlayerWeaponTestTypes.h"
 
+#include "Components/BoxComponent.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
 #include "HUD/FPPHudWidget.h"
@@ -55,6 +56,34 @@ APlayerWeaponTestSneakTarget::APlayerWeaponTestSneakTarget(const FObjectInitiali
 	Interactive = CreateDefaultSubobject<UInteractiveComponent>(TEXT("Interactive"));
 }
 
+namespace PlayerWeaponTestTypesPrivate
+{
+// A box that only the weapon trace meets.
+UBoxComponent* MakeWeaponTraceBox(AActor& Owner, const FVector& Extent)
+{
+	UBoxComponent* Box = Owner.CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	Box->SetBoxExtent(Extent, false);
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Box->SetCollisionResponseToAllChannels(ECR_Ignore);
+	Box->SetCollisionResponseToChannel(ECC_GameTraceChannel3, ECR_Block);
+	Owner.SetRootComponent(Box);
+	return Box;
+}
+}
+
+APlayerWeaponTestSurface::APlayerWeaponTestSurface(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = PlayerWeaponTestTypesPrivate::MakeWeaponTraceBox(*this, FVector(10.0, 300.0, 300.0));
+}
+
+APlayerWeaponTestBystander::APlayerWeaponTestBystander(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AutoPossessAI = EAutoPossessAI::Disabled;
+	Box = PlayerWeaponTestTypesPrivate::MakeWeaponTraceBox(*this, FVector(20.0, 40.0, 90.0));
+}
+
 void UPlayerWeaponTestListener::Listen(UFPPWeaponComponent* Holder)
 {
 	Holder->OnGrenadeCookingStarted.AddDynamic(this, &UPlayerWeaponTestListener::OnCookingStarted);
@@ -78,4 +107,10 @@ void UPlayerWeaponTestListener::OnCookingEnded()
 void UPlayerWeaponTestListener::OnEquipStateChanged(EWeaponEquipState NewState)
 {
 	States.Add(NewState);
+}
+
+APlayerWeaponTestMelee::APlayerWeaponTestMelee(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	bSingleShotMode = true;
 }

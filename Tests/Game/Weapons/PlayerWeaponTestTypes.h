@@ -7,11 +7,15 @@
 #include "CoreMinimal.h"
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 #include "HUD/FPPHudWidget.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Player/FPPCharacter.h"
 #include "UObject/Object.h"
+#include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
 #include "Weapons/Firearms/FPPRifle.h"
+#include "Weapons/Inventory/BombDetonatorMockItem.h"
+#include "Weapons/Inventory/BombItem.h"
 #include "Weapons/Melee/GrabWeapon.h"
 #include "Weapons/Projectiles/Grenade.h"
 #include "Weapons/Melee/MeleeWeapon.h"
@@ -21,6 +25,7 @@
 #include "PlayerWeaponTestTypes.generated.h"
 
 class UAIThrowingMechanicReceiverComponent;
+class UBoxComponent;
 class UFPPWeaponComponent;
 class UInteractiveComponent;
 enum class EWeaponEquipState : uint8;
@@ -66,11 +71,14 @@ public:
 	APlayerWeaponTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
-// No swing animation: an attack ends as it starts.
+// No swing animation, one swing per press: an attack ends as it starts.
 UCLASS()
 class APlayerWeaponTestMelee : public AMeleeWeapon
 {
 	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestMelee(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 UCLASS()
@@ -119,11 +127,66 @@ public:
 	APlayerWeaponTestSneakTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	bool CanBeSneakKilled(const UActorComponent* Component) const override { return bAccepts && Component == Interactive; }
+	void OnSneakKillProximityBegin() override { ++ProximityBegins; }
+	void OnSneakKillProximityEnd() override { ++ProximityEnds; }
 
 	UPROPERTY()
 	TObjectPtr<UInteractiveComponent> Interactive;
 
 	bool bAccepts = true;
+	int32 ProximityBegins = 0;
+	int32 ProximityEnds = 0;
+};
+
+// A slab of surface the weapon trace stops at, for a bomb to be planted on.
+UCLASS()
+class APlayerWeaponTestSurface : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestSurface(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+};
+
+// Someone standing in the weapon's way.
+UCLASS()
+class APlayerWeaponTestBystander : public APawn
+{
+	GENERATED_BODY()
+
+public:
+	APlayerWeaponTestBystander(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+};
+
+// The sticky bomb and its detonator.
+UCLASS()
+class APlayerWeaponTestBomb : public ABombItem
+{
+	GENERATED_BODY()
+};
+
+UCLASS()
+class APlayerWeaponTestDetonator : public ABombDetonatorMockItem
+{
+	GENERATED_BODY()
+};
+
+// A receiver whose throw can be refused.
+UCLASS()
+class UPlayerWeaponTestReceiver : public UThrowingMechanicReceiverComponent
+{
+	GENERATED_BODY()
+
+public:
+	bool CanBeThrownBy(const UThrowerComponent* /*Thrower*/) const override { return bThrowable; }
+
+	bool bThrowable = true;
 };
 
 // Counts the refreshes of the ammunition texts.

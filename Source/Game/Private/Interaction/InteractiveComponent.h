@@ -4,6 +4,8 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Internationalization/Text.h"
+#include "Styling/SlateBrush.h"
 #include "Interaction/InteractiveTypeFilter.h"
 #include "Interaction/PredefinedHoldKeyInteractionTime.h"
 #include "Weapons/Loot/InteractionMethod.h"
@@ -56,6 +58,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
 	float TimeToStartInteraction = 1.0f;
 
+	// What the prompt says.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	FText InteractionMessage;
+
+	// The icon of the prompt.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	FSlateBrush InteractionIndicatorBrush;
+
+	// A blocked component refuses interaction (a weapon pickup while its ammunition is full).
+	bool bBlocked = false;
+
 	// Where the interaction message is placed.
 	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
 	TObjectPtr<UPivotComponent> MessagePivot;
@@ -63,9 +76,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Interaction")
 	void SetMessagePivot(UPivotComponent* Pivot) { MessagePivot = Pivot; }
 
-	// Whether the component can be interacted with now: while it is active.
+	// Whether the component can be interacted with now: while it is active and not blocked.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Interaction")
-	virtual bool CanInteract() const { return IsActive(); }
+	virtual bool CanInteract() const { return IsActive() && !bBlocked; }
 
 	// Whether the interaction respects the object's size; the base has no size to check.
 	virtual bool CheckObjectSize() const { return false; }

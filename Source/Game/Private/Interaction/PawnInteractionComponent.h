@@ -33,7 +33,22 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	TWeakObjectPtr<UInteractiveComponent> CurrentInteractionCandidate;
 
+	// The pawn begins an interaction of its own (planting, using an object): with bDisableInput
+	// its player's input is off until StopInteraction. Hiding and unequipping are not asked of
+	// this holder yet.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void StartInteraction(bool bDisableInput, bool bHideMe, bool bUnequip, AActor* InteractingActor, UInteractiveComponent* InteractingComponent);
+
+	// Ends the interaction StartInteraction began and gives the input back.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void StopInteraction();
+
+	bool IsInputDisabledByInteraction() const { return bInputDisabledByInteraction; }
+
 	// A pawn interaction started, with the character interacted with.
 	UPROPERTY(BlueprintAssignable, Category = "Interaction")
 	FOnStartPawnInteraction OnStartPawnInteraction;
+
+private:
+	bool bInputDisabledByInteraction = false;
 };

@@ -1,13 +1,21 @@
-// The loot fixture map and the item table as the game loads them.
+// The loot fixture map and the item table as the game loads them, and the map's collector run.
 
 #include "Components/SphereComponent.h"
 #include "Core/DataTableStore.h"
 #include "Core/ItemData.h"
 #include "Core/Framework/MyGameState.h"
 #include "Engine/DataTable.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/Texture2D.h"
 #include "EngineUtils.h"
 #include "TestWorld.h"
+#include "Player/Progression/PlayerProgressionManager.h"
+#include "Weapons/Inventory/Backpack.h"
+#include "Weapons/Inventory/SupplyLocker.h"
+#include "Weapons/Loot/LootContainerActor.h"
 #include "Weapons/Loot/LootInteractiveComponent.h"
+#include "Weapons/Loot/LootItem.h"
+#include "Weapons/Loot/LootItemActor.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +63,52 @@ TEST(LootContent, TheFixtureMapsCratesAreContainersWithTheirSizesAndTheItemTable
 	{
 		const FItemData* Data = State->DataTableStore->ItemsData->FindRow<FItemData>(Row, TEXT("LootContent"), false);
 		ASSERT_NE(Data, nullptr) << Row;
+		EXPECT_FALSE(Data->DisplayedName.IsEmpty()) << Row;
+		EXPECT_NE(Data->HUDIcon.LoadSynchronous(), nullptr) << Row;
+		EXPECT_NE(Data->LootMesh.LoadSynchronous(), nullptr) << Row;
 		EXPECT_LE(Data->SmallLootMin, Data->SmallLootMax) << Row;
 		EXPECT_LE(Data->MediumLootMin, Data->MediumLootMax) << Row;
 		EXPECT_LE(Data->LargeLootMin, Data->LargeLootMax) << Row;
 	}
+}
+
+// The loot map's collector takes everything on its first frame: the pickups end hidden and empty,
+// the cabinet's slots are rolled and its marker goes, the locker holds its stock and the board is
+// unlocked.
+TEST(LootContent, TheLootMapsCollectorTakesThePickupsCabinetLockerAndBoard)
+{
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Game/Maps/Dev/MAP_DevLoot");
+	FTestWorld World(Options);
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	World.Step(2);
+
+	int32 Pickups = 0;
+	for (TActorIterator<ALootItemActor> It(World.GetWorld()); It; ++It)
+	{
+		if (It->bHideWhenTaken)
+		{
+			++Pickups;
+			EXPECT_EQ(It->Amount, 0) << *It->GetName();
+			EXPECT_TRUE(It->IsHidden()) << *It->GetName();
+		}
+	}
+	EXPECT_EQ(Pickups, 3);
+
+	TActorIterator<ALootContainerActor> Cabinet(World.GetWorld());
+	ASSERT_TRUE(Cabinet);
+	EXPECT_EQ(Cabinet->Slots.Num(), 3);
+	EXPECT_NE(Cabinet->Slots[0].ItemClass.Get(), nullptr) << "the first shelf is forced";
+	EXPECT_EQ(Cabinet->ObjectOnMapComponent, nullptr);
+
+	TActorIterator<ASupplyLocker> Locker(World.GetWorld());
+	ASSERT_TRUE(Locker);
+	EXPECT_EQ(Locker->ShopItems.Num(), 2);
+
+	const AMyGameState* State = World.GetWorld()->GetGameState<AMyGameState>();
+	ASSERT_TRUE(State && State->PlayerProgressionManager);
+	EXPECT_TRUE(State->PlayerProgressionManager->WeaponBoards.Contains(TEXT("Board_ServiceRifle")));
+	const UBackpack* Backpack = State->Backpack;
+	ASSERT_NE(Backpack, nullptr);
+	EXPECT_EQ(Backpack->GetItemAmount(LoadClass<ALootItem>(nullptr, TEXT("/Game/Weapons/BP_UpgradeChip.BP_UpgradeChip_C"))), 1);
 }

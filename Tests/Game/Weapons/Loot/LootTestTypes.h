@@ -150,7 +150,12 @@ public:
 	UFUNCTION()
 	void OnItemLooted(ALootItem* Item, int32 Amount);
 
+	// A pickup was emptied.
+	UFUNCTION()
+	void OnPickupTaken(ALootItemActor* /*Item*/) { ++PickupsTaken; }
+
 	int32 LootedCount = 0;
+	int32 PickupsTaken = 0;
 	TArray<FString> Taken;
 };
 

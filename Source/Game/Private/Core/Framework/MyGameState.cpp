@@ -9,6 +9,7 @@
 #include "Components/PostProcessComponent.h"
 #include "Core/CleanBodiesManager.h"
 #include "Core/DataTableStore.h"
+#include "Core/ItemData.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Core/MapScopedState.h"
@@ -1061,4 +1062,32 @@ void AMyGameState::UnlockEverything(const UObject* WorldContextObject)
 			Progression->AddApprovalRatingPoints(Entry.Key, Entry.Value);
 		}
 	}
+}
+
+int32 AMyGameState::GetLootRandomAmount_Implementation(FName DataKey, ELootSize LootSize, bool bStandatdLoot)
+{
+	const UDataTable* Items = DataTableStore ? DataTableStore->ItemsData.Get() : nullptr;
+	const FItemData* Row = Items ? Items->FindRow<FItemData>(DataKey, TEXT("AMyGameState::GetLootRandomAmount"), false) : nullptr;
+	if (!Row || (bStandatdLoot && FMath::FRand() >= Row->StandardLootChance))
+	{
+		return 0;
+	}
+	int32 Min = Row->SmallLootMin;
+	int32 Max = Row->SmallLootMax;
+	if (LootSize == ELootSize::VE_Medium)
+	{
+		Min = Row->MediumLootMin;
+		Max = Row->MediumLootMax;
+	}
+	else if (LootSize == ELootSize::VE_Large)
+	{
+		Min = Row->LargeLootMin;
+		Max = Row->LargeLootMax;
+	}
+	if (Max <= Min)
+	{
+		return FMath::Max(Min, 0);
+	}
+	const float R = FMath::FRand();
+	return FMath::Min(Min + int32(R * float(Max - Min + 1)), Max);
 }

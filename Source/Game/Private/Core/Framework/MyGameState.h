@@ -272,8 +272,12 @@ public:
 	UFUNCTION(BlueprintNativeEvent, Category = "Items")
 	AActor* GetActorFormAlias(const FString& Alias);
 
-	UFUNCTION(BlueprintImplementableEvent, Category = "Items")
+	// How many of the item DataKey names a container of LootSize holds: a random amount within the
+	// item row's range for the size; standard loot holds any only by the row's chance. 0 without a
+	// row. Blueprints may answer otherwise.
+	UFUNCTION(BlueprintNativeEvent, Category = "Items")
 	int32 GetLootRandomAmount(FName DataKey, ELootSize LootSize, bool bStandatdLoot);
+	virtual int32 GetLootRandomAmount_Implementation(FName DataKey, ELootSize LootSize, bool bStandatdLoot);
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "Items")
 	void InitItemProperties(AActor* Item);

@@ -6,7 +6,11 @@
 #include "CoreMinimal.h"
 #include "Interaction/Throwing/ThrowingMechanic.h"
 
+#include "UObject/WeakObjectPtrTemplates.h"
+
 #include "ThrowerComponent.generated.h"
+
+class UThrowingMechanicReceiverComponent;
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UThrowerComponent : public UThrowingMechanic
@@ -15,4 +19,13 @@ class UThrowerComponent : public UThrowingMechanic
 
 public:
 	UThrowerComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Starts throwing Receiver: it becomes the counterpart and the sequence begins.
+	virtual void Throw(UThrowingMechanicReceiverComponent* Receiver);
+
+	// The receiver of the running or last throw.
+	UThrowingMechanicReceiverComponent* GetCounterpart() const { return Counterpart.Get(); }
+
+protected:
+	TWeakObjectPtr<UThrowingMechanicReceiverComponent> Counterpart;
 };

@@ -8,6 +8,8 @@
 
 #include "ThrowingMechanicReceiverComponent.generated.h"
 
+class UThrowerComponent;
+
 class AWeapon;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnThrowingSequenceEnded);
@@ -25,6 +27,16 @@ public:
 	// backpack's own.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
 	TSubclassOf<AWeapon> OwnerMeleeWeaponClass;
+
+	// The thrower may keep using melee while it throws this receiver.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
+	bool bCanInstigatorUseMelee = false;
+
+	// Whether Thrower may throw this receiver now.
+	virtual bool CanBeThrownBy(const UThrowerComponent* /*Thrower*/) const { return true; }
+
+	// Cleared when a throw of this receiver is refused, so the prompt stops offering it.
+	bool bInteractionPossible = true;
 
 public:
 	// The throw sequence of this receiver ended.

@@ -125,6 +125,10 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Backpack")
 	FOnBackpackItemEvent OnItemRemovedFromBackpack;
 
+	// After every change of the weapons carried (added, removed, loaded): pickups of weapons
+	// follow what the player owns.
+	FSimpleMulticastDelegate OnEquippedWeaponsChanged;
+
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Backpack")
 	TSubclassOf<AWeapon> MeleeWeaponClass;
 

@@ -486,6 +486,7 @@ void UBackpack::AddWeaponToBackpack(ABackpackItem* Weapon, bool bAddDefaultAmmo,
 	{
 		PlayerHUD->OverheatIconUpdate(AnyAliasWeaponCanOverheat());
 	}
+	OnEquippedWeaponsChanged.Broadcast();
 }
 
 void UBackpack::AddAdditionalWeaponToBackpack()
@@ -525,6 +526,7 @@ void UBackpack::RemoveWeapon(ABackpackItem* Item)
 		AdditionalWeapons.Remove(Weapon);
 		PendingDestroyWeapon = Weapon;
 	}
+	OnEquippedWeaponsChanged.Broadcast();
 }
 
 void UBackpack::OnWeaponUnequipped(UWeaponComponent* WeaponComponent, AWeapon* Weapon)

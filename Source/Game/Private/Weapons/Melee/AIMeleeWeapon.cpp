@@ -1,12 +1,17 @@
 #include "Weapons/Melee/AIMeleeWeapon.h"
 
+#include "Animation/AnimMontage.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Components/MeshComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/HitResult.h"
+#include "Engine/World.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
+#include "Kismet/GameplayStatics.h"
+#include "TimerManager.h"
 
 AAIMeleeWeapon::AAIMeleeWeapon(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -21,6 +26,54 @@ void AAIMeleeWeapon::PostInitializeComponents()
 	if (UPrimitiveComponent* Shape = DamagingShape.Get())
 	{
 		Shape->SetGenerateOverlapEvents(false);
+	}
+}
+
+void AAIMeleeWeapon::AssignWeaponComponent(UWeaponComponent* WeaponComponent)
+{
+	Super::AssignWeaponComponent(WeaponComponent);
+	AIWeaponComponent = Cast<UAIWeaponComponent>(WeaponComponent);
+}
+
+void AAIMeleeWeapon::StartShooting_Implementation()
+{
+	bWantsToAttack = true;
+	if (AttackAnims.IsEmpty() || bCooldown)
+	{
+		return;
+	}
+	const float R = float(FMath::Rand()) / 32767.f;
+	const int32 Index = FMath::Min(int32(R * float(AttackAnims.Num())), AttackAnims.Num() - 1);
+	const FWeaponAnim& Anim = AttackAnims[Index];
+	LastAttackAnimIndex = Index;
+	// A new swing may hit everyone again.
+	HitActors.Empty();
+	PlayWeaponAnimation(Anim, 1.f, false);
+	bCooldown = true;
+	const UAnimMontage* Montage = Anim.Pawn3P.Get();
+	const float Cooldown = Montage ? Montage->GetPlayLength() : 0.f;
+	UWorld* World = GetWorld();
+	if (World && Cooldown > 0.f)
+	{
+		World->GetTimerManager().SetTimer(CooldownTimer, this, &AAIMeleeWeapon::ClearCooldown, Cooldown, false);
+	}
+	else
+	{
+		ClearCooldown();
+	}
+}
+
+void AAIMeleeWeapon::StopShooting_Implementation(bool /*bImmediately*/)
+{
+	bWantsToAttack = false;
+}
+
+void AAIMeleeWeapon::ClearCooldown()
+{
+	bCooldown = false;
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(CooldownTimer);
 	}
 }
 
@@ -67,6 +120,12 @@ void AAIMeleeWeapon::DamagingShapeOverlap(UPrimitiveComponent* OverlappedCompone
 	UClass* TypeClass = DamageTypeClass.Get();
 	const UDamageType* DamageType = TypeClass && TypeClass->IsChildOf(UDamageType::StaticClass()) ? GetDefault<UDamageType>(TypeClass) : nullptr;
 	AController* Instigator = Holder ? Holder->GetInstigatorController() : nullptr;
-	Health->TakePointDamage(OtherActor, HitDamage, Instigator, HitLocation, HitComponent, SweepResult.BoneName, FVector::ZeroVector, DamageType, GetOwner());
+	const UAIWeaponComponent* AIHolder = AIWeaponComponent.Get();
+	const float Damage = AIHolder ? HitDamage * AIHolder->DamageDealtMultiplier : HitDamage;
+	Health->TakePointDamage(OtherActor, Damage, Instigator, HitLocation, HitComponent, SweepResult.BoneName, FVector::ZeroVector, DamageType, GetOwner());
 	HitActors.Add(OtherActor);
+	if (bApplyCameraShake && CameraShake.Get())
+	{
+		UGameplayStatics::PlayWorldCameraShake(this, CameraShake, HitLocation, CameraShakeInnerRadius, CameraShakeOuterRadius, CameraShakeFalloff, bOrientShakeTowardsEpicenter);
+	}
 }

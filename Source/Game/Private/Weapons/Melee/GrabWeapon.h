@@ -29,13 +29,14 @@ public:
 	// Uses the held target.
 	void StartShooting_Implementation() override;
 
-	// Busy while the thrower is.
+	// Busy while the thrower is, unless the thrown receiver lets the thrower use melee meanwhile.
 	bool IsShooting() const override;
 
-	// When the thrower is idle again the attack is over.
+	// When the thrower is idle again the attack is over; a shot still asked for starts again.
 	void Tick(float DeltaSeconds) override;
 
-	// A busy thrower throws what it holds.
+	// A busy thrower throws what it holds; an idle one grabs Target when it can be thrown now and
+	// the weapon is free, else Target stops offering the interaction.
 	virtual void TryToThrow(UThrowingMechanicReceiverComponent* Target);
 
 	// The receiver the next attack is used on (handed over by the player's holder).

@@ -1,0 +1,6 @@
+#include "Characters/Components/AI/AIWeaponComponent.h"
+
+UAIWeaponComponent::UAIWeaponComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
