@@ -1,6 +1,8 @@
-// The program itself on the senses development map: the watching enemy sees the player walk into
-// view through its sight sense, its attention rises to 100 and the player becomes its spotted
-// enemy; behind the wall it loses eye contact, and once its attention has faded its target.
+// The program itself on the senses development map: the watching enemy, in a threat area, hears the
+// range's first shots, its sound alert rises and it becomes AWARE (its tree takes that state's
+// branch); it sees the player walk into view through its sight sense, its attention rises to 100
+// and the player becomes its spotted enemy; behind the wall it loses eye contact, and once its
+// attention has faded its target; a shot then hits it and it becomes INTRIGUED.
 
 #include "CoreMinimal.h"
 #include "SaveRunSupport.h"
@@ -9,17 +11,24 @@
 
 #include <string>
 
-TEST(AISensesRun, TheWatcherSpotsThePlayerThenLosesItBehindTheWall)
+TEST(AISensesRun, TheWatcherHearsShotsSpotsThePlayerLosesItAndIsHit)
 {
 	const SaveRun::FTempFolder Folder("aisenses");
 	std::string Log;
-	const int ExitCode = SaveRun::RunProgram({"-map=/Game/Maps/Dev/MAP_DevAISenses", "-seconds=30", "-saved=" + (Folder.GetPath() / "Saved").string()},
+	const int ExitCode = SaveRun::RunProgram({"-map=/Game/Maps/Dev/MAP_DevAISenses", "-seconds=32", "-saved=" + (Folder.GetPath() / "Saved").string()},
 		Folder.GetPath() / "run.log", Log);
 	ASSERT_EQ(ExitCode, 0) << Log;
 
-	// In this order: the attention grows, the player is spotted, seen no longer, then lost.
+	// In this order: the shots are heard, the attention grows, the player is spotted, seen no
+	// longer, then lost; then the hit.
 	const char* const Steps[] = {
 		"Following the targets of Watcher",
+		"Watcher's tree runs Idling",
+		"Watcher stands in a threat area",
+		"Watcher's sound alert",
+		"Watcher's AI state IDLE -> AWARE",
+		"Watcher's tree runs LookingAround",
+		"level LOW",
 		"Watcher pays attention 10 to BP_PlayerCharacter_C_0",
 		"Watcher pays attention 50 to BP_PlayerCharacter_C_0",
 		"Watcher spotted BP_PlayerCharacter_C_0",
@@ -28,6 +37,9 @@ TEST(AISensesRun, TheWatcherSpotsThePlayerThenLosesItBehindTheWall)
 		"BP_PlayerCharacter_C_0 arrived at",
 		"Watcher lost its target",
 		"Watcher pays attention 0 to BP_PlayerCharacter_C_0",
+		"Watcher hit by BP_DevRangeCarbine_C_0",
+		"Watcher's AI state AWARE -> INTRIGUED",
+		"Watcher's tree runs Investigating",
 	};
 	size_t At = 0;
 	for (const char* Step : Steps)
@@ -36,7 +48,7 @@ TEST(AISensesRun, TheWatcherSpotsThePlayerThenLosesItBehindTheWall)
 		ASSERT_NE(Found, std::string::npos) << Step << "\n" << Log;
 		At = Found;
 	}
-	EXPECT_EQ(SaveRun::CountOccurrences(Log, " spotted "), 1) << Log;
+	EXPECT_EQ(SaveRun::CountOccurrences(Log, " spotted BP_PlayerCharacter_C_0"), 1) << Log;
 	EXPECT_EQ(SaveRun::CountOccurrences(Log, " lost eye contact "), 1) << Log;
 	EXPECT_EQ(SaveRun::CountOccurrences(Log, " lost its target"), 1) << Log;
 }

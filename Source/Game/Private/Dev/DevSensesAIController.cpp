@@ -1,5 +1,7 @@
 #include "Dev/DevSensesAIController.h"
 
+#include "AI/Perception/AISenseConfig_MyHearing.h"
+#include "AI/Perception/AISensesControlComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "Perception/AIPerceptionComponent.h"
@@ -22,6 +24,12 @@ void ADevSensesAIController::PostInitializeComponents()
 	if (Perception && SightSenseConfig)
 	{
 		Perception->ConfigureSense(*SightSenseConfig);
+	}
+	// It hears whoever makes a noise, as it sees everyone.
+	if (UAISenseConfig_MyHearing* Hearing = AISensesControlComponent ? AISensesControlComponent->HearingSenseConfig.Get() : nullptr)
+	{
+		Hearing->DetectionByAffiliation.bDetectNeutrals = true;
+		Hearing->DetectionByAffiliation.bDetectFriendlies = true;
 	}
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // ADevSensesAIController: the AI controller of the senses development map: the game's controller
-// with a sight sense on its perception and a blackboard it takes before it connects its targets.
+// with a sight sense on its perception (and hearing) for every team, and a blackboard it takes
+// before it connects its targets.
 // Its blueprint names the blackboard and configures the sight.
 
 #include "CoreMinimal.h"
@@ -26,7 +27,7 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISenseConfig_Sight> SightSenseConfig;
 
-	// The map's own sight takes the place of the senses control's.
+	// The map's own sight takes the place of the senses control's; its hearing hears every team.
 	void PostInitializeComponents() override;
 
 protected:

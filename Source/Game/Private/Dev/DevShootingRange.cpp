@@ -1,6 +1,7 @@
 #include "Dev/DevShootingRange.h"
 
 #include "AI/PawnFunctionLibrary.h"
+#include "AI/Perception/MyAISense_Hearing.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
@@ -116,6 +117,10 @@ void ADevShootingRange::WatchRifle(ARifle& Rifle)
 			int32& Count = ShotCounts.FindOrAdd(Weak);
 			++Count;
 			UE_LOG(LogDevRange, Display, TEXT("%s shot %d"), *Shooter->GetName(), Count);
+			if (ShotNoiseLoudness > 0.f)
+			{
+				UMyAISense_Hearing::MakeNoiseHandler(Shooter, ShotNoiseLoudness, nullptr, Shooter->GetActorLocation(), 0.f, NAME_None);
+			}
 		}
 	});
 	Rifle.OnCriticalOverheatReached.AddWeakLambda(this, [](ARifle* Hot)

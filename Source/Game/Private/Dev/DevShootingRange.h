@@ -43,6 +43,11 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
 	FName ShooterTag;
 
+	// Above 0, each shot is also reported as a noise of this loudness made by the rifle with no
+	// instigator: the AI hears the player's noises and such world noises, not its fellow pawns'.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
+	float ShotNoiseLoudness = 0.f;
+
 	UFUNCTION()
 	void OnTargetDamaged(const FDamageInfo& DamageInfo);
 

@@ -79,6 +79,17 @@ TEST_F(FAlertTest, DecoysDeafenAndRenew)
 	World->AdvanceSeconds(2.5);
 	EXPECT_FALSE(Alert->IsDeafenedByDecoy());
 	EXPECT_EQ(Alert->GetDecoyVolume(), 0.f);
+
+	// Switching the alert off ends a deafness too, not only its timer.
+	Alert->OnHearNoise(FVector::ZeroVector, Decoy, 2.f, TEXT("TAG_SoundDecoy"));
+	ASSERT_TRUE(Alert->IsDeafenedByDecoy());
+	Alert->Deactivate();
+	EXPECT_FALSE(Alert->IsDeafenedByDecoy());
+	EXPECT_EQ(Alert->GetDecoyVolume(), 0.f);
+	Alert->Activate();
+	const float Before = Alert->SoundAttention;
+	Alert->OnHearNoise(FVector::ZeroVector, FVector(-2000.0, 0.0, 100.0), 1.f, NAME_None);
+	EXPECT_GT(Alert->SoundAttention, Before) << "a quieter noise is heard again";
 }
 
 TEST_F(FAlertTest, AlertLocationsKeepTheHigherPriorityAndRaiseTheState)

@@ -14,6 +14,9 @@
 #include "QuietAISenses.h"
 
 #include "AI/Perception/AIMultiSensesControlComponent.h"
+#include "AI/RatAlertComponent.h"
+#include "AI/SkarnAerialAlertComponent.h"
+#include "AI/SpiderAlertComponent.h"
 #include "AI/Perception/AISense_Close.h"
 #include "AI/Perception/AIThreatComponent.h"
 #include "AI/Perception/AIThreatControlComponent.h"
@@ -177,4 +180,22 @@ AThreatTestActor::AThreatTestActor(const FObjectInitializer& ObjectInitializer)
 {
 	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
 	Threat = CreateDefaultSubobject<UAIThreatComponent>(TEXT("AIThreatComponent"));
+	Shape = CreateDefaultSubobject<UBoxComponent>(TEXT("Shape"));
+	Shape->SetupAttachment(RootComponent);
+	Shape->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+}
+
+ASpiderTestController::ASpiderTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<USpiderAlertComponent>(TEXT("AIAlertComponent")))
+{
+}
+
+ARatTestController::ARatTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<URatAlertComponent>(TEXT("AIAlertComponent")))
+{
+}
+
+AAerialTestController::AAerialTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<USkarnAerialAlertComponent>(TEXT("AIAlertComponent")))
+{
 }

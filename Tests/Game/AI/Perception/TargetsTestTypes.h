@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/AlertTypes.h"
+#include "AI/AICommonActionInterface.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Perception/AIPerceptionTypes.h"
 #include "AI/BaseAIController.h"
@@ -213,6 +214,54 @@ public:
 	void SetInProgress(bool bInProgress) { bInteractionInProgress = bInProgress; }
 };
 
+// A controller whose alert is a spider's.
+UCLASS()
+class ASpiderTestController : public ASensesTestController
+{
+	GENERATED_BODY()
+
+public:
+	ASpiderTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// A controller whose alert is the flying machine's.
+UCLASS()
+class AAerialTestController : public ASensesTestController
+{
+	GENERATED_BODY()
+
+public:
+	AAerialTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// A controller whose alert is a rat's.
+UCLASS()
+class ARatTestController : public ASensesTestController
+{
+	GENERATED_BODY()
+
+public:
+	ARatTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// An action of the pawn a threat interrupts.
+UCLASS()
+class UThreatTestAction : public UActorComponent, public IAICommonActionInterface
+{
+	GENERATED_BODY()
+
+public:
+	bool IsCommonActionActive() const override { return bActive; }
+	void InterruptAction(bool bImmediately) override
+	{
+		bActive = false;
+		Interrupts += bImmediately ? 1 : 0;
+	}
+
+	bool bActive = false;
+	int32 Interrupts = 0;
+};
+
 // An actor that is a threat.
 UCLASS()
 class AThreatTestActor : public AActor
@@ -224,4 +273,8 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UAIThreatComponent> Threat;
+
+	// The shape a threat may make a navigation obstacle of.
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Shape;
 };

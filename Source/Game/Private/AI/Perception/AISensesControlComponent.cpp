@@ -184,8 +184,12 @@ void UAISensesControlComponent::ApplyAIProperties(const FAIProperties* Propertie
 		float Nearer = 0.f;
 		AISensesControlPrivate::GetSightBands(*Properties, LoseRadius, Nearer);
 		Sight->PeripheralVisionAngleDegrees = Properties->PeripheralVisionAngle;
-		Sight->LoseSightRadius = LoseRadius;
-		Sight->SightRadius = AISensesControlPrivate::SightRadiusFor(LoseRadius, Nearer);
+		// A record without visibility bands leaves the radii as they are rather than blinding the AI.
+		if (Properties->VisibilityTresholds.Num() > 0)
+		{
+			Sight->LoseSightRadius = LoseRadius;
+			Sight->SightRadius = AISensesControlPrivate::SightRadiusFor(LoseRadius, Nearer);
+		}
 	}
 	if (CloseSenseConfig)
 	{
@@ -222,7 +226,8 @@ void UAISensesControlComponent::OnAIStateChanged(EAIState /*OldState*/, EAIState
 	float LoseRadius = 0.f;
 	float Nearer = 0.f;
 	AISensesControlPrivate::GetSightBands(*Properties, LoseRadius, Nearer);
-	const float Multiplier = Properties->AggressiveSightRangeMultiplier;
+	// Without visibility bands there is no radius to widen.
+	const float Multiplier = Properties->VisibilityTresholds.Num() > 0 ? Properties->AggressiveSightRangeMultiplier : 0.f;
 	const bool bWidens = Properties->AdditionalVisionAngle > 0.f;
 	TOptional<float> Angle;
 	TOptional<float> NewLoseRadius;
