@@ -5,12 +5,12 @@
 // a large hit announces every phase it skips, in order.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/Health/HealthTypes.h"
 #include "Components/ActorComponent.h"
 
 #include "AIPhaseControlComponent.generated.h"
 
 class UHealthComponent;
-struct FDamageInfo;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnAIPhaseChanged, uint8, Phase);
 
