@@ -64,7 +64,13 @@ void UAISense_Hearing::RegisterEventsBatch(const TArray<FAINoiseEvent>& Events)
 void UAISense_Hearing::ReportNoiseEvent(UObject* WorldContextObject, FVector NoiseLocation, float Loudness, AActor* Instigator, float MaxRange, FName Tag)
 {
 	const UWorld* World = WorldContextObject != nullptr ? WorldContextObject->GetWorld() : nullptr;
-	UAIPerceptionSystem::OnEvent<FAINoiseEvent, UAISense_Hearing>(World, FAINoiseEvent(Instigator, NoiseLocation, Loudness, MaxRange, Tag));
+	UAIPerceptionSystem* System = World != nullptr ? UAIPerceptionSystem::GetCurrent(*World) : nullptr;
+	// Every shot and step makes noise, most often in a world where nothing hears: the event (its
+	// team and place) is made only for a hearing sense that takes it.
+	if (UAISense_Hearing* Sense = System != nullptr ? System->GetSenseInstance<UAISense_Hearing>() : nullptr)
+	{
+		Sense->RegisterEvent(FAINoiseEvent(Instigator, NoiseLocation, Loudness, MaxRange, Tag));
+	}
 }
 
 void UAISense_Hearing::OnNewListenerImpl(const FPerceptionListener& NewListener)

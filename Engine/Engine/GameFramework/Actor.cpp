@@ -17,7 +17,20 @@
 #include "TimerManager.h"
 #include "UObject/UObjectHash.h"
 
+#include <atomic>
+
 DEFINE_LOG_CATEGORY(LogActor);
+
+namespace ActorComponentsPrivate
+{
+// One count for every actor, so a stamp never comes back, not even on an actor made where a
+// destroyed one lived.
+uint64 NextComponentsStamp()
+{
+	static std::atomic<uint64> LastStamp{0};
+	return LastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}
 
 AActor::AActor(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -33,6 +46,7 @@ AActor::AActor(const FObjectInitializer& ObjectInitializer)
 	, bPendingAutoReceiveInput(false)
 	, bHasRoutedEndPlay(false)
 {
+	ComponentsStamp = ActorComponentsPrivate::NextComponentsStamp();
 	PrimaryActorTick.TickGroup = TG_PrePhysics;
 	PrimaryActorTick.bCanEverTick = false;
 	PrimaryActorTick.bStartWithTickEnabled = true;
@@ -82,6 +96,7 @@ void AActor::ResetOwnedComponents()
 
 void AActor::OnOwnedComponentsChanged(UActorComponent* Changed)
 {
+	ComponentsStamp = ActorComponentsPrivate::NextComponentsStamp();
 	// Each primitive keeps what its moves found among the others; none of that holds any more.
 	if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Changed))
 	{

@@ -86,6 +86,9 @@ public:
 	// ---- Components ----
 
 	const TSet<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+	// Taken anew each time this actor gains or loses a component, from a count that no two actors
+	// share: a lookup among its components stays right for as long as the stamp it was made at.
+	uint64 GetComponentsStamp() const { return ComponentsStamp; }
 	void GetComponents(TArray<UActorComponent*>& OutComponents, bool bIncludeFromChildActors = false) const;
 	template<class T, class AllocatorType>
 	void GetComponents(TArray<T*, AllocatorType>& OutComponents, bool bIncludeFromChildActors = false) const
@@ -534,6 +537,7 @@ private:
 	void OnOwnedComponentsChanged(UActorComponent* Changed);
 
 	TSet<UActorComponent*> OwnedComponents;
+	uint64 ComponentsStamp = 0;
 
 	UPROPERTY(Transient)
 	TArray<UActorComponent*> InstanceComponents;

@@ -465,9 +465,29 @@ UPawnMovementComponent* APawn::GetMovementComponent() const
 
 UPawnNoiseEmitterComponent* APawn::GetPawnNoiseEmitterComponent() const
 {
-	if (UPawnNoiseEmitterComponent* Emitter = FindComponentByClass<UPawnNoiseEmitterComponent>())
+	const AController* CurrentController = Controller;
+	const uint64 ControllerStamp = CurrentController != nullptr ? CurrentController->GetComponentsStamp() : 0;
+	if (NoiseEmitterPawnStamp == GetComponentsStamp() && NoiseEmitterController == CurrentController && NoiseEmitterControllerStamp == ControllerStamp)
 	{
-		return Emitter;
+		if (!bNoiseEmitterFound)
+		{
+			return nullptr;
+		}
+		// Unchanged sets still hold it; one freed meanwhile is looked for again.
+		if (UPawnNoiseEmitterComponent* Emitter = NoiseEmitterFound.Get(true))
+		{
+			return Emitter;
+		}
 	}
-	return Controller != nullptr ? Controller->FindComponentByClass<UPawnNoiseEmitterComponent>() : nullptr;
+	UPawnNoiseEmitterComponent* Emitter = FindComponentByClass<UPawnNoiseEmitterComponent>();
+	if (Emitter == nullptr && CurrentController != nullptr)
+	{
+		Emitter = CurrentController->FindComponentByClass<UPawnNoiseEmitterComponent>();
+	}
+	NoiseEmitterFound = Emitter;
+	bNoiseEmitterFound = Emitter != nullptr;
+	NoiseEmitterController = CurrentController;
+	NoiseEmitterPawnStamp = GetComponentsStamp();
+	NoiseEmitterControllerStamp = ControllerStamp;
+	return Emitter;
 }

@@ -218,4 +218,14 @@ protected:
 
 	// Part of the map as loaded (spawned before the world initialised its actors), for AutoPossessAI.
 	bool bPlacedInWorld = false;
+
+private:
+	// The last emitter lookup and what it was made from (this pawn's components, its controller
+	// and that controller's components, by their stamps): noise is made on every shot and step,
+	// and an AI controller carries many components, so they are walked again only after a change.
+	mutable TWeakObjectPtr<UPawnNoiseEmitterComponent> NoiseEmitterFound;
+	mutable const AController* NoiseEmitterController = nullptr;
+	mutable uint64 NoiseEmitterPawnStamp = 0;
+	mutable uint64 NoiseEmitterControllerStamp = 0;
+	mutable bool bNoiseEmitterFound = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 // A component of a weapon's owner that the weapon asks for at every shot, found once and kept while
-// the owner and the number of its components stay the same (a component added, removed or
-// destroyed makes the next question look again).
+// the owner's components stay the same (a component added, removed or destroyed changes the
+// owner's components stamp, which makes the next question look again).
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
@@ -20,21 +20,25 @@ public:
 		{
 			return nullptr;
 		}
-		const int32 Count = Owner->GetComponents().Num();
-		if (CachedOwner.Get() != Owner || ComponentCount != Count || (bFound && !Component.IsValid()))
+		// No two actors share a stamp, so a match is the same owner with the same components.
+		const uint64 Stamp = Owner->GetComponentsStamp();
+		if (Stamp == ComponentsStamp)
 		{
-			T* Found = Find(*Owner);
-			CachedOwner = Owner;
-			ComponentCount = Count;
-			Component = Found;
-			bFound = Found != nullptr;
+			T* Kept = Component.Get();
+			if (Kept || !bFound)
+			{
+				return Kept;
+			}
 		}
+		T* Found = Find(*Owner);
+		ComponentsStamp = Stamp;
+		Component = Found;
+		bFound = Found != nullptr;
 		return Component.Get();
 	}
 
 private:
-	mutable TWeakObjectPtr<const AActor> CachedOwner;
-	mutable int32 ComponentCount = -1;
+	mutable uint64 ComponentsStamp = 0;
 	mutable TWeakObjectPtr<T> Component;
 	mutable bool bFound = false;
 };

@@ -1,6 +1,7 @@
 // Pawn sensing on its timer in a real world: what the engine's rules see and hear (range, view
 // cone, walls, hidden pawns, noise loudness against the two thresholds, stale noises), a game
-// rule replacing one step, and the pawn noise emitter keeping local and remote noises.
+// rule replacing one step, the pawn noise emitter keeping local and remote noises, and the
+// emitter a pawn finds (its own, else its controller's) as components and controllers change.
 
 #include "SensingTestTypes.h"
 #include "TestWorld.h"
@@ -248,4 +249,61 @@ TEST(PawnNoiseEmitter, KeepsTheLoudestRecentLocalAndRemoteNoise)
 	EXPECT_FLOAT_EQ(Emitter->GetLastNoiseVolume(false), 2.f);
 	EXPECT_FLOAT_EQ(Emitter->GetLastNoiseTime(true), LocalTime);
 	EXPECT_EQ(Other->GetPawnNoiseEmitterComponent()->GetLastNoiseVolume(true), 0.f);
+}
+
+TEST(PawnNoiseEmitter, IsFoundAgainAfterEveryChangeOfThePawnOrItsController)
+{
+	FSensingScene Scene;
+	ASensingTestPawn* Pawn = Scene.SpawnPawn(FVector(0.0, 0.0, Height));
+	ASensingTestController* First = Scene.World.Spawn<ASensingTestController>();
+	ASensingTestController* Second = Scene.World.Spawn<ASensingTestController>();
+	ASSERT_TRUE(Pawn && First && Second);
+	First->Possess(Pawn);
+	ASSERT_EQ(Pawn->GetController(), First);
+	UPawnNoiseEmitterComponent* PawnEmitter = Pawn->NoiseEmitter.Get();
+	UPawnNoiseEmitterComponent* ControllerEmitter = nullptr;
+	UPawnNoiseEmitterComponent* LaterPawnEmitter = nullptr;
+	const auto AddEmitter = [](AActor& Carrier)
+	{
+		UPawnNoiseEmitterComponent* Emitter = NewObject<UPawnNoiseEmitterComponent>(&Carrier);
+		Emitter->RegisterComponent();
+		return Emitter;
+	};
+
+	UPawnNoiseEmitterComponent* const None = nullptr;
+	struct FStep
+	{
+		const char* Name;
+		TFunction<void()> Change;
+		UPawnNoiseEmitterComponent* const* Expected;
+		AController* Controller;
+	};
+	const FStep Steps[] = {
+		{"the pawn's own", [] {}, &PawnEmitter, First},
+		{"the pawn's destroyed, the controller has none", [&] { PawnEmitter->DestroyComponent(); }, &None, First},
+		{"the controller gains one", [&] { ControllerEmitter = AddEmitter(*First); }, &ControllerEmitter, First},
+		{"the pawn gains one, which comes first", [&] { LaterPawnEmitter = AddEmitter(*Pawn); }, &LaterPawnEmitter, First},
+		{"the pawn's destroyed again", [&] { LaterPawnEmitter->DestroyComponent(); }, &ControllerEmitter, First},
+		{"another controller without one takes the pawn", [&] { Second->Possess(Pawn); }, &None, Second},
+		{"the first takes it back", [&] { First->Possess(Pawn); }, &ControllerEmitter, First},
+		{"the controller's destroyed", [&] { ControllerEmitter->DestroyComponent(); }, &None, First},
+	};
+	float Loudness = 0.f;
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Step.Change();
+		UPawnNoiseEmitterComponent* Expected = *Step.Expected;
+		// Asked twice: found, then remembered.
+		EXPECT_EQ(Pawn->GetPawnNoiseEmitterComponent(), Expected);
+		EXPECT_EQ(Pawn->GetPawnNoiseEmitterComponent(), Expected);
+		// The pawn's own noise reaches the one found, each louder than the last.
+		Loudness += 1.f;
+		Pawn->MakeNoise(Loudness, Pawn, FVector(0.0, 0.0, Height));
+		if (Expected)
+		{
+			EXPECT_FLOAT_EQ(Expected->GetLastNoiseVolume(true), Loudness);
+		}
+		EXPECT_EQ(Pawn->GetController(), Step.Controller);
+	}
 }

@@ -1,5 +1,5 @@
-// Components: finding them, adding and destroying them at run time, activation and ticking,
-// visibility, shape sizes, overlaps and child actor components.
+// Components: finding them, adding and destroying them at run time (and the stamp that tells it),
+// activation and ticking, visibility, shape sizes, overlaps and child actor components.
 
 #include "ActorTestTypes.h"
 #include "TestWorld.h"
@@ -27,6 +27,29 @@ protected:
 	TUniquePtr<FTestWorld> World;
 	AActorTestActor* Actor = nullptr;
 };
+
+TEST_F(ActorComponentTest, TheComponentsStampIsNewAfterEveryAddOrRemoveAndNeverShared)
+{
+	AActorTestActor* Other = World->Spawn<AActorTestActor>();
+	ASSERT_TRUE(Other);
+	const uint64 Spawned = Actor->GetComponentsStamp();
+	EXPECT_NE(Spawned, Other->GetComponentsStamp());
+	World->Step(1);
+	EXPECT_EQ(Actor->GetComponentsStamp(), Spawned) << "a frame changes no component";
+	UActorTestComponent* Added = NewObject<UActorTestComponent>(Actor);
+	Added->RegisterComponent();
+	const uint64 AfterAdd = Actor->GetComponentsStamp();
+	EXPECT_NE(AfterAdd, Spawned);
+	Added->DestroyComponent();
+	EXPECT_NE(Actor->GetComponentsStamp(), AfterAdd);
+	EXPECT_NE(Actor->GetComponentsStamp(), Spawned) << "the same components again, yet a new stamp";
+	const uint64 OtherStamp = Other->GetComponentsStamp();
+	Other->Destroy();
+	World->Step(1);
+	AActorTestActor* Later = World->Spawn<AActorTestActor>();
+	ASSERT_TRUE(Later);
+	EXPECT_NE(Later->GetComponentsStamp(), OtherStamp) << "an actor made after another's end takes none of its stamps";
+}
 
 TEST_F(ActorComponentTest, ComponentsAreFoundByClassNameAndTag)
 {

@@ -2,7 +2,8 @@
 // traces): manual, burst and automatic timing with several shots a tick, the warm-up, the first
 // shot every sequence fires, firing again while shooting, the one weapon trace in flight and the
 // completions it drops, projectiles and a blocked spawn, fake shots, the spread cone, the shot
-// effects under the optimisation switches, and the shooter's noise.
+// effects under the optimisation switches, and the shooter's noise (with the activation it asks,
+// found again when the shooter's components change).
 
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
@@ -432,4 +433,28 @@ TEST_F(FRifleFiringTest, TheShooterMakesItsShotNoiseOnlyWhileItsActivationIsOn)
 	Holder->FindComponentByClass<UGameplayActivationComponent>()->DeactivateOwner(true);
 	Rifle->PlayShotEffects(FVector::ZeroVector, false);
 	EXPECT_EQ(FScopedFirearmsNoises::Noises().Num(), 1) << "a switched-off shooter is silent";
+}
+
+TEST_F(FRifleFiringTest, TheShotNoiseFollowsTheShootersActivationThroughComponentChanges)
+{
+	const FScopedFirearmsNoises Noises;
+	const auto Shoot = [this]
+	{
+		const int32 Before = FScopedFirearmsNoises::Noises().Num();
+		Rifle->PlayShotEffects(FVector::ZeroVector, false);
+		return FScopedFirearmsNoises::Noises().Num() > Before;
+	};
+	USceneComponent* Spare = NewObject<USceneComponent>(Holder);
+	Spare->RegisterComponent();
+	EXPECT_TRUE(Shoot());
+	Holder->FindComponentByClass<UGameplayActivationComponent>()->DestroyComponent();
+	EXPECT_FALSE(Shoot()) << "a shooter without activation is silent";
+	// One component in, another out: as many components as before, yet a new activation to ask.
+	UGameplayActivationComponent* Later = NewObject<UGameplayActivationComponent>(Holder);
+	Later->RegisterComponent();
+	Spare->DestroyComponent();
+	ASSERT_TRUE(Later->IsOwnerActive());
+	EXPECT_TRUE(Shoot());
+	Later->DeactivateOwner(true);
+	EXPECT_FALSE(Shoot());
 }
