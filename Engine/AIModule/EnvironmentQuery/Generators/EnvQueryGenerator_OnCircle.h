@@ -57,6 +57,10 @@ public:
 	UPROPERTY(EditDefaultsOnly, Category = Generator)
 	bool bDefineArc = false;
 
+	// The points follow each other clockwise (by falling angle) instead of anticlockwise.
+	UPROPERTY(EditDefaultsOnly, Category = Generator)
+	bool bClockwise = false;
+
 	UPROPERTY(EditDefaultsOnly, Category = Generator)
 	TSubclassOf<UEnvQueryContext> CircleCenter;
 

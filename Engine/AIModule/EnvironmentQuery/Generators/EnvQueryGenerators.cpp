@@ -191,6 +191,11 @@ void UEnvQueryGenerator_OnCircle::GenerateItems(FEnvQueryInstance& QueryInstance
 		AngleStep = Arc / float(NumPoints);
 	}
 
+	if (bClockwise)
+	{
+		AngleStep = -AngleStep;
+	}
+
 	TArray<FVector> Centers;
 	if (!QueryInstance.PrepareContext(CircleCenter, Centers))
 	{
@@ -204,7 +209,8 @@ void UEnvQueryGenerator_OnCircle::GenerateItems(FEnvQueryInstance& QueryInstance
 	FVector StartVector(Radius, 0.0, 0.0);
 	if (bDefineArc)
 	{
-		StartVector = CalcDirection(QueryInstance).RotateAngleAxis(-Arc * 0.5, FVector::UpVector) * Radius;
+		// The arc is walked from its start in the direction of the points.
+		StartVector = CalcDirection(QueryInstance).RotateAngleAxis(bClockwise ? Arc * 0.5 : -Arc * 0.5, FVector::UpVector) * Radius;
 	}
 	const FVector ZOffset(0.0, 0.0, CircleCenterZOffset.GetValue());
 	for (const FVector& Center : Centers)

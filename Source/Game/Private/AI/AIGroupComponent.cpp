@@ -2,6 +2,7 @@
 
 #include "AI/AIGroupLeader.h"
 #include "AI/BaseAIController.h"
+#include "AI/CircleManagerComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
@@ -18,6 +19,7 @@ namespace AIGroupComponentPrivate
 {
 const TCHAR* const GroupTagPrefix = TEXT("GROUP_");
 constexpr float AnyTargetRequestDelay = 1.f;
+constexpr float FreeSectorRequestDelay = 0.5f;
 }
 
 UAIGroupComponent::UAIGroupComponent(const FObjectInitializer& ObjectInitializer)
@@ -263,4 +265,90 @@ void UAIGroupComponent::OnOwnerDeactivated(AActor* /*Actor*/)
 void UAIGroupComponent::OnOwnerActivated(AActor* /*Actor*/)
 {
 	TryToInitLeader();
+}
+
+void UAIGroupComponent::RequestSectorFromLeader()
+{
+	if (AAIGroupLeader* Current = Leader.Get())
+	{
+		Current->ReportMemberEvent(GetPawnFromActor(), EAIGroupMessageType::FreeSector, AIGroupComponentPrivate::FreeSectorRequestDelay);
+	}
+}
+
+void UAIGroupComponent::AlertGroupFromOwner(APawn* Instigator)
+{
+	if (AAIGroupLeader* Current = Leader.Get())
+	{
+		Current->AlertGroupMembers(GetPawnFromActor(), Instigator, true);
+	}
+}
+
+FVector UAIGroupComponent::GetAverageGroupLocation() const
+{
+	const AAIGroupLeader* Current = Leader.Get();
+	if (!Current || Current->GetMembers().IsEmpty())
+	{
+		return FVector::ZeroVector;
+	}
+	FVector Sum = FVector::ZeroVector;
+	for (const TWeakObjectPtr<APawn>& Member : Current->GetMembers())
+	{
+		const USceneComponent* Root = Member.IsValid() ? Member->GetRootComponent() : nullptr;
+		Sum += Root ? Root->GetComponentLocation() : FVector::ZeroVector;
+	}
+	return Sum / double(Current->GetMembers().Num());
+}
+
+AAIController* UAIGroupComponent::GetOwnerController() const
+{
+	if (AAIController* Controller = Cast<AAIController>(GetOwner()))
+	{
+		return Controller;
+	}
+	const APawn* Pawn = Cast<APawn>(GetOwner());
+	return Pawn ? Cast<AAIController>(Pawn->GetController()) : nullptr;
+}
+
+FVector UAIGroupComponent::GetBestCircleLocation(const FCircleSector& Sector) const
+{
+	const AAIGroupLeader* Current = Leader.Get();
+	if (!Current || !Current->CircleManagerComponent)
+	{
+		return FVector::ZeroVector;
+	}
+	float Middle = Sector.MaxYaw > Sector.MinYaw ? (Sector.MinYaw + Sector.MaxYaw) * 0.5f : Sector.MinYaw + (Sector.MaxYaw + 360.f - Sector.MinYaw) * 0.5f;
+	if (Middle > 360.f)
+	{
+		Middle -= 360.f;
+	}
+	return Current->CircleManagerComponent->GetCircleLocation(GetOwnerController(), Middle);
+}
+
+FCircleSector UAIGroupComponent::RequestCircleSector(bool bPreempt, bool bLock) const
+{
+	const AAIGroupLeader* Current = Leader.Get();
+	if (!Current || !Current->CircleManagerComponent)
+	{
+		return FCircleSector(0.f, 360.f);
+	}
+	return Current->CircleManagerComponent->FindAndLockSector(GetOwnerController(), bPreempt, bLock);
+}
+
+FVector UAIGroupComponent::GetLocationInCircleSector(float Distance, const FVector& ReferenceA, const FVector& ReferenceB) const
+{
+	const AAIGroupLeader* Current = Leader.Get();
+	if (!Current || !Current->CircleManagerComponent)
+	{
+		return FVector::ZeroVector;
+	}
+	return Current->CircleManagerComponent->GetLocationInCircleSector(GetOwnerController(), Distance, ReferenceA, ReferenceB);
+}
+
+void UAIGroupComponent::UnlockCircleSector(const FCircleSector& Sector) const
+{
+	const AAIGroupLeader* Current = Leader.Get();
+	if (Current && Current->CircleManagerComponent)
+	{
+		Current->CircleManagerComponent->UnlockCircleSector(GetOwnerController(), Sector);
+	}
 }

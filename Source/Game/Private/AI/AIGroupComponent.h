@@ -5,6 +5,7 @@
 // passes the member's targets, alerts and requests to the leader.
 
 #include "CoreMinimal.h"
+#include "AI/CircleSector.h"
 #include "Components/ActorComponent.h"
 #include "Delegates/DelegateCombinations.h"
 #include "Templates/SubclassOf.h"
@@ -46,7 +47,24 @@ public:
 	AActor* GetTargetFromLeader(APawn* Requester) const;
 	// Asks the leader for any target of the group, answered a second later.
 	void RequestAnyTarget();
+	// Asks the leader for a free sector round the target, answered half a second later.
+	void RequestSectorFromLeader();
 	void AlertGroup(APawn* Alerter, APawn* Instigator, bool bWithInstigator);
+	// The other members are alerted about Instigator by this member.
+	void AlertGroupFromOwner(APawn* Instigator);
+
+	// Average world location of the leader's members; zero without a leader or members.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI|Group")
+	FVector GetAverageGroupLocation() const;
+
+	// ---- The ring round the target (the leader's circle manager) ----
+
+	// The ring position at the middle of Sector, as an offset from the target.
+	FVector GetBestCircleLocation(const FCircleSector& Sector) const;
+	// The full circle without a leader.
+	FCircleSector RequestCircleSector(bool bPreempt, bool bLock) const;
+	FVector GetLocationInCircleSector(float Distance, const FVector& ReferenceA, const FVector& ReferenceB) const;
+	void UnlockCircleSector(const FCircleSector& Sector) const;
 
 	UFUNCTION()
 	void OnDeath(APawn* Pawn);
@@ -75,6 +93,7 @@ public:
 
 private:
 	AAIGroupLeader* FindOrSpawnLeader(APawn& Pawn);
+	class AAIController* GetOwnerController() const;
 
 	TWeakObjectPtr<AAIGroupLeader> Leader;
 };

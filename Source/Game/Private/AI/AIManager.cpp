@@ -2,6 +2,7 @@
 
 #include "AI/AIAggressiveActivityManager.h"
 #include "AI/AIGrenadesManager.h"
+#include "AI/AITalkManager.h"
 #include "AI/GameTeamAttitudeSolver.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "GameFramework/Controller.h"
@@ -26,6 +27,7 @@ AAIManager::AAIManager(const FObjectInitializer& ObjectInitializer)
 {
 	AIAggressiveActivityManager = CreateDefaultSubobject<UAIAggressiveActivityManager>(TEXT("AIAggressiveActivityManager"));
 	AIGrenadesManager = CreateDefaultSubobject<UAIGrenadesManager>(TEXT("AIGrenadesManager"));
+	AITalkManager = CreateDefaultSubobject<UAITalkManager>(TEXT("AITalkManager"));
 }
 
 ETeamAttitude::Type AAIManager::GetGenericTeamAttitude(const IGenericTeamAgentInterface* Agent, const AActor* Other) const

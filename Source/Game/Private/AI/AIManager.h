@@ -1,7 +1,7 @@
 #pragma once
 
 // AAIManager: the level's AI manager actor, spawned by the game mode. It owns the level-wide AI
-// services (the registry of aggressive AIs, the grenade book) and answers how one pawn regards
+// services (the registry of aggressive AIs, the grenade book, the barks) and answers how one pawn regards
 // another: the level's attitude table first, then the game's fixed team rules.
 
 #include "CoreMinimal.h"
@@ -15,6 +15,7 @@
 class APawn;
 class UAIAggressiveActivityManager;
 class UAIGrenadesManager;
+class UAITalkManager;
 
 UCLASS(Blueprintable, NotPlaceable, Config = Game)
 class AAIManager : public AActor
@@ -42,6 +43,9 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAIGrenadesManager> AIGrenadesManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAITalkManager> AITalkManager;
 
 	// Per team, the teams it is hostile or friendly to beyond the fixed rules. Empty by default;
 	// a level (or the game's config) fills it.

@@ -1,7 +1,10 @@
 #include "AI/BaseAIController.h"
 
 #include "AI/AIAlertComponent.h"
+#include "AI/AICircleSectorComponent.h"
 #include "AI/AIGroupComponent.h"
+#include "AI/AIGroupLeader.h"
+#include "AI/AIGroupMessage.h"
 #include "AI/AILookAtControlComponent.h"
 #include "AI/Covers/AICoverControlComponent.h"
 #include "AI/FindNextTargetStrategy.h"
@@ -40,6 +43,7 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 	SetPerceptionComponent(*Perception);
 	AISensesControlComponent = CreateDefaultSubobject<UAISensesControlComponent>(TEXT("AISensesControlComponent"));
 	AIGroupComponent = CreateDefaultSubobject<UAIGroupComponent>(TEXT("AIGroupComponent"));
+	AICircleSectorComponent = CreateDefaultSubobject<UAICircleSectorComponent>(TEXT("AICircleSectorComponent"));
 	AIStateComponent = CreateDefaultSubobject<UAIStatesComponent>(TEXT("AIStateComponent"));
 	AIBTControlComponent = CreateDefaultSubobject<UAIBTControlComponent>(TEXT("AIBTControlComponent"));
 	AIAlertComponent = CreateDefaultSubobject<UAIAlertComponent>(TEXT("AIAlertComponent"));
@@ -538,4 +542,37 @@ void ABaseAIController::Deactivate(EDeactivationReason DeactivationReason)
 	LastDeactivationReason = DeactivationReason;
 	PauseBehaviorTreeControl(TEXT("Deactivate"));
 	StopMovement();
+}
+
+void ABaseAIController::ReceiveGroupMessage(const FAIGroupMessage& Payload)
+{
+	switch (Payload.Type)
+	{
+	case EAIGroupMessageType::AnyTarget:
+	{
+		APawn* Target = Cast<APawn>(Payload.Target);
+		if (Target && AITargetsComponent && !AITargetsComponent->GetTargetInfoForActor(Target))
+		{
+			AITargetsComponent->SetNewTarget(Target, false, false, false, false);
+		}
+		break;
+	}
+	case EAIGroupMessageType::FreeSector:
+		if (AICircleSectorComponent)
+		{
+			AICircleSectorComponent->SetCircleSector(static_cast<const FAIGroupMessageSector&>(Payload).Sector, true);
+		}
+		break;
+	default:
+		break;
+	}
+}
+
+void ABaseAIController::SendGroupRequest(const FAIGroupMessage& Payload, APawn* Recipient)
+{
+	AAIGroupLeader* Leader = AIGroupComponent ? AIGroupComponent->GetLeader() : nullptr;
+	if (Leader && (!Recipient || Leader->IsMember(Recipient)))
+	{
+		Leader->AddMemberRequest(GetPawn(), Payload, Recipient);
+	}
 }

@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "AIController.h"
 #include "AI/AggressorsInterface.h"
+#include "AI/AIGroupActorInterface.h"
 #include "AI/CanShootResult.h"
 #include "Characters/Components/AI/AIProperties.h"
 #include "Characters/Components/Health/HealthTypes.h"
@@ -20,6 +21,7 @@
 #include "BaseAIController.generated.h"
 
 class UAIAlertComponent;
+class UAICircleSectorComponent;
 class UAIGroupComponent;
 class UAILookAtControlComponent;
 class UAISenseConfig_Damage;
@@ -34,7 +36,7 @@ class UWeaponComponent;
 class UWaypointSystem;
 
 UCLASS(Blueprintable)
-class ABaseAIController : public AAIController, public ISaveLoadObjectInterface, public IAggressorsInterface
+class ABaseAIController : public AAIController, public ISaveLoadObjectInterface, public IAggressorsInterface, public IAIGroupActorInterface
 {
 	GENERATED_BODY()
 
@@ -89,6 +91,14 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAIGroupComponent> AIGroupComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
+	TObjectPtr<UAICircleSectorComponent> AICircleSectorComponent;
+
+	// The leader's messages: a shared target joins the targets, a sector becomes the circle sector.
+	void ReceiveGroupMessage(const FAIGroupMessage& Payload) override;
+	// Queued at the leader from this controller's pawn, when the leader takes Recipient.
+	void SendGroupRequest(const FAIGroupMessage& Payload, APawn* Recipient) override;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAIStatesComponent> AIStateComponent;

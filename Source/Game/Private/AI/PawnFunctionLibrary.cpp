@@ -22,6 +22,8 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Core/CleanBodiesManager.h"
+#include "LevelFlow/GameplayComponent.h"
 #include "Core/Framework/MyGameMode.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
@@ -303,8 +305,8 @@ AAIManager* UPawnFunctionLibrary::GetAIManager(const UWorld* World)
 
 UAITalkManager* UPawnFunctionLibrary::GetAITalkManager(const UObject* WorldContextObject)
 {
-	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
-	return UWorld::GetSubsystem<UAITalkManager>(World);
+	const AAIManager* Manager = GetAIManager(WorldContextObject ? WorldContextObject->GetWorld() : nullptr);
+	return Manager ? Manager->FindComponentByClass<UAITalkManager>() : nullptr;
 }
 
 UAIAggressiveActivityManager* UPawnFunctionLibrary::GetAIAggressiveActivityManager(const UObject* WorldContextObject)
@@ -513,9 +515,34 @@ void UPawnFunctionLibrary::BreakConstraint(USkeletalMeshComponent* Mesh, FVector
 
 void UPawnFunctionLibrary::InstantCleanBody(APawn* Pawn)
 {
-	if (IsValid(Pawn))
+	if (!IsValid(Pawn))
 	{
+		return;
+	}
+	AController* Controller = Pawn->GetController();
+	UGameplayComponent* Gameplay = GetComponentByNameOrClass<UGameplayComponent>(Pawn);
+	// A pawn without a gameplay component has nothing that forbids its removal.
+	if (!Gameplay || Gameplay->bAllowForceDestruction)
+	{
+		if (Gameplay)
+		{
+			Gameplay->BroadcastForceDestroyed();
+		}
 		Pawn->Destroy();
+	}
+	else
+	{
+		// Kept as a still body: no physics, no ticking, destroyed when the map ends.
+		if (USkeletalMeshComponent* Mesh = GetMainMesh(Pawn))
+		{
+			Mesh->SetSimulatePhysics(false);
+		}
+		FCleanBodiesManager::Get().AddDeferredDestroy(Pawn);
+		Pawn->SetActorTickEnabled(false);
+	}
+	if (IsValid(Controller))
+	{
+		Controller->Destroy();
 	}
 }
 

@@ -132,7 +132,7 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn")
 	static AAIManager* GetAIManager(const UWorld* World);
 
-	// The talk manager of the context's world; null without a world.
+	// The AI manager's talk manager; null without one.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pawn", meta = (WorldContext = "WorldContextObject"))
 	static UAITalkManager* GetAITalkManager(const UObject* WorldContextObject);
 
@@ -215,7 +215,8 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	static void BreakConstraint(USkeletalMeshComponent* Mesh, FVector Impulse, FVector HitLocation, FName InBoneName);
 
-	// Removes a dead pawn's body at once, without waiting for the dead-body clean-up.
+	// Removes a dead pawn's body at once (frozen instead when it may not be destroyed by force);
+	// its controller goes too.
 	static void InstantCleanBody(APawn* Pawn);
 
 	// ---- Positioning tuning ----

@@ -1,6 +1,24 @@
 #include "Enemies/FriendlyAICharacter.h"
 
+#include "AI/AIGroupComponent.h"
+#include "AI/AITalkManager.h"
+#include "AI/PawnFunctionLibrary.h"
+#include "GameFramework/Controller.h"
+
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+void AFriendlyAICharacter::BeginPlay()
+{
+	Super::BeginPlay();
+	const AController* OwnController = GetController();
+	const UAIGroupComponent* Group = OwnController ? OwnController->FindComponentByClass<UAIGroupComponent>() : nullptr;
+	UAITalkManager* Talks = FriendlyParams.bRegisterToTalkManager && Group ? UPawnFunctionLibrary::GetAITalkManager(this) : nullptr;
+	if (Talks)
+	{
+		Talks->RegisterActor(this, Group->GroupTag, FriendlyParams.bTalkOnTargetSeen, FriendlyParams.bTalkOnTargetUnseen, FriendlyParams.bTalkOnEnemySpotted,
+			FriendlyParams.bTalkOnEnemyLost, FriendlyParams.bTalkOnAllyDeath, FriendlyParams.bTalkOnApproachingCover, FriendlyParams.bTalkOnThrowingGrenade);
+	}
 }

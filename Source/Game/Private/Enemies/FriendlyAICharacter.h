@@ -16,6 +16,31 @@ struct FFriendlyAIParameters
 	// The player's shots may hit this friendly; otherwise the player's weapon holds fire on it.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	bool bCanBeShotByPlayer = false;
+
+	// At begin play the friendly joins the talk manager with its group and these switches.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bRegisterToTalkManager = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnTargetSeen = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnTargetUnseen = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnEnemySpotted = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnEnemyLost = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnAllyDeath = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnApproachingCover = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
+	bool bTalkOnThrowingGrenade = true;
 };
 
 UCLASS(Blueprintable)
@@ -25,6 +50,8 @@ class AFriendlyAICharacter : public AAICharacter
 
 public:
 	AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void BeginPlay() override;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	FFriendlyAIParameters FriendlyParams;

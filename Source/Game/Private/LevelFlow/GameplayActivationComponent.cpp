@@ -17,9 +17,15 @@ void UGameplayActivationComponent::DeactivateOwner(bool bInstant)
 	DeactivateOwnerWithReason(EActivationReason::Manual, bInstant);
 }
 
+void UGameplayActivationComponent::DeactivateOwnerPermanently()
+{
+	DeactivateOwnerWithReason(EActivationReason::Manual, true);
+	bPermanentlyDeactivated = true;
+}
+
 void UGameplayActivationComponent::ActivateOwnerWithReason(EActivationReason /*Reason*/, bool /*bInstant*/)
 {
-	if (bOwnerActive)
+	if (bOwnerActive || bPermanentlyDeactivated)
 	{
 		return;
 	}

@@ -49,6 +49,10 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Activation")
 	bool IsOwnerActive() const { return bOwnerActive; }
 
+	// Switches the owner off for good (a body kept in the level): it is never switched on again.
+	void DeactivateOwnerPermanently();
+	bool IsPermanentlyDeactivated() const { return bPermanentlyDeactivated; }
+
 	// The request entries; the flag asks for the work to be done (and validated) at once.
 	void ActivateOwnerWithReason(EActivationReason Reason, bool bInstant);
 	void DeactivateOwnerWithReason(EActivationReason Reason, bool bInstant);
@@ -64,4 +68,5 @@ public:
 
 private:
 	bool bOwnerActive = true;
+	bool bPermanentlyDeactivated = false;
 };

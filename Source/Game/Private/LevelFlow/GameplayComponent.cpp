@@ -64,3 +64,9 @@ bool UGameplayComponent::CanBeSeenFrom(const FVector& /*ObserverLocation*/, FVec
 	}
 	return bSeen;
 }
+
+void UGameplayComponent::BroadcastForceDestroyed()
+{
+	OnForceDestroyed.Broadcast(Cast<APawn>(GetOwner()));
+	bVisibleForAI = false;
+}

@@ -82,6 +82,15 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
 	FOnGameplayComponentForceDestroyed OnForceDestroyed;
 
+	// The owner may be destroyed by force (else a body is frozen instead).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	bool bAllowForceDestruction = true;
+
+	// Run before the owner is destroyed by force: announced with the owner (when it is a pawn), and
+	// the AI no longer sees it.
+	UFUNCTION(BlueprintCallable, Category = "Gameplay")
+	void BroadcastForceDestroyed();
+
 private:
 	// The AI asks ComputeVisibleForAI for every listener near the owner, several times a second.
 	TOwnerComponentCache<UGameplayActivationComponent> ActivationCache;

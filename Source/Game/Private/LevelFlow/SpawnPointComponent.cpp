@@ -3,6 +3,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
+const FName USpawnPointComponent::SpawnedChildTag(TEXT("SPChild"));
+
 USpawnPointComponent::USpawnPointComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -22,7 +24,9 @@ AActor* USpawnPointComponent::SpawnActor()
 	AActor* Spawned = World->SpawnActor(ActorClass.Get(), &Transform, Params);
 	if (Spawned)
 	{
+		Spawned->Tags.AddUnique(SpawnedChildTag);
 		LastSpawnedActor = Spawned;
+		OnActorSpawned.Broadcast(this, Spawned);
 	}
 	return Spawned;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // USpawnPointComponent: spawns an actor of its class at its owner and remembers the last one,
-// so scripts can reach what a spawn point put into the level.
+// so scripts can reach what a spawn point put into the level. What it spawns carries the tag
+// "SPChild" and is announced after each spawn.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
@@ -11,6 +12,9 @@
 #include "SpawnPointComponent.generated.h"
 
 class AActor;
+class USpawnPointComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnSpawnPointActorSpawned, USpawnPointComponent*, SpawnPointComponent, AActor*, Actor);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class USpawnPointComponent : public UActorComponent
@@ -30,6 +34,13 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Spawning")
 	TSubclassOf<AActor> ActorClass;
+
+	// After each spawn, with this component and the new actor.
+	UPROPERTY(BlueprintAssignable, Category = "Spawning")
+	FOnSpawnPointActorSpawned OnActorSpawned;
+
+	// The tag of every actor a spawn point made.
+	static const FName SpawnedChildTag;
 
 private:
 	TWeakObjectPtr<AActor> LastSpawnedActor;

@@ -104,7 +104,7 @@ namespace MapScopedStateTestsPrivate
 			[]()
 			{
 				const FCleanBodiesManager& Bodies = FCleanBodiesManager::Get();
-				return Bodies.GetNumBodies() + Bodies.NamedBodies.Num() + Bodies.NamedBodyCounts.Num() + Bodies.GetPendingBodies().Num()
+				return Bodies.GetNumBodies() + Bodies.NamedBodies.Num() + Bodies.NamedBodyCounts.Num() + Bodies.KeptBodies.Num()
 					+ Bodies.DeferredDestroyList.Num() + Bodies.IgnoredActors.Num() > 0 || Bodies.World.IsValid(true);
 			}});
 		Cases.Add({TEXT("LightOwners"),

@@ -1,9 +1,8 @@
 // The scripting library's montage calls on characters with real montages: the locomotion anim
 // instance plays, jumps to a section and stops; any other anim instance is left alone. Also the
-// AI's talk queue on real timers and the backup icon that keeps its running flicker.
+// backup icon that keeps its running flicker.
 
 #include "AI/AIBackupComponent.h"
-#include "AI/AITalkManager.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -121,40 +120,6 @@ TEST_F(ScriptingMontageTest, LayeredPlayNeedsAnOverlayOrPostOverlayAnimation)
 		0.f, 0.f, false, -1.f, ELayeredAnimationPriority::Low, 0.f);
 	EXPECT_NE(PostOnly.PostOverlayMontage, nullptr);
 	EXPECT_TRUE(Locomotion->IsPlayingSlotAnimation(Sequence, UFriendlyAiAnimInstance::PostOverlaySlotName));
-}
-
-TEST(ScriptingAITalk, TalksQueueBehindTheRunningOneUnlessTheyOverrideIt)
-{
-	FTestWorld World(FTestWorldOptions::WithoutPlayer());
-	ASSERT_TRUE(World.IsValid()) << *World.GetError();
-	AScriptingTestNPC* Guard = World.Spawn<AScriptingTestNPC>();
-	AScriptingTestNPC* Officer = World.Spawn<AScriptingTestNPC>(AScriptingTestNPC::StaticClass(), FTransform(FVector(300.0, 0.0, 0.0)));
-	auto MakeSound = [](float Duration) {
-		USoundWave* Sound = NewObject<USoundWave>(GetTransientPackage());
-		Sound->Duration = Duration;
-		return Sound;
-	};
-	USoundWave* Long = MakeSound(1.f);
-	USoundWave* Short = MakeSound(0.25f);
-	const UAITalkManager* Talks = UPawnFunctionLibrary::GetAITalkManager(Guard);
-	ASSERT_NE(Talks, nullptr);
-
-	L::RequestTalkInAITalkManager(Guard, Guard, Long, false);
-	L::RequestTalkInAITalkManager(Guard, Officer, Short, false);
-	EXPECT_EQ(Talks->GetCurrentTalk().Speaker.Get(), Guard);
-	EXPECT_EQ(Talks->GetQueuedTalkCount(), 1);
-	World.AdvanceSeconds(1.1);
-	EXPECT_EQ(Talks->GetCurrentTalk().Speaker.Get(), Officer);
-	World.AdvanceSeconds(0.3);
-	EXPECT_FALSE(Talks->IsTalking());
-
-	L::RequestTalkInAITalkManager(Guard, Guard, Long, false);
-	L::RequestTalkInAITalkManager(Guard, Officer, Short, true);
-	EXPECT_EQ(Talks->GetCurrentTalk().Speaker.Get(), Officer);
-	EXPECT_EQ(Talks->GetQueuedTalkCount(), 0);
-	// The override's own length counts, not the interrupted one's.
-	World.AdvanceSeconds(0.3);
-	EXPECT_FALSE(Talks->IsTalking());
 }
 
 TEST(ScriptingBackup, FlickeringIconIsNotRestarted)

@@ -3,6 +3,8 @@
 // (or carries it under another class), it does nothing and returns its neutral value.
 
 #include "AI/AIBackupComponent.h"
+#include "AI/AIGroupComponent.h"
+#include "AI/BaseAIController.h"
 #include "AI/AITalkManager.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AIController.h"
@@ -273,13 +275,20 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 			[](FScriptingWorld& W) { return L::RequestSpawnedActor(W.Player, W.Player) == nullptr && L::RequestSpawnedActor(W.Player, nullptr) == nullptr; }},
 		{"RequestTalkInAITalkManager",
 			[](FScriptingWorld& W) {
+				// A member of a group registered with the talk manager says the line.
+				W.Npc->Tags.Add(TEXT("GROUP_Scripted"));
+				W.NpcController->AIGroupComponent->TryToInitLeader();
+				UAITalkManager* Talks = UPawnFunctionLibrary::GetAITalkManager(W.Player);
+				Talks->RegisterActor(W.Npc, W.NpcController->AIGroupComponent->GroupTag, true, true, true, true, true, true, true);
 				L::RequestTalkInAITalkManager(W.Player, W.Npc, MakeSound(1.f), false);
-				const UAITalkManager* Talks = UPawnFunctionLibrary::GetAITalkManager(W.Player);
-				return Talks && Talks->IsTalking() && Talks->GetCurrentTalk().Speaker.Get() == W.Npc;
+				return Talks->IsSpeaking(W.Npc) && Talks->IsGroupTalking(TEXT("GROUP_Scripted"));
 			},
 			[](FScriptingWorld& W) {
+				// Without a group the actor says nothing; without a world context nothing is asked.
+				UAITalkManager* Talks = UPawnFunctionLibrary::GetAITalkManager(W.Player);
+				L::RequestTalkInAITalkManager(W.Player, W.Npc, MakeSound(1.f), false);
 				L::RequestTalkInAITalkManager(nullptr, W.Npc, MakeSound(1.f), false);
-				return !UPawnFunctionLibrary::GetAITalkManager(W.Player)->IsTalking() && UPawnFunctionLibrary::GetAITalkManager(nullptr) == nullptr;
+				return Talks && !Talks->IsSpeaking(W.Npc) && UPawnFunctionLibrary::GetAITalkManager(nullptr) == nullptr;
 			}},
 		{"ReleaseGunnerFromTurret",
 			[](FScriptingWorld& W) {

@@ -10,6 +10,10 @@ void UCoverComponent::SetCoverState(ECoverActionState NewState)
 	CoverState = NewState;
 	OnCoverStateChanged.Broadcast(NewState);
 	OnLegacyCoverChanged.Broadcast();
+	if (NewState == ECoverActionState::ENTER_COVER)
+	{
+		OnTakingCover.Broadcast(this);
+	}
 }
 
 void UCoverComponent::StartBlendToCover(float ElapsedTime)

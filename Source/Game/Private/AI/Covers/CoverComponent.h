@@ -22,8 +22,11 @@ enum class ECoverActionState : uint8
 	LEAVE_COVER = 7,
 };
 
+class UCoverComponent;
+
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnCoverStateChanged, ECoverActionState, NewState);
 DECLARE_MULTICAST_DELEGATE(FOnLegacyCoverChanged);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnTakingCover, UCoverComponent*, AIRefPointComponent);
 
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UCoverComponent : public UManageAIRefPointComponent
@@ -34,7 +37,7 @@ public:
 	UCoverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	// The state machine's setter: stores the state and announces it (and tells the legacy
-	// listeners).
+	// listeners); entering a cover is also announced as taking cover.
 	UFUNCTION(BlueprintCallable, Category = "Cover")
 	void SetCoverState(ECoverActionState NewState);
 
@@ -56,6 +59,10 @@ public:
 	FOnCoverStateChanged OnCoverStateChanged;
 
 	FOnLegacyCoverChanged OnLegacyCoverChanged;
+
+	// The pawn moves into a cover (its squad may call it out).
+	UPROPERTY(BlueprintAssignable, Category = "Cover")
+	FOnTakingCover OnTakingCover;
 
 private:
 	ECoverActionState CoverState = ECoverActionState::NONE;

@@ -1,0 +1,29 @@
+#pragma once
+
+// IAIGroupActorInterface: a group member's side of the talk with its leader: it takes the leader's
+// messages and sends its own to the other members through the leader.
+
+#include "CoreMinimal.h"
+#include "UObject/Interface.h"
+
+#include "AIGroupActorInterface.generated.h"
+
+class APawn;
+struct FAIGroupMessage;
+
+UINTERFACE(meta = (CannotImplementInterfaceInBlueprint))
+class UAIGroupActorInterface : public UInterface
+{
+	GENERATED_BODY()
+};
+
+class IAIGroupActorInterface
+{
+	GENERATED_BODY()
+
+public:
+	// A message of the group leader reached this member.
+	virtual void ReceiveGroupMessage(const FAIGroupMessage& /*Payload*/) {}
+	// Queues Payload at the leader for Recipient (every other member when Recipient is none).
+	virtual void SendGroupRequest(const FAIGroupMessage& /*Payload*/, APawn* /*Recipient*/) {}
+};

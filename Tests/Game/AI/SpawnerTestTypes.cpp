@@ -1,0 +1,16 @@
+#include "SpawnerTestTypes.h"
+
+#include "LevelFlow/SpawnPointComponent.h"
+
+ASpawnerTestPoint::ASpawnerTestPoint(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SpawnPoint = CreateDefaultSubobject<USpawnPointComponent>(TEXT("SpawnPoint"));
+	SpawnPoint->ActorClass = AActor::StaticClass();
+}
+
+void USpawnerTestRequest::EndRequest(AActor* SpawnedActor)
+{
+	Finished.Add(SpawnedActor);
+	Super::EndRequest(SpawnedActor);
+}
