@@ -12,6 +12,7 @@
 #include "FirearmsTestFixture.h"
 #include "Math/UnrealMathUtility.h"
 #include "Weapons/Firearms/AIRifle.h"
+#include "Weapons/Firearms/SkarnAerialWeapon.h"
 
 namespace AIRifleTestsPrivate
 {
@@ -343,4 +344,42 @@ TEST_F(FAIRifleTest, TheArcSearchRaisesThePitchInStepsStartsOverAndGivesUpAtItsT
 	EXPECT_TRUE(Rifle->IsArcFound());
 	EXPECT_EQ(Rifle->Arcs, (TArray<float>{0.f}));
 	EXPECT_FALSE(Rifle->IsFindingArc());
+}
+
+TEST_F(FAIRifleTest, TheFlyingMachinesGunDrawsABurstThenAPauseOncePerCycleAndAnEmptyRangeFiresTheMinimum)
+{
+	ASkarnAerialWeapon* Gun = World->Spawn<ASkarnAerialWeapon>(ASkarnAerialWeapon::StaticClass(), FTransform(FVector(0.0, -2000.0, 100.0)));
+	ASSERT_NE(Gun, nullptr);
+	Gun->AIWeaponConfig.RateOfFire = 600;
+	TSet<int32> Bullets;
+	for (int32 Cycle = 0; Cycle < 200; ++Cycle)
+	{
+		const float Burst = Gun->GetBurstTime();
+		EXPECT_FLOAT_EQ(Gun->GetBurstTime(), Burst) << "kept for the cycle";
+		Bullets.Add(FMath::RoundToInt(Burst * 10.f));
+		const float Pause = Gun->GetIdleTime();
+		EXPECT_GE(Pause, 1.f);
+		EXPECT_LE(Pause, 5.f);
+		EXPECT_FLOAT_EQ(Gun->GetIdleTime(), Pause) << "kept for the cycle";
+	}
+	// 1 to 9 bullets: the maximum is excluded.
+	EXPECT_EQ(Bullets.Num(), 9);
+	for (int32 Count = 1; Count <= 9; ++Count)
+	{
+		EXPECT_TRUE(Bullets.Contains(Count)) << Count;
+	}
+
+	struct FCase
+	{
+		int32 Min;
+		int32 Max;
+	};
+	for (const FCase& Case : {FCase{4, 4}, FCase{6, 2}})
+	{
+		ASkarnAerialWeapon* Empty = World->Spawn<ASkarnAerialWeapon>(ASkarnAerialWeapon::StaticClass(), FTransform(FVector(0.0, -2500.0, 100.0)));
+		Empty->AIWeaponConfig.RateOfFire = 600;
+		Empty->MinBulletsPerAttack = Case.Min;
+		Empty->MaxBulletsPerAttack = Case.Max;
+		EXPECT_FLOAT_EQ(Empty->GetBurstTime(), Case.Min * 0.1f) << Case.Min << ".." << Case.Max;
+	}
 }
