@@ -13,6 +13,7 @@
 #include "Math/UnrealMathUtility.h"
 #include "Weapons/Firearms/AIRifle.h"
 #include "Weapons/Firearms/SkarnAerialWeapon.h"
+#include "Weapons/Firearms/SkarnTankWeapon.h"
 #include "Weapons/Firearms/Flamethrower.h"
 #include "Interaction/FlammableComponent.h"
 
@@ -442,4 +443,25 @@ TEST_F(FAIRifleTest, FlamesBurnWhatTheyReachAndNotWhatHidesBehindAnotherActor)
 	EXPECT_TRUE(Hidden->Taken.IsEmpty()) << "the wall stands in the way";
 	EXPECT_FALSE(HiddenFuel->IsOnFire());
 	EXPECT_TRUE(Cover->Taken.IsEmpty()) << "only the aimed-at actor is burnt by its own trace";
+}
+
+TEST_F(FAIRifleTest, TheTrackedMachinesGunFiresItsTwoBarrelsInTurn)
+{
+	ASkarnTankWeapon* Gun = World->Spawn<ASkarnTankWeapon>(ASkarnTankWeapon::StaticClass(), FTransform(FVector(0.0, -2000.0, 100.0)));
+	ASSERT_NE(Gun, nullptr);
+	EXPECT_TRUE(Gun->bHasPerfectAim);
+	EXPECT_FALSE(Gun->bLeftGun);
+	EXPECT_EQ(Gun->MuzzleIndex, 2);
+	Gun->MuzzleSocketBase = TEXT("TurretMuzzle");
+	TArray<FName> Sockets;
+	for (int32 Shot = 0; Shot < 4; ++Shot)
+	{
+		Gun->Shoot();
+		Sockets.Add(Gun->MuzzleAttachPoint);
+	}
+	EXPECT_EQ(Sockets, (TArray<FName>{TEXT("TurretMuzzle1"), TEXT("TurretMuzzle2"), TEXT("TurretMuzzle1"), TEXT("TurretMuzzle2")}));
+	// With a fake projectile class only the fake shots switch.
+	Gun->AIWeaponConfig.FakeProjectileClass = AFirearmsTestProjectile::StaticClass();
+	Gun->Shoot();
+	EXPECT_EQ(Gun->MuzzleAttachPoint, FName(TEXT("TurretMuzzle2")));
 }
