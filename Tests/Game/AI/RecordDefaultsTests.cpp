@@ -1,12 +1,13 @@
 // What designers find in freshly made records and AI-side components: the AI rifle's difficulty
 // entry, the grenade-throw decision, a waypoint's parameters, the controller's save record, the
-// player's gamepad look settings, the AI weapon holder, the small enemies' loot drop and the
-// quadruped boss's health.
+// player's gamepad look settings, the AI weapon holder, the weapon synchroniser, the small enemies'
+// loot drop and the quadruped boss's health.
 
 #include "AI/AIControllerSaveData.h"
 #include "AI/AIGrenadeThrowControlComponent.h"
 #include "AI/WaypointParameters.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Characters/Components/AI/WeaponsSynchronizationComponent.h"
 #include "Characters/Components/Health/TarvexHealthComponent.h"
 #include "Player/GamepadAxisSettings.h"
 #include "Weapons/Firearms/AIRifleParameters.h"
@@ -133,6 +134,12 @@ TEST(RecordDefaults, TheAIComponentsStartWithTheirDesignDefaults)
 	EXPECT_EQ(Loot->LootScale, FVector(1.0, 1.0, 1.0));
 	EXPECT_EQ(Loot->LootTranslation, FVector::ZeroVector);
 	EXPECT_FALSE(Loot->PrimaryComponentTick.bCanEverTick) << "never ticks";
+
+	const UWeaponsSynchronizationComponent* Sync = GetDefault<UWeaponsSynchronizationComponent>();
+	EXPECT_TRUE(Sync->bUseSynchronization);
+	EXPECT_TRUE(Sync->SynchronizedWeaponComponents.IsEmpty());
+	EXPECT_TRUE(Sync->PrimaryComponentTick.bCanEverTick && Sync->bWantsInitializeComponent);
+	EXPECT_EQ(Sync->GetShootingWeaponCount(), 0);
 
 	const UTarvexHealthComponent* Tarvex = GetDefault<UTarvexHealthComponent>();
 	EXPECT_TRUE(Tarvex->DeathTransform.Equals(FTransform::Identity));
