@@ -4,6 +4,8 @@
 // loot drop and the quadruped boss's health.
 
 #include "AI/AIControllerSaveData.h"
+#include "AI/AIGlobalDebug.h"
+#include "AI/DroneSndMoveToComponent.h"
 #include "AI/AIGrenadeThrowControlComponent.h"
 #include "AI/WaypointParameters.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
@@ -140,6 +142,14 @@ TEST(RecordDefaults, TheAIComponentsStartWithTheirDesignDefaults)
 	EXPECT_TRUE(Sync->SynchronizedWeaponComponents.IsEmpty());
 	EXPECT_TRUE(Sync->PrimaryComponentTick.bCanEverTick && Sync->bWantsInitializeComponent);
 	EXPECT_EQ(Sync->GetShootingWeaponCount(), 0);
+
+	// The drones' secondary move-to is built as its base; the AI debug switches as any component.
+	const UAISndMoveToComponent* Base = GetDefault<UAISndMoveToComponent>();
+	const UDroneSndMoveToComponent* Drone = GetDefault<UDroneSndMoveToComponent>();
+	EXPECT_EQ(Drone->bAutoActivate, Base->bAutoActivate);
+	EXPECT_EQ(Drone->PrimaryComponentTick.bCanEverTick, Base->PrimaryComponentTick.bCanEverTick);
+	EXPECT_EQ(Drone->bWantsInitializeComponent, Base->bWantsInitializeComponent);
+	EXPECT_FALSE(GetDefault<UAIGlobalDebug>()->PrimaryComponentTick.bCanEverTick);
 
 	const UTarvexHealthComponent* Tarvex = GetDefault<UTarvexHealthComponent>();
 	EXPECT_TRUE(Tarvex->DeathTransform.Equals(FTransform::Identity));
