@@ -5,6 +5,8 @@
 UWeaponsSynchronizationComponent::UWeaponsSynchronizationComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	PrimaryComponentTick.bCanEverTick = true;
+	bWantsInitializeComponent = true;
 }
 
 void UWeaponsSynchronizationComponent::NotifyShootingStarted(ARifle* /*Rifle*/)

@@ -10,6 +10,7 @@
 #include "WeaponsSynchronizationComponent.generated.h"
 
 class ARifle;
+class UWeaponComponent;
 
 UENUM()
 enum class EWeaponSyncState : int32
@@ -27,6 +28,10 @@ class UWeaponsSynchronizationComponent : public UActorComponent
 
 public:
 	UWeaponsSynchronizationComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The weapon components to synchronise; the owning pawn fills it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Synchronization")
+	TArray<TObjectPtr<UWeaponComponent>> SynchronizedWeaponComponents;
 
 	// Without it the component does nothing.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Synchronization")
