@@ -8,6 +8,8 @@
 
 #include "AIWeaponComponent.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnAIWeaponReload, bool, bReloaded, bool, bIsOwnerMoving);
+
 UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
 class UAIWeaponComponent : public UWeaponComponent
 {
@@ -19,4 +21,8 @@ public:
 	// Multiplies every melee hit dealt by this holder's weapons; the weapon's own damage stays.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Weapons")
 	float DamageDealtMultiplier = 1.f;
+
+	// A reload started (bReloaded) or ended, and whether the pawn moves meanwhile.
+	UPROPERTY(BlueprintAssignable, Category = "Weapons")
+	FOnAIWeaponReload OnAIWeaponReload;
 };
