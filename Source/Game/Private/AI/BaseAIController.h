@@ -63,7 +63,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "AI")
 	virtual void Activate();
 	UFUNCTION(BlueprintCallable, Category = "AI")
-	virtual void TickAI(float DeltaTime) {}
+	virtual void TickAI(float /*DeltaTime*/) {}
 	UFUNCTION(BlueprintCallable, Category = "AI")
 	virtual void StartFire(UAIWeaponComponent* WeaponComponent);
 	UFUNCTION(BlueprintCallable, Category = "AI")
@@ -104,7 +104,7 @@ public:
 	virtual void WaypointSystemStateChanged(EWaypointSystemState NewState);
 	virtual void StartPawnComponentsInternal();
 	virtual void StopPawnComponentsInternal();
-	virtual void SetAIMode(ECanShootResult OldMode, ECanShootResult NewMode) { AIMode = NewMode; }
+	virtual void SetAIMode(ECanShootResult /*OldMode*/, ECanShootResult NewMode) { AIMode = NewMode; }
 	virtual bool CanUseStrafeLogic() const { return AIParams.bShouldUseStrafeLogicInFight && bStrafeLogicUnlocked; }
 	virtual void StrafeAroundTarget(APawn* Target);
 	virtual void StrafeTimerUpdate(APawn* Causer, float Damage);
