@@ -96,6 +96,7 @@ public:
 	void SetSmoothMovementRequested(bool bRequested) { bSmoothMovementRequested = bRequested; }
 	bool IsBlockingNavMeshLimit() const { return bBlockingNavMeshLimit; }
 	bool IsSplineMoving() const;
+	float GetSplineDistance() const { return SplineDistance; }
 
 	UPROPERTY(BlueprintAssignable, Category = "AI")
 	FOnSecondaryMovementFinishedSignature OnSecondaryMovementFinished;

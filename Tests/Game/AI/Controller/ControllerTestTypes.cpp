@@ -2,7 +2,9 @@
 
 #include "QuietAISenses.h"
 
+#include "AI/DroneSndMoveToComponent.h"
 #include "AI/FightAreaUserComponent.h"
+#include "Components/SplineComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
@@ -13,6 +15,23 @@
 AControllerTestGameMode::AControllerTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+AControllerTestController::AControllerTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AControllerTestDroneController::AControllerTestDroneController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UDroneSndMoveToComponent>(TEXT("AISecondaryMoveToComponent")))
+{
+}
+
+AControllerTestSpline::AControllerTestSpline(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Spline = CreateDefaultSubobject<USplineComponent>(TEXT("Spline"));
+	SetRootComponent(Spline);
 }
 
 void AControllerTestController::PostInitializeComponents()

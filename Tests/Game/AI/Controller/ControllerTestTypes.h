@@ -18,6 +18,7 @@ class UBoxComponent;
 class UFightAreaUserComponent;
 class ULookAtComponent;
 class UPlayerDetectionComponent;
+class USplineComponent;
 
 UCLASS()
 class AControllerTestGameMode : public AMyGameMode
@@ -35,6 +36,8 @@ class AControllerTestController : public ABaseAIController
 	GENERATED_BODY()
 
 public:
+	AControllerTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
 	void PostInitializeComponents() override;
 	void AssignBlackboardValues(APawn* InPawn) override;
 	void StartPawnComponents() override;
@@ -94,6 +97,29 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UBoxComponent> Box;
+};
+
+// A spline tests lay out.
+UCLASS()
+class AControllerTestSpline : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestSpline(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<USplineComponent> Spline;
+};
+
+// A drone's controller: the drones' secondary move-to in place of the common one.
+UCLASS()
+class AControllerTestDroneController : public AControllerTestController
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestDroneController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 // Records what the controller re-broadcasts.
