@@ -204,6 +204,7 @@ void ABaseAIController::OnPossess(APawn* InPawn)
 	{
 		FightAreas->OnActiveFightAreasChanged.AddUniqueDynamic(this, &ABaseAIController::OnActiveFightAreasChanged);
 	}
+	IdleLookAtData.ControlledPawn = InPawn;
 	if (WaypointSystem)
 	{
 		WaypointSystem->OnStateChanged.AddUniqueDynamic(this, &ABaseAIController::WaypointSystemStateChanged);
@@ -302,6 +303,7 @@ void ABaseAIController::OnUnPossess()
 		StartAIComponents(false);
 	}
 	Super::OnUnPossess();
+	IdleLookAtData.ControlledPawn = nullptr;
 	bFightAreaFlag = false;
 }
 
@@ -553,6 +555,7 @@ void ABaseAIController::Tick(float DeltaSeconds)
 	{
 		WaypointSystem->Tick(DeltaSeconds);
 	}
+	IdleLookAtData.Tick(DeltaSeconds);
 	UpdateDetectionWidget();
 	if (StrafeDamageAccumulator > 0.f)
 	{
@@ -910,6 +913,10 @@ void ABaseAIController::OnRotationInPlaceChanged(bool bNewState)
 	if (UBlackboardComponent* Board = GetBrainBlackboard())
 	{
 		Board->SetValueAsBool(TEXT("DuringRotInPlaceAnim"), bNewState);
+	}
+	if (AILookAtControlComponent)
+	{
+		AILookAtControlComponent->SetDuringRotInPlaceAnim(bNewState);
 	}
 }
 
@@ -1350,7 +1357,7 @@ void ABaseAIController::ResetOrientOffsetAfterMoveBack(int32 Type, uint8 /*Resul
 	UAIMovementComponent* Movement = ControlledPawn ? Cast<UAIMovementComponent>(ControlledPawn->GetMovementComponent()) : nullptr;
 	if (Type == UAISndMoveToComponent::SlotMoveBack && Movement)
 	{
-		Movement->SetOrientationYawOffset(0.f);
+		Movement->SetOrientOffset(0.f);
 	}
 }
 
@@ -1847,6 +1854,30 @@ void ABaseAIController::SecondaryMovementFinished(int32 RequestType, uint8 Resul
 	OnSecondaryMovementFinished.Broadcast(RequestType, Result);
 }
 
+void ABaseAIController::LookAtLocation(FVector Location, bool bSingleLookAt, EGameplaySystemControlScheme ControlScheme)
+{
+	if (AILookAtControlComponent)
+	{
+		AILookAtControlComponent->LookAtLocation(Location, bSingleLookAt, ControlScheme);
+	}
+}
+
+void ABaseAIController::LookAtTarget(AActor* Target, EGameplaySystemControlScheme ControlScheme)
+{
+	if (AILookAtControlComponent)
+	{
+		AILookAtControlComponent->LookAtTarget(Target, ControlScheme);
+	}
+}
+
+void ABaseAIController::ResetLookAtLocation(FVector Location, EGameplaySystemControlScheme ControlScheme)
+{
+	if (AILookAtControlComponent)
+	{
+		AILookAtControlComponent->ResetLookAtLocation(Location, ControlScheme);
+	}
+}
+
 void ABaseAIController::ResetLookAt(bool bUseInterpolation, EGameplaySystemControlScheme ControlScheme)
 {
 	if (AILookAtControlComponent)
@@ -1985,121 +2016,61 @@ void ABaseAIController::SendGroupRequest(const FAIGroupMessage& Payload, APawn* 
 	}
 }
 
-// ---- Fake shooting ----
+// ---- Forced aiming and fake shooting ----
 
-void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
-	EShootingType ShootingType)
+void ABaseAIController::SetLookAtLocation(FVector Location, float Time)
 {
-	FakeShooting.GunOffset = GunOffset;
-	FakeShooting.bGunOffsetMode = true;
-	FakeShooting.TimeLeft = Time;
-	FakeShooting.bWaitForLookAt = bWaitForLookAt;
-	AddFakeShootWeapon(WeaponComponent, ShootingType);
+	IdleLookAtData.SetLookAtLocation(Location, Time);
 }
 
-void ABaseAIController::AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType)
+void ABaseAIController::SetLookAtTarget(AActor* Target, float Time)
 {
-	bFakeShootLookAtReset = false;
-	FFakeShootWeapon* Entry = FakeShooting.Weapons.FindByPredicate([WeaponComponent](const FFakeShootWeapon& Each)
-	{
-		return Each.WeaponComponent.Get() == WeaponComponent;
-	});
-	if (!Entry)
-	{
-		Entry = &FakeShooting.Weapons.AddDefaulted_GetRef();
-		Entry->WeaponComponent = WeaponComponent;
-	}
-	Entry->ShootingType = ShootingType;
+	IdleLookAtData.SetLookAtTarget(Target, Time);
+}
+
+void ABaseAIController::SetFakeShootLocation(FVector Location, bool bLocalSpace, float Time)
+{
+	IdleLookAtData.SetFakeShootLocation(Location, bLocalSpace, Time, nullptr, EShootingType::VE_NotDefined);
 }
 
 void ABaseAIController::SetFakeShootLocation(const FVector& Location, bool bLocalSpace, float Time, UWeaponComponent* WeaponComponent,
 	EShootingType ShootingType)
 {
-	FakeShooting.bGunOffsetMode = false;
-	FakeShooting.TimeLeft = Time;
-	FakeShootAim = FFakeShootAim();
-	FakeShootAim.bAtLocation = true;
-	FakeShootAim.Location = Location;
-	FakeShootAim.bLocalSpace = bLocalSpace;
-	AddFakeShootWeapon(WeaponComponent, ShootingType);
+	IdleLookAtData.SetFakeShootLocation(Location, bLocalSpace, Time, WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::SetFakeShootTarget(AActor* Target, float Time)
+{
+	IdleLookAtData.SetFakeShootTarget(Target, Time, nullptr, EShootingType::VE_NotDefined);
 }
 
 void ABaseAIController::SetFakeShootTarget(AActor* Target, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType)
 {
-	FakeShooting.bGunOffsetMode = false;
-	FakeShooting.TimeLeft = Time;
-	FakeShootAim = FFakeShootAim();
-	FakeShootAim.Target = Target;
-	AddFakeShootWeapon(WeaponComponent, ShootingType);
+	IdleLookAtData.SetFakeShootTarget(Target, Time, WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::SetFakeShootWithGunOffset(FRotator GunOffset, float Time)
+{
+	IdleLookAtData.SetFakeShootWithGunOffset(GunOffset, Time, nullptr, true, EShootingType::VE_NotDefined);
+}
+
+void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
+	EShootingType ShootingType)
+{
+	IdleLookAtData.SetFakeShootWithGunOffset(GunOffset, Time, WeaponComponent, bWaitForLookAt, ShootingType);
 }
 
 void ABaseAIController::SetPreciseFakeShootTarget(AActor* Target, bool bPerfectAim, int32 Shots, float DelayBetweenShots, UWeaponComponent* WeaponComponent)
 {
-	bFakeShootLookAtReset = false;
-	FPreciseFakeShooting* Entry = PreciseFakeShooting.FindByPredicate([WeaponComponent](const FPreciseFakeShooting& Each)
-	{
-		return Each.WeaponComponent.Get() == WeaponComponent;
-	});
-	if (!Entry)
-	{
-		Entry = &PreciseFakeShooting.AddDefaulted_GetRef();
-		Entry->WeaponComponent = WeaponComponent;
-	}
-	Entry->Target = Target;
-	Entry->bPerfectAim = bPerfectAim;
-	Entry->ShotsLeft = Shots;
-	Entry->DelayBetweenShots = DelayBetweenShots;
-}
-
-FVector ABaseAIController::GetFakeShootLocation() const
-{
-	if (FakeShootAim.bAtLocation)
-	{
-		const APawn* ControlledPawn = GetPawn();
-		const USceneComponent* Root = ControlledPawn ? ControlledPawn->GetRootComponent() : nullptr;
-		if (FakeShootAim.bLocalSpace && Root)
-		{
-			return Root->GetComponentLocation() + Root->GetComponentRotation().RotateVector(FakeShootAim.Location);
-		}
-		return FakeShootAim.Location;
-	}
-	if (AActor* Target = FakeShootAim.Target.Get())
-	{
-		return UPawnFunctionLibrary::GetTargetPoint(Target, GetPawn(), true);
-	}
-	return FVector::ZeroVector;
-}
-
-bool ABaseAIController::GetPreciseFakeShootLocation(const UWeaponComponent* WeaponComponent, FVector& OutLocation) const
-{
-	for (const FPreciseFakeShooting& Entry : PreciseFakeShooting)
-	{
-		const AActor* Target = Entry.Target.Get();
-		if (Entry.WeaponComponent.Get() == WeaponComponent && Entry.WeaponComponent.IsValid() && IsValid(Target))
-		{
-			OutLocation = GetAimTargetLocation(Target);
-			return true;
-		}
-	}
-	return false;
+	IdleLookAtData.SetPreciseFakeShootTarget(Target, bPerfectAim, Shots, DelayBetweenShots, WeaponComponent);
 }
 
 void ABaseAIController::StopFakeShooting(bool bResetLookAt)
 {
-	FakeShooting = FFakeShootingRecord();
-	FakeShootAim = FFakeShootAim();
-	bFakeShootLookAtReset = bResetLookAt;
+	IdleLookAtData.StopFakeShooting(bResetLookAt);
 }
 
-void ABaseAIController::StopPreciseFakeShooting(UWeaponComponent* WeaponComponent, bool bResetLookAt)
+void ABaseAIController::ClearIdleLookAtData()
 {
-	const int32 Removed = PreciseFakeShooting.RemoveAll([WeaponComponent](const FPreciseFakeShooting& Each)
-	{
-		return Each.WeaponComponent.Get() == WeaponComponent;
-	});
-	if (Removed > 0)
-	{
-		bFakeShootLookAtReset = bResetLookAt;
-	}
+	IdleLookAtData.ClearIdleLookAtData();
 }
-

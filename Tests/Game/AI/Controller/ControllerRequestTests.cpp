@@ -4,6 +4,7 @@
 #include "ControllerTestFixture.h"
 
 #include "AI/AIWaypoint.h"
+#include "AI/FightAreaUserComponent.h"
 #include "AI/Navigation/CustomRecastNavMesh.h"
 #include "AI/Navigation/CustomRecastQueryFilter.h"
 #include "AI/Perception/AISensesControlComponent.h"
@@ -11,6 +12,7 @@
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Characters/Components/Health/HealthTypes.h"
 #include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "NavFilters/NavigationQueryFilter.h"

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/AIEnums.h"
+#include "Characters/Components/AI/RotAnimDescription.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/Locomotion/SmoothMovementInterface.h"
 
@@ -25,8 +26,31 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Optimization")
 	bool bUseTickOptimization = true;
 
+	// Own turn montages; when empty the main look-at component's lists are used.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Turning")
+	TArray<FRotAnimDescription> TurnMontages;
+
+	// The pawn turns by root-motion montages.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Turning")
+	bool bTurnUsingRootMotion = false;
+
+	bool GetTurnUsingRootMotion() const { return bTurnUsingRootMotion; }
+	void SetTurnUsingRootMotion(bool bTurn) { bTurnUsingRootMotion = bTurn; }
+
+	// Degrees added to the yaw the pawn is oriented to along its movement.
+	void SetOrientOffset(float Offset) { OrientOffset = Offset; }
+	float GetOrientOffset() const { return OrientOffset; }
+
+	// The turn montages a rotate-in-place chooses from: the own list, else the main look-at
+	// component's turn-and-start list while a path asks for velocity, else its rotate-in-place list.
+	TArray<FRotAnimDescription> GetTurnAnimationEntries() const;
+	// Every look-at component's turn-and-start entries, then its rotate-in-place entries, in
+	// component order (to recognise a turn montage that ended).
+	TArray<FRotAnimDescription> GetAllLookAtEntries() const;
+
 private:
 	float SmoothMovementSpeedFactor = 1.f;
+	float OrientOffset = 0.f;
 
 public:
 	// The AI component's stance, which the AI's gait rules read.
@@ -39,13 +63,9 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Movement")
 	FOnRootMotionTurning RootMotionTurning;
 
-	// Degrees added to the yaw the pawn orients to along its movement (a move back sets one).
-	void SetOrientationYawOffset(float Offset) { OrientationYawOffset = Offset; }
-	float GetOrientationYawOffset() const { return OrientationYawOffset; }
-
-	// Whether the pawn turns by itself while it moves; a spline move switches it off.
-	void SetTurningEnabled(bool bEnabled) { bTurningEnabled = bEnabled; }
-	bool IsTurningEnabled() const { return bTurningEnabled; }
+	// The turn animations' master switch; callers switch it off around their own rotation.
+	void SetTurningEnabled(bool bEnabled) { SetTurnUsingRootMotion(bEnabled); }
+	bool GetTurningEnabled() const { return GetTurnUsingRootMotion(); }
 
 	// Resting: the movement ticks at its reduced rate until asked back to full rate.
 	bool IsInReducedTickRate() const { return bReducedTickRate; }
@@ -53,7 +73,5 @@ public:
 	void RequestFullTickRate() { bReducedTickRate = false; }
 
 private:
-	bool bTurningEnabled = true;
 	bool bReducedTickRate = false;
-	float OrientationYawOffset = 0.f;
 };
