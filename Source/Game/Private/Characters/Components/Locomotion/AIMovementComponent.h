@@ -68,10 +68,17 @@ public:
 	bool GetTurningEnabled() const { return GetTurnUsingRootMotion(); }
 
 	// Resting: the movement ticks at its reduced rate until asked back to full rate.
-	bool IsInReducedTickRate() const { return bReducedTickRate; }
-	void SetReducedTickRate(bool bReduced) { bReducedTickRate = bReduced; }
-	void RequestFullTickRate() { bReducedTickRate = false; }
+	bool IsInReducedTickRate() const { return bTickSlowed; }
+	void SetReducedTickRate(bool bReduced) { bTickSlowed = bReduced; }
+	// The wake request; so far the movement is back at full rate at once.
+	void RequestFullTickRate()
+	{
+		bTickWakeRequested = true;
+		bTickSlowed = false;
+	}
+
+	bool bTickSlowed = false;
+	bool bTickWakeRequested = false;
 
 private:
-	bool bReducedTickRate = false;
 };
