@@ -25,6 +25,12 @@ struct FForegroundWaypointCachableData
 
 	UPROPERTY(SaveGame, BlueprintReadWrite, Category = "AI|Save")
 	uint8 MovementStyle = None;
+
+	bool IsEmpty() const { return Attitude == None && Stance == None && MovementStyle == None; }
+	bool operator==(const FForegroundWaypointCachableData& Other) const
+	{
+		return Attitude == Other.Attitude && Stance == Other.Stance && MovementStyle == Other.MovementStyle;
+	}
 };
 
 USTRUCT(BlueprintType)

@@ -1,7 +1,7 @@
 #pragma once
 
-// UDroneSndMoveToComponent: the drones' secondary move-to; the drone controllers put it in place
-// of the base one. Its own moves come with the drones.
+// UDroneSndMoveToComponent: the drones' secondary move-to: a drone orients to its movement only
+// while it is calm, never once it fights.
 
 #include "CoreMinimal.h"
 #include "AI/AISndMoveToComponent.h"
@@ -12,4 +12,7 @@ UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UDroneSndMoveToComponent : public UAISndMoveToComponent
 {
 	GENERATED_BODY()
+
+public:
+	bool AdjustOrientRotationToMovement(bool bValue) const override;
 };

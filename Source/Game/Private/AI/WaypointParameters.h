@@ -23,6 +23,10 @@ struct FWaypointParameters
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	EWaypointLeaveCondition LeaveCondition = EWaypointLeaveCondition::TimeOut;
 
+	// On arrival the pawn turns to the waypoint actor's rotation.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bRotateToWaypointRotation = false;
+
 	// Seconds.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	float WaypointWaitTime = 1.f;

@@ -16,6 +16,7 @@ class AActor;
 class ULookAtComponent;
 
 DECLARE_MULTICAST_DELEGATE_TwoParams(FOnExternalRotationHandle, ULookAtComponent* /*LookAtComponent*/, FRotator /*NewActorRotation*/);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnRotInPlaceAnimChange, bool, bNewState);
 
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class ULookAtComponent : public UActorComponent
@@ -140,4 +141,8 @@ private:
 public:
 	// The socket the aim is measured from; a weapon holder may override it when shooting starts.
 	FName LookFromSocket;
+
+	// A rotate-in-place animation started (true) or ended.
+	UPROPERTY(BlueprintAssignable, Category = "LookAt")
+	FOnRotInPlaceAnimChange RotInPlaceAnimChangeDelegate;
 };
