@@ -883,7 +883,8 @@ void ULookAtComponent::RotateInPlace(const FRotator& AimOffset)
 	UAnimInstance* Anim = Mesh ? Mesh->GetAnimInstance() : nullptr;
 	if (Anim)
 	{
-		Anim->OnMontageEnded.AddRepeatedDynamic(this, &ULookAtComponent::RotAnimationFinished);
+		// One binding serves every pending montage; the last end removes it.
+		Anim->OnMontageEnded.AddUniqueDynamic(this, &ULookAtComponent::RotAnimationFinished);
 	}
 	++PendingRotationMontages;
 
