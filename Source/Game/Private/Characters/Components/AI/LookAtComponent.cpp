@@ -52,46 +52,6 @@ ULookAtComponent::FInterpFunction InterpFunctionFor(ELookAtInterpFunType Type, U
 	return Fallback;
 }
 
-// The turn list the movement would use: its own, else the main look-at's start montages while a
-// move is requested, else the main look-at's rotations.
-TArray<FRotAnimDescription> TurnMontagesOf(const UAIMovementComponent& Movement, const AActor* Owner)
-{
-	const ULookAtComponent* Main = UPawnFunctionLibrary::GetMainLookAtComponent(Owner);
-	if (!Main)
-	{
-		return {};
-	}
-	if (Main->StartAnimsWithRotation.Num() > 0 && !Movement.RequestedVelocity.IsZero())
-	{
-		return Main->StartAnimsWithRotation;
-	}
-	return Main->Rotations;
-}
-
-// Whether Montage is one of the rotation montages of any look-at of the owner.
-bool IsLookAtRotationMontage(const AActor* Owner, const UAnimMontage* Montage)
-{
-	if (!Owner || !Montage)
-	{
-		return false;
-	}
-	TArray<ULookAtComponent*> LookAts;
-	Owner->GetComponents<ULookAtComponent>(LookAts);
-	for (const ULookAtComponent* LookAt : LookAts)
-	{
-		for (const TArray<FRotAnimDescription>* List : {&LookAt->Rotations, &LookAt->StartAnimsWithRotation})
-		{
-			for (const FRotAnimDescription& Entry : *List)
-			{
-				if (Entry.Animation == Montage)
-				{
-					return true;
-				}
-			}
-		}
-	}
-	return false;
-}
 }
 
 using namespace LookAtComponentPrivate;
@@ -817,7 +777,7 @@ void ULookAtComponent::RotateInPlace(const FRotator& AimOffset)
 	}
 	if (Movement)
 	{
-		PrepareRotationAnimations(TurnMontagesOf(*Movement, Owner));
+		PrepareRotationAnimations(Movement->GetTurnAnimationEntries());
 	}
 
 	const double Yaw = AimOffset.Yaw;
@@ -922,7 +882,7 @@ void ULookAtComponent::RotAnimationFinished(UAnimMontage* animMontage, bool bInt
 		return;
 	}
 	Movement->SetTurningEnabled(bSavedTurnUsingRootMotion);
-	if (!IsLookAtRotationMontage(GetOwner(), animMontage))
+	if (!animMontage || !Movement->GetAllLookAtEntries().ContainsByPredicate([animMontage](const FRotAnimDescription& Entry) { return Entry.Animation == animMontage; }))
 	{
 		return;
 	}
@@ -1026,8 +986,9 @@ void ULookAtComponent::EnableLookAt()
 	bExternalRotationInProgress = false;
 	if (AActor* Remembered = RememberedTarget.Get())
 	{
-		LookAtTarget(Remembered);
 		RememberedTarget.Reset();
+		// The look is back at once, not from the next tick.
+		LookAt(Remembered);
 	}
 	OnEndExternalRotation.Broadcast(this);
 }

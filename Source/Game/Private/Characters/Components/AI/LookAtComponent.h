@@ -185,7 +185,9 @@ public:
 	bool IsExternalRotationInProgress() const { return bExternalRotationInProgress; }
 	bool IsSimpleActorRotationActive() const { return bSimpleActorRotationActive; }
 	float GetMovingTargetYaw() const { return MovingTargetYaw; }
-	AActor* GetTargetActor() const { return TargetActor.Get(); }
+	AActor* GetLookAtTarget() const { return TargetActor.Get(); }
+	// The point looked at now (the last one looked at).
+	const FVector& GetLookAtLocation() const { return TargetPoint; }
 	AActor* GetRememberedTarget() const { return RememberedTarget.Get(); }
 	FVector GetPersistentLookAtLocation() const { return PersistentLookAtLocation; }
 	FVector GetTargetPoint() const { return TargetPoint; }
