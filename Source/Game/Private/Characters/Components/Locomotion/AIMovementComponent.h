@@ -35,6 +35,8 @@ public:
 
 	void SetTurningEnabled(bool bEnabled) { bTurnUsingRootMotion = bEnabled; }
 	bool GetTurningEnabled() const { return bTurnUsingRootMotion; }
+	void SetTurnUsingRootMotion(bool bTurn) { SetTurningEnabled(bTurn); }
+	bool GetTurnUsingRootMotion() const { return GetTurningEnabled(); }
 
 	// The tick runs at its slowed interval now.
 	bool bTickSlowed = false;
