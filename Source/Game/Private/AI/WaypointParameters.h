@@ -15,4 +15,12 @@ struct FWaypointParameters
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	EWaypointLeaveCondition LeaveCondition = EWaypointLeaveCondition::TimeOut;
+
+	// On arrival the pawn turns to the waypoint actor's rotation.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bRotateToWaypointRotation = false;
+
+	// Resuming a background patrol at this waypoint uses up the controller's requested waypoint.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bShouldConsumeIfBackGround = false;
 };

@@ -11,6 +11,8 @@
 
 #include "AIMovementComponent.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnRootMotionTurning, bool, bNewState);
+
 UCLASS(Blueprintable, ClassGroup = "Movement", meta = (BlueprintSpawnableComponent))
 class UAIMovementComponent : public UBaseMovementComponent, public ISmoothMovementInterface
 {
@@ -62,4 +64,19 @@ public:
 	// The AI component's stance, which the AI's gait rules read.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	EStance Stance = EStance::DEFAULT;
+
+	// ---- Turning and the slowed tick ----
+
+	// A root-motion turn started (true) or ended.
+	UPROPERTY(BlueprintAssignable, Category = "Movement")
+	FOnRootMotionTurning RootMotionTurning;
+
+	// Resting: the movement ticks at its reduced rate until asked back to full rate.
+	bool IsInReducedTickRate() const { return bTickSlowed && !bTickWakeRequested; }
+	void SetReducedTickRate(bool bReduced)
+	{
+		bTickSlowed = bReduced;
+		bTickWakeRequested = false;
+	}
+	void RequestFullTickRate() { bTickWakeRequested = true; }
 };
