@@ -322,9 +322,7 @@ void ABaseAIController::StartAIComponents(bool bStart)
 			StateChangedHandle = AIStateComponent->OnAIStateChanged.AddUObject(this, &ABaseAIController::RespondToAIStateChange);
 		}
 	}
-	UActorComponent* const Components[] = {AITargetsComponent, AIAlertComponent, AIStateComponent, AICircleSectorComponent, AILookAtControlComponent,
-		AISecondaryMoveToComponent, AIBTControlComponent, AIShootingControlComponent, GetAIPerceptionComponent()};
-	for (UActorComponent* Component : Components)
+	for (UActorComponent* Component : GetSwitchedAIComponents())
 	{
 		if (!Component)
 		{
@@ -340,6 +338,12 @@ void ABaseAIController::StartAIComponents(bool bStart)
 		}
 	}
 	SetActorTickEnabled(bStart);
+}
+
+TArray<UActorComponent*> ABaseAIController::GetSwitchedAIComponents() const
+{
+	return {AITargetsComponent, AIAlertComponent, AIStateComponent, AICircleSectorComponent, AILookAtControlComponent, AISecondaryMoveToComponent,
+		AIBTControlComponent, AIShootingControlComponent, GetAIPerceptionComponent()};
 }
 
 void ABaseAIController::Activate()

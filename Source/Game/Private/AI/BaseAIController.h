@@ -138,6 +138,9 @@ public:
 
 	// The switch of the control components, on or off together.
 	void StartAIComponents(bool bStart);
+	// The components that switch, in their order: targets, alert, states, circle sector, look-at
+	// control, secondary move-to, tree control, shooting control and the perception.
+	TArray<UActorComponent*> GetSwitchedAIComponents() const;
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI")
 	bool IsActive() const { return bIsAIActive; }
 	bool IsAIActive() const { return bIsAIActive; }

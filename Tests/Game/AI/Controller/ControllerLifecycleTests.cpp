@@ -82,9 +82,11 @@ TEST_F(FControllerTest, PossessionConnectsEveryComponentAndStartsThemAsOne)
 	EXPECT_FLOAT_EQ(Board->GetValueAsFloat(TEXT("TooCloseDist")), 222.f);
 	EXPECT_EQ(Board->GetValueAsEnum(TEXT("MovementMode")), uint8(Pawn->GetCharacterMovement()->MovementMode.GetValue()));
 
-	const UActorComponent* Switched[] = {Controller->AITargetsComponent, Controller->AIAlertComponent, Controller->AIStateComponent,
-		Controller->AICircleSectorComponent, Controller->AILookAtControlComponent, Controller->AISecondaryMoveToComponent,
-		Controller->AIBTControlComponent, Controller->AIShootingControlComponent, Controller->GetAIPerceptionComponent()};
+	const TArray<UActorComponent*> Switched = Controller->GetSwitchedAIComponents();
+	ASSERT_EQ(Switched.Num(), 9);
+	EXPECT_EQ(Switched[0], Controller->AITargetsComponent.Get());
+	EXPECT_EQ(Switched[5], Controller->AISecondaryMoveToComponent.Get());
+	EXPECT_EQ(Switched[8], Controller->GetAIPerceptionComponent());
 	for (const UActorComponent* Component : Switched)
 	{
 		EXPECT_TRUE(Component->IsActive()) << *Component->GetName();

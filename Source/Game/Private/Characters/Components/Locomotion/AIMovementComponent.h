@@ -72,11 +72,12 @@ public:
 	FOnRootMotionTurning RootMotionTurning;
 
 	// Resting: the movement ticks at its reduced rate until asked back to full rate.
-	bool IsInReducedTickRate() const { return bTickSlowed && !bTickWakeRequested; }
-	void SetReducedTickRate(bool bReduced)
+	bool IsInReducedTickRate() const { return bTickSlowed; }
+	void SetReducedTickRate(bool bReduced) { bTickSlowed = bReduced; }
+	// The wake request; so far the movement is back at full rate at once.
+	void RequestFullTickRate()
 	{
-		bTickSlowed = bReduced;
-		bTickWakeRequested = false;
+		bTickWakeRequested = true;
+		bTickSlowed = false;
 	}
-	void RequestFullTickRate() { bTickWakeRequested = true; }
 };
