@@ -1104,14 +1104,14 @@ void ABaseAIController::RestoreSavedWaypoint()
 	UBlackboardComponent* Board = GetBrainBlackboard();
 	if (SaveData.WaypointSystem == EWaypointSystem::PREDEFINED_BACKGROUD)
 	{
-		if (SaveData.WaypointToSave)
+		if (AAIWaypoint* Background = Cast<AAIWaypoint>(SaveData.WaypointToSave))
 		{
-			RequestNewBackgroundWaypoint(SaveData.WaypointToSave, true, EStance::DEFAULT, EAIAttitude::DEFAULT, false);
+			RequestNewBackgroundWaypoint(Background, true, EStance::DEFAULT, EAIAttitude::DEFAULT, false);
 		}
 	}
 	else if (SaveData.WaypointSystem == EWaypointSystem::PREDEFINED)
 	{
-		if (AAIWaypoint* Foreground = SaveData.ForegroundWaypointToSave)
+		if (AAIWaypoint* Foreground = Cast<AAIWaypoint>(SaveData.ForegroundWaypointToSave))
 		{
 			if (Board)
 			{
@@ -1124,9 +1124,9 @@ void ABaseAIController::RestoreSavedWaypoint()
 			}
 			RequestNewWaypoint(Foreground, true, EStance::DEFAULT, EAIAttitude::DEFAULT);
 		}
-		if (SaveData.WaypointToSave)
+		if (AAIWaypoint* Background = Cast<AAIWaypoint>(SaveData.WaypointToSave))
 		{
-			RequestNewBackgroundWaypoint(SaveData.WaypointToSave, false, EStance::DEFAULT, EAIAttitude::DEFAULT, false);
+			RequestNewBackgroundWaypoint(Background, false, EStance::DEFAULT, EAIAttitude::DEFAULT, false);
 			if (Board)
 			{
 				Board->SetValueAsEnum(BaseAIControllerKeys::WaypointSystem, uint8(EWaypointSystem::PREDEFINED));

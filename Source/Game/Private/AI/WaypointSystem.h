@@ -4,7 +4,7 @@
 // its movement and leaves the system idle; finishing it lets the pawn leave the waypoint.
 
 #include "CoreMinimal.h"
-#include "AI/ForegroundWaypointCachableData.h"
+#include "AI/AIControllerSaveData.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "UObject/Object.h"
 #include "UObject/WeakObjectPtrTemplates.h"
