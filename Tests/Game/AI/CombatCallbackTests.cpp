@@ -1,9 +1,12 @@
 // The AI combat callbacks built so far, on AI pawns in the game world: the rocket component's
-// horizontal aim-angle test and the dodge cooldown's two ends, with the two components' defaults.
+// horizontal aim-angle test, the dodge cooldown's two ends (with the two components' defaults) and the
+// controller's reset of the orientation offset after a move back.
 
 #include "AIPawnFixture.h"
 
+#include "AI/BaseAIController.h"
 #include "Characters/Components/AI/DodgeComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/AI/RocketsShootingComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "TimerManager.h"
@@ -112,4 +115,21 @@ TEST_F(FCombatCallbackTest, TheDodgeCooldownEndsInCheckingWithAnAimingAggressorA
 	Dodge->OnDodgeMontageEnded();
 	World->AdvanceSeconds(1.1);
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::Inactive);
+}
+
+TEST_F(FCombatCallbackTest, OnlyTheMoveBackRequestResetsTheOrientationOffset)
+{
+	AAIPawnTestCharacter* Pawn = SpawnAI(EAITeamIdByType::ENEMY_AI);
+	ASSERT_NE(Pawn, nullptr);
+	ABaseAIController* Controller = Cast<ABaseAIController>(Pawn->GetController());
+	UAIMovementComponent* Movement = Cast<UAIMovementComponent>(Pawn->GetMovementComponent());
+	ASSERT_TRUE(Controller && Movement);
+	for (const int32 Type : {0, 1, 3, 4})
+	{
+		Movement->SetOrientOffset(30.f);
+		Controller->ResetOrientOffsetAfterMoveBack(Type, EPathFollowingResult::Success);
+		EXPECT_FLOAT_EQ(Movement->GetOrientOffset(), 30.f) << Type;
+	}
+	Controller->ResetOrientOffsetAfterMoveBack(2, EPathFollowingResult::Aborted);
+	EXPECT_FLOAT_EQ(Movement->GetOrientOffset(), 0.f) << "whatever the result";
 }
