@@ -62,6 +62,8 @@ TEST_F(FLookAtControlTest, RequestsReachTheLookAtsOfTheirSchemeAndNotDefinedReac
 	{
 		Control->ResetLookAt(false, EGameplaySystemControlScheme::NotDefined);
 		Control->LookAtLocation(Place, false, Case.Scheme);
+		// A kept look at a place starts with the look-at's next tick.
+		World->Step();
 		EXPECT_EQ(Pawn->LookAt->IsLookingAtSomething(), Case.bMain) << int32(Case.Scheme);
 		EXPECT_EQ(Scripted->IsLookingAtSomething(), Case.bScripted) << int32(Case.Scheme);
 	}
@@ -74,8 +76,13 @@ TEST_F(FLookAtControlTest, RequestsReachTheLookAtsOfTheirSchemeAndNotDefinedReac
 	Control->ResetLookAt(true, EGameplaySystemControlScheme::Scripts);
 	EXPECT_EQ(Scripted->GetLookAtTarget(), nullptr);
 	EXPECT_EQ(Pawn->LookAt->GetLookAtTarget(), GetPlayer());
-	Control->ResetLookAtLocation(Place, EGameplaySystemControlScheme::AI);
+	// Resetting the place looked at ends that look.
+	Pawn->LookAt->LookAtLocation(Place, true);
 	EXPECT_EQ(Pawn->LookAt->GetLookAtLocation(), Place);
+	Control->ResetLookAtLocation(Place, EGameplaySystemControlScheme::Scripts);
+	EXPECT_TRUE(Pawn->LookAt->IsLookingAtSomething()) << "another scheme's reset";
+	Control->ResetLookAtLocation(Place, EGameplaySystemControlScheme::AI);
+	EXPECT_FALSE(Pawn->LookAt->IsLookingAtSomething());
 
 	// The flags go to every component whatever its scheme.
 	Control->SetLookAtStopForced(true);

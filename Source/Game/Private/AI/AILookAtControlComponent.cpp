@@ -107,7 +107,7 @@ void UAILookAtControlComponent::LookAtTarget_Implementation(AActor* Target, EGam
 	{
 		if (AILookAtControlPrivate::Matches(*LookAt, ControlScheme))
 		{
-			LookAt->LookAtTargetActor(Target);
+			LookAt->LookAtTarget(Target);
 		}
 	}
 }
@@ -205,7 +205,7 @@ bool UAILookAtControlComponent::IsInRange(const ULookAtComponent& LookAt, const 
 {
 	const FRotator Offset = LookAt.ConvertLocationToAimOffset(Location);
 	const double Yaw = Offset.Yaw;
-	return (LookAt.MinYaw - Epsilon <= Yaw && Yaw <= LookAt.MaxYaw + Epsilon) || LookAt.CanRotateInPlace(Offset);
+	return (LookAt.MinYaw - Epsilon <= Yaw && Yaw <= LookAt.MaxYaw + Epsilon) || LookAt.CanRotateInPlace();
 }
 
 bool UAILookAtControlComponent::IsLocationInLookAtRange(FVector Location, float Epsilon) const

@@ -30,12 +30,20 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Turning")
 	TArray<FRotAnimDescription> TurnMontages;
 
-	// The pawn turns by root-motion montages.
+	// Master switch of the turn animations; whoever turns the pawn its own way saves it, switches
+	// it off and puts it back.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Turning")
-	bool bTurnUsingRootMotion = false;
+	bool bTurnUsingRootMotion = true;
 
-	bool GetTurnUsingRootMotion() const { return bTurnUsingRootMotion; }
-	void SetTurnUsingRootMotion(bool bTurn) { bTurnUsingRootMotion = bTurn; }
+	void SetTurningEnabled(bool bEnabled) { bTurnUsingRootMotion = bEnabled; }
+	bool GetTurningEnabled() const { return bTurnUsingRootMotion; }
+	void SetTurnUsingRootMotion(bool bTurn) { SetTurningEnabled(bTurn); }
+	bool GetTurnUsingRootMotion() const { return GetTurningEnabled(); }
+
+	// The tick runs at its slowed interval now.
+	bool bTickSlowed = false;
+	// Activity was seen or asked for: the full tick rate is wanted.
+	bool bTickWakeRequested = false;
 
 	// Degrees added to the yaw the pawn is oriented to along its movement.
 	void SetOrientOffset(float Offset) { OrientOffset = Offset; }
@@ -63,10 +71,6 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Movement")
 	FOnRootMotionTurning RootMotionTurning;
 
-	// The turn animations' master switch; callers switch it off around their own rotation.
-	void SetTurningEnabled(bool bEnabled) { SetTurnUsingRootMotion(bEnabled); }
-	bool GetTurningEnabled() const { return GetTurnUsingRootMotion(); }
-
 	// Resting: the movement ticks at its reduced rate until asked back to full rate.
 	bool IsInReducedTickRate() const { return bTickSlowed; }
 	void SetReducedTickRate(bool bReduced) { bTickSlowed = bReduced; }
@@ -76,9 +80,4 @@ public:
 		bTickWakeRequested = true;
 		bTickSlowed = false;
 	}
-
-	bool bTickSlowed = false;
-	bool bTickWakeRequested = false;
-
-private:
 };
