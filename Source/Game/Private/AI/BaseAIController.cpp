@@ -576,3 +576,17 @@ void ABaseAIController::SendGroupRequest(const FAIGroupMessage& Payload, APawn* 
 		Leader->AddMemberRequest(GetPawn(), Payload, Recipient);
 	}
 }
+
+void ABaseAIController::LookAtLocation(const FVector& Location, bool /*bSingleLookAt*/, EGameplaySystemControlScheme /*ControlScheme*/)
+{
+	LookAtLocationPoint = Location;
+	bLookingAtLocation = true;
+}
+
+void ABaseAIController::ResetLookAtLocation(const FVector& Location, EGameplaySystemControlScheme /*ControlScheme*/)
+{
+	if (bLookingAtLocation && LookAtLocationPoint.Equals(Location))
+	{
+		bLookingAtLocation = false;
+	}
+}

@@ -272,12 +272,25 @@ public:
 	// The pawn's look-at lets go of its target and returns to its neutral aim.
 	virtual void ResetLookAt(bool bUseInterpolation, EGameplaySystemControlScheme ControlScheme);
 
+	// A point to look at (the AI movement looks ahead along a turning path with it); the reset
+	// lets go of it only while it is still the point looked at.
+	virtual void LookAtLocation(const FVector& Location, bool bSingleLookAt, EGameplaySystemControlScheme ControlScheme);
+	virtual void ResetLookAtLocation(const FVector& Location, EGameplaySystemControlScheme ControlScheme);
+	bool IsLookingAtLocation() const { return bLookingAtLocation; }
+	const FVector& GetLookAtLocationPoint() const { return LookAtLocationPoint; }
+
 	// The pawn's movement may skip updates while unseen only while the AI is calm: in the idle
 	// state and not watchful.
 	void UpdateMovementOrientationFlag();
 
 	UPROPERTY(Transient, BlueprintReadOnly, Category = "AI|Waypoints")
 	TObjectPtr<UWaypointSystem> WaypointSystem;
+
+private:
+	FVector LookAtLocationPoint = FVector::ZeroVector;
+	bool bLookingAtLocation = false;
+
+public:
 
 public:
 	// Stops the AI: its behaviour tree and movement. Reason says why.

@@ -68,7 +68,7 @@ void ADevPathWalkerController::Tick(float DeltaSeconds)
 		}
 		if (USmoothMovementComponent* Smooth = Walker->FindComponentByClass<USmoothMovementComponent>())
 		{
-			Smooth->EnableSmoothMovementToLocation(Destination, 100.f, Walker->WalkSpeed, Walker->WalkAcceptanceRadius);
+			Smooth->EnableSmoothMovementToLocation(Destination, Walker->WalkSpeed, 100.f, Walker->WalkAcceptanceRadius);
 		}
 		return;
 	}

@@ -3,10 +3,11 @@
 #include "AI/AIGroupComponent.h"
 #include "AI/AITalkManager.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "Enemies/FriendlyAIMovementComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFriendlyAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
 }
 

@@ -5,6 +5,7 @@
 // until it is told to look again.
 
 #include "CoreMinimal.h"
+#include "Characters/Components/AI/RotAnimDescription.h"
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Components/ActorComponent.h"
 
@@ -96,4 +97,12 @@ private:
 public:
 	// The socket the aim is measured from; a weapon holder may override it when shooting starts.
 	FName LookFromSocket;
+
+	// Turn montages by angle; the AI movement turns with them when it has none of its own.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt|Rotation")
+	TArray<FRotAnimDescription> Rotations;
+
+	// Turn montages for a pawn that starts to move; used in place of Rotations while it does.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt|Rotation")
+	TArray<FRotAnimDescription> StartAnimsWithRotation;
 };
