@@ -2,6 +2,7 @@
 
 #include "AI/Navigation/CustomRecastNavmeshSettings.h"
 #include "AI/Navigation/CustomRecastQueryFilter.h"
+#include "Components/SceneComponent.h"
 #include "NavAreas/NavArea.h"
 
 #include "NavMesh/NavMesh.h"
@@ -81,6 +82,8 @@ FVector RandomPointInConvexPoly(const TArray<FVector>& Verts, float S, float T)
 ACustomRecastNavMesh::ACustomRecastNavMesh()
 {
 	PrimaryActorTick.bCanEverTick = true;
+	// A place of its own, so that it can be put in a level (and pinned back to the origin).
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("RootComponent"));
 }
 
 void ACustomRecastNavMesh::OnConstruction(const FTransform& /*Transform*/)
