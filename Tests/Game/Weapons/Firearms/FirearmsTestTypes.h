@@ -133,7 +133,9 @@ public:
 };
 
 // An AI rifle with its own row and the test montages, a full clip, a mesh with the muzzle socket
-// and no spread unless a test asks for it.
+// and no spread unless a test asks for it. It fires the base rifle's cycle: the AI rifle's own
+// rules (difficulty damage, the opening, the reload by shooting actions, miss counting) are
+// skipped, so the rifle tests see the rifle alone.
 UCLASS()
 class AFirearmsTestRifle : public AAIRifle
 {
@@ -143,6 +145,27 @@ public:
 	AFirearmsTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitializeComponents() override;
+
+	void BeginShooting() override { ARifle::BeginShooting(); }
+	void ResetShootingState() override { ARifle::ResetShootingState(); }
+	bool ShouldReload() const override { return ARifle::ShouldReload(); }
+	void StartReload() override { ARifle::StartReload(); }
+	float PlayReloadAnimation(float PlayRate) override { return ARifle::PlayReloadAnimation(PlayRate); }
+	void ReloadFinished_Implementation(UAnimMontage* animMontage, bool bInterrupted) override { ARifle::ReloadFinished_Implementation(animMontage, bInterrupted); }
+	void InterruptReload() override { ARifle::InterruptReload(); }
+	float GetHitDamage(bool bWithSkills) const override { return ARifle::GetHitDamage(bWithSkills); }
+	float GetRadialDamage() const override { return ARifle::GetRadialDamage(); }
+	void UpdateSpread(float DeltaTime) override { ARifle::UpdateSpread(DeltaTime); }
+	void ShootRay() override { ARifle::ShootRay(); }
+	void OnProjectileSpawnBlocked(const FHitResult& Hit, UClass* ProjectileClass, bool bFakeShot, bool bOptimised) override
+	{
+		ARifle::OnProjectileSpawnBlocked(Hit, ProjectileClass, bFakeShot, bOptimised);
+	}
+	bool ProcessHit(const FHitResult& Hit, const FVector& ShotDirection, bool bApplyDamage, bool bCountAsAimedShot, bool bDeadlyShot,
+		bool bExtraImpactEffect) override
+	{
+		return ARifle::ProcessHit(Hit, ShotDirection, bApplyDamage, bCountAsAimedShot, bDeadlyShot, bExtraImpactEffect);
+	}
 };
 
 // The same as a player's rifle.

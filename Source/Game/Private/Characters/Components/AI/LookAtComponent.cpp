@@ -22,12 +22,47 @@ void ULookAtComponent::StopLookAt()
 
 bool ULookAtComponent::IsLookingAtSomething() const
 {
-	return bLookAtEnabled && LookAtTarget.IsValid();
+	return bLookAtEnabled && (LookAtTarget.IsValid() || bLookingAtLocation);
 }
 
 void ULookAtComponent::ResetLookAt(bool /*bUseInterpolation*/)
 {
 	StopLookAt();
+	bLookingAtLocation = false;
+}
+
+void ULookAtComponent::LookAtLocation(const FVector& Location, bool /*bSingleLookAt*/)
+{
+	LookAtTarget.Reset();
+	LookAtLocationPoint = Location;
+	bLookingAtLocation = true;
+	bLookAtEnabled = true;
+}
+
+void ULookAtComponent::LookAtWithoutOffset(const FVector& Point)
+{
+	LookAtLocation(Point, false);
+}
+
+void ULookAtComponent::ResetLookAtLocation(const FVector& Location)
+{
+	LookAtLocationPoint = Location;
+}
+
+FRotator ULookAtComponent::ConvertLocationToAimOffset(const FVector& Location) const
+{
+	const AActor* Owner = GetOwner();
+	if (!Owner)
+	{
+		return FRotator::ZeroRotator;
+	}
+	const FVector ToLocation = Location - GetEyePoint_Implementation();
+	return (ToLocation.Rotation() - Owner->GetActorRotation()).GetNormalized();
+}
+
+bool ULookAtComponent::CanRotateInPlace(const FRotator& /*Offset*/) const
+{
+	return bAllowActorRotation;
 }
 
 FRotator ULookAtComponent::GetCurrentAimOffset() const
@@ -70,7 +105,8 @@ FRotator ULookAtComponent::GetLookingRotation() const
 	}
 	if (IsLookingAtSomething())
 	{
-		const FVector ToTarget = LookAtTarget->GetActorLocation() - GetEyePoint_Implementation();
+		const FVector Point = LookAtTarget.IsValid() ? LookAtTarget->GetActorLocation() : LookAtLocationPoint;
+		const FVector ToTarget = Point - GetEyePoint_Implementation();
 		if (!ToTarget.IsNearlyZero())
 		{
 			return ToTarget.Rotation();

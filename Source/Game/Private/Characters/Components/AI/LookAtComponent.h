@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/RotAnimDescription.h"
+#include "Characters/Components/AI/RotationInPlaceBehavior.h"
 #include "Characters/Components/GameplaySystemControlScheme.h"
 #include "Components/ActorComponent.h"
 
@@ -89,20 +90,54 @@ public:
 
 	FOnExternalRotationHandle OnExternalRotationHandle;
 
+	// How the body turns when the target leaves the head's range.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	ERotationInPlaceBehavior RotationInPlaceBehavior = ERotationInPlaceBehavior::Default;
+
+	// A single look-at request aims precisely.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	bool bSingleLookAtPrecision = false;
+
+	// Rotate-in-place montages by angle.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	TArray<FRotAnimDescription> Rotations;
+
+	// Turn-and-start montages by angle.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt")
+	TArray<FRotAnimDescription> StartAnimsWithRotation;
+
+	// ---- Requests of the AI's look-at control ----
+
+	// Looks at a world location (bSingleLookAt: one look, then the component lets go).
+	virtual void LookAtLocation(const FVector& Location, bool bSingleLookAt);
+	virtual void LookAtTargetActor(AActor* Target) { LookAt(Target); }
+	virtual void LookAtWithoutOffset(const FVector& Point);
+	void ResetLookAtLocation(const FVector& Location);
+	// The yaw and pitch of Location relative to the owner's rotation, degrees.
+	FRotator ConvertLocationToAimOffset(const FVector& Location) const;
+	// The body may turn in place towards that offset (a rotate-in-place montage or actor rotation).
+	virtual bool CanRotateInPlace(const FRotator& Offset) const;
+
+	AActor* GetLookAtTarget() const { return LookAtTarget.Get(); }
+	const FVector& GetLookAtLocation() const { return LookAtLocationPoint; }
+	bool IsLookingAtLocation() const { return bLookingAtLocation; }
+
+	// The look-at stops (forced by the AI) until released; root-motion turns are blocked.
+	bool bLookAtStopForced = false;
+	bool bRootMotionTurnsBlocked = false;
+	// The head's yaw range, degrees, when set.
+	bool bHasYawRange = false;
+	float MinYaw = 0.f;
+	float MaxYaw = 0.f;
+
 private:
 	TWeakObjectPtr<AActor> LookAtTarget;
+	FVector LookAtLocationPoint = FVector::ZeroVector;
+	bool bLookingAtLocation = false;
 	bool bLookAtEnabled = true;
 	bool bLookAtPrecise = false;
 
 public:
 	// The socket the aim is measured from; a weapon holder may override it when shooting starts.
 	FName LookFromSocket;
-
-	// Turn montages by angle; the AI movement turns with them when it has none of its own.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt|Rotation")
-	TArray<FRotAnimDescription> Rotations;
-
-	// Turn montages for a pawn that starts to move; used in place of Rotations while it does.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "LookAt|Rotation")
-	TArray<FRotAnimDescription> StartAnimsWithRotation;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// FRotAnimDescription: one turn montage and the turn it makes (degrees; 0 or less turns left,
-// above 0 right). Look-at and AI movement choose among lists of them by angle.
+// FRotAnimDescription: one turn montage by angle, shared by the look-at components and the AI
+// movement (Angle in degrees: at or below 0 turns left, above 0 right).
 
 #include "CoreMinimal.h"
 
@@ -15,7 +15,7 @@ struct FRotAnimDescription
 	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
-	TObjectPtr<UAnimMontage> Animation;
+	TObjectPtr<UAnimMontage> Animation = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
 	int32 Angle = 0;

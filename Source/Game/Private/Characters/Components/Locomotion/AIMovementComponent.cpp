@@ -442,7 +442,7 @@ bool UAIMovementComponent::CanModifyRotationRate() const
 
 // ---- Turn animations ----
 
-TArray<FRotAnimDescription> UAIMovementComponent::GetTurnMontages() const
+TArray<FRotAnimDescription> UAIMovementComponent::GetTurnAnimationEntries() const
 {
 	if (CurrentTurnMontages.Num() > 0)
 	{
@@ -459,11 +459,29 @@ TArray<FRotAnimDescription> UAIMovementComponent::GetTurnMontages() const
 	return {};
 }
 
+TArray<FRotAnimDescription> UAIMovementComponent::GetAllLookAtEntries() const
+{
+	TArray<FRotAnimDescription> Entries;
+	const AActor* Owner = GetOwner();
+	if (!Owner)
+	{
+		return Entries;
+	}
+	TArray<ULookAtComponent*> LookAts;
+	Owner->GetComponents<ULookAtComponent>(LookAts);
+	for (const ULookAtComponent* LookAt : LookAts)
+	{
+		Entries.Append(LookAt->StartAnimsWithRotation);
+		Entries.Append(LookAt->Rotations);
+	}
+	return Entries;
+}
+
 void UAIMovementComponent::FillCurrentTurnMontages()
 {
 	if (CurrentTurnMontages.Num() == 0)
 	{
-		CurrentTurnMontages = GetTurnMontages();
+		CurrentTurnMontages = GetTurnAnimationEntries();
 	}
 }
 

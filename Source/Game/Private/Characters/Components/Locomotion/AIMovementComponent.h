@@ -102,8 +102,15 @@ public:
 	// Callers save the value, switch turning off around their own rotation and restore it.
 	void SetTurningEnabled(bool bEnabled) { bTurnUsingRootMotion = bEnabled; }
 	bool GetTurnUsingRootMotion() const { return bTurnUsingRootMotion; }
-	// The turn list the next turn chooses from: the one in use, else the one it would fill.
-	TArray<FRotAnimDescription> GetTurnMontages() const;
+	// Degrees added to the yaw the pawn is oriented to along its movement.
+	void SetOrientOffset(float Offset) { OrientOffset = Offset; }
+	float GetOrientOffset() const { return OrientOffset; }
+	// The turn list in use: the current turn's, else the own list, else the main look-at
+	// component's turn-and-start list while a path asks for velocity, else its rotate-in-place list.
+	TArray<FRotAnimDescription> GetTurnAnimationEntries() const;
+	// Every look-at component's turn-and-start entries, then its rotate-in-place entries, in
+	// component order (to recognise a turn montage that ended).
+	TArray<FRotAnimDescription> GetAllLookAtEntries() const;
 	// Callers use 0..1; the smaller of it and the smooth-movement multiplier applies.
 	void SetSpeedMultiplier(float Multiplier) { SpeedMultiplier = Multiplier; }
 	float GetSpeedMultiplier() const { return SpeedMultiplier; }
@@ -300,4 +307,5 @@ protected:
 	bool bTickSlowed = false;
 	float TickOptimizationTimer = 0.f;
 	FRotator LastOwnerRotation = FRotator::ZeroRotator;
+	float OrientOffset = 0.f;
 };

@@ -97,9 +97,15 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Movement")
 	void SetDestinantionPoint(FVector DestPoint);
 
-	// The yaw (and, while following a path, the pitch) the pawn turns to.
-	virtual void SetDesiredRotation(FRotator InDesiredRotation) { DesiredRotation = InDesiredRotation; }
+	// The yaw (and, while following a path, the pitch) the pawn turns to; the AI look-at of flyers
+	// sets it.
+	virtual void SetDesiredRotation(const FRotator& Rotation)
+	{
+		DesiredRotation = Rotation;
+		bHasDesiredRotation = true;
+	}
 	const FRotator& GetDesiredRotation() const { return DesiredRotation; }
+	bool HasDesiredRotation() const { return bHasDesiredRotation; }
 
 	// Height above traced ground (-1: fixed band round the default height), absolute height
 	// without ground, and the band's half-width.
@@ -275,6 +281,7 @@ protected:
 	FVector DirectMoveVelocity = FVector::ZeroVector;
 	FVector RequestedMoveVelocity = FVector::ZeroVector;
 	FRotator DesiredRotation = FRotator::ZeroRotator;
+	bool bHasDesiredRotation = false;
 	FRotator RootMotionRotation = FRotator::ZeroRotator;
 	bool bRootMotionActive = false;
 	float CurrentTurningRate = 0.f;
