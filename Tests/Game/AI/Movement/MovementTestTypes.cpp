@@ -59,10 +59,16 @@ void AMoveTestController::PostInitializeComponents()
 }
 
 AMoveTestDrone::AMoveTestDrone(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UMoveTestFlyingMovement>(TEXT("FloatingPawnMovement")))
 {
 	Hive = CreateDefaultSubobject<UDroneHiveComponent>(TEXT("Hive"));
 	AutoPossessAI = EAutoPossessAI::Disabled;
+	GetFloatingMovement()->bUpdateOnlyIfRendered = false;
+}
+
+AMoveTestFlyingController::AMoveTestFlyingController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UMoveTestFlyingPathFollowing>(TEXT("PathFollowingComponent")))
+{
 }
 
 AMoveTestBlock::AMoveTestBlock(const FObjectInitializer& ObjectInitializer)

@@ -9,6 +9,9 @@
 #include "AI/BaseAIController.h"
 #include "Characters/AICharacter.h"
 #include "Characters/Components/Locomotion/AIMovementComponent.h"
+#include "AI/Navigation/MyFloatingPathFollowingComponent.h"
+#include "AIController.h"
+#include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
 #include "Characters/FloatingPawn.h"
 #include "Enemies/FriendlyAICharacter.h"
 #include "GameFramework/Actor.h"
@@ -104,7 +107,31 @@ public:
 	void PostInitializeComponents() override;
 };
 
-// A drone (capsule radius 40) with a hive component.
+// The flying movement with its steps reachable from tests.
+UCLASS()
+class UMoveTestFlyingMovement : public UMyFloatingPawnMovement
+{
+	GENERATED_BODY()
+
+public:
+	void RunFlocking() { UpdateFlocking(); }
+	void SetRequestedMoveVelocity(const FVector& Value) { RequestedMoveVelocity = Value; }
+};
+
+// Flying path following whose path tests may set.
+UCLASS()
+class UMoveTestFlyingPathFollowing : public UMyFloatingPathFollowingComponent
+{
+	GENERATED_BODY()
+
+public:
+	void SetPathForTest(FNavPathSharedPtr InPath) { Path = InPath; }
+	bool BuildHeights() { return BuildPathPointHeights(); }
+	void SetNoFloatingNavData(bool bValue) { bNoFloatingNavData = bValue; }
+};
+
+// A drone (capsule radius 40) with a hive component, the opened flying movement, updated
+// whether or not it is seen.
 UCLASS()
 class AMoveTestDrone : public AFloatingPawn
 {
@@ -112,9 +139,20 @@ class AMoveTestDrone : public AFloatingPawn
 
 public:
 	AMoveTestDrone(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	UMoveTestFlyingMovement* Fly() const { return Cast<UMoveTestFlyingMovement>(GetFloatingMovement()); }
 
 	UPROPERTY()
 	TObjectPtr<UDroneHiveComponent> Hive;
+};
+
+// An AI controller that follows paths the flying way.
+UCLASS()
+class AMoveTestFlyingController : public AAIController
+{
+	GENERATED_BODY()
+
+public:
+	AMoveTestFlyingController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 UCLASS()

@@ -260,6 +260,8 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	EStance Stance = EStance::DEFAULT;
 
+	// The tick runs at its slowed interval now.
+	bool bTickSlowed = false;
 	// Set from outside (the controller's move, the look-at's rotate in place) when bTickSlowed is
 	// found set: full rate again from the next tick.
 	bool bTickWakeRequested = false;
@@ -304,7 +306,6 @@ protected:
 
 	TWeakObjectPtr<USkeletalMeshComponent> CachedMesh;
 	TWeakObjectPtr<UAIComponent> CachedAIComponent;
-	bool bTickSlowed = false;
 	float TickOptimizationTimer = 0.f;
 	FRotator LastOwnerRotation = FRotator::ZeroRotator;
 	float OrientOffset = 0.f;
