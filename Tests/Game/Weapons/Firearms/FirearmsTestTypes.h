@@ -25,6 +25,8 @@ class UDestructibleComponent;
 class UDamageType;
 class UHealthComponent;
 class UWeaponComponent;
+class UAIWeaponComponent;
+class UAIComponent;
 class USkeletalMesh;
 
 namespace FirearmsTest
@@ -166,6 +168,49 @@ public:
 	{
 		return ARifle::ProcessHit(Hit, ShotDirection, bApplyDamage, bCountAsAimedShot, bDeadlyShot, bExtraImpactEffect);
 	}
+};
+
+// An AI rifle with all of the AI rifle's rules, the test montages, a mesh with the muzzle socket
+// and no spread unless a test asks for it.
+UCLASS()
+class AFirearmsTestAIRifle : public AAIRifle
+{
+	GENERATED_BODY()
+
+public:
+	AFirearmsTestAIRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UFUNCTION()
+	void NoteArc(UAIWeaponComponent* /*AIWeaponComponent*/, float Pitch) { Arcs.Add(Pitch); }
+	UFUNCTION()
+	void NoteReloading(bool bIsReloading, bool bIsCurrentlyMoving) { Reloading.Add(TPair<bool, bool>(bIsReloading, bIsCurrentlyMoving)); }
+
+	TArray<float> Arcs;
+	TArray<TPair<bool, bool>> Reloading;
+};
+
+// An AI pawn holding its weapons in an AI weapon holder, with the AI's tuning component and health,
+// under the game's AI controller.
+UCLASS()
+class AFirearmsTestAIHolder : public ABaseCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AFirearmsTestAIHolder(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<UAIWeaponComponent> Weapons;
+
+	UPROPERTY()
+	TObjectPtr<UAIComponent> AI;
+
+	UPROPERTY()
+	TObjectPtr<UHealthComponent> Health;
 };
 
 // The same as a player's rifle.
