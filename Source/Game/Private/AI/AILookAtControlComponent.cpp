@@ -107,7 +107,7 @@ void UAILookAtControlComponent::LookAtTarget_Implementation(AActor* Target, EGam
 	{
 		if (AILookAtControlPrivate::Matches(*LookAt, ControlScheme))
 		{
-			LookAt->LookAtTargetActor(Target);
+			LookAt->LookAtTarget(Target);
 		}
 	}
 }
@@ -205,31 +205,20 @@ bool UAILookAtControlComponent::IsInRange(const ULookAtComponent& LookAt, const 
 {
 	const FRotator Offset = LookAt.ConvertLocationToAimOffset(Location);
 	const double Yaw = Offset.Yaw;
-	return (LookAt.MinYaw - Epsilon <= Yaw && Yaw <= LookAt.MaxYaw + Epsilon) || LookAt.CanRotateInPlace(Offset);
+	return (LookAt.MinYaw - Epsilon <= Yaw && Yaw <= LookAt.MaxYaw + Epsilon) || LookAt.CanRotateInPlace();
 }
 
 bool UAILookAtControlComponent::IsLocationInLookAtRange(FVector Location, float Epsilon) const
 {
-	for (const ULookAtComponent* LookAt : GetPawnLookAtComponents())
-	{
-		if (LookAt->bHasYawRange)
-		{
-			return IsInRange(*LookAt, Location, Epsilon);
-		}
-	}
-	return true;
+	// Every look-at has a yaw range: the first one decides.
+	const TArray<ULookAtComponent*> LookAts = GetPawnLookAtComponents();
+	return LookAts.Num() == 0 || IsInRange(*LookAts[0], Location, Epsilon);
 }
 
 bool UAILookAtControlComponent::IsLookAtLocationInLookAtRange(float Epsilon) const
 {
-	for (const ULookAtComponent* LookAt : GetPawnLookAtComponents())
-	{
-		if (LookAt->bHasYawRange)
-		{
-			return IsInRange(*LookAt, LookAt->GetLookAtLocation(), Epsilon);
-		}
-	}
-	return true;
+	const TArray<ULookAtComponent*> LookAts = GetPawnLookAtComponents();
+	return LookAts.Num() == 0 || IsInRange(*LookAts[0], LookAts[0]->GetLookAtLocation(), Epsilon);
 }
 
 bool UAILookAtControlComponent::HasLookAtTarget() const

@@ -3,6 +3,7 @@
 #include "AI/Navigation/MyFloatingPathFollowingComponent.h"
 #include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
 #include "Dev/DevFlyingDrone.h"
+#include "NavigationData.h"
 
 DEFINE_LOG_CATEGORY(LogDevFlyingDrone);
 
@@ -30,7 +31,9 @@ void ADevFlyingDroneController::Tick(float DeltaSeconds)
 	{
 		if (MoveToLocation(Drone->FlyDestination, 60.f, false, true, false, false) == EPathFollowingRequestResult::Failed)
 		{
-			UE_LOG(LogDevFlyingDrone, Warning, TEXT("%s finds no flight to %s"), *Drone->GetName(), *Drone->FlyDestination.ToString());
+			const ANavigationData* NavData = GetPathFollowingComponent() ? GetPathFollowingComponent()->GetNavData() : nullptr;
+			UE_LOG(LogDevFlyingDrone, Warning, TEXT("%s finds no flight to %s on %s"), *Drone->GetName(), *Drone->FlyDestination.ToString(),
+				NavData ? *NavData->GetClass()->GetName() : TEXT("no navigation data"));
 			bArrived = true;
 			return;
 		}

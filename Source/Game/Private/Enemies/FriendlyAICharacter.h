@@ -17,6 +17,8 @@ enum class EFriendlyAIState : uint8
 	FIGHTER = 2,
 };
 
+class ULookAtComponent;
+
 USTRUCT(BlueprintType)
 struct FFriendlyAIParameters
 {
@@ -68,4 +70,17 @@ public:
 	// The posture; its stop animations are chosen by it (and by the crouch flag).
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly")
 	EFriendlyAIState FriendlyAIState = EFriendlyAIState::RELAXED_NO_WEAPON;
+
+	// A look-at hands its body turn to another component, and gets it back.
+	UFUNCTION()
+	void OnExternalRotationStart(ULookAtComponent* LookAtComponent, FRotator ActorRotation);
+
+	UFUNCTION()
+	void OnExternalRotationEnd(ULookAtComponent* LookAtComponent);
+
+	// Some look-at of the ally has its body turn handed over.
+	bool IsExternalRotationActive() const { return ExternallyRotatingLookAts.Num() > 0; }
+
+private:
+	TArray<TWeakObjectPtr<ULookAtComponent>> ExternallyRotatingLookAts;
 };

@@ -136,6 +136,11 @@ void UMyFloatingPawnMovement::InitializeComponent()
 	Super::InitializeComponent();
 	const AActor* Owner = GetOwner();
 	CachedMesh = Owner ? Owner->FindComponentByClass<USkeletalMeshComponent>() : nullptr;
+	// The flyer's size chooses its navigation data (the flying data for anything wider than a walker).
+	if (Owner)
+	{
+		UpdateNavAgent(*Owner);
+	}
 	const double Z = UpdatedComponent ? UpdatedComponent->GetComponentLocation().Z : 0.0;
 	MinHeightThreshold = float(Z) - HeightThresholdMargin;
 	MaxHeightThreshold = float(Z) + HeightThresholdMargin;
