@@ -169,10 +169,9 @@ TEST_F(FLookAtControlTest, TheFirstLookAtWithAYawRangeDecidesWhetherAPlaceIsInRa
 	ASSERT_NE(Pawn, nullptr);
 	UAILookAtControlComponent* Control = ControlOf(Pawn);
 	Pawn->SetActorRotation(FRotator::ZeroRotator);
-	EXPECT_TRUE(Control->IsLocationInLookAtRange(FVector(-1000.0, 0.0, 100.0), 0.f)) << "no component has a range";
 	ULookAtComponent* Ranged = Pawn->LookAt;
 	Ranged->bAllowActorRotation = false;
-	Ranged->bHasYawRange = true;
+	EXPECT_FALSE(Control->IsLocationInLookAtRange(FVector(-1000.0, 0.0, 100.0), 0.f)) << "behind: outside the default yaw range";
 	Ranged->MinYaw = -45.f;
 	Ranged->MaxYaw = 45.f;
 	const FVector Eye = Ranged->GetEyePoint();
@@ -240,7 +239,7 @@ TEST_F(FLookAtControlTest, TheMovementFindsTurnEntriesInItsOwnListOrTheLookAtsLi
 	EXPECT_EQ(Names(Movement->GetAllLookAtEntries()), (TArray<FString>{TEXT("MainStart45b"), TEXT("MainRot90"), TEXT("OtherRot180")}));
 
 	// The turn flag and the orientation offset.
-	Movement->SetTurnUsingRootMotion(true);
+	Movement->SetTurningEnabled(true);
 	EXPECT_TRUE(Movement->GetTurnUsingRootMotion());
 	Movement->SetOrientOffset(25.f);
 	EXPECT_FLOAT_EQ(Movement->GetOrientOffset(), 25.f);

@@ -14,6 +14,7 @@
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/Locomotion/SmoothMovementInterface.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/TimerHandle.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "AIMovementComponent.generated.h"
