@@ -140,7 +140,7 @@ TEST_F(CustomNavMeshTest, TheDefaultFilterIsTheGamesAndStepsNearAvoidLocationsCo
 	const FCustomRecastQueryFilter* Installed = dynamic_cast<const FCustomRecastQueryFilter*>(Mesh->GetDefaultQueryFilterImpl());
 	ASSERT_NE(Installed, nullptr);
 	EXPECT_TRUE(Installed->IsAreaExcluded(RECAST_NULL_AREA));
-	EXPECT_EQ(Installed->GetSegmentCostHook(), Installed) << "virtual filters ask it for every step";
+	EXPECT_EQ(Installed->GetSegmentCostHook(), nullptr) << "no avoidance: the engine's own costs";
 
 	FCustomRecastQueryFilter Filter;
 	Filter.SetAreaCost(RECAST_DEFAULT_AREA, 1.f);
@@ -179,11 +179,15 @@ TEST_F(CustomNavMeshTest, TheDefaultFilterIsTheGamesAndStepsNearAvoidLocationsCo
 	EXPECT_FALSE(Filter.bAvoidLocationsEnabled);
 	EXPECT_TRUE(Filter.IsAreaExcluded(RECAST_NULL_AREA));
 
-	// A mesh without virtual filters never asks for the step cost.
+	// With avoidance on, a virtual filter is asked for every step; a mesh without virtual filters never.
+	FCustomRecastQueryFilter* Shared = const_cast<FCustomRecastQueryFilter*>(Installed);
+	Shared->bAvoidLocationsEnabled = true;
+	EXPECT_EQ(Installed->GetSegmentCostHook(), Installed);
 	Mesh->bUseVirtualFilters = false;
 	Mesh->RecreateDefaultFilter();
-	const FCustomRecastQueryFilter* Plain = dynamic_cast<const FCustomRecastQueryFilter*>(Mesh->GetDefaultQueryFilterImpl());
+	FCustomRecastQueryFilter* Plain = const_cast<FCustomRecastQueryFilter*>(dynamic_cast<const FCustomRecastQueryFilter*>(Mesh->GetDefaultQueryFilterImpl()));
 	ASSERT_NE(Plain, nullptr);
+	Plain->bAvoidLocationsEnabled = true;
 	EXPECT_EQ(Plain->GetSegmentCostHook(), nullptr);
 }
 

@@ -32,7 +32,9 @@ public:
 	// radius.
 	double getVirtualCost(const FNavMeshSegment& Segment) const;
 	float GetSegmentCost(const FNavMeshSegment& Segment) const override { return float(getVirtualCost(Segment)); }
-	bool HasVirtualCost() const override { return true; }
+	// Only the avoidance rule makes a step dearer than the engine filter would: with it off the
+	// search keeps the engine's own costs (and its partial paths to places it cannot reach).
+	bool HasVirtualCost() const override { return bAvoidLocationsEnabled; }
 
 	// World positions that make nearby steps dearer.
 	TArray<FVector> AvoidLocations;
