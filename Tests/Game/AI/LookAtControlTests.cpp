@@ -62,6 +62,8 @@ TEST_F(FLookAtControlTest, RequestsReachTheLookAtsOfTheirSchemeAndNotDefinedReac
 	{
 		Control->ResetLookAt(false, EGameplaySystemControlScheme::NotDefined);
 		Control->LookAtLocation(Place, false, Case.Scheme);
+		// A kept look at a place starts with the look-at's next tick.
+		World->Step();
 		EXPECT_EQ(Pawn->LookAt->IsLookingAtSomething(), Case.bMain) << int32(Case.Scheme);
 		EXPECT_EQ(Scripted->IsLookingAtSomething(), Case.bScripted) << int32(Case.Scheme);
 	}
@@ -74,8 +76,13 @@ TEST_F(FLookAtControlTest, RequestsReachTheLookAtsOfTheirSchemeAndNotDefinedReac
 	Control->ResetLookAt(true, EGameplaySystemControlScheme::Scripts);
 	EXPECT_EQ(Scripted->GetLookAtTarget(), nullptr);
 	EXPECT_EQ(Pawn->LookAt->GetLookAtTarget(), GetPlayer());
-	Control->ResetLookAtLocation(Place, EGameplaySystemControlScheme::AI);
+	// Resetting the place looked at ends that look.
+	Pawn->LookAt->LookAtLocation(Place, true);
 	EXPECT_EQ(Pawn->LookAt->GetLookAtLocation(), Place);
+	Control->ResetLookAtLocation(Place, EGameplaySystemControlScheme::Scripts);
+	EXPECT_TRUE(Pawn->LookAt->IsLookingAtSomething()) << "another scheme's reset";
+	Control->ResetLookAtLocation(Place, EGameplaySystemControlScheme::AI);
+	EXPECT_FALSE(Pawn->LookAt->IsLookingAtSomething());
 
 	// The flags go to every component whatever its scheme.
 	Control->SetLookAtStopForced(true);
@@ -169,9 +176,10 @@ TEST_F(FLookAtControlTest, TheFirstLookAtWithAYawRangeDecidesWhetherAPlaceIsInRa
 	ASSERT_NE(Pawn, nullptr);
 	UAILookAtControlComponent* Control = ControlOf(Pawn);
 	Pawn->SetActorRotation(FRotator::ZeroRotator);
+	EXPECT_TRUE(Control->IsLocationInLookAtRange(FVector(-1000.0, 0.0, 100.0), 0.f)) << "no component has a range";
 	ULookAtComponent* Ranged = Pawn->LookAt;
 	Ranged->bAllowActorRotation = false;
-	EXPECT_FALSE(Control->IsLocationInLookAtRange(FVector(-1000.0, 0.0, 100.0), 0.f)) << "behind: outside the default yaw range";
+	Ranged->bHasYawRange = true;
 	Ranged->MinYaw = -45.f;
 	Ranged->MaxYaw = 45.f;
 	const FVector Eye = Ranged->GetEyePoint();

@@ -210,15 +210,26 @@ bool UAILookAtControlComponent::IsInRange(const ULookAtComponent& LookAt, const 
 
 bool UAILookAtControlComponent::IsLocationInLookAtRange(FVector Location, float Epsilon) const
 {
-	// Every look-at has a yaw range: the first one decides.
-	const TArray<ULookAtComponent*> LookAts = GetPawnLookAtComponents();
-	return LookAts.Num() == 0 || IsInRange(*LookAts[0], Location, Epsilon);
+	for (const ULookAtComponent* LookAt : GetPawnLookAtComponents())
+	{
+		if (LookAt->bHasYawRange)
+		{
+			return IsInRange(*LookAt, Location, Epsilon);
+		}
+	}
+	return true;
 }
 
 bool UAILookAtControlComponent::IsLookAtLocationInLookAtRange(float Epsilon) const
 {
-	const TArray<ULookAtComponent*> LookAts = GetPawnLookAtComponents();
-	return LookAts.Num() == 0 || IsInRange(*LookAts[0], LookAts[0]->GetLookAtLocation(), Epsilon);
+	for (const ULookAtComponent* LookAt : GetPawnLookAtComponents())
+	{
+		if (LookAt->bHasYawRange)
+		{
+			return IsInRange(*LookAt, LookAt->GetLookAtLocation(), Epsilon);
+		}
+	}
+	return true;
 }
 
 bool UAILookAtControlComponent::HasLookAtTarget() const

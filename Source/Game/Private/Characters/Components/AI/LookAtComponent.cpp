@@ -10,6 +10,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/Engine.h"
+#include "Engine/SkinnedAsset.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/MovementComponent.h"
@@ -108,8 +109,15 @@ FVector ULookAtComponent::GetEyePoint() const
 {
 	if (const USkeletalMeshComponent* Mesh = ReferenceMesh.Get())
 	{
-		// A mesh without the look-from socket measures from its eyes.
-		return Mesh->GetSocketLocation(Mesh->DoesSocketExist(LookFromSocket) ? LookFromSocket : EyesSocketName);
+		// A mesh without the look-from socket measures from its eyes. The answer is kept while the
+		// socket name and the mesh asset stay (the eye point is read several times a frame).
+		if (EyePointSocketCache.Name != LookFromSocket || EyePointSocketCache.Asset != Mesh->GetSkinnedAsset())
+		{
+			EyePointSocketCache.Name = LookFromSocket;
+			EyePointSocketCache.Asset = Mesh->GetSkinnedAsset();
+			EyePointSocketCache.bExists = Mesh->DoesSocketExist(LookFromSocket);
+		}
+		return Mesh->GetSocketLocation(EyePointSocketCache.bExists ? LookFromSocket : EyesSocketName);
 	}
 	const AActor* Owner = GetOwner();
 	const USceneComponent* Root = Owner ? Owner->GetRootComponent() : nullptr;
@@ -552,7 +560,13 @@ float ULookAtComponent::GetOwnerSpeed() const
 
 FVector ULookAtComponent::GetOwnerVelocity() const
 {
-	const UMovementComponent* Movement = GetComponentByNameOrClass<UMovementComponent>(GetOwner());
+	const AActor* Owner = GetOwner();
+	const UMovementComponent* Movement = OwnerMovement.Get();
+	if (!Movement || Movement->GetOwner() != Owner)
+	{
+		Movement = GetComponentByNameOrClass<UMovementComponent>(Owner);
+		OwnerMovement = const_cast<UMovementComponent*>(Movement);
+	}
 	return Movement ? Movement->Velocity : FVector::ZeroVector;
 }
 
