@@ -83,11 +83,28 @@ static void BM_AIPathQueriesGameFilterVsPlain(benchmark::State& State)
 	FNavMeshPathQueryParams GameParams;
 	GameParams.SegmentCost = &Game;
 	FNavMeshPath Path;
+	// Routes the step-cost search completes (an end on a pillar's top is another island, which
+	// such a search refuses at once: no comparison). Refilled to the full count.
+	TArray<FQuery> Usable = Queries;
+	Usable.RemoveAll([&](const FQuery& Query)
+	{
+		NavMesh.FindPath(Query.Start, Query.End, Plain.GetNavMeshFilter(), PlainParams, Path);
+		return !Path.IsValid() || Path.bPartial;
+	});
+	if (Usable.Num() == 0)
+	{
+		State.SkipWithError("no route");
+		return;
+	}
+	while (Usable.Num() < NumQueries)
+	{
+		Usable.Add(Usable[Usable.Num() % FMath::Max(1, Usable.Num())]);
+	}
 	int64 PlainFailures = 0;
 	int64 GameFailures = 0;
 	auto RunPlain = [&]()
 	{
-		for (const FQuery& Query : Queries)
+		for (const FQuery& Query : Usable)
 		{
 			NavMesh.FindPath(Query.Start, Query.End, Plain.GetNavMeshFilter(), PlainParams, Path);
 			PlainFailures += Path.IsValid() ? 0 : 1;
@@ -96,15 +113,15 @@ static void BM_AIPathQueriesGameFilterVsPlain(benchmark::State& State)
 	};
 	auto RunGame = [&]()
 	{
-		for (const FQuery& Query : Queries)
+		for (const FQuery& Query : Usable)
 		{
 			NavMesh.FindPath(Query.Start, Query.End, Game.GetNavMeshFilter(), GameParams, Path);
 			GameFailures += Path.IsValid() ? 0 : 1;
 			benchmark::DoNotOptimize(Path.Length);
 		}
 	};
-	BenchmarkRatio::MeasureInterleaved(State, "Plain", RunPlain, "Game", RunGame, int64(Queries.Num()));
-	State.counters["Queries"] = double(Queries.Num());
+	BenchmarkRatio::MeasureInterleaved(State, "Plain", RunPlain, "Game", RunGame, int64(Usable.Num()));
+	State.counters["Queries"] = double(Usable.Num());
 	if (PlainFailures > 0 || GameFailures > 0)
 	{
 		State.SkipWithError("a query found no path");
