@@ -8,6 +8,7 @@
 #include "AI/AILookAtControlComponent.h"
 #include "AI/Covers/AICoverControlComponent.h"
 #include "AI/FindNextTargetStrategy.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -426,6 +427,21 @@ void ABaseAIController::StopFakeShooting(bool bResetLookAt)
 void ABaseAIController::ClearIdleLookAtData()
 {
 	IdleLookAtData.ClearIdleLookAtData();
+}
+
+void ABaseAIController::ResetOrientOffsetAfterMoveBack(int32 Type, TEnumAsByte<EPathFollowingResult::Type> /*Result*/)
+{
+	// The secondary move-to's move-back request.
+	constexpr int32 MoveBackRequest = 2;
+	const APawn* ControlledPawn = GetPawn();
+	if (Type != MoveBackRequest || !ControlledPawn)
+	{
+		return;
+	}
+	if (UAIMovementComponent* Movement = Cast<UAIMovementComponent>(ControlledPawn->GetMovementComponent()))
+	{
+		Movement->SetOrientOffset(0.f);
+	}
 }
 
 void ABaseAIController::Tick(float DeltaSeconds)

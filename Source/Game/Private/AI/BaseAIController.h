@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "AIController.h"
+#include "Navigation/PathFollowingComponent.h"
 #include "AI/AggressorsInterface.h"
 #include "AI/AIGroupActorInterface.h"
 #include "AI/CanShootResult.h"
@@ -198,6 +199,11 @@ public:
 	void StopFakeShooting(bool bResetLookAt);
 	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
 	void ClearIdleLookAtData();
+
+	// After the secondary move-to's move back (Type 2) the pawn orients to its movement again
+	// without offset; other moves leave the offset alone.
+	UFUNCTION()
+	void ResetOrientOffsetAfterMoveBack(int32 Type, TEnumAsByte<EPathFollowingResult::Type> Result);
 
 	FIdleLookAtData& GetIdleLookAtData() { return IdleLookAtData; }
 	const FIdleLookAtData& GetIdleLookAtData() const { return IdleLookAtData; }
