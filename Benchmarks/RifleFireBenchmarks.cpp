@@ -181,6 +181,130 @@ static void BM_RifleFireVsBareAsyncTraces(benchmark::State& State)
 }
 BENCHMARK(BM_RifleFireVsBareAsyncTraces)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
+namespace RifleFireBenchmarksPrivate
+{
+// Five rows of twenty holders, each row higher than the one in front, facing a wall at Offset;
+// every rifle of RifleClass is equipped.
+template<class TRifle>
+bool SpawnShooters(UWorld& World, int32 Count, const FVector& Offset, TArray<TRifle*>& OutRifles, TArray<AActor*>& OutActors)
+{
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FVector Location = Offset + FVector(double(Index / 20) * -150.0, double(Index % 20) * 150.0 - 1425.0, 100.0 + double(Index / 20) * 200.0);
+		ABenchRifleHolder* Holder = Cast<ABenchRifleHolder>(World.SpawnActor(ABenchRifleHolder::StaticClass(), &Location, nullptr));
+		FActorSpawnParameters Parameters;
+		Parameters.Owner = Holder;
+		TRifle* Rifle = Cast<TRifle>(World.SpawnActor(TRifle::StaticClass(), &Location, nullptr, Parameters));
+		if (!Holder || !Rifle)
+		{
+			return false;
+		}
+		Rifle->WeaponMesh->SetSkeletalMeshAsset(RifleMesh());
+		Rifle->MuzzleAttachPoint = TEXT("Muzzle");
+		Rifle->AssignWeaponComponent(Holder->Weapons);
+		Holder->Weapons->SwitchWeaponTo(Rifle);
+		OutRifles.Add(Rifle);
+		OutActors.Add(Holder);
+		OutActors.Add(Rifle);
+	}
+	return true;
+}
+}
+
+// One frame of 100 AI rifles firing a burst (difficulty damage, miss counting, the tuning's spread,
+// the reload count) against one frame of 100 rifles of the rifle's own cycle firing the same shots
+// at the same rate into a wall of their own; both frames answer their traces. The ratio is AI
+// rifles over base rifles.
+static void BM_AIRifleBurstsVsBaseRifles(benchmark::State& State)
+{
+	using namespace RifleFireBenchmarksPrivate;
+	FEngineLoop& Loop = BenchmarkEngine::BootEngine();
+	UWorld* World = GEngine ? GEngine->GetCurrentPlayWorld() : nullptr;
+	if (!World)
+	{
+		State.SkipWithError("the engine did not start");
+		return;
+	}
+	const int32 Count = static_cast<int32>(State.range(0));
+	const FVector AIOffset(0.0, 9000.0, 0.0);
+	const FVector BaseWallLocation(2500.0, 0.0, 100.0);
+	const FVector AIWallLocation = BaseWallLocation + AIOffset;
+	ABenchRifleWall* BaseWall = Cast<ABenchRifleWall>(World->SpawnActor(ABenchRifleWall::StaticClass(), &BaseWallLocation, nullptr));
+	ABenchRifleWall* AIWall = Cast<ABenchRifleWall>(World->SpawnActor(ABenchRifleWall::StaticClass(), &AIWallLocation, nullptr));
+	TArray<ABenchRifle*> BaseRifles;
+	TArray<ABenchAIRifle*> AIRifles;
+	TArray<AActor*> Spawned;
+	if (!BaseWall || !AIWall || !SpawnShooters(*World, Count, FVector::ZeroVector, BaseRifles, Spawned) || !SpawnShooters(*World, Count, AIOffset, AIRifles, Spawned))
+	{
+		State.SkipWithError("a shooter could not be spawned");
+		return;
+	}
+	for (int32 Frame = 0; Frame < 5; ++Frame)
+	{
+		Loop.Tick();
+	}
+	for (ABenchRifle* Rifle : BaseRifles)
+	{
+		Rifle->SetActorTickEnabled(false);
+		Rifle->StartShooting();
+	}
+	for (ABenchAIRifle* Rifle : AIRifles)
+	{
+		Rifle->SetActorTickEnabled(false);
+		Rifle->TimeSinceShootingEnded = -1.f;
+		Rifle->StartShooting();
+	}
+	const auto FireBase = [&]()
+	{
+		for (ABenchRifle* Rifle : BaseRifles)
+		{
+			Rifle->Tick(FrameSeconds);
+		}
+		AnswerFrame(*World);
+	};
+	const auto FireAI = [&]()
+	{
+		for (ABenchAIRifle* Rifle : AIRifles)
+		{
+			Rifle->Tick(FrameSeconds);
+		}
+		AnswerFrame(*World);
+	};
+	for (int32 Frame = 0; Frame < 20; ++Frame)
+	{
+		FireBase();
+		FireAI();
+	}
+	const int64 BaseHitsBefore = BaseWall->Hits;
+	const int64 AIHitsBefore = AIWall->Hits;
+	int64 Frames = 0;
+	BenchmarkRatio::MeasureInterleaved(State,
+		"BaseRifles", FireBase,
+		"AIRifles", [&]()
+		{
+			FireAI();
+			++Frames;
+		},
+		int64(Count));
+	const double Measured = double(FMath::Max<int64>(Frames, 1));
+	State.counters["rifles"] = double(Count);
+	State.counters["aiWallHitsPerFrame"] = double(AIWall->Hits - AIHitsBefore) / Measured;
+	State.counters["baseWallHitsPerFrame"] = double(BaseWall->Hits - BaseHitsBefore) / Measured;
+
+	for (AActor* Actor : Spawned)
+	{
+		if (const APawn* Pawn = Cast<APawn>(Actor); Pawn && Pawn->GetController())
+		{
+			Pawn->GetController()->Destroy();
+		}
+		Actor->Destroy();
+	}
+	BaseWall->Destroy();
+	AIWall->Destroy();
+	Loop.Tick();
+}
+BENCHMARK(BM_AIRifleBurstsVsBaseRifles)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
 int main(int ArgC, char** ArgV)
 {
 	return BenchmarkEngine::RunBenchmarks(ArgC, ArgV);
