@@ -52,7 +52,7 @@ TArray<FWalker> SpawnWalkers(UWorld* World, UClass* Class, int32 Count, double S
 		Walker.Locomotion = Character->FindComponentByClass<UALSComponent>();
 		if (Walker.Smooth)
 		{
-			Walker.Smooth->EnableSmoothMovementToLocation(Location + FVector(5000.0, 0.0, 0.0), 100.f, 400.f, 50.f);
+			Walker.Smooth->EnableSmoothMovementToLocation(Location + FVector(5000.0, 0.0, 0.0), 400.f, 100.f, 50.f);
 		}
 	}
 	return Walkers;

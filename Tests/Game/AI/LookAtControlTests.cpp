@@ -247,7 +247,7 @@ TEST_F(FLookAtControlTest, TheMovementFindsTurnEntriesInItsOwnListOrTheLookAtsLi
 	EXPECT_EQ(Names(Movement->GetAllLookAtEntries()), (TArray<FString>{TEXT("MainStart45b"), TEXT("MainRot90"), TEXT("OtherRot180")}));
 
 	// The turn flag and the orientation offset.
-	Movement->SetTurnUsingRootMotion(true);
+	Movement->SetTurningEnabled(true);
 	EXPECT_TRUE(Movement->GetTurnUsingRootMotion());
 	Movement->SetOrientOffset(25.f);
 	EXPECT_FLOAT_EQ(Movement->GetOrientOffset(), 25.f);

@@ -375,7 +375,7 @@ void UAISndMoveToComponent::StartSplineMove(const FSndMoveToRequest& Request)
 	SplineMovementComponent = Movement;
 	if (UAIMovementComponent* AIMovement = Cast<UAIMovementComponent>(Movement))
 	{
-		bSavedTurningEnabled = AIMovement->GetTurningEnabled();
+		bSavedTurningEnabled = AIMovement->GetTurnUsingRootMotion();
 		AIMovement->SetTurningEnabled(false);
 	}
 	const UBaseMovementComponent* BaseMovement = Cast<UBaseMovementComponent>(Movement);

@@ -1179,9 +1179,10 @@ bool ABaseAIController::CanMove()
 		return false;
 	}
 	UAIMovementComponent* Movement = Cast<UAIMovementComponent>(ControlledPawn->GetMovementComponent());
-	if (Movement && Movement->IsInReducedTickRate())
+	if (Movement && Movement->bTickSlowed)
 	{
-		Movement->RequestFullTickRate();
+		// Resting: ask the movement back to full rate; the move waits for it.
+		Movement->bTickWakeRequested = true;
 		return false;
 	}
 	return true;
@@ -1558,7 +1559,7 @@ void ABaseAIController::EvaluatePathAgainstHostiles(FPathFindingQuery& Query) co
 	const bool bBackgroundWalk = WaypointSystem && WaypointSystem->bBackgroundWaypoint && IsWalking(WaypointSystem->State);
 	if (!bUseDynamicCostsForPaths || bFightAreaFlag || bBackgroundWalk)
 	{
-		Filter->SetAvoidLocationsEnabled(false);
+		Filter->bAvoidLocationsEnabled = false;
 		return;
 	}
 	const auto LocationOf = [](const AActor* Actor)
@@ -1590,15 +1591,18 @@ void ABaseAIController::EvaluatePathAgainstHostiles(FPathFindingQuery& Query) co
 	}
 	if (Hostiles.Num() == 0)
 	{
-		Filter->SetAvoidLocationsEnabled(false);
+		Filter->bAvoidLocationsEnabled = false;
 		return;
 	}
 	const UBlackboardComponent* Board = GetBrainBlackboard();
 	const float KeyDistance = Board ? Board->GetValueAsFloat(TEXT("DistanceToHostile")) : 0.f;
 	const float Radius = FMath::Max(KeyDistance - 100.f, AIParams.DynamicCostPathAvoidingRadius);
 	const APawn* ControlledPawn = GetPawn();
-	Filter->SetAvoidLocations(Radius, AIParams.DynamicCostPathFactor, Hostiles, this, ControlledPawn ? ControlledPawn->GetActorLocation() : FVector::ZeroVector);
-	Filter->SetAvoidLocationsEnabled(true);
+	Filter->SetAvoidRadiusAndFactor(Radius, AIParams.DynamicCostPathFactor);
+	Filter->SetAvoidLocations(Hostiles);
+	Filter->AvoidRequester = this;
+	Filter->RequesterLocation = ControlledPawn ? ControlledPawn->GetActorLocation() : FVector::ZeroVector;
+	Filter->bAvoidLocationsEnabled = true;
 }
 
 // ---- Bumps and dying ----
@@ -1860,6 +1864,8 @@ void ABaseAIController::SecondaryMovementFinished(int32 RequestType, uint8 Resul
 
 void ABaseAIController::LookAtLocation(FVector Location, bool bSingleLookAt, EGameplaySystemControlScheme ControlScheme)
 {
+	LookAtLocationPoint = Location;
+	bLookingAtLocation = true;
 	if (AILookAtControlComponent)
 	{
 		AILookAtControlComponent->LookAtLocation(Location, bSingleLookAt, ControlScheme);
@@ -1876,6 +1882,10 @@ void ABaseAIController::LookAtTarget(AActor* Target, EGameplaySystemControlSchem
 
 void ABaseAIController::ResetLookAtLocation(FVector Location, EGameplaySystemControlScheme ControlScheme)
 {
+	if (bLookingAtLocation && LookAtLocationPoint.Equals(Location))
+	{
+		bLookingAtLocation = false;
+	}
 	if (AILookAtControlComponent)
 	{
 		AILookAtControlComponent->ResetLookAtLocation(Location, ControlScheme);

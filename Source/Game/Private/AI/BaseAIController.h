@@ -227,6 +227,10 @@ public:
 	virtual void ResetLookAt(bool bUseInterpolation, EGameplaySystemControlScheme ControlScheme);
 	UFUNCTION(BlueprintCallable, Category = "AI|LookAt")
 	void ResetLookAtLocation(FVector Location, EGameplaySystemControlScheme ControlScheme);
+	// The point last asked for, until a reset of that same point lets go of it (the AI movement
+	// looks ahead along a turning path with it).
+	bool IsLookingAtLocation() const { return bLookingAtLocation; }
+	const FVector& GetLookAtLocationPoint() const { return LookAtLocationPoint; }
 
 	UFUNCTION()
 	void OnCharacterBeginOverlap(AActor* OverlappedActor, AActor* Other);
@@ -467,5 +471,7 @@ protected:
 	FDelegateHandle StateChangedHandle;
 
 private:
+	FVector LookAtLocationPoint = FVector::ZeroVector;
+	bool bLookingAtLocation = false;
 	FTimerHandle LostTargetDelayTimer;
 };

@@ -4,6 +4,7 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "AudioDevice.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/Animation/IdleAnimsComponent.h"
 #include "Characters/Components/Locomotion/SmoothMovementComponent.h"
@@ -56,6 +57,10 @@ void ADevPathWalkerController::Tick(float DeltaSeconds)
 		{
 			AnimInstance->OnMontageStarted.AddUniqueDynamic(this, &ADevPathWalkerController::LogMontageStarted);
 		}
+		if (UAIMovementComponent* AIMovement = Cast<UAIMovementComponent>(Walker->GetCharacterMovement()))
+		{
+			AIMovement->RootMotionTurning.AddUniqueDynamic(this, &ADevPathWalkerController::LogRootMotionTurning);
+		}
 		const UPathFollowingComponent* Following = GetPathFollowingComponent();
 		const FNavPathSharedPtr& Path = Following ? Following->GetPath() : FNavPathSharedPtr();
 		if (Path.IsValid())
@@ -68,7 +73,7 @@ void ADevPathWalkerController::Tick(float DeltaSeconds)
 		}
 		if (USmoothMovementComponent* Smooth = Walker->FindComponentByClass<USmoothMovementComponent>())
 		{
-			Smooth->EnableSmoothMovementToLocation(Destination, 100.f, Walker->WalkSpeed, Walker->WalkAcceptanceRadius);
+			Smooth->EnableSmoothMovementToLocation(Destination, Walker->WalkSpeed, 100.f, Walker->WalkAcceptanceRadius);
 		}
 		return;
 	}
@@ -136,4 +141,23 @@ void ADevPathWalkerController::StepSounds(float DeltaSeconds)
 		++FootstepsPlayed;
 		UE_LOG(LogDevPathWalker, Display, TEXT("%s plays %s at %s"), *Walker->GetName(), Sound.Sound ? *Sound.Sound->GetName() : TEXT("a sound"), *Sound.Location.ToString());
 	}
+}
+
+void ADevPathWalkerController::LogRootMotionTurning(bool RotatingState)
+{
+	const ACharacter* Walker = Cast<ACharacter>(GetPawn());
+	const UAIMovementComponent* AIMovement = Walker ? Cast<UAIMovementComponent>(Walker->GetCharacterMovement()) : nullptr;
+	if (!AIMovement)
+	{
+		return;
+	}
+	if (RotatingState)
+	{
+		const UAnimMontage* Montage = AIMovement->GetCurrentTurnMontage();
+		UE_LOG(LogDevPathWalker, Display, TEXT("%s starts the turn montage %s at %s heading %.1f after %.2f s"), *Walker->GetName(),
+			Montage ? *Montage->GetName() : TEXT("none"), *Walker->GetActorLocation().ToString(), Walker->GetActorRotation().Yaw, WalkSeconds);
+		return;
+	}
+	UE_LOG(LogDevPathWalker, Display, TEXT("%s ends its turn at %s heading %.1f after %.2f s"), *Walker->GetName(), *Walker->GetActorLocation().ToString(),
+		Walker->GetActorRotation().Yaw, WalkSeconds);
 }

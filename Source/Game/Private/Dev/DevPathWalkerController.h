@@ -39,6 +39,10 @@ private:
 	UFUNCTION()
 	void LogMontageStarted(UAnimMontage* Montage);
 
+	// Logs the AI movement's root-motion turns as they start and end.
+	UFUNCTION()
+	void LogRootMotionTurning(bool RotatingState);
+
 	bool bStarted = false;
 	bool bArrived = false;
 	// Footsteps and the audio device's played sounds logged so far.

@@ -4,10 +4,11 @@
 #include "AI/AITalkManager.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Enemies/FriendlyAIMovementComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFriendlyAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
 }
 

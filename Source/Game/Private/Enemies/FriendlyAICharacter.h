@@ -8,6 +8,15 @@
 
 #include "FriendlyAICharacter.generated.h"
 
+// The ally's posture: what it carries and how ready it is.
+UENUM(BlueprintType)
+enum class EFriendlyAIState : uint8
+{
+	RELAXED_NO_WEAPON = 0,
+	RELAXED_WITH_WEAPON = 1,
+	FIGHTER = 2,
+};
+
 class ULookAtComponent;
 
 USTRUCT(BlueprintType)
@@ -57,6 +66,10 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	FFriendlyAIParameters FriendlyParams;
+
+	// The posture; its stop animations are chosen by it (and by the crouch flag).
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly")
+	EFriendlyAIState FriendlyAIState = EFriendlyAIState::RELAXED_NO_WEAPON;
 
 	// A look-at hands its body turn to another component, and gets it back.
 	UFUNCTION()

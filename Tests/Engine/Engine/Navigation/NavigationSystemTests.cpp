@@ -850,7 +850,8 @@ TEST(NavigationSystem, BadAgentEntriesNameTheLayerFileAndLineTheyCameFrom)
 		TEXT("+SupportedAgents=not an agent\n");
 	TArray<FString> DefaultLines;
 	DefaultText.ParseIntoArray(DefaultLines, TEXT("\n"), false);
-	const int32 SectionLine = DefaultLines.IndexOfByKey(FString(TEXT("[/Script/NavigationSystem.NavigationSystemV1]"))) + 1;
+	// The appended section's header line (1-based): the project's file may have the section too.
+	const int32 SectionLine = DefaultLines.IndexOfByKey(FString(TEXT("+SupportedAgents=(Name=\"Scout\",AgentRadius=25,AgentHeight=120)")));
 	ASSERT_GT(SectionLine, 0);
 	const FScopedLayeredIni Ini(TEXT("Engine"), DefaultText,
 		TEXT("[/Script/NavigationSystem.NavigationSystemV1]\n+SupportedAgents=(Name=\"SavedBroken\",AgentRadius=30,AgentHeight=-1)\n"));

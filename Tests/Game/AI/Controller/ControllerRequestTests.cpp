@@ -147,11 +147,13 @@ TEST_F(FControllerTest, TheMoveGatesRefuseWhileTheMovementRestsOrAWalkMoves)
 	UAIMovementComponent* Movement = Cast<UAIMovementComponent>(Pawn->GetMovementComponent());
 	ASSERT_NE(Movement, nullptr);
 
-	Movement->SetReducedTickRate(true);
+	Movement->bTickSlowed = true;
 	const FPathFollowingRequestResult Refused = Controller->MoveTo(FAIMoveRequest(FVector(500.0, 0.0, 0.0)));
 	EXPECT_EQ(Refused.Code, EPathFollowingRequestResult::Failed);
 	EXPECT_FALSE(Refused.MoveId.IsValid());
-	EXPECT_FALSE(Movement->IsInReducedTickRate()) << "the refusal wakes the movement";
+	EXPECT_TRUE(Movement->bTickWakeRequested) << "the refusal wakes the movement";
+	World->AdvanceSeconds(0.1);
+	EXPECT_FALSE(Movement->bTickSlowed);
 	EXPECT_TRUE(Controller->CanMove()) << "only once";
 	EXPECT_EQ(Controller->MoveTo(FAIMoveRequest(FVector(500.0, 0.0, 0.0))).Code, EPathFollowingRequestResult::RequestSuccessful);
 
@@ -205,24 +207,24 @@ TEST_F(FControllerTest, HostilePositionsGoIntoThePathFilterUnlessTheAIFightsInAn
 	ASSERT_NE(Shared, nullptr) << "the game's mesh searches with the game's filter";
 
 	FPathFindingQuery Plain = Search();
-	EXPECT_FALSE(dynamic_cast<const FCustomRecastQueryFilter*>(Plain.QueryFilter->GetImplementation())->IsAvoidLocationsEnabled())
+	EXPECT_FALSE(dynamic_cast<const FCustomRecastQueryFilter*>(Plain.QueryFilter->GetImplementation())->bAvoidLocationsEnabled)
 		<< "off unless the controller asks for dynamic costs";
 
 	Controller->bUseDynamicCostsForPaths = true;
 	FPathFindingQuery Avoiding = Search();
 	const FCustomRecastQueryFilter* Filter = dynamic_cast<const FCustomRecastQueryFilter*>(Avoiding.QueryFilter->GetImplementation());
 	ASSERT_NE(Filter, nullptr);
-	EXPECT_TRUE(Filter->IsAvoidLocationsEnabled());
-	ASSERT_EQ(Filter->GetAvoidLocations().Num(), 1);
-	EXPECT_TRUE(Filter->GetAvoidLocations()[0].Equals(Enemy->GetMovementComponent()->GetActorFeetLocation(), 0.01)) << "the hostile's feet";
-	EXPECT_FLOAT_EQ(Filter->GetAvoidRadiusSquared(), 500.f * 500.f) << "the key's distance less 100 beats the record's least radius";
-	EXPECT_FLOAT_EQ(Filter->GetAvoidCostFactor(), 5.f);
-	EXPECT_EQ(Filter->GetAvoidQuerier(), Controller);
-	EXPECT_FALSE(Shared->IsAvoidLocationsEnabled()) << "the mesh's shared filter is never changed";
+	EXPECT_TRUE(Filter->bAvoidLocationsEnabled);
+	ASSERT_EQ(Filter->AvoidLocations.Num(), 1);
+	EXPECT_TRUE(Filter->AvoidLocations[0].Equals(Enemy->GetMovementComponent()->GetActorFeetLocation(), 0.01)) << "the hostile's feet";
+	EXPECT_DOUBLE_EQ(Filter->AvoidRadiusSquared, 500.0 * 500.0) << "the key's distance less 100 beats the record's least radius";
+	EXPECT_DOUBLE_EQ(Filter->AvoidCostFactor, 5.0);
+	EXPECT_EQ(Filter->AvoidRequester, Controller);
+	EXPECT_FALSE(Shared->bAvoidLocationsEnabled) << "the mesh's shared filter is never changed";
 
 	Pawn->FightAreas->OnActiveFightAreasChanged.Broadcast(true);
 	FPathFindingQuery InArea = Search();
-	EXPECT_FALSE(dynamic_cast<const FCustomRecastQueryFilter*>(InArea.QueryFilter->GetImplementation())->IsAvoidLocationsEnabled())
+	EXPECT_FALSE(dynamic_cast<const FCustomRecastQueryFilter*>(InArea.QueryFilter->GetImplementation())->bAvoidLocationsEnabled)
 		<< "inside a fight area the costs stay plain";
 }
 

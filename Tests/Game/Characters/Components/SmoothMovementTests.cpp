@@ -34,12 +34,14 @@ protected:
 
 	UAIMovementComponent* Movement() const { return Cast<UAIMovementComponent>(Npc->GetCharacterMovement()); }
 
-	// The factor sent on the next frame with the target Offset away from the character.
+	// The factor sent on the next frame with the target Offset away from the character, slowing
+	// from Far to Near; each case starts afresh (no speed of an earlier enable to ramp from).
 	float FactorAt(USmoothMovementComponent* Smooth, const FVector& Offset, float Near, float Far, float Stop)
 	{
-		Smooth->EnableSmoothMovementToLocation(Npc->GetActorLocation() + Offset, Near, Far, Stop);
+		DisableSmoothMovement(Smooth);
+		Smooth->EnableSmoothMovementToLocation(Npc->GetActorLocation() + Offset, Far, Near, Stop);
 		World->Step(1);
-		return Movement()->GetSmoothMovementSpeedFactor();
+		return Movement()->GetSmoothMovementSpeedMultiplier();
 	}
 
 	TUniquePtr<FTestWorld> World;
@@ -52,8 +54,9 @@ TEST_F(SmoothMovementTest, TheFactorFallsOverTheSlowingDistanceToTheNearSpeed)
 {
 	USmoothMovementComponent* Smooth = Npc->SmoothMovement;
 	EXPECT_FLOAT_EQ(Smooth->GetCapsuleRadiusOffset(), 34.f);
-	Smooth->EnableSmoothMovementToLocation(FVector::ZeroVector, 100.f, 400.f, 50.f);
-	EXPECT_FLOAT_EQ(Smooth->GetDecelerationDistance(), 300.f);
+	Smooth->EnableSmoothMovementToLocation(FVector::ZeroVector, 400.f, 100.f, 50.f);
+	// Slowing down gives a negative ramp: its length is what counts.
+	EXPECT_FLOAT_EQ(Smooth->GetSpeedRampDistance(), -300.f);
 
 	struct FCase
 	{
@@ -87,7 +90,7 @@ TEST_F(SmoothMovementTest, TheFactorFallsOverTheSlowingDistanceToTheNearSpeed)
 	// A new deceleration shapes the next enable: 150000 / 1000 = 150.
 	Bare->SetDecelerationDistance(500.f);
 	EXPECT_NEAR(FactorAt(Bare, FVector(125.0, 0.0, 0.0), 100.f, 400.f, 50.f), 0.625f, 1e-4);
-	EXPECT_FLOAT_EQ(Bare->GetDecelerationDistance(), 150.f);
+	EXPECT_FLOAT_EQ(Bare->GetSpeedRampDistance(), -150.f);
 }
 
 TEST_F(SmoothMovementTest, SpeedsAndDecelerationsWithoutASlowingLeaveTheFactorAtOne)
@@ -129,9 +132,9 @@ TEST_F(SmoothMovementTest, AFlyerCountsHeightAndAnyOtherOwnerIsSentNothing)
 	USmoothMovementComponent* Smooth = Drone->SmoothMovement;
 	EXPECT_FLOAT_EQ(Smooth->GetCapsuleRadiusOffset(), 50.f);
 	// 50 stop + 50 radius + 150 of the 300.
-	Smooth->EnableSmoothMovementToLocation(Drone->GetActorLocation() + FVector(0.0, 0.0, -250.0), 100.f, 400.f, 50.f);
+	Smooth->EnableSmoothMovementToLocation(Drone->GetActorLocation() + FVector(0.0, 0.0, -250.0), 400.f, 100.f, 50.f);
 	World->Step(1);
-	EXPECT_NEAR(Drone->GetFloatingMovement()->GetSmoothMovementSpeedFactor(), 0.625f, 1e-4);
+	EXPECT_NEAR(Drone->GetFloatingMovement()->GetSmoothMovementSpeedMultiplier(), 0.625f, 1e-4);
 
 	// A plain actor has no distance to go by: after the enable's reset, nothing more is sent.
 	AActor* Crate = World->Spawn<AActor>();
@@ -139,12 +142,12 @@ TEST_F(SmoothMovementTest, AFlyerCountsHeightAndAnyOtherOwnerIsSentNothing)
 	CrateMovement->RegisterComponent();
 	USmoothMovementComponent* CrateSmooth = NewObject<USmoothMovementComponent>(Crate);
 	CrateSmooth->RegisterComponent();
-	CrateMovement->SetSmoothMovementSpeedFactor(0.5f);
-	CrateSmooth->EnableSmoothMovementToLocation(FVector(10.0, 0.0, 0.0), 100.f, 400.f, 50.f);
-	EXPECT_FLOAT_EQ(CrateMovement->GetSmoothMovementSpeedFactor(), 1.f);
-	CrateMovement->SetSmoothMovementSpeedFactor(0.5f);
+	CrateMovement->SetSmoothMovementSpeedMultiplier(0.5f);
+	CrateSmooth->EnableSmoothMovementToLocation(FVector(10.0, 0.0, 0.0), 400.f, 100.f, 50.f);
+	EXPECT_FLOAT_EQ(CrateMovement->GetSmoothMovementSpeedMultiplier(), 1.f);
+	CrateMovement->SetSmoothMovementSpeedMultiplier(0.5f);
 	World->Step(2);
-	EXPECT_FLOAT_EQ(CrateMovement->GetSmoothMovementSpeedFactor(), 0.5f);
+	EXPECT_FLOAT_EQ(CrateMovement->GetSmoothMovementSpeedMultiplier(), 0.5f);
 }
 
 TEST_F(SmoothMovementTest, ALiveTargetActorHoldsTheSlowingUntilTheFreeDisable)
@@ -152,36 +155,37 @@ TEST_F(SmoothMovementTest, ALiveTargetActorHoldsTheSlowingUntilTheFreeDisable)
 	USmoothMovementComponent* Smooth = Npc->SmoothMovement;
 	AMeshTestBlock* Target = World->Spawn<AMeshTestBlock>(AMeshTestBlock::StaticClass(), FTransform(Npc->GetActorLocation() + FVector(2000.0, 0.0, 0.0)));
 	Target->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
-	Smooth->EnableSmoothMovement(Target, 100.f, 400.f, 50.f);
+	Smooth->EnableSmoothMovement(Target, 400.f, 100.f, 50.f);
 	World->Step(1);
-	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedFactor(), 1.f);
+	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedMultiplier(), 1.f);
 
 	// The factor follows the actor as it comes closer.
 	Target->SetActorLocation(Npc->GetActorLocation() + FVector(0.0, 234.0, 0.0));
 	World->Step(1);
-	EXPECT_NEAR(Movement()->GetSmoothMovementSpeedFactor(), 0.625f, 1e-4);
+	EXPECT_NEAR(Movement()->GetSmoothMovementSpeedMultiplier(), 0.625f, 1e-4);
 
 	Smooth->DisableSmoothMovement();
 	World->Step(1);
 	EXPECT_TRUE(Smooth->IsSmoothMovementActive());
-	EXPECT_NEAR(Movement()->GetSmoothMovementSpeedFactor(), 0.625f, 1e-4);
+	EXPECT_NEAR(Movement()->GetSmoothMovementSpeedMultiplier(), 0.625f, 1e-4);
 
 	DisableSmoothMovement(Smooth);
 	EXPECT_FALSE(Smooth->IsSmoothMovementActive());
 	EXPECT_EQ(Smooth->GetTargetActor(), nullptr);
-	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedFactor(), 1.f);
-	EXPECT_FLOAT_EQ(Smooth->GetStopDistance(), 1.f);
+	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedMultiplier(), 1.f);
+	EXPECT_FLOAT_EQ(Smooth->GetAcceptanceDistance(), 1.f);
+	EXPECT_FLOAT_EQ(Smooth->GetCurrentSpeed(), -1.f);
 	EXPECT_TRUE(Smooth->GetTargetLocation().IsZero());
 	World->Step(2);
-	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedFactor(), 1.f);
+	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedMultiplier(), 1.f);
 
 	// A target actor that is gone leaves the location to go by, and the plain disable works.
-	Smooth->EnableSmoothMovementToLocation(Npc->GetActorLocation() + FVector(30.0, 0.0, 0.0), 100.f, 400.f, 50.f);
-	Smooth->EnableSmoothMovement(Target, 100.f, 400.f, 50.f);
+	Smooth->EnableSmoothMovementToLocation(Npc->GetActorLocation() + FVector(30.0, 0.0, 0.0), 400.f, 100.f, 50.f);
+	Smooth->EnableSmoothMovement(Target, 400.f, 100.f, 50.f);
 	Target->Destroy();
 	World->Step(1);
-	EXPECT_NEAR(Movement()->GetSmoothMovementSpeedFactor(), 0.25f, 1e-4);
+	EXPECT_NEAR(Movement()->GetSmoothMovementSpeedMultiplier(), 0.25f, 1e-4);
 	Smooth->DisableSmoothMovement();
 	EXPECT_FALSE(Smooth->IsSmoothMovementActive());
-	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedFactor(), 1.f);
+	EXPECT_FLOAT_EQ(Movement()->GetSmoothMovementSpeedMultiplier(), 1.f);
 }

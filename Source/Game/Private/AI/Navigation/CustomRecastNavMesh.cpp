@@ -1,6 +1,9 @@
 #include "AI/Navigation/CustomRecastNavMesh.h"
 
+#include "AI/Navigation/CustomRecastNavmeshSettings.h"
 #include "AI/Navigation/CustomRecastQueryFilter.h"
+#include "Components/SceneComponent.h"
+#include "NavAreas/NavArea.h"
 
 #include "NavMesh/NavMesh.h"
 #include "NavMesh/NavPoly.h"
@@ -8,8 +11,10 @@
 
 namespace CustomRecastNavMeshPrivate
 {
-// How far round the start (and above and below it) the walkable floor is looked for.
-const FVector StartProjectionExtent(50.0, 50.0, 250.0);
+// Half-height of the search box round the origin, and the third extent of the start search.
+constexpr double SearchHalfHeight = 100.0;
+// Every fan triangle counts, however small, so a sliver can still be chosen.
+constexpr float MinTriangleArea = 0.001f;
 
 // The polygon queries speak the mesh's own coordinates (Y up).
 FVector ToMesh(const FVector& Engine)
@@ -25,92 +30,183 @@ FVector FromMesh(const FVector& Mesh)
 	return NavMeshCoordinates::FromRecast(Raw);
 }
 
-double PolyArea2D(const TArray<FVector>& Verts)
+// Doubled signed area of a triangle on the mesh's horizontal plane (X and Z there).
+float TriArea2D(const FVector& A, const FVector& B, const FVector& C)
 {
-	double Area = 0.0;
+	const double ABX = B.X - A.X;
+	const double ABZ = B.Z - A.Z;
+	const double ACX = C.X - A.X;
+	const double ACZ = C.Z - A.Z;
+	return float(ACX * ABZ - ABX * ACZ);
+}
+
+// A uniform random fraction from the C library's generator, as the engine draws them.
+float RandomFraction()
+{
+	return float(FMath::Rand() & 0x7FFF) * (1.f / 32767.f);
+}
+
+// A uniformly distributed point in a convex polygon (mesh coordinates) from two fractions.
+FVector RandomPointInConvexPoly(const TArray<FVector>& Verts, float S, float T)
+{
+	float AreaSum = 0.f;
+	TArray<float, TInlineAllocator<16>> Areas;
 	for (int32 Index = 2; Index < Verts.Num(); ++Index)
 	{
-		const FVector A = Verts[Index - 1] - Verts[0];
-		const FVector B = Verts[Index] - Verts[0];
-		Area += FMath::Abs(A.X * B.Y - A.Y * B.X) * 0.5;
+		Areas.Add(FMath::Max(MinTriangleArea, TriArea2D(Verts[0], Verts[Index - 1], Verts[Index])));
+		AreaSum += Areas.Last();
 	}
-	return Area;
+	const float Threshold = S * AreaSum;
+	float Accumulated = 0.f;
+	float U = 1.f;
+	int32 Triangle = Verts.Num() - 1;
+	for (int32 Index = 2; Index < Verts.Num(); ++Index)
+	{
+		const float Area = Areas[Index - 2];
+		if (Threshold >= Accumulated && Threshold < Accumulated + Area)
+		{
+			U = FMath::Clamp((Threshold - Accumulated) / Area, 0.f, 1.f);
+			Triangle = Index;
+			break;
+		}
+		Accumulated += Area;
+	}
+	const float RootT = FMath::Sqrt(T);
+	const float A = 1.f - RootT;
+	const float B = (1.f - U) * RootT;
+	const float C = U * RootT;
+	return Verts[0] * A + Verts[Triangle - 1] * B + Verts[Triangle] * C;
 }
 }
 
 ACustomRecastNavMesh::ACustomRecastNavMesh()
 {
 	PrimaryActorTick.bCanEverTick = true;
+	// A place of its own, so that it can be put in a level (and pinned back to the origin).
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("RootComponent"));
+}
+
+void ACustomRecastNavMesh::OnConstruction(const FTransform& /*Transform*/)
+{
+	if (GetDefault<UCustomRecastNavmeshSettings>()->bPreventFromMoving)
+	{
+		SetActorLocation(FVector::ZeroVector, false, nullptr, ETeleportType::None);
+	}
+}
+
+void ACustomRecastNavMesh::RecreateDefaultFilter()
+{
+	FCustomRecastQueryFilter Implementation(bUseVirtualFilters);
+	Implementation.SetExcludedArea(RECAST_NULL_AREA);
+	Implementation.SetHeuristicScale(HeuristicScale);
+	for (const FSupportedAreaData& Area : SupportedAreas)
+	{
+		const UNavArea* AreaDefault = UNavArea::GetAreaDefault(Area.AreaClass);
+		if (!AreaDefault || Area.AreaID <= RECAST_NULL_AREA || Area.AreaID >= RECAST_MAX_AREAS)
+		{
+			continue;
+		}
+		Implementation.SetAreaCost(uint8(Area.AreaID), AreaDefault->DefaultCost);
+		Implementation.SetFixedAreaEnteringCost(uint8(Area.AreaID), AreaDefault->GetFixedAreaEnteringCost());
+	}
+	DefaultQueryFilter = MakeShareable(new FNavigationQueryFilter());
+	DefaultQueryFilter->SetFilterImplementation(&Implementation);
+	DefaultQueryFilter->SetMaxSearchNodes(uint32(DefaultMaxSearchNodes));
 }
 
 bool ACustomRecastNavMesh::GetRandomPathablePointInRadius(const FVector& Start, const FVector& Origin, FVector& OutLocation, double MinRadius,
 	double MaxRadius, const UObject* Querier) const
 {
 	using namespace CustomRecastNavMeshPrivate;
-	if (MaxRadius <= 0.0)
+	if (!NavMesh || !NavMesh->IsValid() || !(MaxRadius > 0.0))
 	{
 		return false;
 	}
-	const NavNodeRef StartPoly = FindNearestPoly(ToMesh(Start), ToMesh(StartProjectionExtent));
-	if (StartPoly == INVALID_NAVNODEREF)
+	const FSharedConstNavQueryFilter Filter = GetDefaultQueryFilter();
+	if (!Filter.IsValid() || !Filter->GetImplementation())
 	{
 		return false;
 	}
+	// The half-extents go over as they stand in the mesh's axis order: MaxRadius vertically too.
+	const NavNodeRef StartPoly = FindNearestPoly(ToMesh(Start), FVector(MaxRadius, MaxRadius, SearchHalfHeight), Filter);
 	TArray<FNavPoly> Polys;
-	if (!GetPolysInBox(FBox::BuildAABB(Origin, FVector(MaxRadius)), Polys, nullptr, Querier))
-	{
-		return false;
-	}
+	GetPolysInBox(FBox(Origin - FVector(MaxRadius, MaxRadius, SearchHalfHeight), Origin + FVector(MaxRadius, MaxRadius, SearchHalfHeight)), Polys, Filter,
+		Querier);
+
 	struct FCandidate
 	{
-		TArray<FVector> DetourVerts;
-		double Area = 0.0;
+		NavNodeRef Ref = INVALID_NAVNODEREF;
+		TArray<FVector> Verts;
+		float Weight = 0.f;
+		float RunningTotal = 0.f;
 	};
 	TArray<FCandidate> Candidates;
-	double TotalArea = 0.0;
+	float Total = 0.f;
 	const double MinRadiusSq = MinRadius * MinRadius;
 	for (const FNavPoly& Poly : Polys)
 	{
 		FCandidate Candidate;
-		if (!GetPolyVerts(Poly.Ref, Candidate.DetourVerts) || Candidate.DetourVerts.Num() < 3 || !TestClusterPath(StartPoly, Poly.Ref))
+		Candidate.Ref = Poly.Ref;
+		if (!GetPolyVerts(Poly.Ref, Candidate.Verts) || Candidate.Verts.Num() == 0)
 		{
 			continue;
 		}
-		TArray<FVector> Verts;
 		bool bWhollyWithinMinRadius = true;
-		for (const FVector& DetourVert : Candidate.DetourVerts)
+		for (const FVector& Vert : Candidate.Verts)
 		{
-			const FVector Vert = FromMesh(DetourVert);
-			Verts.Add(Vert);
-			bWhollyWithinMinRadius &= FVector::DistSquared(Vert, Origin) <= MinRadiusSq;
+			bWhollyWithinMinRadius &= FVector::DistSquared(FromMesh(Vert), Origin) <= MinRadiusSq;
 		}
 		if (bWhollyWithinMinRadius)
 		{
 			continue;
 		}
-		// Every polygon counts, however small, so a sliver can still be chosen.
-		Candidate.Area = FMath::Max(PolyArea2D(Verts), 0.001);
-		TotalArea += Candidate.Area;
+		for (int32 Index = 2; Index < Candidate.Verts.Num(); ++Index)
+		{
+			Candidate.Weight += FMath::Max(MinTriangleArea, TriArea2D(Candidate.Verts[0], Candidate.Verts[Index - 1], Candidate.Verts[Index]));
+		}
+		Total += Candidate.Weight;
+		Candidate.RunningTotal = Total;
 		Candidates.Add(MoveTemp(Candidate));
 	}
-	if (Candidates.Num() == 0)
+
+	const double MaxRadiusSq = MaxRadius * MaxRadius;
+	while (Candidates.Num() > 0)
 	{
-		return false;
-	}
-	// Weighted by area, so the point is uniform over the candidates' surface.
-	double Pick = double(FMath::FRand()) * TotalArea;
-	const FCandidate* Chosen = &Candidates.Last();
-	for (const FCandidate& Candidate : Candidates)
-	{
-		if (Pick <= Candidate.Area)
+		int32 Pick = 0;
+		if (Candidates.Num() > 1)
 		{
-			Chosen = &Candidate;
-			break;
+			const float Threshold = RandomFraction() * Total;
+			Pick = Candidates.IndexOfByPredicate([Threshold](const FCandidate& Candidate) { return Candidate.RunningTotal >= Threshold; });
+			Pick = Pick == INDEX_NONE ? 0 : Pick;
 		}
-		Pick -= Candidate.Area;
+		const FCandidate& Candidate = Candidates[Pick];
+		const bool bReachable = StartPoly != INVALID_NAVNODEREF && TestClusterPath(StartPoly, Candidate.Ref);
+		const float S = RandomFraction();
+		const float T = RandomFraction();
+		FVector Point = RandomPointInConvexPoly(Candidate.Verts, S, T);
+		float Height = 0.f;
+		const bool bHasPoint = Candidate.Verts.Num() >= 3 && GetPolyHeight(Candidate.Ref, Point, Height);
+		if (bHasPoint)
+		{
+			Point.Y = Height;
+			const FVector World = FromMesh(Point);
+			const double DistSq = FVector::DistSquared(World, Origin);
+			if (bReachable && DistSq >= MinRadiusSq && DistSq <= MaxRadiusSq)
+			{
+				OutLocation = World;
+				return true;
+			}
+		}
+		const float Weight = Candidate.Weight;
+		for (int32 Index = Pick + 1; Index < Candidates.Num(); ++Index)
+		{
+			Candidates[Index].RunningTotal -= Weight;
+		}
+		Total -= Weight;
+		Candidates.RemoveAt(Pick);
 	}
-	OutLocation = FromMesh(FNavMesh::RandomPointInConvexPoly(Chosen->DetourVerts, FMath::FRand(), FMath::FRand()));
-	return true;
+	OutLocation = Start;
+	return false;
 }
 
 FNavPathWeakPtr ACustomRecastNavMesh::FindActivePathOfActor(const UObject* Actor) const
@@ -128,15 +224,4 @@ FNavPathWeakPtr ACustomRecastNavMesh::FindActivePathOfActor(const UObject* Actor
 		}
 	});
 	return Found;
-}
-
-void ACustomRecastNavMesh::RecreateDefaultFilter()
-{
-	Super::RecreateDefaultFilter();
-	const FRecastQueryFilter* Plain = GetNamedFilter(DefaultQueryFilter);
-	if (Plain && !dynamic_cast<const FCustomRecastQueryFilter*>(Plain))
-	{
-		const FCustomRecastQueryFilter Custom(*Plain);
-		DefaultQueryFilter->SetFilterImplementation(&Custom);
-	}
 }

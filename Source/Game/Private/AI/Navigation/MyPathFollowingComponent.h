@@ -1,18 +1,24 @@
 #pragma once
 
-// UMyPathFollowingComponent: the path following of the game's AI controllers. So far the engine's,
-// under the game's class so that its own rules have a place.
+// UMyPathFollowingComponent: the path following of every AI controller. A finished path does not
+// stop the pawn (the next move or the AI's own logic does), and every accepted move request is
+// announced with its request ID.
 
 #include "CoreMinimal.h"
 #include "Navigation/PathFollowingComponent.h"
 
 #include "MyPathFollowingComponent.generated.h"
 
-UCLASS()
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnMoveRequested, FAIRequestID /*RequestID*/);
+
+UCLASS(ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UMyPathFollowingComponent : public UPathFollowingComponent
 {
 	GENERATED_BODY()
 
 public:
-	UMyPathFollowingComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	void BeginPlay() override;
+	FAIRequestID RequestMove(const FAIMoveRequest& RequestData, FNavPathSharedPtr InPath) override;
+
+	FOnMoveRequested OnMoveRequested;
 };

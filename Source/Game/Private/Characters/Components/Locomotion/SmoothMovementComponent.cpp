@@ -37,7 +37,7 @@ void USmoothMovementComponent::InitializeComponent()
 	{
 		return;
 	}
-	SpeedFactorTarget = Owner->FindComponentByClass<UMovementComponent>();
+	SmoothMovementTarget = Owner->FindComponentByClass<UMovementComponent>();
 	const UCapsuleComponent* Capsule = nullptr;
 	if (const ACharacter* Character = Cast<ACharacter>(Owner))
 	{
@@ -69,7 +69,12 @@ void USmoothMovementComponent::TickComponent(float DeltaTime, ELevelTick TickTyp
 	const AActor* Target = TargetActor.Get();
 	const FVector To = Target ? Target->GetActorLocation() : TargetLocation;
 	const double Distance = DistanceRule == EDistanceRule::Horizontal ? FVector::Dist2D(From, To) : FVector::Dist(From, To);
-	SendSpeedFactor(ComputeSpeedFactor(Distance));
+	const float Factor = ComputeSpeedFactor(Distance);
+	SendSpeedFactor(Factor);
+	if (bSlowingPossible)
+	{
+		CurrentSpeed = Factor * StartSpeed;
+	}
 }
 
 float USmoothMovementComponent::ComputeSpeedFactor(double Distance) const
@@ -78,39 +83,46 @@ float USmoothMovementComponent::ComputeSpeedFactor(double Distance) const
 	{
 		return 1.f;
 	}
-	const float MinFactor = FMath::Max(NearSpeed, 1.f) / FarSpeed;
-	if (Distance > StopDistance)
+	const float MinFactor = FMath::Max(EndSpeed, 1.f) / StartSpeed;
+	const float RampLength = FMath::Abs(SpeedRampDistance);
+	if (Distance > AcceptanceDistance)
 	{
-		// No slowing distance: full speed until the stop distance.
-		const float Alpha = DecelerationDistance > 0.f ? FMath::Clamp(float((Distance - StopDistance - CapsuleRadiusOffset) / DecelerationDistance), 0.f, 1.f) : 1.f;
+		// No ramp: full speed until the acceptance distance.
+		const float Alpha = RampLength > 0.f ? FMath::Clamp(float((Distance - AcceptanceDistance - CapsuleRadiusOffset) / RampLength), 0.f, 1.f) : 1.f;
 		return Alpha * (1.f - MinFactor) + MinFactor;
 	}
 	return FMath::Clamp(MinFactor, 0.f, 1.f);
 }
 
-void USmoothMovementComponent::EnableSmoothMovement(AActor* InTargetActor, float InNearSpeed, float InFarSpeed, float InStopDistance)
+void USmoothMovementComponent::EnableSmoothMovement(AActor* Target, float InStartSpeed, float InEndSpeed, float InAcceptanceDistance)
 {
-	TargetActor = InTargetActor;
-	StartSmoothMovement(InNearSpeed, InFarSpeed, InStopDistance);
+	TargetActor = Target;
+	StartSmoothMovement(InStartSpeed, InEndSpeed, InAcceptanceDistance);
 }
 
-void USmoothMovementComponent::EnableSmoothMovementToLocation(const FVector& InTargetLocation, float InNearSpeed, float InFarSpeed, float InStopDistance)
+void USmoothMovementComponent::EnableSmoothMovementToLocation(FVector Location, float InStartSpeed, float InEndSpeed, float InAcceptanceDistance)
 {
-	TargetLocation = InTargetLocation;
-	StartSmoothMovement(InNearSpeed, InFarSpeed, InStopDistance);
+	TargetLocation = Location;
+	StartSmoothMovement(InStartSpeed, InEndSpeed, InAcceptanceDistance);
 }
 
-void USmoothMovementComponent::StartSmoothMovement(float InNearSpeed, float InFarSpeed, float InStopDistance)
+void USmoothMovementComponent::StartSmoothMovement(float InStartSpeed, float InEndSpeed, float InAcceptanceDistance)
 {
 	bSmoothMovementActive = true;
 	SendSpeedFactor(1.f);
-	StopDistance = InStopDistance;
-	NearSpeed = InNearSpeed;
-	FarSpeed = InFarSpeed;
-	// A speed or deceleration that is not positive would make the factor NaN or infinite.
-	bSlowingPossible = FarSpeed > 0.f && Deceleration > 0.f && FMath::IsFinite(FarSpeed) && FMath::IsFinite(NearSpeed);
-	const float NearSpeedClamped = FMath::Max(NearSpeed, 1.f);
-	DecelerationDistance = bSlowingPossible ? (FarSpeed * FarSpeed - NearSpeedClamped * NearSpeedClamped) * (0.5f / Deceleration) : 0.f;
+	AcceptanceDistance = InAcceptanceDistance;
+	StartSpeed = InStartSpeed;
+	EndSpeed = InEndSpeed;
+	// The ramp starts from the speed the last enable reached, else from the start speed.
+	const float FromSpeed = FMath::Max(CurrentSpeed != -1.f ? CurrentSpeed : StartSpeed, 1.f);
+	// A deceleration that is not positive gives no ramp rather than dividing by it.
+	SpeedRampDistance = Deceleration > 0.f && FMath::IsFinite(Deceleration) ? (EndSpeed * EndSpeed - FromSpeed * FromSpeed) * 0.5f / Deceleration : 0.f;
+	if (!FMath::IsFinite(SpeedRampDistance))
+	{
+		SpeedRampDistance = 0.f;
+	}
+	// A start speed or deceleration that is not positive would make the multiplier NaN or infinite.
+	bSlowingPossible = StartSpeed > 0.f && Deceleration > 0.f && FMath::IsFinite(StartSpeed) && FMath::IsFinite(EndSpeed);
 }
 
 void USmoothMovementComponent::DisableSmoothMovement()
@@ -122,14 +134,15 @@ void USmoothMovementComponent::DisableSmoothMovement()
 	bSmoothMovementActive = false;
 	SendSpeedFactor(1.f);
 	TargetLocation = FVector::ZeroVector;
-	StopDistance = 1.f;
+	CurrentSpeed = -1.f;
+	AcceptanceDistance = 1.f;
 }
 
 void USmoothMovementComponent::SendSpeedFactor(float Factor) const
 {
-	if (ISmoothMovementInterface* Target = Cast<ISmoothMovementInterface>(SpeedFactorTarget.Get()))
+	if (ISmoothMovementInterface* Target = Cast<ISmoothMovementInterface>(SmoothMovementTarget.Get()))
 	{
-		Target->SetSmoothMovementSpeedFactor(Factor);
+		Target->SetSmoothMovementSpeedMultiplier(Factor);
 	}
 }
 

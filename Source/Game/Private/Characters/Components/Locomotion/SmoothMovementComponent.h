@@ -1,9 +1,12 @@
 #pragma once
 
-// USmoothMovementComponent: slows an AI pawn down as it nears a target actor or place. While
-// enabled it hands the pawn's movement component a speed factor every frame: 1 far away, falling
-// linearly to NearSpeed / FarSpeed over the distance the pawn needs to brake from FarSpeed at
-// Deceleration, and held there inside the stop distance. The AI's services enable and disable it.
+// USmoothMovementComponent: slows an AI pawn down as it nears a target actor or place. An enable
+// names a start and an end speed and the acceptance distance; the ramp between the two speeds is
+// the distance a pawn needs to change from one to the other at Deceleration (negative when it
+// slows down: its length is what counts). While enabled it hands the pawn's movement component a
+// speed multiplier every frame: 1 beyond the ramp, falling linearly to EndSpeed / StartSpeed over
+// it, and held there inside the acceptance distance. The speed it last sent is where the next
+// enable's ramp starts. The AI's services enable and disable it.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
@@ -23,20 +26,25 @@ public:
 	void InitializeComponent() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
-	void EnableSmoothMovement(AActor* InTargetActor, float InNearSpeed, float InFarSpeed, float InStopDistance);
-	void EnableSmoothMovementToLocation(const FVector& InTargetLocation, float InNearSpeed, float InFarSpeed, float InStopDistance);
+	void EnableSmoothMovement(AActor* Target, float InStartSpeed, float InEndSpeed, float InAcceptanceDistance);
+	// The same towards a place; the target actor is left as it is.
+	void EnableSmoothMovementToLocation(FVector Location, float InStartSpeed, float InEndSpeed, float InAcceptanceDistance);
 	// Ignored while the target actor still exists (the free DisableSmoothMovement lets go of it first).
 	void DisableSmoothMovement();
-	// Writes Deceleration; the slowing distance of the next enable follows from it.
-	void SetDecelerationDistance(float InDeceleration) { Deceleration = InDeceleration; }
+	// Writes Deceleration; the ramp of the next enable follows from it.
+	void SetDecelerationDistance(float Value) { Deceleration = Value; }
 
-	// The factor for a pawn Distance away from its target under the current settings.
+	// The multiplier for a pawn Distance away from its target under the current settings.
 	float ComputeSpeedFactor(double Distance) const;
 
 	bool IsSmoothMovementActive() const { return bSmoothMovementActive; }
-	float GetDecelerationDistance() const { return DecelerationDistance; }
+	float GetSpeedRampDistance() const { return SpeedRampDistance; }
 	float GetCapsuleRadiusOffset() const { return CapsuleRadiusOffset; }
-	float GetStopDistance() const { return StopDistance; }
+	float GetAcceptanceDistance() const { return AcceptanceDistance; }
+	float GetStartSpeed() const { return StartSpeed; }
+	float GetEndSpeed() const { return EndSpeed; }
+	// The speed sent last while enabled; -1 when there is none.
+	float GetCurrentSpeed() const { return CurrentSpeed; }
 	const FVector& GetTargetLocation() const { return TargetLocation; }
 	AActor* GetTargetActor() const { return TargetActor.Get(); }
 
@@ -60,19 +68,22 @@ private:
 		ThreeDimensional,
 	};
 
-	void StartSmoothMovement(float InNearSpeed, float InFarSpeed, float InStopDistance);
+	void StartSmoothMovement(float InStartSpeed, float InEndSpeed, float InAcceptanceDistance);
 	void SendSpeedFactor(float Factor) const;
 
 	bool bSmoothMovementActive = false;
-	// Set at enable: a speed or deceleration that is not positive turns the slowing off (factor 1).
+	// Set at enable: a start speed or deceleration that is not positive turns the slowing off
+	// (multiplier 1).
 	bool bSlowingPossible = false;
-	TWeakObjectPtr<UObject> SpeedFactorTarget;
+	// The owner's movement component, addressed through ISmoothMovementInterface.
+	TWeakObjectPtr<UObject> SmoothMovementTarget;
 	TWeakObjectPtr<AActor> TargetActor;
 	FVector TargetLocation = FVector::ZeroVector;
-	float NearSpeed = 0.f;
-	float FarSpeed = 0.f;
-	float StopDistance = 1.f;
-	float DecelerationDistance = 0.f;
+	float SpeedRampDistance = 0.f;
+	float AcceptanceDistance = 1.f;
+	float StartSpeed = 0.f;
+	float CurrentSpeed = -1.f;
+	float EndSpeed = 0.f;
 	float CapsuleRadiusOffset = 0.f;
 	EDistanceRule DistanceRule = EDistanceRule::None;
 };

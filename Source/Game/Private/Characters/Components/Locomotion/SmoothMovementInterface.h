@@ -1,7 +1,7 @@
 #pragma once
 
 // ISmoothMovementInterface: a movement component that an AI's smooth movement can slow down. The
-// smooth movement sends a speed factor every frame it runs (1 means no slowing); how the factor
+// smooth movement sends a speed multiplier every frame it runs (1 means no slowing); how it
 // reaches the speed is the movement component's own business.
 
 #include "CoreMinimal.h"
@@ -20,6 +20,6 @@ class ISmoothMovementInterface
 	GENERATED_BODY()
 
 public:
-	virtual void SetSmoothMovementSpeedFactor(float Factor) = 0;
-	virtual float GetSmoothMovementSpeedFactor() const = 0;
+	virtual void SetSmoothMovementSpeedMultiplier(float Multiplier) = 0;
+	virtual float GetSmoothMovementSpeedMultiplier() const = 0;
 };

@@ -1,0 +1,1 @@
+#include "AI/Navigation/CustomRecastNavmeshSettings.h"

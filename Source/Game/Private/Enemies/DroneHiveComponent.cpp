@@ -1,0 +1,6 @@
+#include "Enemies/DroneHiveComponent.h"
+
+FVector UDroneHiveComponent::CalculateFlockingOffset(float MaxSpeed) const
+{
+	return FlockingOffset * double(MaxSpeed);
+}
