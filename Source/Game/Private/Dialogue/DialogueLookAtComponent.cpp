@@ -4,3 +4,15 @@ UDialogueLookAtComponent::UDialogueLookAtComponent(const FObjectInitializer& Obj
 	: Super(ObjectInitializer)
 {
 }
+
+void UDialogueLookAtComponent::EndLookAtInDialogue(AActor* DefaultTarget, FVector DefaultLocation)
+{
+	if (DefaultTarget)
+	{
+		LookAt(DefaultTarget);
+		return;
+	}
+	// A point alone is not held by the base look-at yet: the look goes back to its default.
+	ResetLookAt(true);
+	(void)DefaultLocation;
+}
