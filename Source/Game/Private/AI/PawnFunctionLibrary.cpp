@@ -142,7 +142,7 @@ FVector UPawnFunctionLibrary::GetEyePoint(const APawn* Pawn)
 	}
 	if (const ULookAtComponent* LookAt = FindLookAtComponent(Pawn))
 	{
-		return LookAt->GetEyePoint_Implementation();
+		return LookAt->GetEyePoint();
 	}
 	if (const AFPPCharacter* Player = Cast<AFPPCharacter>(Pawn))
 	{

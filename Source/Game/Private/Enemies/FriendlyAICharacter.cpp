@@ -3,6 +3,7 @@
 #include "AI/AIGroupComponent.h"
 #include "AI/AITalkManager.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
@@ -13,6 +14,13 @@ AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectIniti
 void AFriendlyAICharacter::BeginPlay()
 {
 	Super::BeginPlay();
+	TArray<ULookAtComponent*> LookAts;
+	GetComponents(LookAts);
+	for (ULookAtComponent* LookAt : LookAts)
+	{
+		LookAt->OnStartExternalRotation.AddUniqueDynamic(this, &AFriendlyAICharacter::OnExternalRotationStart);
+		LookAt->OnEndExternalRotation.AddUniqueDynamic(this, &AFriendlyAICharacter::OnExternalRotationEnd);
+	}
 	const AController* OwnController = GetController();
 	const UAIGroupComponent* Group = OwnController ? OwnController->FindComponentByClass<UAIGroupComponent>() : nullptr;
 	UAITalkManager* Talks = FriendlyParams.bRegisterToTalkManager && Group ? UPawnFunctionLibrary::GetAITalkManager(this) : nullptr;
@@ -21,4 +29,14 @@ void AFriendlyAICharacter::BeginPlay()
 		Talks->RegisterActor(this, Group->GroupTag, FriendlyParams.bTalkOnTargetSeen, FriendlyParams.bTalkOnTargetUnseen, FriendlyParams.bTalkOnEnemySpotted,
 			FriendlyParams.bTalkOnEnemyLost, FriendlyParams.bTalkOnAllyDeath, FriendlyParams.bTalkOnApproachingCover, FriendlyParams.bTalkOnThrowingGrenade);
 	}
+}
+
+void AFriendlyAICharacter::OnExternalRotationStart(ULookAtComponent* LookAtComponent, FRotator /*ActorRotation*/)
+{
+	ExternallyRotatingLookAts.AddUnique(LookAtComponent);
+}
+
+void AFriendlyAICharacter::OnExternalRotationEnd(ULookAtComponent* LookAtComponent)
+{
+	ExternallyRotatingLookAts.Remove(LookAtComponent);
 }

@@ -8,6 +8,8 @@
 
 #include "FriendlyAICharacter.generated.h"
 
+class ULookAtComponent;
+
 USTRUCT(BlueprintType)
 struct FFriendlyAIParameters
 {
@@ -55,4 +57,17 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	FFriendlyAIParameters FriendlyParams;
+
+	// A look-at hands its body turn to another component, and gets it back.
+	UFUNCTION()
+	void OnExternalRotationStart(ULookAtComponent* LookAtComponent, FRotator ActorRotation);
+
+	UFUNCTION()
+	void OnExternalRotationEnd(ULookAtComponent* LookAtComponent);
+
+	// Some look-at of the ally has its body turn handed over.
+	bool IsExternalRotationActive() const { return ExternallyRotatingLookAts.Num() > 0; }
+
+private:
+	TArray<TWeakObjectPtr<ULookAtComponent>> ExternallyRotatingLookAts;
 };

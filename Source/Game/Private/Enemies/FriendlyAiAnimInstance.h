@@ -55,6 +55,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
 	bool bUseComplexAnimCalculations = true;
 
+	// The mounted weapon's aim for a gunner: pitch, and yaw from the current base direction.
+	UPROPERTY(BlueprintReadWrite, Category = "Animation|Turret")
+	float Pitch = 0.f;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Animation|Turret")
+	float Yaw = 0.f;
+
+	// The gunner's turn asked by the weapon's look-at; the animation puts it back to Idle.
+	UPROPERTY(BlueprintReadWrite, Category = "Animation|Turret")
+	ETurretTurningState TurretTurningState = ETurretTurningState::Idle;
+
 	// The weapon animation row in use (empty when the row is not found).
 	UPROPERTY(BlueprintReadOnly, Category = "Animation")
 	FALSWeaponAnimations WeaponAnimations;

@@ -36,3 +36,13 @@ struct FPlayAnimOnCharacterReturnValues
 	UPROPERTY(BlueprintReadOnly, Category = "Animation")
 	TObjectPtr<UAnimMontage> ExtraMontage = nullptr;
 };
+
+// The turn of a mounted weapon's gunner: the look-at asks for Left or Right, the animation sets
+// it back to Idle when the turn has played.
+UENUM(BlueprintType)
+enum class ETurretTurningState : uint8
+{
+	Idle = 0,
+	Left = 1,
+	Right = 2
+};

@@ -341,7 +341,7 @@ float UAITargetsComponent::GetAngleToTarget(const AActor* Target, const ULookAtC
 		return 0.f;
 	}
 	FVector Look = LookAt->GetCurrentAimOffset().RotateVector(Controller->GetActorForwardVector());
-	FVector ToTarget = Target->GetActorLocation() - LookAt->GetEyePoint_Implementation();
+	FVector ToTarget = Target->GetActorLocation() - LookAt->GetEyePoint();
 	Look.Z = 0.0;
 	ToTarget.Z = 0.0;
 	if (Look.SizeSquared() > 1e-8)

@@ -27,6 +27,19 @@ private:
 	float SmoothMovementSpeedFactor = 1.f;
 
 public:
+	// Master switch of the turn animations; whoever turns the pawn its own way saves it, switches
+	// it off and puts it back.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Turning")
+	bool bTurnUsingRootMotion = true;
+
+	void SetTurningEnabled(bool bEnabled) { bTurnUsingRootMotion = bEnabled; }
+	bool GetTurningEnabled() const { return bTurnUsingRootMotion; }
+
+	// The tick runs at its slowed interval now.
+	bool bTickSlowed = false;
+	// Activity was seen or asked for: the full tick rate is wanted.
+	bool bTickWakeRequested = false;
+
 	// The AI component's stance, which the AI's gait rules read.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	EStance Stance = EStance::DEFAULT;
