@@ -210,6 +210,12 @@ TEST_F(DialoguePlayerTest, LookAtPointsSpeakersButNeverAtThemselves)
 	EXPECT_TRUE(Npc->LookAt->IsLookingAtSomething());
 	World->AdvanceSeconds(0.6);
 	EXPECT_FALSE(Npc->LookAt->IsLookingAtSomething()) << "the stop event";
+
+	// Ending a dialogue's look: at a given target, else back to the default look.
+	Npc->LookAt->EndLookAtInDialogue(Extra, FVector::ZeroVector);
+	EXPECT_TRUE(Npc->LookAt->IsLookingAtSomething());
+	Npc->LookAt->EndLookAtInDialogue(nullptr, FVector::ZeroVector);
+	EXPECT_FALSE(Npc->LookAt->IsLookingAtSomething());
 }
 
 TEST(DialoguePlayerHelperLibrary, TrackEditsIgnoreTracksAndPositionsOutsideTheirArrays)

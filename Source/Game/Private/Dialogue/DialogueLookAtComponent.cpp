@@ -12,7 +12,10 @@ void UDialogueLookAtComponent::EndLookAtInDialogue(AActor* DefaultTarget, FVecto
 		LookAt(DefaultTarget);
 		return;
 	}
-	// A point alone is not held by the base look-at yet: the look goes back to its default.
-	ResetLookAt(true);
-	(void)DefaultLocation;
+	if (DefaultLocation.IsZero())
+	{
+		ResetLookAt(true);
+		return;
+	}
+	LookAtLocation(DefaultLocation, true);
 }
