@@ -1,11 +1,11 @@
 #include "Dev/DevDialogueDirector.h"
 
 #include "Core/Library/GlobalFunctionLibrary.h"
+#include "Dialogue/ArticyCharacterMappingsRow.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/Flow/InteractiveFlowBase.h"
 #include "Dialogue/Flow/InteractiveFlowSequencesProvider.h"
 #include "Dialogue/InteractiveDialogueTopicData.h"
-#include "HUD/HUDWidget.h"
 
 DEFINE_LOG_CATEGORY(LogDevDialogue);
 
@@ -34,11 +34,6 @@ void ADevDialogueDirector::Tick(float DeltaSeconds)
 		Stage = EStage::Done;
 		return;
 	}
-	// The HUD is made at possession, after the player's begin-play looked for it.
-	if (!Player->HUD)
-	{
-		Player->SetHudWidget(UGlobalFunctionLibrary::GetHUD(this));
-	}
 	Player->OnShowDialogueText.AddUniqueDynamic(this, &ADevDialogueDirector::OnShowDialogueText);
 	Player->OnEventFired.AddUniqueDynamic(this, &ADevDialogueDirector::OnEventFired);
 	Player->OnPlaybackCompleted.AddUniqueDynamic(this, &ADevDialogueDirector::OnPlaybackCompleted);
@@ -60,15 +55,44 @@ void ADevDialogueDirector::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 void ADevDialogueDirector::OnShowDialogueText(const FText& Text)
 {
-	UDialoguePlayerComponent* Player = GetPlayer();
-	// A line's start registers the player with the HUD; its end (and a cleared subtitle) does not.
-	if (!Player || Text.IsEmpty() || !Player->HUD || !Player->HUD->DialogueTextArbiter.HasSource(Player))
+	const UDialoguePlayerComponent* Player = GetPlayer();
+	if (!Player || Text.IsEmpty())
 	{
 		return;
 	}
-	const FDialogueText& Line = Player->GetCurrentText();
-	UE_LOG(LogDevDialogue, Display, TEXT("Subtitle at %.2f s, %s%s: %s"), Player->CurrentTime, *Line.Speaker.ToString(),
-		Line.bIsPlayer ? TEXT(" (player)") : TEXT(""), *Text.ToString());
+	// Each line is announced at its start and again at its end.
+	const FString Line = Text.ToString();
+	if (ShownLines.Remove(Line) > 0)
+	{
+		return;
+	}
+	ShownLines.Add(Line);
+	// The speaker as the line names it: an additional speaker, else its character row, else the
+	// sequence's speaker name.
+	FString Name = Player->GetCurrentSpeakerName().ToString();
+	bool bPlayerLine = false;
+	for (const FDialogueTimelineTextEvent& Event : Player->CurrentTimeline.TextEvents)
+	{
+		if (!Event.Text.ToString().Equals(Line))
+		{
+			continue;
+		}
+		bPlayerLine = Event.Speaker == EDialogueSpeaker::VE_Player;
+		if (const FDialogueAdditionalSpeaker* Entry = Player->CurrentAdditionalSpeakers.Find(Event.AdditionalActorID))
+		{
+			Name = Entry->SpeakerName.ToString();
+		}
+		else if (const FArticyCharacterMappingsRow* Row = Player->GetCharacterRowById(Event.AdditionalActorID))
+		{
+			Name = Row->GetRadioDisplayName().ToString();
+		}
+		else if (bPlayerLine)
+		{
+			Name = TEXT("Player");
+		}
+		break;
+	}
+	UE_LOG(LogDevDialogue, Display, TEXT("Subtitle at %.2f s, %s: %s"), Player->CurrentTime, *Name, *Line);
 }
 
 void ADevDialogueDirector::OnEventFired(const FString& Event)

@@ -78,4 +78,6 @@ private:
 	UDialoguePlayerComponent* GetPlayer() const;
 
 	EStage Stage = EStage::Start;
+	// Lines shown and not yet ended.
+	TArray<FString> ShownLines;
 };
