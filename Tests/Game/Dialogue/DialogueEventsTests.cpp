@@ -256,3 +256,21 @@ TEST(DialoguePlayerHelperLibrary, TrackEditsIgnoreTracksAndPositionsOutsideTheir
 	L::RemoveSequenceAnimTimelineElem(Timeline, 0, 0);
 	EXPECT_TRUE(Timeline.AnimEvents[0].Timeline.IsEmpty());
 }
+
+TEST_F(DialoguePlayerTest, ALineSaidAsRadioShowsTheMessageAndTakesItDownAfterwards)
+{
+	FDialogueTimeline Timeline = DialogueTest::MakeTimeline(TEXT("Override"), 3.f);
+	DialogueTest::AddLine(Timeline, 0.f, 0.5f, TEXT("Over the radio"), EDialogueSpeaker::VE_NPC, 2).bSayAsRadioOverride = true;
+	Play(Timeline, nullptr);
+	URadioMessage* Radio = HUD->GetRadioMessage();
+	World->Step();
+	EXPECT_TRUE(Radio->IsShown());
+	EXPECT_TRUE(Radio->IsTalking());
+	EXPECT_EQ(Radio->GetShownName().ToString(), TEXT("Mara"));
+	World->AdvanceSeconds(0.5);
+	EXPECT_FALSE(Radio->IsTalking());
+	EXPECT_FALSE(Player->bRadioMessageShown);
+	World->AdvanceSeconds(1.1);
+	EXPECT_FALSE(Radio->IsShown());
+	EXPECT_TRUE(Player->IsPlaying());
+}
