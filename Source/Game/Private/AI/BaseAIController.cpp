@@ -53,6 +53,7 @@ ABaseAIController::ABaseAIController(const FObjectInitializer& ObjectInitializer
 void ABaseAIController::OnPossess(APawn* InPawn)
 {
 	Super::OnPossess(InPawn);
+	IdleLookAtData.ControlledPawn = InPawn;
 	if (!InPawn)
 	{
 		return;
@@ -179,6 +180,7 @@ void ABaseAIController::OnUnPossess()
 		StartAIComponents(false);
 	}
 	Super::OnUnPossess();
+	IdleLookAtData.ControlledPawn = nullptr;
 }
 
 void ABaseAIController::Reset()
@@ -369,120 +371,67 @@ void ABaseAIController::RemoveBlockReason(uint8 Reason)
 	BlockReasons.Remove(Reason);
 }
 
-void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
-	EShootingType ShootingType)
+void ABaseAIController::SetLookAtLocation(FVector Location, float Time)
 {
-	FakeShooting.GunOffset = GunOffset;
-	FakeShooting.bGunOffsetMode = true;
-	FakeShooting.TimeLeft = Time;
-	FakeShooting.bWaitForLookAt = bWaitForLookAt;
-	AddFakeShootWeapon(WeaponComponent, ShootingType);
+	IdleLookAtData.SetLookAtLocation(Location, Time);
 }
 
-void ABaseAIController::AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType)
+void ABaseAIController::SetLookAtTarget(AActor* Target, float Time)
 {
-	bFakeShootLookAtReset = false;
-	FFakeShootWeapon* Entry = FakeShooting.Weapons.FindByPredicate([WeaponComponent](const FFakeShootWeapon& Each)
-	{
-		return Each.WeaponComponent.Get() == WeaponComponent;
-	});
-	if (!Entry)
-	{
-		Entry = &FakeShooting.Weapons.AddDefaulted_GetRef();
-		Entry->WeaponComponent = WeaponComponent;
-	}
-	Entry->ShootingType = ShootingType;
+	IdleLookAtData.SetLookAtTarget(Target, Time);
+}
+
+void ABaseAIController::SetFakeShootLocation(FVector Location, bool bLocalSpace, float Time)
+{
+	IdleLookAtData.SetFakeShootLocation(Location, bLocalSpace, Time, nullptr, EShootingType::VE_NotDefined);
 }
 
 void ABaseAIController::SetFakeShootLocation(const FVector& Location, bool bLocalSpace, float Time, UWeaponComponent* WeaponComponent,
 	EShootingType ShootingType)
 {
-	FakeShooting.bGunOffsetMode = false;
-	FakeShooting.TimeLeft = Time;
-	FakeShootAim = FFakeShootAim();
-	FakeShootAim.bAtLocation = true;
-	FakeShootAim.Location = Location;
-	FakeShootAim.bLocalSpace = bLocalSpace;
-	AddFakeShootWeapon(WeaponComponent, ShootingType);
+	IdleLookAtData.SetFakeShootLocation(Location, bLocalSpace, Time, WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::SetFakeShootTarget(AActor* Target, float Time)
+{
+	IdleLookAtData.SetFakeShootTarget(Target, Time, nullptr, EShootingType::VE_NotDefined);
 }
 
 void ABaseAIController::SetFakeShootTarget(AActor* Target, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType)
 {
-	FakeShooting.bGunOffsetMode = false;
-	FakeShooting.TimeLeft = Time;
-	FakeShootAim = FFakeShootAim();
-	FakeShootAim.Target = Target;
-	AddFakeShootWeapon(WeaponComponent, ShootingType);
+	IdleLookAtData.SetFakeShootTarget(Target, Time, WeaponComponent, ShootingType);
+}
+
+void ABaseAIController::SetFakeShootWithGunOffset(FRotator GunOffset, float Time)
+{
+	IdleLookAtData.SetFakeShootWithGunOffset(GunOffset, Time, nullptr, true, EShootingType::VE_NotDefined);
+}
+
+void ABaseAIController::SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
+	EShootingType ShootingType)
+{
+	IdleLookAtData.SetFakeShootWithGunOffset(GunOffset, Time, WeaponComponent, bWaitForLookAt, ShootingType);
 }
 
 void ABaseAIController::SetPreciseFakeShootTarget(AActor* Target, bool bPerfectAim, int32 Shots, float DelayBetweenShots, UWeaponComponent* WeaponComponent)
 {
-	bFakeShootLookAtReset = false;
-	FPreciseFakeShooting* Entry = PreciseFakeShooting.FindByPredicate([WeaponComponent](const FPreciseFakeShooting& Each)
-	{
-		return Each.WeaponComponent.Get() == WeaponComponent;
-	});
-	if (!Entry)
-	{
-		Entry = &PreciseFakeShooting.AddDefaulted_GetRef();
-		Entry->WeaponComponent = WeaponComponent;
-	}
-	Entry->Target = Target;
-	Entry->bPerfectAim = bPerfectAim;
-	Entry->ShotsLeft = Shots;
-	Entry->DelayBetweenShots = DelayBetweenShots;
-}
-
-FVector ABaseAIController::GetFakeShootLocation() const
-{
-	if (FakeShootAim.bAtLocation)
-	{
-		const APawn* ControlledPawn = GetPawn();
-		const USceneComponent* Root = ControlledPawn ? ControlledPawn->GetRootComponent() : nullptr;
-		if (FakeShootAim.bLocalSpace && Root)
-		{
-			return Root->GetComponentLocation() + Root->GetComponentRotation().RotateVector(FakeShootAim.Location);
-		}
-		return FakeShootAim.Location;
-	}
-	if (AActor* Target = FakeShootAim.Target.Get())
-	{
-		return UPawnFunctionLibrary::GetTargetPoint(Target, GetPawn(), true);
-	}
-	return FVector::ZeroVector;
-}
-
-bool ABaseAIController::GetPreciseFakeShootLocation(const UWeaponComponent* WeaponComponent, FVector& OutLocation) const
-{
-	for (const FPreciseFakeShooting& Entry : PreciseFakeShooting)
-	{
-		const AActor* Target = Entry.Target.Get();
-		if (Entry.WeaponComponent.Get() == WeaponComponent && Entry.WeaponComponent.IsValid() && IsValid(Target))
-		{
-			OutLocation = GetAimTargetLocation(Target);
-			return true;
-		}
-	}
-	return false;
+	IdleLookAtData.SetPreciseFakeShootTarget(Target, bPerfectAim, Shots, DelayBetweenShots, WeaponComponent);
 }
 
 void ABaseAIController::StopFakeShooting(bool bResetLookAt)
 {
-	FakeShooting = FFakeShootingRecord();
-	FakeShootAim = FFakeShootAim();
-	bFakeShootLookAtReset = bResetLookAt;
+	IdleLookAtData.StopFakeShooting(bResetLookAt);
 }
 
-void ABaseAIController::StopPreciseFakeShooting(UWeaponComponent* WeaponComponent, bool bResetLookAt)
+void ABaseAIController::ClearIdleLookAtData()
 {
-	const int32 Removed = PreciseFakeShooting.RemoveAll([WeaponComponent](const FPreciseFakeShooting& Each)
-	{
-		return Each.WeaponComponent.Get() == WeaponComponent;
-	});
-	if (Removed > 0)
-	{
-		bFakeShootLookAtReset = bResetLookAt;
-	}
+	IdleLookAtData.ClearIdleLookAtData();
+}
+
+void ABaseAIController::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	IdleLookAtData.Tick(DeltaSeconds);
 }
 
 void ABaseAIController::StopForegroundWaypoint()

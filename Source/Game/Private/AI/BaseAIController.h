@@ -9,6 +9,7 @@
 #include "AI/AggressorsInterface.h"
 #include "AI/AIGroupActorInterface.h"
 #include "AI/CanShootResult.h"
+#include "AI/IdleLookAtData.h"
 #include "Characters/Components/AI/AIProperties.h"
 #include "Characters/Components/Health/HealthTypes.h"
 #include "Characters/Components/GameplaySystemControlScheme.h"
@@ -166,78 +167,42 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAISenseConfig_Damage> DamageSenseConfig;
 
-	// ---- Fake shooting (scripted scenes) ----
+	// ---- Forced aiming and fake shooting (scripted scenes) ----
 
-	// A weapon component handed to scripted shooting, with the shooting type it was given.
-	struct FFakeShootWeapon
-	{
-		TWeakObjectPtr<UWeaponComponent> WeaponComponent;
-		EShootingType ShootingType = EShootingType::VE_NotDefined;
-	};
+	// Forced look-at at a place or an actor for Time seconds (-1: until cleared); ignored while a
+	// fake-shooting request runs.
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
+	void SetLookAtLocation(FVector Location, float Time);
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
+	void SetLookAtTarget(AActor* Target, float Time);
 
-	// The request scripts and animations make; the weapon components' behaviour trees read it.
-	struct FFakeShootingRecord
-	{
-		FRotator GunOffset = FRotator::ZeroRotator;
-		bool bGunOffsetMode = false;
-		float TimeLeft = 0.f;
-		bool bWaitForLookAt = false;
-		// One entry per weapon component; a later request for the same component replaces its
-		// entry. A null component stands for every weapon component of the pawn.
-		TArray<FFakeShootWeapon> Weapons;
-	};
-
-	// Shoots for Time seconds with the aim turned by GunOffset. WeaponComponent null means every
-	// weapon component of the pawn; ShootingType VE_NotDefined keeps each rifle's own.
+	// Fake shooting at a place (in the pawn's space with bLocalSpace) or an actor, or along the aim
+	// turned by a gun offset. WeaponComponent none = every weapon component of the pawn;
+	// ShootingType VE_NotDefined keeps each rifle's own.
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
+	void SetFakeShootLocation(FVector Location, bool bLocalSpace, float Time);
+	void SetFakeShootLocation(const FVector& Location, bool bLocalSpace, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
+	void SetFakeShootTarget(AActor* Target, float Time);
+	void SetFakeShootTarget(AActor* Target, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
+	void SetFakeShootWithGunOffset(FRotator GunOffset, float Time);
 	void SetFakeShootWithGunOffset(const FRotator& GunOffset, float Time, UWeaponComponent* WeaponComponent, bool bWaitForLookAt,
 		EShootingType ShootingType);
-
-	const FFakeShootingRecord& GetFakeShootingRecord() const { return FakeShooting; }
-
-	// ---- Fake shooting at a place or a target ----
-
-	// Where scripted shooting aims while no gun offset is used: a location (in the pawn's space
-	// with bLocalSpace) or a target actor, kept until the time runs out or shooting is stopped.
-	struct FFakeShootAim
-	{
-		bool bAtLocation = false;
-		FVector Location = FVector::ZeroVector;
-		bool bLocalSpace = false;
-		TWeakObjectPtr<AActor> Target;
-	};
-
-	// Shooting a counted number of shots at a target, per weapon component.
-	struct FPreciseFakeShooting
-	{
-		TWeakObjectPtr<UWeaponComponent> WeaponComponent;
-		TWeakObjectPtr<AActor> Target;
-		bool bPerfectAim = false;
-		int32 ShotsLeft = 0;
-		float DelayBetweenShots = 0.f;
-	};
-
-	void SetFakeShootLocation(const FVector& Location, bool bLocalSpace, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType);
-	void SetFakeShootTarget(AActor* Target, float Time, UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+	// Shots precisely aimed shots at Target, DelayBetweenShots apart.
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
 	void SetPreciseFakeShootTarget(AActor* Target, bool bPerfectAim, int32 Shots, float DelayBetweenShots, UWeaponComponent* WeaponComponent);
-
-	// Ends every timed fake shooting; bResetLookAt also lets the aim go back to the AI's own.
+	// Ends every fake shooting; bResetLookAt also clears the record (the aim goes back to the AI's
+	// own), else a forced look-at stays.
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
 	void StopFakeShooting(bool bResetLookAt);
-	// Ends the precise shooting of one weapon component (null: the entry made for every weapon).
-	void StopPreciseFakeShooting(UWeaponComponent* WeaponComponent, bool bResetLookAt);
+	UFUNCTION(BlueprintCallable, Category = "AI|FakeShooting")
+	void ClearIdleLookAtData();
 
-	const FFakeShootAim& GetFakeShootAim() const { return FakeShootAim; }
-	// Where timed fake shooting aims: the target's aim point as the pawn sees it, the location
-	// (turned and moved with the pawn in local space), or zero when it has no aim.
-	FVector GetFakeShootLocation() const;
-	// The precise shooting of that weapon component aims at its living target: at the controller's
-	// aim location on it.
-	bool GetPreciseFakeShootLocation(const UWeaponComponent* WeaponComponent, FVector& OutLocation) const;
-	// No timed fake shooting is requested.
-	bool IsFakeShootRequestCleared() const { return FakeShooting.Weapons.Num() == 0; }
-	const TArray<FPreciseFakeShooting>& GetPreciseFakeShooting() const { return PreciseFakeShooting; }
-	bool IsFakeShooting() const { return FakeShooting.Weapons.Num() > 0 || PreciseFakeShooting.Num() > 0; }
-	// Set by a stop with bResetLookAt until the next fake shooting request.
-	bool bFakeShootLookAtReset = false;
+	FIdleLookAtData& GetIdleLookAtData() { return IdleLookAtData; }
+	const FIdleLookAtData& GetIdleLookAtData() const { return IdleLookAtData; }
+
+	void Tick(float DeltaSeconds) override;
 
 	// ---- Waypoints ----
 
@@ -257,13 +222,7 @@ protected:
 
 	TArray<uint8> BlockReasons;
 
-	FFakeShootingRecord FakeShooting;
-	FFakeShootAim FakeShootAim;
-	TArray<FPreciseFakeShooting> PreciseFakeShooting;
-
-private:
-	// The timed request's weapon entry (one per component) with its shooting type.
-	void AddFakeShootWeapon(UWeaponComponent* WeaponComponent, EShootingType ShootingType);
+	FIdleLookAtData IdleLookAtData;
 
 public:
 	// The controller's waypoint walk, made when first asked for.

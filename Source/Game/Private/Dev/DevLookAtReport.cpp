@@ -73,14 +73,14 @@ void ADevLookAtReport::Bind()
 	{
 		LookAt->RotInPlaceAnimChangeDelegate.AddUniqueDynamic(this, &ADevLookAtReport::OnRotatingInPlace);
 		LookAt->LookAtTarget(Player);
-		UE_LOG(LogDevLookAt, Log, TEXT("%s looks at %s (yaw limits %.0f .. %.0f, pitch limits %.0f .. %.0f, %d turn montages)"), *Watcher->GetName(),
+		UE_LOG(LogDevLookAt, Display, TEXT("%s looks at %s (yaw limits %.0f .. %.0f, pitch limits %.0f .. %.0f, %d turn montages)"), *Watcher->GetName(),
 			*Player->GetName(), LookAt->MinYaw, LookAt->MaxYaw, LookAt->MinPitch, LookAt->MaxPitch, LookAt->Rotations.Num());
 	}
 	if (ULookAtWithGunnerComponent* Gun = GunLookAt.Get())
 	{
 		Gun->SetGunner(Gunner);
 		Gun->LookAtTarget(Player);
-		UE_LOG(LogDevLookAt, Log, TEXT("%s is manned by %s (%d base directions)"), *Gun->GetOwner()->GetName(), Gunner ? *Gunner->GetName() : TEXT("nobody"),
+		UE_LOG(LogDevLookAt, Display, TEXT("%s is manned by %s (%d base directions)"), *Gun->GetOwner()->GetName(), Gunner ? *Gunner->GetName() : TEXT("nobody"),
 			Gun->GetBaseYawAngles().Num());
 	}
 }
@@ -96,12 +96,12 @@ void ADevLookAtReport::OnRotatingInPlace(bool bRotating)
 	const UAnimMontage* Montage = Anim ? Anim->GetCurrentActiveMontage() : nullptr;
 	if (bRotating)
 	{
-		UE_LOG(LogDevLookAt, Log, TEXT("%s turns in place with %s (aim yaw %.1f, body yaw %.1f)"), *Character->GetName(), Montage ? *Montage->GetName() : TEXT("no montage"),
+		UE_LOG(LogDevLookAt, Display, TEXT("%s turns in place with %s (aim yaw %.1f, body yaw %.1f)"), *Character->GetName(), Montage ? *Montage->GetName() : TEXT("no montage"),
 			WatcherLookAt.IsValid() ? WatcherLookAt->GetDesiredAimOffset().Yaw : 0.0, Character->GetActorRotation().Yaw);
 	}
 	else
 	{
-		UE_LOG(LogDevLookAt, Log, TEXT("%s ends its turn in place (body yaw %.1f)"), *Character->GetName(), Character->GetActorRotation().Yaw);
+		UE_LOG(LogDevLookAt, Display, TEXT("%s ends its turn in place (body yaw %.1f)"), *Character->GetName(), Character->GetActorRotation().Yaw);
 	}
 }
 
@@ -121,7 +121,7 @@ void ADevLookAtReport::Tick(float DeltaSeconds)
 	if (LookAt && Character && SinceReport >= ReportInterval)
 	{
 		SinceReport = 0.f;
-		UE_LOG(LogDevLookAt, Log, TEXT("%s aim offset yaw %.1f pitch %.1f (desired %.1f, %.1f), body yaw %.1f"), *Character->GetName(), Aim.Yaw, Aim.Pitch,
+		UE_LOG(LogDevLookAt, Display, TEXT("%s aim offset yaw %.1f pitch %.1f (desired %.1f, %.1f), body yaw %.1f"), *Character->GetName(), Aim.Yaw, Aim.Pitch,
 			LookAt->DestAimOffset.Yaw, LookAt->DestAimOffset.Pitch, Character->GetActorRotation().Yaw);
 	}
 
@@ -137,7 +137,7 @@ void ADevLookAtReport::Tick(float DeltaSeconds)
 		if (LastTurn != ETurretTurningState::Idle)
 		{
 			TurnPlayed = 0.f;
-			UE_LOG(LogDevLookAt, Log, TEXT("Gunner turns %s to base %.0f (gun aim yaw %.1f)"), DevLookAtReportPrivate::TurnName(LastTurn), Gun->GetCurrentBaseYaw(),
+			UE_LOG(LogDevLookAt, Display, TEXT("Gunner turns %s to base %.0f (gun aim yaw %.1f)"), DevLookAtReportPrivate::TurnName(LastTurn), Gun->GetCurrentBaseYaw(),
 				Gun->CurrentAimOffset.Yaw);
 		}
 	}
@@ -147,7 +147,7 @@ void ADevLookAtReport::Tick(float DeltaSeconds)
 		if (TurnPlayed >= TurnSeconds)
 		{
 			GunnerAnim->TurretTurningState = ETurretTurningState::Idle;
-			UE_LOG(LogDevLookAt, Log, TEXT("Gunner turn done: yaw %.1f from base %.0f, pitch %.1f"), GunnerAnim->Yaw, Gun->GetCurrentBaseYaw(), GunnerAnim->Pitch);
+			UE_LOG(LogDevLookAt, Display, TEXT("Gunner turn done: yaw %.1f from base %.0f, pitch %.1f"), GunnerAnim->Yaw, Gun->GetCurrentBaseYaw(), GunnerAnim->Pitch);
 		}
 	}
 }

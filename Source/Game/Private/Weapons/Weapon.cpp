@@ -704,7 +704,8 @@ FVector AWeapon::GetPerfectAimDirection() const
 	}
 	const FVector Origin = GetAimOrigin();
 	FVector Location;
-	if (Controller->GetPreciseFakeShootLocation(OwnerWeaponComponent.Get(), Location))
+	const FIdleLookAtData& Record = Controller->GetIdleLookAtData();
+	if (Record.GetPreciseFakeShootLocation(OwnerWeaponComponent.Get(), Location))
 	{
 		return WeaponPrivate::DirectionTo(Origin, Location);
 	}
@@ -712,11 +713,11 @@ FVector AWeapon::GetPerfectAimDirection() const
 	{
 		return WeaponPrivate::DirectionTo(Origin, UPawnFunctionLibrary::GetTargetPoint(Target, Owner, true));
 	}
-	if (Controller->IsFakeShootRequestCleared())
+	if (Record.RequestState == EIdleLookAtRequestState::Cleared)
 	{
 		return FVector::ZeroVector;
 	}
-	return WeaponPrivate::DirectionTo(Origin, Controller->GetFakeShootLocation());
+	return WeaponPrivate::DirectionTo(Origin, Record.GetFakeShootLocation());
 }
 
 // ---- Console variables ----

@@ -408,26 +408,28 @@ TEST_F(FWeaponNotifiesTest, ForcedShootingHandsEachNamedWeaponComponentToTheAIFo
 	FAnimNotifyDriver Driver(Enemy->GetMesh(), BodyReload.Get());
 	Driver.Begin(Forced, 0.2f, 2.5f);
 
-	const ABaseAIController::FFakeShootingRecord& Record = Controller->GetFakeShootingRecord();
+	const FIdleLookAtData& Record = Controller->GetIdleLookAtData();
 	EXPECT_TRUE(Record.bGunOffsetMode);
 	EXPECT_TRUE(Record.GunOffset.Equals(FRotator::ZeroRotator));
 	EXPECT_FLOAT_EQ(Record.TimeLeft, 2.5f) << "as long as the window";
 	EXPECT_FALSE(Record.bWaitForLookAt);
-	ASSERT_EQ(Record.Weapons.Num(), 2);
-	EXPECT_EQ(Record.Weapons[0].WeaponComponent.Get(), Enemy->RightGun.Get());
-	EXPECT_EQ(Record.Weapons[1].WeaponComponent.Get(), Enemy->LeftGun.Get());
-	for (const ABaseAIController::FFakeShootWeapon& Weapon : Record.Weapons)
+	ASSERT_EQ(Record.SavedWeaponSettings.Num(), 2);
+	for (UWeaponComponent* Gun : {Enemy->RightGun.Get(), Enemy->LeftGun.Get()})
 	{
-		EXPECT_EQ(Weapon.ShootingType, EShootingType::VE_Automatic);
+		EXPECT_EQ(Gun->WeaponControlScheme, EGameplaySystemControlScheme::Scripts) << "the scripts hold " << *Gun->GetName();
+		const FFakeShootSavedWeaponSettings* Saved = Record.SavedWeaponSettings.Find(Gun);
+		ASSERT_NE(Saved, nullptr);
+		EXPECT_EQ(Saved->WeaponControlScheme, EGameplaySystemControlScheme::Manual) << "what it had before";
 	}
 
-	// A second window for one gun renews that gun's request with its own type and length.
+	// A second window for one gun renews the request with its own length.
 	Forced->WeaponComponentNames = {TEXT("LeftGun")};
 	Forced->ShootingType = EShootingType::VE_BurstTime;
 	Driver.Begin(Forced, 0.f, 0.75f);
 	EXPECT_FLOAT_EQ(Record.TimeLeft, 0.75f);
-	ASSERT_EQ(Record.Weapons.Num(), 2);
-	EXPECT_EQ(Record.Weapons[0].ShootingType, EShootingType::VE_Automatic);
-	EXPECT_EQ(Record.Weapons[1].ShootingType, EShootingType::VE_BurstTime);
+	EXPECT_EQ(Record.SavedWeaponSettings.Num(), 2);
+	// A later save for the same gun replaces the earlier one: it holds the scripts' scheme now.
+	EXPECT_EQ(Record.SavedWeaponSettings.FindChecked(Enemy->LeftGun.Get()).WeaponControlScheme, EGameplaySystemControlScheme::Scripts);
+	EXPECT_EQ(Record.SavedWeaponSettings.FindChecked(Enemy->RightGun.Get()).WeaponControlScheme, EGameplaySystemControlScheme::Manual);
 }
 }

@@ -310,10 +310,10 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 		{"SetForcedShootingAtLocation",
 			[](FScriptingWorld& W) {
 				L::SetForcedShootingAtLocation(W.Npc, FVector(1.0, 2.0, 3.0), true, 4.f, W.Npc->Weapons, EShootingType::VE_Automatic);
-				const auto& Aim = W.NpcController->GetFakeShootAim();
-				const auto& Record = W.NpcController->GetFakeShootingRecord();
-				return Aim.bAtLocation && Aim.Location == FVector(1.0, 2.0, 3.0) && Aim.bLocalSpace && Record.TimeLeft == 4.f &&
-					Record.Weapons.Num() == 1 && Record.Weapons[0].ShootingType == EShootingType::VE_Automatic;
+				const FIdleLookAtData& Record = W.NpcController->GetIdleLookAtData();
+				return Record.AimMode == EIdleLookAtAimMode::PawnSpaceLocation && Record.Location == FVector(1.0, 2.0, 3.0) &&
+					Record.RequestState == EIdleLookAtRequestState::FakeShooting && Record.TimeLeft == 4.f && Record.SavedWeaponSettings.Num() == 1 &&
+					Record.SavedWeaponSettings.Contains(W.Npc->Weapons.Get()) && W.Npc->Weapons->WeaponControlScheme == EGameplaySystemControlScheme::Scripts;
 			},
 			[](FScriptingWorld& W) {
 				// The player (a player controller's pawn), an NPC of the engine's AI controller, no pawn.
@@ -321,13 +321,13 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 				{
 					L::SetForcedShootingAtLocation(Other, FVector::OneVector, false, 1.f, nullptr, EShootingType::VE_Manual);
 				}
-				return !W.NpcController->IsFakeShooting();
+				return !W.NpcController->GetIdleLookAtData().IsActive();
 			}},
 		{"SetForcedShootingAtTarget",
 			[](FScriptingWorld& W) {
 				L::SetForcedShootingAtTarget(W.Npc, W.Player, 2.f, nullptr, EShootingType::VE_BurstTime);
-				const auto& Aim = W.NpcController->GetFakeShootAim();
-				return !Aim.bAtLocation && Aim.Target.Get() == W.Player && W.NpcController->GetFakeShootingRecord().TimeLeft == 2.f;
+				const FIdleLookAtData& Record = W.NpcController->GetIdleLookAtData();
+				return Record.AimMode == EIdleLookAtAimMode::Target && Record.Target.Get() == W.Player && Record.TimeLeft == 2.f;
 			},
 			[](FScriptingWorld& W) {
 				// The player (a player controller's pawn), an NPC of the engine's AI controller, no pawn.
@@ -335,12 +335,12 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 				{
 					L::SetForcedShootingAtTarget(Other, W.Player, 1.f, nullptr, EShootingType::VE_Manual);
 				}
-				return !W.NpcController->IsFakeShooting();
+				return !W.NpcController->GetIdleLookAtData().IsActive();
 			}},
 		{"SetForcedShootingAtTargetPrecisely",
 			[](FScriptingWorld& W) {
 				L::SetForcedShootingAtTargetPrecisely(W.Npc, W.Player, true, 5, 0.25f, W.Npc->Weapons);
-				const auto& Precise = W.NpcController->GetPreciseFakeShooting();
+				const auto& Precise = W.NpcController->GetIdleLookAtData().PreciseEntries;
 				return Precise.Num() == 1 && Precise[0].Target.Get() == W.Player && Precise[0].bPerfectAim && Precise[0].ShotsLeft == 5 &&
 					Precise[0].DelayBetweenShots == 0.25f && Precise[0].WeaponComponent.Get() == W.Npc->Weapons;
 			},
@@ -350,12 +350,12 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 				{
 					L::SetForcedShootingAtTargetPrecisely(Other, W.Player, true, 1, 0.f, nullptr);
 				}
-				return !W.NpcController->IsFakeShooting();
+				return !W.NpcController->GetIdleLookAtData().IsActive();
 			}},
 		{"SetForcedShootingWithGunOffset",
 			[](FScriptingWorld& W) {
 				L::SetForcedShootingWithGunOffset(W.Npc, FRotator(0.0, 30.0, 0.0), 3.f, nullptr, true, EShootingType::VE_Manual);
-				const auto& Record = W.NpcController->GetFakeShootingRecord();
+				const FIdleLookAtData& Record = W.NpcController->GetIdleLookAtData();
 				return Record.bGunOffsetMode && Record.GunOffset == FRotator(0.0, 30.0, 0.0) && Record.bWaitForLookAt;
 			},
 			[](FScriptingWorld& W) {
@@ -364,32 +364,36 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 				{
 					L::SetForcedShootingWithGunOffset(Other, FRotator::ZeroRotator, 1.f, nullptr, false, EShootingType::VE_Manual);
 				}
-				return !W.NpcController->IsFakeShooting();
+				return !W.NpcController->GetIdleLookAtData().IsActive();
 			}},
 		{"StopForcedShooting",
 			[](FScriptingWorld& W) {
 				W.NpcController->SetFakeShootTarget(W.Player, 5.f, nullptr, EShootingType::VE_Manual);
 				L::StopForcedShooting(W.Npc, true);
-				return W.NpcController->GetFakeShootingRecord().Weapons.IsEmpty() && W.NpcController->bFakeShootLookAtReset;
+				const FIdleLookAtData& Record = W.NpcController->GetIdleLookAtData();
+				return Record.SavedWeaponSettings.IsEmpty() && Record.RequestState == EIdleLookAtRequestState::Cleared;
 			},
 			[](FScriptingWorld& W) {
 				W.NpcController->SetFakeShootTarget(W.Player, 5.f, nullptr, EShootingType::VE_Manual);
 				L::StopForcedShooting(W.Player, true);
 				L::StopForcedShooting(EngineControlledNpc(W), true);
-				return W.NpcController->GetFakeShootingRecord().Weapons.Num() == 1;
+				return W.NpcController->GetIdleLookAtData().RequestState == EIdleLookAtRequestState::FakeShooting;
 			}},
 		{"StopForcedShootingPrecisely",
 			[](FScriptingWorld& W) {
+				// The stopped entry hands its weapon back and stays listed until it is removed.
+				const EGameplaySystemControlScheme Own = W.Npc->Weapons->WeaponControlScheme;
 				W.NpcController->SetPreciseFakeShootTarget(W.Player, false, 3, 0.1f, W.Npc->Weapons);
 				W.NpcController->SetPreciseFakeShootTarget(W.Player, false, 3, 0.1f, nullptr);
+				const bool bTaken = W.Npc->Weapons->WeaponControlScheme == EGameplaySystemControlScheme::Scripts;
 				L::StopForcedShootingPrecisely(W.Npc, W.Npc->Weapons, false);
-				const auto& Precise = W.NpcController->GetPreciseFakeShooting();
-				return Precise.Num() == 1 && Precise[0].WeaponComponent.Get() == nullptr;
+				return bTaken && W.NpcController->GetIdleLookAtData().PreciseEntries.Num() == 2 && W.Npc->Weapons->WeaponControlScheme == Own;
 			},
 			[](FScriptingWorld& W) {
 				W.NpcController->SetPreciseFakeShootTarget(W.Player, false, 3, 0.1f, W.Npc->Weapons);
 				L::StopForcedShootingPrecisely(nullptr, W.Npc->Weapons, false);
-				return W.NpcController->GetPreciseFakeShooting().Num() == 1;
+				return W.NpcController->GetIdleLookAtData().PreciseEntries.Num() == 1
+					&& W.Npc->Weapons->WeaponControlScheme == EGameplaySystemControlScheme::Scripts;
 			}},
 		{"OwnerActivateWithValidate",
 			[](FScriptingWorld& W) {

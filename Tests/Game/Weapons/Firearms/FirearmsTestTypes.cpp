@@ -7,6 +7,8 @@
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/WeaponComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -162,6 +164,42 @@ void AFirearmsTestRifle::PostInitializeComponents()
 	Super::PostInitializeComponents();
 	WeaponMesh->SetSkeletalMeshAsset(FirearmsTest::WeaponMesh());
 	FirearmsTest::GiveMontages(*this);
+}
+
+AFirearmsTestAIRifle::AFirearmsTestAIRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	MuzzleAttachPoint = FirearmsTest::MuzzleSocket;
+	AIWeaponConfig.bUseSpread = false;
+	AIWeaponConfig.WeaponRange = 3000.f;
+	CurrentAmmoInClip = 20;
+}
+
+void AFirearmsTestAIRifle::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	WeaponMesh->SetSkeletalMeshAsset(FirearmsTest::WeaponMesh());
+	FirearmsTest::GiveMontages(*this);
+	OnFoundArc.AddDynamic(this, &AFirearmsTestAIRifle::NoteArc);
+	OnRifleReloading.AddDynamic(this, &AFirearmsTestAIRifle::NoteReloading);
+}
+
+AFirearmsTestAIHolder::AFirearmsTestAIHolder(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UBaseMovementComponent>(ACharacter::CharacterMovementComponentName))
+{
+	AIControllerClass = ABaseAIController::StaticClass();
+	Weapons = CreateDefaultSubobject<UAIWeaponComponent>(TEXT("WeaponComponent"));
+	Weapons->WeaponAttachPoint = FirearmsTest::HandSocket;
+	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AIComponent"));
+	Health = CreateDefaultSubobject<UHealthComponent>(TEXT("Health"));
+	GetCharacterMovement()->GravityScale = 0.f;
+}
+
+void AFirearmsTestAIHolder::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	GetMesh()->SetSkeletalMeshAsset(FirearmsTest::BodyMesh());
+	GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
 }
 
 AFirearmsTestPlayerRifle::AFirearmsTestPlayerRifle(const FObjectInitializer& ObjectInitializer)

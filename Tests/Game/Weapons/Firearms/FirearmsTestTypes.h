@@ -25,6 +25,8 @@ class UDestructibleComponent;
 class UDamageType;
 class UHealthComponent;
 class UWeaponComponent;
+class UAIWeaponComponent;
+class UAIComponent;
 class USkeletalMesh;
 
 namespace FirearmsTest
@@ -133,7 +135,9 @@ public:
 };
 
 // An AI rifle with its own row and the test montages, a full clip, a mesh with the muzzle socket
-// and no spread unless a test asks for it.
+// and no spread unless a test asks for it. It fires the base rifle's cycle: the AI rifle's own
+// rules (difficulty damage, the opening, the reload by shooting actions, miss counting) are
+// skipped, so the rifle tests see the rifle alone.
 UCLASS()
 class AFirearmsTestRifle : public AAIRifle
 {
@@ -143,6 +147,70 @@ public:
 	AFirearmsTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitializeComponents() override;
+
+	void BeginShooting() override { ARifle::BeginShooting(); }
+	void ResetShootingState() override { ARifle::ResetShootingState(); }
+	bool ShouldReload() const override { return ARifle::ShouldReload(); }
+	void StartReload() override { ARifle::StartReload(); }
+	float PlayReloadAnimation(float PlayRate) override { return ARifle::PlayReloadAnimation(PlayRate); }
+	void ReloadFinished_Implementation(UAnimMontage* animMontage, bool bInterrupted) override { ARifle::ReloadFinished_Implementation(animMontage, bInterrupted); }
+	void InterruptReload() override { ARifle::InterruptReload(); }
+	float GetHitDamage(bool bWithSkills) const override { return ARifle::GetHitDamage(bWithSkills); }
+	float GetRadialDamage() const override { return ARifle::GetRadialDamage(); }
+	void UpdateSpread(float DeltaTime) override { ARifle::UpdateSpread(DeltaTime); }
+	void ShootRay() override { ARifle::ShootRay(); }
+	void OnProjectileSpawnBlocked(const FHitResult& Hit, UClass* ProjectileClass, bool bFakeShot, bool bOptimised) override
+	{
+		ARifle::OnProjectileSpawnBlocked(Hit, ProjectileClass, bFakeShot, bOptimised);
+	}
+	bool ProcessHit(const FHitResult& Hit, const FVector& ShotDirection, bool bApplyDamage, bool bCountAsAimedShot, bool bDeadlyShot,
+		bool bExtraImpactEffect) override
+	{
+		return ARifle::ProcessHit(Hit, ShotDirection, bApplyDamage, bCountAsAimedShot, bDeadlyShot, bExtraImpactEffect);
+	}
+};
+
+// An AI rifle with all of the AI rifle's rules, the test montages, a mesh with the muzzle socket
+// and no spread unless a test asks for it.
+UCLASS()
+class AFirearmsTestAIRifle : public AAIRifle
+{
+	GENERATED_BODY()
+
+public:
+	AFirearmsTestAIRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UFUNCTION()
+	void NoteArc(UAIWeaponComponent* /*AIWeaponComponent*/, float Pitch) { Arcs.Add(Pitch); }
+	UFUNCTION()
+	void NoteReloading(bool bIsReloading, bool bIsCurrentlyMoving) { Reloading.Add(TPair<bool, bool>(bIsReloading, bIsCurrentlyMoving)); }
+
+	TArray<float> Arcs;
+	TArray<TPair<bool, bool>> Reloading;
+};
+
+// An AI pawn holding its weapons in an AI weapon holder, with the AI's tuning component and health,
+// under the game's AI controller.
+UCLASS()
+class AFirearmsTestAIHolder : public ABaseCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AFirearmsTestAIHolder(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<UAIWeaponComponent> Weapons;
+
+	UPROPERTY()
+	TObjectPtr<UAIComponent> AI;
+
+	UPROPERTY()
+	TObjectPtr<UHealthComponent> Health;
 };
 
 // The same as a player's rifle.

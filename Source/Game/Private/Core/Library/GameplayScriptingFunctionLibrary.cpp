@@ -139,7 +139,7 @@ void UGameplayScriptingFunctionLibrary::StopForcedShootingPrecisely(APawn* Pawn,
 {
 	if (ABaseAIController* Controller = GameplayScriptingPrivate::GetAIController(Pawn))
 	{
-		Controller->StopPreciseFakeShooting(WeaponComponent, bResetLookAt);
+		Controller->GetIdleLookAtData().StopPreciseShooting(WeaponComponent, bResetLookAt);
 	}
 }
 

@@ -17,19 +17,19 @@ struct FAIDifficultyParameters
 	GENERATED_BODY()
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Difficulty")
-	int32 AIHitDamage = 0;
+	int32 AIHitDamage = 10;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Difficulty")
-	float AIMinBurstTime = 0.f;
+	float AIMinBurstTime = 1.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Difficulty")
-	float AIMaxBurstTime = 0.f;
+	float AIMaxBurstTime = 2.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Difficulty")
-	float AIMinIdleTime = 0.f;
+	float AIMinIdleTime = 1.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Difficulty")
-	float AIMaxIdleTime = 0.f;
+	float AIMaxIdleTime = 2.f;
 };
 
 USTRUCT(BlueprintType)

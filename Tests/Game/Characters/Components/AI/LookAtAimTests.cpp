@@ -201,7 +201,7 @@ TEST_F(FLookAtTest, ResetsClearTheLookWithinTolerance)
 	World->Step();
 	EXPECT_TRUE(LookAt->GetTargetPoint().Equals(Target->GetActorLocation(), 1e-6));
 	LookAt->ResetLookAt(true);
-	EXPECT_EQ(LookAt->GetTargetActor(), nullptr);
+	EXPECT_EQ(LookAt->GetLookAtTarget(), nullptr);
 	EXPECT_FALSE(LookAt->IsLookingAtSomething());
 }
 

@@ -294,7 +294,7 @@ TEST_F(FLookAtRotationTest, TheExternalRotationIsHeardAndEndedByEnableLookAt)
 	EXPECT_EQ(NativeStarts, 2);
 	LookAt->EnableLookAt();
 	EXPECT_EQ(Heard->Ends.Num(), 2);
-	EXPECT_EQ(LookAt->GetTargetActor(), Target);
+	EXPECT_EQ(LookAt->GetLookAtTarget(), Target);
 	EXPECT_EQ(LookAt->GetRememberedTarget(), nullptr);
 	World->Step();
 	EXPECT_TRUE(LookAt->IsLookingAtSomething());

@@ -10,6 +10,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/Engine.h"
+#include "Engine/SkinnedAsset.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/MovementComponent.h"
@@ -52,46 +53,6 @@ ULookAtComponent::FInterpFunction InterpFunctionFor(ELookAtInterpFunType Type, U
 	return Fallback;
 }
 
-// The turn list the movement would use: its own, else the main look-at's start montages while a
-// move is requested, else the main look-at's rotations.
-TArray<FRotAnimDescription> TurnMontagesOf(const UAIMovementComponent& Movement, const AActor* Owner)
-{
-	const ULookAtComponent* Main = UPawnFunctionLibrary::GetMainLookAtComponent(Owner);
-	if (!Main)
-	{
-		return {};
-	}
-	if (Main->StartAnimsWithRotation.Num() > 0 && !Movement.RequestedVelocity.IsZero())
-	{
-		return Main->StartAnimsWithRotation;
-	}
-	return Main->Rotations;
-}
-
-// Whether Montage is one of the rotation montages of any look-at of the owner.
-bool IsLookAtRotationMontage(const AActor* Owner, const UAnimMontage* Montage)
-{
-	if (!Owner || !Montage)
-	{
-		return false;
-	}
-	TArray<ULookAtComponent*> LookAts;
-	Owner->GetComponents<ULookAtComponent>(LookAts);
-	for (const ULookAtComponent* LookAt : LookAts)
-	{
-		for (const TArray<FRotAnimDescription>* List : {&LookAt->Rotations, &LookAt->StartAnimsWithRotation})
-		{
-			for (const FRotAnimDescription& Entry : *List)
-			{
-				if (Entry.Animation == Montage)
-				{
-					return true;
-				}
-			}
-		}
-	}
-	return false;
-}
 }
 
 using namespace LookAtComponentPrivate;
@@ -148,8 +109,15 @@ FVector ULookAtComponent::GetEyePoint() const
 {
 	if (const USkeletalMeshComponent* Mesh = ReferenceMesh.Get())
 	{
-		// A mesh without the look-from socket measures from its eyes.
-		return Mesh->GetSocketLocation(Mesh->DoesSocketExist(LookFromSocket) ? LookFromSocket : EyesSocketName);
+		// A mesh without the look-from socket measures from its eyes. The answer is kept while the
+		// socket name and the mesh asset stay (the eye point is read several times a frame).
+		if (EyePointSocketCache.Name != LookFromSocket || EyePointSocketCache.Asset != Mesh->GetSkinnedAsset())
+		{
+			EyePointSocketCache.Name = LookFromSocket;
+			EyePointSocketCache.Asset = Mesh->GetSkinnedAsset();
+			EyePointSocketCache.bExists = Mesh->DoesSocketExist(LookFromSocket);
+		}
+		return Mesh->GetSocketLocation(EyePointSocketCache.bExists ? LookFromSocket : EyesSocketName);
 	}
 	const AActor* Owner = GetOwner();
 	const USceneComponent* Root = Owner ? Owner->GetRootComponent() : nullptr;
@@ -592,7 +560,13 @@ float ULookAtComponent::GetOwnerSpeed() const
 
 FVector ULookAtComponent::GetOwnerVelocity() const
 {
-	const UMovementComponent* Movement = GetComponentByNameOrClass<UMovementComponent>(GetOwner());
+	const AActor* Owner = GetOwner();
+	const UMovementComponent* Movement = OwnerMovement.Get();
+	if (!Movement || Movement->GetOwner() != Owner)
+	{
+		Movement = GetComponentByNameOrClass<UMovementComponent>(Owner);
+		OwnerMovement = const_cast<UMovementComponent*>(Movement);
+	}
 	return Movement ? Movement->Velocity : FVector::ZeroVector;
 }
 
@@ -817,7 +791,7 @@ void ULookAtComponent::RotateInPlace(const FRotator& AimOffset)
 	}
 	if (Movement)
 	{
-		PrepareRotationAnimations(TurnMontagesOf(*Movement, Owner));
+		PrepareRotationAnimations(Movement->GetTurnAnimationEntries());
 	}
 
 	const double Yaw = AimOffset.Yaw;
@@ -922,7 +896,7 @@ void ULookAtComponent::RotAnimationFinished(UAnimMontage* animMontage, bool bInt
 		return;
 	}
 	Movement->SetTurningEnabled(bSavedTurnUsingRootMotion);
-	if (!IsLookAtRotationMontage(GetOwner(), animMontage))
+	if (!animMontage || !Movement->GetAllLookAtEntries().ContainsByPredicate([animMontage](const FRotAnimDescription& Entry) { return Entry.Animation == animMontage; }))
 	{
 		return;
 	}
@@ -1026,8 +1000,9 @@ void ULookAtComponent::EnableLookAt()
 	bExternalRotationInProgress = false;
 	if (AActor* Remembered = RememberedTarget.Get())
 	{
-		LookAtTarget(Remembered);
 		RememberedTarget.Reset();
+		// The look is back at once, not from the next tick.
+		LookAt(Remembered);
 	}
 	OnEndExternalRotation.Broadcast(this);
 }

@@ -19,6 +19,7 @@
 class AActor;
 class UAIMovementComponent;
 class UAnimMontage;
+class UMovementComponent;
 class USkeletalMeshComponent;
 class ULookAtComponent;
 
@@ -185,7 +186,9 @@ public:
 	bool IsExternalRotationInProgress() const { return bExternalRotationInProgress; }
 	bool IsSimpleActorRotationActive() const { return bSimpleActorRotationActive; }
 	float GetMovingTargetYaw() const { return MovingTargetYaw; }
-	AActor* GetTargetActor() const { return TargetActor.Get(); }
+	AActor* GetLookAtTarget() const { return TargetActor.Get(); }
+	// The place looked at: the kept location, else the last point looked at.
+	const FVector& GetLookAtLocation() const { return PersistentLookAtLocation.IsZero() ? TargetPoint : PersistentLookAtLocation; }
 	AActor* GetRememberedTarget() const { return RememberedTarget.Get(); }
 	FVector GetPersistentLookAtLocation() const { return PersistentLookAtLocation; }
 	FVector GetTargetPoint() const { return TargetPoint; }
@@ -395,6 +398,8 @@ public:
 	bool bRootMotionTurnsBlocked = false;
 	// The aim yaw is clamped before the body-turn test (dialogue look-ats).
 	bool bClampYawForRotationTest = false;
+	// The look-at control's range queries ask this component's yaw limits.
+	bool bHasYawRange = false;
 	// Subtracted from the mesh's world rotation to get the reference rotation.
 	FRotator ReferenceRotationOffset = FRotator::ZeroRotator;
 	// A requested location minus the point actually used; ResetLookAtLocation adds it back.
@@ -460,4 +465,14 @@ protected:
 	float MovingTargetYaw = 0.f;
 	float HeadCompensationYaw = 0.f;
 	float HeadCompensationPitch = 0.f;
+
+	// Whether the reference mesh has the look-from socket, for the name and asset it was asked for.
+	struct FSocketCache
+	{
+		FName Name;
+		const UObject* Asset = nullptr;
+		bool bExists = false;
+	};
+	mutable FSocketCache EyePointSocketCache;
+	mutable TWeakObjectPtr<UMovementComponent> OwnerMovement;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// FRotAnimDescription: one turn montage and the angle it turns the body by; the look-at's
-// rotate-in-place tables and the AI movement's turn step both pick from lists of them.
+// FRotAnimDescription: one turn montage by angle, shared by the look-at components and the AI
+// movement (Angle in degrees: at or below 0 turns left, above 0 right).
 
 #include "CoreMinimal.h"
 
@@ -14,10 +14,9 @@ struct FRotAnimDescription
 {
 	GENERATED_BODY()
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rotation")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
 	TObjectPtr<UAnimMontage> Animation = nullptr;
 
-	// Degrees: 0 and below turn left, above 0 right.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rotation")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Animation")
 	int32 Angle = 0;
 };

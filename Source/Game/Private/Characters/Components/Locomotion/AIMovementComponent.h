@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/AIEnums.h"
+#include "Characters/Components/AI/RotAnimDescription.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/Locomotion/SmoothMovementInterface.h"
 
@@ -23,23 +24,41 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Optimization")
 	bool bUseTickOptimization = true;
 
-private:
-	float SmoothMovementSpeedFactor = 1.f;
+	// Own turn montages; when empty the main look-at component's lists are used.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Turning")
+	TArray<FRotAnimDescription> TurnMontages;
 
-public:
 	// Master switch of the turn animations; whoever turns the pawn its own way saves it, switches
 	// it off and puts it back.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Turning")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Movement|Turning")
 	bool bTurnUsingRootMotion = true;
 
 	void SetTurningEnabled(bool bEnabled) { bTurnUsingRootMotion = bEnabled; }
 	bool GetTurningEnabled() const { return bTurnUsingRootMotion; }
+	void SetTurnUsingRootMotion(bool bTurn) { SetTurningEnabled(bTurn); }
+	bool GetTurnUsingRootMotion() const { return GetTurningEnabled(); }
 
 	// The tick runs at its slowed interval now.
 	bool bTickSlowed = false;
 	// Activity was seen or asked for: the full tick rate is wanted.
 	bool bTickWakeRequested = false;
 
+	// Degrees added to the yaw the pawn is oriented to along its movement.
+	void SetOrientOffset(float Offset) { OrientOffset = Offset; }
+	float GetOrientOffset() const { return OrientOffset; }
+
+	// The turn montages a rotate-in-place chooses from: the own list, else the main look-at
+	// component's turn-and-start list while a path asks for velocity, else its rotate-in-place list.
+	TArray<FRotAnimDescription> GetTurnAnimationEntries() const;
+	// Every look-at component's turn-and-start entries, then its rotate-in-place entries, in
+	// component order (to recognise a turn montage that ended).
+	TArray<FRotAnimDescription> GetAllLookAtEntries() const;
+
+private:
+	float SmoothMovementSpeedFactor = 1.f;
+	float OrientOffset = 0.f;
+
+public:
 	// The AI component's stance, which the AI's gait rules read.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	EStance Stance = EStance::DEFAULT;

@@ -18,6 +18,17 @@ public:
 	void SetSmoothMovementSpeedFactor(float Factor) override { SmoothMovementSpeedFactor = Factor; }
 	float GetSmoothMovementSpeedFactor() const override { return SmoothMovementSpeedFactor; }
 
+	// The rotation the pawn should turn to (a look-at without look-at components asks for it).
+	virtual void SetDesiredRotation(const FRotator& Rotation)
+	{
+		DesiredRotation = Rotation;
+		bHasDesiredRotation = true;
+	}
+	const FRotator& GetDesiredRotation() const { return DesiredRotation; }
+	bool HasDesiredRotation() const { return bHasDesiredRotation; }
+
 private:
 	float SmoothMovementSpeedFactor = 1.f;
+	FRotator DesiredRotation = FRotator::ZeroRotator;
+	bool bHasDesiredRotation = false;
 };

@@ -1,0 +1,346 @@
+// The AI rifle on an AI pawn under the game's AI controller: damage by difficulty and the holder's
+// multiplier, bursts and pauses drawn for the difficulty, the opening that hurts nobody, the reload
+// after a drawn number of shooting actions (through the carrier's reload montage or at once), the
+// miss count and the exact shot it earns, and the arc search over a wall.
+
+#include "AI/BaseAIController.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "Components/BoxComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Engine/World.h"
+#include "FirearmsTestFixture.h"
+#include "Math/UnrealMathUtility.h"
+#include "Weapons/Firearms/AIRifle.h"
+
+namespace AIRifleTestsPrivate
+{
+class FAIRifleTest : public FFirearmsTest
+{
+protected:
+	void SetUp() override
+	{
+		FFirearmsTest::SetUp();
+		if (HasFatalFailure())
+		{
+			return;
+		}
+		SavedDifficulty = AMyGameState::GetDifficultyLevel();
+		Holder = World->Spawn<AFirearmsTestAIHolder>(AFirearmsTestAIHolder::StaticClass(), FTransform(FVector(0.0, 2000.0, 100.0)));
+		ASSERT_NE(Holder, nullptr);
+		AI = Cast<ABaseAIController>(Holder->GetController());
+		ASSERT_NE(AI, nullptr);
+		Rifle = GiveRifle<AFirearmsTestAIRifle>(Holder->Weapons);
+		ASSERT_NE(Rifle, nullptr);
+		ASSERT_EQ(Holder->Weapons->GetCurrentWeapon(), Rifle);
+		Rifle->SetActorTickEnabled(false);
+		Wall = SpawnWall(Rifle->GetMuzzleLocation() + FVector(620.0, 0.0, 0.0));
+	}
+
+	void TearDown() override
+	{
+		if (GameState)
+		{
+			GameState->SetDifficultyLevel(SavedDifficulty);
+		}
+		FFirearmsTest::TearDown();
+	}
+
+	FAIRifleParameters& Config() { return Rifle->AIWeaponConfig; }
+
+	void SetEntry(EGameDifficultyLevel Level, int32 Damage, float Burst, float Idle)
+	{
+		FAIDifficultyParameters& Entry = Config().AIDifficultySettings.FindOrAdd(Level);
+		Entry.AIHitDamage = Damage;
+		Entry.AIMinBurstTime = Entry.AIMaxBurstTime = Burst;
+		Entry.AIMinIdleTime = Entry.AIMaxIdleTime = Idle;
+	}
+
+	// The rifle is its own clock; every tick is also a frame, so traces come back.
+	void Run(float DeltaTime, int32 Times)
+	{
+		for (int32 Index = 0; Index < Times; ++Index)
+		{
+			Rifle->Tick(DeltaTime);
+			World->Step(1);
+		}
+	}
+
+	float DamageTaken(const AFirearmsTestWall& Taker) const
+	{
+		float Sum = 0.f;
+		for (const FFirearmsDamageTaken& Each : Taker.Taken)
+		{
+			Sum += Each.Damage;
+		}
+		return Sum;
+	}
+
+	FHitResult HitOn(AActor* Actor) const
+	{
+		FHitResult Hit;
+		Hit.bBlockingHit = true;
+		Hit.HitObjectHandle = FActorInstanceHandle(Actor);
+		Hit.Location = Hit.ImpactPoint = Actor ? Actor->GetActorLocation() : FVector::ZeroVector;
+		return Hit;
+	}
+
+	EGameDifficultyLevel SavedDifficulty = EGameDifficultyLevel::VE_Easy;
+	AFirearmsTestAIHolder* Holder = nullptr;
+	ABaseAIController* AI = nullptr;
+	AFirearmsTestAIRifle* Rifle = nullptr;
+	AFirearmsTestWall* Wall = nullptr;
+};
+} // namespace AIRifleTestsPrivate
+
+using namespace AIRifleTestsPrivate;
+
+TEST_F(FAIRifleTest, DamageComesFromTheDifficultyEntryTimesTheHoldersMultiplier)
+{
+	Config().HitDamage = 50;
+	SetEntry(EGameDifficultyLevel::VE_Hard, 7, 1.f, 1.f);
+	struct FCase
+	{
+		const TCHAR* Name;
+		EGameDifficultyLevel Level;
+		float Multiplier;
+		float Hit;
+		float Radial;
+	};
+	const FCase Cases[] = {
+		{TEXT("the entry"), EGameDifficultyLevel::VE_Hard, 1.f, 7.f, 7.f},
+		{TEXT("the entry, multiplied and rounded"), EGameDifficultyLevel::VE_Hard, 1.5f, 11.f, 7.f},
+		{TEXT("no entry for the difficulty: 1, never the row's own damage"), EGameDifficultyLevel::VE_Easy, 1.f, 1.f, 1.f},
+		{TEXT("no entry, multiplied"), EGameDifficultyLevel::VE_Easy, 3.f, 3.f, 1.f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		GameState->SetDifficultyLevel(Case.Level);
+		Holder->Weapons->DamageDealtMultiplier = Case.Multiplier;
+		EXPECT_FLOAT_EQ(Rifle->GetHitDamage(true), Case.Hit) << Case.Name;
+		EXPECT_FLOAT_EQ(Rifle->GetHitDamage(false), Case.Hit) << Case.Name << " (skills do not count)";
+		EXPECT_FLOAT_EQ(Rifle->GetRadialDamage(), Case.Radial) << Case.Name;
+	}
+
+	// A real shot hurts the wall by that much once the opening is over.
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Hard);
+	Holder->Weapons->DamageDealtMultiplier = 2.f;
+	Config().ShootingTypeEnum = EShootingType::VE_Automatic;
+	Config().NoDamageShootingTime = 0.f;
+	Config().RateOfFire = 60;
+	Rifle->StartShooting();
+	Run(0.1f, 3);
+	ASSERT_EQ(Wall->Taken.Num(), 1);
+	EXPECT_FLOAT_EQ(Wall->Taken[0].Damage, 14.f);
+}
+
+TEST_F(FAIRifleTest, BurstsAndPausesAreDrawnForTheDifficultyWithTwoSecondsWithoutAnEntry)
+{
+	Config().ShootingTypeEnum = EShootingType::VE_BurstTime;
+	Config().NoDamageShootingTime = 0.25f;
+	FAIDifficultyParameters& Entry = Config().AIDifficultySettings.FindOrAdd(EGameDifficultyLevel::VE_Medium);
+	Entry.AIMinBurstTime = 1.f;
+	Entry.AIMaxBurstTime = 3.f;
+	Entry.AIMinIdleTime = 0.5f;
+	Entry.AIMaxIdleTime = 0.75f;
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Medium);
+	for (int32 Seed = 1; Seed <= 20; ++Seed)
+	{
+		FMath::RandInit(Seed * 997);
+		Rifle->BeginShooting();
+		const float Burst = Rifle->GetBurstTime();
+		EXPECT_GE(Burst, 1.f) << Seed;
+		EXPECT_LE(Burst, 3.f) << Seed;
+		EXPECT_FLOAT_EQ(Rifle->NoDamageTime, Burst * 0.25f) << "a quarter of the burst, seed " << Seed;
+		Rifle->ResetShootingState();
+		EXPECT_GE(Rifle->GetIdleTime(), 0.5f) << Seed;
+		EXPECT_LE(Rifle->GetIdleTime(), 0.75f) << Seed;
+	}
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Easy);
+	Rifle->BeginShooting();
+	EXPECT_FLOAT_EQ(Rifle->GetBurstTime(), 2.f);
+	EXPECT_FLOAT_EQ(Rifle->NoDamageTime, 0.5f);
+	Rifle->ResetShootingState();
+	EXPECT_FLOAT_EQ(Rifle->GetIdleTime(), 2.f);
+
+	// Automatic weapons open for the configured seconds; manual ones keep what they had.
+	Config().ShootingTypeEnum = EShootingType::VE_Automatic;
+	Rifle->BeginShooting();
+	EXPECT_FLOAT_EQ(Rifle->NoDamageTime, 0.25f);
+	Rifle->ResetShootingState();
+	Config().ShootingTypeEnum = EShootingType::VE_Manual;
+	Rifle->NoDamageTime = 0.125f;
+	Rifle->BeginShooting();
+	EXPECT_FLOAT_EQ(Rifle->NoDamageTime, 0.125f);
+}
+
+TEST_F(FAIRifleTest, NoShotOfTheOpeningHurtsAnybody)
+{
+	// A burst of 1.5 s opens with 0.3 s without damage.
+	Config().ShootingTypeEnum = EShootingType::VE_BurstTime;
+	Config().NoDamageShootingTime = 0.2f;
+	Config().RateOfFire = 1200;
+	SetEntry(AMyGameState::GetDifficultyLevel(), 5, 1.5f, 1.f);
+	Rifle->TimeSinceShootingEnded = -1.f;
+	Rifle->StartShooting();
+	ASSERT_EQ(Rifle->ShootingState, ERifleShootingState::Shooting);
+	ASSERT_FLOAT_EQ(Rifle->NoDamageTime, 0.3f);
+	Run(0.05f, 6);
+	EXPECT_EQ(Wall->Taken.Num(), 0) << "0.3 s into the burst";
+	Run(0.05f, 4);
+	EXPECT_GT(Wall->Taken.Num(), 0) << "the opening is over";
+}
+
+TEST_F(FAIRifleTest, TheReloadComesAfterTheDrawnNumberOfShootingActions)
+{
+	// The budget is the integer part of a draw in [3, 5]: 3 or 4.
+	TSet<int32> Budgets;
+	for (int32 Seed = 1; Seed <= 40; ++Seed)
+	{
+		// Seeds far apart: the generator's first draws of neighbouring seeds lie close together.
+		FMath::RandInit(Seed * 997);
+		Rifle->AssignWeaponComponent(Holder->Weapons);
+		Budgets.Add(Rifle->GetShootingActionsToReload());
+	}
+	EXPECT_EQ(Budgets.Num(), 2);
+	EXPECT_TRUE(Budgets.Contains(3) && Budgets.Contains(4));
+
+	const int32 Budget = Rifle->GetShootingActionsToReload();
+	for (int32 Action = 1; Action <= Budget; ++Action)
+	{
+		Rifle->ResetShootingState();
+		EXPECT_FALSE(Rifle->ShouldReload()) << "after " << Action << " actions";
+	}
+	Rifle->ResetShootingState();
+	ASSERT_TRUE(Rifle->ShouldReload()) << "once the count exceeds the budget";
+
+	// Without a locomotion row the carrier's reload montage plays; its end finishes the reload.
+	Rifle->StartReload();
+	EXPECT_TRUE(Rifle->bIsReloading);
+	EXPECT_EQ(Rifle->ShootingState, ERifleShootingState::Reloading);
+	EXPECT_FALSE(Rifle->ShouldReload());
+	EXPECT_EQ(Rifle->GetShootingActionCount(), 0);
+	ASSERT_NE(Rifle->GetReloadMontage(), nullptr);
+	EXPECT_EQ(Rifle->GetReloadMontage(), Rifle->ReloadAnim.Pawn3P.Get());
+	ASSERT_EQ(Rifle->Reloading.Num(), 1);
+	EXPECT_EQ(Rifle->Reloading[0], (TPair<bool, bool>(true, false)));
+	const int32 ClipBefore = Rifle->CurrentAmmoInClip;
+	World->AdvanceSeconds(FirearmsTest::ReloadLength * 0.5);
+	EXPECT_TRUE(Rifle->bIsReloading) << "half-way";
+	World->AdvanceSeconds(FirearmsTest::ReloadLength * 0.5 + 0.2);
+	EXPECT_FALSE(Rifle->bIsReloading);
+	EXPECT_EQ(Rifle->ShootingState, ERifleShootingState::Idle);
+	EXPECT_EQ(Rifle->GetReloadMontage(), nullptr);
+	EXPECT_EQ(Rifle->CurrentAmmoInClip, ClipBefore) << "rounds are not counted";
+	ASSERT_EQ(Rifle->Reloading.Num(), 2);
+	EXPECT_EQ(Rifle->Reloading[1], (TPair<bool, bool>(false, false)));
+
+	// Without any reload animation the reload is over at once.
+	Rifle->ReloadAnim = FWeaponAnim();
+	Rifle->StartReload();
+	EXPECT_FALSE(Rifle->bIsReloading);
+	EXPECT_EQ(Rifle->ShootingState, ERifleShootingState::Idle);
+	EXPECT_EQ(Rifle->Reloading.Num(), 3) << "only the end is told";
+}
+
+TEST_F(FAIRifleTest, MissesAreCountedAndTooManyEarnAnExactShotAHitOnTheTargetResetsThem)
+{
+	AFirearmsTestTarget* Target = World->Spawn<AFirearmsTestTarget>(AFirearmsTestTarget::StaticClass(), FTransform(FVector(2000.0, 2000.0, 100.0)));
+	ASSERT_NE(Target, nullptr);
+	AI->AITargetsComponent->SetNewTarget(Target, true, false, true, false);
+	ASSERT_EQ(AI->AITargetsComponent->GetTargetCharacter(), Target);
+	const FVector Along = FVector(1.0, 0.0, 0.0);
+	struct FStep
+	{
+		const TCHAR* Name;
+		AActor* Hit;
+		bool bApplyDamage;
+		bool bCounted;
+		int32 Missed;
+	};
+	const FStep Steps[] = {
+		{TEXT("the wall"), Wall, true, true, 1},
+		{TEXT("nothing"), nullptr, true, true, 2},
+		{TEXT("the target without damage"), Target, false, true, 3},
+		{TEXT("a shot that is not counted"), Wall, true, false, 3},
+		{TEXT("the target"), Target, true, true, 0},
+		{TEXT("the wall again"), Wall, true, true, 1},
+	};
+	for (const FStep& Step : Steps)
+	{
+		Rifle->ProcessHit(Step.Hit ? HitOn(Step.Hit) : FHitResult(), Along, Step.bApplyDamage, Step.bCounted, false, false);
+		EXPECT_EQ(Rifle->GetMissedShotsInARow(), Step.Missed) << Step.Name;
+	}
+
+	// With at most 2 in a row, the fourth shot after three misses goes exactly where the rifle aims.
+	Config().MaxMissedShotsInARow = 2;
+	Config().bUseSpread = true;
+	Config().SpreadMinBase = Config().SpreadMaxBase = 15.f;
+	Config().SpreadClamp = 20.f;
+	Rifle->UpdateSpread(0.1f);
+	for (int32 Shot = 0; Shot < 2; ++Shot)
+	{
+		Rifle->ProcessHit(HitOn(Wall), Along, true, true, false, false);
+	}
+	ASSERT_EQ(Rifle->GetMissedShotsInARow(), 3);
+	Rifle->ShootRay();
+	EXPECT_EQ(Rifle->GetMissedShotsInARow(), 0);
+	EXPECT_TRUE(Rifle->TraceDirection.Equals(Rifle->GetAimDirection(), 1e-6)) << "no spread";
+	World->Step(2);
+	Rifle->ProcessHit(HitOn(Wall), Along, true, true, false, false);
+	Rifle->ShootRay();
+	EXPECT_EQ(Rifle->GetMissedShotsInARow(), 1) << "one miss earns nothing";
+}
+
+TEST_F(FAIRifleTest, TheSpreadIsScaledByTheTuningAndClamped)
+{
+	Config().bUseSpread = true;
+	Config().SpreadMinBase = Config().SpreadMaxBase = 6.f;
+	Config().SpreadClamp = 100.f;
+	Rifle->UpdateSpread(0.f);
+	const float Base = Rifle->GetCurrentSpread();
+	ASSERT_GT(Base, 0.f);
+	Config().SpreadClamp = Base * 2.f;
+	const float Multipliers[] = {0.5f, 1.f, 3.f};
+	const float Expected[] = {Base * 0.5f, Base, Base * 2.f};
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		Holder->AI->AIParams.SpreadAimingMultiplayer = Multipliers[Index];
+		Rifle->UpdateSpread(0.f);
+		EXPECT_NEAR(Rifle->GetCurrentSpread(), Expected[Index], 1e-4) << Multipliers[Index];
+	}
+}
+
+TEST_F(FAIRifleTest, TheArcSearchRaisesThePitchInStepsStartsOverAndGivesUpAtItsTimeOut)
+{
+	// A wall high enough that no arc up to 30 degrees clears it within the predicted second.
+	Wall->Box->SetBoxExtent(FVector(20.0, 2000.0, 5000.0), true);
+	Config().ProjectileActorClass = AFirearmsTestProjectile::StaticClass();
+	Config().ArcAngleIncrement = 5.f;
+	Config().MaxArcAngle = 30.f;
+	Config().FindingArcInterval = 1.f;
+	Config().FindingArcTimeOut = 9.5f;
+	Rifle->StartFindingArc();
+	ASSERT_TRUE(Rifle->IsFindingArc());
+	// Read half-way between the tries.
+	TArray<float> Tried;
+	World->AdvanceSeconds(0.5);
+	for (int32 Second = 0; Second < 9; ++Second)
+	{
+		Tried.Add(Rifle->GetCurrentArcAngle());
+		World->AdvanceSeconds(1.0);
+	}
+	EXPECT_EQ(Tried, (TArray<float>{0.f, 5.f, 10.f, 15.f, 20.f, 25.f, 30.f, 0.f, 5.f}));
+	EXPECT_FALSE(Rifle->IsArcFound());
+	World->AdvanceSeconds(0.2);
+	EXPECT_FALSE(Rifle->IsFindingArc()) << "the time-out ends the search";
+	EXPECT_TRUE(Rifle->Arcs.IsEmpty());
+
+	// Nothing in the way: the first try is clear, reported with its pitch, and the search ends.
+	Wall->Destroy();
+	Rifle->StartFindingArc();
+	World->AdvanceSeconds(1.1);
+	EXPECT_TRUE(Rifle->IsArcFound());
+	EXPECT_EQ(Rifle->Arcs, (TArray<float>{0.f}));
+	EXPECT_FALSE(Rifle->IsFindingArc());
+}
