@@ -299,7 +299,8 @@ TEST_F(FAIPawnTest, ChangingTeamGivesTheControllerTheTeamUnderTheGamesRule)
 
 	AI->ChangeTeam(EAITeamIdByType::ENEMY_AI);
 	EXPECT_TRUE(Listener->TeamChanges.IsEmpty()) << "the same team is no change";
-	EXPECT_EQ(FGenericTeamId::GetAttitude(FGenericTeamId(12), FGenericTeamId(12)), ETeamAttitude::Friendly) << "still the engine's own rule";
+	// Possession under a team already put the game's fixed rules in force: rats are nobody's friends.
+	EXPECT_EQ(FGenericTeamId::GetAttitude(FGenericTeamId(12), FGenericTeamId(12)), ETeamAttitude::Neutral) << "the game's rule since possession";
 
 	AI->ChangeTeam(EAITeamIdByType::FRIENDLY_AI);
 	EXPECT_EQ(AI->GetTeamID(), EAITeamIdByType::FRIENDLY_AI);

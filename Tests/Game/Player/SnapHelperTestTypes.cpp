@@ -34,7 +34,8 @@ USkeletalMesh* BodyAsset()
 ASnapHelperTestController::ASnapHelperTestController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	SecondaryMoveTo = CreateDefaultSubobject<UAISndMoveToComponent>(TEXT("SecondaryMoveTo"));
+	// The controller's own secondary move-to is the one the snap helper blocks.
+	SecondaryMoveTo = AISecondaryMoveToComponent;
 }
 
 ASnapHelperTestCharacter::ASnapHelperTestCharacter(const FObjectInitializer& ObjectInitializer)

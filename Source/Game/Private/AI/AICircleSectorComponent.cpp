@@ -38,3 +38,9 @@ FVector UAICircleSectorComponent::GetLocationInCircleSector(float Distance, cons
 	}
 	return ReferenceA + Direction * double(Distance);
 }
+
+void UAICircleSectorComponent::Initialize(APawn* /*Pawn*/)
+{
+	CircleSector = FCircleSector();
+	bForcedSectorActive = false;
+}

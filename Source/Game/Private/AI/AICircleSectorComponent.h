@@ -10,6 +10,8 @@
 
 #include "AICircleSectorComponent.generated.h"
 
+class APawn;
+
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UAICircleSectorComponent : public UActorComponent
 {
@@ -31,6 +33,9 @@ public:
 	FVector GetLocationInCircleSector(float Distance, const FVector& ReferenceA, const FVector& ReferenceB) const;
 
 	bool IsForcedSectorActive() const { return bForcedSectorActive; }
+
+	// The controller took Pawn: the member starts without a sector of its own.
+	void Initialize(APawn* Pawn);
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|Circle")
 	ECirclePriority CirclePriority = ECirclePriority::Normal;

@@ -40,6 +40,9 @@ public:
 	virtual void InterruptAction(bool /*bImmediately*/) {}
 	// Whether the action may be interrupted now; by default while it is going on.
 	virtual bool IsActionActive() const { return IsCommonActionActive(); }
+	// The AI was switched on or off: the action may run again, or stops.
+	virtual void StartCommonAction() {}
+	virtual void StopCommonAction(bool /*bImmediately*/) {}
 };
 
 // The components implementing IAICommonActionInterface on the actor and on its controller (for a

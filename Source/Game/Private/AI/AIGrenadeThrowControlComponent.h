@@ -17,12 +17,22 @@ struct FAIGreanadeThrowConfig
 {
 	GENERATED_BODY()
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Grenade")
+	bool bShouldAutomaticallyThrowGrenades = true;
+
 	// Bounds, in seconds, of the cooldown after a throw.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Grenade")
 	float MinTimeToConsiderThrowingGrenade = 7.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Grenade")
 	float MaxTimeToConsiderThrowingGrenade = 14.f;
+
+	// The distances to the target between which a throw is considered.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Grenade")
+	float MinDistanceToTargetToConsiderThrowingGrenade = 500.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Grenade")
+	float MaxDistanceToTargetToConsiderThrowingGrenade = 1000.f;
 };
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnAIGrenadeThrown, UAIGrenadeThrowControlComponent*, Component);

@@ -9,6 +9,7 @@
 #include "AIGroupActorInterface.generated.h"
 
 class APawn;
+class UAIGroupComponent;
 struct FAIGroupMessage;
 
 UINTERFACE(meta = (CannotImplementInterfaceInBlueprint))
@@ -22,6 +23,8 @@ class IAIGroupActorInterface
 	GENERATED_BODY()
 
 public:
+	// The member's group component (none for actors that only talk to a group).
+	virtual UAIGroupComponent* GetAIGroupComponent() const { return nullptr; }
 	// A message of the group leader reached this member.
 	virtual void ReceiveGroupMessage(const FAIGroupMessage& /*Payload*/) {}
 	// Queues Payload at the leader for Recipient (every other member when Recipient is none).

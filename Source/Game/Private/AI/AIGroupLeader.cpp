@@ -409,3 +409,16 @@ void AAIGroupLeader::ProcessMemberEvents(float DeltaSeconds)
 		MemberEvents.RemoveNode(Node);
 	}
 }
+
+TArray<AActor*> AAIGroupLeader::GetTargetActors() const
+{
+	TArray<AActor*> Actors;
+	for (const TPair<TWeakObjectPtr<AActor>, TSharedPtr<FLeaderTargetInfo>>& Entry : Targets)
+	{
+		if (AActor* Target = Entry.Key.Get())
+		{
+			Actors.Add(Target);
+		}
+	}
+	return Actors;
+}

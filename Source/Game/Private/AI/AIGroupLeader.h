@@ -61,6 +61,8 @@ public:
 	// The shared record itself, so a running circle query keeps a removed target's record alive.
 	TSharedPtr<FLeaderTargetInfo> FindTargetRecord(const AActor* Target) const;
 	int32 GetNumTargets() const { return Targets.Num(); }
+	// The targets the group knows of that still exist.
+	TArray<AActor*> GetTargetActors() const;
 	AActor* GetCurrentTarget() const { return CurrentTarget.Get(); }
 	// The record of the current target of Controller's targets component.
 	FLeaderTargetInfo* FindTargetCircleData(const AController* Controller) const;

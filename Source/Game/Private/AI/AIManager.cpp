@@ -25,9 +25,9 @@ const IGenericTeamAgentInterface* FindPawnTeamAgent(const APawn& Pawn)
 AAIManager::AAIManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	AITalkManager = CreateDefaultSubobject<UAITalkManager>(TEXT("AITalkManager"));
 	AIAggressiveActivityManager = CreateDefaultSubobject<UAIAggressiveActivityManager>(TEXT("AIAggressiveActivityManager"));
 	AIGrenadesManager = CreateDefaultSubobject<UAIGrenadesManager>(TEXT("AIGrenadesManager"));
-	AITalkManager = CreateDefaultSubobject<UAITalkManager>(TEXT("AITalkManager"));
 }
 
 ETeamAttitude::Type AAIManager::GetGenericTeamAttitude(const IGenericTeamAgentInterface* Agent, const AActor* Other) const

@@ -7,7 +7,7 @@
 #include "CoreMinimal.h"
 #include "AI/AITeamAttitudeConfig.h"
 #include "Characters/Components/AI/AIEnums.h"
-#include "GameFramework/Actor.h"
+#include "GameFramework/Info.h"
 #include "GenericTeamAgentInterface.h"
 
 #include "AIManager.generated.h"
@@ -18,7 +18,7 @@ class UAIGrenadesManager;
 class UAITalkManager;
 
 UCLASS(Blueprintable, NotPlaceable, Config = Game)
-class AAIManager : public AActor
+class AAIManager : public AInfo
 {
 	GENERATED_BODY()
 
@@ -46,6 +46,10 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI")
 	TObjectPtr<UAITalkManager> AITalkManager;
+
+	// The level's AI debug drawing, when one is placed.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|Debug")
+	TObjectPtr<UObject> AIGlobalDebug;
 
 	// Per team, the teams it is hostile or friendly to beyond the fixed rules. Empty by default;
 	// a level (or the game's config) fills it.

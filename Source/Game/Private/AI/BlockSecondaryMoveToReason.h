@@ -15,4 +15,5 @@ enum class EBlockSecondaryMoveToReason : uint8
 	DuringThrow = 4,
 	DuringStaticAnimation = 5,
 	DuringShot = 6,
+	Max = 7 UMETA(Hidden),
 };

@@ -9,6 +9,8 @@
 
 #include "FightAreaUserComponent.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnActiveFightAreasChanged, bool, bInFightArea);
+
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UFightAreaUserComponent : public UActorComponent
 {
@@ -20,6 +22,10 @@ public:
 	// False: the pawn ignores fight areas (a leashed pawn does).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|FightArea")
 	bool bUseFightAreas = true;
+
+	// Told whether the pawn has active fight areas whenever that changes.
+	UPROPERTY(BlueprintAssignable, Category = "AI|FightArea")
+	FOnActiveFightAreasChanged OnActiveFightAreasChanged;
 
 	// The area the pawn fights in; invalid while it has none.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|FightArea")

@@ -1,12 +1,19 @@
 #pragma once
 
-// FWaypointParameters: how a pawn behaves at and towards one waypoint. So far its leave condition;
-// waiting, animation and movement settings come with the patrol logic.
+// FWaypointParameters: how a pawn behaves at and towards one waypoint: when it leaves, how long it
+// waits and what it plays there, how it approaches, and the stance, attitude and movement styles
+// it takes (DEFAULT keeps the AI's own).
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/AIEnums.h"
+#include "Characters/Components/Locomotion/MovementEnums.h"
+#include "Player/Context/PlayerContextTypes.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "WaypointParameters.generated.h"
+
+class AActor;
+class UAnimMontage;
 
 USTRUCT(BlueprintType)
 struct FWaypointParameters
@@ -15,4 +22,57 @@ struct FWaypointParameters
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	EWaypointLeaveCondition LeaveCondition = EWaypointLeaveCondition::TimeOut;
+
+	// On arrival the pawn turns to the waypoint actor's rotation.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bRotateToWaypointRotation = false;
+
+	// Seconds.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	float WaypointWaitTime = 1.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	TObjectPtr<UAnimMontage> WaypointAnimation = nullptr;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bDontEndAnimationOnLeaveWaypoint = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	float WaypointRadius = 20.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	float WaypointRandomLocationRadius = 0.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	TWeakObjectPtr<AActor> Trigger;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bShouldApproachSmoothly = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	bool bOrientRotationToMovement = true;
+
+	UPROPERTY(EditAnywhere, Category = "Waypoint")
+	bool bShouldConsumeIfBackGround = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	ESwitchWithDefault EnableCurveTurning = ESwitchWithDefault::ENABLE;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	float CurveTurningMultiplier = 0.5f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	EStance Stance = EStance::DEFAULT;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	EAIAttitude AIAttitude = EAIAttitude::DEFAULT;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	ESwitchWithDefault MandatoryAimingPoseInAggressiveState = ESwitchWithDefault::DEFAULT;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	EMovementStyle MovementStyleIn = EMovementStyle::DEFAULT;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	EMovementStyle MovementStyleOut = EMovementStyle::DEFAULT;
 };

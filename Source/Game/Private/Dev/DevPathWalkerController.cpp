@@ -94,7 +94,7 @@ void ADevPathWalkerController::OnMoveCompleted(FAIRequestID RequestID, const FPa
 	bArrived = true;
 	if (USmoothMovementComponent* Smooth = Walker->FindComponentByClass<USmoothMovementComponent>())
 	{
-		DisableSmoothMovement(Smooth);
+		::DisableSmoothMovement(Smooth);
 	}
 	const float Miss = float(FVector::Dist2D(Walker->GetActorLocation(), Walker->WalkDestination));
 	UE_LOG(LogDevPathWalker, Display, TEXT("%s %s the end of its path at %s, %.1f from the goal, after %.2f s and %d movement sounds"), *Walker->GetName(),

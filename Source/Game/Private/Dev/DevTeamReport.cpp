@@ -1,6 +1,12 @@
 #include "Dev/DevTeamReport.h"
 
+#include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "Components/ActorComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
@@ -80,4 +86,63 @@ void ADevTeamReport::Report()
 			}
 		}
 	}
+	ReportControllers(Pawns);
+}
+
+void ADevTeamReport::ReportControllers(const TArray<APawn*>& Pawns)
+{
+	for (APawn* Pawn : Pawns)
+	{
+		const ABaseAIController* Controller = Cast<ABaseAIController>(Pawn->GetController());
+		if (!Controller)
+		{
+			continue;
+		}
+		const TArray<UActorComponent*> Switched = Controller->GetSwitchedAIComponents();
+		int32 Running = 0;
+		for (const UActorComponent* Component : Switched)
+		{
+			Running += Component && Component->IsActive() ? 1 : 0;
+		}
+		UE_LOG(LogDevTeams, Display, TEXT("%s's AI is %s: %d of %d control components on"), *Pawn->GetName(),
+			Controller->IsActive() ? TEXT("active") : TEXT("inactive"), Running, Switched.Num());
+		if (const UBlackboardComponent* Board = Controller->GetBrainBlackboard())
+		{
+			const UEnum* Kinds = StaticEnum<EWaypointSystem>();
+			UE_LOG(LogDevTeams, Display, TEXT("%s's blackboard: TooCloseDist %.0f, DistanceToHostile %.0f, AlertPatrolTimeLimit %.0f, WaypointSystem %s"),
+				*Pawn->GetName(), Board->GetValueAsFloat(TEXT("TooCloseDist")), Board->GetValueAsFloat(TEXT("DistanceToHostile")),
+				Board->GetValueAsFloat(TEXT("AlertPatrolTimeLimit")),
+				Kinds ? *Kinds->GetNameStringByValue(Board->GetValueAsEnum(TEXT("WaypointSystem"))) : TEXT("?"));
+		}
+		const UBehaviorTreeComponent* Tree = Controller->GetBehaviorTreeComponent();
+		UE_LOG(LogDevTeams, Display, TEXT("%s's tree %s"), *Pawn->GetName(),
+			Tree && Tree->IsRunning() ? *FString::Printf(TEXT("runs %s"), (Tree->GetRootTree() ? *Tree->GetRootTree()->GetName() : TEXT("none"))) : TEXT("does not run"));
+	}
+	// The last enemy by name dies; its controller turns the AI off for that reason.
+	for (int32 Index = Pawns.Num() - 1; Index >= 0; --Index)
+	{
+		APawn* Pawn = Pawns[Index];
+		UHealthComponent* Health = Cast<ABaseAIController>(Pawn->GetController()) ? Pawn->FindComponentByClass<UHealthComponent>() : nullptr;
+		if (Health && Pawn->GetName().StartsWith(TEXT("Enemy")))
+		{
+			Killed = Pawn;
+			Health->ForceDeath(FVector::ZeroVector, NAME_None);
+			GetWorld()->GetTimerManager().SetTimerForNextTick(this, &ADevTeamReport::ReportDeath);
+			break;
+		}
+	}
+}
+
+void ADevTeamReport::ReportDeath()
+{
+	APawn* Pawn = Killed.Get();
+	const ABaseAIController* Controller = Pawn ? Cast<ABaseAIController>(Pawn->GetController()) : nullptr;
+	if (!Controller)
+	{
+		UE_LOG(LogDevTeams, Display, TEXT("The killed enemy has no AI controller left"));
+		return;
+	}
+	const UEnum* Reasons = StaticEnum<EDeactivationReason>();
+	UE_LOG(LogDevTeams, Display, TEXT("%s died: its AI is %s (%s)"), *Pawn->GetName(), Controller->IsActive() ? TEXT("still active") : TEXT("deactivated"),
+		Reasons ? *Reasons->GetNameStringByValue(int64(Controller->GetLastDeactivationReason())) : TEXT("?"));
 }

@@ -15,39 +15,35 @@ struct FGamepadAxisSettings
 {
 	GENERATED_BODY()
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	TObjectPtr<UCurveFloat> GamepadYawAccelerationCurve;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	TObjectPtr<UCurveFloat> GamepadPitchAccelerationCurve;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	float PadCursorMul = 0.45f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
-	float SpeedUpTurningOnPadInputTreshold = 0.0f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
+	float SpeedUpTurningOnPadInputTreshold = 0.9f;
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	float UpperBoundIfLowerThanTresholdX = 0.0f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	float UpperBoundIfLowerThanTresholdY = 0.0f;
-	// The user setting ViewSensitivityY.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
-	float GamepadInputPitchScale = 1.0f;
+	// The user setting ViewSensitivityY; the pad looks up with the stick pushed forward.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Gamepad")
+	float GamepadInputPitchScale = -2.0f;
 	// The user setting ViewSensitivityX.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Gamepad")
 	float GamepadInputYawScale = 1.0f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Gamepad")
 	float InternalGamepadInputYawScale = 1.0f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Gamepad")
 	float InternalGamepadInputPitchScale = 1.0f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	float AimingPadRotationMultiplier = 0.8f;
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gamepad")
+	UPROPERTY(EditAnywhere, Category = "Gamepad")
 	float AimingSprintMultiplier = 0.6f;
 	// Per-axis acceleration state, written by the player controller.
-	UPROPERTY(BlueprintReadWrite, Category = "Gamepad")
 	float YawAccelerationTime = 0.0f;
-	UPROPERTY(BlueprintReadWrite, Category = "Gamepad")
-	float YawAccelerationValue = 0.0f;
-	UPROPERTY(BlueprintReadWrite, Category = "Gamepad")
+	float YawAccelerationValue = 1.0f;
 	float PitchAccelerationTime = 0.0f;
-	UPROPERTY(BlueprintReadWrite, Category = "Gamepad")
-	float PitchAccelerationValue = 0.0f;
+	float PitchAccelerationValue = 1.0f;
 };

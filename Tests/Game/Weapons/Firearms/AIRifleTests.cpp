@@ -12,6 +12,9 @@
 #include "FirearmsTestFixture.h"
 #include "Math/UnrealMathUtility.h"
 #include "Weapons/Firearms/AIRifle.h"
+#include "Weapons/Firearms/SkarnAerialWeapon.h"
+#include "Weapons/Firearms/Flamethrower.h"
+#include "Interaction/FlammableComponent.h"
 
 namespace AIRifleTestsPrivate
 {
@@ -343,4 +346,100 @@ TEST_F(FAIRifleTest, TheArcSearchRaisesThePitchInStepsStartsOverAndGivesUpAtItsT
 	EXPECT_TRUE(Rifle->IsArcFound());
 	EXPECT_EQ(Rifle->Arcs, (TArray<float>{0.f}));
 	EXPECT_FALSE(Rifle->IsFindingArc());
+}
+
+TEST_F(FAIRifleTest, TheFlyingMachinesGunDrawsABurstThenAPauseOncePerCycleAndAnEmptyRangeFiresTheMinimum)
+{
+	ASkarnAerialWeapon* Gun = World->Spawn<ASkarnAerialWeapon>(ASkarnAerialWeapon::StaticClass(), FTransform(FVector(0.0, -2000.0, 100.0)));
+	ASSERT_NE(Gun, nullptr);
+	Gun->AIWeaponConfig.RateOfFire = 600;
+	TSet<int32> Bullets;
+	for (int32 Cycle = 0; Cycle < 200; ++Cycle)
+	{
+		const float Burst = Gun->GetBurstTime();
+		EXPECT_FLOAT_EQ(Gun->GetBurstTime(), Burst) << "kept for the cycle";
+		Bullets.Add(FMath::RoundToInt(Burst * 10.f));
+		const float Pause = Gun->GetIdleTime();
+		EXPECT_GE(Pause, 1.f);
+		EXPECT_LE(Pause, 5.f);
+		EXPECT_FLOAT_EQ(Gun->GetIdleTime(), Pause) << "kept for the cycle";
+	}
+	// 1 to 9 bullets: the maximum is excluded.
+	EXPECT_EQ(Bullets.Num(), 9);
+	for (int32 Count = 1; Count <= 9; ++Count)
+	{
+		EXPECT_TRUE(Bullets.Contains(Count)) << Count;
+	}
+
+	struct FCase
+	{
+		int32 Min;
+		int32 Max;
+	};
+	for (const FCase& Case : {FCase{4, 4}, FCase{6, 2}})
+	{
+		ASkarnAerialWeapon* Empty = World->Spawn<ASkarnAerialWeapon>(ASkarnAerialWeapon::StaticClass(), FTransform(FVector(0.0, -2500.0, 100.0)));
+		Empty->AIWeaponConfig.RateOfFire = 600;
+		Empty->MinBulletsPerAttack = Case.Min;
+		Empty->MaxBulletsPerAttack = Case.Max;
+		EXPECT_FLOAT_EQ(Empty->GetBurstTime(), Case.Min * 0.1f) << Case.Min << ".." << Case.Max;
+	}
+}
+
+TEST_F(FAIRifleTest, AMultiBarrelWeaponFiresItsBarrelsInTurnFromARandomOne)
+{
+	TSet<int32> Starts;
+	for (int32 Seed = 1; Seed <= 12; ++Seed)
+	{
+		FMath::RandInit(Seed * 997);
+		AFirearmsTestMultimuzzle* Gun = World->Spawn<AFirearmsTestMultimuzzle>(AFirearmsTestMultimuzzle::StaticClass(), FTransform(FVector(0.0, -2000.0, 100.0)));
+		ASSERT_NE(Gun, nullptr);
+		ASSERT_EQ(Gun->MuzzlesPSCs.Num(), 3);
+		const int32 Start = Gun->CurrentMuzzleIndex;
+		Starts.Add(Start);
+		for (int32 Shot = 0; Shot < 4; ++Shot)
+		{
+			EXPECT_EQ(Gun->MuzzleAttachPoint, Gun->MuzzleAttachPoints[(Start + Shot) % 3]) << "seed " << Seed << ", shot " << Shot;
+			Gun->Shoot();
+		}
+		// With a fake projectile class the fake shots turn the barrels instead.
+		Gun->AIWeaponConfig.FakeProjectileClass = AFirearmsTestProjectile::StaticClass();
+		const int32 Before = Gun->CurrentMuzzleIndex;
+		Gun->Shoot();
+		EXPECT_EQ(Gun->CurrentMuzzleIndex, Before);
+		Gun->Destroy();
+	}
+	EXPECT_EQ(Starts.Num(), 3) << "every barrel may come first";
+}
+
+TEST_F(FAIRifleTest, FlamesBurnWhatTheyReachAndNotWhatHidesBehindAnotherActor)
+{
+	AFlamethrower* Flamer = World->Spawn<AFlamethrower>(AFlamethrower::StaticClass(), FTransform(FVector(0.0, -3000.0, 100.0)));
+	ASSERT_NE(Flamer, nullptr);
+	Flamer->AIWeaponConfig.AIDifficultySettings.FindOrAdd(AMyGameState::GetDifficultyLevel()).AIHitDamage = 9;
+	const FVector From = Flamer->GetAimOrigin();
+	AFirearmsTestTarget* Open = World->Spawn<AFirearmsTestTarget>(AFirearmsTestTarget::StaticClass(), FTransform(From + FVector(300.0, 0.0, 0.0)));
+	AFirearmsTestTarget* Hidden = World->Spawn<AFirearmsTestTarget>(AFirearmsTestTarget::StaticClass(), FTransform(From + FVector(0.0, 400.0, 0.0)));
+	AFirearmsTestWall* Cover = SpawnWall(From + FVector(0.0, 200.0, 0.0));
+	Cover->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+	ASSERT_TRUE(Open && Hidden && Cover);
+	UFlammableComponent* Fuel = NewObject<UFlammableComponent>(Open);
+	Fuel->SetupAttachment(Open->GetRootComponent());
+	Fuel->RegisterComponent();
+	UFlammableComponent* HiddenFuel = NewObject<UFlammableComponent>(Hidden);
+	HiddenFuel->SetupAttachment(Hidden->GetRootComponent());
+	HiddenFuel->RegisterComponent();
+	World->Step(1);
+
+	Flamer->ApplyFlameDamage(Open);
+	ASSERT_EQ(Open->Taken.Num(), 1);
+	EXPECT_FLOAT_EQ(Open->Taken[0].Damage, 9.f);
+	EXPECT_EQ(Open->Taken[0].Causer.Get(), Flamer);
+	EXPECT_TRUE(Fuel->IsOnFire());
+	EXPECT_EQ(Fuel->GetDirectInstigator(), Flamer);
+
+	Flamer->ApplyFlameDamage(Hidden);
+	EXPECT_TRUE(Hidden->Taken.IsEmpty()) << "the wall stands in the way";
+	EXPECT_FALSE(HiddenFuel->IsOnFire());
+	EXPECT_TRUE(Cover->Taken.IsEmpty()) << "only the aimed-at actor is burnt by its own trace";
 }

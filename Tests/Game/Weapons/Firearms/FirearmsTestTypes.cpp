@@ -184,6 +184,14 @@ void AFirearmsTestAIRifle::PostInitializeComponents()
 	OnRifleReloading.AddDynamic(this, &AFirearmsTestAIRifle::NoteReloading);
 }
 
+AFirearmsTestMultimuzzle::AFirearmsTestMultimuzzle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	MuzzleAttachPoint = FirearmsTest::MuzzleSocket;
+	MuzzleAttachPoints = {TEXT("Barrel0"), TEXT("Barrel1"), TEXT("Barrel2")};
+	AIWeaponConfig.bUseSpread = false;
+}
+
 AFirearmsTestAIHolder::AFirearmsTestAIHolder(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UBaseMovementComponent>(ACharacter::CharacterMovementComponentName))
 {

@@ -13,6 +13,7 @@
 #include "Interaction/Effects/HitEffect.h"
 #include "PlayerTestGameMode.h"
 #include "Weapons/Firearms/AIRifle.h"
+#include "Weapons/Firearms/RifleMultimuzzle.h"
 #include "Weapons/Firearms/FPPRifle.h"
 #include "Weapons/Projectiles/Projectile.h"
 #include "Weapons/Weapon.h"
@@ -189,6 +190,16 @@ public:
 
 	TArray<float> Arcs;
 	TArray<TPair<bool, bool>> Reloading;
+};
+
+// A three-barrel AI weapon with the test montages.
+UCLASS()
+class AFirearmsTestMultimuzzle : public ARifleMultimuzzle
+{
+	GENERATED_BODY()
+
+public:
+	AFirearmsTestMultimuzzle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 // An AI pawn holding its weapons in an AI weapon holder, with the AI's tuning component and health,

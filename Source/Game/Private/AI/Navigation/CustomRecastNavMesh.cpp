@@ -1,5 +1,7 @@
 #include "AI/Navigation/CustomRecastNavMesh.h"
 
+#include "AI/Navigation/CustomRecastQueryFilter.h"
+
 #include "NavMesh/NavMesh.h"
 #include "NavMesh/NavPoly.h"
 #include "NavMesh/RecastCoordinates.h"
@@ -126,4 +128,15 @@ FNavPathWeakPtr ACustomRecastNavMesh::FindActivePathOfActor(const UObject* Actor
 		}
 	});
 	return Found;
+}
+
+void ACustomRecastNavMesh::RecreateDefaultFilter()
+{
+	Super::RecreateDefaultFilter();
+	const FRecastQueryFilter* Plain = GetNamedFilter(DefaultQueryFilter);
+	if (Plain && !dynamic_cast<const FCustomRecastQueryFilter*>(Plain))
+	{
+		const FCustomRecastQueryFilter Custom(*Plain);
+		DefaultQueryFilter->SetFilterImplementation(&Custom);
+	}
 }

@@ -17,6 +17,9 @@ class ACustomRecastNavMesh : public ARecastNavMesh
 public:
 	ACustomRecastNavMesh();
 
+	// The default filter is the game's own, so path searches can carry the hostile avoidance.
+	void RecreateDefaultFilter() override;
+
 	// A random point on polygons round Origin (within MaxRadius, polygons wholly within MinRadius
 	// left out) that Start reaches over the mesh; false when MaxRadius is not positive or no
 	// such polygon exists.

@@ -92,17 +92,16 @@ void FTargetsManager::Tick(float /*DeltaTime*/)
 
 void FTargetsManager::SetWeaponShootResult(uint64 WeaponKey, ECanShootResult Result)
 {
-	int32 Index = 0;
-	while (Index < WeaponShootResults.Num() && WeaponShootResults[Index].Key < WeaponKey)
+	// Kept in the order of the first reports, so the summary never depends on where objects live.
+	for (TPair<uint64, ECanShootResult>& Entry : WeaponShootResults)
 	{
-		++Index;
+		if (Entry.Key == WeaponKey)
+		{
+			Entry.Value = Result;
+			return;
+		}
 	}
-	if (WeaponShootResults.IsValidIndex(Index) && WeaponShootResults[Index].Key == WeaponKey)
-	{
-		WeaponShootResults[Index].Value = Result;
-		return;
-	}
-	WeaponShootResults.Insert(TPair<uint64, ECanShootResult>(WeaponKey, Result), Index);
+	WeaponShootResults.Add(TPair<uint64, ECanShootResult>(WeaponKey, Result));
 }
 
 bool FTargetsManager::EvaluateTargets(float Now, APawn* Candidate)

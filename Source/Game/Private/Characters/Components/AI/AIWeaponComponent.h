@@ -9,6 +9,8 @@
 
 #include "AIWeaponComponent.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnAIWeaponReload, bool, bReloaded, bool, bIsOwnerMoving);
+
 UCLASS(Blueprintable, ClassGroup = "Weapons", meta = (BlueprintSpawnableComponent))
 class UAIWeaponComponent : public UWeaponComponent
 {
@@ -40,4 +42,8 @@ public:
 	// The cosines of the two cones, as the shooting decisions compare them.
 	float GetEnemyConeCos() const { return FMath::Cos(EnemyShootingCone * UE_PI / 180.f); }
 	float GetAllyConeCos() const { return FMath::Cos(AllyShootingCone * UE_PI / 180.f); }
+
+	// A reload started (bReloaded) or ended, and whether the pawn moves meanwhile.
+	UPROPERTY(BlueprintAssignable, Category = "Weapons")
+	FOnAIWeaponReload OnAIWeaponReload;
 };

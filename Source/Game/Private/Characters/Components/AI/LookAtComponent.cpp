@@ -1,5 +1,6 @@
 #include "Characters/Components/AI/LookAtComponent.h"
 
+#include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AIController.h"
 #include "Animation/AnimInstance.h"
@@ -216,7 +217,8 @@ FRotator ULookAtComponent::ConvertLocationToAimOffset(const FVector& Location) c
 		Origin.X = Parent.X;
 		Origin.Y = Parent.Y;
 	}
-	const FRotator Direction = FRotationMatrix::MakeFromX(Location - Origin).Rotator();
+	// The pitch and yaw of the direction (roll 0).
+	const FRotator Direction = (Location - Origin).Rotation();
 	const FRotator Reference = ParentLookAtComponent ? ParentLookAtComponent->GetLookRotation() : GetReferenceRotation();
 	FRotator Result = Direction - Reference;
 	if (!bCompensatePitchRotationFromParent)
@@ -278,13 +280,15 @@ FRotator ULookAtComponent::GetCurrentAimOffset() const
 	return CurrentAimOffset;
 }
 
+FVector ULookAtComponent::GetDesiredAimPoint() const
+{
+	AActor* Target = TargetActor.Get();
+	return Target ? UPawnFunctionLibrary::GetTargetPoint(Target, GetOwner(), true) : TargetPoint;
+}
+
 FRotator ULookAtComponent::GetDesiredAimOffset() const
 {
-	if (AActor* Target = TargetActor.Get())
-	{
-		return ConvertLocationToAimOffset(UPawnFunctionLibrary::GetTargetPoint(Target, GetOwner(), true));
-	}
-	return ConvertLocationToAimOffset(TargetPoint);
+	return ConvertLocationToAimOffset(GetDesiredAimPoint());
 }
 
 FRotator ULookAtComponent::GetCurrentAimOffsetPrecisely()
@@ -293,7 +297,9 @@ FRotator ULookAtComponent::GetCurrentAimOffsetPrecisely()
 	{
 		return CurrentAimOffset;
 	}
-	SetDestFromAim(GetDesiredAimOffset());
+	// One target point serves the aim and the tracking distance.
+	const FVector Point = GetDesiredAimPoint();
+	SetDestFromAim(ConvertLocationToAimOffset(Point));
 	const FRotator Delta = NormalizedDelta(DestAimOffset, CurrentAimOffset);
 	const bool bArrived = FMath::Abs(Delta.Roll) <= 0.1 && FMath::Abs(Delta.Pitch) <= 0.1 && FMath::Abs(Delta.Yaw) <= 0.1;
 	if (bPreciseLookAt)
@@ -314,8 +320,6 @@ FRotator ULookAtComponent::GetCurrentAimOffsetPrecisely()
 	}
 	if (!bArrived)
 	{
-		AActor* Target = TargetActor.Get();
-		const FVector Point = Target ? UPawnFunctionLibrary::GetTargetPoint(Target, GetOwner(), true) : TargetPoint;
 		const float Distance = float(FVector::Dist(GetEyePoint(), Point));
 		float Snapping = MaxSnappingAngle;
 		if (MinSnappingDistance != MaxSnappingDistance)
@@ -752,8 +756,10 @@ bool ULookAtComponent::CanRotateInPlace() const
 	{
 		return false;
 	}
-	// Only the game's AI controller may refuse (while it may not patrol); it does not say so yet.
-	return true;
+	const APawn* Pawn = Cast<APawn>(GetOwner());
+	const ABaseAIController* Controller = Pawn ? Cast<ABaseAIController>(Pawn->GetController()) : nullptr;
+	// Only the game's AI controller may refuse: while it may not patrol.
+	return !Controller || Controller->CanPatrol();
 }
 
 float ULookAtComponent::GetMovingWindowMin() const

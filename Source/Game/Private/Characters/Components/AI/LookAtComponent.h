@@ -71,6 +71,8 @@ public:
 
 	// Aim offset towards the target actor's point, else towards TargetPoint.
 	virtual FRotator GetDesiredAimOffset() const;
+	// That point.
+	FVector GetDesiredAimPoint() const;
 
 	// The core of every look: the desired offset, the body-turn decision, the point recorded.
 	virtual void LookAtInternal(const FVector& Location);

@@ -115,6 +115,8 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Health|Faint")
 	bool IsFainted() const { return bIsFainted; }
+	// The death strategies are being checked: the death waits for them.
+	bool IsCheckingDeathStrategies() const { return bCheckingDeathStrategies; }
 
 	UFUNCTION(BlueprintCallable, Category = "Health|Ragdoll")
 	void ActivateRagdoll(FVector Impulse, FName Bone);

@@ -9,6 +9,7 @@
 
 #include "TarvexHealthComponent.generated.h"
 
+class UAnimationAsset;
 class UWeaponComponent;
 
 UCLASS(Blueprintable, ClassGroup = "Health", meta = (BlueprintSpawnableComponent))
@@ -29,6 +30,17 @@ public:
 
 	UPROPERTY(BlueprintReadWrite, Category = "Tarvex")
 	TArray<TObjectPtr<UWeaponComponent>> SecondWeaponSet;
+
+	// Where the body lay when it died, kept in the save so a loaded game puts it back.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = "Tarvex")
+	FTransform DeathTransform = FTransform::Identity;
+
+	UPROPERTY(EditAnywhere, Category = "Tarvex")
+	bool bSpawnDeadBodyAfterLoad = true;
+
+	// The last frame of the death, shown by a body spawned after a load.
+	UPROPERTY(EditAnywhere, Category = "Tarvex")
+	TObjectPtr<UAnimationAsset> FinishedDeathAnim = nullptr;
 
 	// The active weapon list of the object that holds it (the quadruped's weapon control).
 	TArray<TObjectPtr<UWeaponComponent>>* ActiveWeaponList = nullptr;

@@ -11,6 +11,8 @@
 
 #include "AIMovementComponent.generated.h"
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnRootMotionTurning, bool, bNewState);
+
 UCLASS(Blueprintable, ClassGroup = "Movement", meta = (BlueprintSpawnableComponent))
 class UAIMovementComponent : public UBaseMovementComponent, public ISmoothMovementInterface
 {
@@ -62,4 +64,20 @@ public:
 	// The AI component's stance, which the AI's gait rules read.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Movement")
 	EStance Stance = EStance::DEFAULT;
+
+	// ---- Turning and the slowed tick ----
+
+	// A root-motion turn started (true) or ended.
+	UPROPERTY(BlueprintAssignable, Category = "Movement")
+	FOnRootMotionTurning RootMotionTurning;
+
+	// Resting: the movement ticks at its reduced rate until asked back to full rate.
+	bool IsInReducedTickRate() const { return bTickSlowed; }
+	void SetReducedTickRate(bool bReduced) { bTickSlowed = bReduced; }
+	// The wake request; so far the movement is back at full rate at once.
+	void RequestFullTickRate()
+	{
+		bTickWakeRequested = true;
+		bTickSlowed = false;
+	}
 };

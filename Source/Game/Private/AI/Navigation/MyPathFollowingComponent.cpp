@@ -1,0 +1,6 @@
+#include "AI/Navigation/MyPathFollowingComponent.h"
+
+UMyPathFollowingComponent::UMyPathFollowingComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

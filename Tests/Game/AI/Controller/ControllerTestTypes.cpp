@@ -1,0 +1,105 @@
+#include "ControllerTestTypes.h"
+
+#include "QuietAISenses.h"
+
+#include "AI/DroneSndMoveToComponent.h"
+#include "AI/FightAreaUserComponent.h"
+#include "Components/SplineComponent.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
+#include "Characters/Components/Locomotion/AIMovementComponent.h"
+#include "Components/BoxComponent.h"
+#include "HUD/PlayerDetectionComponent.h"
+
+AControllerTestGameMode::AControllerTestGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AControllerTestController::AControllerTestController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AControllerTestDroneController::AControllerTestDroneController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UDroneSndMoveToComponent>(TEXT("AISecondaryMoveToComponent")))
+{
+}
+
+AControllerTestSpline::AControllerTestSpline(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Spline = CreateDefaultSubobject<USplineComponent>(TEXT("Spline"));
+	SetRootComponent(Spline);
+}
+
+void AControllerTestController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	QuietAISenses(*this);
+}
+
+void AControllerTestController::AssignBlackboardValues(APawn* InPawn)
+{
+	Calls.Add(TEXT("AssignBlackboardValues"));
+	Super::AssignBlackboardValues(InPawn);
+}
+
+void AControllerTestController::StartPawnComponents()
+{
+	Calls.Add(TEXT("StartPawnComponents"));
+	Super::StartPawnComponents();
+}
+
+void AControllerTestController::StopPawnComponents()
+{
+	Calls.Add(TEXT("StopPawnComponents"));
+	Super::StopPawnComponents();
+}
+
+void AControllerTestController::ActivateLookAround()
+{
+	Calls.Add(TEXT("ActivateLookAround"));
+	Super::ActivateLookAround();
+}
+
+void AControllerTestController::RespondToAIStateChange(EAIState OldState, EAIState NewState)
+{
+	Calls.Add(FString::Printf(TEXT("RespondToAIStateChange(%d,%d)"), int32(OldState), int32(NewState)));
+	Super::RespondToAIStateChange(OldState, NewState);
+}
+
+AControllerTestCharacter::AControllerTestCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UAIMovementComponent>(ACharacter::CharacterMovementComponentName))
+{
+	Health = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
+	LookAt = CreateDefaultSubobject<ULookAtComponent>(TEXT("LookAtComponent"));
+	Weapons = CreateDefaultSubobject<UAIWeaponComponent>(TEXT("WeaponComponent"));
+	SecondWeapons = CreateDefaultSubobject<UAIWeaponComponent>(TEXT("SecondWeaponComponent"));
+	FightAreas = FightAreaUserComponent;
+	Detection = CreateDefaultSubobject<UPlayerDetectionComponent>(TEXT("PlayerDetectionComponent"));
+	AIControllerClass = AControllerTestController::StaticClass();
+	AutoPossessAI = EAutoPossessAI::Disabled;
+}
+
+AControllerTestBareCharacter::AControllerTestBareCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AIControllerClass = AControllerTestController::StaticClass();
+	AutoPossessAI = EAutoPossessAI::Disabled;
+}
+
+AControllerTestBlock::AControllerTestBlock(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	SetRootComponent(Box);
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Box->SetCollisionResponseToAllChannels(ECR_Block);
+}
+
+void UControllerTestListener::OnSecondaryMovementFinished(int32 RequestType, uint8 Result)
+{
+	Finished.Add(TPair<int32, uint8>(RequestType, Result));
+}

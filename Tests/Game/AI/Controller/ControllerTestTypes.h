@@ -1,0 +1,136 @@
+#pragma once
+
+// The AI controller suite's world: the game's game mode, a floor, AI characters with the AI
+// health, a look-at, the AI movement, two AI weapon holders and a fight-area membership, a bare
+// character without any of them, and a controller that writes down its calls.
+
+#include "CoreMinimal.h"
+#include "AI/BaseAIController.h"
+#include "Characters/AICharacter.h"
+#include "Core/Framework/MyGameMode.h"
+#include "GameFramework/Character.h"
+
+#include "ControllerTestTypes.generated.h"
+
+class UAIWeaponComponent;
+class UAiHealthComponent;
+class UBoxComponent;
+class UFightAreaUserComponent;
+class ULookAtComponent;
+class UPlayerDetectionComponent;
+class USplineComponent;
+
+UCLASS()
+class AControllerTestGameMode : public AMyGameMode
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestGameMode(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// The game's controller; it writes down the calls of its virtual steps the tests follow.
+UCLASS()
+class AControllerTestController : public ABaseAIController
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+	void AssignBlackboardValues(APawn* InPawn) override;
+	void StartPawnComponents() override;
+	void StopPawnComponents() override;
+	void ActivateLookAround() override;
+	void RespondToAIStateChange(EAIState OldState, EAIState NewState) override;
+
+	TArray<FString> Calls;
+};
+
+// An AI pawn with what the controller connects to; tests possess it themselves.
+UCLASS()
+class AControllerTestCharacter : public AAICharacter
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAiHealthComponent> Health;
+
+	UPROPERTY()
+	TObjectPtr<ULookAtComponent> LookAt;
+
+	UPROPERTY()
+	TObjectPtr<UAIWeaponComponent> Weapons;
+
+	UPROPERTY()
+	TObjectPtr<UAIWeaponComponent> SecondWeapons;
+
+	UPROPERTY()
+	TObjectPtr<UFightAreaUserComponent> FightAreas;
+
+	UPROPERTY()
+	TObjectPtr<UPlayerDetectionComponent> Detection;
+};
+
+// A character with none of the AI's own components.
+UCLASS()
+class AControllerTestBareCharacter : public ACharacter
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestBareCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// A box that blocks everything; tests size it.
+UCLASS()
+class AControllerTestBlock : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestBlock(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+};
+
+// A spline tests lay out.
+UCLASS()
+class AControllerTestSpline : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestSpline(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<USplineComponent> Spline;
+};
+
+// A drone's controller: the drones' secondary move-to in place of the common one.
+UCLASS()
+class AControllerTestDroneController : public AControllerTestController
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestDroneController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// Records what the controller re-broadcasts.
+UCLASS()
+class UControllerTestListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnSecondaryMovementFinished(int32 RequestType, uint8 Result);
+
+	TArray<TPair<int32, uint8>> Finished;
+};

@@ -1,0 +1,144 @@
+// What designers find in freshly made records and AI-side components: the AI rifle's difficulty
+// entry, the grenade-throw decision, a waypoint's parameters, the controller's save record, the
+// player's gamepad look settings, the AI weapon holder, the small enemies' loot drop and the
+// quadruped boss's health.
+
+#include "AI/AIControllerSaveData.h"
+#include "AI/AIGrenadeThrowControlComponent.h"
+#include "AI/WaypointParameters.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Characters/Components/Health/TarvexHealthComponent.h"
+#include "Player/GamepadAxisSettings.h"
+#include "Weapons/Firearms/AIRifleParameters.h"
+#include "Weapons/Loot/SmallAILootComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FFloatDefault
+{
+	const TCHAR* Name;
+	float Actual;
+	float Expected;
+};
+
+void ExpectAll(std::initializer_list<FFloatDefault> Defaults)
+{
+	for (const FFloatDefault& Each : Defaults)
+	{
+		EXPECT_FLOAT_EQ(Each.Actual, Each.Expected) << Each.Name;
+	}
+}
+} // namespace
+
+TEST(RecordDefaults, TheAIRecordsStartWithTheirDesignDefaults)
+{
+	const FAIDifficultyParameters Difficulty;
+	EXPECT_EQ(Difficulty.AIHitDamage, 10);
+	const FAIGreanadeThrowConfig Grenades;
+	EXPECT_TRUE(Grenades.bShouldAutomaticallyThrowGrenades);
+	const FWaypointParameters Waypoint;
+	ExpectAll({
+		{TEXT("AIMinBurstTime"), Difficulty.AIMinBurstTime, 1.f},
+		{TEXT("AIMaxBurstTime"), Difficulty.AIMaxBurstTime, 2.f},
+		{TEXT("AIMinIdleTime"), Difficulty.AIMinIdleTime, 1.f},
+		{TEXT("AIMaxIdleTime"), Difficulty.AIMaxIdleTime, 2.f},
+		{TEXT("MinTimeToConsiderThrowingGrenade"), Grenades.MinTimeToConsiderThrowingGrenade, 7.f},
+		{TEXT("MaxTimeToConsiderThrowingGrenade"), Grenades.MaxTimeToConsiderThrowingGrenade, 14.f},
+		{TEXT("MinDistanceToTargetToConsiderThrowingGrenade"), Grenades.MinDistanceToTargetToConsiderThrowingGrenade, 500.f},
+		{TEXT("MaxDistanceToTargetToConsiderThrowingGrenade"), Grenades.MaxDistanceToTargetToConsiderThrowingGrenade, 1000.f},
+		{TEXT("WaypointWaitTime"), Waypoint.WaypointWaitTime, 1.f},
+		{TEXT("WaypointRadius"), Waypoint.WaypointRadius, 20.f},
+		{TEXT("WaypointRandomLocationRadius"), Waypoint.WaypointRandomLocationRadius, 0.f},
+		{TEXT("CurveTurningMultiplier"), Waypoint.CurveTurningMultiplier, 0.5f},
+	});
+
+	// A waypoint with defaults waits a second and leaves on time-out, keeping the AI's own ways.
+	EXPECT_EQ(Waypoint.LeaveCondition, EWaypointLeaveCondition::TimeOut);
+	EXPECT_EQ(Waypoint.WaypointAnimation, nullptr);
+	EXPECT_FALSE(Waypoint.bDontEndAnimationOnLeaveWaypoint);
+	EXPECT_FALSE(Waypoint.Trigger.IsValid());
+	EXPECT_TRUE(Waypoint.bShouldApproachSmoothly);
+	EXPECT_TRUE(Waypoint.bOrientRotationToMovement);
+	EXPECT_FALSE(Waypoint.bShouldConsumeIfBackGround);
+	EXPECT_EQ(Waypoint.EnableCurveTurning, ESwitchWithDefault::ENABLE);
+	EXPECT_EQ(Waypoint.Stance, EStance::DEFAULT);
+	EXPECT_EQ(Waypoint.AIAttitude, EAIAttitude::DEFAULT);
+	EXPECT_EQ(Waypoint.MandatoryAimingPoseInAggressiveState, ESwitchWithDefault::DEFAULT);
+	EXPECT_EQ(Waypoint.MovementStyleIn, EMovementStyle::DEFAULT);
+	EXPECT_EQ(Waypoint.MovementStyleOut, EMovementStyle::DEFAULT);
+
+	// A fresh save record has cached nothing.
+	const FAIControllerSaveData Save;
+	EXPECT_EQ(Save.CachedWaypointParams.Attitude, 255);
+	EXPECT_EQ(Save.CachedWaypointParams.Stance, 255);
+	EXPECT_EQ(Save.CachedWaypointParams.MovementStyle, 255);
+	EXPECT_TRUE(Save.TransformToSave.Equals(FTransform::Identity));
+	EXPECT_EQ(Save.WaypointToSave, nullptr);
+	EXPECT_EQ(Save.WaypointSystem, EWaypointSystem::RANDOM);
+	EXPECT_EQ(Save.StanceToSave, EStance::WATCHFUL);
+	EXPECT_EQ(Save.AttitudeToSave, EAIAttitude::RELAX);
+}
+
+TEST(RecordDefaults, TheGamepadLooksUpWithTwiceThePitchScaleAndTheAccelerationStartsAtRest)
+{
+	const FGamepadAxisSettings Pad;
+	EXPECT_EQ(Pad.GamepadYawAccelerationCurve, nullptr);
+	EXPECT_EQ(Pad.GamepadPitchAccelerationCurve, nullptr);
+	ExpectAll({
+		{TEXT("PadCursorMul"), Pad.PadCursorMul, 0.45f},
+		{TEXT("SpeedUpTurningOnPadInputTreshold"), Pad.SpeedUpTurningOnPadInputTreshold, 0.9f},
+		{TEXT("UpperBoundIfLowerThanTresholdX"), Pad.UpperBoundIfLowerThanTresholdX, 0.f},
+		{TEXT("UpperBoundIfLowerThanTresholdY"), Pad.UpperBoundIfLowerThanTresholdY, 0.f},
+		{TEXT("GamepadInputPitchScale"), Pad.GamepadInputPitchScale, -2.f},
+		{TEXT("GamepadInputYawScale"), Pad.GamepadInputYawScale, 1.f},
+		{TEXT("InternalGamepadInputYawScale"), Pad.InternalGamepadInputYawScale, 1.f},
+		{TEXT("InternalGamepadInputPitchScale"), Pad.InternalGamepadInputPitchScale, 1.f},
+		{TEXT("AimingPadRotationMultiplier"), Pad.AimingPadRotationMultiplier, 0.8f},
+		{TEXT("AimingSprintMultiplier"), Pad.AimingSprintMultiplier, 0.6f},
+		{TEXT("YawAccelerationTime"), Pad.YawAccelerationTime, 0.f},
+		{TEXT("YawAccelerationValue"), Pad.YawAccelerationValue, 1.f},
+		{TEXT("PitchAccelerationTime"), Pad.PitchAccelerationTime, 0.f},
+		{TEXT("PitchAccelerationValue"), Pad.PitchAccelerationValue, 1.f},
+	});
+	// The scales are read-only to scripts; the rest is not theirs at all.
+	const UScriptStruct* Struct = FGamepadAxisSettings::StaticStruct();
+	for (const TCHAR* Name : {TEXT("GamepadInputPitchScale"), TEXT("GamepadInputYawScale"), TEXT("InternalGamepadInputYawScale"), TEXT("InternalGamepadInputPitchScale")})
+	{
+		const FProperty* Property = Struct->FindPropertyByName(Name);
+		ASSERT_NE(Property, nullptr) << Name;
+		EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly)) << Name;
+	}
+	const FProperty* Mul = Struct->FindPropertyByName(TEXT("PadCursorMul"));
+	ASSERT_NE(Mul, nullptr);
+	EXPECT_FALSE(Mul->HasAnyPropertyFlags(CPF_BlueprintVisible));
+	EXPECT_EQ(Struct->FindPropertyByName(TEXT("YawAccelerationValue")), nullptr) << "not reflected";
+}
+
+TEST(RecordDefaults, TheAIComponentsStartWithTheirDesignDefaults)
+{
+	const UAIWeaponComponent* Weapons = GetDefault<UAIWeaponComponent>();
+	const USmallAILootComponent* Loot = GetDefault<USmallAILootComponent>();
+	ExpectAll({
+		{TEXT("EnemyShootingCone"), Weapons->EnemyShootingCone, 30.f},
+		{TEXT("AllyShootingCone"), Weapons->AllyShootingCone, 1.f},
+		{TEXT("DamageDealtMultiplier"), Weapons->DamageDealtMultiplier, 1.f},
+		{TEXT("enemy cone cosine"), Weapons->GetEnemyConeCos(), FMath::Cos(FMath::DegreesToRadians(30.f))},
+		{TEXT("LootDesiredMaxDrawDistance"), Loot->LootDesiredMaxDrawDistance, 1500.f},
+		{TEXT("CleanUpTime"), Loot->CleanUpTime, 1.f},
+	});
+	EXPECT_TRUE(Weapons->ShootPenetrableActorTags.IsEmpty());
+	EXPECT_FALSE(Weapons->bCanShootThroughPenetrableObjects);
+	EXPECT_EQ(Loot->LootScale, FVector(1.0, 1.0, 1.0));
+	EXPECT_EQ(Loot->LootTranslation, FVector::ZeroVector);
+	EXPECT_FALSE(Loot->PrimaryComponentTick.bCanEverTick) << "never ticks";
+
+	const UTarvexHealthComponent* Tarvex = GetDefault<UTarvexHealthComponent>();
+	EXPECT_TRUE(Tarvex->DeathTransform.Equals(FTransform::Identity));
+	EXPECT_TRUE(Tarvex->bSpawnDeadBodyAfterLoad);
+	EXPECT_EQ(Tarvex->FinishedDeathAnim, nullptr);
+	const FProperty* Saved = UTarvexHealthComponent::StaticClass()->FindPropertyByName(TEXT("DeathTransform"));
+	ASSERT_NE(Saved, nullptr);
+	EXPECT_TRUE(Saved->HasAnyPropertyFlags(CPF_SaveGame));
+}
