@@ -17,6 +17,7 @@ class USoundAttenuation;
 class USoundBase;
 class USoundClass;
 class USoundConcurrency;
+class USoundEffectSourcePresetChain;
 
 UENUM(BlueprintType)
 enum class EAudioComponentPlayState : uint8
@@ -95,6 +96,11 @@ public:
 	void SetPitchMultiplier(float NewPitchMultiplier);
 	UFUNCTION(BlueprintCallable, Category = "Audio|Components|Audio")
 	void SetUISound(bool bInUISound);
+	// The effect chain the sound is processed through (none: dry). Kept for whoever mixes the
+	// voice; the headless device applies no effects.
+	UFUNCTION(BlueprintCallable, Category = "Audio|Components|Audio")
+	void SetSourceEffectChain(USoundEffectSourcePresetChain* InSourceEffectChain) { SourceEffectChain = InSourceEffectChain; }
+	USoundEffectSourcePresetChain* GetSourceEffectChain() const { return SourceEffectChain; }
 	UFUNCTION(BlueprintCallable, Category = "Audio|Components|Audio")
 	void SetFloatParameter(FName InName, float InFloat);
 	// The value last set for InName; false when it was never set.
@@ -155,6 +161,9 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Sound")
 	TObjectPtr<USoundClass> SoundClassOverride;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Effects")
+	TObjectPtr<USoundEffectSourcePresetChain> SourceEffectChain;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Priority")
 	bool bOverridePriority = false;

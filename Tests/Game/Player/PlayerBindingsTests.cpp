@@ -175,10 +175,19 @@ TEST_F(FPlayerBindingsTest, EveryActionRowReachesItsHandlerThroughItsKey)
 	ASSERT_NE(GameMode->GetDialoguePlayer(), nullptr);
 	Weapon->WeaponEquipState = EWeaponEquipState::Equipping;
 	Weapon->EquipTimer = 10.f;
+	// A hold-to-skip sequence: holding runs the skip timer, letting go stops it.
+	UDialoguePlayerComponent* DialoguePlayer = GameMode->GetDialoguePlayer();
+	FDialogueTimeline HoldToSkip;
+	HoldToSkip.Length = 10.f;
+	HoldToSkip.DialogueSkipMethod = EDialogueSkipMethod::Hold;
+	DialoguePlayer->PlayDialogueSequence(HoldToSkip, FText::GetEmpty(), {}, nullptr, 0.f, 1.f, FLinearColor::White, nullptr,
+		ESoundEffectSourcePresetChainType::SEC_None, 1);
+	ASSERT_TRUE(DialoguePlayer->IsPlaying());
 	Press(EKeys::SpaceBar);
-	EXPECT_TRUE(GameMode->GetDialoguePlayer()->IsSkipHeld()) << "Skip";
+	EXPECT_GT(DialoguePlayer->GetTimeToSkipLeft(), 0.f) << "Skip";
 	Release(EKeys::SpaceBar);
-	EXPECT_FALSE(GameMode->GetDialoguePlayer()->IsSkipHeld()) << "Skip released";
+	EXPECT_EQ(DialoguePlayer->GetTimeToSkipLeft(), -1.f) << "Skip released";
+	DialoguePlayer->Stop();
 	EXPECT_TRUE(Character->bJumpPending) << "Jump";
 
 	// The axes: the raw look values are kept for the weapon sway, the move input reaches the body.

@@ -5,11 +5,13 @@
 
 #include "CoreMinimal.h"
 #include "Dialogue/DialogueTimeline.h"
+#include "UObject/SoftObjectPtr.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "DialogueAdditionalSpeaker.generated.h"
 
 class AActor;
+class UTexture2D;
 
 USTRUCT(BlueprintType)
 struct FDialogueAdditionalSpeaker
@@ -30,4 +32,8 @@ struct FDialogueAdditionalSpeaker
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
 	FLinearColor SpeakerColor = FLinearColor::White;
+
+	// Filled by the dialogue player for radio lines.
+	FText Rank;
+	TSoftObjectPtr<UTexture2D> RadioImage;
 };

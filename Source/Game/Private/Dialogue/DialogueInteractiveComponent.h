@@ -13,6 +13,8 @@
 
 class AInteractiveDialogueData;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDialogueEndedEvent);
+
 UCLASS(Blueprintable, ClassGroup = "Dialogue", meta = (BlueprintSpawnableComponent))
 class UDialogueInteractiveComponent : public UInteractiveComponent
 {
@@ -25,6 +27,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Dialogue")
 	void PlayDialogueSequence(TSubclassOf<AInteractiveDialogueData> Dialogue, FName Sequence, const TArray<FDialogueAdditionalSpeaker>& AdditionalSpeakers,
 		bool bCanSkip);
+
+	// The conversation with this component's owner ended.
+	UPROPERTY(BlueprintAssignable, Category = "Dialogue")
+	FOnDialogueEndedEvent OnDialogueEndedEvent;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
 	EDialoguePlayType DialoguePlayType = EDialoguePlayType::NotSet;

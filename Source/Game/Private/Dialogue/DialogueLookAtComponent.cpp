@@ -4,3 +4,18 @@ UDialogueLookAtComponent::UDialogueLookAtComponent(const FObjectInitializer& Obj
 	: Super(ObjectInitializer)
 {
 }
+
+void UDialogueLookAtComponent::EndLookAtInDialogue(AActor* DefaultTarget, FVector DefaultLocation)
+{
+	if (DefaultTarget)
+	{
+		LookAt(DefaultTarget);
+		return;
+	}
+	if (DefaultLocation.IsZero())
+	{
+		ResetLookAt(true);
+		return;
+	}
+	LookAtLocation(DefaultLocation, true);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-// UDialogueLookAtComponent: the look-at of characters that take part in dialogues. Still a shell: it turns no head yet.
+// UDialogueLookAtComponent: the look-at of characters that take part in dialogues. It turns the head toward what a dialogue points it at.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/AI/LookAtComponent.h"
@@ -14,6 +14,11 @@ class UDialogueLookAtComponent : public ULookAtComponent
 
 public:
 	UDialogueLookAtComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// A dialogue's look ends: at DefaultTarget when given, else back to the default look (zero
+	// DefaultLocation), else one look at DefaultLocation.
+	UFUNCTION(BlueprintCallable, Category = "LookAt")
+	void EndLookAtInDialogue(AActor* DefaultTarget, FVector DefaultLocation);
 
 	// Held by an animation window in which the head keeps its current aim.
 	bool bFreezeHeadRotation = false;

@@ -1,7 +1,8 @@
 #pragma once
 
-// FDialogueSequenceLatentAction: holds a blueprint node until one playback of a dialogue player is
-// over, then continues it. A player that goes away takes the node with it (it never continues).
+// FDialogueSequenceLatentAction: holds a blueprint node until the dialogue player marks it done
+// (its playback stopped, or never started), then continues it on its next update. A player that
+// goes away lets the node go without continuing it.
 
 #include "CoreMinimal.h"
 #include "Dialogue/DialoguePlayerComponent.h"
@@ -11,32 +12,40 @@
 class FDialogueSequenceLatentAction : public FPendingLatentAction
 {
 public:
-	FDialogueSequenceLatentAction(const FLatentActionInfo& LatentInfo, UDialoguePlayerComponent* InPlayer, int32 InPlaybackId)
+	FDialogueSequenceLatentAction(const FLatentActionInfo& LatentInfo, UDialoguePlayerComponent* InPlayer)
 		: ExecutionFunction(LatentInfo.ExecutionFunction)
 		, OutputLink(LatentInfo.Linkage)
 		, CallbackTarget(LatentInfo.CallbackTarget.Get())
 		, Player(InPlayer)
-		, PlaybackId(InPlaybackId)
 	{
 	}
 
+	~FDialogueSequenceLatentAction() override
+	{
+		if (UDialoguePlayerComponent* PlayerComponent = Player.Get())
+		{
+			PlayerComponent->ForgetLatentAction(this);
+		}
+	}
+
+	void MarkDone() { bDone = true; }
+
 	void UpdateOperation(FLatentResponse& Response) override
 	{
-		const UDialoguePlayerComponent* PlayerComponent = Player.Get();
-		if (!PlayerComponent)
+		if (!bDone && !Player.Get())
 		{
 			Response.DoneIf(true);
 			return;
 		}
-		Response.FinishAndTriggerIf(PlayerComponent->HasPlaybackEnded(PlaybackId), ExecutionFunction, OutputLink, CallbackTarget);
+		Response.FinishAndTriggerIf(bDone, ExecutionFunction, OutputLink, CallbackTarget);
 	}
 
-	FString GetDescription() const override { return FString::Printf(TEXT("Dialogue sequence %d"), PlaybackId); }
+	FString GetDescription() const override { return TEXT("Dialogue sequence"); }
 
 private:
 	FName ExecutionFunction;
 	int32 OutputLink = INDEX_NONE;
 	FWeakObjectPtr CallbackTarget;
 	TWeakObjectPtr<UDialoguePlayerComponent> Player;
-	int32 PlaybackId = 0;
+	bool bDone = false;
 };

@@ -19,4 +19,35 @@ struct FArticyApprovalLocalizationRow : public FTableRowBase
 	// The UniqueId of the character's row in the character mappings.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
 	int32 AssociatedCharacterID = 0;
+
+	// The texts below replace the default approval descriptions, in the cases the flags name.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	bool bCustomDescriptions = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	bool bForceCustomEmptyDescriptions = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	FText OverridenApprovalPositiveText;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	FText OverridenApprovalNegativeText;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	bool bSpecificDialogue = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	FName ArticyDialogueId;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	bool bSpecificSequence = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	FName SequenceName;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	bool bSpecificChosenOption = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Approval")
+	int32 ChosenOptionIndex = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
+#include "HUD/DialogueTextArbiter.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "HUDWidget.generated.h"
@@ -14,6 +15,7 @@ class UEnemyInfo;
 class AActor;
 class UHitEffectWidget;
 class UObjectOnMapComponent;
+class URadioMessage;
 class ULootInfo;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
@@ -164,4 +166,16 @@ public:
 public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
 	void RemoveFromMinimap(int32 ID, UObjectOnMapComponent* ObjectToRemove);
+
+public:
+	// ---- Dialogue ----
+
+	// The dialogue players whose subtitles compete for the HUD.
+	FDialogueTextArbiter DialogueTextArbiter;
+
+	// The radio transmission's speaker.
+	UPROPERTY(BlueprintReadOnly, Category = "HUD|Dialogue", meta = (BindWidgetOptional))
+	TObjectPtr<URadioMessage> WB_RadioMessage;
+
+	URadioMessage* GetRadioMessage() const { return WB_RadioMessage; }
 };

@@ -136,8 +136,8 @@ void AFPPCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputCompon
 	AMyGameMode* GameMode = World ? Cast<AMyGameMode>(World->GetAuthGameMode()) : nullptr;
 	if (UDialoguePlayerComponent* DialoguePlayer = GameMode ? GameMode->GetDialoguePlayer() : nullptr)
 	{
-		Input.BindAction(TEXT("Skip"), IE_Pressed, DialoguePlayer, &UDialoguePlayerComponent::BeginSkipHold);
-		Input.BindAction(TEXT("Skip"), IE_Released, DialoguePlayer, &UDialoguePlayerComponent::EndSkipHold);
+		Input.BindAction(TEXT("Skip"), IE_Pressed, DialoguePlayer, &UDialoguePlayerComponent::SkipPressed);
+		Input.BindAction(TEXT("Skip"), IE_Released, DialoguePlayer, &UDialoguePlayerComponent::SkipReleased);
 	}
 	Input.BindAction(TEXT("EquipmentSlot1"), IE_Pressed, this, &AFPPCharacter::OnEquipmentSlot1);
 	Input.BindAction(TEXT("EquipmentSlot2"), IE_Pressed, this, &AFPPCharacter::OnEquipmentSlot2);

@@ -2,18 +2,21 @@
 
 #include "Core/Framework/MyGameState.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
+#include "GameFramework/Character.h"
 #include "LevelFlow/GameplayComponent.h"
 
 AShortcutsTestGameMode::AShortcutsTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	GameStateClass = AMyGameState::StaticClass();
+	// Radio and text sequences are heard from the player character.
+	DefaultPawnClass = ACharacter::StaticClass();
 }
 
 AShortcutsTestDialogue::AShortcutsTestDialogue(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	FDialogueTimeline& Briefing = Sequences.AddDefaulted_GetRef();
+	FDialogueTimeline Briefing;
 	Briefing.Name = TEXT("Briefing");
 	Briefing.FriendlyName = TEXT("Intro");
 	Briefing.Length = 2.f;
@@ -22,9 +25,12 @@ AShortcutsTestDialogue::AShortcutsTestDialogue(const FObjectInitializer& ObjectI
 	Briefing.AnimEvents[0].Timeline.AddDefaulted();
 	Briefing.AnimFaceEvents.AddDefaulted();
 
-	FDialogueTimeline& Blip = Sequences.AddDefaulted_GetRef();
+	ChangeOrAddSequence(Briefing);
+
+	FDialogueTimeline Blip;
 	Blip.Name = TEXT("Blip");
 	Blip.Length = 0.5f;
+	ChangeOrAddSequence(Blip);
 }
 
 ANamedColouredSpeaker::ANamedColouredSpeaker(const FObjectInitializer& ObjectInitializer)

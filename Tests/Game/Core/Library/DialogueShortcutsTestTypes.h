@@ -13,7 +13,8 @@
 class UDialogueInteractiveComponent;
 class UGameplayComponent;
 
-// The game mode (with its dialogue player) and the game's state, which caches dialogue data.
+// The game mode (with its dialogue player), the game's state, which caches dialogue data, and a
+// plain character for the player.
 UCLASS()
 class AShortcutsTestGameMode : public AMyGameMode
 {

@@ -9,6 +9,8 @@
 #include "DialogueShortcutsTestTypes.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ const FName Blip(TEXT("Blip"));
 
 FTestWorldOptions ShortcutsWorld()
 {
-	FTestWorldOptions Options = FTestWorldOptions::WithoutPlayer();
+	FTestWorldOptions Options;
 	Options.GameModeClass = AShortcutsTestGameMode::StaticClass();
 	return Options;
 }
@@ -51,7 +53,12 @@ protected:
 	}
 
 	UWorld* W() const { return World->GetWorld(); }
-	const FDialogueSequencePlayback& Played() const { return Player->GetCurrentPlayback(); }
+	// The player's sound source is the player character's root when none is given.
+	USceneComponent* PlayerRoot() const
+	{
+		const APawn* Pawn = World->GetPlayerController() ? World->GetPlayerController()->GetPawn() : nullptr;
+		return Pawn ? Pawn->GetRootComponent() : nullptr;
+	}
 
 	TUniquePtr<FTestWorld> World;
 	UDialoguePlayerComponent* Player = nullptr;
@@ -62,28 +69,28 @@ protected:
 TEST_F(DialogueShortcutsTest, SpokenSequenceReachesThePlayerWithTheFixedValues)
 {
 	FDialogueAdditionalSpeaker Extra;
+	Extra.ActorReference = World->Spawn<AActor>();
 	Extra.AdditionalActorId = 7;
 	Extra.SpeakerName = FText::FromString(TEXT("Guard"));
 
 	// By friendly name: the data finds it under either name.
 	UGlobalFunctionLibrary::PlayDialogueSequence(AShortcutsTestDialogue::StaticClass(), TEXT("Intro"), Actor, {Extra}, W());
 
-	ASSERT_TRUE(Player->IsPlayingSequence());
-	const FDialogueSequencePlayback& P = Played();
-	EXPECT_EQ(P.Kind, EDialogueSequencePlayKind::Spoken);
-	EXPECT_EQ(P.Timeline.Name, DialogueShortcutsTestsPrivate::Briefing);
-	EXPECT_TRUE(P.SpeakerName.IsEmpty());
-	ASSERT_EQ(P.AdditionalSpeakers.Num(), 1);
-	EXPECT_EQ(P.AdditionalSpeakers[0].AdditionalActorId, 7);
-	EXPECT_TRUE(P.AdditionalSpeakers[0].SpeakerName.EqualTo(Extra.SpeakerName));
-	EXPECT_EQ(P.SpeakerActor.Get(), Actor);
-	EXPECT_EQ(P.StartTime, 0.f);
-	EXPECT_EQ(P.PlayRate, 1.f);
-	EXPECT_EQ(P.SpeakerColor, FLinearColor(0.f, 0.f, 128.f, 1.f));
-	EXPECT_EQ(P.SoundSource.Get(), nullptr);
-	EXPECT_EQ(P.EffectChain, ESoundEffectSourcePresetChainType::SEC_None);
-	EXPECT_EQ(P.Priority, 1);
-	EXPECT_TRUE(P.bCanSkip);
+	ASSERT_TRUE(Player->IsPlaying());
+	EXPECT_FALSE(Player->bRadioMessageShown);
+	EXPECT_EQ(Player->CurrentTimeline.Name, DialogueShortcutsTestsPrivate::Briefing);
+	EXPECT_TRUE(Player->GetCurrentSpeakerName().IsEmpty());
+	ASSERT_EQ(Player->CurrentAdditionalSpeakers.Num(), 1);
+	ASSERT_TRUE(Player->CurrentAdditionalSpeakers.Contains(7));
+	EXPECT_TRUE(Player->CurrentAdditionalSpeakers[7].SpeakerName.EqualTo(Extra.SpeakerName));
+	EXPECT_EQ(Player->CurrentSpeakerActor.Get(), Actor);
+	EXPECT_EQ(Player->CurrentTime, 0.f);
+	EXPECT_EQ(Player->GetCurrentRate(), 1.f);
+	EXPECT_EQ(Player->GetCurrentColor(), FLinearColor(0.f, 0.f, 128.f, 1.f));
+	EXPECT_EQ(Player->CurrentSoundSource.Get(), PlayerRoot());
+	EXPECT_EQ(Player->GetCurrentSourceEffectChain(), ESoundEffectSourcePresetChainType::SEC_None);
+	EXPECT_EQ(Player->GetPriority(), 1);
+	EXPECT_FALSE(Player->IsSkipDisabled());
 }
 
 TEST_F(DialogueShortcutsTest, AMissingPiecePlaysNothing)
@@ -111,7 +118,7 @@ TEST_F(DialogueShortcutsTest, AMissingPiecePlaysNothing)
 		UGlobalFunctionLibrary::PlayTextDialogueSequence(Case.Dialogue, Case.Sequence, {}, W());
 		// Only the spoken variants need a play actor.
 		const bool bRadioAndTextMayPlay = !Case.bWithActor;
-		EXPECT_EQ(Player->IsPlayingSequence(), bRadioAndTextMayPlay) << Case.What;
+		EXPECT_EQ(Player->IsPlaying(), bRadioAndTextMayPlay) << Case.What;
 		World->AdvanceSeconds(2.5);
 		EXPECT_EQ(Listener->Fired.Num(), bRadioAndTextMayPlay ? 1 : 0) << Case.What;
 		Listener->Fired.Reset();
@@ -140,18 +147,18 @@ TEST_F(DialogueShortcutsTest, LatentSpokenNodeContinuesWhenTheSequenceEnds)
 {
 	UGlobalFunctionLibrary::PlayDialogueSequenceDelay(AShortcutsTestDialogue::StaticClass(), DialogueShortcutsTestsPrivate::Blip, Actor, {}, W(),
 		FLatentActionInfo(42, 3, TEXT("OnNodeDone"), Listener));
-	ASSERT_TRUE(Player->IsPlayingSequence());
-	EXPECT_EQ(Played().SpeakerColor, FLinearColor(0.f, 0.f, 128.f, 1.f));
-	EXPECT_EQ(Played().SpeakerActor.Get(), Actor);
-	EXPECT_EQ(Played().EffectChain, ESoundEffectSourcePresetChainType::SEC_None);
+	ASSERT_TRUE(Player->IsPlaying());
+	EXPECT_EQ(Player->GetCurrentColor(), FLinearColor(0.f, 0.f, 128.f, 1.f));
+	EXPECT_EQ(Player->CurrentSpeakerActor.Get(), Actor);
+	EXPECT_EQ(Player->GetCurrentSourceEffectChain(), ESoundEffectSourcePresetChainType::SEC_None);
 
 	// Blip lasts half a second of world time.
 	World->AdvanceSeconds(0.4);
 	EXPECT_TRUE(Listener->Fired.IsEmpty());
-	EXPECT_TRUE(Player->IsPlayingSequence());
+	EXPECT_TRUE(Player->IsPlaying());
 
 	World->AdvanceSeconds(0.2);
-	EXPECT_FALSE(Player->IsPlayingSequence());
+	EXPECT_FALSE(Player->IsPlaying());
 	ASSERT_EQ(Listener->Fired.Num(), 1);
 	EXPECT_EQ(Listener->Fired[0], 42);
 
@@ -178,12 +185,12 @@ TEST_F(DialogueShortcutsTest, RadioSpeakersAreNamedAndColouredByTheirComponents)
 	UGlobalFunctionLibrary::PlayRadioDialogueSequence(AShortcutsTestDialogue::StaticClass(), 99, DialogueShortcutsTestsPrivate::Briefing,
 		FText::FromString(TEXT("Command")), W(), Speakers, true);
 
-	ASSERT_TRUE(Player->IsPlayingSequence());
-	const FDialogueSequencePlayback& P = Played();
-	EXPECT_EQ(P.Kind, EDialogueSequencePlayKind::Radio);
-	EXPECT_EQ(P.EffectChain, ESoundEffectSourcePresetChainType::SEC_Radio);
-	EXPECT_TRUE(P.SpeakerName.EqualTo(FText::FromString(TEXT("Command"))));
-	ASSERT_EQ(P.AdditionalSpeakers.Num(), 4);
+	ASSERT_TRUE(Player->IsPlaying());
+	EXPECT_TRUE(Player->bRadioMessageShown);
+	EXPECT_EQ(Player->GetCurrentSourceEffectChain(), ESoundEffectSourcePresetChainType::SEC_Radio);
+	EXPECT_TRUE(Player->GetCurrentSpeakerName().EqualTo(FText::FromString(TEXT("Command"))));
+	// The entry without an actor is not a speaker of the sequence.
+	ASSERT_EQ(Player->CurrentAdditionalSpeakers.Num(), 3);
 
 	struct FExpected
 	{
@@ -195,17 +202,16 @@ TEST_F(DialogueShortcutsTest, RadioSpeakersAreNamedAndColouredByTheirComponents)
 		{TEXT("Kestrel"), FLinearColor(FColor(255, 128, 0, 51))},
 		{TEXT("Wren"), GivenColour},
 		{TEXT("Given"), GivenColour},
-		{TEXT("Given"), GivenColour},
 	};
-	for (int32 Index = 0; Index < 4; ++Index)
+	for (int32 Index = 0; Index < 3; ++Index)
 	{
-		const FDialogueAdditionalSpeaker& Speaker = P.AdditionalSpeakers[Index];
+		ASSERT_TRUE(Player->CurrentAdditionalSpeakers.Contains(Index + 1)) << Index;
+		const FDialogueAdditionalSpeaker& Speaker = Player->CurrentAdditionalSpeakers[Index + 1];
 		EXPECT_EQ(Speaker.SpeakerName.ToString(), FString(Expected[Index].Name)) << Index;
 		EXPECT_TRUE(Speaker.SpeakerColor.Equals(Expected[Index].Colour, 1e-5f)) << Index;
-		EXPECT_EQ(Speaker.AdditionalActorId, Index + 1) << Index;
 	}
-	EXPECT_NEAR(P.AdditionalSpeakers[0].SpeakerColor.A, 0.2f, 1e-6f);
-	EXPECT_NEAR(P.AdditionalSpeakers[0].SpeakerColor.G, 0.2158605f, 1e-4f);
+	EXPECT_NEAR(Player->CurrentAdditionalSpeakers[1].SpeakerColor.A, 0.2f, 1e-6f);
+	EXPECT_NEAR(Player->CurrentAdditionalSpeakers[1].SpeakerColor.G, 0.2158605f, 1e-4f);
 }
 
 TEST_F(DialogueShortcutsTest, RadioSequenceSkipFollowsTheCanSkipFlag)
@@ -214,13 +220,15 @@ TEST_F(DialogueShortcutsTest, RadioSequenceSkipFollowsTheCanSkipFlag)
 	{
 		UGlobalFunctionLibrary::PlayRadioDialogueSequenceDelay(AShortcutsTestDialogue::StaticClass(), 0, DialogueShortcutsTestsPrivate::Briefing,
 			FText::GetEmpty(), W(), FLatentActionInfo(bCanSkip ? 2 : 1, bCanSkip ? 20 : 10, TEXT("OnNodeDone"), Listener), {}, bCanSkip);
-		ASSERT_TRUE(Player->IsPlayingSequence());
-		EXPECT_EQ(Played().bCanSkip, bCanSkip);
+		ASSERT_TRUE(Player->IsPlaying());
+		EXPECT_EQ(Player->IsSkipDisabled(), !bCanSkip);
 
-		EXPECT_EQ(Player->SkipCurrentSequence(), bCanSkip);
-		EXPECT_EQ(Player->IsPlayingSequence(), !bCanSkip);
+		// Past the only line, a skip goes to the end; the sequence ends on the next frame and its
+		// node continues. An unskippable one plays on.
 		World->Step();
-		// A skipped sequence has ended: its node continues at once; an unskippable one plays on.
+		Player->Skip();
+		World->Step(2);
+		EXPECT_EQ(Player->IsPlaying(), !bCanSkip);
 		EXPECT_EQ(Listener->Fired.Num(), bCanSkip ? 1 : 0) << bCanSkip;
 		World->AdvanceSeconds(2.1);
 		ASSERT_EQ(Listener->Fired.Num(), 1) << bCanSkip;
@@ -232,20 +240,23 @@ TEST_F(DialogueShortcutsTest, RadioSequenceSkipFollowsTheCanSkipFlag)
 TEST_F(DialogueShortcutsTest, TextSequencePlaysOnlyTheSubtitles)
 {
 	FDialogueAdditionalSpeaker Extra;
+	Extra.ActorReference = World->Spawn<AActor>();
 	Extra.AdditionalActorId = 3;
 	UGlobalFunctionLibrary::PlayTextDialogueSequence(AShortcutsTestDialogue::StaticClass(), DialogueShortcutsTestsPrivate::Briefing, {Extra}, W());
 
-	ASSERT_TRUE(Player->IsPlayingSequence());
-	const FDialogueSequencePlayback& P = Played();
-	EXPECT_EQ(P.Kind, EDialogueSequencePlayKind::CustomText);
-	EXPECT_EQ(P.Timeline.Name, DialogueShortcutsTestsPrivate::Briefing);
-	EXPECT_TRUE(P.Timeline.AudioEvents.IsEmpty());
-	EXPECT_TRUE(P.Timeline.AnimEvents.IsEmpty());
-	EXPECT_TRUE(P.Timeline.AnimFaceEvents.IsEmpty());
-	ASSERT_EQ(P.Timeline.TextEvents.Num(), 1);
-	EXPECT_EQ(P.Timeline.TextEvents[0].Text.ToString(), TEXT("Hold the line."));
-	ASSERT_EQ(P.AdditionalSpeakers.Num(), 1);
-	EXPECT_EQ(P.AdditionalSpeakers[0].AdditionalActorId, 3);
+	ASSERT_TRUE(Player->IsPlaying());
+	const FDialogueTimeline& P = Player->CurrentTimeline;
+	EXPECT_EQ(P.Name, DialogueShortcutsTestsPrivate::Briefing);
+	EXPECT_TRUE(P.AudioEvents.IsEmpty());
+	EXPECT_TRUE(P.AnimEvents.IsEmpty());
+	EXPECT_TRUE(P.AnimFaceEvents.IsEmpty());
+	ASSERT_EQ(P.TextEvents.Num(), 1);
+	EXPECT_EQ(P.TextEvents[0].Text.ToString(), TEXT("Hold the line."));
+	EXPECT_TRUE(Player->GetCurrentSpeakerName().IsEmpty());
+	EXPECT_EQ(Player->CurrentSpeakerActor.Get(), nullptr);
+	EXPECT_EQ(Player->CurrentSoundSource.Get(), PlayerRoot());
+	ASSERT_EQ(Player->CurrentAdditionalSpeakers.Num(), 1);
+	EXPECT_TRUE(Player->CurrentAdditionalSpeakers.Contains(3));
 
 	// The dialogue data keeps the whole sequence.
 	const FDialogueTimeline Stored = UGlobalFunctionLibrary::GetDialogue(AShortcutsTestDialogue::StaticClass(), W())->GetSequenceByName(DialogueShortcutsTestsPrivate::Briefing);
@@ -258,10 +269,13 @@ TEST_F(DialogueShortcutsTest, DialogueComponentOwnerSpeaksInItsColour)
 	ANamedColouredSpeaker* Speaker = World->Spawn<ANamedColouredSpeaker>();
 	Speaker->Dialogue->PlayDialogueSequence(AShortcutsTestDialogue::StaticClass(), DialogueShortcutsTestsPrivate::Blip, {}, false);
 
-	ASSERT_TRUE(Player->IsPlayingSequence());
-	EXPECT_EQ(Played().SpeakerActor.Get(), Speaker);
-	EXPECT_TRUE(Played().SpeakerColor.Equals(FLinearColor(FColor(255, 128, 0, 51)), 1e-5f));
-	EXPECT_FALSE(Player->SkipCurrentSequence());
+	ASSERT_TRUE(Player->IsPlaying());
+	EXPECT_EQ(Player->CurrentSpeakerActor.Get(), Speaker);
+	EXPECT_TRUE(Player->GetCurrentColor().Equals(FLinearColor(FColor(255, 128, 0, 51)), 1e-5f));
+	World->Step();
+	Player->Skip();
+	World->Step();
+	EXPECT_TRUE(Player->IsPlaying()) << "unskippable";
 	World->AdvanceSeconds(0.6);
-	EXPECT_FALSE(Player->IsPlayingSequence());
+	EXPECT_FALSE(Player->IsPlaying());
 }

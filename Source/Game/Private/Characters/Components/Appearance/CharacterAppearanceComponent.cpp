@@ -899,7 +899,7 @@ void UCharacterAppearanceComponent::BeginPlay()
 		{
 			if (UDialoguePlayerComponent* DialoguePlayer = UGlobalFunctionLibrary::GetDialoguePlayerComponent(this))
 			{
-				DialoguePlayer->OnDialogueStateChanged.AddUObject(this, &UCharacterAppearanceComponent::OnDialogueStateChanged);
+				DialoguePlayer->OnSceneActiveChanged.AddUObject(this, &UCharacterAppearanceComponent::OnDialogueStateChanged);
 				BoundDialoguePlayer = DialoguePlayer;
 			}
 		}
@@ -923,7 +923,7 @@ void UCharacterAppearanceComponent::EndPlay(const EEndPlayReason::Type EndPlayRe
 	BoundCutsceneManager.Reset();
 	if (UDialoguePlayerComponent* DialoguePlayer = BoundDialoguePlayer.Get())
 	{
-		DialoguePlayer->OnDialogueStateChanged.RemoveAll(this);
+		DialoguePlayer->OnSceneActiveChanged.RemoveAll(this);
 	}
 	BoundDialoguePlayer.Reset();
 	Super::EndPlay(EndPlayReason);

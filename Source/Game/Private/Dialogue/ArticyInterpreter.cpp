@@ -1,0 +1,7 @@
+#include "Dialogue/ArticyInterpreter.h"
+
+AArticyInterpreter::AArticyInterpreter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PrimaryActorTick.bCanEverTick = false;
+}

@@ -1,0 +1,11 @@
+#include "Dialogue/DialogueScene.h"
+
+ADialogueScene::ADialogueScene(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void ADialogueScene::SelectCamera(const FDialogueCameraRequest& Request)
+{
+	CameraRequests.Add(Request);
+}
