@@ -147,6 +147,8 @@ TEST_F(FControllerTest, TheMoveGatesRefuseWhileTheMovementRestsOrAWalkMoves)
 	UAIMovementComponent* Movement = Cast<UAIMovementComponent>(Pawn->GetMovementComponent());
 	ASSERT_NE(Movement, nullptr);
 
+	// A resting movement: it ticks at its slowed rate until woken.
+	Movement->bUseTickOptimization = true;
 	Movement->bTickSlowed = true;
 	const FPathFollowingRequestResult Refused = Controller->MoveTo(FAIMoveRequest(FVector(500.0, 0.0, 0.0)));
 	EXPECT_EQ(Refused.Code, EPathFollowingRequestResult::Failed);

@@ -42,7 +42,7 @@ public:
 	double AvoidCostFactor = 10.0;
 	double AvoidRadius = 0.0;
 	// Recorded only: who wrote the data and where its pawn stood.
-	ABaseAIController* AvoidRequester = nullptr;
+	const ABaseAIController* AvoidRequester = nullptr;
 	FVector RequesterLocation = FVector::ZeroVector;
 	bool bAvoidLocationsEnabled = false;
 
