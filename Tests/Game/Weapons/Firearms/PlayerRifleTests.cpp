@@ -22,6 +22,7 @@
 #include "TestAnimationAssets.h"
 #include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
+#include "Weapons/Firearms/GatlingGun.h"
 #include "Weapons/Firearms/FPPRifleSkins.h"
 #include "Weapons/Inventory/AmmoItem.h"
 #include "Weapons/Inventory/Backpack.h"
@@ -466,4 +467,45 @@ TEST_F(FPlayerRifleTest, TheAmmunitionCountersShowTheClipAndTheReserveAndWarnAtT
 	Rifle->FPPWeaponConfig.bCanOverheat = true;
 	HUD->RefreshAmmoCounters();
 	EXPECT_EQ(HUD->WB_StaticText_AmmoInClip->GetText().ToString(), TEXT("untouched"));
+}
+
+TEST_F(FPlayerRifleTest, AGatlingKeepsItsSpinBetweenPullsAndSpinsDownWhenIdle)
+{
+	AGatlingGun* Gun = GivePlayerRifle<AGatlingGun>();
+	ASSERT_NE(Gun, nullptr);
+	HoldRounds(50);
+	Gun->SetActorTickEnabled(false);
+	Gun->GetWeaponConfig().WarmUpTime = 0.3f;
+	Gun->CurrentAmmoInClip = 20;
+	EXPECT_FLOAT_EQ(Gun->SpinTime, 0.f);
+	EXPECT_FLOAT_EQ(Gun->GetMaxSpinTime(), 0.3f) << "without a mesh montage the warm-up bounds the spin";
+
+	// Let go half-way through the spin-up: the spin stays.
+	Gun->StartShooting();
+	ASSERT_EQ(Gun->ShootingState, ERifleShootingState::WarmingUp);
+	Gun->Tick(0.1f);
+	Gun->Tick(0.05f);
+	EXPECT_NEAR(Gun->SpinTime, 0.15f, 1e-5);
+	Gun->StopShooting(false);
+	EXPECT_EQ(Gun->ShootingState, ERifleShootingState::Idle);
+	EXPECT_NEAR(Gun->SpinTime, 0.15f, 1e-5);
+
+	// Pulled again at once: the warm-up resumes from there and needs only the rest.
+	Gun->StartShooting();
+	EXPECT_NEAR(Gun->ShootingCounterTicks, 0.15f, 1e-5);
+	Gun->Tick(0.1f);
+	EXPECT_EQ(Gun->ShootingState, ERifleShootingState::WarmingUp);
+	Gun->Tick(0.06f);
+	EXPECT_EQ(Gun->ShootingState, ERifleShootingState::Shooting);
+	EXPECT_FLOAT_EQ(Gun->SpinTime, 0.3f) << "never beyond the full spin";
+
+	// Idle, the barrels spin down, not below rest.
+	Gun->StopShooting(true);
+	EXPECT_EQ(Gun->ShootingState, ERifleShootingState::Idle);
+	Gun->Tick(0.1f);
+	EXPECT_NEAR(Gun->SpinTime, 0.2f, 1e-5);
+	Gun->Tick(1.f);
+	EXPECT_FLOAT_EQ(Gun->SpinTime, 0.f);
+	Gun->StartShooting();
+	EXPECT_FLOAT_EQ(Gun->ShootingCounterTicks, 0.f);
 }
