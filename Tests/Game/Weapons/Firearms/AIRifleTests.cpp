@@ -26,6 +26,10 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/DataTable.h"
 #include "Enemies/FriendlyAiAnimInstance.h"
+#include "Core/DataTableStore.h"
+#include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMesh.h"
+#include "Weapons/Firearms/AutoTargetingRocketLauncher.h"
 
 namespace AIRifleTestsPrivate
 {
@@ -708,4 +712,42 @@ TEST_F(FAIRifleTest, ACarrierWithALocomotionRowReloadsThroughItsReloadSet)
 	EXPECT_EQ(Rifle->GetReloadMontage(), nullptr);
 	ASSERT_EQ(Rifle->Reloading.Num(), 2);
 	EXPECT_EQ(Rifle->Reloading[1], (TPair<bool, bool>(false, false)));
+}
+
+TEST_F(FAIRifleTest, TheHeavySoldiersRocketPodAndFlamethrowerComeWithTheirRows)
+{
+	GameState->DataTableStore->AIRifleSettings = LoadObject<UDataTable>(nullptr, TEXT("/Game/Core/DT_AIRifleSettings"));
+	ASSERT_NE(GameState->DataTableStore->AIRifleSettings, nullptr);
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Medium);
+
+	UClass* PodClass = LoadClass<AAutoTargetingRocketLauncher>(nullptr, TEXT("/Game/Weapons/BP_AIRocketLauncher.BP_AIRocketLauncher_C"));
+	ASSERT_NE(PodClass, nullptr);
+	AAutoTargetingRocketLauncher* Pod = World->Spawn<AAutoTargetingRocketLauncher>(PodClass, FTransform(FVector(0.0, -6000.0, 100.0)));
+	ASSERT_NE(Pod, nullptr);
+	EXPECT_EQ(Pod->AIWeaponConfig.DisplayName.ToString(), TEXT("Rocket Pod"));
+	EXPECT_EQ(Pod->AIWeaponConfig.ShootingMethodEnum, EShootingMethod::VE_Projectile);
+	EXPECT_EQ(Pod->MuzzleAttachPoints.Num(), 4);
+	EXPECT_TRUE(Pod->MuzzleAttachPoints.Contains(Pod->MuzzleAttachPoint));
+	EXPECT_FLOAT_EQ(Pod->GetBurstTime(), 2.f) << "four rockets at 120 a minute";
+	EXPECT_FLOAT_EQ(Pod->GetIdleTime(), 6.f);
+	EXPECT_FLOAT_EQ(Pod->GetHitDamage(true), 35.f);
+	EXPECT_FALSE(Pod->bHasPerfectAim);
+
+	UClass* FlamerClass = LoadClass<AFlamethrower>(nullptr, TEXT("/Game/Weapons/BP_AIFlamethrower.BP_AIFlamethrower_C"));
+	ASSERT_NE(FlamerClass, nullptr);
+	AFlamethrower* Flamer = World->Spawn<AFlamethrower>(FlamerClass, FTransform(FVector(0.0, -7000.0, 100.0)));
+	ASSERT_NE(Flamer, nullptr);
+	EXPECT_EQ(Flamer->AIWeaponConfig.DisplayName.ToString(), TEXT("Flamethrower"));
+	EXPECT_FLOAT_EQ(Flamer->GetHitDamage(true), 3.f);
+	ASSERT_NE(Flamer->FlameCollision, nullptr);
+	EXPECT_NE(Flamer->FlameCollision->GetStaticMesh(), nullptr);
+
+	// Whatever stands in the flames in the open is burnt by a shot.
+	World->Step(1);
+	AFirearmsTestTarget* Victim = World->Spawn<AFirearmsTestTarget>(AFirearmsTestTarget::StaticClass(), FTransform(Flamer->GetAimOrigin() + FVector(300.0, 0.0, 0.0)));
+	ASSERT_NE(Victim, nullptr);
+	World->Step(1);
+	Flamer->Shoot();
+	ASSERT_EQ(Victim->Taken.Num(), 1);
+	EXPECT_FLOAT_EQ(Victim->Taken[0].Damage, 3.f);
 }
