@@ -78,6 +78,8 @@ protected:
 		return World->Spawn<T>(T::StaticClass(), FTransform(FRotator(0.0, Yaw, 0.0), Location));
 	}
 
+public:
+	static FReferencePointsManager& Positions() { return FReferencePointsManager::GetSpecialShootingPositions(); }
 	static ABaseAIController* ControllerOf(const APawn* Pawn) { return Pawn ? Cast<ABaseAIController>(Pawn->GetController()) : nullptr; }
 	static UBlackboardComponent* BoardOf(const APawn* Pawn)
 	{
@@ -93,6 +95,7 @@ protected:
 		ASSERT_EQ(Controller->AITargetsComponent->GetTargetCharacter(), Target);
 	}
 
+protected:
 	FScopedAttitudeSolver KeepSolver;
 	TUniquePtr<FTestWorld> World;
 	UBlackboardData* Blackboard = nullptr;

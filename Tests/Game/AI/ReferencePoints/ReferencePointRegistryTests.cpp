@@ -19,11 +19,6 @@ namespace
 {
 using FRefPointRegistry = FRefPointTest;
 
-FReferencePointsManager& Positions()
-{
-	return FReferencePointsManager::GetSpecialShootingPositions();
-}
-
 TEST_F(FRefPointRegistry, ClaimsMoveAPointBetweenTheListsAndRemovalReleasesAnOccupiedOne)
 {
 	ARefPointTestPosition* Point = SpawnPoint<ARefPointTestPosition>(FVector(300.0, 0.0, 0.0));
