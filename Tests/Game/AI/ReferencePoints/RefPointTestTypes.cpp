@@ -78,6 +78,20 @@ ARefPointTestThreat::ARefPointTestThreat(const FObjectInitializer& ObjectInitial
 	Threat->ThreatRadius = 150.f;
 }
 
+ARefPointTestTwoBoxActor::ARefPointTestTwoBoxActor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	First = CreateDefaultSubobject<UBoxComponent>(TEXT("First"));
+	SetRootComponent(First);
+	Second = CreateDefaultSubobject<UBoxComponent>(TEXT("Second"));
+	Second->SetupAttachment(First);
+	for (UBoxComponent* Box : {First.Get(), Second.Get()})
+	{
+		Box->SetBoxExtent(FVector(20.0));
+		Box->SetGenerateOverlapEvents(true);
+	}
+}
+
 ARefPointTestWall::ARefPointTestWall(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {

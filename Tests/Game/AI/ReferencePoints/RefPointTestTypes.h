@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
+#include "AI/Covers/CoverComponent.h"
 #include "AI/ReferencePoints/SniperPosition.h"
 #include "AI/ReferencePoints/SpecialShootingPosition.h"
 #include "Characters/AICharacter.h"
@@ -98,6 +99,35 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UAIThreatComponent> Threat;
+};
+
+// An actor of two overlapping boxes (both notice overlaps, neither blocks).
+UCLASS()
+class ARefPointTestTwoBoxActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ARefPointTestTwoBoxActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> First;
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Second;
+};
+
+// Records the cover states a cover component announces.
+UCLASS()
+class URefPointTestCoverListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnActionStateChanged(ECoverActionState NewState) { States.Add(NewState); }
+
+	TArray<ECoverActionState> States;
 };
 
 // A box that blocks everything; tests size it.
