@@ -13,10 +13,13 @@
 
 #include "ReferencePointsManager.generated.h"
 
+class ALinkableBoundsVolume;
+class APawn;
 class AReferencePointOnMap;
 class FCoversManager;
 class UClass;
 class UCoverComponent;
+class UWorld;
 
 UENUM(BlueprintType)
 enum class EReferencePointsManager : uint8
@@ -49,12 +52,69 @@ public:
 	// takes its place.
 	void RemovePoint(AReferencePointOnMap* Point);
 
+	// Claims a free point for Pawn (false when it is not free).
+	bool TryOccupyPoint(AReferencePointOnMap* Point, APawn* Pawn);
+	// Claims the first free point standing at Location; without one the location is reserved
+	// (a pseudo point) and the result is null.
+	AReferencePointOnMap* OccupyPointAtLocation(const FVector& Location, APawn* Pawn);
+	// Gives an occupied point back to the free list.
+	void ReleaseReferencePoint(AReferencePointOnMap* Point);
+	// Releases the first occupied point at Location, else drops one reservation there.
+	void ReleaseReferencePointAtLocation(const FVector& Location);
+	bool IsOccupied(const AReferencePointOnMap* Point) const;
+	// An occupied point or a reservation within LocationMatchRadius (horizontally) of Location.
+	bool IsLocationTaken(const FVector& Location, AReferencePointOnMap** OutPoint = nullptr) const;
+	// The first point (free ones first) within Distance (or its own radius when Distance <= 0):
+	// Location becomes that point's location.
+	bool IsAnyActorCloserThan(FVector& Location, float Distance, bool* bOutOccupied = nullptr) const;
+	// A free point whose radius covers Location.
+	bool IsAnyActorNear(const FVector& Location) const;
+	// The bounds volumes of this kind containing Location, with their linked volumes; false when
+	// the world has no such volume at all.
+	bool GetBoundsVolumesContaining(UWorld* World, const FVector& Location, TArray<ALinkableBoundsVolume*>& OutVolumes) const;
+
+	// A point's place for the registry: its root's world location.
+	static FVector GetPointLocation(const AReferencePointOnMap* Point);
+
+	// The place of the point at Index of List (FreePoints or OccupiedPoints): points do not move,
+	// so the registry keeps their places beside the lists and scans those, and only a point
+	// found at the place is looked up. An entry whose point is not the list's (the list was
+	// changed from outside) is taken again from the point.
+	const FVector& GetListedLocation(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List, int32 Index) const;
+
 	float LocationMatchRadius = 200.0f;
 	TArray<TWeakObjectPtr<AReferencePointOnMap>> FreePoints;
 	TArray<TWeakObjectPtr<AReferencePointOnMap>> OccupiedPoints;
 	TArray<FVector> RequestedLocations;
 	float LocationMatchRadiusSquared = 200.0f * 200.0f;
 	UClass* BoundsVolumeClass = nullptr;
+
+private:
+	struct FListedPlace
+	{
+		TWeakObjectPtr<AReferencePointOnMap> Point;
+		FVector Location = FVector::ZeroVector;
+
+		// The place of Entry: kept, or taken again when this place was another point's.
+		const FVector& Refresh(const TWeakObjectPtr<AReferencePointOnMap>& Entry)
+		{
+			if (!Point.HasSameIndexAndSerialNumber(Entry))
+			{
+				Point = Entry;
+				Location = GetPointLocation(Entry.Get());
+			}
+			return Location;
+		}
+	};
+	// Moves the entry at Index of From (with its kept place) to the end of To; the last entry of
+	// From fills its gap.
+	void MoveListed(bool bFromFree, int32 Index);
+	TArray<FListedPlace>& PlacesOf(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List) const;
+	// The kept places of List, one for each entry (each checked against its entry when read).
+	TArray<FListedPlace>& SyncPlaces(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List) const;
+
+	mutable TArray<FListedPlace> FreePlaces;
+	mutable TArray<FListedPlace> OccupiedPlaces;
 };
 
 // The covers registry: also the cover components currently inside a cover.
