@@ -2,7 +2,11 @@
 
 #include "QuietAISenses.h"
 
+#include "AI/Covers/CoverComponent.h"
 #include "AI/DroneSndMoveToComponent.h"
+#include "Animation/AnimInstance.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "TestAnimationAssets.h"
 #include "AI/FightAreaUserComponent.h"
 #include "Components/SplineComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
@@ -81,6 +85,19 @@ AControllerTestCharacter::AControllerTestCharacter(const FObjectInitializer& Obj
 	Detection = CreateDefaultSubobject<UPlayerDetectionComponent>(TEXT("PlayerDetectionComponent"));
 	AIControllerClass = AControllerTestController::StaticClass();
 	AutoPossessAI = EAutoPossessAI::Disabled;
+}
+
+AControllerTestPatrolCharacter::AControllerTestPatrolCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Cover = CreateDefaultSubobject<UCoverComponent>(TEXT("CoverComponent"));
+}
+
+void AControllerTestPatrolCharacter::PostInitializeComponents()
+{
+	GetMesh()->SetSkeletalMesh(MakeTestOneBoneMesh());
+	GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	Super::PostInitializeComponents();
 }
 
 AControllerTestBareCharacter::AControllerTestBareCharacter(const FObjectInitializer& ObjectInitializer)

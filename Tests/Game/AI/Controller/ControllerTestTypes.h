@@ -15,6 +15,8 @@
 class UAIWeaponComponent;
 class UAiHealthComponent;
 class UBoxComponent;
+class UCoverComponent;
+class AAIWaypoint;
 class UFightAreaUserComponent;
 class ULookAtComponent;
 class UPlayerDetectionComponent;
@@ -76,6 +78,20 @@ public:
 	TObjectPtr<UPlayerDetectionComponent> Detection;
 };
 
+// A patrolling AI pawn: a cover claimant, and a mesh that plays the waypoints' montages.
+UCLASS()
+class AControllerTestPatrolCharacter : public AControllerTestCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestPatrolCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<UCoverComponent> Cover;
+};
+
 // A character with none of the AI's own components.
 UCLASS()
 class AControllerTestBareCharacter : public ACharacter
@@ -131,6 +147,19 @@ class UControllerTestListener : public UObject
 public:
 	UFUNCTION()
 	void OnSecondaryMovementFinished(int32 RequestType, uint8 Result);
+	UFUNCTION()
+	void OnPawnGetWaypoint(APawn* Pawn) { ++PawnGetWaypoint; }
+	UFUNCTION()
+	void OnWaypointReached(AAIWaypoint* Waypoint) { Reached.Add(Waypoint); }
+	UFUNCTION()
+	void OnPathFinished(AAIWaypoint* Waypoint) { PathsFinished.Add(Waypoint); }
+	UFUNCTION()
+	void OnWaypointSystemStateChanged(EWaypointSystemState NewState) { States.Add(NewState); }
+
+	int32 PawnGetWaypoint = 0;
+	TArray<AAIWaypoint*> Reached;
+	TArray<AAIWaypoint*> PathsFinished;
+	TArray<EWaypointSystemState> States;
 
 	TArray<TPair<int32, uint8>> Finished;
 };
