@@ -6,6 +6,9 @@
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
+#include "AI/FindNextTargetStrategy.h"
+#include "AI/ReferencePoints/ManageAIRefPointComponent.h"
+#include "AI/ReferencePoints/ReferencePointOnMap.h"
 #include "Characters/AICharacter.h"
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Character.h"
@@ -78,7 +81,41 @@ public:
 	TObjectPtr<UPlayerDetectionComponent> Detection;
 };
 
-// A patrolling AI pawn: a cover claimant, and a mesh that plays the waypoints' montages.
+// A reference-point claimant that may refuse to leave its point.
+UCLASS()
+class UControllerTestClaimant : public UManageAIRefPointComponent
+{
+	GENERATED_BODY()
+
+public:
+	bool LeaveReferencePoint() override;
+	bool bRefuseLeave = false;
+	int32 Leaves = 0;
+};
+
+// A reference point that hands itself to the claimant of the pawn that claims it.
+UCLASS()
+class AControllerTestPoint : public AReferencePointOnMap
+{
+	GENERATED_BODY()
+
+public:
+	void ClaimForPawn(APawn* Pawn) override;
+};
+
+// A next-target plan over a fixed list of targets, one per Execute; finished after the last.
+UCLASS()
+class UControllerTestStrategy : public UFindNextTargetStrategy
+{
+	GENERATED_BODY()
+
+public:
+	void Execute_Implementation() override;
+	TArray<FWaypointProperties> Plan;
+	int32 Next = 0;
+};
+
+// A patrolling AI pawn: a reference-point claimant, and a mesh that plays the waypoints' montages.
 UCLASS()
 class AControllerTestPatrolCharacter : public AControllerTestCharacter
 {
@@ -89,7 +126,7 @@ public:
 	void PostInitializeComponents() override;
 
 	UPROPERTY()
-	TObjectPtr<UCoverComponent> Cover;
+	TObjectPtr<UControllerTestClaimant> Claimant;
 };
 
 // A character with none of the AI's own components.
@@ -150,13 +187,21 @@ public:
 	UFUNCTION()
 	void OnPawnGetWaypoint(APawn* Pawn) { ++PawnGetWaypoint; }
 	UFUNCTION()
-	void OnWaypointReached(AAIWaypoint* Waypoint) { Reached.Add(Waypoint); }
+	void OnWaypointReached(AAIWaypoint* Waypoint);
+	UFUNCTION()
+	void OnPawnGetWaypointWithRotation() { ++TurnsEnded; }
 	UFUNCTION()
 	void OnPathFinished(AAIWaypoint* Waypoint) { PathsFinished.Add(Waypoint); }
 	UFUNCTION()
 	void OnWaypointSystemStateChanged(EWaypointSystemState NewState) { States.Add(NewState); }
 
 	int32 PawnGetWaypoint = 0;
+	int32 TurnsEnded = 0;
+	// The patrol's flags at the last arrival of Watched.
+	TWeakObjectPtr<UWaypointSystem> Watched;
+	bool bReadyAtReach = false;
+	bool bRotatingAtReach = false;
+	EGameplaySystemControlScheme SchemeAtReach = EGameplaySystemControlScheme::NotDefined;
 	TArray<AAIWaypoint*> Reached;
 	TArray<AAIWaypoint*> PathsFinished;
 	TArray<EWaypointSystemState> States;

@@ -78,8 +78,7 @@ TEST_F(FControllerTest, TheLegRadiusShrinksForAPawnHoldingAPointAtALinkedWaypoin
 	ACover* Cover = World->Spawn<ACover>(ACover::StaticClass(), FTransform(FVector(600.0, 0.0, 0.0)));
 	ASSERT_NE(Cover, nullptr);
 	AAIWaypoint* Linked = SpawnLinkedWaypoint(*World, FVector(500.0, 0.0, 0.0), {Cover}, 0);
-	UManageAIRefPointComponent* Claimant = Pawn->FindComponentByClass<UManageAIRefPointComponent>();
-	ASSERT_NE(Claimant, nullptr) << "the test pawn has a claimant";
+	UManageAIRefPointComponent* Claimant = Pawn->Claimant;
 
 	struct FCase
 	{
