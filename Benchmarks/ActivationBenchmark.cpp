@@ -7,6 +7,7 @@
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
 #include "AI/BaseAIController.h"
+#include "Animation/AnimInstance.h"
 #include "Characters/AICharacter.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SkeletalMeshComponent.h"
