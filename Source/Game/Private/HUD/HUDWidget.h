@@ -5,11 +5,16 @@
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
 #include "HUD/DialogueTextArbiter.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "HUDWidget.generated.h"
 
+class AObjective;
+class AUI3DActor;
 class ALootItem;
+class UCanvasPanel;
+class UCompassWidget;
 class UApprovalInfo;
 class UEnemyInfo;
 class AActor;
@@ -178,4 +183,70 @@ public:
 	TObjectPtr<URadioMessage> WB_RadioMessage;
 
 	URadioMessage* GetRadioMessage() const { return WB_RadioMessage; }
+
+public:
+	// ---- Objectives: the HUD follows the objectives manager's events ----
+
+	void NativeConstruct() override;
+	void NativeDestruct() override;
+
+	UFUNCTION()
+	void OnObjectiveActivated(AObjective* Objective);
+	UFUNCTION()
+	void OnObjectiveCompleted(AObjective* Objective);
+	UFUNCTION()
+	void OnObjectiveFailed(AObjective* Objective);
+	UFUNCTION()
+	void OnObjectiveStageChanged(AObjective* Objective, int32 OldStage, int32 NewStage);
+	UFUNCTION()
+	void OnObjectiveTracked(AObjective* Objective, bool bTracked);
+	UFUNCTION()
+	void OnObjectiveTrackedActorsChanged(AObjective* Objective);
+
+	// Shows every active objective of the objectives manager, in its order.
+	void ShowAllActiveObjectives();
+	// Shows one objective: listed, with a marker on each of its targets.
+	void ShowObjective(AObjective* Objective);
+
+	// Spawns a marker for Target (attached to it with bAttach) and registers it with the
+	// objective; null while the world is torn down or without a marker class.
+	AUI3DActor* CreateObjectiveMarker(bool bTracked, AObjective* Objective, bool bPrimary, AActor* Target, bool bAttach);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Objectives")
+	UCompassWidget* GetCompassWidget() const { return CompassWidget; }
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Objectives")
+	UCanvasPanel* GetCanvasPanelObjectiveMarkers() const { return CanvasPanelObjectiveMarkers; }
+
+	// One more (or one fewer, not below 0) request for the compass's area-of-investigation
+	// elements; shown while any is held.
+	void ChangeAreaOfInvestigationRequests(bool bEnable);
+	int32 GetAreaOfInvestigationRequests() const { return AreaOfInvestigationRequests; }
+
+	const TArray<TWeakObjectPtr<AObjective>>& GetShownObjectives() const { return ShownObjectives; }
+
+	// Map objects the HUD draws; a dead character's icon leaves the list.
+	void AddMapObject(UObjectOnMapComponent* Component);
+	void RemoveMapObject(UObjectOnMapComponent* Component);
+	const TArray<TWeakObjectPtr<UObjectOnMapComponent>>& GetMapObjects() const { return MapObjects; }
+
+	UPROPERTY(EditDefaultsOnly, Category = "HUD|Objectives")
+	TSubclassOf<AUI3DActor> ObjectiveTargetActorClass;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Objectives", meta = (BindWidgetOptional))
+	TObjectPtr<UCompassWidget> CompassWidget;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Objectives", meta = (BindWidgetOptional))
+	TObjectPtr<UCanvasPanel> CanvasPanelObjectiveMarkers;
+
+	UPROPERTY(BlueprintReadOnly, Category = "HUD|Objectives")
+	TArray<TObjectPtr<AUI3DActor>> AllObjectiveMarkers;
+
+private:
+	void BindObjectiveEvents(bool bBind);
+	// Drops the markers that are gone, or whose objective or target no longer holds them.
+	void ForgetStaleMarkers(const AObjective* Objective);
+
+	TArray<TWeakObjectPtr<AObjective>> ShownObjectives;
+	TArray<TWeakObjectPtr<UObjectOnMapComponent>> MapObjects;
+	int32 AreaOfInvestigationRequests = 0;
 };
