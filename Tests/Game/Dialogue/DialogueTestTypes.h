@@ -139,3 +139,15 @@ public:
 	UPROPERTY()
 	TObjectPtr<USkeletalMeshComponent> NpcMark;
 };
+
+UCLASS()
+class UDialogueTestOptionListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnOption(int32 Option) { Chosen.Add(Option); }
+
+	TArray<int32> Chosen;
+};
