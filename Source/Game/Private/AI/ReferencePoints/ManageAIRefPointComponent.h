@@ -27,6 +27,8 @@ public:
 
 	FOnReferencePointChanged OnPointTaken;
 	FOnReferencePointChanged OnPointReleased;
+	// The pawn stepped out of the area of the point it held.
+	FOnReferencePointChanged OnReferencePointLeft;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "ReferencePoint")
 	bool IsInReferencePoint() const { return bIsInReferencePoint; }
@@ -40,8 +42,13 @@ public:
 	virtual bool IsReadyToChangeAIState() const { return bReadyToChangeAIState; }
 	// The pawn is on its way out of the point it held.
 	bool IsLeavingReferencePoint() const { return bLeavingReferencePoint; }
-	// The pawn gives up its point; the holder moves it out and releases the point.
-	virtual void LeaveReferencePoint() { bLeavingReferencePoint = true; }
+	// The pawn gives up its point; the holder moves it out and releases the point. True when the
+	// leave was taken up.
+	virtual bool LeaveReferencePoint();
+	// Ends the approach to Point: with bEnter the pawn is in it now, else Point is let go.
+	virtual void ReleaseReferencePointInternal(bool bEnter, class AReferencePointOnMap* Point);
+	virtual bool IsApproachInProgress() const { return bApproachInProgress; }
+	void SetApproachInProgressFlag(bool bInProgress) { bApproachInProgress = bInProgress; }
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bReadyToChangeAIState = true;
@@ -52,6 +59,9 @@ public:
 	// The pawn is inside the held point's area.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsInReferencePoint = false;
+
+protected:
+	bool bApproachInProgress = false;
 
 private:
 	TWeakObjectPtr<class AReferencePointOnMap> ReferencePoint;

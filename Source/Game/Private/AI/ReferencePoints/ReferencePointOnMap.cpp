@@ -39,11 +39,19 @@ void AReferencePointOnMap::PostInitializeComponents()
 void AReferencePointOnMap::OnOccupied(APawn* Pawn)
 {
 	Occupant = Pawn;
+	bOccupied = true;
 }
 
 void AReferencePointOnMap::OnReleased()
 {
 	Occupant = nullptr;
+	bOccupied = false;
+	bOccupantInPoint = false;
+}
+
+void AReferencePointOnMap::SetInPointState(APawn* /*Pawn*/, bool bInPoint)
+{
+	bOccupantInPoint = bInPoint;
 }
 
 void AReferencePointOnMap::UpdateShootCones()

@@ -28,6 +28,11 @@ public:
 	virtual void OnOccupied(APawn* Pawn);
 	virtual void OnReleased();
 	APawn* GetOccupant() const { return Occupant.Get(); }
+	// Takes the point for Pawn; the base does nothing, the kinds of point occupy themselves.
+	virtual void ClaimForPawn(APawn* /*Pawn*/) {}
+	// Pawn is inside the point (bInPoint) or not.
+	virtual void SetInPointState(APawn* Pawn, bool bInPoint);
+	bool IsOccupantInPoint() const { return bOccupantInPoint; }
 
 	// Places every shoot cone in the world from the point's location and rotation.
 	virtual void UpdateShootCones();
@@ -49,10 +54,15 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsActive = true;
 
+	// From OnOccupied until OnReleased.
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
+	bool bOccupied = false;
+
 protected:
 	// The subclass's cone records; it fills the list before the first UpdateShootCones.
 	TArray<FShootStyleData*> ShootCones;
 
 private:
 	TWeakObjectPtr<APawn> Occupant;
+	bool bOccupantInPoint = false;
 };
