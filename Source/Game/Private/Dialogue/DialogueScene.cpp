@@ -708,7 +708,7 @@ void ADialogueScene::ActivateCamera(FSingleCineCamera& SelectedCamera)
 	}
 }
 
-void ADialogueScene::OnShowDialogueText(const FText& Text)
+void ADialogueScene::OnShowDialogueText(const FText& /*Text*/)
 {
 	const UDialogueInteractiveComponent* Source = Interaction.Get();
 	const AInteractiveDialogueTopicData* Topic = Source ? Cast<AInteractiveDialogueTopicData>(Source->GetCurrentInteractiveData()) : nullptr;

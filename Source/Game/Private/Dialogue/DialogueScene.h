@@ -116,16 +116,16 @@ public:
 	void ActivateCamera(UPARAM(ref) FSingleCineCamera& SelectedCamera);
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Cameras")
-	void ActivateCameraByID(const TSet<int32>& AvaiableCameras) {}
+	void ActivateCameraByID(const TSet<int32>& /*AvaiableCameras*/) {}
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Cameras")
-	FString GenerateCameraBlockName(int32 SelectedCamera, const TSet<int32>& UsedCameras, bool bIsUsingDefaultSetup) { return FString(); }
+	FString GenerateCameraBlockName(int32 /*SelectedCamera*/, const TSet<int32>& /*UsedCameras*/, bool /*bIsUsingDefaultSetup*/) { return FString(); }
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Cameras")
 	TArray<FSingleCineCamera> GetAllSceneCameras() const;
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Cameras")
-	void GetCamerasForActor(EDialogueSpeaker::Type DialogueSpeaker, TArray<FSingleCineCamera>& OutCamerasArray) {}
+	void GetCamerasForActor(EDialogueSpeaker::Type /*DialogueSpeaker*/, TArray<FSingleCineCamera>& /*OutCamerasArray*/) {}
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Cameras")
 	TSet<int32> GetCamerasIDForSpeaker(EDialogueSpeaker::Type SpeakerType) const;
@@ -140,7 +140,7 @@ public:
 	bool HasCharacterByIdIdleAnim(int32 SpeakerId, UAnimSequence* IdleToFind) const;
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Editor")
-	void InitDialogueSceneInDialogueEditor(AInteractiveDialogueData* EditorDialogueData, AActor* DialogueSceneMainActor) {}
+	void InitDialogueSceneInDialogueEditor(AInteractiveDialogueData* /*EditorDialogueData*/, AActor* /*DialogueSceneMainActor*/) {}
 
 	UFUNCTION(BlueprintCallable, Category = "Dialogue|Editor")
 	void ModifyAppearanceAtSpeaker(FName Tag, UCharacterSetDataAsset* NewCharacterSetData);

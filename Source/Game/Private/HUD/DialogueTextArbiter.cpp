@@ -73,7 +73,7 @@ UWorld* FDialogueTextArbiter::GetTickableGameObjectWorld() const
 	return OwnerObject ? OwnerObject->GetWorld() : nullptr;
 }
 
-void FDialogueTextArbiter::Tick(float DeltaTime)
+void FDialogueTextArbiter::Tick(float /*DeltaTime*/)
 {
 	float Best = 0.f;
 	for (const TWeakObjectPtr<UDialoguePlayerComponent>& Entry : Candidates)

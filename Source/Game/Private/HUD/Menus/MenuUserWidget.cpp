@@ -60,12 +60,12 @@ void UMenuUserWidget::ClearHoldedNavKey()
 	GetNavigationState().KeyNavigationDirection = EUINavigation::Invalid;
 }
 
-bool UMenuUserWidget::HandleCustomInput_Implementation(FName Action)
+bool UMenuUserWidget::HandleCustomInput_Implementation(FName /*Action*/)
 {
 	return false;
 }
 
-bool UMenuUserWidget::HandleNavigationInput_Implementation(EUINavigation Direction)
+bool UMenuUserWidget::HandleNavigationInput_Implementation(EUINavigation /*Direction*/)
 {
 	return false;
 }
@@ -158,7 +158,7 @@ FReply UMenuUserWidget::NativeOnKeyDown(const FGeometry& InGeometry, const FKeyE
 	return Super::NativeOnKeyDown(InGeometry, InKeyEvent);
 }
 
-FReply UMenuUserWidget::NativeOnKeyUp(const FGeometry& InGeometry, const FKeyEvent& InKeyEvent)
+FReply UMenuUserWidget::NativeOnKeyUp(const FGeometry& /*InGeometry*/, const FKeyEvent& InKeyEvent)
 {
 	if (MenuUserWidgetPrivate::KeyDirection(InKeyEvent.GetKey()) != EUINavigation::Invalid)
 	{
