@@ -15,4 +15,5 @@ enum class EDeactivationReason : uint8
 	ForceDestroyed = 3,
 	Fainted = 4,
 	Grabbed = 5,
+	Max = 6 UMETA(Hidden),
 };

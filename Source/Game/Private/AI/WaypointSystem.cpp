@@ -1135,7 +1135,7 @@ bool UWaypointSystem::IsSettledInReferencePoint() const
 	{
 		if (const UManageAIRefPointComponent* Claimant = Entry.Get(); Claimant && Claimant->IsInReferencePoint())
 		{
-			return !Claimant->IsApproachInProgress() && !Claimant->IsLeavingReferencePoint();
+			return !Claimant->IsApproachInProgress();
 		}
 	}
 	return false;
@@ -1236,15 +1236,15 @@ void UWaypointSystem::TickReferencePoints(float DeltaSeconds)
 		// The point just left is taken out of the choice for the way to the next one. Its own flag
 		// comes back afterwards: a point another pawn took meanwhile stays occupied.
 		AReferencePointOnMap* Previous = PreviousReferencePoint.Get();
-		const bool bPreviousWasOccupied = Previous && Previous->bOccupied;
+		const bool bPreviousWasOccupied = Previous && Previous->IsOccupiedByPawn();
 		if (Previous)
 		{
-			Previous->bOccupied = true;
+			Previous->SetOccupiedFlag(true);
 		}
 		GoToWaypoint(GetCurrentAIWaypoint(), bBackgroundWaypoint);
 		if (Previous)
 		{
-			Previous->bOccupied = bPreviousWasOccupied;
+			Previous->SetOccupiedFlag(bPreviousWasOccupied);
 		}
 		PreviousReferencePoint = nullptr;
 	}

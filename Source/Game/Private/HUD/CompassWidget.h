@@ -1,6 +1,6 @@
 #pragma once
 
-// UCompassWidget: the HUD's compass; the main HUD moves it with the first-person sway.
+// UCompassWidget: the HUD's compass.
 
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
@@ -11,4 +11,16 @@ UCLASS(Blueprintable)
 class UCompassWidget : public UUserWidget
 {
 	GENERATED_BODY()
+
+public:
+	UCompassWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Shows or hides the area-of-investigation elements (the blueprint draws them).
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "Compass")
+	void ShowAreaOfInvestigationUI(bool bShow);
+
+	bool IsShowingAreaOfInvestigation() const { return bShowingAreaOfInvestigation; }
+
+private:
+	bool bShowingAreaOfInvestigation = false;
 };

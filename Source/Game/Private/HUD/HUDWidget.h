@@ -11,6 +11,8 @@
 
 #include "HUDWidget.generated.h"
 
+class AObjective;
+class AUI3DActor;
 class ALootItem;
 class AUI3DActor;
 class UCanvasPanel;
@@ -264,13 +266,6 @@ public:
 	TArray<TObjectPtr<AUI3DActor>> HudMarkers;
 
 	UPROPERTY(BlueprintReadWrite, Category = "HUD|Markers")
-	TArray<TObjectPtr<AUI3DActor>> AllObjectiveMarkers;
-
-	// Spawned for each objective target; a marker actor class.
-	UPROPERTY(EditDefaultsOnly, Category = "HUD|Markers")
-	TSubclassOf<AActor> ObjectiveTargetActorClass;
-
-	UPROPERTY(BlueprintReadWrite, Category = "HUD|Markers")
 	TObjectPtr<AActor> LastActiveExplodingActor;
 
 	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "HUD|Markers")
@@ -278,9 +273,6 @@ public:
 
 	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "HUD|Damage")
 	FOnDamageDealedToEnemy OnDamageDealedToEnemyDelegate;
-
-	UFUNCTION(BlueprintImplementableEvent, BlueprintPure, Category = "HUD|Markers")
-	UCanvasPanel* GetCanvasPanelObjectiveMarkers();
 
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Markers")
 	void SetCustomMarker(AActor* Actor);
@@ -312,9 +304,6 @@ public:
 	// Stays visible while the HUD is hidden.
 	UPROPERTY(BlueprintReadWrite, Category = "HUD", meta = (BindWidgetOptional))
 	TObjectPtr<UCanvasPanel> CanvasPanelAlwaysVisible;
-
-	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Map")
-	UCompassWidget* GetCompassWidget() const;
 
 	// ---- Further blueprint events others raise ----
 
@@ -357,4 +346,70 @@ public:
 
 	// How fast the hit marker fades, in opacity per second.
 	static constexpr float HitMarkerFadeSpeed = 5.0f;
+
+public:
+	// ---- Objectives: the HUD follows the objectives manager's events ----
+
+	void NativeConstruct() override;
+	void NativeDestruct() override;
+
+	UFUNCTION()
+	void OnObjectiveActivated(AObjective* Objective);
+	UFUNCTION()
+	void OnObjectiveCompleted(AObjective* Objective);
+	UFUNCTION()
+	void OnObjectiveFailed(AObjective* Objective);
+	UFUNCTION()
+	void OnObjectiveStageChanged(AObjective* Objective, int32 OldStage, int32 NewStage);
+	UFUNCTION()
+	void OnObjectiveTracked(AObjective* Objective, bool bTracked);
+	UFUNCTION()
+	void OnObjectiveTrackedActorsChanged(AObjective* Objective);
+
+	// Shows every active objective of the objectives manager, in its order.
+	void ShowAllActiveObjectives();
+	// Shows one objective: listed, with a marker on each of its targets.
+	void ShowObjective(AObjective* Objective);
+
+	// Spawns a marker for Target (attached to it with bAttach) and registers it with the
+	// objective; null while the world is torn down or without a marker class.
+	AUI3DActor* CreateObjectiveMarker(bool bTracked, AObjective* Objective, bool bPrimary, AActor* Target, bool bAttach);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Objectives")
+	UCompassWidget* GetCompassWidget() const { return CompassWidget; }
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Objectives")
+	UCanvasPanel* GetCanvasPanelObjectiveMarkers() const { return CanvasPanelObjectiveMarkers; }
+
+	// One more (or one fewer, not below 0) request for the compass's area-of-investigation
+	// elements; shown while any is held.
+	void ChangeAreaOfInvestigationRequests(bool bEnable);
+	int32 GetAreaOfInvestigationRequests() const { return AreaOfInvestigationRequests; }
+
+	const TArray<TWeakObjectPtr<AObjective>>& GetShownObjectives() const { return ShownObjectives; }
+
+	// Map objects the HUD draws; a dead character's icon leaves the list.
+	void AddMapObject(UObjectOnMapComponent* Component);
+	void RemoveMapObject(UObjectOnMapComponent* Component);
+	const TArray<TWeakObjectPtr<UObjectOnMapComponent>>& GetMapObjects() const { return MapObjects; }
+
+	UPROPERTY(EditDefaultsOnly, Category = "HUD|Objectives")
+	TSubclassOf<AUI3DActor> ObjectiveTargetActorClass;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Objectives", meta = (BindWidgetOptional))
+	TObjectPtr<UCompassWidget> CompassWidget;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Objectives", meta = (BindWidgetOptional))
+	TObjectPtr<UCanvasPanel> CanvasPanelObjectiveMarkers;
+
+	UPROPERTY(BlueprintReadOnly, Category = "HUD|Objectives")
+	TArray<TObjectPtr<AUI3DActor>> AllObjectiveMarkers;
+
+private:
+	void BindObjectiveEvents(bool bBind);
+	// Drops the markers that are gone, or whose objective or target no longer holds them.
+	void ForgetStaleMarkers(const AObjective* Objective);
+
+	TArray<TWeakObjectPtr<AObjective>> ShownObjectives;
+	TArray<TWeakObjectPtr<UObjectOnMapComponent>> MapObjects;
+	int32 AreaOfInvestigationRequests = 0;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 // UGameplayComponent: an actor's gameplay identity: whether AI sees and targets it, its shown
-// name, its threat bands, factor and priority as a target, and the notification that it has been
-// taken out of play.
+// name, its threat bands, factor and priority as a target, and its life as the level sees it:
+// spawned and despawned (switched on and off through the activation component), death, forced
+// destruction and detection.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "AI/DeactivationReason.h"
+#include "Engine/DataTable.h"
 #include "Internationalization/Text.h"
 #include "LevelFlow/GameplayComponentTypes.h"
 #include "Save/SaveLoadObjectInterface.h"
@@ -18,9 +21,11 @@ class UGameplayActivationComponent;
 class UHealthComponent;
 class UObjectOnMapComponent;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGameplayComponentDeactivate, APawn*, Pawn, bool, bPermanent);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentDetected, APawn*, Detector);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGameplayComponentForceDestroyed, APawn*, Pawn);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnDeactivateDelegate, APawn*, Pawn, EDeactivationReason, DeactivationReason);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnForceDestroyedDelegate, APawn*, Pawn);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnSpawnedOwnerDelegate, APawn*, Pawn);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDespawnedOwnerDelegate, APawn*, Pawn);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDetectedDelegate, AActor*, Detector);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class UGameplayComponent : public UActorComponent, public ISaveLoadObjectInterface
@@ -30,16 +35,69 @@ class UGameplayComponent : public UActorComponent, public ISaveLoadObjectInterfa
 public:
 	UGameplayComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Fires OnDeactivate; a ragdoll passes false (the pawn comes back).
-	UFUNCTION(BlueprintCallable, Category = "Gameplay")
-	void BroadcastOnDeactivate(APawn* Pawn, bool bPermanent);
+	void InitializeComponent() override;
+	void BeginPlay() override;
 
-	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
-	FOnGameplayComponentDeactivate OnDeactivate;
+	// Fires OnDeactivate with why the pawn leaves play.
+	UFUNCTION(BlueprintCallable, Category = "Gameplay")
+	void BroadcastOnDeactivate(APawn* Pawn, EDeactivationReason DeactivationReason);
+
+	// ---- Spawning and despawning: switching on and off, the actor stays ----
+
+	UFUNCTION(BlueprintCallable, Category = "Gameplay")
+	void SpawnOwner(bool bInstant);
+	// An immediate manual switch-off.
+	UFUNCTION(BlueprintCallable, Category = "Gameplay")
+	void DespawnOwner();
+	UFUNCTION(BlueprintCallable, Category = "Gameplay")
+	void RequestDespawnOwner();
+	// True without an activation component.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Gameplay")
+	bool IsSpawned() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Gameplay")
+	bool GetSpawnableOwner() const { return bSpawnableOwner; }
+
+	// ---- Handlers this component binds itself ----
+
+	UFUNCTION()
+	void OnActivatedOwner(AActor* Actor);
+	UFUNCTION()
+	void OnDeactivatedOwner(AActor* Actor);
+	UFUNCTION()
+	void OnDeath(APawn* Pawn);
+	UFUNCTION()
+	void OnSpawnMapComponentActivation(APawn* Pawn);
+	UFUNCTION()
+	void OnDespawnMapComponentDeactivation(APawn* Pawn);
+
+	// The actor's display name, also the radio speaker name.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	FText OwnerDisplayedName;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	FText ThreatLevel;
+
+	UPROPERTY(EditAnywhere, Category = "Gameplay")
+	FName CharacterRowName;
+
+	UPROPERTY(EditAnywhere, Category = "Gameplay")
+	FDataTableRowHandle CharacterRowHandle;
+
+	UPROPERTY(EditAnywhere, Category = "Gameplay")
+	bool bUpdateTextOnNPC = true;
+
+	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "Gameplay")
+	FOnDeactivateDelegate OnDeactivate;
+
+	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "Gameplay")
+	FOnSpawnedOwnerDelegate OnSpawnedOwner;
+
+	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "Gameplay")
+	FOnDespawnedOwnerDelegate OnDespawnedOwner;
 
 	// An AI perceived the owner (the player listens to learn of its detectors).
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
-	FOnGameplayComponentDetected OnDetected;
+	FOnDetectedDelegate OnDetected;
 
 	// The owner's map icon; null without one.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Gameplay")
@@ -59,12 +117,15 @@ public:
 	bool CanBeSeenFrom(const FVector& ObserverLocation, FVector& OutSeenLocation, int32& NumberOfLoSChecksPerformed, float& OutSightStrength,
 		const AActor* IgnoreActor = nullptr) const;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
+	UPROPERTY(BlueprintReadOnly, Category = "Gameplay")
 	bool bCanBeTargetForEnemy = true;
 
-	// The actor's display name, also the radio speaker name.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
-	FText OwnerDisplayedName;
+	UPROPERTY(BlueprintReadOnly, Category = "Gameplay")
+	bool bTeleported = false;
+
+	// Managed by a spawner.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Gameplay")
+	bool bSpawnableOwner = false;
 
 	// 0 while an AI is fainted or ragdolled.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
@@ -80,7 +141,7 @@ public:
 public:
 	// The body is being removed by force (the dead-body cleaner, for one).
 	UPROPERTY(BlueprintAssignable, Category = "Gameplay")
-	FOnGameplayComponentForceDestroyed OnForceDestroyed;
+	FOnForceDestroyedDelegate OnForceDestroyed;
 
 	// The owner may be destroyed by force (else a body is frozen instead).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Gameplay")
@@ -90,6 +151,10 @@ public:
 	// the AI no longer sees it.
 	UFUNCTION(BlueprintCallable, Category = "Gameplay")
 	void BroadcastForceDestroyed();
+
+	// The owner's activation component, taken at begin-play.
+	UPROPERTY(Transient)
+	TObjectPtr<UGameplayActivationComponent> ActivationComponent;
 
 private:
 	// The AI asks ComputeVisibleForAI for every listener near the owner, several times a second.

@@ -7,6 +7,15 @@
 
 #include "GameplayComponentTypes.generated.h"
 
+// Which side an actor is on.
+UENUM(BlueprintType)
+enum class ETeamType : uint8
+{
+	FRIENDLY = 0,
+	ENEMY = 1,
+	NEUTRAL = 2,
+};
+
 // How much AIs prefer an actor as their target; HIGH first.
 UENUM(BlueprintType)
 enum class EPriority : uint8

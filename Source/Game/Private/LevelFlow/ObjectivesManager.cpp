@@ -1,17 +1,49 @@
 #include "LevelFlow/ObjectivesManager.h"
 
-#include "LevelFlow/Objective.h"
+#include "Core/Framework/MyActivityManager.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Engine/World.h"
+#include "HUD/HUDWidget.h"
 
 UObjectivesManager::UObjectivesManager(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	PrimaryComponentTick.bCanEverTick = false;
 }
 
-UObjective* UObjectivesManager::GetObjective(TSubclassOf<UObjective> ObjectiveClass) const
+void UObjectivesManager::BeginPlay()
 {
-	for (UObjective* Objective : Objectives)
+	Super::BeginPlay();
+	if (UHUDWidget* HUD = UGlobalFunctionLibrary::GetHUD(this))
 	{
-		if (Objective && ObjectiveClass.Get() && Objective->GetClass() == ObjectiveClass.Get())
+		HUD->ShowAllActiveObjectives();
+	}
+	// Listeners bound before play learn the tracked objective of a loaded game.
+	for (AObjective* Objective : Objectives)
+	{
+		if (Objective && Objective->bIsTracked)
+		{
+			OnObjectiveTracked.Broadcast(Objective, true);
+			break;
+		}
+	}
+}
+
+void UObjectivesManager::OnAfterLoad()
+{
+	Objectives.RemoveAll([](const TObjectPtr<AObjective>& Objective) { return Objective == nullptr; });
+}
+
+AObjective* UObjectivesManager::GetObjective(TSubclassOf<AObjective> ObjectiveClass) const
+{
+	UClass* Class = ObjectiveClass.Get();
+	if (!Class)
+	{
+		return nullptr;
+	}
+	for (AObjective* Objective : Objectives)
+	{
+		if (Objective && Objective->GetClass() == Class)
 		{
 			return Objective;
 		}
@@ -19,87 +51,229 @@ UObjective* UObjectivesManager::GetObjective(TSubclassOf<UObjective> ObjectiveCl
 	return nullptr;
 }
 
-UObjective* UObjectivesManager::FindOrCreateObjective(TSubclassOf<UObjective> ObjectiveClass)
+AObjective* UObjectivesManager::FindOrCreateObjective(TSubclassOf<AObjective> ObjectiveClass)
 {
-	if (!ObjectiveClass.Get())
-	{
-		return nullptr;
-	}
-	if (UObjective* Existing = GetObjective(ObjectiveClass))
+	if (AObjective* Existing = GetObjective(ObjectiveClass))
 	{
 		return Existing;
 	}
-	UObjective* Objective = NewObject<UObjective>(this, ObjectiveClass.Get());
-	Objectives.Add(Objective);
+	UClass* Class = ObjectiveClass.Get();
+	if (!Class)
+	{
+		return nullptr;
+	}
+	// A blueprint class and its row share a name.
+	FString RowName = Class->GetName();
+	if (RowName.EndsWith(TEXT("_C"), ESearchCase::IgnoreCase))
+	{
+		RowName.LeftChopInline(2);
+	}
+	const UDataTable* Table = ObjectivesDataTable;
+	if (!Table || !Table->GetRowStruct() || !Table->GetRowStruct()->IsChildOf(FObjectiveData::StaticStruct()) || RowName.IsEmpty())
+	{
+		return nullptr;
+	}
+	const FObjectiveData* Row = Table->FindRow<FObjectiveData>(FName(*RowName), FString(), false);
+	UWorld* World = GetWorld();
+	if (!Row || !World)
+	{
+		return nullptr;
+	}
+	AObjective* Objective = World->SpawnActor<AObjective>(Class);
+	if (!Objective)
+	{
+		return nullptr;
+	}
+	Objective->ObjectiveData = *Row;
+	Objectives.AddUnique(Objective);
 	return Objective;
 }
 
-void UObjectivesManager::TrackObjective(TSubclassOf<UObjective> ObjectiveClass)
+void UObjectivesManager::SetTrackedAndAnnounce(AObjective* Objective, bool bTracked)
 {
-	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
+	Objective->SetTracked(bTracked);
+	OnObjectiveTracked.Broadcast(Objective, bTracked);
+}
+
+void UObjectivesManager::ActivateObjective(TSubclassOf<AObjective> ObjectiveClass)
+{
+	AObjective* Objective = FindOrCreateObjective(ObjectiveClass);
+	if (!Objective || !Objective->CanBeActivated())
 	{
-		TrackedObjective = Objective;
+		return;
+	}
+	if (UMyActivityManager* Activities = UGlobalFunctionLibrary::GetMyActivityManager(this))
+	{
+		Activities->StartActivityByObjective(ObjectiveClass);
+	}
+	Objective->SetActiveState();
+	OnObjectiveActivated.Broadcast(Objective);
+	EnsureTrackedObjective();
+	OnObjectivesUpdated.Broadcast();
+}
+
+void UObjectivesManager::CompleteObjective(TSubclassOf<AObjective> ObjectiveClass)
+{
+	AObjective* Objective = GetObjective(ObjectiveClass);
+	if (!Objective || !Objective->IsActive())
+	{
+		return;
+	}
+	if (UMyActivityManager* Activities = UGlobalFunctionLibrary::GetMyActivityManager(this))
+	{
+		Activities->EndActivityByObjective(ObjectiveClass, false);
+	}
+	Objective->SetCompletedState();
+	OnObjectiveCompleted.Broadcast(Objective);
+	SetTrackedAndAnnounce(Objective, false);
+	EnsureTrackedObjective();
+	OnObjectivesUpdated.Broadcast();
+}
+
+void UObjectivesManager::FailObjective(TSubclassOf<AObjective> ObjectiveClass)
+{
+	AObjective* Objective = GetObjective(ObjectiveClass);
+	if (!Objective || !Objective->IsActive())
+	{
+		return;
+	}
+	if (UMyActivityManager* Activities = UGlobalFunctionLibrary::GetMyActivityManager(this))
+	{
+		Activities->EndActivityByObjective(ObjectiveClass, true);
+	}
+	Objective->SetFailedState();
+	OnObjectiveFailed.Broadcast(Objective);
+	if (Objective->bIsTracked)
+	{
+		SetTrackedAndAnnounce(Objective, false);
+	}
+	EnsureTrackedObjective();
+	OnObjectivesUpdated.Broadcast();
+}
+
+void UObjectivesManager::ChangeObjectiveStage(TSubclassOf<AObjective> ObjectiveClass, int32 NewStage)
+{
+	AObjective* Objective = GetObjective(ObjectiveClass);
+	if (!Objective || !Objective->IsActive())
+	{
+		return;
+	}
+	const int32 OldStage = Objective->CurrentStage;
+	if (Objective->SetStage(NewStage))
+	{
+		OnObjectiveStageChanged.Broadcast(Objective, OldStage, NewStage);
+		OnObjectivesUpdated.Broadcast();
 	}
 }
 
-void UObjectivesManager::ActivateObjective(TSubclassOf<UObjective> ObjectiveClass)
+void UObjectivesManager::TrackObjective(TSubclassOf<AObjective> ObjectiveClass)
 {
-	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
+	AObjective* Objective = GetObjective(ObjectiveClass);
+	if (!Objective || Objective->bIsTracked)
 	{
-		Objective->State = EObjectiveState::Active;
+		return;
 	}
+	if (AObjective* Current = GetTrackedObjective())
+	{
+		SetTrackedAndAnnounce(Current, false);
+	}
+	SetTrackedAndAnnounce(Objective, true);
+	OnObjectivesUpdated.Broadcast();
 }
 
-void UObjectivesManager::CompleteObjective(TSubclassOf<UObjective> ObjectiveClass)
+void UObjectivesManager::SetObjectiveTargetActor(TSubclassOf<AObjective> ObjectiveClass, AActor* TargetActor, bool bActive, bool bRemoveAllPrevious)
 {
-	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
-	{
-		const bool bWasActive = Objective->State == EObjectiveState::Active;
-		Objective->State = EObjectiveState::Completed;
-		if (bWasActive)
-		{
-			OnObjectiveCompleted.Broadcast(Objective);
-		}
-	}
-}
-
-void UObjectivesManager::FailObjective(TSubclassOf<UObjective> ObjectiveClass)
-{
-	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
-	{
-		Objective->State = EObjectiveState::Failed;
-	}
-}
-
-void UObjectivesManager::ChangeObjectiveStage(TSubclassOf<UObjective> ObjectiveClass, int32 NewStage)
-{
-	if (UObjective* Objective = FindOrCreateObjective(ObjectiveClass))
-	{
-		Objective->CurrentStage = NewStage;
-	}
-}
-
-void UObjectivesManager::SetObjectiveTargetActor(TSubclassOf<UObjective> ObjectiveClass, AActor* TargetActor, bool bActive, bool bRemoveAllPrevious)
-{
-	UObjective* Objective = FindOrCreateObjective(ObjectiveClass);
-	if (!Objective)
+	AObjective* Objective = GetObjective(ObjectiveClass);
+	if (!Objective || !Objective->IsActive())
 	{
 		return;
 	}
 	if (bRemoveAllPrevious)
 	{
-		Objective->TargetActors.Empty();
+		Objective->ClearTargetActors();
 	}
-	if (!TargetActor)
+	Objective->SetTargetActor(TargetActor, bActive);
+	OnObjectiveTrackedActorsChanged.Broadcast(Objective);
+}
+
+int32 UObjectivesManager::GetObjectiveStage(TSubclassOf<AObjective> ObjectiveClass) const
+{
+	const AObjective* Objective = GetObjective(ObjectiveClass);
+	return Objective ? Objective->CurrentStage : -1;
+}
+
+EObjectiveState UObjectivesManager::GetObjectiveState(TSubclassOf<AObjective> ObjectiveClass) const
+{
+	const AObjective* Objective = GetObjective(ObjectiveClass);
+	return Objective ? Objective->State : EObjectiveState::Inactive;
+}
+
+TArray<AObjective*> UObjectivesManager::ObjectivesInState(EObjectiveState State) const
+{
+	TArray<AObjective*> Found;
+	for (AObjective* Objective : Objectives)
+	{
+		if (Objective && Objective->State == State)
+		{
+			Found.Add(Objective);
+		}
+	}
+	return Found;
+}
+
+TArray<AObjective*> UObjectivesManager::GetActiveObjectives() const
+{
+	return ObjectivesInState(EObjectiveState::Active);
+}
+
+TArray<AObjective*> UObjectivesManager::GetCompletedObjectives() const
+{
+	return ObjectivesInState(EObjectiveState::Completed);
+}
+
+TArray<AObjective*> UObjectivesManager::GetFailedObjectives() const
+{
+	return ObjectivesInState(EObjectiveState::Failed);
+}
+
+AObjective* UObjectivesManager::GetPrimaryObjective() const
+{
+	for (AObjective* Objective : Objectives)
+	{
+		if (Objective && Objective->IsActive() && Objective->IsPrimaryObjective())
+		{
+			return Objective;
+		}
+	}
+	return nullptr;
+}
+
+AObjective* UObjectivesManager::GetTrackedObjective() const
+{
+	for (AObjective* Objective : Objectives)
+	{
+		if (Objective && Objective->IsActive() && Objective->bIsTracked)
+		{
+			return Objective;
+		}
+	}
+	return nullptr;
+}
+
+void UObjectivesManager::EnsureTrackedObjective()
+{
+	if (GetTrackedObjective())
 	{
 		return;
 	}
-	if (bActive)
+	AObjective* Chosen = GetPrimaryObjective();
+	if (!Chosen)
 	{
-		Objective->TargetActors.AddUnique(TargetActor);
+		const TArray<AObjective*> Active = GetActiveObjectives();
+		Chosen = Active.IsEmpty() ? nullptr : Active[0];
 	}
-	else
+	if (Chosen)
 	{
-		Objective->TargetActors.Remove(TargetActor);
+		SetTrackedAndAnnounce(Chosen, true);
 	}
 }

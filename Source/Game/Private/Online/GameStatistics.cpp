@@ -81,6 +81,14 @@ void UGameStatistics::SendKillEvent(const UObject* KillActor)
 	Event.StringFields.Add(TEXT("weapon_used"), KillActor != nullptr ? KillActor->GetClass()->GetName() : FString(TEXT("Unknown kill actor")));
 }
 
+void UGameStatistics::SendAnalyticsEvent(const FString& EventType, const TMap<FString, FString>& StringFields, const TMap<FString, float>& NumberFields)
+{
+	// Kept as it would be posted, like the other events.
+	FGameStatisticsEvent& Event = SentEvents.AddDefaulted_GetRef();
+	Event.EventType = EventType;
+	Event.StringFields = StringFields;
+	Event.NumberFields = NumberFields;
+}
 
 void UGameStatistics::CountExpGained(int32 Points)
 {

@@ -72,6 +72,9 @@ struct FGameStatisticsEvent
 
 	UPROPERTY(BlueprintReadOnly, Category = "Statistics")
 	TMap<FString, FString> StringFields;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Statistics")
+	TMap<FString, float> NumberFields;
 };
 
 UCLASS(Blueprintable, ClassGroup = "Online", meta = (BlueprintSpawnableComponent))
@@ -99,6 +102,9 @@ public:
 
 	// Telemetry "kill_events" naming what killed an AI (none when it is gone).
 	void SendKillEvent(const UObject* KillActor);
+
+	// A telemetry event of EventType with its string and number fields.
+	void SendAnalyticsEvent(const FString& EventType, const TMap<FString, FString>& StringFields, const TMap<FString, float>& NumberFields);
 
 	UPROPERTY(BlueprintReadOnly, SaveGame, Category = "Statistics")
 	FGameStatisticsData GlobalStats;

@@ -494,7 +494,7 @@ public:
 
 	// An enemy detected the player (bound to the gameplay component while detection is on).
 	UFUNCTION()
-	virtual void OnPlayerDetected(APawn* Detector);
+	virtual void OnPlayerDetected(AActor* DetectorActor);
 
 	// ---- Weapons ----
 

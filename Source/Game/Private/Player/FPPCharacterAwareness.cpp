@@ -197,8 +197,9 @@ void AFPPCharacter::UpdateAimedEnemy(float DeltaSeconds)
 	SetCurrentAggressor(Enemy);
 }
 
-void AFPPCharacter::OnPlayerDetected(APawn* Detector)
+void AFPPCharacter::OnPlayerDetected(AActor* DetectorActor)
 {
+	APawn* Detector = Cast<APawn>(DetectorActor);
 	if (Detector == nullptr || UPawnFunctionLibrary::GetTeamAttitudeBetweenPawnAndTarget(Detector, this) != ETeamAttitude::Hostile)
 	{
 		return;

@@ -185,7 +185,7 @@ public:
 	UFUNCTION()
 	void OnSecondaryMovementFinished(int32 RequestType, uint8 Result);
 	UFUNCTION()
-	void OnPawnGetWaypoint(APawn* Pawn) { ++PawnGetWaypoint; }
+	void OnPawnGetWaypoint(APawn* Pawn) { (void)Pawn; ++PawnGetWaypoint; }
 	UFUNCTION()
 	void OnWaypointReached(AAIWaypoint* Waypoint);
 	UFUNCTION()

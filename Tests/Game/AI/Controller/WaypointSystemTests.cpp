@@ -5,6 +5,7 @@
 // controller, whose completion comes back through its move-completed path.
 
 #include "ControllerTestFixture.h"
+#include "Components/SkeletalMeshComponent.h"
 
 #include "AI/AIWaypoint.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -396,7 +397,7 @@ TEST_F(FWaypointSystemTest, ALinkedPointIsClaimedHeldChangedAndReleasedBeforeLea
 	// After its time the pawn changes to the other point, never straight back.
 	ASSERT_TRUE(RunUntil([&] { return Waypoints->HeldReferencePoint.IsValid() && Waypoints->HeldReferencePoint.Get() != First; }, 3.0));
 	AReferencePointOnMap* Second = Waypoints->HeldReferencePoint.Get();
-	EXPECT_FALSE(First->bOccupied) << "the point left is free again";
+	EXPECT_FALSE(First->IsOccupiedByPawn()) << "the point left is free again";
 	EXPECT_EQ(Claimant->Leaves, 1);
 	EXPECT_EQ(Listener->Reached.Num(), 1);
 	ASSERT_TRUE(RunUntil([&] { return Waypoints->bArrived; }, 10.0));
@@ -418,6 +419,6 @@ TEST_F(FWaypointSystemTest, ALinkedPointIsClaimedHeldChangedAndReleasedBeforeLea
 	Waypoints->bWaitingForReferencePointLeave = false;
 	ASSERT_TRUE(RunUntil([&] { return Waypoints->GetCurrentAIWaypoint() == Next; }, 2.0));
 	EXPECT_FALSE(Claimant->HasReferencePoint());
-	EXPECT_FALSE(Second->bOccupied);
+	EXPECT_FALSE(Second->IsOccupiedByPawn());
 	EXPECT_FALSE(Waypoints->HeldReferencePoint.IsValid());
 }

@@ -2,6 +2,7 @@
 // movement styles on the way in and out, the pass-through braking and the curve turning.
 
 #include "ControllerTestFixture.h"
+#include "Components/SplineComponent.h"
 
 #include "AI/AIWaypoint.h"
 #include "AI/Covers/Cover.h"
@@ -136,11 +137,11 @@ TEST_F(FControllerTest, TheLinkQueueIsRaisedToTheLinksAndRepeatsPermutations)
 	EXPECT_TRUE(Waypoint->HasSelectableLinkedReferencePoint());
 	for (AReferencePointOnMap* Point : Points)
 	{
-		Point->bOccupied = true;
+		Point->SetOccupiedFlag(true);
 	}
 	EXPECT_FALSE(Waypoint->HasSelectableLinkedReferencePoint());
 	EXPECT_EQ(Waypoint->SelectLinkedReferencePoint(nullptr), nullptr);
-	Points[1]->bOccupied = false;
+	Points[1]->SetOccupiedFlag(false);
 	EXPECT_EQ(Waypoint->SelectLinkedReferencePoint(nullptr), Points[1]);
 	Points[1]->Destroy();
 	EXPECT_FALSE(Waypoint->HasSelectableLinkedReferencePoint()) << "a point gone is never selectable";

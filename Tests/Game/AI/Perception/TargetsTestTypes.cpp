@@ -125,7 +125,7 @@ void UTargetsTestListener::OnAggressorRemoved(APawn* Aggressor)
 	Events.Add(TEXT("aggressor- ") + NameOf(Aggressor));
 }
 
-void UTargetsTestListener::OnDetected(APawn* /*Detector*/)
+void UTargetsTestListener::OnDetected(AActor* /*Detector*/)
 {
 	++Detections;
 }

@@ -144,7 +144,7 @@ public:
 	void OnAggressorRemoved(APawn* Aggressor);
 
 	UFUNCTION()
-	void OnDetected(APawn* Detector);
+	void OnDetected(AActor* Detector);
 
 	UFUNCTION()
 	void OnPlayerHeard(APawn* HeardPawn);

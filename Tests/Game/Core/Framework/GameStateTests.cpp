@@ -23,6 +23,7 @@
 #include "LevelFlow/Objective.h"
 #include "LevelFlow/Cutscenes/SkippingComponent.h"
 #include "LevelFlow/ObjectivesManager.h"
+#include "ObjectivesTestTable.h"
 #include "LevelFlow/SpawningManager.h"
 #include "LevelFlow/TexturedFogOfWar.h"
 #include "Logging/OnScreenMessages.h"
@@ -632,7 +633,8 @@ TEST(GameState, NewGamePlusSaveOnlyOutsideANewGamePlusGame)
 	AMyGameMode* GameMode = World.GetWorld()->GetAuthGameMode<AMyGameMode>();
 	ASSERT_TRUE(State && GameMode);
 
-	State->ObjectivesManager->FindOrCreateObjective(UObjective::StaticClass());
+	State->ObjectivesManager->ObjectivesDataTable = MakeObjectivesTestTable({{AObjective::StaticClass()}});
+	State->ObjectivesManager->FindOrCreateObjective(AObjective::StaticClass());
 	UPlayerProgressionManager* Progression = State->PlayerProgressionManager;
 	Progression->AttributeCache = {{TEXT("AttributeSetBase"), TEXT("WeaponsLevel"), 3.f}};
 	Progression->FreeSkillPoints = 0;

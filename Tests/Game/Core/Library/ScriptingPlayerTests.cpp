@@ -330,13 +330,13 @@ TEST_F(ScriptingPlayerTest, CutsceneWidgetGoesToTheViewportAndPlaysTheSequence)
 
 TEST_F(ScriptingPlayerTest, ObjectiveStateOnlyFindsWhileGetObjectiveCreates)
 {
-	const TSubclassOf<UObjective> Objective = UScriptingTestObjective::StaticClass();
-	const TSubclassOf<UObjective> Other = UScriptingTestOtherObjective::StaticClass();
+	const TSubclassOf<AObjective> Objective = AScriptingTestObjective::StaticClass();
+	const TSubclassOf<AObjective> Other = AScriptingTestOtherObjective::StaticClass();
 
 	EXPECT_EQ(L::GetObjectiveState(Objective, W->Player), EObjectiveState::Inactive);
 	EXPECT_TRUE(W->Objectives->Objectives.IsEmpty());
 
-	UObjective* Created = L::GetObjective(Objective, W->Player);
+	AObjective* Created = L::GetObjective(Objective, W->Player);
 	ASSERT_NE(Created, nullptr);
 	EXPECT_EQ(W->Objectives->Objectives.Num(), 1);
 	EXPECT_EQ(L::GetObjective(Objective, W->Player), Created);
@@ -349,18 +349,29 @@ TEST_F(ScriptingPlayerTest, ObjectiveStateOnlyFindsWhileGetObjectiveCreates)
 	L::ChangeObjectiveStage(Objective, W->Player, 2);
 	EXPECT_EQ(L::GetObjectiveState(Objective, W->Player), EObjectiveState::Active);
 	EXPECT_TRUE(L::CheckObjectiveStage(W->Player, 2, Objective));
-	L::CompleteObjective(Objective, W->Player);
-	EXPECT_EQ(Created->State, EObjectiveState::Completed);
-
-	// Targets: added, removed, and replaced with bRemoveAllPrevious.
+	// Targets of the active objective: added, removed, and replaced with bRemoveAllPrevious.
 	AActor* A = W->World.Spawn<AActor>();
 	AActor* B = W->World.Spawn<AActor>();
 	L::SetObjectiveTargetActor(Objective, A, true, false, W->Player);
 	L::SetObjectiveTargetActor(Objective, B, true, false, W->Player);
 	L::SetObjectiveTargetActor(Objective, A, false, false, W->Player);
-	EXPECT_EQ(Created->TargetActors, (TArray<TObjectPtr<AActor>>{B}));
+	const auto TargetsOf = [](const AObjective* Found)
+	{
+		TArray<AActor*> Actors;
+		for (const FTargetPointData& Target : Found->Targets)
+		{
+			Actors.Add(Target.TargetActor);
+		}
+		return Actors;
+	};
+	EXPECT_EQ(TargetsOf(Created), (TArray<AActor*>{B}));
 	L::SetObjectiveTargetActor(Objective, A, true, true, W->Player);
-	EXPECT_EQ(Created->TargetActors, (TArray<TObjectPtr<AActor>>{A}));
+	EXPECT_EQ(TargetsOf(Created), (TArray<AActor*>{A}));
+
+	// Completion clears the targets.
+	L::CompleteObjective(Objective, W->Player);
+	EXPECT_EQ(Created->State, EObjectiveState::Completed);
+	EXPECT_TRUE(Created->Targets.IsEmpty());
 }
 
 TEST_F(ScriptingPlayerTest, InvertedMovementTurnsTheInputAround)

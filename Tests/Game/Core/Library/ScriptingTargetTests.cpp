@@ -63,26 +63,37 @@ using namespace ScriptingTargetTestsPrivate;
 
 TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 {
-	const TSubclassOf<UObjective> Objective = UScriptingTestObjective::StaticClass();
+	const TSubclassOf<AObjective> Objective = AScriptingTestObjective::StaticClass();
 	const FTargetCase Cases[] = {
 		// ---- Objectives ----
 		{"ActivateObjective",
 			[&](FScriptingWorld& W) { L::ActivateObjective(Objective, W.Player); return L::GetObjectiveState(Objective, W.Player) == EObjectiveState::Active; },
 			[&](FScriptingWorld& W) { L::ActivateObjective(Objective, nullptr); return W.Objectives->Objectives.Num() == 0; }},
 		{"CompleteObjective",
-			[&](FScriptingWorld& W) { L::CompleteObjective(Objective, W.Player); return L::GetObjectiveState(Objective, W.Player) == EObjectiveState::Completed; },
+			[&](FScriptingWorld& W) {
+				L::ActivateObjective(Objective, W.Player);
+				L::CompleteObjective(Objective, W.Player);
+				return L::GetObjectiveState(Objective, W.Player) == EObjectiveState::Completed;
+			},
 			[&](FScriptingWorld& W) { L::CompleteObjective(Objective, nullptr); return W.Objectives->Objectives.Num() == 0; }},
 		{"FailObjective",
-			[&](FScriptingWorld& W) { L::FailObjective(Objective, W.Player); return L::GetObjectiveState(Objective, W.Player) == EObjectiveState::Failed; },
+			[&](FScriptingWorld& W) {
+				L::ActivateObjective(Objective, W.Player);
+				L::FailObjective(Objective, W.Player);
+				return L::GetObjectiveState(Objective, W.Player) == EObjectiveState::Failed;
+			},
 			[&](FScriptingWorld& W) { L::FailObjective(Objective, nullptr); return W.Objectives->Objectives.Num() == 0; }},
 		{"TrackObjective",
 			[&](FScriptingWorld& W) {
+				L::GetObjective(Objective, W.Player);
 				L::TrackObjective(Objective, W.Player);
-				return W.Objectives->TrackedObjective && W.Objectives->TrackedObjective->IsA<UScriptingTestObjective>();
+				const AObjective* Found = W.Objectives->GetObjective(Objective);
+				return Found && Found->IsObjectiveTracked();
 			},
-			[&](FScriptingWorld& W) { L::TrackObjective(Objective, nullptr); return !W.Objectives->TrackedObjective; }},
+			[&](FScriptingWorld& W) { L::TrackObjective(Objective, nullptr); return W.Objectives->Objectives.Num() == 0; }},
 		{"ChangeObjectiveStage and CheckObjectiveStage",
 			[&](FScriptingWorld& W) {
+				L::ActivateObjective(Objective, W.Player);
 				L::ChangeObjectiveStage(Objective, W.Player, 3);
 				return L::CheckObjectiveStage(W.Player, 3, Objective) && !L::CheckObjectiveStage(W.Player, 2, Objective);
 			},
@@ -92,19 +103,21 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 			}},
 		{"SetObjectiveTargetActor",
 			[&](FScriptingWorld& W) {
+				L::ActivateObjective(Objective, W.Player);
 				L::SetObjectiveTargetActor(Objective, W.Npc, true, false, W.Player);
-				const UObjective* Found = W.Objectives->GetObjective(Objective);
-				return Found && Found->TargetActors.Num() == 1 && Found->TargetActors[0] == W.Npc;
+				const AObjective* Found = W.Objectives->GetObjective(Objective);
+				return Found && Found->Targets.Num() == 1 && Found->Targets[0].TargetActor == W.Npc;
 			},
 			[&](FScriptingWorld& W) { L::SetObjectiveTargetActor(Objective, W.Npc, true, false, nullptr); return W.Objectives->Objectives.Num() == 0; }},
 		{"GetObjective",
 			[&](FScriptingWorld& W) {
-				UObjective* Got = L::GetObjective(Objective, W.Player);
+				AObjective* Got = L::GetObjective(Objective, W.Player);
 				return Got && Got == W.Objectives->GetObjective(Objective);
 			},
 			[&](FScriptingWorld&) { return L::GetObjective(Objective, nullptr) == nullptr; }},
 		{"GetObjectiveState",
 			[&](FScriptingWorld& W) {
+				W.Objectives->ActivateObjective(Objective);
 				W.Objectives->FailObjective(Objective);
 				return L::GetObjectiveState(Objective, W.Player) == EObjectiveState::Failed;
 			},
@@ -516,7 +529,7 @@ TEST(ScriptingTargets, EngineBaseClassesGiveTheNeutralValues)
 	APlayerController* Controller = World.GetPlayerController();
 	ASSERT_NE(Controller, nullptr);
 	const UObject* Context = Controller;
-	const TSubclassOf<UObjective> Objective = UScriptingTestObjective::StaticClass();
+	const TSubclassOf<AObjective> Objective = AScriptingTestObjective::StaticClass();
 
 	L::ActivateObjective(Objective, Context);
 	EXPECT_EQ(L::GetObjective(Objective, Context), nullptr);

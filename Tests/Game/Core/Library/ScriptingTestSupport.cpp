@@ -1,5 +1,6 @@
 #include "ScriptingTestSupport.h"
 #include "EventCallText.h"
+#include "ObjectivesTestTable.h"
 
 #include "AIController.h"
 #include "Blueprint/UserWidget.h"
@@ -57,6 +58,10 @@ FScriptingWorld::FScriptingWorld()
 	GameState = World.IsValid() ? World.GetWorld()->GetGameState<AMyGameState>() : nullptr;
 	Backpack = GameState ? GameState->Backpack.Get() : nullptr;
 	Objectives = GameState ? GameState->ObjectivesManager.Get() : nullptr;
+	if (Objectives)
+	{
+		Objectives->ObjectivesDataTable = MakeObjectivesTestTable({{AScriptingTestObjective::StaticClass()}, {AScriptingTestOtherObjective::StaticClass()}});
+	}
 	Manager = Controller ? Controller->PlayerContextManager.Get() : nullptr;
 	if (!Controller || !Player || !Manager)
 	{

@@ -54,13 +54,13 @@ public:
 };
 
 UCLASS()
-class UScriptingTestObjective : public UObjective
+class AScriptingTestObjective : public AObjective
 {
 	GENERATED_BODY()
 };
 
 UCLASS()
-class UScriptingTestOtherObjective : public UObjective
+class AScriptingTestOtherObjective : public AObjective
 {
 	GENERATED_BODY()
 };

@@ -15,6 +15,7 @@
 #include "GlobalVariables/ArticyInt.h"
 #include "GlobalVariables/ArticyString.h"
 #include "HUD/UIManager.h"
+#include "LevelFlow/Objective.h"
 #include "Player/FPPCharacter.h"
 #include "Weapons/Firearms/FPPRifle.h"
 
@@ -169,4 +170,11 @@ public:
 	void OnSkinChanged();
 
 	TArray<FString> Heard;
+};
+
+// An objective whose completion grants its row's rewards.
+UCLASS()
+class AProgressionTestObjective : public AObjective
+{
+	GENERATED_BODY()
 };

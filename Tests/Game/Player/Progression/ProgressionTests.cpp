@@ -8,6 +8,8 @@
 #include "HUD/ArticyApprovalLocalizationRow.h"
 #include "LevelFlow/Objective.h"
 #include "LevelFlow/ObjectivesManager.h"
+#include "ObjectivesTestTable.h"
+#include "ProgressionTestTypes.h"
 #include "Logging/ScopedLogCapture.h"
 #include "Online/GameStatistics.h"
 #include "Player/Progression/SkillsBranch.h"
@@ -156,21 +158,22 @@ TEST_F(FProgressionTest, ACompletedObjectiveGrantsItsRewards)
 	UObjectivesManager* Objectives = State->ObjectivesManager;
 	ASSERT_NE(Objectives, nullptr);
 	Progression->ExpToAchieveNextLevel = {1000};
+	Objectives->ObjectivesDataTable = MakeObjectivesTestTable({{AProgressionTestObjective::StaticClass()}});
 	for (const FCase& Case : Cases)
 	{
 		Objectives->Objectives.Reset();
 		Progression->ExpPointsOnCurrentLevel = 0;
 		Progression->FreeSkillPoints = 0;
-		UObjective* Objective = Objectives->FindOrCreateObjective(UObjective::StaticClass());
+		AObjective* Objective = Objectives->FindOrCreateObjective(AProgressionTestObjective::StaticClass());
 		ASSERT_NE(Objective, nullptr);
 		Objective->ObjectiveData.bAddExperienceAfterQuestCompletion = Case.bAddExperience;
 		Objective->ObjectiveData.ExpPoints = Case.Exp;
 		Objective->ObjectiveData.SkillPoints = Case.Skill;
 		if (Case.bActivate)
 		{
-			Objectives->ActivateObjective(UObjective::StaticClass());
+			Objectives->ActivateObjective(AProgressionTestObjective::StaticClass());
 		}
-		Objectives->CompleteObjective(UObjective::StaticClass());
+		Objectives->CompleteObjective(AProgressionTestObjective::StaticClass());
 		EXPECT_EQ(Progression->ExpPointsOnCurrentLevel, Case.ExpectedExp) << Case.Name;
 		EXPECT_EQ(Progression->FreeSkillPoints, Case.ExpectedSkill) << Case.Name;
 	}

@@ -90,7 +90,7 @@ TEST_F(FFakeGunTest, TheRifleHangsWithItsMuzzleAtTheOriginAndTargetsLeaveByDeath
 	UGameplayComponent* Gameplay = Second->FindComponentByClass<UGameplayComponent>();
 	ASSERT_NE(Gameplay, nullptr);
 	EXPECT_TRUE(Gameplay->OnDeactivate.IsAlreadyBound(Gun, &AFakeGun::OnPawnDeactivated));
-	Gameplay->BroadcastOnDeactivate(Second, true);
+	Gameplay->BroadcastOnDeactivate(Second, EDeactivationReason::CharacterDeath);
 	EXPECT_TRUE(Gun->GetTargets().IsEmpty());
 	EXPECT_FALSE(Gameplay->OnDeactivate.IsAlreadyBound(Gun, &AFakeGun::OnPawnDeactivated));
 }

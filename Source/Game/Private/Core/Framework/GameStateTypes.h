@@ -16,7 +16,7 @@ class AChipItem;
 class AFPPRifle;
 class AMeleeWeapon;
 class AWeapon;
-class UObjective;
+class AObjective;
 class UTexture2D;
 
 // Indexes the difficulty tables; VE_NGP is the new-game-plus level and has no table entry of its own.
@@ -244,5 +244,5 @@ struct FUISave
 	GENERATED_BODY()
 
 	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "UI")
-	TArray<TSubclassOf<UObjective>> CurrentlyDisplayedObjectiveInfos;
+	TArray<TSubclassOf<AObjective>> CurrentlyDisplayedObjectiveInfos;
 };

@@ -4,9 +4,12 @@
 // build has no platform activities, so its hooks do nothing; console builds subclass it.
 
 #include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
 
 #include "MyActivityManager.generated.h"
+
+class AObjective;
 
 UCLASS(Blueprintable)
 class UMyActivityManager : public UObject
@@ -15,6 +18,10 @@ class UMyActivityManager : public UObject
 
 public:
 	virtual void TerminateActivities() {}
+
+	// An objective became active, and its activity ended (bFailed when it failed).
+	virtual void StartActivityByObjective(TSubclassOf<AObjective> /*ObjectiveClass*/) {}
+	virtual void EndActivityByObjective(TSubclassOf<AObjective> /*ObjectiveClass*/, bool /*bFailed*/) {}
 
 	// Bound to the game instance's OnLoadingScreenClosed.
 	UFUNCTION()

@@ -779,12 +779,12 @@ AInteractiveDialogueData* AMyGameState::GetDialogue(TSubclassOf<AInteractiveDial
 	return Instance;
 }
 
-UObjective* AMyGameState::GetObjective(TSubclassOf<UObjective> Name) const
+AObjective* AMyGameState::GetObjective(TSubclassOf<AObjective> Name) const
 {
 	return ObjectivesManager ? ObjectivesManager->GetObjective(Name) : nullptr;
 }
 
-void AMyGameState::TrackObjective(TSubclassOf<UObjective> Name)
+void AMyGameState::TrackObjective(TSubclassOf<AObjective> Name)
 {
 	if (ObjectivesManager)
 	{

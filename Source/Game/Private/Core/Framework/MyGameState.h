@@ -37,7 +37,7 @@ class UM62JumpLocationLockerComponent;
 class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class UMusicManagerComponent;
-class UObjective;
+class AObjective;
 class UObjectivesManager;
 class UOptimizationSettings;
 class UPlayerDetectiveModeManager;
@@ -181,10 +181,10 @@ public:
 	AInteractiveDialogueData* GetDialogue(TSubclassOf<AInteractiveDialogueData> Class);
 
 	UFUNCTION(BlueprintCallable, Category = "Objectives")
-	UObjective* GetObjective(TSubclassOf<UObjective> Name) const;
+	AObjective* GetObjective(TSubclassOf<AObjective> Name) const;
 
 	UFUNCTION(BlueprintCallable, Category = "Objectives")
-	void TrackObjective(TSubclassOf<UObjective> Name);
+	void TrackObjective(TSubclassOf<AObjective> Name);
 
 	UFUNCTION(BlueprintCallable, Category = "Photo")
 	void SetBestPhotoScore(FName Key, float Score);

@@ -41,34 +41,34 @@ public:
 	// ---- Objectives (the game state's objectives manager) ----
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static void ActivateObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject);
+	static void ActivateObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject);
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static void CompleteObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject);
+	static void CompleteObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject);
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static void FailObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject);
+	static void FailObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject);
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static void TrackObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject);
+	static void TrackObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject);
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static void ChangeObjectiveStage(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject, int32 NewStage);
+	static void ChangeObjectiveStage(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject, int32 NewStage);
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static void SetObjectiveTargetActor(TSubclassOf<UObjective> Objective, AActor* TargetActor, bool bActive, bool bRemoveAllPrevious,
+	static void SetObjectiveTargetActor(TSubclassOf<AObjective> Objective, AActor* TargetActor, bool bActive, bool bRemoveAllPrevious,
 		const UObject* WorldContextObject);
 
 	// The manager's objective of that class, created when it has none yet.
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static UObjective* GetObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject);
+	static AObjective* GetObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject);
 
 	// Only asks: Inactive for an objective the manager never made, and none is made.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static EObjectiveState GetObjectiveState(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject);
+	static EObjectiveState GetObjectiveState(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject);
 
 	UFUNCTION(BlueprintCallable, Category = "Scripting|Objectives", meta = (WorldContext = "WorldContextObject"))
-	static bool CheckObjectiveStage(const UObject* WorldContextObject, int32 DesiredStage, TSubclassOf<UObjective> Objective);
+	static bool CheckObjectiveStage(const UObject* WorldContextObject, int32 DesiredStage, TSubclassOf<AObjective> Objective);
 
 	// ---- Player and UI contexts (player 0's context manager, only while it is active) ----
 

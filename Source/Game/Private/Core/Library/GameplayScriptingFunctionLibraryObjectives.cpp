@@ -21,7 +21,7 @@ UPlayerContextManager* ContextManagerOf(const UObject* WorldContextObject)
 
 // ---- Objectives ----
 
-void UGameplayScriptingFunctionLibrary::ActivateObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject)
+void UGameplayScriptingFunctionLibrary::ActivateObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject)
 {
 	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject))
 	{
@@ -29,7 +29,7 @@ void UGameplayScriptingFunctionLibrary::ActivateObjective(TSubclassOf<UObjective
 	}
 }
 
-void UGameplayScriptingFunctionLibrary::CompleteObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject)
+void UGameplayScriptingFunctionLibrary::CompleteObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject)
 {
 	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject))
 	{
@@ -37,7 +37,7 @@ void UGameplayScriptingFunctionLibrary::CompleteObjective(TSubclassOf<UObjective
 	}
 }
 
-void UGameplayScriptingFunctionLibrary::FailObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject)
+void UGameplayScriptingFunctionLibrary::FailObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject)
 {
 	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject))
 	{
@@ -45,7 +45,7 @@ void UGameplayScriptingFunctionLibrary::FailObjective(TSubclassOf<UObjective> Ob
 	}
 }
 
-void UGameplayScriptingFunctionLibrary::TrackObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject)
+void UGameplayScriptingFunctionLibrary::TrackObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject)
 {
 	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject))
 	{
@@ -53,7 +53,7 @@ void UGameplayScriptingFunctionLibrary::TrackObjective(TSubclassOf<UObjective> O
 	}
 }
 
-void UGameplayScriptingFunctionLibrary::ChangeObjectiveStage(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject, int32 NewStage)
+void UGameplayScriptingFunctionLibrary::ChangeObjectiveStage(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject, int32 NewStage)
 {
 	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject))
 	{
@@ -61,7 +61,7 @@ void UGameplayScriptingFunctionLibrary::ChangeObjectiveStage(TSubclassOf<UObject
 	}
 }
 
-void UGameplayScriptingFunctionLibrary::SetObjectiveTargetActor(TSubclassOf<UObjective> Objective, AActor* TargetActor, bool bActive,
+void UGameplayScriptingFunctionLibrary::SetObjectiveTargetActor(TSubclassOf<AObjective> Objective, AActor* TargetActor, bool bActive,
 	bool bRemoveAllPrevious, const UObject* WorldContextObject)
 {
 	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject))
@@ -70,22 +70,22 @@ void UGameplayScriptingFunctionLibrary::SetObjectiveTargetActor(TSubclassOf<UObj
 	}
 }
 
-UObjective* UGameplayScriptingFunctionLibrary::GetObjective(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject)
+AObjective* UGameplayScriptingFunctionLibrary::GetObjective(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject)
 {
 	UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject);
 	return Manager ? Manager->FindOrCreateObjective(Objective) : nullptr;
 }
 
-EObjectiveState UGameplayScriptingFunctionLibrary::GetObjectiveState(TSubclassOf<UObjective> Objective, const UObject* WorldContextObject)
+EObjectiveState UGameplayScriptingFunctionLibrary::GetObjectiveState(TSubclassOf<AObjective> Objective, const UObject* WorldContextObject)
 {
 	const UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(WorldContextObject);
-	const UObjective* Existing = Manager ? Manager->GetObjective(Objective) : nullptr;
+	const AObjective* Existing = Manager ? Manager->GetObjective(Objective) : nullptr;
 	return Existing ? Existing->State : EObjectiveState::Inactive;
 }
 
-bool UGameplayScriptingFunctionLibrary::CheckObjectiveStage(const UObject* WorldContextObject, int32 DesiredStage, TSubclassOf<UObjective> Objective)
+bool UGameplayScriptingFunctionLibrary::CheckObjectiveStage(const UObject* WorldContextObject, int32 DesiredStage, TSubclassOf<AObjective> Objective)
 {
-	const UObjective* Found = GetObjective(Objective, WorldContextObject);
+	const AObjective* Found = GetObjective(Objective, WorldContextObject);
 	return Found && Found->CurrentStage == DesiredStage;
 }
 

@@ -29,6 +29,11 @@ FVector UObjectOnMapComponent::GetMapLocation() const
 	return GetComponentLocation();
 }
 
+void UObjectOnMapComponent::OnDeath()
+{
+	DeactivateIcon();
+}
+
 void UObjectOnMapComponent::OnZeroVisualAttentionReached()
 {
 	const AActor* Owner = GetOwner();

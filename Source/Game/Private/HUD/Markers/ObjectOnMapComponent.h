@@ -42,6 +42,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Map")
 	void ChangeIcon(UTexture2D* NewIcon);
 
+	// The owner died: its icon goes off the map.
+	UFUNCTION(BlueprintCallable, Category = "Map")
+	void OnDeath();
+
 	// No enemy perceives the player any more: a living owner's icon goes off the map.
 	void OnZeroVisualAttentionReached();
 

@@ -297,7 +297,7 @@ void UPlayerProgressionManager::ChangePlayerSkinStoryProgression(int32 NewPlayer
 
 // ---- Handlers ----
 
-void UPlayerProgressionManager::OnObjectiveCompleted(UObjective* Objective)
+void UPlayerProgressionManager::OnObjectiveCompleted(AObjective* Objective)
 {
 	if (!Objective)
 	{

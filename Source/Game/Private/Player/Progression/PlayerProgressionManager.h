@@ -22,7 +22,7 @@
 class AChipItem;
 class AFPPCharacter;
 class UCurveTable;
-class UObjective;
+class AObjective;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnExpPointsAdded, int32, ExpPoints, bool, bIsForced);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnLevelUp, int32, NewExpLevel);
@@ -167,7 +167,7 @@ public:
 
 	// Grants the objective's experience (when it asks for it) and its skill points.
 	UFUNCTION(BlueprintCallable, Category = "Progression")
-	void OnObjectiveCompleted(UObjective* Objective);
+	void OnObjectiveCompleted(AObjective* Objective);
 
 	// As a save starts: attribute base values, the pistol's upgrades and the story variables are
 	// copied into the SaveGame properties.

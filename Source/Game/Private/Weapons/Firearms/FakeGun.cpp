@@ -123,7 +123,7 @@ void AFakeGun::OnRemoveTarget(APawn* DeadPawn)
 	RemoveTargetFromList(DeadPawn);
 }
 
-void AFakeGun::OnPawnDeactivated(APawn* Pawn, bool /*bPermanent*/)
+void AFakeGun::OnPawnDeactivated(APawn* Pawn, EDeactivationReason /*DeactivationReason*/)
 {
 	RemoveTargetFromList(Pawn);
 }

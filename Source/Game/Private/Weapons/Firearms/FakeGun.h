@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "AI/DeactivationReason.h"
 #include "Templates/SubclassOf.h"
 #include "Weapons/Firearms/ShootOptimizationConfig.h"
 
@@ -84,7 +85,7 @@ public:
 
 	// Bound to the target's gameplay component, whose notification carries whether it is for good.
 	UFUNCTION()
-	void OnPawnDeactivated(APawn* Pawn, bool bPermanent);
+	void OnPawnDeactivated(APawn* Pawn, EDeactivationReason DeactivationReason);
 
 	void PostInitializeComponents() override;
 	void Tick(float DeltaSeconds) override;

@@ -379,7 +379,7 @@ void UAiHealthComponent::ActivateRagdoll(FVector Impulse, FName Bone)
 	OnStartRagdoll.Broadcast();
 	if (UGameplayComponent* Gameplay = Owner->FindComponentByClass<UGameplayComponent>())
 	{
-		Gameplay->BroadcastOnDeactivate(Cast<APawn>(Owner), false);
+		Gameplay->BroadcastOnDeactivate(Cast<APawn>(Owner), EDeactivationReason::NotSpecified);
 	}
 }
 
