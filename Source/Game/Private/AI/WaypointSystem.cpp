@@ -1339,7 +1339,7 @@ void UWaypointSystem::CheckReferencePointFinalized()
 	for (const TWeakObjectPtr<UManageAIRefPointComponent>& Entry : RefPointComponents)
 	{
 		if (const UManageAIRefPointComponent* Claimant = Entry.Get();
-			Claimant && Claimant->GetReferencePoint() == HeldReferencePoint.Get() && (Claimant->IsApproachInProgress() || !Claimant->IsInReferencePoint()))
+			Claimant && Claimant->GetReferencePoint() == HeldReferencePoint.Get() && Claimant->IsApproachInProgress())
 		{
 			bStillMoving = true;
 		}

@@ -116,8 +116,14 @@ void ADevActivationDriver::RunObjectiveStep(int32 Step)
 void ADevActivationDriver::LogSwitch(AActor* Actor, const TCHAR* What) const
 {
 	const UGameplayActivationComponent* Activation = Actor ? Actor->FindComponentByClass<UGameplayActivationComponent>() : nullptr;
-	UE_LOG(LogDevActivation, Display, TEXT("%.1f s: %s %s (%s)"), GetWorld()->GetTimeSeconds(), What, *SwitchName(Actor),
-		Activation ? ReasonText(Activation->GetLastReason()) : TEXT("?"));
+	// A pawn switched off says whether its controller was frozen with it.
+	const TCHAR* Controller = TEXT("");
+	if (Activation && Cast<APawn>(Actor) && !Activation->IsOwnerActive())
+	{
+		Controller = Activation->IsControllerDisabled() ? TEXT(", controller frozen") : TEXT(", controller kept");
+	}
+	UE_LOG(LogDevActivation, Display, TEXT("%.1f s: %s %s (%s%s)"), GetWorld()->GetTimeSeconds(), What, *SwitchName(Actor),
+		Activation ? ReasonText(Activation->GetLastReason()) : TEXT("?"), Controller);
 }
 
 void ADevActivationDriver::OnActivated(AActor* Actor)

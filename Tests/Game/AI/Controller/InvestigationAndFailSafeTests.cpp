@@ -9,6 +9,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/MovementFailSafeComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Enemies/FriendlyAICharacter.h"
 #include "Enemies/OblivaxAIController.h"
 #include "GameFramework/CharacterMovementComponent.h"

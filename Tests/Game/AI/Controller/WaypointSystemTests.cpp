@@ -11,6 +11,8 @@
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Animation/AnimInstance.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "TestAnimationAssets.h"
 
 namespace

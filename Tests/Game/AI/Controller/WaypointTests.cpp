@@ -12,6 +12,7 @@
 #include "Characters/Components/Locomotion/CommonMovementInterface.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HAL/IConsoleManager.h"
+#include "Components/SplineComponent.h"
 
 namespace
 {

@@ -27,6 +27,9 @@
 #include "TimerManager.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "Core/Framework/MyGameState.h"
+#include "LevelFlow/ActorActivationsManager.h"
+
 #include <gtest/gtest.h>
 
 class FTargetsTest : public ::testing::Test
@@ -45,6 +48,11 @@ protected:
 		Floor->Box->SetBoxExtent(FVector(20000.0, 20000.0, 50.0));
 		ASSERT_NE(GetPlayer(), nullptr);
 		PlaceAt(GetPlayer(), FVector(-5000.0, 0.0, 100.0));
+		// The player stands far off on purpose: nothing here is switched off by its distance.
+		if (AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>(); State && State->ActorActivationsManager)
+		{
+			State->ActorActivationsManager->SetComponentTickEnabled(false);
+		}
 		Listener = NewObject<UTargetsTestListener>();
 		Listener->AddToRoot();
 		UMyGameUserSettings* Settings = UMyGameUserSettings::GetMyGameUserSettings();

@@ -164,12 +164,14 @@ TEST_F(IdleAnims, InterruptionsStopTheCycleUntilActivation)
 	{
 		const TCHAR* Name;
 		TFunction<void(AIdleAnimsTestCharacter*, UAnimMontage*)> Interrupt;
+		// A frozen owner's mesh loses its anim instance at once, and the montage with it.
+		double BlendOut = 0.1;
 	};
 	const FCase Cases[] = {
 		{TEXT("a hit reaction"), [](AIdleAnimsTestCharacter* Character, UAnimMontage* Foreign)
 			{ Character->GetMesh()->GetAnimInstance()->Montage_Play(Foreign, 1.f, EMontagePlayReturnType::MontageLength, 0.f, false); }},
 		{TEXT("deactivation"), [](AIdleAnimsTestCharacter* Character, UAnimMontage*)
-			{ Character->GameplayActivationComponent->DeactivateOwner(true); }},
+			{ Character->GameplayActivationComponent->DeactivateOwner(true); }, 0.0},
 		{TEXT("an AI state change"), [](AIdleAnimsTestCharacter* Character, UAnimMontage*)
 			{ CastChecked<AIdleAnimsTestController>(Character->GetController())->States->BP_SetAIState(EAIState::ALERT); }},
 	};
@@ -190,11 +192,14 @@ TEST_F(IdleAnims, InterruptionsStopTheCycleUntilActivation)
 		const double InterruptTime = World->GetWorld()->GetTimeSeconds();
 		Case.Interrupt(Character, HitReaction);
 		EXPECT_FALSE(TimerActive(Character)) << Case.Name;
-		EXPECT_FALSE(AnimInstance->Montage_IsActive(Playing)) << Case.Name << ": the idle montage blends out";
+		if (Case.BlendOut > 0.0)
+		{
+			EXPECT_FALSE(AnimInstance->Montage_IsActive(Playing)) << Case.Name << ": the idle montage blends out";
+		}
 		World->AdvanceSeconds(0.3);
 		ASSERT_EQ(Recorder->Ends.Num(), 1) << Case.Name;
 		EXPECT_EQ(Recorder->Ends[0].Montage, Playing) << Case.Name;
-		EXPECT_NEAR(Recorder->Ends[0].Time - InterruptTime, 0.1, 1.5 * World->GetFrameSeconds()) << Case.Name << ": a 0.1 s blend-out";
+		EXPECT_NEAR(Recorder->Ends[0].Time - InterruptTime, Case.BlendOut, 1.5 * World->GetFrameSeconds()) << Case.Name << ": the blend-out";
 
 		const int32 Before = Recorder->Starts.Num();
 		World->AdvanceSeconds(10.0);
@@ -204,6 +209,11 @@ TEST_F(IdleAnims, InterruptionsStopTheCycleUntilActivation)
 		Character->GameplayActivationComponent->DeactivateOwner(true);
 		Character->GameplayActivationComponent->ActivateOwner(true);
 		EXPECT_TRUE(TimerActive(Character)) << Case.Name;
+		// The restored anim class brings a new anim instance.
+		AnimInstance = Character->GetMesh()->GetAnimInstance();
+		ASSERT_NE(AnimInstance, nullptr) << Case.Name;
+		AnimInstance->OnMontageStarted.AddUniqueDynamic(Recorder, &UMontageStartRecorder::HandleMontageStarted);
+		AnimInstance->OnMontageEnded.AddUniqueDynamic(Recorder, &UMontageStartRecorder::HandleMontageEnded);
 		World->AdvanceSeconds(0.6);
 		EXPECT_EQ(Recorder->Starts.Num(), Before + 1) << Case.Name << ": idle again after activation";
 		EXPECT_TRUE(AnimInstance->Montage_IsPlaying(Character->IdleAnims->GetCurrentIdleAnim())) << Case.Name;
