@@ -2,6 +2,8 @@
 
 #include "Animation/AnimInstance.h"
 #include "Core/Framework/MyGameState.h"
+#include "CineCamera/CineCameraComponent.h"
+#include "Dialogue/DialogueCameraComponent.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Dialogue/DialogueLookAtComponent.h"
 #include "Enemies/HeadAnimInstance.h"
@@ -53,4 +55,29 @@ int32& UDialogueTestScripts::Tally()
 {
 	static int32 Count = 0;
 	return Count;
+}
+
+ADialogueTestScene::ADialogueTestScene(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PlayerMesh->ComponentTags.Add(TEXT("player"));
+	PlayerMesh->SetRelativeLocation(FVector(-200.0, 0.0, 0.0));
+	NpcMark = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("NpcMark"));
+	NpcMark->ComponentTags.Add(TEXT("npc1"));
+	NpcMark->SetupAttachment(MainNPCMesh);
+	NpcMark->SetRelativeLocation(FVector(300.0, 100.0, 0.0));
+	NpcMark->SetRelativeRotation(FRotator(0.0, 30.0, 0.0));
+
+	UDialogueCameraComponent* PlayerCam = CreateDefaultSubobject<UDialogueCameraComponent>(TEXT("PlayerCam"));
+	PlayerCam->ComponentTags = {TEXT("Shot"), TEXT("player")};
+	PlayerCam->SetupAttachment(PlayerMesh);
+	PlayerCam->SetRelativeLocation(FVector(0.0, 150.0, 160.0));
+	for (const TCHAR* Name : {TEXT("NpcCamA"), TEXT("NpcCamB")})
+	{
+		UCineCameraComponent* Camera = CreateDefaultSubobject<UCineCameraComponent>(Name);
+		Camera->ComponentTags.Add(TEXT("NPC1"));
+		Camera->SetupAttachment(MainNPCMesh);
+		Camera->SetRelativeLocation(FVector(150.0, -100.0, 160.0));
+	}
+	SavedCameraID.Add(TEXT("PlayerCam"), 4);
 }

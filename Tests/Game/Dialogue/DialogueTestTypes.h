@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Core/Framework/MyGameMode.h"
+#include "Dialogue/DialogueScene.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Character.h"
 #include "Objects/ArticyCondition.h"
@@ -123,4 +124,30 @@ public:
 	static FString NameOf(const AActor* Actor) { return Actor ? Actor->GetName() : FString(TEXT("none")); }
 
 	TArray<FString> Log;
+};
+
+// A staged scene built in code: the player's mark and one NPC mark, a tracking camera tagged
+// "player" saved as id 4 and two cameras tagged "npc1" that are not saved.
+UCLASS()
+class ADialogueTestScene : public ADialogueScene
+{
+	GENERATED_BODY()
+
+public:
+	ADialogueTestScene(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<USkeletalMeshComponent> NpcMark;
+};
+
+UCLASS()
+class UDialogueTestOptionListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnOption(int32 Option) { Chosen.Add(Option); }
+
+	TArray<int32> Chosen;
 };

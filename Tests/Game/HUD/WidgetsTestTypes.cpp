@@ -1,5 +1,7 @@
 #include "WidgetsTestTypes.h"
 
+#include "Engine/World.h"
+
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyHUD.h"
 #include "Core/Framework/MyPlayerController.h"
@@ -19,4 +21,10 @@ AWidgetsTestBareStateGameMode::AWidgetsTestBareStateGameMode(const FObjectInitia
 	: Super(ObjectInitializer)
 {
 	GameStateClass = AGameStateBase::StaticClass();
+}
+
+bool UWidgetsTestNavigationMenu::HandleNavigationInput_Implementation(EUINavigation Direction)
+{
+	Sent.Emplace(Direction, GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0);
+	return true;
 }

@@ -9,6 +9,8 @@
 #include "Components/RichTextBlockDecorator.h"
 #include "Core/Framework/MyGameMode.h"
 #include "HUD/ExpLevel.h"
+#include "Dialogue/DialogueOptionWidget.h"
+#include "HUD/Menus/MenuUserWidget.h"
 #include "UObject/Object.h"
 
 #include "WidgetsTestTypes.generated.h"
@@ -61,4 +63,28 @@ public:
 	void OnFinished() { ++Finished; }
 
 	int32 Finished = 0;
+};
+
+// A menu that writes every navigation it is sent, with the world time.
+UCLASS()
+class UWidgetsTestNavigationMenu : public UMenuUserWidget
+{
+	GENERATED_BODY()
+
+public:
+	bool HandleNavigationInput_Implementation(EUINavigation Direction) override;
+
+	TArray<TPair<EUINavigation, double>> Sent;
+};
+
+// A dialogue option whose availability the test sets.
+UCLASS()
+class UWidgetsTestOption : public UDialogueOptionWidget
+{
+	GENERATED_BODY()
+
+public:
+	bool IsOptionAvailable_Implementation() const override { return bAvailable; }
+
+	bool bAvailable = true;
 };

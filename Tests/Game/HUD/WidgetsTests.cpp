@@ -156,11 +156,13 @@ TEST_F(FMenuNavigationTest, EveryConstructionForgetsTheLastNavigationAndAsksForT
 	for (int32 Showing = 1; Showing <= 2; ++Showing)
 	{
 		UMenuUserWidget::FNavigationState& State = UMenuUserWidget::GetNavigationState();
-		State = {2, 0.7f, -0.3f};
+		State.KeyNavigationDirection = EUINavigation::Up;
+		State.AnalogX = 0.7f;
+		State.AnalogY = -0.3f;
 		Show(Menu);
-		EXPECT_EQ(State.LastDirection, UMenuUserWidget::NoNavigationDirection);
-		EXPECT_EQ(State.LeftStickX, 0.f);
-		EXPECT_EQ(State.LeftStickY, 0.f);
+		EXPECT_EQ(State.KeyNavigationDirection, EUINavigation::Invalid);
+		EXPECT_EQ(State.AnalogX, 0.f);
+		EXPECT_EQ(State.AnalogY, 0.f);
 		EXPECT_EQ(EventLog().Num(), Showing) << "HandleUsingController once per construction";
 		Menu->RemoveFromParent();
 		World->Step();

@@ -8,12 +8,14 @@
 #include "Engine/TimerHandle.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Templates/SubclassOf.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "DialogueInteractiveComponent.generated.h"
 
 class AInteractiveDialogueData;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDialogueEndedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDialogueStarted);
 
 UCLASS(Blueprintable, ClassGroup = "Dialogue", meta = (BlueprintSpawnableComponent))
 class UDialogueInteractiveComponent : public UInteractiveComponent
@@ -31,6 +33,22 @@ public:
 	// The conversation with this component's owner ended.
 	UPROPERTY(BlueprintAssignable, Category = "Dialogue")
 	FOnDialogueEndedEvent OnDialogueEndedEvent;
+
+	// The conversation with this component's owner began (a staged scene starts on it).
+	UPROPERTY(BlueprintAssignable, Category = "Dialogue")
+	FOnDialogueStarted OnDialogueStarted;
+
+	// The dialogue data the conversation plays; null outside one.
+	AInteractiveDialogueData* GetCurrentInteractiveData() const { return CurrentInteractiveData.Get(); }
+	void SetCurrentInteractiveData(AInteractiveDialogueData* Data) { CurrentInteractiveData = Data; }
+
+	// Who else speaks in this component's conversations.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	TArray<FDialogueAdditionalSpeaker> AdditionalDialogueSpeakers;
+
+	// The owner's look follows the player whatever its own following setting.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
+	bool bForceLookingAtPlayer = false;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue")
 	EDialoguePlayType DialoguePlayType = EDialoguePlayType::NotSet;
@@ -63,4 +81,5 @@ protected:
 
 
 	FTimerHandle DistanceDialogueTimerHandle;
+	TWeakObjectPtr<AInteractiveDialogueData> CurrentInteractiveData;
 };

@@ -1,5 +1,14 @@
 #include "Dialogue/DialogueLookAtComponent.h"
 
+#include "AI/AIWaypoint.h"
+#include "AI/PawnFunctionLibrary.h"
+#include "AI/WaypointSystem.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "Enemies/FriendlyAIController.h"
+#include "Engine/World.h"
+#include "GameFramework/Pawn.h"
+#include "Kismet/GameplayStatics.h"
+
 UDialogueLookAtComponent::UDialogueLookAtComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -18,4 +27,163 @@ void UDialogueLookAtComponent::EndLookAtInDialogue(AActor* DefaultTarget, FVecto
 		return;
 	}
 	LookAtLocation(DefaultLocation, true);
+}
+
+void UDialogueLookAtComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	AActor* Owner = GetOwner();
+	InteractiveComponent = Owner ? Owner->FindComponentByClass<UDialogueInteractiveComponent>() : nullptr;
+	bNoInteractiveComponent = !InteractiveComponent.IsValid();
+	bSavedAllowActorRotation = bAllowActorRotation;
+}
+
+void UDialogueLookAtComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	if (!bLookAtPlayerByDefault)
+	{
+		return;
+	}
+	const UDialogueInteractiveComponent* Interaction = InteractiveComponent.Get();
+	if (!Interaction || (!Interaction->IsBeingDestroyed() && Interaction->bForceLookingAtPlayer))
+	{
+		UpdatePlayerFollowing(bForceLookingAtPlayer);
+	}
+}
+
+bool UDialogueLookAtComponent::CanRotateInPlace() const
+{
+	return Super::CanRotateInPlace() && PlayerFollowingRotation == EDialogueInteractionRotation::VE_WholeBody;
+}
+
+bool UDialogueLookAtComponent::LookAtWithoutOffset(FVector Location)
+{
+	bFollowingPlayer = false;
+	bAllowActorRotation = bSavedAllowActorRotation;
+	return Super::LookAtWithoutOffset(Location);
+}
+
+void UDialogueLookAtComponent::UpdatePlayerFollowing(bool bForce)
+{
+	if (PlayerFollowingRotation == EDialogueInteractionRotation::VE_None && !bForce)
+	{
+		return;
+	}
+	APawn* Player = UGameplayStatics::GetPlayerPawn(this, 0);
+	AActor* Owner = GetOwner();
+	if (!Player || !Owner)
+	{
+		return;
+	}
+
+	if (FVector::Dist(Owner->GetActorLocation(), Player->GetActorLocation()) >= HeadFollowingRadius)
+	{
+		if (!bFollowingPlayer)
+		{
+			bStopRequested = false;
+		}
+		else
+		{
+			StopFollowingPlayer();
+			RememberedTarget.Reset();
+			bFollowingPlayer = false;
+		}
+		return;
+	}
+	if (bStopRequested)
+	{
+		StopFollowingPlayer();
+		return;
+	}
+
+	const FRotator Aim = ConvertLocationToAimOffset(UPawnFunctionLibrary::GetTargetPoint(Player, Owner, true));
+	const bool bLookingAtPlayer = GetLookAtTarget() == Player;
+	if (!bFollowingPlayer && !bLookingAtPlayer)
+	{
+		// Only a player in front of the NPC is picked up.
+		if (!(Aim.Yaw > MinYaw && Aim.Yaw < MaxYaw))
+		{
+			return;
+		}
+		if (bDuringRotInPlaceAnimWithoutOffset)
+		{
+			RememberedTarget = Player;
+		}
+		else
+		{
+			LookAtTarget(Player);
+			bSavedAllowActorRotation = bAllowActorRotation;
+			const bool bWholeBody = PlayerFollowingRotation == EDialogueInteractionRotation::VE_WholeBody;
+			bAllowActorRotation = bWholeBody;
+			bClampYawForRotationTest = !bWholeBody;
+		}
+		bFollowingPlayer = true;
+		return;
+	}
+	if (!(Aim.Yaw > MinYaw - AllowableDeviance && Aim.Yaw < MaxYaw + AllowableDeviance))
+	{
+		StopFollowingPlayer();
+		bFollowingPlayer = false;
+	}
+}
+
+void UDialogueLookAtComponent::StopFollowingPlayer()
+{
+	if (!bDuringRotInPlaceAnimWithoutOffset)
+	{
+		RestoreLookAfterDialogue();
+		return;
+	}
+	RememberedTarget.Reset();
+}
+
+void UDialogueLookAtComponent::RestoreLookAfterDialogue()
+{
+	APawn* OwnerPawn = Cast<APawn>(GetOwner());
+	bool bRestoredWaypointLook = false;
+	if (OwnerPawn && !StoredLookAtLocation.IsZero())
+	{
+		if (AFriendlyAIController* Controller = Cast<AFriendlyAIController>(OwnerPawn->GetController()))
+		{
+			const UWaypointSystem* Waypoints = Controller->GetWaypointSystem();
+			const AAIWaypoint* Waypoint = Waypoints ? Waypoints->GetCurrentAIWaypoint() : nullptr;
+			if (Waypoint && Waypoints->State != EWaypointSystemState::STOPPED && Waypoints->State != EWaypointSystemState::ABORTING
+				&& Waypoint->WaypointParameters.LeaveCondition == EWaypointLeaveCondition::Event)
+			{
+				if (bStoredLookAtWithoutOffset)
+				{
+					Super::LookAtWithoutOffset(StoredLookAtLocation);
+				}
+				else
+				{
+					LookAtLocation(StoredLookAtLocation, true);
+				}
+				bRestoredWaypointLook = true;
+			}
+		}
+	}
+	if (!bRestoredWaypointLook && OwnerPawn)
+	{
+		ResetLookAt(true);
+	}
+	StoredLookAtLocation = FVector::ZeroVector;
+	bFollowingPlayer = false;
+	bStoredLookAtWithoutOffset = false;
+	bClampYawForRotationTest = false;
+	bAllowActorRotation = bSavedAllowActorRotation;
+}
+
+void UDialogueLookAtComponent::StopFollowingAndReset()
+{
+	if (bFollowingPlayer)
+	{
+		bFollowingPlayer = false;
+		ResetLookAt(true);
+	}
+}
+
+FVector UDialogueLookAtComponent::GetEyesLookAtLocation() const
+{
+	return IsLookingAtSomething() ? GetTargetPoint() : FVector::ZeroVector;
 }

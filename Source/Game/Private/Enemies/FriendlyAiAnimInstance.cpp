@@ -4,6 +4,7 @@
 #include "Animation/AnimSequenceBase.h"
 #include "Characters/Components/Locomotion/ALSAnimationPreset.h"
 #include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Dialogue/DialogueLookAtComponent.h"
 #include "GameFramework/Actor.h"
 
 const FName UFriendlyAiAnimInstance::OverlaySlotName(TEXT("Overlay"));
@@ -163,4 +164,22 @@ float UFriendlyAiAnimInstance::PlayMontage(UAnimMontage* Montage, float InPlayRa
 	bScriptedMontageUsesCurves = bShouldUseCurves;
 	ActivePriority = AnimationPriority;
 	return Length;
+}
+
+void UFriendlyAiAnimInstance::NativeUpdateAnimation(float DeltaSeconds)
+{
+	Super::NativeUpdateAnimation(DeltaSeconds);
+	const AActor* Owner = GetOwningActor();
+	const UDialogueLookAtComponent* LookAt = Owner ? Owner->FindComponentByClass<UDialogueLookAtComponent>() : nullptr;
+	if (!LookAt)
+	{
+		return;
+	}
+	DialoguePlayerFollowingRotation = LookAt->PlayerFollowingRotation;
+	DialogueInteractionRotation = LookAt->InteractionRotation;
+	bFreezeHeadRotation = LookAt->bFreezeHeadRotation;
+	if (!bFreezeHeadRotation)
+	{
+		LookAtAimOffset = LookAt->GetCurrentAimOffset();
+	}
 }

@@ -9,6 +9,7 @@
 #include "Animation/AnimInstance.h"
 #include "Characters/Components/Locomotion/ALSWeaponAnimations.h"
 #include "Enemies/FriendlyAiAnimTypes.h"
+#include "Dialogue/DialogueInteractionRotation.h"
 
 #include "FriendlyAiAnimInstance.generated.h"
 
@@ -87,6 +88,23 @@ public:
 	float PlayMontage(UAnimMontage* Montage, float InPlayRate, FName InSectionName, bool bShouldUseCurves, ELayeredAnimationPriority AnimationPriority);
 
 	bool IsScriptedMontageUsingCurves() const { return bScriptedMontageUsesCurves; }
+
+	// ---- The dialogue look-at, read each update ----
+
+	UPROPERTY(BlueprintReadOnly, Category = "Animation|Dialogue")
+	EDialogueInteractionRotation DialoguePlayerFollowingRotation = EDialogueInteractionRotation::VE_None;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Animation|Dialogue")
+	EDialogueInteractionRotation DialogueInteractionRotation = EDialogueInteractionRotation::VE_None;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Animation|Dialogue")
+	bool bFreezeHeadRotation = false;
+
+	// The look-at aim the graph uses; held still while the head is frozen.
+	UPROPERTY(BlueprintReadOnly, Category = "Animation|LookAt")
+	FRotator LookAtAimOffset = FRotator::ZeroRotator;
+
+	void NativeUpdateAnimation(float DeltaSeconds) override;
 
 private:
 	bool bScriptedMontageUsesCurves = false;

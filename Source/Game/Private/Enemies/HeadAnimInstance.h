@@ -22,4 +22,13 @@ public:
 
 	UPROPERTY(BlueprintReadWrite, Category = "Animation")
 	bool bBlinkingEnabled = true;
+
+	// Where the eyes look: the owner's dialogue look-at target, each update.
+	UPROPERTY(BlueprintReadOnly, Category = "Animation|LookAt")
+	FVector LookAtTargetPoint = FVector::ZeroVector;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Animation|LookAt")
+	bool bUseEyesLookAt = false;
+
+	void NativeUpdateAnimation(float DeltaSeconds) override;
 };

@@ -1,10 +1,15 @@
 #include "HUD/DialogueTextArbiter.h"
 
 #include "Dialogue/DialoguePlayerComponent.h"
+#include "Engine/World.h"
 
 void FDialogueTextArbiter::AddSource(UDialoguePlayerComponent* Source)
 {
-	if (Source && !HasSource(Source))
+	if (!Source)
+	{
+		return;
+	}
+	if (!HasSource(Source))
 	{
 		Sources.Add(Source);
 	}
@@ -59,5 +64,47 @@ void FDialogueTextArbiter::Clear()
 	if (OnCurrentTextChanged.IsBound())
 	{
 		OnCurrentTextChanged.Execute(FDialogueText());
+	}
+}
+
+UWorld* FDialogueTextArbiter::GetTickableGameObjectWorld() const
+{
+	const UObject* OwnerObject = Owner.Get();
+	return OwnerObject ? OwnerObject->GetWorld() : nullptr;
+}
+
+void FDialogueTextArbiter::Tick(float /*DeltaTime*/)
+{
+	float Best = 0.f;
+	for (const TWeakObjectPtr<UDialoguePlayerComponent>& Entry : Candidates)
+	{
+		UDialoguePlayerComponent* Candidate = Entry.Get();
+		if (!Candidate)
+		{
+			continue;
+		}
+		// A candidate at distance 0 does not settle the choice; one without a sound source (-1)
+		// beats every positive distance.
+		const float Distance = Candidate->GetDistanceToPlayer();
+		if (Best == 0.f || Distance < Best)
+		{
+			Best = Distance;
+			ChosenSource = Entry;
+		}
+	}
+	const UDialoguePlayerComponent* Chosen = ChosenSource.Get();
+	if (!Chosen)
+	{
+		Clear();
+		return;
+	}
+	const FDialogueText& Line = Chosen->GetCurrentText();
+	if (!Line.Text.EqualTo(ShownText.Text))
+	{
+		ShownText = Line;
+		if (OnCurrentTextChanged.IsBound())
+		{
+			OnCurrentTextChanged.Execute(ShownText);
+		}
 	}
 }

@@ -28,6 +28,14 @@ class UFPPHudWidget : public UUserWidget
 public:
 	UFPPHudWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The sway offset applied this frame; the main HUD moves its objective info and compass by it.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Sway")
+	FVector CurrentFloatingOffset = FVector::ZeroVector;
+
+	// The main HUD's showing of overlays, HUD and texts, forwarded.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void ShowHUD(bool bShowOverlays, bool bShowHud, bool bShowTexts);
+
 	// The laser reticle's kill-confirmed animation, when the HUD is shown.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Damage")
 	void PlayKillConfirmed();

@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Blueprint/UserWidget.h"
 #include "HUD/DialogueTextArbiter.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -13,8 +14,17 @@
 class AObjective;
 class AUI3DActor;
 class ALootItem;
+class AUI3DActor;
 class UCanvasPanel;
 class UCompassWidget;
+class UCurrentObjectiveInfo;
+class UDialogueEditorScenePreviewWidget;
+class UDialogueWindow;
+class UFont;
+class UImage;
+class UOverlay;
+class USoundBase;
+class UTexture2D;
 class UApprovalInfo;
 class UEnemyInfo;
 class AActor;
@@ -25,6 +35,29 @@ class ULootInfo;
 
 // What the no-disk-space notice calls back when the player asks to try the write again.
 DECLARE_DYNAMIC_DELEGATE(FOnDiskWriteRetry);
+// The option list's callback: the position the player chose.
+DECLARE_DYNAMIC_DELEGATE_OneParam(FOnDialogueOptionChosen, int32, Option);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnObjectiveMarkersSpawned);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDamageDealedToEnemy);
+
+// One entry of the option list a conversation hands to the HUD.
+USTRUCT(BlueprintType)
+struct FDialogueOption
+{
+	GENERATED_BODY()
+
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadWrite, Category = "Dialogue")
+	FText OptionText;
+
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadWrite, Category = "Dialogue")
+	bool bWasPlayedBefore = false;
+
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadWrite, Category = "Dialogue")
+	bool bIsRecommended = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Dialogue")
+	bool bIsAvailable = false;
+};
 
 UCLASS(Blueprintable)
 class UHUDWidget : public UUserWidget
@@ -86,9 +119,9 @@ public:
 	// the change, the native part keeps the three flags for callers that leave one unchanged.
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "HUD")
 	void ShowHUD(bool bShowOverlays, bool bShowHud, bool bShowTexts);
-	bool IsShowingOverlays() const { return bShowingOverlays; }
-	bool IsShowingHud() const { return bShowingHud; }
-	bool IsShowingTexts() const { return bShowingTexts; }
+	bool IsShowingOverlays() const { return bOverlaysShown; }
+	bool IsShowingHud() const { return bHudShown; }
+	bool IsShowingTexts() const { return bTextsShown; }
 
 	// The approval ratings of the story's characters.
 	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
@@ -143,9 +176,11 @@ public:
 
 private:
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> EnemyIconComponents;
-	bool bShowingOverlays = true;
-	bool bShowingHud = true;
-	bool bShowingTexts = true;
+	bool bHudShown = true;
+	bool bTextsShown = true;
+	bool bOverlaysShown = true;
+	// The callback of the option list shown now.
+	FOnDialogueOptionChosen Delegate;
 
 public:
 	// What was just picked up; the player context hides it during scripted scenes.
@@ -183,6 +218,134 @@ public:
 	TObjectPtr<URadioMessage> WB_RadioMessage;
 
 	URadioMessage* GetRadioMessage() const { return WB_RadioMessage; }
+
+	// Keeps the callback and hands the options to the blueprint.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Dialogue")
+	void ShowOptionsToChoose(const TArray<FDialogueOption>& Options, const FOnDialogueOptionChosen& InDelegate);
+
+	UFUNCTION(BlueprintCallable, Category = "HUD|Dialogue")
+	void SelectDialogueOption(const TArray<FText>& Options, const FOnDialogueOptionChosen& InDelegate);
+
+	// Runs the stored callback (again on every call) while its object lives.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Dialogue")
+	void ChooseOption(int32 Option);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Dialogue")
+	void ShowOptionsToChoose_Internal(const TArray<FDialogueOption>& Options);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Dialogue")
+	void SelectDialogueOption_Internal(const TArray<FText>& Options);
+
+	// The subtitle the arbiter chose; empty texts and DisplayTime -1 take it down.
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Dialogue")
+	void ShowDialogueText(const FText& Text, const FText& Speaker, FColor Color, bool bIsPlayer, float DisplayTime);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Dialogue")
+	void ShowDialogueWindow(bool bShow);
+
+	// ---- Colours the blueprint uses ----
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Colors")
+	FLinearColor MainQuestColor = FLinearColor::White;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Colors")
+	FLinearColor SideQuestColor = FLinearColor::White;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Colors")
+	FLinearColor EnemyColor = FLinearColor::White;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Colors")
+	FLinearColor AllyColor = FLinearColor::White;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Colors")
+	FLinearColor CustomMarkerColor = FLinearColor::White;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD")
+	bool bIsPernamentlyHidden = false;
+
+	// ---- Markers ----
+
+	// Markers the blueprint manages (the custom marker, explosion warnings).
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Markers")
+	TArray<TObjectPtr<AUI3DActor>> HudMarkers;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Markers")
+	TObjectPtr<AActor> LastActiveExplodingActor;
+
+	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "HUD|Markers")
+	FOnObjectiveMarkersSpawned OnObjectiveMarkersSpawned;
+
+	UPROPERTY(BlueprintAssignable, BlueprintCallable, Category = "HUD|Damage")
+	FOnDamageDealedToEnemy OnDamageDealedToEnemyDelegate;
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Markers")
+	void SetCustomMarker(AActor* Actor);
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Markers")
+	void Create3DObjectiveMarker();
+
+	// ---- Bound children ----
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD", meta = (BindWidgetOptional))
+	TObjectPtr<UCurrentObjectiveInfo> CurrentObjectiveInfo;
+
+	// The hit marker, faded out every frame.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD", meta = (BindWidgetOptional))
+	TObjectPtr<UImage> ImageDamageDealedIndicator;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD")
+	TObjectPtr<UFont> MainFont;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Dialogue", meta = (BindWidgetOptional))
+	TObjectPtr<UDialogueWindow> DialogueWindow;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Dialogue", meta = (BindWidgetOptional))
+	TObjectPtr<UDialogueEditorScenePreviewWidget> DialogueEditorScenePreview;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD", meta = (BindWidgetOptional))
+	TObjectPtr<UOverlay> MainOverlay;
+
+	// Stays visible while the HUD is hidden.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD", meta = (BindWidgetOptional))
+	TObjectPtr<UCanvasPanel> CanvasPanelAlwaysVisible;
+
+	// ---- Further blueprint events others raise ----
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
+	void AddToMinimap(UObjectOnMapComponent* ObjectOnMapComponent, UTexture2D* Icon, bool bStayOnEdge, bool bShowOnlyOnEdge, bool bIsArea,
+		float AreaRadius, EMapPOIType Type, FLinearColor CustomColor, int32& ID);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
+	void ChangeMinimapItemIcon(int32 ID, UTexture2D* NewIcon, const FString& Action);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Minimap")
+	void ShowMinimapItem(int32 ID, bool bVisible);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void ShowNoAmmo();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Backpack")
+	void ShowNoOffensiveItem();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Weapons")
+	void ShowWeaponOverheated();
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void SetHudPernamentlyHidden(bool bNewHidden);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void ShowErrorMessage(const FText& Message);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD")
+	void ShowHint(FName Hint, float DisplayTime);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Texts")
+	void ShowQueuedInfoTextCenter(const FText& Line1, const FText& Line2, USoundBase* NotificationSound);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Texts")
+	void ShowQueuedInfoTextMiddleLeft(const FText& Text, UTexture2D* Texture);
+	UFUNCTION(BlueprintImplementableEvent, Category = "HUD|Texts")
+	void ShowQueuedInfoTextUpperLeft(const FText& Text);
+
+	// Drops every icon entry of that map-presence component.
+	void UnregisterTrackedActor(UObjectOnMapComponent* Component);
+
+protected:
+	void NativeOnInitialized() override;
+	void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
+public:
+	// Off screen, the HUD's timers stop too.
+	void RemoveFromParent() override;
+
+	// How fast the hit marker fades, in opacity per second.
+	static constexpr float HitMarkerFadeSpeed = 5.0f;
 
 public:
 	// ---- Objectives: the HUD follows the objectives manager's events ----

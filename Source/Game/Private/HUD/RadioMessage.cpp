@@ -2,6 +2,8 @@
 
 #include "Engine/Texture2D.h"
 #include "Engine/World.h"
+#include "HUD/ImageShadowed.h"
+#include "HUD/Texts/LetteredText.h"
 #include "TimerManager.h"
 
 void URadioMessage::NativeOnInitialized()
@@ -31,6 +33,18 @@ void URadioMessage::ShowRadioMessage(UTexture2D* Image, const FText& Name, const
 	ShownImage = Image;
 	ShownName = Name;
 	ShownRank = Rank;
+	if (SpeakerImage)
+	{
+		SpeakerImage->SetBrushFromTexture(Image, false);
+	}
+	if (SpeakerName)
+	{
+		SpeakerName->AnimateText(Name);
+	}
+	if (SpeakerRank)
+	{
+		SpeakerRank->AnimateText(Rank);
+	}
 	if (bAutoHide)
 	{
 		StartHideTimer(TimeToAutomaticHide);

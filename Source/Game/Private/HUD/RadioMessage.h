@@ -10,6 +10,8 @@
 
 #include "RadioMessage.generated.h"
 
+class UImageShadowed;
+class ULetteredText;
 class UTexture2D;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnRadioMessageNotify);
@@ -42,6 +44,16 @@ public:
 	const FText& GetShownName() const { return ShownName; }
 	const FText& GetShownRank() const { return ShownRank; }
 
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Radio", meta = (BindWidgetOptional))
+	TObjectPtr<UImageShadowed> SpeakerImage;
+
+	// Revealed letter by letter.
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Radio", meta = (BindWidgetOptional))
+	TObjectPtr<ULetteredText> SpeakerName;
+
+	UPROPERTY(BlueprintReadWrite, Category = "HUD|Radio", meta = (BindWidgetOptional))
+	TObjectPtr<ULetteredText> SpeakerRank;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "HUD|Radio")
 	float TimeToAutomaticHide = 2.0f;
 
@@ -70,9 +82,13 @@ protected:
 	void NativeOnInitialized() override;
 	void NativeDestruct() override;
 
-private:
+public:
+	// Hides once after Seconds, in place of a hiding already under way.
 	void StartHideTimer(float Seconds);
 	void ClearHideTimer();
+	const FTimerHandle& GetHideTimerHandle() const { return HideTimerHandle; }
+
+private:
 
 	bool bShown = false;
 	bool bTalking = false;

@@ -6,6 +6,7 @@
 #include "AI/AIWaypoint.h"
 #include "AI/InvestigationPoint.h"
 #include "AI/InvestigationPointManager.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/MovementFailSafeComponent.h"
 #include "Components/CapsuleComponent.h"

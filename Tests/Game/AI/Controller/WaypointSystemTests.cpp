@@ -5,6 +5,7 @@
 // controller, whose completion comes back through its move-completed path.
 
 #include "ControllerTestFixture.h"
+#include "Components/SkeletalMeshComponent.h"
 
 #include "AI/AIWaypoint.h"
 #include "AI/Perception/AITargetsComponent.h"

@@ -2,6 +2,7 @@
 // movement styles on the way in and out, the pass-through braking and the curve turning.
 
 #include "ControllerTestFixture.h"
+#include "Components/SplineComponent.h"
 
 #include "AI/AIWaypoint.h"
 #include "AI/Covers/Cover.h"

@@ -3,6 +3,7 @@
 #include "Blueprint/UserWidget.h"
 #include "Components/CanvasPanel.h"
 #include "Components/SceneComponent.h"
+#include "HUD/Markers/ObjectOnMapComponent.h"
 #include "LevelFlow/Objective.h"
 
 AUI3DActor::AUI3DActor(const FObjectInitializer& ObjectInitializer)
@@ -12,6 +13,10 @@ AUI3DActor::AUI3DActor(const FObjectInitializer& ObjectInitializer)
 	PrimaryActorTick.bCanEverTick = true;
 	PrimaryActorTick.bStartWithTickEnabled = false;
 	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	ObjectOnMapAreaComponent = CreateDefaultSubobject<UObjectOnMapComponent>(TEXT("ObjectOnMapAreaComponent"));
+	ObjectOnMapAreaComponent->SetupAttachment(RootComponent);
+	ObjectOnMapComponent = CreateDefaultSubobject<UObjectOnMapComponent>(TEXT("ObjectOnMapComponent"));
+	ObjectOnMapComponent->SetupAttachment(RootComponent);
 }
 
 void AUI3DActor::SetObjectiveIfQuest(AObjective* InObjective, bool bInPrimary)

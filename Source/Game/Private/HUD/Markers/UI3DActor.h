@@ -1,7 +1,8 @@
 #pragma once
 
 // AUI3DActor: an objective marker in the world: attached to a target, it carries what the HUD
-// draws for it (its objective, kind, name, area) on the objectives canvas.
+// draws for it (its objective, kind, name, area) on the objectives canvas, and the target's map
+// presence (a point and an area). Its screen marker follows with the map and world-space UI.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
@@ -11,6 +12,7 @@
 
 class AObjective;
 class UCanvasPanel;
+class UObjectOnMapComponent;
 class UUserWidget;
 
 UCLASS(Blueprintable)
@@ -56,4 +58,29 @@ public:
 
 	UPROPERTY(BlueprintReadOnly, Category = "Marker")
 	bool bPrimary = false;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Marker")
+	TObjectPtr<UObjectOnMapComponent> ObjectOnMapAreaComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Marker")
+	TObjectPtr<UObjectOnMapComponent> ObjectOnMapComponent;
+
+	// The distance test's result.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Marker")
+	bool bMarker3DVisible = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Marker")
+	bool bIsTarget = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Marker")
+	bool bIsExplosionIndicator = false;
+
+	// Subtracted from the shown distance.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Marker")
+	float MarkerRadius = 0.f;
+
+	UFUNCTION(BlueprintCallable, Category = "Marker")
+	void SetMaxDistanceToHide(float NewDistance) { MaxDistanceToHide = NewDistance; }
+
+	float MaxDistanceToHide = -1.f;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+// UCharacterInDialogueAnimInstance: the anim instance of dialogue characters: it hands the look
+// target to the graph and plays the idle the scene gives it.
+
+#include "CoreMinimal.h"
+#include "Animation/AnimInstance.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+
+#include "CharacterInDialogueAnimInstance.generated.h"
+
+class UAnimSequence;
+class UDialogueLookAtComponent;
+
+UCLASS(Blueprintable)
+class UCharacterInDialogueAnimInstance : public UAnimInstance
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(BlueprintReadOnly, Category = "Dialogue")
+	FVector EyesLookAtTargetLocation = FVector::ZeroVector;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Dialogue")
+	bool bUseEyesLookAt = false;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Dialogue")
+	float HeadMaxRotationAngle = 0.f;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Dialogue")
+	bool bLookAtTargetChangedFlipFlop = false;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Dialogue")
+	bool bIsLookAtTargetAnActor = false;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Dialogue")
+	TObjectPtr<UAnimSequence> IdleAnimation;
+
+	UFUNCTION()
+	void OnLookAtTargetChanged() { bLookAtTargetChangedFlipFlop = !bLookAtTargetChangedFlipFlop; }
+
+	void NativeInitializeAnimation() override;
+	void NativeUpdateAnimation(float DeltaSeconds) override;
+
+private:
+	TWeakObjectPtr<UDialogueLookAtComponent> LookAt;
+};
