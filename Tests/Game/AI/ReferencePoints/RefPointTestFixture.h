@@ -15,8 +15,10 @@
 #include "BehaviorTree/BlackboardData.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Components/BoxComponent.h"
+#include "Core/Framework/MyGameState.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
+#include "LevelFlow/ActorActivationsManager.h"
 #include "Templates/UniquePtr.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -40,6 +42,11 @@ protected:
 		Floor->Box->SetBoxExtent(FVector(20000.0, 20000.0, 50.0));
 		ASSERT_NE(GetPlayer(), nullptr);
 		GetPlayer()->SetActorLocation(FVector(-5000.0, 0.0, 100.0));
+		// The player stands far off on purpose: nothing here is switched off by its distance.
+		if (AMyGameState* State = World->GetWorld()->GetGameState<AMyGameState>(); State && State->ActorActivationsManager)
+		{
+			State->ActorActivationsManager->SetComponentTickEnabled(false);
+		}
 	}
 
 	void TearDown() override
