@@ -10,6 +10,7 @@
 
 #include "AIWaypoint.generated.h"
 
+class AAIFightAreaBoundsVolume;
 class USceneComponent;
 
 UENUM(BlueprintType)
@@ -39,6 +40,10 @@ public:
 	// Successor for the path strategies.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	TWeakObjectPtr<AAIWaypoint> NextWaypoint;
+
+	// Fight areas the pawn keeps to once its patrol ends here.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
+	TArray<TWeakObjectPtr<AAIFightAreaBoundsVolume>> LinkedFightAreas;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	ENextWaypointStrategy NextWaypointStrategy = ENextWaypointStrategy::NWSE_Finish;
