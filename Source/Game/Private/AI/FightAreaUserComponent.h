@@ -19,6 +19,7 @@
 class AAIFightAreaBoundsVolume;
 class AAIWaypoint;
 class AController;
+class APawn;
 class ACharacter;
 
 // The argument is true when the list was empty before the change.

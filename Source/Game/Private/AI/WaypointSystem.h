@@ -83,6 +83,11 @@ public:
 	bool SetBackgroundWaypoint(EWaypointSystem Type, AAIWaypoint* Waypoint);
 	// Called by the controller every frame while its AI runs.
 	void Tick(float DeltaSeconds);
+	// The current waypoint hands the pawn a reference point. Waypoints link no reference points
+	// yet, so never.
+	bool HasLinkedReferencePoint() const { return false; }
+	// Lets go of the reference points taken through the waypoints' links (none yet).
+	void ReleaseReferencePoints(bool /*bForce*/, bool /*bLeaveImmediately*/) {}
 	// A move of the controller's secondary move-to ended (slot RequestType, a path-following result).
 	UFUNCTION()
 	void OnSecondaryMovementFinished(int32 RequestType, uint8 Result);

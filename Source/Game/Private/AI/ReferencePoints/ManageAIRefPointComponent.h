@@ -38,6 +38,10 @@ public:
 
 	// Whether the AI may change its state now (false while a cover action must finish first).
 	virtual bool IsReadyToChangeAIState() const { return bReadyToChangeAIState; }
+	// The pawn is on its way into the point it took.
+	bool IsApproachInProgress() const { return bApproachInProgress; }
+	void SetApproachInProgress(bool bInProgress) { bApproachInProgress = bInProgress; }
+
 	// The pawn is on its way out of the point it held.
 	bool IsLeavingReferencePoint() const { return bLeavingReferencePoint; }
 	// The pawn gives up its point; the holder moves it out and releases the point.
@@ -48,6 +52,9 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bLeavingReferencePoint = false;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
+	bool bApproachInProgress = false;
 
 	// The pawn is inside the held point's area.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
