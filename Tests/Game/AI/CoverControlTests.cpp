@@ -99,7 +99,7 @@ TEST_F(FCoverControlTest, LeavingIsVetoedDuringTheApproachAndTheConeFilterNeedsA
 {
 	UCoverComponent* Cover = Pawn->Cover;
 	EXPECT_TRUE(CoverControl->CanLeaveCover(true));
-	Cover->SetApproachInProgress(true);
+	Cover->SetApproachInProgressFlag(true);
 	EXPECT_FALSE(CoverControl->CanLeaveCover(true));
 	EXPECT_TRUE(CoverControl->CanLeaveCover(false)) << "only a request to leave is vetoed";
 

@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/FightingStyle.h"
-#include "AI/ReferencePoints/LinkableBoundsVolume.h"
+#include "AI/LinkableBoundsVolume.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "Containers/Set.h"
 

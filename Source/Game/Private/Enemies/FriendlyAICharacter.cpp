@@ -6,12 +6,14 @@
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/AI/MovementFailSafeComponent.h"
 #include "Enemies/FriendlyAIMovementComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFriendlyAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
+	MovementFailsafeComponent = CreateDefaultSubobject<UMovementFailSafeComponent>(TEXT("MovementFailsafeComponent"));
 }
 
 void AFriendlyAICharacter::BeginPlay()

@@ -105,7 +105,9 @@ bool UAICoverControlComponent::CanRequestBackgroundWaypoint(AAIWaypoint* Waypoin
 	if (UWaypointSystem* Waypoints = Controller ? Controller->WaypointSystem.Get() : nullptr)
 	{
 		const bool bWalking = Waypoints->State == EWaypointSystemState::ACTIVE || Waypoints->State == EWaypointSystemState::WAITING;
-		if (bWalking && Waypoints->HasLinkedReferencePoint())
+		const AAIWaypoint* Current = Waypoints->GetCurrentAIWaypoint();
+		const bool bLinked = Current && (!Current->LinkedReferencePoint.IsEmpty() || !Current->LinkedReferencePointsData.IsEmpty());
+		if (bWalking && bLinked)
 		{
 			Waypoints->AbortCurrentWaypoint();
 		}

@@ -82,6 +82,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsActive = true;
 
+	// From OnOccupied until OnReleased; the waypoints' link choice reads and sets it too.
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
+	bool bOccupied = false;
+
 	FOnReferencePointActivationChanged OnActivated;
 	FOnReferencePointActivationChanged OnDeactivated;
 
@@ -91,7 +95,6 @@ protected:
 	// The occupant's controller when the occupant still has it.
 	ABaseAIController* GetOccupantController() const;
 
-	bool bOccupied = false;
 	TWeakObjectPtr<APawn> Occupant;
 	float RadiusSquared = 2500.0f;
 	TWeakObjectPtr<ABaseAIController> OccupantController;
