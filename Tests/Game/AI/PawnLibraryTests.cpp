@@ -18,6 +18,7 @@
 #include "Animation/Skeleton.h"
 #include "Camera/CameraComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Framework/MyGameState.h"

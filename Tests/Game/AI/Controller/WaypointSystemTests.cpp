@@ -10,6 +10,7 @@
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "TestAnimationAssets.h"
 
 namespace

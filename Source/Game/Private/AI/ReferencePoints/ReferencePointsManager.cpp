@@ -7,6 +7,7 @@
 #include "AI/LinkableBoundsVolume.h"
 #include "Components/SceneComponent.h"
 #include "Core/MapScopedState.h"
+#include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 
 namespace ReferencePointsManagerPrivate
