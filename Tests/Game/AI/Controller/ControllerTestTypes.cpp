@@ -126,6 +126,20 @@ bool UControllerTestClaimant::LeaveReferencePoint()
 	return bRefuseLeave ? false : Super::LeaveReferencePoint();
 }
 
+void UControllerTestClaimant::StartLeavingReferencePoint(AReferencePointOnMap* Point)
+{
+	const bool bWasInside = bIsInReferencePoint;
+	Super::StartLeavingReferencePoint(Point);
+	if (Point)
+	{
+		Point->OnReleased();
+	}
+	if (bWasInside)
+	{
+		LeaveReferencePointArea();
+	}
+}
+
 void AControllerTestPoint::ClaimForPawn(APawn* Pawn)
 {
 	UManageAIRefPointComponent* Claimant = Pawn ? Pawn->FindComponentByClass<UManageAIRefPointComponent>() : nullptr;

@@ -89,6 +89,8 @@ class UControllerTestClaimant : public UManageAIRefPointComponent
 
 public:
 	bool LeaveReferencePoint() override;
+	// Lets go of the point at once, as a claimant without a leave animation does.
+	void StartLeavingReferencePoint(AReferencePointOnMap* Point) override;
 	bool bRefuseLeave = false;
 	int32 Leaves = 0;
 };
