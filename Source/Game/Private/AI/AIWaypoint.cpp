@@ -467,7 +467,7 @@ const FWaypointReferencePointParameters* AAIWaypoint::FindLinkedReferencePointDa
 
 bool AAIWaypoint::HasSelectableLinkedReferencePoint() const
 {
-	const auto Selectable = [](const AReferencePointOnMap* Point) { return Point && !Point->bOccupied; };
+	const auto Selectable = [](const AReferencePointOnMap* Point) { return Point && !Point->IsOccupiedByPawn(); };
 	if (LinkedReferencePointsData.Num() > 0)
 	{
 		return LinkedReferencePointsData.ContainsByPredicate([&](const FWaypointReferencePointParameters& Data) { return Selectable(Data.ReferencePointOnMap.Get()); });
@@ -495,7 +495,7 @@ AReferencePointOnMap* AAIWaypoint::SelectLinkedReferencePoint(APawn* Pawn)
 		const TWeakObjectPtr<AReferencePointOnMap> Head = ShuffledReferencePoints[0];
 		ShuffledReferencePoints.RemoveAt(0);
 		ShuffledReferencePoints.Add(Head);
-		if (AReferencePointOnMap* Point = Head.Get(); Point && !Point->bOccupied)
+		if (AReferencePointOnMap* Point = Head.Get(); Point && !Point->IsOccupiedByPawn())
 		{
 			Chosen = Point;
 		}

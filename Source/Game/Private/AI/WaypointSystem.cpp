@@ -3,7 +3,6 @@
 #include "AI/AISndMoveToComponent.h"
 #include "AI/AIWaypoint.h"
 #include "AI/BaseAIController.h"
-#include "AI/Covers/CoverComponent.h"
 #include "AI/FindNextTargetStrategy.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -1136,9 +1135,7 @@ bool UWaypointSystem::IsSettledInReferencePoint() const
 	{
 		if (const UManageAIRefPointComponent* Claimant = Entry.Get(); Claimant && Claimant->IsInReferencePoint())
 		{
-			// A cover's claimant is on its way out while it plays its leave.
-			const UCoverComponent* Cover = Cast<UCoverComponent>(Claimant);
-			return !Claimant->IsApproachInProgress() && !(Cover && Cover->IsLeaveCoverState());
+			return !Claimant->IsApproachInProgress();
 		}
 	}
 	return false;
@@ -1239,15 +1236,15 @@ void UWaypointSystem::TickReferencePoints(float DeltaSeconds)
 		// The point just left is taken out of the choice for the way to the next one. Its own flag
 		// comes back afterwards: a point another pawn took meanwhile stays occupied.
 		AReferencePointOnMap* Previous = PreviousReferencePoint.Get();
-		const bool bPreviousWasOccupied = Previous && Previous->bOccupied;
+		const bool bPreviousWasOccupied = Previous && Previous->IsOccupiedByPawn();
 		if (Previous)
 		{
-			Previous->bOccupied = true;
+			Previous->SetOccupiedFlag(true);
 		}
 		GoToWaypoint(GetCurrentAIWaypoint(), bBackgroundWaypoint);
 		if (Previous)
 		{
-			Previous->bOccupied = bPreviousWasOccupied;
+			Previous->SetOccupiedFlag(bPreviousWasOccupied);
 		}
 		PreviousReferencePoint = nullptr;
 	}
@@ -1342,7 +1339,7 @@ void UWaypointSystem::CheckReferencePointFinalized()
 	for (const TWeakObjectPtr<UManageAIRefPointComponent>& Entry : RefPointComponents)
 	{
 		if (const UManageAIRefPointComponent* Claimant = Entry.Get();
-			Claimant && Claimant->GetReferencePoint() == HeldReferencePoint.Get() && (Claimant->IsApproachInProgress() || !Claimant->IsInReferencePoint()))
+			Claimant && Claimant->GetReferencePoint() == HeldReferencePoint.Get() && Claimant->IsApproachInProgress())
 		{
 			bStillMoving = true;
 		}

@@ -123,33 +123,33 @@ void UControllerTestListener::OnSecondaryMovementFinished(int32 RequestType, uin
 bool UControllerTestClaimant::LeaveReferencePoint()
 {
 	++Leaves;
-	return bRefuseLeave ? false : Super::LeaveReferencePoint();
-}
-
-void UControllerTestClaimant::StartLeavingReferencePoint(AReferencePointOnMap* Point)
-{
-	const bool bWasInside = bIsInReferencePoint;
-	Super::StartLeavingReferencePoint(Point);
-	if (Point)
+	if (bRefuseLeave)
 	{
-		Point->OnReleased();
+		return false;
 	}
-	if (bWasInside)
+	// Steps straight out, as a cover's leave would end: the point is free and its area left.
+	AReferencePointOnMap* Held = GetReferencePoint();
+	Super::LeaveReferencePoint();
+	if (Held)
+	{
+		Held->OnReleased();
+	}
+	if (IsInReferencePoint())
 	{
 		LeaveReferencePointArea();
 	}
+	return true;
 }
 
 void AControllerTestPoint::ClaimForPawn(APawn* Pawn)
 {
 	UManageAIRefPointComponent* Claimant = Pawn ? Pawn->FindComponentByClass<UManageAIRefPointComponent>() : nullptr;
-	if (!Claimant || bOccupied)
+	if (!Claimant || IsOccupiedByPawn())
 	{
 		return;
 	}
 	OnOccupied(Pawn);
-	Claimant->SetReferencePoint(this);
-	Claimant->SetApproachInProgressFlag(true);
+	Claimant->SetApproachInProgress(true, this);
 }
 
 void UControllerTestStrategy::Execute_Implementation()

@@ -89,8 +89,6 @@ class UControllerTestClaimant : public UManageAIRefPointComponent
 
 public:
 	bool LeaveReferencePoint() override;
-	// Lets go of the point at once, as a claimant without a leave animation does.
-	void StartLeavingReferencePoint(AReferencePointOnMap* Point) override;
 	bool bRefuseLeave = false;
 	int32 Leaves = 0;
 };
@@ -187,7 +185,7 @@ public:
 	UFUNCTION()
 	void OnSecondaryMovementFinished(int32 RequestType, uint8 Result);
 	UFUNCTION()
-	void OnPawnGetWaypoint(APawn* Pawn) { ++PawnGetWaypoint; }
+	void OnPawnGetWaypoint(APawn* Pawn) { (void)Pawn; ++PawnGetWaypoint; }
 	UFUNCTION()
 	void OnWaypointReached(AAIWaypoint* Waypoint);
 	UFUNCTION()

@@ -10,6 +10,7 @@
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Animation/AnimInstance.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "TestAnimationAssets.h"
 
@@ -397,7 +398,7 @@ TEST_F(FWaypointSystemTest, ALinkedPointIsClaimedHeldChangedAndReleasedBeforeLea
 	// After its time the pawn changes to the other point, never straight back.
 	ASSERT_TRUE(RunUntil([&] { return Waypoints->HeldReferencePoint.IsValid() && Waypoints->HeldReferencePoint.Get() != First; }, 3.0));
 	AReferencePointOnMap* Second = Waypoints->HeldReferencePoint.Get();
-	EXPECT_FALSE(First->bOccupied) << "the point left is free again";
+	EXPECT_FALSE(First->IsOccupiedByPawn()) << "the point left is free again";
 	EXPECT_EQ(Claimant->Leaves, 1);
 	EXPECT_EQ(Listener->Reached.Num(), 1);
 	ASSERT_TRUE(RunUntil([&] { return Waypoints->bArrived; }, 10.0));
@@ -419,6 +420,6 @@ TEST_F(FWaypointSystemTest, ALinkedPointIsClaimedHeldChangedAndReleasedBeforeLea
 	Waypoints->bWaitingForReferencePointLeave = false;
 	ASSERT_TRUE(RunUntil([&] { return Waypoints->GetCurrentAIWaypoint() == Next; }, 2.0));
 	EXPECT_FALSE(Claimant->HasReferencePoint());
-	EXPECT_FALSE(Second->bOccupied);
+	EXPECT_FALSE(Second->IsOccupiedByPawn());
 	EXPECT_FALSE(Waypoints->HeldReferencePoint.IsValid());
 }

@@ -12,6 +12,7 @@
 #include "Components/SplineComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HAL/IConsoleManager.h"
+#include "Components/SplineComponent.h"
 
 namespace
 {
@@ -137,11 +138,11 @@ TEST_F(FControllerTest, TheLinkQueueIsRaisedToTheLinksAndRepeatsPermutations)
 	EXPECT_TRUE(Waypoint->HasSelectableLinkedReferencePoint());
 	for (AReferencePointOnMap* Point : Points)
 	{
-		Point->bOccupied = true;
+		Point->SetOccupiedFlag(true);
 	}
 	EXPECT_FALSE(Waypoint->HasSelectableLinkedReferencePoint());
 	EXPECT_EQ(Waypoint->SelectLinkedReferencePoint(nullptr), nullptr);
-	Points[1]->bOccupied = false;
+	Points[1]->SetOccupiedFlag(false);
 	EXPECT_EQ(Waypoint->SelectLinkedReferencePoint(nullptr), Points[1]);
 	Points[1]->Destroy();
 	EXPECT_FALSE(Waypoint->HasSelectableLinkedReferencePoint()) << "a point gone is never selectable";

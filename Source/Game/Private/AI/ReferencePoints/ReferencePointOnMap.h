@@ -61,6 +61,8 @@ public:
 
 	APawn* GetOccupant() const { return Occupant.Get(); }
 	bool IsOccupiedByPawn() const { return bOccupied; }
+	// The patrol takes a point it just left out of its next choice by flagging it for a moment.
+	void SetOccupiedFlag(bool bInOccupied) { bOccupied = bInOccupied; }
 	bool IsOccupantInPoint() const { return bOccupantInPoint; }
 	const TArray<FShootStyleData*>& GetShootCones() const { return ShootCones; }
 	FShootStyleData* GetCurrentShootCone() const { return CurrentShootCone; }
@@ -82,10 +84,6 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
 	bool bIsActive = true;
 
-	// From OnOccupied until OnReleased; the waypoints' link choice reads and sets it too.
-	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "ReferencePoint")
-	bool bOccupied = false;
-
 	FOnReferencePointActivationChanged OnActivated;
 	FOnReferencePointActivationChanged OnDeactivated;
 
@@ -95,6 +93,7 @@ protected:
 	// The occupant's controller when the occupant still has it.
 	ABaseAIController* GetOccupantController() const;
 
+	bool bOccupied = false;
 	TWeakObjectPtr<APawn> Occupant;
 	float RadiusSquared = 2500.0f;
 	TWeakObjectPtr<ABaseAIController> OccupantController;
