@@ -1,6 +1,6 @@
 // One frame of 100 AIs claiming covers from a registry of 500: each AI asks whether its cover's
-// place is taken and claims the cover there, and at the frame's end every claim is given back.
-// The other side runs the same scans over plain arrays of locations (free and occupied, a
+// place is taken and claims the cover there, and at the frame's end every claim is given back one
+// by one. The other side runs the same scans over plain arrays of locations (free and occupied, a
 // removal swapping the last element in). The ratio (registry over plain arrays) shows what the
 // registry's weak points and their root locations cost.
 
@@ -71,10 +71,18 @@ struct FPlainRegistry
 		return INDEX_NONE;
 	}
 
-	void ReleaseAll()
+	// Gives the claim at Location back, found as the registry finds a point.
+	void Release(const FVector& Location)
 	{
-		Free.Append(Occupied);
-		Occupied.Reset();
+		for (int32 Index = 0; Index < Occupied.Num(); ++Index)
+		{
+			if (Matches(Occupied[Index], Location))
+			{
+				Free.Add(Occupied[Index]);
+				Occupied.RemoveAtSwap(Index);
+				return;
+			}
+		}
 	}
 };
 
@@ -97,15 +105,22 @@ void RegistryFrame(FReferencePointsManager& Registry, const TArray<FVector>& Loc
 	++Frame;
 }
 
-void PlainFrame(FPlainRegistry& Plain, const TArray<FVector>& Locations, int32& Frame)
+void PlainFrame(FPlainRegistry& Plain, const TArray<FVector>& Locations, int32& Frame, TArray<FVector>& Claimed)
 {
+	Claimed.Reset();
 	for (int32 AI = 0; AI < AICount; ++AI)
 	{
 		const FVector& Location = Locations[(Frame * AICount + AI) % CoverCount];
 		benchmark::DoNotOptimize(Plain.IsLocationTaken(Location));
-		benchmark::DoNotOptimize(Plain.OccupyPointAtLocation(Location));
+		if (Plain.OccupyPointAtLocation(Location) != INDEX_NONE)
+		{
+			Claimed.Add(Location);
+		}
 	}
-	Plain.ReleaseAll();
+	for (const FVector& Location : Claimed)
+	{
+		Plain.Release(Location);
+	}
 	++Frame;
 }
 }
@@ -149,10 +164,11 @@ static void BM_CoverClaimsFrame(benchmark::State& State)
 	int32 RegistryFrameIndex = 0;
 	int32 PlainFrameIndex = 0;
 	TArray<AReferencePointOnMap*> Claimed;
+	TArray<FVector> PlainClaimed;
 	BenchmarkRatio::MeasureInterleavedPerItem(
-		State, "PlainArrays", [&]() { PlainFrame(Plain, Locations, PlainFrameIndex); }, AICount, "Registry",
+		State, "PlainArrays", [&]() { PlainFrame(Plain, Locations, PlainFrameIndex, PlainClaimed); }, AICount, "Registry",
 		[&]() { RegistryFrame(Registry, Locations, Pawns, RegistryFrameIndex, Claimed); }, AICount);
-	if (!Registry.OccupiedPoints.IsEmpty() || !Registry.RequestedLocations.IsEmpty() || !Plain.Requested.IsEmpty())
+	if (!Registry.OccupiedPoints.IsEmpty() || !Registry.RequestedLocations.IsEmpty() || !Plain.Requested.IsEmpty() || !Plain.Occupied.IsEmpty())
 	{
 		State.SkipWithError("a claim went astray");
 	}

@@ -3,6 +3,10 @@
 #include "AI/AISndMoveToComponent.h"
 #include "AI/AIWaypoint.h"
 #include "AI/BaseAIController.h"
+#include "AI/Covers/CoverComponent.h"
+#include "Characters/AnimNotifies/CoverUpdateStateAnimNotify.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "GameFramework/Character.h"
 #include "AI/InvestigationPoint.h"
 #include "AI/ReferencePoints/ReferencePointOnMap.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -182,6 +186,23 @@ void ADevPatrolDirector::Report(int32 Index)
 			UE_LOG(LogDevPatrol, Display, TEXT("%s leaves %s"), *Pawn->GetName(), *DevPatrolPrivate::NameOf(Watch.Held.Get()));
 		}
 		Watch.Held = Held;
+	}
+	// The dev pawn has no cover montages: what their notify would report ends an entry or a leave.
+	if (UCoverComponent* Cover = Pawn->FindComponentByClass<UCoverComponent>())
+	{
+		const ECoverActionState CoverState = Cover->GetCoverState();
+		const bool bTransition = CoverState == ECoverActionState::ENTER_COVER || CoverState == ECoverActionState::LEAVE_COVER;
+		Watch.TransitionTime = bTransition ? Watch.TransitionTime + GetWorld()->GetDeltaSeconds() : 0.f;
+		const ACharacter* Character = Cast<ACharacter>(Pawn);
+		if (bTransition && Watch.TransitionTime >= CoverTransitionSeconds && Character && Character->GetMesh())
+		{
+			Watch.TransitionTime = 0.f;
+			UCoverUpdateStateAnimNotify* Notify = NewObject<UCoverUpdateStateAnimNotify>();
+			Notify->bShouldDeduceNewState = true;
+			Notify->Notify(Character->GetMesh(), nullptr, FAnimNotifyEventReference());
+			UE_LOG(LogDevPatrol, Display, TEXT("%s %s its cover"), *Pawn->GetName(),
+				CoverState == ECoverActionState::ENTER_COVER ? TEXT("settles in") : TEXT("is out of"));
+		}
 	}
 	if (Waypoints->bMontagePlaying != Watch.bMontage)
 	{

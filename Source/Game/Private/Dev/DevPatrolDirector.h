@@ -71,6 +71,10 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Dev")
 	float ApproachSeconds = 8.f;
 
+	// How long a cover entry or leave takes, as the pawn's montage would.
+	UPROPERTY(EditAnywhere, Category = "Dev")
+	float CoverTransitionSeconds = 0.5f;
+
 	UFUNCTION()
 	void OnWaypointPicked(AAIWaypoint* Waypoint);
 	UFUNCTION()
@@ -88,6 +92,7 @@ private:
 		TWeakObjectPtr<AActor> Held;
 		bool bBackground = false;
 		bool bMontage = false;
+		float TransitionTime = 0.f;
 	};
 	TArray<FWatch> Watches;
 	float Elapsed = 0.f;

@@ -19,6 +19,18 @@ bool MatchesWithinTolerance(const FVector& A, const FVector& B)
 	return FMath::Abs(A.X - B.X) <= LocationTolerance && FMath::Abs(A.Y - B.Y) <= LocationTolerance && FMath::Abs(A.Z - B.Z) <= LocationTolerance;
 }
 
+// The list entry of a live point: the same object slot and serial number (a cheaper test than
+// resolving both sides of every comparison).
+int32 FindListed(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List, const AReferencePointOnMap* Point)
+{
+	if (!Point)
+	{
+		return INDEX_NONE;
+	}
+	const TWeakObjectPtr<AReferencePointOnMap> Weak(const_cast<AReferencePointOnMap*>(Point));
+	return List.IndexOfByPredicate([&Weak](const TWeakObjectPtr<AReferencePointOnMap>& Entry) { return Entry.HasSameIndexAndSerialNumber(Weak); });
+}
+
 double HorizontalDistanceSquared(const FVector& A, const FVector& B)
 {
 	const double DX = A.X - B.X;
@@ -26,18 +38,6 @@ double HorizontalDistanceSquared(const FVector& A, const FVector& B)
 	return DX * DX + DY * DY;
 }
 
-// Moves the point from one list to the other (the gap it leaves is filled by the last element).
-bool MoveBetween(TArray<TWeakObjectPtr<AReferencePointOnMap>>& From, TArray<TWeakObjectPtr<AReferencePointOnMap>>& To, AReferencePointOnMap* Point)
-{
-	const int32 Index = From.Find(TWeakObjectPtr<AReferencePointOnMap>(Point));
-	if (Index == INDEX_NONE)
-	{
-		return false;
-	}
-	To.Add(From[Index]);
-	From.RemoveAtSwap(Index);
-	return true;
-}
 }
 
 FReferencePointsManager::FReferencePointsManager(UClass* InBoundsVolumeClass)
@@ -52,6 +52,8 @@ void FReferencePointsManager::Reset()
 	FreePoints.Reset();
 	OccupiedPoints.Reset();
 	RequestedLocations.Reset();
+	FreePlaces.Reset();
+	OccupiedPlaces.Reset();
 }
 
 FCoversManager& FReferencePointsManager::GetCovers()
@@ -88,16 +90,23 @@ void FReferencePointsManager::AddPoint(AReferencePointOnMap* Point)
 
 void FReferencePointsManager::RemovePoint(AReferencePointOnMap* Point)
 {
-	const TWeakObjectPtr<AReferencePointOnMap> WeakPoint(Point);
-	const int32 FreeIndex = FreePoints.Find(WeakPoint);
+	const int32 FreeIndex = ReferencePointsManagerPrivate::FindListed(FreePoints, Point);
 	if (FreeIndex != INDEX_NONE)
 	{
+		if (FreePlaces.Num() == FreePoints.Num())
+		{
+			FreePlaces.RemoveAtSwap(FreeIndex);
+		}
 		FreePoints.RemoveAtSwap(FreeIndex);
 		return;
 	}
-	const int32 OccupiedIndex = OccupiedPoints.Find(WeakPoint);
+	const int32 OccupiedIndex = ReferencePointsManagerPrivate::FindListed(OccupiedPoints, Point);
 	if (OccupiedIndex != INDEX_NONE)
 	{
+		if (OccupiedPlaces.Num() == OccupiedPoints.Num())
+		{
+			OccupiedPlaces.RemoveAtSwap(OccupiedIndex);
+		}
 		OccupiedPoints.RemoveAtSwap(OccupiedIndex);
 		if (IsValid(Point))
 		{
@@ -108,22 +117,29 @@ void FReferencePointsManager::RemovePoint(AReferencePointOnMap* Point)
 
 bool FReferencePointsManager::TryOccupyPoint(AReferencePointOnMap* Point, APawn* Pawn)
 {
-	if (!Point || !ReferencePointsManagerPrivate::MoveBetween(FreePoints, OccupiedPoints, Point))
+	const int32 Index = ReferencePointsManagerPrivate::FindListed(FreePoints, Point);
+	if (Index == INDEX_NONE)
 	{
 		return false;
 	}
+	MoveListed(true, Index);
 	Point->OnOccupied(Pawn);
 	return true;
 }
 
 AReferencePointOnMap* FReferencePointsManager::OccupyPointAtLocation(const FVector& Location, APawn* Pawn)
 {
-	for (const TWeakObjectPtr<AReferencePointOnMap>& Weak : FreePoints)
+	TArray<FListedPlace>& Places = SyncPlaces(FreePoints);
+	for (int32 Index = 0; Index < Places.Num(); ++Index)
 	{
-		AReferencePointOnMap* Point = Weak.Get();
-		if (Point && ReferencePointsManagerPrivate::MatchesWithinTolerance(GetPointLocation(Point), Location))
+		if (!ReferencePointsManagerPrivate::MatchesWithinTolerance(Places[Index].Refresh(FreePoints[Index]), Location))
 		{
-			TryOccupyPoint(Point, Pawn);
+			continue;
+		}
+		if (AReferencePointOnMap* Point = FreePoints[Index].Get())
+		{
+			MoveListed(true, Index);
+			Point->OnOccupied(Pawn);
 			return Point;
 		}
 	}
@@ -133,20 +149,27 @@ AReferencePointOnMap* FReferencePointsManager::OccupyPointAtLocation(const FVect
 
 void FReferencePointsManager::ReleaseReferencePoint(AReferencePointOnMap* Point)
 {
-	if (Point && ReferencePointsManagerPrivate::MoveBetween(OccupiedPoints, FreePoints, Point))
+	const int32 Index = ReferencePointsManagerPrivate::FindListed(OccupiedPoints, Point);
+	if (Index == INDEX_NONE)
 	{
-		Point->OnReleased();
+		return;
 	}
+	MoveListed(false, Index);
+	Point->OnReleased();
 }
 
 void FReferencePointsManager::ReleaseReferencePointAtLocation(const FVector& Location)
 {
-	for (const TWeakObjectPtr<AReferencePointOnMap>& Weak : OccupiedPoints)
+	for (int32 Index = 0; Index < OccupiedPoints.Num(); ++Index)
 	{
-		AReferencePointOnMap* Point = Weak.Get();
-		if (Point && ReferencePointsManagerPrivate::MatchesWithinTolerance(GetPointLocation(Point), Location))
+		if (!ReferencePointsManagerPrivate::MatchesWithinTolerance(GetListedLocation(OccupiedPoints, Index), Location))
 		{
-			ReleaseReferencePoint(Point);
+			continue;
+		}
+		if (AReferencePointOnMap* Point = OccupiedPoints[Index].Get())
+		{
+			MoveListed(false, Index);
+			Point->OnReleased();
 			return;
 		}
 	}
@@ -162,7 +185,7 @@ void FReferencePointsManager::ReleaseReferencePointAtLocation(const FVector& Loc
 
 bool FReferencePointsManager::IsOccupied(const AReferencePointOnMap* Point) const
 {
-	return Point && OccupiedPoints.Contains(TWeakObjectPtr<AReferencePointOnMap>(const_cast<AReferencePointOnMap*>(Point)));
+	return ReferencePointsManagerPrivate::FindListed(OccupiedPoints, Point) != INDEX_NONE;
 }
 
 bool FReferencePointsManager::IsLocationTaken(const FVector& Location, AReferencePointOnMap** OutPoint) const
@@ -170,10 +193,14 @@ bool FReferencePointsManager::IsLocationTaken(const FVector& Location, AReferenc
 	using namespace ReferencePointsManagerPrivate;
 	const auto IsAt = [this, &Location](const FVector& Other)
 	{ return MatchesWithinTolerance(Other, Location) || HorizontalDistanceSquared(Other, Location) <= LocationMatchRadiusSquared; };
-	for (const TWeakObjectPtr<AReferencePointOnMap>& Weak : OccupiedPoints)
+	TArray<FListedPlace>& Places = SyncPlaces(OccupiedPoints);
+	for (int32 Index = 0; Index < Places.Num(); ++Index)
 	{
-		AReferencePointOnMap* Point = Weak.Get();
-		if (Point && IsAt(GetPointLocation(Point)))
+		if (!IsAt(Places[Index].Refresh(OccupiedPoints[Index])))
+		{
+			continue;
+		}
+		if (AReferencePointOnMap* Point = OccupiedPoints[Index].Get())
 		{
 			if (OutPoint)
 			{
@@ -205,15 +232,16 @@ bool FReferencePointsManager::IsAnyActorCloserThan(FVector& Location, float Dist
 	const TArray<TWeakObjectPtr<AReferencePointOnMap>>* Lists[] = {&FreePoints, &OccupiedPoints};
 	for (int32 ListIndex = 0; ListIndex < 2; ++ListIndex)
 	{
-		for (const TWeakObjectPtr<AReferencePointOnMap>& Weak : *Lists[ListIndex])
+		const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List = *Lists[ListIndex];
+		for (int32 Index = 0; Index < List.Num(); ++Index)
 		{
-			const AReferencePointOnMap* Point = Weak.Get();
+			const AReferencePointOnMap* Point = List[Index].Get();
 			if (!Point)
 			{
 				continue;
 			}
 			const double Threshold = Distance > 0.f ? double(Distance) * Distance : double(Point->GetRadiusSquared());
-			const FVector PointLocation = GetPointLocation(Point);
+			const FVector& PointLocation = GetListedLocation(List, Index);
 			if (ReferencePointsManagerPrivate::HorizontalDistanceSquared(PointLocation, Location) <= Threshold)
 			{
 				Location = PointLocation;
@@ -230,10 +258,10 @@ bool FReferencePointsManager::IsAnyActorCloserThan(FVector& Location, float Dist
 
 bool FReferencePointsManager::IsAnyActorNear(const FVector& Location) const
 {
-	for (const TWeakObjectPtr<AReferencePointOnMap>& Weak : FreePoints)
+	for (int32 Index = 0; Index < FreePoints.Num(); ++Index)
 	{
-		const AReferencePointOnMap* Point = Weak.Get();
-		if (Point && ReferencePointsManagerPrivate::HorizontalDistanceSquared(GetPointLocation(Point), Location) <= Point->GetRadiusSquared())
+		const AReferencePointOnMap* Point = FreePoints[Index].Get();
+		if (Point && ReferencePointsManagerPrivate::HorizontalDistanceSquared(GetListedLocation(FreePoints, Index), Location) <= Point->GetRadiusSquared())
 		{
 			return true;
 		}
@@ -272,6 +300,42 @@ FVector FReferencePointsManager::GetPointLocation(const AReferencePointOnMap* Po
 {
 	const USceneComponent* Root = Point ? Point->GetRootComponent() : nullptr;
 	return Root ? Root->GetComponentLocation() : FVector::ZeroVector;
+}
+
+TArray<FReferencePointsManager::FListedPlace>& FReferencePointsManager::PlacesOf(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List) const
+{
+	return &List == &FreePoints ? FreePlaces : OccupiedPlaces;
+}
+
+TArray<FReferencePointsManager::FListedPlace>& FReferencePointsManager::SyncPlaces(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List) const
+{
+	TArray<FListedPlace>& Places = PlacesOf(List);
+	if (Places.Num() != List.Num())
+	{
+		Places.SetNum(List.Num());
+	}
+	return Places;
+}
+
+const FVector& FReferencePointsManager::GetListedLocation(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List, int32 Index) const
+{
+	return SyncPlaces(List)[Index].Refresh(List[Index]);
+}
+
+void FReferencePointsManager::MoveListed(bool bFromFree, int32 Index)
+{
+	TArray<TWeakObjectPtr<AReferencePointOnMap>>& From = bFromFree ? FreePoints : OccupiedPoints;
+	TArray<TWeakObjectPtr<AReferencePointOnMap>>& To = bFromFree ? OccupiedPoints : FreePoints;
+	const FVector Location = GetListedLocation(From, Index);
+	TArray<FListedPlace>& FromPlaces = PlacesOf(From);
+	TArray<FListedPlace>& ToPlaces = PlacesOf(To);
+	if (ToPlaces.Num() == To.Num())
+	{
+		ToPlaces.Add({From[Index], Location});
+	}
+	To.Add(From[Index]);
+	From.RemoveAtSwap(Index);
+	FromPlaces.RemoveAtSwap(Index);
 }
 
 FCoversManager::FCoversManager(UClass* InBoundsVolumeClass)

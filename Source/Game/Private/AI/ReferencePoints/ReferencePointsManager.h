@@ -76,12 +76,45 @@ public:
 	// A point's place for the registry: its root's world location.
 	static FVector GetPointLocation(const AReferencePointOnMap* Point);
 
+	// The place of the point at Index of List (FreePoints or OccupiedPoints): points do not move,
+	// so the registry keeps their places beside the lists and scans those, and only a point
+	// found at the place is looked up. An entry whose point is not the list's (the list was
+	// changed from outside) is taken again from the point.
+	const FVector& GetListedLocation(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List, int32 Index) const;
+
 	float LocationMatchRadius = 200.0f;
 	TArray<TWeakObjectPtr<AReferencePointOnMap>> FreePoints;
 	TArray<TWeakObjectPtr<AReferencePointOnMap>> OccupiedPoints;
 	TArray<FVector> RequestedLocations;
 	float LocationMatchRadiusSquared = 200.0f * 200.0f;
 	UClass* BoundsVolumeClass = nullptr;
+
+private:
+	struct FListedPlace
+	{
+		TWeakObjectPtr<AReferencePointOnMap> Point;
+		FVector Location = FVector::ZeroVector;
+
+		// The place of Entry: kept, or taken again when this place was another point's.
+		const FVector& Refresh(const TWeakObjectPtr<AReferencePointOnMap>& Entry)
+		{
+			if (!Point.HasSameIndexAndSerialNumber(Entry))
+			{
+				Point = Entry;
+				Location = GetPointLocation(Entry.Get());
+			}
+			return Location;
+		}
+	};
+	// Moves the entry at Index of From (with its kept place) to the end of To; the last entry of
+	// From fills its gap.
+	void MoveListed(bool bFromFree, int32 Index);
+	TArray<FListedPlace>& PlacesOf(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List) const;
+	// The kept places of List, one for each entry (each checked against its entry when read).
+	TArray<FListedPlace>& SyncPlaces(const TArray<TWeakObjectPtr<AReferencePointOnMap>>& List) const;
+
+	mutable TArray<FListedPlace> FreePlaces;
+	mutable TArray<FListedPlace> OccupiedPlaces;
 };
 
 // The covers registry: also the cover components currently inside a cover.
