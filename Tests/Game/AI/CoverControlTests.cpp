@@ -1,7 +1,8 @@
 // The cover control of the humanoid robots' controller on a world of the game's game mode: the
 // cover tuning on the blackboard, background waypoints held back while the pawn is in its cover
 // (the first issued once it is out, the others dropped, a request from outside discarding them),
-// the saved background waypoint, the leave veto during an approach and the shoot-cone filter.
+// the saved background waypoint, the leave veto during an approach, the shoot-cone filter and the
+// cover given up by the reason it is interrupted for.
 
 #include "AIPawnFixture.h"
 
@@ -126,4 +127,43 @@ TEST_F(FCoverControlTest, LeavingIsVetoedDuringTheApproachAndTheConeFilterNeedsA
 	EXPECT_FALSE(CoverControl->IsInCover()) << "held but not inside";
 	Cover->bIsInReferencePoint = true;
 	EXPECT_TRUE(CoverControl->IsInCover());
+}
+
+TEST_F(FCoverControlTest, TheCoverIsInterruptedByReasonInsideAndOutside)
+{
+	UCoverComponent* Cover = Pawn->Cover;
+	ACover* Held = World->Spawn<ACover>(ACover::StaticClass(), FTransform(FVector(500.0, 0.0, 0.0)));
+	Held->ClaimForPawn(Pawn);
+	World->Step();
+	ASSERT_TRUE(Cover->IsInReferencePoint());
+	EXPECT_TRUE(CoverControl->IsActionInProgress());
+
+	// Inside: entering a point and a threat never interrupt; a hit only while exposed.
+	Cover->SetCoverState(ECoverActionState::IDLE);
+	ASSERT_EQ(Cover->GetCoverState(), ECoverActionState::IDLE);
+	for (const uint8 Reason : {EAICommonActionReaction::Threat, EAICommonActionReaction::HitReaction, EAICommonActionReaction::EnteringReferencePoint,
+			 EAICommonActionReaction::HeavyHit})
+	{
+		EXPECT_FALSE(CoverControl->CanInterruptAction(Reason)) << int32(Reason);
+	}
+	EXPECT_FALSE(CoverControl->InterruptAction(EAICommonActionReaction::Threat));
+	Cover->SetCoverState(ECoverActionState::SHOOT_FROM_COVER);
+	ASSERT_EQ(Cover->GetCoverState(), ECoverActionState::SHOOT_FROM_COVER);
+	EXPECT_TRUE(CoverControl->CanInterruptAction(EAICommonActionReaction::HeavyHit));
+	// Not while walking a background patrol.
+	UWaypointSystem* Waypoints = Controller->WaypointSystem;
+	Waypoints->bBackgroundWaypoint = true;
+	Waypoints->State = EWaypointSystemState::WAITING;
+	EXPECT_FALSE(CoverControl->CanInterruptAction(EAICommonActionReaction::HitReaction));
+	Waypoints->State = EWaypointSystemState::STOPPED;
+	EXPECT_TRUE(CoverControl->InterruptAction(EAICommonActionReaction::HitReaction));
+	EXPECT_FALSE(Cover->HasReferencePoint()) << "a hit while shooting leaves the cover at once";
+	EXPECT_FALSE(CoverControl->IsActionInProgress());
+
+	// Outside with a point held: a threat releases it, entering a point still does not.
+	Cover->SetReferencePoint(Held);
+	EXPECT_FALSE(CoverControl->CanInterruptAction(EAICommonActionReaction::EnteringReferencePoint));
+	EXPECT_TRUE(CoverControl->CanInterruptAction(EAICommonActionReaction::HitReaction));
+	EXPECT_TRUE(CoverControl->InterruptAction(EAICommonActionReaction::Threat));
+	EXPECT_FALSE(Cover->HasReferencePoint());
 }

@@ -5,6 +5,7 @@
 #include "AI/AIWaypoint.h"
 #include "AI/BaseAIController.h"
 #include "AI/Covers/CoverComponent.h"
+#include "AI/ReferencePoints/ForceReleaseRefPointReason.h"
 #include "AI/ReferencePoints/ReferencePointOnMap.h"
 #include "AI/WaypointSystem.h"
 #include "BehaviorTree/BlackboardComponent.h"
@@ -145,4 +146,47 @@ void UAICoverControlComponent::PrepareSaveData(FAIControllerSaveData& SaveData)
 	}
 	SaveData.WaypointToSave = First->Waypoint;
 	SaveData.WaypointSystem = EWaypointSystem::PREDEFINED_BACKGROUD;
+}
+
+bool UAICoverControlComponent::CanInterruptAction(uint8 Reason) const
+{
+	if (Reason == EAICommonActionReaction::EnteringReferencePoint)
+	{
+		return false;
+	}
+	const bool bInside = IsInReferencePoint();
+	const bool bHit = Reason == EAICommonActionReaction::HitReaction || Reason == EAICommonActionReaction::HeavyHit;
+	if (!bHit || !bInside)
+	{
+		return !bInside || bHit;
+	}
+	const UWaypointSystem* Waypoints = Controller ? Controller->WaypointSystem.Get() : nullptr;
+	if (Waypoints && Waypoints->bBackgroundWaypoint &&
+		(Waypoints->State == EWaypointSystemState::ACTIVE || Waypoints->State == EWaypointSystemState::WAITING))
+	{
+		return false;
+	}
+	const UCoverComponent* Cover = CoverComponent.Get();
+	const ECoverActionState State = Cover ? Cover->GetCoverState() : ECoverActionState::NONE;
+	return State == ECoverActionState::NONE || State == ECoverActionState::SHOOT_FROM_COVER;
+}
+
+bool UAICoverControlComponent::InterruptAction(uint8 Reason)
+{
+	UCoverComponent* Cover = CoverComponent.Get();
+	if (!Cover || !CanInterruptAction(Reason))
+	{
+		return false;
+	}
+	EForceReleaseRefPointReason ReleaseReason = EForceReleaseRefPointReason::NOT_DEFINED;
+	if (Reason == EAICommonActionReaction::Threat)
+	{
+		ReleaseReason = EForceReleaseRefPointReason::REF_POINT_IN_THREAT_AREA;
+	}
+	else if (Reason == EAICommonActionReaction::HitReaction)
+	{
+		ReleaseReason = EForceReleaseRefPointReason::HEAVY_HIT_ANIMATION;
+	}
+	Cover->ForceReleaseReferencePoint(true, ReleaseReason);
+	return true;
 }

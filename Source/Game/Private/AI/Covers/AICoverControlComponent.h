@@ -6,6 +6,7 @@
 // pawn is in a cover: the first of them is issued once the pawn is out, the others dropped.
 
 #include "CoreMinimal.h"
+#include "AI/AICommonActionInterface.h"
 #include "AI/Covers/AICoverControlConfig.h"
 #include "AI/Covers/QueuedBackgroundWaypointRequest.h"
 #include "Characters/Components/AI/AIEnums.h"
@@ -22,7 +23,7 @@ class UCoverComponent;
 struct FAIControllerSaveData;
 
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
-class UAICoverControlComponent : public UActorComponent
+class UAICoverControlComponent : public UActorComponent, public IAICommonActionInterface
 {
 	GENERATED_BODY()
 
@@ -55,6 +56,22 @@ public:
 	bool CanRequestBackgroundWaypoint(AAIWaypoint* Waypoint, bool bResetForegroundWaypoints, EStance Stance, EAIAttitude AIAttitude);
 	// A held-back waypoint is saved as the background waypoint.
 	void PrepareSaveData(FAIControllerSaveData& SaveData);
+
+	// ---- The cover as an interruptible action (reasons of EAICommonActionReaction) ----
+
+	// Entering a point never interrupts the cover; a hit inside it only while the pawn is exposed
+	// and not on its background patrol; anything else only outside the point.
+	bool CanInterruptAction(uint8 Reason) const;
+	// Gives the held point up (leaving it if inside) when allowed; false when not allowed.
+	bool InterruptAction(uint8 Reason);
+	bool IsActionInProgress() const { return IsInReferencePoint(); }
+
+	bool IsCommonActionActive() const override { return IsActionInProgress(); }
+	bool IsActionActive() const override { return IsActionInProgress(); }
+	bool CanReactDuringCommonAction(uint8 ReactionKind) const override { return CanInterruptAction(ReactionKind); }
+	void OnCommonActionReaction(uint8 ReactionKind) override { InterruptAction(ReactionKind); }
+	// The threat control stops actions for the threat the AI stands in.
+	void InterruptAction(bool /*bImmediately*/) override { InterruptAction(EAICommonActionReaction::Threat); }
 
 	int32 GetNumQueuedRequests() const { return NumQueued; }
 
