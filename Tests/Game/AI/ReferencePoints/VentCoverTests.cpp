@@ -1,11 +1,14 @@
 // A robot that may hide in vent covers: the forget timer started when the player drops out of
-// sight at full attention only, the blackboard key, and a last known location left alone where
+// sight at full attention only, kept running with what is left when the robot's tracking ends,
+// the blackboard key, and a last known location left alone where
 // nothing can be projected.
 
 #include "RefPointTestFixture.h"
 
 #include "AI/Covers/Cover.h"
 #include "AI/Covers/VentCoverComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Enemies/OblivaxAICharacter.h"
 #include "TimerManager.h"
 
 namespace
@@ -61,5 +64,33 @@ TEST_F(FVentCover, ALastKnownLocationOffTheNavigationDataIsKept)
 	Record.LastShootingLocation = FVector(300.0, 0.0, 100.0);
 	Vent->ScatterLostTargetLocation(Record);
 	EXPECT_EQ(Record.LastShootingLocation, FVector(300.0, 0.0, 100.0));
+}
+
+TEST_F(FVentCover, TheRobotEndingItsTrackingKeepsWhatIsLeftOfTheForgetTimer)
+{
+	AOblivaxAICharacter* Robot = World->Spawn<AOblivaxAICharacter>(AOblivaxAICharacter::StaticClass(), FTransform(FVector(0.0, 0.0, 100.0)));
+	ASSERT_NE(Robot, nullptr);
+	Robot->AIComponent->AIParams.TeamType = EAITeamIdByType::ENEMY_AI;
+	ARefPointTestController* Controller = World->Spawn<ARefPointTestController>(ARefPointTestController::StaticClass(), FTransform(FVector::ZeroVector));
+	UBlackboardComponent* Board = nullptr;
+	Controller->UseBlackboard(Blackboard, Board);
+	Controller->Possess(Robot);
+	GiveTarget(Robot, GetPlayer());
+	FTargetInfo* Record = Controller->AITargetsComponent->GetTargetInfo();
+	ASSERT_NE(Record, nullptr);
+	Record->VisualAttention = 100.0f;
+	UVentCoverComponent* Vent = Robot->VentCoverComponent;
+	Vent->ForgetPlayerTime = 4.0f;
+
+	Robot->BeginVentCoverTracking();
+	ASSERT_TRUE(Vent->IsTargetLostBound());
+	Vent->OnTargetLost(GetPlayer(), Robot);
+	World->AdvanceSeconds(1.0);
+	Robot->EndVentCoverTracking();
+	EXPECT_FALSE(Vent->IsTargetLostBound());
+	EXPECT_NEAR(Vent->ForgetPlayerTime, 3.0f, 0.1f);
+	FTimerManager& Timers = World->GetWorld()->GetTimerManager();
+	ASSERT_TRUE(Timers.IsTimerActive(Record->LostTargetTimer));
+	EXPECT_NEAR(Timers.GetTimerRemaining(Record->LostTargetTimer), Vent->ForgetPlayerTime, 1e-3f);
 }
 }

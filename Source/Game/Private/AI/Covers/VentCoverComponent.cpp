@@ -143,6 +143,29 @@ void UVentCoverComponent::BindTargetLost()
 	}
 }
 
+void UVentCoverComponent::UnbindTargetLost()
+{
+	UAITargetsComponent* Targets = VentCoverComponentPrivate::TargetsOf(Controller.Get());
+	if (Targets)
+	{
+		Targets->OnTargetUnseen.RemoveAll(this);
+	}
+	const UWorld* World = GetWorld();
+	const double Now = World ? World->GetTimeSeconds() : 0.0;
+	ForgetPlayerTime = FMath::Max(0.1f, float(ForgetTimerEndTime - Now));
+	if (FTargetInfo* Record = Targets ? Targets->GetTargetInfo() : nullptr)
+	{
+		OnTargetLost(Record->Target.Get(), Controller->GetPawn());
+	}
+	UCoverComponent* Cover = GetOwner() ? GetOwner()->FindComponentByClass<UCoverComponent>() : nullptr;
+	if (Cover && CoverEnteredHandle.IsValid())
+	{
+		Cover->OnReferencePointEntered.Remove(CoverEnteredHandle);
+	}
+	CoverEnteredHandle.Reset();
+	bTargetLostBound = false;
+}
+
 void UVentCoverComponent::ForgetOnNextTick(FTargetInfo& Record, APawn* Target) const
 {
 	UAITargetsComponent* Targets = VentCoverComponentPrivate::TargetsOf(Controller.Get());

@@ -32,6 +32,8 @@ public:
 	void WriteCanUseVentCoverKey();
 	// From now on losing sight of the player starts the forget timer.
 	void BindTargetLost();
+	// Back to idle: the forget timer runs on with what was left of it (at least 0.1 s).
+	void UnbindTargetLost();
 	// The AI was told it lost Actor: forgotten on the next tick, or once it drops out of sight.
 	void HandleTargetLost(AActor* Actor);
 	// Moves the record's last known location to a random navigable point near it when a free
