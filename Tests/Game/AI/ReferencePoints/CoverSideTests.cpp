@@ -260,11 +260,14 @@ TEST_F(FCoverSides, NeighboursDoNotPlayTheSameCoverAnimationAtOnce)
 	ARefPointTestCharacter* Neighbour = SpawnInCover(Second, FVector(1000.0, 600.0, 0.0), true);
 	FCoversManager& Covers = FReferencePointsManager::GetCovers();
 	ASSERT_TRUE(Covers.ActiveCoverUsers.Contains(Neighbour->Cover.Get()));
-	// Both entered a crouch cover from the left and share one animation set.
+	// Both hold a crouch cover from the left and share one animation set (the side the entry
+	// picked depends on the cone chosen, so it is set here).
 	FillAllSets(Asker->Cover);
 	Neighbour->Cover->ShootFromCoverAnims = Asker->Cover->ShootFromCoverAnims;
 	for (ARefPointTestCharacter* Pawn : {Asker, Neighbour})
 	{
+		Pawn->Cover->ApproachCoverStyle = D::LEFT;
+		Pawn->Cover->SetChangeSideState();
 		ASSERT_EQ(Pawn->Cover->GetCurrentAnimationSet(), &Pawn->Cover->ShootFromCoverAnims.LeftCrouch);
 	}
 	EXPECT_TRUE(Covers.IsCoverAnimationInUse(S::CHANGE_SIDE, Asker->Cover));
