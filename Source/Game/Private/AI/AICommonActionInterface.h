@@ -15,10 +15,14 @@ class UActorComponent;
 // The kinds of reaction an action is asked about.
 namespace EAICommonActionReaction
 {
+// A threat area the AI stands in.
+constexpr uint8 Threat = 1;
 // A hit reaction or a ragdoll of the AI health.
 constexpr uint8 HitReaction = 2;
 // The pawn entering a reference point.
 constexpr uint8 EnteringReferencePoint = 3;
+// A heavy hit animation of the AI (treated like a hit reaction).
+constexpr uint8 HeavyHit = 4;
 }
 
 UINTERFACE()

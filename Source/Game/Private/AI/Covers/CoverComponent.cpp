@@ -8,6 +8,8 @@
 #include "AI/BlockSecondaryMoveToReason.h"
 #include "AI/Covers/Cover.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "Animation/AnimSequence.h"
+#include "Components/BoxComponent.h"
 #include "AI/ReferencePoints/ReferencePointsManager.h"
 #include "AI/WaypointSystem.h"
 #include "BehaviorTree/BlackboardComponent.h"
@@ -261,6 +263,7 @@ void UCoverComponent::EnterReferencePoint(AReferencePointOnMap* Point)
 	}
 
 	Super::EnterReferencePoint(Point);
+	ComputeBlendParameters();
 
 	if (bOverrideMainLookAtData && MainLookAtComponent && CachedController)
 	{
@@ -608,7 +611,210 @@ void UCoverComponent::SetCoverState(ECoverActionState NewState)
 
 void UCoverComponent::SetShootFromCoverStyle(ECoverDirection Side)
 {
+	if (!bUseLegacyCoverAnimationSystem)
+	{
+		ShootFromCoverStyle = Side;
+		return;
+	}
+	if (bIsInReferencePoint && CurrentAnimationSet && Side != ApproachCoverStyle && Side != ECoverDirection::FRONT &&
+		CoverIdleAction != ECoverActionState::CHANGE_SIDE)
+	{
+		ChangeSide();
+	}
 	ShootFromCoverStyle = Side;
+	if (!CurrentAnimationSet)
+	{
+		SelectAnimationSet();
+	}
+}
+
+void UCoverComponent::SelectAnimationSet()
+{
+	const bool bLeft = ApproachCoverStyle == ECoverDirection::LEFT;
+	const bool bRight = ApproachCoverStyle == ECoverDirection::RIGHT;
+	CurrentAnimationSet = nullptr;
+	if (CoverType == ECoverType::STAND && (bLeft || bRight))
+	{
+		CurrentAnimationSet = bLeft ? &ShootFromCoverAnims.LeftStand : &ShootFromCoverAnims.RightStand;
+	}
+	else if (CoverType == ECoverType::CROUCH && (bLeft || bRight))
+	{
+		CurrentAnimationSet = bLeft ? &ShootFromCoverAnims.LeftCrouch : &ShootFromCoverAnims.RightCrouch;
+	}
+}
+
+void UCoverComponent::RequestSideChange()
+{
+	SetCoverState(ECoverActionState::CHANGE_SIDE);
+	ChangeSideAnim = CurrentAnimationSet->ChangeSide;
+	const ECoverDirection NewSide = ApproachCoverStyle == ECoverDirection::LEFT ? ECoverDirection::RIGHT : ECoverDirection::LEFT;
+	ApproachCoverStyle = NewSide;
+	ShootFromCoverStyle = NewSide;
+}
+
+void UCoverComponent::ChangeSide()
+{
+	// Without a set there is no side-change animation to play: nothing changes.
+	if (!CurrentAnimationSet)
+	{
+		return;
+	}
+	RequestSideChange();
+}
+
+void UCoverComponent::SetChangeSideState()
+{
+	SelectAnimationSet();
+	if (bChangeSideBeforeMove)
+	{
+		bChangeSideBeforeMove = false;
+		StartMove(MoveDirection);
+	}
+}
+
+void UCoverComponent::StartMove(ECoverDirection Direction)
+{
+	ACover* Linked = LinkedCover.Get();
+	if (!Linked)
+	{
+		return;
+	}
+	if (Direction == ApproachCoverStyle || Direction == ECoverDirection::FRONT)
+	{
+		SetCoverState(ECoverActionState::MOVE_TO_LINKED_COVER);
+		MoveToLinkedCoverState = EMoveToLinkedCoverState::MOVE_IN_PROGRESS;
+		Linked->SetOccupantIncoming(true);
+		return;
+	}
+	if (!CurrentAnimationSet)
+	{
+		return;
+	}
+	bChangeSideBeforeMove = true;
+	RequestSideChange();
+}
+
+bool UCoverComponent::ClaimLinkedCover(ACover* Linked, bool bAvailable)
+{
+	if (!Linked || !bAvailable)
+	{
+		return false;
+	}
+	const ABaseAIController* Controller = GetAIController();
+	const AActor* Target = Controller ? Controller->GetTargetCharacter() : nullptr;
+	if (!Linked->IsTargetInShootCone(Target, false))
+	{
+		return false;
+	}
+	FReferencePointsManager::GetCovers().TryOccupyPoint(Linked, OwnerPawn);
+	LinkedCover = Linked;
+	return true;
+}
+
+void UCoverComponent::MoveToAnotherCover(ECoverDirection Direction)
+{
+	const ACover* Cover = Cast<ACover>(ReferencePoint.Get());
+	if (!Cover)
+	{
+		return;
+	}
+	const bool bRight = Direction == ECoverDirection::RIGHT;
+	ACover* Linked = bRight ? Cover->RightCover.Get() : Cover->LeftCover.Get();
+	if (!ClaimLinkedCover(Linked, bRight ? IsRightCoverAvailable() : IsLeftCoverAvailable()))
+	{
+		return;
+	}
+	MoveDirection = Direction;
+	StartMove(Direction);
+}
+
+bool UCoverComponent::MoveToLeftCover()
+{
+	const ACover* Cover = Cast<ACover>(ReferencePoint.Get());
+	return Cover && ClaimLinkedCover(Cover->LeftCover.Get(), IsLeftCoverAvailable());
+}
+
+bool UCoverComponent::MoveToRightCover()
+{
+	const ACover* Cover = Cast<ACover>(ReferencePoint.Get());
+	return Cover && ClaimLinkedCover(Cover->RightCover.Get(), IsRightCoverAvailable());
+}
+
+bool UCoverComponent::MoveToMostPropperLinkedCoverRequest()
+{
+	const ECoverDirection Direction = ShootFromCoverStyle != ECoverDirection::LEFT ? ECoverDirection::RIGHT : ECoverDirection::LEFT;
+	const bool bAvailable = Direction == ECoverDirection::RIGHT ? IsRightCoverAvailable() : IsLeftCoverAvailable();
+	if (!bAvailable)
+	{
+		return false;
+	}
+	MoveToAnotherCover(Direction);
+	return true;
+}
+
+// ---- Legacy animation getters ----
+
+UAnimSequence* UCoverComponent::PickBySide(const FCoverShootAnimations& Pack) const
+{
+	return ShootFromCoverStyle == ECoverDirection::FRONT ? Pack.Front.Get() : Pack.Side.Get();
+}
+
+UAnimSequence* UCoverComponent::GetStartShootAnim() const
+{
+	return CurrentAnimationSet ? PickBySide(CurrentAnimationSet->StartShootPack) : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetEndShootAnim() const
+{
+	return CurrentAnimationSet ? PickBySide(CurrentAnimationSet->EndShootPack) : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetShootFromCoverAnim() const
+{
+	return CurrentAnimationSet ? PickBySide(CurrentAnimationSet->ShootAnimPack) : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetShootIdle() const
+{
+	if (!CurrentAnimationSet)
+	{
+		return nullptr;
+	}
+	const bool bShooting = WeaponComponent && WeaponComponent->IsShooting();
+	return PickBySide(bShooting ? CurrentAnimationSet->ShootAnimPack : CurrentAnimationSet->StartIdlePack);
+}
+
+UAnimSequence* UCoverComponent::GetCoverIdleAnim() const
+{
+	return CurrentAnimationSet ? CurrentAnimationSet->CoverIdle.Get() : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetMoveToCoverAnim() const
+{
+	if (CustomApproachAnimation)
+	{
+		return CustomApproachAnimation;
+	}
+	return CurrentAnimationSet ? CurrentAnimationSet->ApproachAnim.Get() : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetStartMoveAnim() const
+{
+	return CurrentAnimationSet ? CurrentAnimationSet->MovePack.StartMove.Get() : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetDuringMoveAnim() const
+{
+	return CurrentAnimationSet ? CurrentAnimationSet->MovePack.DuringMove.Get() : nullptr;
+}
+
+UAnimSequence* UCoverComponent::GetEndMoveAnim() const
+{
+	if (!CurrentAnimationSet)
+	{
+		return nullptr;
+	}
+	return bLeftFootStop ? CurrentAnimationSet->MovePack.LeftFootStop.Get() : CurrentAnimationSet->MovePack.RightFootStop.Get();
 }
 
 void UCoverComponent::ForceCoverState(bool bEnter, ECoverType InCoverType, ECoverDirection Side)
@@ -627,6 +833,153 @@ void UCoverComponent::StartBlendToCover(float ElapsedTime)
 {
 	bBlendToCoverRequested = true;
 	BlendToCoverElapsedTime = ElapsedTime;
+	if (!ReferencePoint.IsValid())
+	{
+		return;
+	}
+	BlendModeOverride = EBlendToCoverMode::GIVEN_TIME;
+	RemainingBlendTime = GetApproachAnimationLength() - ElapsedTime;
+	if (RemainingBlendTime <= 0.0f)
+	{
+		// The notify came at or past the end of the approach: no time is left, land at once.
+		BlendModeOverride = EBlendToCoverMode::INSTANT;
+		ComputeBlendParameters();
+		BlendRotationStep(0.0f);
+		BlendLocationStep(0.0f);
+		return;
+	}
+	ComputeBlendParameters();
+}
+
+float UCoverComponent::GetApproachAnimationLength() const
+{
+	if (CustomApproachAnimation)
+	{
+		return CustomApproachAnimation->GetPlayLength();
+	}
+	if (CurrentAnimationSet && CurrentAnimationSet->ApproachAnim)
+	{
+		return CurrentAnimationSet->ApproachAnim->GetPlayLength();
+	}
+	return 1.0f;
+}
+
+EBlendToCoverMode UCoverComponent::GetEffectiveBlendMode() const
+{
+	return BlendModeOverride != EBlendToCoverMode::NOT_DEFINED ? BlendModeOverride : BlendToCoverMode;
+}
+
+void UCoverComponent::ComputeBlendParameters()
+{
+	const AActor* Owner = GetOwner();
+	const AReferencePointOnMap* Point = ReferencePoint.Get();
+	if (!Owner || !Point)
+	{
+		return;
+	}
+	const float Distance = FVector::Dist(Owner->GetActorLocation(), Point->GetActorLocation());
+	const float YawDifference = FMath::Abs(FRotator::NormalizeAxis(Owner->GetActorRotation().Yaw - Point->GetActorRotation().Yaw));
+	const EBlendToCoverMode Mode = GetEffectiveBlendMode();
+	float Time = -1.0f;
+	if (Mode == EBlendToCoverMode::GIVEN_TIME)
+	{
+		Time = RemainingBlendTime == -1.0f ? BlendToCoverTime : RemainingBlendTime;
+	}
+	else if (Mode == EBlendToCoverMode::ANIMATION_TIME)
+	{
+		Time = GetApproachAnimationLength();
+	}
+	if (Time > 0.0f)
+	{
+		LocationBlendSpeed = Distance / Time;
+		RotationBlendSpeed = YawDifference / Time;
+	}
+	else if (Mode == EBlendToCoverMode::GIVEN_TIME || Mode == EBlendToCoverMode::ANIMATION_TIME)
+	{
+		// No time to blend in: the next step lands at once.
+		BlendModeOverride = EBlendToCoverMode::INSTANT;
+	}
+	if (CustomApproachAnimation)
+	{
+		GetOwner()->SetActorRotation(CustomApproachRotation);
+	}
+	bBlendingToCover = true;
+}
+
+bool UCoverComponent::IsSettlingIntoPoint() const
+{
+	if (bUseLegacyCoverAnimationSystem)
+	{
+		return bCoverIdle || ApproachToCoverState == EApproachToCoverState::APPROACH_TO_COVER_REQUEST ||
+			ApproachToCoverState == EApproachToCoverState::APPROACH_IN_PROGRESS;
+	}
+	return CoverActionState == ECoverActionState::IDLE || CoverActionState == ECoverActionState::ENTER_COVER;
+}
+
+void UCoverComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	if (GetEffectiveBlendMode() == EBlendToCoverMode::WITHOUT_BLEND)
+	{
+		return;
+	}
+	if (bUseLegacyCoverAnimationSystem || (CoverActionState == ECoverActionState::ENTER_COVER && !bEnteredFromShooting))
+	{
+		BlendRotationStep(DeltaTime);
+		BlendLocationStep(DeltaTime);
+	}
+}
+
+void UCoverComponent::BlendRotationStep(float DeltaTime)
+{
+	if (!bBlendingToCover)
+	{
+		return;
+	}
+	AActor* Owner = GetOwner();
+	const AReferencePointOnMap* Point = ReferencePoint.Get();
+	if (!Point || !Owner || !IsSettlingIntoPoint())
+	{
+		bBlendingToCover = false;
+		BlendModeOverride = EBlendToCoverMode::NOT_DEFINED;
+		RemainingBlendTime = -1.0f;
+		return;
+	}
+	const FRotator Current = Owner->GetActorRotation();
+	const float GoalYaw = Point->GetActorRotation().Yaw;
+	if (FMath::Abs(FRotator::NormalizeAxis(Current.Yaw - GoalYaw)) <= 1e-8f)
+	{
+		return;
+	}
+	if (GetEffectiveBlendMode() == EBlendToCoverMode::INSTANT)
+	{
+		Owner->SetActorRotation(FRotator(Current.Pitch, GoalYaw, Current.Roll));
+		bBlendingToCover = false;
+		return;
+	}
+	Owner->SetActorRotation(FMath::RInterpConstantTo(Current, FRotator(0.0f, GoalYaw, 0.0f), DeltaTime, RotationBlendSpeed));
+}
+
+void UCoverComponent::BlendLocationStep(float DeltaTime)
+{
+	AActor* Owner = GetOwner();
+	const ACover* Cover = Cast<ACover>(ReferencePoint.Get());
+	UBaseMovementComponent* Movement = MovementComponent.Get();
+	if (!Owner || !Cover || !Cover->BoxHideLocation || !Movement || !IsSettlingIntoPoint())
+	{
+		return;
+	}
+	const FVector Goal = Cover->BoxHideLocation->GetComponentLocation();
+	const FVector Current = Owner->GetActorLocation();
+	if (Current.Equals(Goal, 0.00002f))
+	{
+		return;
+	}
+	const FVector NewLocation = GetEffectiveBlendMode() == EBlendToCoverMode::INSTANT
+		? Goal
+		: FMath::VInterpConstantTo(Current, Goal, DeltaTime, LocationBlendSpeed);
+	FHitResult Hit;
+	Movement->SafeMoveUpdatedComponent(NewLocation - Current, Owner->GetActorRotation(), false, Hit, ETeleportType::None);
 }
 
 bool UCoverComponent::IsLinkedMoveRunning() const

@@ -9,6 +9,7 @@
 #include "CoreMinimal.h"
 #include "AI/Covers/CoverDirection.h"
 #include "AI/Covers/CoverType.h"
+#include "AI/Covers/ShootFromCoverAnimations.h"
 #include "AI/ReferencePoints/ManageAIRefPointComponent.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -98,6 +99,8 @@ public:
 	UCoverComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void BeginPlay() override;
+	// Blends the pawn into the held point's rotation and hide location.
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
 	void ClearRequestedLocation() override;
 	bool IsFreeOfReferencePoint() const override;
@@ -121,6 +124,50 @@ public:
 	void StopMove(bool bLeftFoot);
 	UFUNCTION(BlueprintCallable, Category = "Cover")
 	void StopMoveRequest();
+	// ---- Sides and linked covers ----
+
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	void ChangeSide();
+	// A side change ended: the set follows the new side and a move waiting for it goes on.
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	void SetChangeSideState();
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	void StartMove(ECoverDirection Direction);
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	void MoveToAnotherCover(ECoverDirection Direction);
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	bool MoveToLeftCover();
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	bool MoveToRightCover();
+	UFUNCTION(BlueprintCallable, Category = "Cover")
+	bool MoveToMostPropperLinkedCoverRequest();
+
+	// ---- Legacy animation getters ----
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetStartShootAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetEndShootAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetShootFromCoverAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetShootIdle() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetCoverIdleAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetChangeSideAnim() const { return ChangeSideAnim; }
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetMoveToCoverAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetStartMoveAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetDuringMoveAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetEndMoveAnim() const;
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Cover")
+	UAnimSequence* GetLeaveCoverAnim() const { return LeaveCoverAnim; }
+	const FShootFromCoverQuadruple* GetCurrentAnimationSet() const { return CurrentAnimationSet; }
+
 	// A heavy hit animation started: the pawn gives its cover up.
 	UFUNCTION()
 	void OnHeavyHitAnimationStarted(bool bAnimationStarted);
@@ -230,6 +277,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Cover")
 	float BlendToCoverTime = 1.0f;
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Cover")
+	FShootFromCoverAnimations ShootFromCoverAnims;
+
 	UPROPERTY(BlueprintAssignable, Category = "Cover")
 	FOnActionStateChangedDelegate OnActionStateChanged;
 
@@ -247,6 +297,26 @@ protected:
 	void ClearForcedMovementStyle();
 	void RemoveFromActiveCoverUsers(UManageAIRefPointComponent* Component);
 	void AddToActiveCoverUsers(UManageAIRefPointComponent* Component);
+	// The legacy set for the cover's height and the approach side (none for other values).
+	void SelectAnimationSet();
+	// Flips both sides and asks for the side-change animation of the current set.
+	void RequestSideChange();
+	// Checks a linked cover for a move and claims it; false when the move is dropped.
+	bool ClaimLinkedCover(ACover* Linked, bool bAvailable);
+	// Speeds for the blend into the held point, by mode.
+	void ComputeBlendParameters();
+	// The length of the approach animation the blend is to fit in (1 without one).
+	float GetApproachAnimationLength() const;
+	EBlendToCoverMode GetEffectiveBlendMode() const;
+	// The pawn settles into the held point (the blend applies only then).
+	bool IsSettlingIntoPoint() const;
+	void BlendRotationStep(float DeltaTime);
+	void BlendLocationStep(float DeltaTime);
+	// Front or side of a pack, by the side the pawn shoots from.
+	UAnimSequence* PickBySide(const FCoverShootAnimations& Pack) const;
+
+	// One of ShootFromCoverAnims' quadruples, or null.
+	const FShootFromCoverQuadruple* CurrentAnimationSet = nullptr;
 
 	TWeakObjectPtr<UBaseMovementComponent> MovementComponent;
 	TObjectPtr<ABaseAIController> CachedController = nullptr;

@@ -363,3 +363,57 @@ void FCoversManager::RemoveActiveCoverUser(UCoverComponent* CoverComponent)
 {
 	ActiveCoverUsers.Remove(TWeakObjectPtr<UCoverComponent>(CoverComponent));
 }
+
+bool FCoversManager::IsCoverAnimationInUse(ECoverActionState State, const UCoverComponent* Asker) const
+{
+	if (!Asker)
+	{
+		return true;
+	}
+	for (const TWeakObjectPtr<UCoverComponent>& Entry : ActiveCoverUsers)
+	{
+		const UCoverComponent* Other = Entry.Get();
+		if (!Other || Other == Asker)
+		{
+			continue;
+		}
+		bool bCounts = false;
+		UAnimSequence* Mine = nullptr;
+		UAnimSequence* Theirs = nullptr;
+		switch (State)
+		{
+		case ECoverActionState::IDLE:
+			bCounts = Other->bHideInCover && !Other->IsCoverIdleState();
+			Mine = Asker->GetEndShootAnim();
+			Theirs = Other->GetEndShootAnim();
+			break;
+		case ECoverActionState::SHOOT_FROM_COVER:
+			bCounts = Other->IsApproachToShootFromCoverState();
+			Mine = Asker->GetStartShootAnim();
+			Theirs = Other->GetStartShootAnim();
+			break;
+		case ECoverActionState::CHANGE_SIDE:
+			bCounts = Other->CoverIdleAction == ECoverActionState::CHANGE_SIDE;
+			Mine = Asker->GetChangeSideAnim();
+			Theirs = Other->GetChangeSideAnim();
+			break;
+		case ECoverActionState::MOVE_TO_LINKED_COVER:
+			bCounts = Other->IsMoveToLinkedCoverState();
+			Mine = Asker->GetStartMoveAnim();
+			Theirs = Other->GetStartMoveAnim();
+			break;
+		case ECoverActionState::LEAVE_COVER:
+			bCounts = Other->IsLeaveCoverState() && Asker->IsLeaveCoverState();
+			Mine = Asker->GetLeaveCoverAnim();
+			Theirs = Other->GetLeaveCoverAnim();
+			break;
+		default:
+			return true;
+		}
+		if (bCounts && Mine && Mine == Theirs)
+		{
+			return false;
+		}
+	}
+	return true;
+}

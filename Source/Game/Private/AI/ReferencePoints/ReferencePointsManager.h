@@ -17,6 +17,7 @@ class ALinkableBoundsVolume;
 class APawn;
 class AReferencePointOnMap;
 class FCoversManager;
+enum class ECoverActionState : uint8;
 class UClass;
 class UCoverComponent;
 class UWorld;
@@ -128,6 +129,9 @@ public:
 
 	void AddActiveCoverUser(UCoverComponent* CoverComponent);
 	void RemoveActiveCoverUser(UCoverComponent* CoverComponent);
+	// True when Asker may start the transition to State now: no other cover user in the same
+	// phase plays the identical animation (neighbours would move in lockstep).
+	bool IsCoverAnimationInUse(ECoverActionState State, const UCoverComponent* Asker) const;
 
 	TSet<TWeakObjectPtr<UCoverComponent>> ActiveCoverUsers;
 };
