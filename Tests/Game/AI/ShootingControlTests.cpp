@@ -9,6 +9,7 @@
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/DodgeComponent.h"
+#include "Components/BoxComponent.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "Templates/Function.h"
