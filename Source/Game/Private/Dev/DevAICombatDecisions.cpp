@@ -94,6 +94,7 @@ void ADevAICombatDecisions::Start()
 		Decider.Pawn = Pawn;
 		Decider.Controller = Controller;
 		Decider.LastResults.Init(ECanShootResult::Other, Control->GetWeaponStates().Num());
+		Decider.LastFiring.Init(false, Control->GetWeaponStates().Num());
 		const UWeaponsSynchronizationComponent* Sync = Pawn->FindComponentByClass<UWeaponsSynchronizationComponent>();
 		UE_LOG(LogDevAICombatDecisions, Display, TEXT("%s aggressive against %s with %d weapon(s)%s, %.0f units away"), *Pawn->GetName(), *Target->GetName(),
 			Weapons.Num(), Sync && Sync->IsSynchronizationActive() ? TEXT(" firing in unison") : TEXT(""), FVector::Dist(Pawn->GetActorLocation(), Target->GetActorLocation()));
@@ -135,7 +136,7 @@ void ADevAICombatDecisions::StepEvents()
 	if (AActor* WallActor = Wall.Get(); WallActor && First && !bWallIn && Elapsed >= WallInTime)
 	{
 		bWallIn = true;
-		WallActor->SetActorLocation(MidLine(0.0));
+		WallActor->SetActorLocation(MidLine(250.0));
 		WallActor->SetActorRotation((Player->GetActorLocation() - First->GetActorLocation()).Rotation());
 		UE_LOG(LogDevAICombatDecisions, Display, TEXT("A wall slides between %s and the player"), *First->GetName());
 	}
@@ -174,7 +175,17 @@ void ADevAICombatDecisions::Report()
 		for (int32 Index = 0; Index < States.Num() && Index < Decider.LastResults.Num(); ++Index)
 		{
 			const UAIWeaponComponent* Holder = States[Index].WeaponComponent.Get();
-			if (States[Index].Result == Decider.LastResults[Index] || !Holder)
+			if (!Holder)
+			{
+				continue;
+			}
+			if (Holder->IsShooting() != Decider.LastFiring[Index])
+			{
+				Decider.LastFiring[Index] = Holder->IsShooting();
+				UE_LOG(LogDevAICombatDecisions, Display, TEXT("%.2f s %s %s %s firing"), Elapsed, *Pawn->GetName(), *Holder->GetName(),
+					Decider.LastFiring[Index] ? TEXT("starts") : TEXT("stops"));
+			}
+			if (States[Index].Result == Decider.LastResults[Index])
 			{
 				continue;
 			}

@@ -67,6 +67,7 @@ private:
 		TWeakObjectPtr<APawn> Pawn;
 		TWeakObjectPtr<ABaseAIController> Controller;
 		TArray<ECanShootResult> LastResults;
+		TArray<bool> LastFiring;
 		bool bLastToken = true;
 		bool bDropReported = false;
 	};
