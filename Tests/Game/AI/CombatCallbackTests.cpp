@@ -1,11 +1,14 @@
 // The AI combat callbacks built so far, on AI pawns in the game world: the rocket component's
-// horizontal aim-angle test, the grenades manager's test completions by handle, the dodge cooldown's two ends (with the two components' defaults) and the
+// horizontal aim-angle test, the grenades manager's test completions by handle, the walker's rocket-salvo decision, the dodge cooldown's two ends (with the two components' defaults) and the
 // controller's reset of the orientation offset after a move back.
 
 #include "AIPawnFixture.h"
 
 #include "AI/AIGrenadesManager.h"
 #include "AI/BaseAIController.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Enemies/M62Controller.h"
 #include "Characters/Components/AI/DodgeComponent.h"
 #include "Characters/Components/Locomotion/AIMovementComponent.h"
 #include "Characters/Components/AI/RocketsShootingComponent.h"
@@ -190,4 +193,79 @@ TEST_F(FCombatCallbackTest, GrenadeTestCompletionsReachOnlyTheEntryWaitingForTha
 	FOverlapDatum Late;
 	Grenades->OnGrenadeThrowTestDone(Orphan, Late);
 	EXPECT_EQ(Grenades->FindTestEntry(Second), nullptr);
+}
+
+TEST_F(FCombatCallbackTest, TheWalkerFiresASalvoOnlyAtAPlayerDrivenTargetItsRocketsAimAt)
+{
+	AAIPawnTestCharacter* Walker = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 0.0, 100.0), nullptr);
+	ASSERT_NE(Walker, nullptr);
+	Walker->SetActorRotation(FRotator::ZeroRotator);
+	URocketsShootingComponent* Rockets = AddComponent<URocketsShootingComponent>(Walker);
+	AM62Controller* Controller = World->Spawn<AM62Controller>(AM62Controller::StaticClass());
+	ASSERT_NE(Controller, nullptr);
+	Controller->Possess(Walker);
+	ASSERT_EQ(Controller->GetRocketsShootingComponent(), Rockets);
+	UAITargetsComponent* Targets = Controller->AITargetsComponent;
+	ASSERT_NE(Targets, nullptr);
+	APawn* Player = GetPlayer();
+	Player->SetActorLocation(FVector(1500.0, 0.0, 100.0));
+	Targets->SetForcedTarget(Player, -1.f, true, true);
+	ASSERT_EQ(Targets->GetTargetCharacter(), Player);
+
+	EXPECT_TRUE(Controller->bRocketsOnCooldown) << "a walker starts with its rockets cooling down";
+	EXPECT_FALSE(Controller->IsSalvoAllowed());
+	Controller->bRocketsOnCooldown = false;
+	Controller->RocketAttackProbability = 1.f;
+	EXPECT_TRUE(Controller->IsSalvoAllowed());
+
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bFury;
+		bool bStomp;
+		FVector PlayerAt;
+	};
+	const FCase Cases[] = {
+		{TEXT("in fury"), true, false, FVector(1500.0, 0.0, 100.0)},
+		{TEXT("during a stomp"), false, true, FVector(1500.0, 0.0, 100.0)},
+		{TEXT("outside the rockets' half-angle"), false, false, FVector(1500.0, 1500.0, 100.0)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Controller->bFury = Case.bFury;
+		Controller->bStompInProgress = Case.bStomp;
+		Player->SetActorLocation(Case.PlayerAt);
+		EXPECT_FALSE(Controller->IsSalvoAllowed()) << Case.Name;
+		EXPECT_FALSE(Controller->bRocketsOnCooldown) << Case.Name << ": no roll, no cooldown";
+	}
+	Controller->bFury = Controller->bStompInProgress = false;
+	Player->SetActorLocation(FVector(1500.0, 0.0, 100.0));
+
+	// An AI target in front of the rockets is no reason for a salvo.
+	AAIPawnTestCharacter* Ally = SpawnAI(EAITeamIdByType::FRIENDLY_AI, FVector(1200.0, 0.0, 100.0));
+	ASSERT_NE(Ally, nullptr);
+	Targets->SetForcedTarget(Ally, -1.f, true, true);
+	ASSERT_EQ(Targets->GetTargetCharacter(), Ally);
+	EXPECT_FALSE(Controller->IsSalvoAllowed());
+	Targets->SetForcedTarget(Player, -1.f, true, true);
+	ASSERT_EQ(Targets->GetTargetCharacter(), Player);
+
+	// A lost roll cools the rockets down for the set time.
+	Controller->RocketAttackProbability = 0.f;
+	Controller->RocketsCooldown = 2.f;
+	FMath::RandInit(997);
+	EXPECT_FALSE(Controller->IsSalvoAllowed());
+	EXPECT_TRUE(Controller->bRocketsOnCooldown);
+	Controller->RocketAttackProbability = 1.f;
+	World->AdvanceSeconds(1.0);
+	EXPECT_FALSE(Controller->IsSalvoAllowed()) << "still cooling down";
+	World->AdvanceSeconds(1.1);
+	EXPECT_FALSE(Controller->bRocketsOnCooldown);
+	EXPECT_TRUE(Controller->IsSalvoAllowed());
+
+	// A team change forgets a remembered target that is no longer hostile.
+	AAIPawnTestCharacter* Comrade = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 800.0, 100.0));
+	Controller->RememberedTarget = Comrade;
+	Walker->AIComponent->OnChangeTeam.Broadcast(Walker);
+	EXPECT_FALSE(Controller->RememberedTarget.IsValid());
 }

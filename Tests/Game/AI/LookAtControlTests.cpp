@@ -1,6 +1,7 @@
 // The AI's look-at control on AI pawns with look-at components (and on pawns without any): requests
 // reach the components of their control scheme, the fallback turn, the look-range tests and the
-// flags written to every component; the AI movement's two turn-entry lookups.
+// flags written to every component; the AI movement's two turn-entry lookups; the heavy machines'
+// own look-at controls.
 
 #include "AIPawnFixture.h"
 
@@ -12,6 +13,11 @@
 #include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
 #include "GameFramework/DefaultPawn.h"
 #include "UObject/Package.h"
+#include "Enemies/FriendlyTurretLookAtControlComponent.h"
+#include "Enemies/SkarnAerialController.h"
+#include "Enemies/SkarnAerialLookAtControlComponent.h"
+#include "Enemies/SkarnTank.h"
+#include "Enemies/SkarnTankLookAtControlComponent.h"
 
 namespace LookAtControlTestsPrivate
 {
@@ -251,4 +257,53 @@ TEST_F(FLookAtControlTest, TheMovementFindsTurnEntriesInItsOwnListOrTheLookAtsLi
 	EXPECT_TRUE(Movement->GetTurnUsingRootMotion());
 	Movement->SetOrientOffset(25.f);
 	EXPECT_FLOAT_EQ(Movement->GetOrientOffset(), 25.f);
+}
+
+TEST_F(FLookAtControlTest, TheHeavyMachinesLookAtControlsKeepTheirControllerAndTurnTheTurretBack)
+{
+	// The flying machine's controller makes its own kind and the control keeps it.
+	AAIPawnTestCharacter* Flyer = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 2000.0, 100.0), ASkarnAerialController::StaticClass());
+	ASSERT_NE(Flyer, nullptr);
+	ASkarnAerialController* Aerial = Cast<ASkarnAerialController>(Flyer->GetController());
+	ASSERT_NE(Aerial, nullptr);
+	USkarnAerialLookAtControlComponent* AerialControl = Cast<USkarnAerialLookAtControlComponent>(Aerial->AILookAtControlComponent.Get());
+	ASSERT_NE(AerialControl, nullptr);
+	EXPECT_EQ(AerialControl->GetAerialController(), Aerial);
+	EXPECT_FALSE(AerialControl->bAutoActivate);
+	EXPECT_TRUE(AerialControl->bShouldResetLookAtWhenDeactivates);
+	// On another controller it keeps none.
+	USkarnAerialLookAtControlComponent* Stray = NewObject<USkarnAerialLookAtControlComponent>(ControlOf(SpawnAI(EAITeamIdByType::ENEMY_AI))->GetOwner());
+	EXPECT_EQ(Stray->GetAerialController(), nullptr);
+	EXPECT_TRUE(GetDefault<UFriendlyTurretLookAtControlComponent>()->bShouldResetLookAtWhenDeactivates);
+
+	// The tracked machine's turret looks level along the body's yaw plus the offset.
+	ASkarnTank* Tank = World->Spawn<ASkarnTank>(ASkarnTank::StaticClass(), FTransform(FRotator(0.0, 30.0, 0.0), FVector(0.0, -2000.0, 100.0)));
+	ASSERT_NE(Tank, nullptr);
+	ABaseAIController* TankController = World->Spawn<AAIPawnTestController>(AAIPawnTestController::StaticClass());
+	TankController->Possess(Tank);
+	USkarnTankLookAtControlComponent* TankControl = NewObject<USkarnTankLookAtControlComponent>(TankController);
+	EXPECT_FLOAT_EQ(TankControl->TurretYawOffset, 0.f);
+	EXPECT_FALSE(TankControl->StatesComponent.IsValid());
+	ULookAtComponent* Turret = Tank->BodyLookAtComponent;
+	ASSERT_NE(Turret, nullptr);
+	struct FCase
+	{
+		float Offset;
+		double Yaw;
+	};
+	for (const FCase& Case : {FCase{0.f, 30.0}, FCase{20.f, 50.0}, FCase{-45.f, -15.0}})
+	{
+		TankControl->TurretYawOffset = Case.Offset;
+		TankControl->LookAtDefaultRotation();
+		const FRotator Look = (Turret->GetPersistentLookAtLocation() - Turret->GetEyePoint()).Rotation();
+		EXPECT_NEAR(Look.Yaw, Case.Yaw, 1e-3) << Case.Offset;
+		EXPECT_NEAR(Look.Pitch, 0.0, 1e-3) << Case.Offset;
+	}
+	EXPECT_FALSE(Turret->IsLookingAtSomething()) << "it turns at its own pace, not at once";
+
+	// On a pawn that is not the tracked machine nothing happens.
+	AAIPawnTestCharacter* Other = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 3000.0, 100.0));
+	USkarnTankLookAtControlComponent* OtherControl = NewObject<USkarnTankLookAtControlComponent>(Other->GetController());
+	OtherControl->LookAtDefaultRotation();
+	EXPECT_TRUE(Other->LookAt->GetPersistentLookAtLocation().IsZero());
 }

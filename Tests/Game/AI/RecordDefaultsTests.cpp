@@ -1,7 +1,7 @@
 // What designers find in freshly made records and AI-side components: the AI rifle's difficulty
 // entry, the grenade-throw decision, a waypoint's parameters, the controller's save record, the
 // player's gamepad look settings, the AI weapon holder, the weapon synchroniser, the small enemies'
-// loot drop and the quadruped boss's health.
+// loot drop, the quadruped boss's health and the rat's animation manager.
 
 #include "AI/AIControllerSaveData.h"
 #include "AI/AIGlobalDebug.h"
@@ -11,6 +11,7 @@
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/WeaponsSynchronizationComponent.h"
 #include "Characters/Components/Health/TarvexHealthComponent.h"
+#include "Enemies/RatAnimationManagerComponent.h"
 #include "Player/GamepadAxisSettings.h"
 #include "Weapons/Firearms/AIRifleParameters.h"
 #include "Weapons/Loot/SmallAILootComponent.h"
@@ -158,4 +159,17 @@ TEST(RecordDefaults, TheAIComponentsStartWithTheirDesignDefaults)
 	const FProperty* Saved = UTarvexHealthComponent::StaticClass()->FindPropertyByName(TEXT("DeathTransform"));
 	ASSERT_NE(Saved, nullptr);
 	EXPECT_TRUE(Saved->HasAnyPropertyFlags(CPF_SaveGame));
+
+	// The rat's animation manager never ticks and offers its five events to Blueprints.
+	const URatAnimationManagerComponent* Rat = GetDefault<URatAnimationManagerComponent>();
+	EXPECT_FALSE(Rat->PrimaryComponentTick.bCanEverTick);
+	EXPECT_FALSE(Rat->PrimaryComponentTick.bStartWithTickEnabled);
+	for (const TCHAR* Event : {TEXT("OnAlerted"), TEXT("OnDecisionMade"), TEXT("OnReceiveAnimationFromPool"), TEXT("OnInThreatsSight"), TEXT("OnHideInHole")})
+	{
+		const FProperty* Property = URatAnimationManagerComponent::StaticClass()->FindPropertyByName(Event);
+		ASSERT_NE(Property, nullptr) << Event;
+		EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_BlueprintAssignable)) << Event;
+	}
+	EXPECT_EQ(uint8(ERatMovementDecision::TURN), 5);
+	EXPECT_EQ(uint8(ERatTurn::TURN_RIGHT), 2);
 }

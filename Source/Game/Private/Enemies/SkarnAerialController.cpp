@@ -1,8 +1,10 @@
 #include "Enemies/SkarnAerialController.h"
 
 #include "AI/Perception/SkarnAerialTargetsComponent.h"
+#include "Enemies/SkarnAerialLookAtControlComponent.h"
 
 ASkarnAerialController::ASkarnAerialController(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer.SetDefaultSubobjectClass<USkarnAerialTargetsComponent>(TEXT("AITargetsComponent")))
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<USkarnAerialTargetsComponent>(TEXT("AITargetsComponent"))
+				.SetDefaultSubobjectClass<USkarnAerialLookAtControlComponent>(TEXT("AILookAtControlComponent")))
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// UFlammableComponent: a sphere on a flammable object or character that can be set on fire. So far
-// it takes the ignition (who set it and under which controller) and says whether it burns; the
-// burning itself (its time, damage pulses and spreading) comes with the world effects.
+// UFlammableComponent: a sphere on a flammable object or character that can be set on fire. Once
+// lit it burns for FireTime seconds (for ever at 0), hurts its own owner every DamageInterval and,
+// after SpreadFireDelay, lights the flammables of the actors it overlaps.
 
 #include "CoreMinimal.h"
 #include "Components/SphereComponent.h"
@@ -33,11 +33,50 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Fire")
 	bool IsOnFire() const { return bOnFire; }
 
+	// A burning, spreading flammable lights whatever flammable comes to overlap it.
+	UFUNCTION()
+	void OnOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex,
+		bool bFromSweep, const FHitResult& SweepResult);
+
+	void BeginPlay() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	// Seconds of burning before the fire spreads.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	float SpreadFireDelay = 1.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	bool bShouldEverSpreadFire = true;
+
+	// Seconds of burning; 0 or less burns for ever.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	float FireTime = 5.f;
+
 	UPROPERTY(BlueprintAssignable, Category = "Fire")
 	FOnFlammableFireChanged OnCatchFireDelegate;
 
+	UPROPERTY(BlueprintAssignable, Category = "Fire")
+	FOnFlammableFireChanged OnStopFireDelegate;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
 	bool bCanCatchFireMultipleTimes = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	bool bStartOnFire = false;
+
+	// For designers' own logic; the burning here does not read it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	bool bShouldTakeDamageOverTime = false;
+
+	// Seconds between two damage pulses to the owner.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	float DamageInterval = 1.f;
+
+	// Damage of each pulse; 0 hurts nobody.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fire")
+	float Damage = 10.f;
+
+	bool IsSpreadingFire() const { return bSpreadingFire; }
 
 	AActor* GetDirectInstigator() const { return DirectInstigator.Get(); }
 	AController* GetOriginalInstigatorController() const { return OriginalInstigatorController.Get(); }
@@ -47,6 +86,7 @@ private:
 	TWeakObjectPtr<AController> OriginalInstigatorController;
 	bool bHasCaughtFire = false;
 	bool bOnFire = false;
+	bool bSpreadingFire = false;
 	float BurnTime = 0.f;
 	float DamageTime = 0.f;
 	float SpreadTime = 0.f;

@@ -244,3 +244,71 @@ TEST(QuadrupedHealth, SwitchesBetweenItsTwoWeaponSets)
 		EXPECT_EQ(ActiveList[1], Components[bFirst ? 1 : 3]);
 	}
 }
+
+TEST(RobotHealth, TheChainDamageDrainsUnlessFaintedBeforeThePostFaintState)
+{
+	using namespace RobotQuadrupedHealthTestsPrivate;
+	FRobotScene Robot;
+	ASSERT_TRUE(Robot.IsValid()) << *Robot.Scene.World.GetError();
+	UOblivaxHealthComponent& Health = *Robot.Health;
+	Health.SetComponentTickEnabled(false);
+	Health.ChainDamageToFaint = 200.f;
+	Health.TimeToClearDamageChain = 10.f;
+	struct FCase
+	{
+		const char* Name;
+		float Counter;
+		float DeltaTime;
+		float Expected;
+	};
+	const FCase Cases[] = {
+		{"a quarter of the clearing time drains a quarter of a full chain", 200.f, 2.5f, 150.f},
+		{"a full chain drains in the clearing time", 200.f, 10.f, 0.f},
+		{"never below zero", 30.f, 5.f, 0.f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Health.ChainDamageCounter = Case.Counter;
+		Health.TryToGetUp(Case.DeltaTime);
+		EXPECT_FLOAT_EQ(Health.ChainDamageCounter, Case.Expected) << Case.Name;
+	}
+	Health.TimeToClearDamageChain = 0.f;
+	Health.ChainDamageCounter = 120.f;
+	Health.TryToGetUp(0.01f);
+	EXPECT_FLOAT_EQ(Health.ChainDamageCounter, 0.f) << "no clearing time clears the chain at once";
+	Health.TimeToClearDamageChain = 10.f;
+
+	// Fainted, the chain holds until the robot has passed into its post-faint state.
+	Robot.Faint();
+	ASSERT_TRUE(Health.IsFainted());
+	Health.ChainDamageCounter = 200.f;
+	Health.TryToGetUp(5.f);
+	EXPECT_FLOAT_EQ(Health.ChainDamageCounter, 200.f);
+	Health.SetInPostFaintState(true);
+	Health.TryToGetUp(5.f);
+	EXPECT_FLOAT_EQ(Health.ChainDamageCounter, 100.f);
+}
+
+TEST(RobotHealth, AFaintedRobotsRagdollStillCoastsWhileFallingFast)
+{
+	using namespace RobotQuadrupedHealthTestsPrivate;
+	FRobotScene Robot;
+	ASSERT_TRUE(Robot.IsValid()) << *Robot.Scene.World.GetError();
+	UOblivaxHealthComponent& Health = *Robot.Health;
+	Health.SetComponentTickEnabled(false);
+	Robot.Faint();
+	ASSERT_TRUE(Health.IsRagdollActive());
+	USkeletalMeshComponent* Mesh = Robot.Robot->GetMesh();
+	ASSERT_NE(Mesh, nullptr);
+	Health.bUseMaxFallingVelocity = true;
+	Health.ChainDamageCounter = 200.f;
+	// A limit above the body's speed counts as falling faster than allowed: gravity goes off.
+	Health.MaxFallingVelocity = 1.0e9f;
+	Health.TryToGetUp(0.1f);
+	EXPECT_FALSE(Mesh->IsGravityEnabled());
+	Health.MaxFallingVelocity = -1.0e9f;
+	Health.TryToGetUp(0.1f);
+	EXPECT_TRUE(Mesh->IsGravityEnabled());
+	EXPECT_FLOAT_EQ(Health.ChainDamageCounter, 200.f) << "the faint still holds the chain";
+	EXPECT_TRUE(Health.IsFainted()) << "the common get-up does not end the robot's faint";
+}

@@ -14,8 +14,22 @@
 #include "Weapons/Firearms/AIRifle.h"
 #include "Weapons/Firearms/SkarnAerialWeapon.h"
 #include "Weapons/Firearms/SkarnTankWeapon.h"
+#include "Enemies/SkarnTank.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "Weapons/Firearms/Flamethrower.h"
 #include "Interaction/FlammableComponent.h"
+#include "Weapons/Damage/FireDamageType.h"
+#include "Animation/AnimMontage.h"
+#include "Animation/AnimSequence.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Characters/Components/Locomotion/ALSWeaponAnimations.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/DataTable.h"
+#include "Enemies/FriendlyAiAnimInstance.h"
+#include "Core/DataTableStore.h"
+#include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMesh.h"
+#include "Weapons/Firearms/AutoTargetingRocketLauncher.h"
 
 namespace AIRifleTestsPrivate
 {
@@ -296,6 +310,63 @@ TEST_F(FAIRifleTest, MissesAreCountedAndTooManyEarnAnExactShotAHitOnTheTargetRes
 	EXPECT_EQ(Rifle->GetMissedShotsInARow(), 1) << "one miss earns nothing";
 }
 
+TEST_F(FAIRifleTest, TheGamesModifierForTheWeaponClassAndDifficultyShiftsTheMissLimit)
+{
+	Config().MaxMissedShotsInARow = 2;
+	TMap<TSoftClassPtr<AWeapon>, FUstructIntVector4>& Modifiers = GameState->DifficultyModifiers.MaxMissedShotsInARowModifiers;
+	const TMap<TSoftClassPtr<AWeapon>, FUstructIntVector4> Saved = Modifiers;
+	FUstructIntVector4 Own;
+	Own.X = 0;
+	Own.Y = 1;
+	Own.Z = 3;
+	Own.W = -2;
+	FUstructIntVector4 Parents;
+	Parents.X = Parents.Y = Parents.Z = Parents.W = 5;
+	Modifiers.Add(TSoftClassPtr<AWeapon>(AAIRifle::StaticClass()), Parents);
+
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bOwnEntry;
+		EGameDifficultyLevel Level;
+		int32 Limit;
+	};
+	const FCase Cases[] = {
+		{TEXT("a parent class's entry when the class has none"), false, EGameDifficultyLevel::VE_Medium, 7},
+		{TEXT("the class's own entry first: easy"), true, EGameDifficultyLevel::VE_Easy, 2},
+		{TEXT("medium"), true, EGameDifficultyLevel::VE_Medium, 3},
+		{TEXT("hard"), true, EGameDifficultyLevel::VE_Hard, 5},
+		{TEXT("very hard: down to no exact shots"), true, EGameDifficultyLevel::VE_VeryHard, 0},
+		{TEXT("the new game plus has no component"), true, EGameDifficultyLevel::VE_NGP, 2},
+	};
+	for (const FCase& Case : Cases)
+	{
+		if (Case.bOwnEntry)
+		{
+			Modifiers.Add(TSoftClassPtr<AWeapon>(Rifle->GetClass()), Own);
+		}
+		GameState->SetDifficultyLevel(Case.Level);
+		EXPECT_EQ(Rifle->GetMaxMissedShotsInARow(), Case.Limit) << Case.Name;
+	}
+
+	// Read at the shot: on hard three misses are not yet too many; on medium they are.
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Hard);
+	const FVector Along(1.0, 0.0, 0.0);
+	for (int32 Shot = 0; Shot < 4; ++Shot)
+	{
+		Rifle->ProcessHit(HitOn(Wall), Along, true, true, false, false);
+	}
+	ASSERT_EQ(Rifle->GetMissedShotsInARow(), 4);
+	Rifle->ShootRay();
+	EXPECT_EQ(Rifle->GetMissedShotsInARow(), 4) << "the limit is 5 on hard";
+	World->Step(2);
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Medium);
+	Rifle->ShootRay();
+	EXPECT_EQ(Rifle->GetMissedShotsInARow(), 0) << "over 3 on medium: exact";
+	World->Step(2);
+	Modifiers = Saved;
+}
+
 TEST_F(FAIRifleTest, TheSpreadIsScaledByTheTuningAndClamped)
 {
 	Config().bUseSpread = true;
@@ -464,4 +535,219 @@ TEST_F(FAIRifleTest, TheTrackedMachinesGunFiresItsTwoBarrelsInTurn)
 	Gun->AIWeaponConfig.FakeProjectileClass = AFirearmsTestProjectile::StaticClass();
 	Gun->Shoot();
 	EXPECT_EQ(Gun->MuzzleAttachPoint, FName(TEXT("TurretMuzzle2")));
+}
+
+TEST_F(FAIRifleTest, TheTrackedMachinesGunsAimWhereTheirOwnLookAtsLookWithoutPerfectAim)
+{
+	ASkarnTank* Tank = World->Spawn<ASkarnTank>(ASkarnTank::StaticClass(), FTransform(FVector(0.0, -3000.0, 100.0)));
+	ASSERT_NE(Tank, nullptr);
+	EXPECT_EQ(Tank->LeftWeaponComponent->GetAssociatedLookAtComponent(), Tank->LGunLookAtComponent);
+	EXPECT_EQ(Tank->RightWeaponComponent->GetAssociatedLookAtComponent(), Tank->RGunLookAtComponent);
+
+	// Each gun is drawn by its own component; drawing gives it its barrels' base name.
+	auto Draw = [&](UAIWeaponComponent* Holder, bool bLeft)
+	{
+		FActorSpawnParameters Parameters;
+		Parameters.Owner = Tank;
+		ASkarnTankWeapon* Gun = World->Spawn<ASkarnTankWeapon>(ASkarnTankWeapon::StaticClass(), Tank->GetActorTransform(), Parameters);
+		Gun->bLeftGun = bLeft;
+		Gun->MuzzleAttachPoint = bLeft ? TEXT("LeftPlasma") : TEXT("RightPlasma");
+		Gun->AssignWeaponComponent(Holder);
+		Holder->SwitchWeaponTo(Gun);
+		World->AdvanceSeconds(FirearmsTest::EquipLength + 0.1);
+		Gun->SetActorTickEnabled(false);
+		return Gun;
+	};
+	ASkarnTankWeapon* Left = Draw(Tank->LeftWeaponComponent, true);
+	ASkarnTankWeapon* Right = Draw(Tank->RightWeaponComponent, false);
+	ASSERT_EQ(Tank->LeftWeaponComponent->GetCurrentWeapon(), Left);
+	EXPECT_EQ(Left->MuzzleSocketBase, FName(TEXT("LeftPlasma")));
+	EXPECT_EQ(Right->MuzzleSocketBase, FName(TEXT("RightPlasma")));
+	Left->Shoot();
+	EXPECT_EQ(Left->MuzzleAttachPoint, FName(TEXT("LeftPlasma1")));
+
+	const FVector LeftPoint = Tank->GetActorLocation() + FVector(2000.0, 300.0, 0.0);
+	const FVector RightPoint = Tank->GetActorLocation() + FVector(2000.0, -300.0, 400.0);
+	Tank->LGunLookAtComponent->LookAtLocation(LeftPoint, true);
+	Tank->RGunLookAtComponent->LookAtLocation(RightPoint, true);
+	const FVector LeftLook = (LeftPoint - Tank->LGunLookAtComponent->GetEyePoint()).GetSafeNormal();
+	const FVector RightLook = (RightPoint - Tank->RGunLookAtComponent->GetEyePoint()).GetSafeNormal();
+
+	// Perfect aim wins; without it each gun follows its own look-at, not the other's.
+	EXPECT_TRUE(Left->GetAimDirection().Equals(Left->GetPerfectAimDirection(), 1e-4));
+	Left->bHasPerfectAim = false;
+	Right->bHasPerfectAim = false;
+	EXPECT_TRUE(Left->GetAimDirection().Equals(LeftLook, 1e-3)) << *Left->GetAimDirection().ToString();
+	EXPECT_TRUE(Right->GetAimDirection().Equals(RightLook, 1e-3)) << *Right->GetAimDirection().ToString();
+
+	// The side flag alone picks the look-at.
+	Right->bLeftGun = true;
+	EXPECT_TRUE(Right->GetAimDirection().Equals(LeftLook, 1e-3));
+}
+
+TEST_F(FAIRifleTest, ALitFlammableBurnsItsOwnerInPulsesSpreadsAfterItsDelayAndBurnsOut)
+{
+	const FVector At(0.0, -5000.0, 100.0);
+	auto Flammable = [&](const FVector& Location)
+	{
+		AFirearmsTestTarget* Owner = World->Spawn<AFirearmsTestTarget>(AFirearmsTestTarget::StaticClass(), FTransform(Location));
+		UFlammableComponent* Fuel = NewObject<UFlammableComponent>(Owner);
+		Fuel->SetupAttachment(Owner->GetRootComponent());
+		Fuel->SetSphereRadius(150.f);
+		Fuel->RegisterComponent();
+		Fuel->SetComponentTickEnabled(false);
+		return Fuel;
+	};
+	UFlammableComponent* Fuel = Flammable(At);
+	UFlammableComponent* Near = Flammable(At + FVector(120.0, 0.0, 0.0));
+	UFlammableComponent* Later = Flammable(At + FVector(2000.0, 0.0, 0.0));
+	AFirearmsTestTarget* Burning = Cast<AFirearmsTestTarget>(Fuel->GetOwner());
+	ASSERT_TRUE(Burning && Near && Later);
+	EXPECT_FLOAT_EQ(Fuel->FireTime, 5.f);
+	EXPECT_FLOAT_EQ(Fuel->SpreadFireDelay, 1.f);
+	EXPECT_FLOAT_EQ(Fuel->DamageInterval, 1.f);
+	EXPECT_FLOAT_EQ(Fuel->Damage, 10.f);
+	EXPECT_TRUE(Fuel->PrimaryComponentTick.bCanEverTick);
+	World->Step(1);
+	Fuel->FireTime = 4.f;
+	Fuel->TryCatchFire(Rifle, AI);
+	ASSERT_TRUE(Fuel->IsOnFire());
+	auto Tick = [&](UFlammableComponent* Which, float DeltaTime) { Which->TickComponent(DeltaTime, LEVELTICK_All, nullptr); };
+
+	// A long frame: two pulses at once, half an interval carried over; past the delay it spreads
+	// to what overlaps it already.
+	Tick(Fuel, 2.5f);
+	ASSERT_EQ(Burning->AnyTaken.Num(), 2);
+	EXPECT_FLOAT_EQ(Burning->AnyTaken[0].Damage, 10.f);
+	EXPECT_TRUE(Burning->AnyTaken[0].DamageType && Burning->AnyTaken[0].DamageType->IsA<UFireDamageType>());
+	EXPECT_EQ(Burning->AnyTaken[0].InstigatedBy.Get(), AI);
+	EXPECT_EQ(Burning->AnyTaken[0].Causer.Get(), Rifle);
+	EXPECT_TRUE(Fuel->IsSpreadingFire());
+	EXPECT_TRUE(Near->IsOnFire());
+	EXPECT_EQ(Near->GetDirectInstigator(), Burning);
+	EXPECT_EQ(Near->GetOriginalInstigatorController(), AI);
+	EXPECT_FALSE(Later->IsOnFire());
+	Tick(Fuel, 0.6f);
+	EXPECT_EQ(Burning->AnyTaken.Num(), 3) << "the carried half interval counts";
+
+	// What comes to overlap a spreading fire catches it.
+	Later->GetOwner()->SetActorLocation(At + FVector(0.0, 100.0, 0.0));
+	World->Step(1);
+	EXPECT_TRUE(Later->IsOnFire());
+
+	// Past its time it goes out, once; a flammable that may burn only once stays out.
+	Tick(Fuel, 1.f);
+	EXPECT_FALSE(Fuel->IsOnFire());
+	EXPECT_FALSE(Fuel->IsSpreadingFire());
+	EXPECT_EQ(Burning->AnyTaken.Num(), 3) << "no pulse in the frame it goes out";
+	Fuel->bCanCatchFireMultipleTimes = false;
+	Fuel->TryCatchFire(Rifle, AI);
+	EXPECT_FALSE(Fuel->IsOnFire());
+
+	// No time burns for ever; no damage hurts nobody but still spreads; no interval is one pulse a frame.
+	struct FCase
+	{
+		const TCHAR* Name;
+		float Damage;
+		float Interval;
+		int32 Pulses;
+	};
+	const FCase Cases[] = {{TEXT("no damage"), 0.f, 1.f, 0}, {TEXT("no interval"), 5.f, 0.f, 3}, {TEXT("a negative interval"), 5.f, -1.f, 3}};
+	for (const FCase& Case : Cases)
+	{
+		UFlammableComponent* Forever = Flammable(At + FVector(0.0, 3000.0, 0.0));
+		AFirearmsTestTarget* Owner = Cast<AFirearmsTestTarget>(Forever->GetOwner());
+		Forever->FireTime = 0.f;
+		Forever->Damage = Case.Damage;
+		Forever->DamageInterval = Case.Interval;
+		Forever->TryCatchFire(Rifle, AI);
+		for (int32 Frame = 0; Frame < 3; ++Frame)
+		{
+			Tick(Forever, 100.f);
+		}
+		EXPECT_TRUE(Forever->IsOnFire()) << Case.Name;
+		EXPECT_TRUE(Forever->IsSpreadingFire()) << Case.Name;
+		EXPECT_EQ(Owner->AnyTaken.Num(), Case.Pulses) << Case.Name;
+		Owner->Destroy();
+	}
+}
+
+TEST_F(FAIRifleTest, ACarrierWithALocomotionRowReloadsThroughItsReloadSet)
+{
+	UDataTable* Table = LoadObject<UDataTable>(nullptr, TEXT("/Game/Weapons/DT_AIWeaponAnimations"));
+	ASSERT_NE(Table, nullptr);
+	const FALSWeaponAnimations* Row = Table->FindRow<FALSWeaponAnimations>(TEXT("AIRifle"), TEXT("AIRifleTests"));
+	ASSERT_NE(Row, nullptr);
+	UAnimSequence* ReloadPose = Row->WeaponReloading.AnimReload.Get();
+	ASSERT_NE(ReloadPose, nullptr);
+	EXPECT_EQ(Row->WeaponReloading.StandingAnimationLayer, EAnimationLayerType::Overlay);
+	EXPECT_EQ(Row->WeaponReloading.MovingAnimationLayer, EAnimationLayerType::PostOverlay);
+
+	UALSComponent* Locomotion = NewObject<UALSComponent>(Holder);
+	Locomotion->RegisterComponent();
+	Locomotion->SelectedWeaponAnimationsRow.DataTable = Table;
+	Locomotion->SelectedWeaponAnimationsRow.RowName = TEXT("AIRifle");
+	Holder->GetMesh()->SetAnimInstanceClass(UFriendlyAiAnimInstance::StaticClass());
+	UFriendlyAiAnimInstance* Instance = Cast<UFriendlyAiAnimInstance>(Holder->GetMesh()->GetAnimInstance());
+	ASSERT_NE(Instance, nullptr);
+
+	Rifle->StartReload();
+	EXPECT_TRUE(Rifle->bIsReloading);
+	UAnimMontage* Played = Rifle->GetReloadMontage();
+	ASSERT_NE(Played, nullptr) << "the montage the locomotion plays is the one waited for";
+	EXPECT_NE(Played, Rifle->ReloadAnim.Pawn3P.Get());
+	EXPECT_EQ(Played, Instance->GetCurrentActiveMontage());
+	EXPECT_TRUE(Instance->IsPlayingSlotAnimation(ReloadPose, UFriendlyAiAnimInstance::OverlaySlotName)) << "standing: the overlay layer";
+	EXPECT_FLOAT_EQ(Played->BlendIn.GetBlendTime(), 0.5f);
+	EXPECT_FLOAT_EQ(Played->BlendOut.GetBlendTime(), 0.5f);
+	ASSERT_EQ(Rifle->Reloading.Num(), 1);
+	EXPECT_EQ(Rifle->Reloading[0], (TPair<bool, bool>(true, false)));
+
+	// The reload ends with its own montage.
+	World->AdvanceSeconds(1.0);
+	EXPECT_TRUE(Rifle->bIsReloading) << "the reload set lasts longer";
+	World->AdvanceSeconds(1.5);
+	EXPECT_FALSE(Rifle->bIsReloading);
+	EXPECT_EQ(Rifle->ShootingState, ERifleShootingState::Idle);
+	EXPECT_EQ(Rifle->GetReloadMontage(), nullptr);
+	ASSERT_EQ(Rifle->Reloading.Num(), 2);
+	EXPECT_EQ(Rifle->Reloading[1], (TPair<bool, bool>(false, false)));
+}
+
+TEST_F(FAIRifleTest, TheHeavySoldiersRocketPodAndFlamethrowerComeWithTheirRows)
+{
+	GameState->DataTableStore->AIRifleSettings = LoadObject<UDataTable>(nullptr, TEXT("/Game/Core/DT_AIRifleSettings"));
+	ASSERT_NE(GameState->DataTableStore->AIRifleSettings, nullptr);
+	GameState->SetDifficultyLevel(EGameDifficultyLevel::VE_Medium);
+
+	UClass* PodClass = LoadClass<AAutoTargetingRocketLauncher>(nullptr, TEXT("/Game/Weapons/BP_AIRocketLauncher.BP_AIRocketLauncher_C"));
+	ASSERT_NE(PodClass, nullptr);
+	AAutoTargetingRocketLauncher* Pod = World->Spawn<AAutoTargetingRocketLauncher>(PodClass, FTransform(FVector(0.0, -6000.0, 100.0)));
+	ASSERT_NE(Pod, nullptr);
+	EXPECT_EQ(Pod->AIWeaponConfig.DisplayName.ToString(), TEXT("Rocket Pod"));
+	EXPECT_EQ(Pod->AIWeaponConfig.ShootingMethodEnum, EShootingMethod::VE_Projectile);
+	EXPECT_EQ(Pod->MuzzleAttachPoints.Num(), 4);
+	EXPECT_TRUE(Pod->MuzzleAttachPoints.Contains(Pod->MuzzleAttachPoint));
+	EXPECT_FLOAT_EQ(Pod->GetBurstTime(), 2.f) << "four rockets at 120 a minute";
+	EXPECT_FLOAT_EQ(Pod->GetIdleTime(), 6.f);
+	EXPECT_FLOAT_EQ(Pod->GetHitDamage(true), 35.f);
+	EXPECT_FALSE(Pod->bHasPerfectAim);
+
+	UClass* FlamerClass = LoadClass<AFlamethrower>(nullptr, TEXT("/Game/Weapons/BP_AIFlamethrower.BP_AIFlamethrower_C"));
+	ASSERT_NE(FlamerClass, nullptr);
+	AFlamethrower* Flamer = World->Spawn<AFlamethrower>(FlamerClass, FTransform(FVector(0.0, -7000.0, 100.0)));
+	ASSERT_NE(Flamer, nullptr);
+	EXPECT_EQ(Flamer->AIWeaponConfig.DisplayName.ToString(), TEXT("Flamethrower"));
+	EXPECT_FLOAT_EQ(Flamer->GetHitDamage(true), 3.f);
+	ASSERT_NE(Flamer->FlameCollision, nullptr);
+	EXPECT_NE(Flamer->FlameCollision->GetStaticMesh(), nullptr);
+
+	// Whatever stands in the flames in the open is burnt by a shot.
+	World->Step(1);
+	AFirearmsTestTarget* Victim = World->Spawn<AFirearmsTestTarget>(AFirearmsTestTarget::StaticClass(), FTransform(Flamer->GetAimOrigin() + FVector(300.0, 0.0, 0.0)));
+	ASSERT_NE(Victim, nullptr);
+	World->Step(1);
+	Flamer->Shoot();
+	ASSERT_EQ(Victim->Taken.Num(), 1);
+	EXPECT_FLOAT_EQ(Victim->Taken[0].Damage, 3.f);
 }

@@ -279,6 +279,16 @@ AFirearmsTestTarget::AFirearmsTestTarget(const FObjectInitializer& ObjectInitial
 	Health->MaxHealth = 100000.f;
 	GetCharacterMovement()->GravityScale = 0.f;
 	OnTakePointDamage.AddDynamic(this, &AFirearmsTestTarget::NoteDamage);
+	OnTakeAnyDamage.AddDynamic(this, &AFirearmsTestTarget::NoteAnyDamage);
+}
+
+void AFirearmsTestTarget::NoteAnyDamage(AActor* /*DamagedActor*/, float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser)
+{
+	FFirearmsDamageTaken& Entry = AnyTaken.AddDefaulted_GetRef();
+	Entry.Damage = Damage;
+	Entry.InstigatedBy = InstigatedBy;
+	Entry.Causer = DamageCauser;
+	Entry.DamageType = DamageType;
 }
 
 void AFirearmsTestTarget::NoteDamage(AActor* /*DamagedActor*/, float Damage, AController* InstigatedBy, FVector /*HitLocation*/, UPrimitiveComponent* /*HitComponent*/,

@@ -331,5 +331,10 @@ public:
 	void NoteDamage(AActor* DamagedActor, float Damage, AController* InstigatedBy, FVector HitLocation, UPrimitiveComponent* HitComponent, FName BoneName,
 		FVector ShotFromDirection, const UDamageType* DamageType, AActor* DamageCauser);
 
+	UFUNCTION()
+	void NoteAnyDamage(AActor* DamagedActor, float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser);
+
 	TArray<FFirearmsDamageTaken> Taken;
+	// Every damage, point or not.
+	TArray<FFirearmsDamageTaken> AnyTaken;
 };

@@ -509,3 +509,65 @@ TEST_F(FPlayerRifleTest, AGatlingKeepsItsSpinBetweenPullsAndSpinsDownWhenIdle)
 	Gun->StartShooting();
 	EXPECT_FLOAT_EQ(Gun->ShootingCounterTicks, 0.f);
 }
+
+TEST_F(FPlayerRifleTest, AGatlingsMeshMontageStartsAtItsSpinAndItsEndMirrorsIt)
+{
+	AGatlingGun* Gun = GivePlayerRifle<AGatlingGun>();
+	ASSERT_NE(Gun, nullptr);
+	HoldRounds(50);
+	Gun->SetActorTickEnabled(false);
+	Gun->CurrentAmmoInClip = 20;
+	// A two-second barrel montage: a half-second spin-up, a loop, and its "end" from 1.2 s.
+	UAnimMontage* Barrels = MakeTestMontage(2.f);
+	Barrels->CompositeSections.Reset();
+	Barrels->AddAnimCompositeSection(TEXT("start"), 0.f);
+	Barrels->AddAnimCompositeSection(TEXT("loop"), 0.5f);
+	Barrels->AddAnimCompositeSection(TEXT("end"), 1.2f);
+	Gun->WeaponShootAnim = Barrels;
+	Gun->WeaponMesh->SetSkeletalMeshAsset(MakeTestOneBoneMesh());
+	Gun->WeaponMesh->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	UAnimInstance* Mesh = Gun->WeaponMesh->GetAnimInstance();
+	ASSERT_NE(Mesh, nullptr);
+	EXPECT_FLOAT_EQ(Gun->GetMaxSpinTime(), 0.5f) << "the first section bounds the spin";
+
+	// A pull with spin left: the barrels' montage goes on from the spin.
+	Mesh->Montage_Play(Barrels, 1.f);
+	Gun->SpinTime = 0.2f;
+	Gun->StartShooting();
+	EXPECT_NEAR(Mesh->Montage_GetPosition(Barrels), 0.2f, 1e-4);
+
+	// Into "end": the less it had spun, the further into the end it starts, and never closer to
+	// the end than MinTimeFromEnd.
+	struct FCase
+	{
+		float Spin;
+		float MinTimeFromEnd;
+		float Position;
+	};
+	for (const FCase& Case : {FCase{0.2f, 0.1f, 1.5f}, FCase{0.5f, 0.1f, 1.2f}, FCase{0.f, 0.4f, 1.6f}})
+	{
+		Mesh->Montage_Play(Barrels, 1.f);
+		Mesh->Montage_SetPosition(Barrels, 0.6f);
+		ASSERT_EQ(Mesh->Montage_GetCurrentSection(Barrels), FName(TEXT("loop")));
+		Gun->SpinTime = Case.Spin;
+		Gun->MinTimeFromEnd = Case.MinTimeFromEnd;
+		EXPECT_FALSE(Gun->JumpShootMontageSection(TEXT("loop"), TEXT("end"))) << "neither montage was in its end";
+		EXPECT_EQ(Mesh->Montage_GetCurrentSection(Barrels), FName(TEXT("end")));
+		EXPECT_NEAR(Mesh->Montage_GetPosition(Barrels), Case.Position, 1e-4) << Case.Spin << " spun, " << Case.MinTimeFromEnd << " kept";
+	}
+
+	// Already in its end the mesh stays put and the jump counts as done; the barrels spin down.
+	const float Before = Mesh->Montage_GetPosition(Barrels);
+	EXPECT_TRUE(Gun->JumpShootMontageSection(TEXT("loop"), TEXT("end")));
+	EXPECT_FLOAT_EQ(Mesh->Montage_GetPosition(Barrels), Before);
+	Gun->ShootingState = ERifleShootingState::Shooting;
+	Gun->SpinTime = 0.3f;
+	Gun->Tick(0.1f);
+	EXPECT_NEAR(Gun->SpinTime, 0.2f, 1e-5);
+
+	// An unknown section leaves the mesh alone.
+	Mesh->Montage_Play(Barrels, 1.f);
+	Mesh->Montage_SetPosition(Barrels, 0.6f);
+	Gun->JumpShootMontageSection(TEXT("loop"), TEXT("nowhere"));
+	EXPECT_EQ(Mesh->Montage_GetCurrentSection(Barrels), FName(TEXT("loop")));
+}

@@ -278,9 +278,39 @@ void AAIRifle::UpdateSpread(float DeltaTime)
 	CurrentSpread = FMath::Clamp(CurrentSpread, 0.f, AIWeaponConfig.SpreadClamp);
 }
 
+int32 AAIRifle::GetMaxMissedShotsInARow() const
+{
+	int32 Limit = AIWeaponConfig.MaxMissedShotsInARow;
+	const UWorld* World = GetWorld();
+	const AMyGameState* State = World ? World->GetGameState<AMyGameState>() : nullptr;
+	if (!State)
+	{
+		return Limit;
+	}
+	// The nearest class up the chain with an entry; its component for the difficulty is added.
+	const TMap<TSoftClassPtr<AWeapon>, FUstructIntVector4>& Modifiers = State->DifficultyModifiers.MaxMissedShotsInARowModifiers;
+	for (const UClass* Class = GetClass(); Class && !Modifiers.IsEmpty(); Class = Class->GetSuperClass())
+	{
+		if (const FUstructIntVector4* Entry = Modifiers.Find(TSoftClassPtr<AWeapon>(Class)))
+		{
+			switch (AMyGameState::GetDifficultyLevel())
+			{
+			case EGameDifficultyLevel::VE_Easy: Limit += Entry->X; break;
+			case EGameDifficultyLevel::VE_Medium: Limit += Entry->Y; break;
+			case EGameDifficultyLevel::VE_Hard: Limit += Entry->Z; break;
+			case EGameDifficultyLevel::VE_VeryHard: Limit += Entry->W; break;
+			default: break;
+			}
+			break;
+		}
+	}
+	return Limit;
+}
+
 void AAIRifle::ShootRay()
 {
-	if (AIWeaponConfig.MaxMissedShotsInARow > 0 && MissedShotsInARow > AIWeaponConfig.MaxMissedShotsInARow)
+	const int32 MaxMissed = GetMaxMissedShotsInARow();
+	if (MaxMissed > 0 && MissedShotsInARow > MaxMissed)
 	{
 		// Too many misses: this one goes exactly where the rifle aims.
 		MissedShotsInARow = 0;

@@ -81,6 +81,9 @@ public:
 	int32 GetShootingActionsToReload() const { return ShootingActionsToReload; }
 	int32 GetShootingActionCount() const { return ShootingActionCount; }
 	int32 GetMissedShotsInARow() const { return MissedShotsInARow; }
+	// The misses after which a shot is exact: the row's limit plus the game's modifier for this
+	// weapon class at the current difficulty (read at every shot); 0 or less never.
+	int32 GetMaxMissedShotsInARow() const;
 	UAnimMontage* GetReloadMontage() const { return AIReloadMontage.Get(); }
 
 protected:

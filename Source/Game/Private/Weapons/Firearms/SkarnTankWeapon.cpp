@@ -1,5 +1,7 @@
 #include "Weapons/Firearms/SkarnTankWeapon.h"
 
+#include "AI/PawnFunctionLibrary.h"
+#include "Enemies/SkarnTank.h"
 #include "Particles/ParticleSystemComponent.h"
 
 ASkarnTankWeapon::ASkarnTankWeapon(const FObjectInitializer& ObjectInitializer)
@@ -38,7 +40,10 @@ FVector ASkarnTankWeapon::GetAimDirection() const
 	{
 		return GetPerfectAimDirection();
 	}
-	// The machine's own guns' looking directions come with the machine.
+	if (const ASkarnTank* Tank = Cast<ASkarnTank>(GetOwnerCharacter()))
+	{
+		return UPawnFunctionLibrary::GetLookingRotation(Tank, Tank->GetGunLookAtComponent(bLeftGun)).Vector();
+	}
 	return Super::GetAimDirection();
 }
 

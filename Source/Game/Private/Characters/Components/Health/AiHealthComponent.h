@@ -169,6 +169,8 @@ public:
 
 	// Removes from the faint sum what drains away in DeltaTime (floor 0).
 	void DrainAccumulatedDamage(float DeltaTime);
+	// The ragdoll's falling speed and joint motors, every frame the body simulates.
+	void UpdateRagdollMotion();
 
 	// ---- Settings ----
 

@@ -481,7 +481,7 @@ void UAiHealthComponent::SmoothRagdollBlendOut(float DeltaTime)
 	}
 }
 
-void UAiHealthComponent::TryToGetUp(float DeltaTime)
+void UAiHealthComponent::UpdateRagdollMotion()
 {
 	USkeletalMeshComponent* Mesh = MainMesh.Get();
 	const FVector Velocity = Mesh ? Mesh->GetPhysicsLinearVelocity(GetRagdollBone()) : FVector::ZeroVector;
@@ -499,6 +499,13 @@ void UAiHealthComponent::TryToGetUp(float DeltaTime)
 			Mesh->SetAllMotorsAngularDriveParams(Spring, 0.f, 0.f);
 		}
 	}
+}
+
+void UAiHealthComponent::TryToGetUp(float DeltaTime)
+{
+	UpdateRagdollMotion();
+	USkeletalMeshComponent* Mesh = MainMesh.Get();
+	const FVector Velocity = Mesh ? Mesh->GetPhysicsLinearVelocity(GetRagdollBone()) : FVector::ZeroVector;
 	// Dead in the health model (a robot's faint counts as one and it rises its own way): no get-up.
 	if (IsDead() || !IsAlive())
 	{

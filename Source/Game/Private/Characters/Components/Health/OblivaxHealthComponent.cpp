@@ -120,6 +120,18 @@ void UOblivaxHealthComponent::SmoothRagdollBlendOut(float DeltaTime)
 	BlendArise(DeltaTime);
 }
 
+void UOblivaxHealthComponent::TryToGetUp(float DeltaTime)
+{
+	UpdateRagdollMotion();
+	if (IsFainted() && !bInPostFaintState)
+	{
+		return;
+	}
+	// No clearing time clears the chain at once rather than dividing by zero.
+	const float Drain = TimeToClearDamageChain > 0.f ? DeltaTime * ChainDamageToFaint / TimeToClearDamageChain : ChainDamageCounter;
+	ChainDamageCounter = FMath::Max(0.f, ChainDamageCounter - Drain);
+}
+
 void UOblivaxHealthComponent::WaitToArise(float DeltaTime)
 {
 	USkeletalMeshComponent* Mesh = MainMesh.Get();

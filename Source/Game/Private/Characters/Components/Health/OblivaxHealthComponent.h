@@ -45,6 +45,10 @@ public:
 	void MakeFainted(FDamageInfo DamageInfo, bool bForce) override;
 	// Waiting to arise, then the arise blend.
 	void SmoothRagdollBlendOut(float DeltaTime) override;
+	// The chain damage drains away (a full chain in TimeToClearDamageChain seconds), except while
+	// fainted before the robot has passed into its post-faint state. The robot gets up its own way,
+	// so the common get-up never runs; the ragdoll's falling speed and joint motors still apply.
+	void TryToGetUp(float DeltaTime) override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
 
 	// Whether the robot faints from the hit: the hit passes the category filter and the chain
@@ -56,6 +60,10 @@ public:
 	void AriseTimer();
 
 	bool IsArising() const { return bArising; }
+
+	// Whether the robot has passed into the state it takes after a faint.
+	bool IsInPostFaintState() const { return bInPostFaintState; }
+	void SetInPostFaintState(bool bInState) { bInPostFaintState = bInState; }
 	bool IsAriseTimerActive() const;
 
 	// ---- Settings ----
@@ -180,5 +188,6 @@ protected:
 	// The control rotation given back after the blend.
 	FRotator AriseControlRotation = FRotator::ZeroRotator;
 	bool bDamageReported = false;
+	bool bInPostFaintState = false;
 	FTimerHandle ExtraTimer;
 };

@@ -1,0 +1,6 @@
+#include "Enemies/FriendlyTurretLookAtControlComponent.h"
+
+UFriendlyTurretLookAtControlComponent::UFriendlyTurretLookAtControlComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,91 @@
+#include "Enemies/M62Controller.h"
+
+#include "AI/Perception/AITargetsComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/RocketsShootingComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Math/UnrealMathUtility.h"
+#include "TimerManager.h"
+
+AM62Controller::AM62Controller(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void AM62Controller::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	if (!InPawn)
+	{
+		return;
+	}
+	if (UAIComponent* AI = InPawn->FindComponentByClass<UAIComponent>())
+	{
+		AI->OnChangeTeam.AddUniqueDynamic(this, &AM62Controller::OnTeamChanged);
+	}
+	RocketsShootingComponent = InPawn->FindComponentByClass<URocketsShootingComponent>();
+}
+
+void AM62Controller::OnUnPossess()
+{
+	if (APawn* Old = GetPawn())
+	{
+		if (UAIComponent* AI = Old->FindComponentByClass<UAIComponent>())
+		{
+			AI->OnChangeTeam.RemoveDynamic(this, &AM62Controller::OnTeamChanged);
+		}
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(RocketsCooldownTimer);
+	}
+	RocketsShootingComponent.Reset();
+	Super::OnUnPossess();
+}
+
+void AM62Controller::OnTeamChanged(APawn* Pawn)
+{
+	if (RememberedTarget.IsValid() && (!AITargetsComponent || !AITargetsComponent->IsHostile(RememberedTarget.Get())))
+	{
+		RememberedTarget.Reset();
+	}
+}
+
+void AM62Controller::OnRocketsOnCooldown()
+{
+	bRocketsOnCooldown = true;
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().SetTimer(RocketsCooldownTimer, FTimerDelegate::CreateUObject(this, &AM62Controller::ClearRocketsCooldown),
+			RocketsCooldown, false);
+	}
+}
+
+bool AM62Controller::IsSalvoAllowed()
+{
+	if (bFury || bRocketsOnCooldown || bStompInProgress || !AITargetsComponent)
+	{
+		return false;
+	}
+	APawn* Target = AITargetsComponent->GetTargetCharacter();
+	if (!Target || !Cast<APlayerController>(Target->GetController()))
+	{
+		return false;
+	}
+	if (FMath::FRand() > RocketAttackProbability)
+	{
+		OnRocketsOnCooldown();
+		return false;
+	}
+	const APawn* Walker = GetPawn();
+	const UBlackboardComponent* Board = GetBrainBlackboard();
+	const float TriggerDistance = Board ? Board->GetValueAsFloat(TEXT("DistanceToTriggerRockets")) : 0.f;
+	if (!Walker || FVector::Dist(Walker->GetActorLocation(), Target->GetActorLocation()) <= TriggerDistance)
+	{
+		return false;
+	}
+	const URocketsShootingComponent* Rockets = RocketsShootingComponent.Get();
+	return Rockets && Rockets->IsTargetInWeaponAngle(Target);
+}
