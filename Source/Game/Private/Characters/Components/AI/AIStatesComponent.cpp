@@ -79,14 +79,14 @@ bool UAIStatesComponent::ShouldPostponeStateChange(EAIState NewState)
 	}
 	if (const UAICoverControlComponent* CoverControl = CoverControlComponent.Get(); CoverControl && AIState == EAIState::AGGRESIVE)
 	{
-		UManageAIRefPointComponent* Claimant = CoverControl->GetCoverComponent();
+		UCoverComponent* Claimant = CoverControl->GetCoverComponent();
 		const ABaseAIController* BaseController = Cast<ABaseAIController>(GetOwner());
 		const UWaypointSystem* Waypoints = BaseController ? BaseController->WaypointSystem.Get() : nullptr;
 		const bool bWalkingWaypoints =
 			Waypoints && (Waypoints->State == EWaypointSystemState::ACTIVE || Waypoints->State == EWaypointSystemState::WAITING);
-		if (Claimant && !Claimant->IsReadyToChangeAIState() && !bWalkingWaypoints)
+		if (Claimant && !Claimant->IsFreeOfReferencePoint() && !bWalkingWaypoints)
 		{
-			if (!Claimant->IsLeavingReferencePoint() && !Claimant->HasReferencePoint())
+			if (!Claimant->IsLeaveCoverState() && !Claimant->HasReferencePoint())
 			{
 				Claimant->LeaveReferencePoint();
 			}
