@@ -1168,7 +1168,7 @@ bool ABaseAIController::CanPatrol() const
 		return true;
 	}
 	const AAIWaypoint* Current = WaypointSystem->GetCurrentAIWaypoint();
-	return Current && WaypointSystem->bArrived && Current->WaypointParameters.bRotateToWaypointRotation;
+	return Current && WaypointSystem->bArrived && Current->bRotateToWaypointRotation;
 }
 
 bool ABaseAIController::CanMove()

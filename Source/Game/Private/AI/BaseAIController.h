@@ -196,6 +196,8 @@ public:
 	bool HasRequestedWaypoint() const { return RequestedWaypoint != nullptr; }
 	UFUNCTION(BlueprintCallable, Category = "AI|Waypoints")
 	AAIWaypoint* ConsumeRequestedWaypoint();
+	// The waypoint the patrol goes on to, kept as requested so the tree follows it.
+	void SetRequestedWaypoint(AAIWaypoint* Waypoint) { RequestedWaypoint = Waypoint; }
 	// After a load, requests the saved waypoints again.
 	void RestoreSavedWaypoint();
 	bool IsRestoreWaypointPending() const { return bRestoreWaypointPending; }

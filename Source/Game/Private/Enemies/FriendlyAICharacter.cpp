@@ -4,12 +4,14 @@
 #include "AI/AITalkManager.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/AI/MovementFailSafeComponent.h"
 #include "Enemies/FriendlyAIMovementComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFriendlyAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
+	MovementFailsafeComponent = CreateDefaultSubobject<UMovementFailSafeComponent>(TEXT("MovementFailsafeComponent"));
 }
 
 void AFriendlyAICharacter::BeginPlay()

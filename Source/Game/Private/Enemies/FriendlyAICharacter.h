@@ -54,6 +54,8 @@ struct FFriendlyAIParameters
 	bool bTalkOnThrowingGrenade = true;
 };
 
+class UMovementFailSafeComponent;
+
 UCLASS(Blueprintable)
 class AFriendlyAICharacter : public AAICharacter
 {
@@ -66,6 +68,10 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	FFriendlyAIParameters FriendlyParams;
+
+	// Frees the ally when it gets stuck on its waypoint route.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Friendly")
+	TObjectPtr<UMovementFailSafeComponent> MovementFailsafeComponent;
 
 	// The posture; its stop animations are chosen by it (and by the crouch flag).
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly")

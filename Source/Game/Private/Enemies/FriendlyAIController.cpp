@@ -8,6 +8,36 @@ AFriendlyAIController::AFriendlyAIController(const FObjectInitializer& ObjectIni
 {
 }
 
+void AFriendlyAIController::BeginPlay()
+{
+	Super::BeginPlay();
+	if (WaypointSystem)
+	{
+		WaypointSystem->OnWaypointPicked.AddUniqueDynamic(this, &AFriendlyAIController::OnWaypointPicked);
+		WaypointSystem->OnReferencePointApproachingStateChanged.AddUniqueDynamic(this, &AFriendlyAIController::OnReferencePointApproachingStateChanged);
+	}
+}
+
+void AFriendlyAIController::EndPlay(EEndPlayReason::Type EndPlayReason)
+{
+	if (WaypointSystem)
+	{
+		WaypointSystem->OnWaypointPicked.RemoveDynamic(this, &AFriendlyAIController::OnWaypointPicked);
+		WaypointSystem->OnReferencePointApproachingStateChanged.RemoveDynamic(this, &AFriendlyAIController::OnReferencePointApproachingStateChanged);
+	}
+	Super::EndPlay(EndPlayReason);
+}
+
+void AFriendlyAIController::OnWaypointPicked(AAIWaypoint* Waypoint)
+{
+	LastPickedWaypoint = Waypoint;
+}
+
+void AFriendlyAIController::OnReferencePointApproachingStateChanged(EReferencePointApproachingState NewState)
+{
+	ApproachingState = NewState;
+}
+
 void AFriendlyAIController::FollowPlayer(bool bState, float AcceptanceRadius, EStance Stance, EAIAttitude AIAttitude, EMovementStyle MovementStyle,
 	AActor* InStopFollowingTrigger)
 {

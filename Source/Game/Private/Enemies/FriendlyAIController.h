@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
+#include "AI/WaypointSystem.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "Characters/Components/Locomotion/MovementEnums.h"
 #include "UObject/WeakObjectPtrTemplates.h"
@@ -19,6 +20,18 @@ class AFriendlyAIController : public ABaseAIController
 public:
 	AFriendlyAIController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	void BeginPlay() override;
+	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
+
+	// The patrol made Waypoint the current one.
+	UFUNCTION()
+	void OnWaypointPicked(AAIWaypoint* Waypoint);
+	// The approach to a waypoint's linked reference point moved on.
+	UFUNCTION()
+	void OnReferencePointApproachingStateChanged(EReferencePointApproachingState NewState);
+	AAIWaypoint* GetLastPickedWaypoint() const { return LastPickedWaypoint.Get(); }
+	EReferencePointApproachingState GetReferencePointApproachingState() const { return ApproachingState; }
+
 	// Starts (bState) or stops following the player; starting applies the stance and attitude
 	// given (DEFAULT keeps the pawn's). StopFollowingTrigger, when given, is where following ends.
 	UFUNCTION(BlueprintCallable, Category = "AI|Friendly")
@@ -30,6 +43,8 @@ public:
 	AActor* GetStopFollowingTrigger() const { return StopFollowingTrigger.Get(); }
 
 private:
+	TWeakObjectPtr<AAIWaypoint> LastPickedWaypoint;
+	EReferencePointApproachingState ApproachingState = EReferencePointApproachingState::StartingState;
 	bool bFollowingPlayer = false;
 	float FollowAcceptanceRadius = 0.f;
 	EMovementStyle FollowMovementStyle = EMovementStyle::DEFAULT;

@@ -61,6 +61,8 @@ public:
 
 	APawn* GetOccupant() const { return Occupant.Get(); }
 	bool IsOccupiedByPawn() const { return bOccupied; }
+	// The patrol takes a point it just left out of its next choice by flagging it for a moment.
+	void SetOccupiedFlag(bool bInOccupied) { bOccupied = bInOccupied; }
 	bool IsOccupantInPoint() const { return bOccupantInPoint; }
 	const TArray<FShootStyleData*>& GetShootCones() const { return ShootCones; }
 	FShootStyleData* GetCurrentShootCone() const { return CurrentShootCone; }

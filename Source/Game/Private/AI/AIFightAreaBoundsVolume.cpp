@@ -1,0 +1,5 @@
+#include "AI/AIFightAreaBoundsVolume.h"
+
+AAIFightAreaBoundsVolume::AAIFightAreaBoundsVolume()
+{
+}
