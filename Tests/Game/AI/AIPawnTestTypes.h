@@ -22,6 +22,7 @@
 class UAIComponent;
 class UAIGrenadeThrowControlComponent;
 class UAiHealthComponent;
+class UCoverComponent;
 class UBoxComponent;
 class ULookAtComponent;
 class UTargetPointComponent;
@@ -118,6 +119,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UTargetPointComponent> TargetPoints;
+};
+
+// An AI pawn that takes covers.
+UCLASS()
+class AAIPawnTestCoverCharacter : public AAIPawnTestCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestCoverCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UCoverComponent> Cover;
 };
 
 // The game's AI controller with a grenade-throw control.

@@ -84,6 +84,10 @@ public:
 	UFUNCTION()
 	void OnExternalRotationEnd(ULookAtComponent* LookAtComponent);
 
+	// Whether the ally takes covers (its controller's cover control).
+	UFUNCTION(BlueprintCallable, Category = "Friendly")
+	void SetShouldUseCoverState(bool bState);
+
 	// Some look-at of the ally has its body turn handed over.
 	bool IsExternalRotationActive() const { return ExternallyRotatingLookAts.Num() > 0; }
 

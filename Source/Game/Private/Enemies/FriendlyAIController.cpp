@@ -1,11 +1,31 @@
 #include "Enemies/FriendlyAIController.h"
 
+#include "AI/Covers/AICoverControlComponent.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/Components/AI/AIComponent.h"
 
 AFriendlyAIController::AFriendlyAIController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	CoverControlComponent = CreateDefaultSubobject<UAICoverControlComponent>(TEXT("CoverControlComponent"));
+}
+
+void AFriendlyAIController::RequestNewBackgroundWaypoint(AAIWaypoint* Waypoint, bool bResetForegroundWaypoints, EStance Stance, EAIAttitude AIAttitude,
+	bool bSoftBackground)
+{
+	if (!CoverControlComponent || CoverControlComponent->CanRequestBackgroundWaypoint(Waypoint, bResetForegroundWaypoints, Stance, AIAttitude))
+	{
+		Super::RequestNewBackgroundWaypoint(Waypoint, bResetForegroundWaypoints, Stance, AIAttitude, bSoftBackground);
+	}
+}
+
+void AFriendlyAIController::PrepareSaveData(FAIControllerSaveData& Out)
+{
+	Super::PrepareSaveData(Out);
+	if (CoverControlComponent)
+	{
+		CoverControlComponent->PrepareSaveData(Out);
+	}
 }
 
 void AFriendlyAIController::BeginPlay()

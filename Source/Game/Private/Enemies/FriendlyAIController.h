@@ -1,7 +1,8 @@
 #pragma once
 
-// AFriendlyAIController: the controller of the allies. It follows the player on request; how the
-// following moves the ally comes with the ally's behaviour.
+// AFriendlyAIController: the controller of the allies. It follows the player on request (how the
+// following moves the ally comes with the ally's behaviour) and carries the allies' cover control,
+// which holds back background waypoints while the ally is in a cover.
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
@@ -11,6 +12,8 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "FriendlyAIController.generated.h"
+
+class UAICoverControlComponent;
 
 UCLASS(Blueprintable)
 class AFriendlyAIController : public ABaseAIController
@@ -36,6 +39,13 @@ public:
 	// given (DEFAULT keeps the pawn's). StopFollowingTrigger, when given, is where following ends.
 	UFUNCTION(BlueprintCallable, Category = "AI|Friendly")
 	void FollowPlayer(bool bState, float AcceptanceRadius, EStance Stance, EAIAttitude AIAttitude, EMovementStyle MovementStyle, AActor* StopFollowingTrigger);
+
+	void RequestNewBackgroundWaypoint(AAIWaypoint* Waypoint, bool bResetForegroundWaypoints, EStance Stance, EAIAttitude AIAttitude,
+		bool bSoftBackground) override;
+	void PrepareSaveData(FAIControllerSaveData& Out) override;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Cover")
+	TObjectPtr<UAICoverControlComponent> CoverControlComponent;
 
 	bool IsFollowingPlayer() const { return bFollowingPlayer; }
 	float GetFollowAcceptanceRadius() const { return FollowAcceptanceRadius; }

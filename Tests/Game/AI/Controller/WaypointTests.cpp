@@ -9,6 +9,7 @@
 #include "AI/ReferencePoints/ReferencePointOnMap.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Characters/Components/Locomotion/CommonMovementInterface.h"
+#include "Components/SplineComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HAL/IConsoleManager.h"
 #include "Components/SplineComponent.h"

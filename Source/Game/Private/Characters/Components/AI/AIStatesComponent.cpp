@@ -96,7 +96,7 @@ bool UAIStatesComponent::ShouldPostponeStateChange(EAIState NewState)
 	if (NewState == EAIState::AGGRESIVE)
 	{
 		const UGroupBeginAttackManagerComponent* Manager = GetBeginAttackManager();
-		if (Manager && Manager->IsStaggerDelayRunning() && Manager->IsOnWaitingList(Pawn))
+		if (Manager && !Manager->CanBeginAttack(Pawn))
 		{
 			return true;
 		}
@@ -147,11 +147,11 @@ bool UAIStatesComponent::BP_SetAIState(EAIState NewState, bool bUsePending)
 	{
 		if (uint8(AIState) > uint8(EAIState::ALERT))
 		{
-			Manager->ReportStartedAttacking(GetOwnerPawn());
+			Manager->StartMemberAttack(GetOwnerPawn());
 		}
 		else
 		{
-			Manager->AddWaitingMember(GetOwnerPawn());
+			Manager->RegisterWaitingMember(GetOwnerPawn());
 		}
 	}
 	const bool bWritten = BB && BB->SetValueAsEnum(AIStateKey, uint8(AIState));
