@@ -3,7 +3,6 @@
 #include "AI/AISndMoveToComponent.h"
 #include "AI/AIWaypoint.h"
 #include "AI/BaseAIController.h"
-#include "AI/Covers/CoverComponent.h"
 #include "AI/FindNextTargetStrategy.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -1136,9 +1135,7 @@ bool UWaypointSystem::IsSettledInReferencePoint() const
 	{
 		if (const UManageAIRefPointComponent* Claimant = Entry.Get(); Claimant && Claimant->IsInReferencePoint())
 		{
-			// A cover's claimant is on its way out while it plays its leave.
-			const UCoverComponent* Cover = Cast<UCoverComponent>(Claimant);
-			return !Claimant->IsApproachInProgress() && !(Cover && Cover->IsLeaveCoverState());
+			return !Claimant->IsApproachInProgress();
 		}
 	}
 	return false;

@@ -93,6 +93,7 @@ protected:
 	// The occupant's controller when the occupant still has it.
 	ABaseAIController* GetOccupantController() const;
 
+	bool bOccupied = false;
 	TWeakObjectPtr<APawn> Occupant;
 	float RadiusSquared = 2500.0f;
 	TWeakObjectPtr<ABaseAIController> OccupantController;
