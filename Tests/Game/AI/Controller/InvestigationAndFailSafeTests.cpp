@@ -8,6 +8,7 @@
 #include "AI/InvestigationPointManager.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/MovementFailSafeComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/FriendlyAICharacter.h"
 #include "Enemies/OblivaxAIController.h"
@@ -225,4 +226,43 @@ TEST_F(FFailSafeTest, AMoveAtSpeedCancelsTheFailSafe)
 	EXPECT_EQ(FailSafe->GetFailSafeState(), EMovementFailSafeState::Idle);
 	EXPECT_FALSE(FailSafe->IsActive());
 	EXPECT_GT(Ally->GetActorLocation().X, 3400.0) << "no teleport";
+}
+
+TEST_F(FFailSafeTest, PressedAgainstAnotherAICharacterTheAvoidanceGoesOffOnceOffScreen)
+{
+	AControllerTestCharacter* Other = SpawnAI(FVector(30.0, 0.0, 100.0), nullptr, false);
+	// The two capsules overlap instead of pushing each other apart.
+	for (UPrimitiveComponent* Capsule : {static_cast<UPrimitiveComponent*>(Ally->GetCapsuleComponent()), static_cast<UPrimitiveComponent*>(Other->GetCapsuleComponent())})
+	{
+		Capsule->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+		Capsule->SetGenerateOverlapEvents(true);
+	}
+	Other->SetActorLocation(Ally->GetActorLocation() + FVector(30.0, 0.0, 0.0), false, nullptr, ETeleportType::TeleportPhysics);
+	World->Step();
+	UCharacterMovementComponent* Movement = Ally->GetCharacterMovement();
+	Movement->SetAvoidanceEnabled(true);
+	WalkTo(FVector(1500.0, 0.0, 0.0));
+	FailSafe->CheckMovementProgress();
+	ASSERT_EQ(FailSafe->GetFailSafeState(), EMovementFailSafeState::Overlapping);
+	EXPECT_FLOAT_EQ(FailSafe->GetRemainingTime(), 1.5f);
+
+	// On screen it waits past its 1.5 s.
+	const double Start = Now();
+	while (Now() - Start < 2.0)
+	{
+		SetOnScreen(true);
+		World->Step();
+	}
+	EXPECT_EQ(FailSafe->GetFailSafeState(), EMovementFailSafeState::Overlapping);
+	EXPECT_TRUE(Movement->bUseRVOAvoidance);
+	SetOnScreen(false);
+	World->Step();
+	SetOnScreen(false);
+	World->Step();
+	EXPECT_EQ(FailSafe->GetFailSafeState(), EMovementFailSafeState::AvoidanceOff);
+	EXPECT_FALSE(Movement->bUseRVOAvoidance) << "off for half a second";
+	World->AdvanceSeconds(0.6);
+	EXPECT_EQ(FailSafe->GetFailSafeState(), EMovementFailSafeState::Idle);
+	EXPECT_TRUE(Movement->bUseRVOAvoidance);
+	EXPECT_FALSE(FailSafe->IsActive());
 }
