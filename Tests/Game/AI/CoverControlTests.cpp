@@ -99,7 +99,9 @@ TEST_F(FCoverControlTest, LeavingIsVetoedDuringTheApproachAndTheConeFilterNeedsA
 {
 	UCoverComponent* Cover = Pawn->Cover;
 	EXPECT_TRUE(CoverControl->CanLeaveCover(true));
-	Cover->SetApproachInProgressFlag(true);
+	// A cover's approach (here in the legacy animation system).
+	Cover->bUseLegacyCoverAnimationSystem = true;
+	Cover->SetApproachToCoverState(true);
 	EXPECT_FALSE(CoverControl->CanLeaveCover(true));
 	EXPECT_TRUE(CoverControl->CanLeaveCover(false)) << "only a request to leave is vetoed";
 
@@ -112,7 +114,15 @@ TEST_F(FCoverControlTest, LeavingIsVetoedDuringTheApproachAndTheConeFilterNeedsA
 	ACover* Held = World->Spawn<ACover>(ACover::StaticClass(), FTransform(FVector(500.0, 0.0, 100.0)));
 	Cover->SetReferencePoint(Held);
 	CoverControl->FilterActorsInCoverShootCone(In, Out);
-	EXPECT_EQ(Out, In) << "a cover without cones takes every actor, in order";
+	TArray<AActor*> InCones;
+	for (AActor* Actor : In)
+	{
+		if (Held->IsTargetInShootCone(Actor, false))
+		{
+			InCones.Add(Actor);
+		}
+	}
+	EXPECT_EQ(Out, InCones) << "the actors in the held cover's cones, in order";
 	EXPECT_FALSE(CoverControl->IsInCover()) << "held but not inside";
 	Cover->bIsInReferencePoint = true;
 	EXPECT_TRUE(CoverControl->IsInCover());

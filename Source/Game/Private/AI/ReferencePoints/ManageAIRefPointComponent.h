@@ -43,8 +43,6 @@ public:
 	virtual bool IsFreeOfReferencePoint() const;
 	// The pawn starts towards P (true), or gives its approach up and the point with it (false).
 	virtual void SetApproachInProgress(bool bInProgress, AReferencePointOnMap* Point);
-	// Only the flag, without taking or letting go of a point.
-	void SetApproachInProgressFlag(bool bInProgress) { bApproachInProgress = bInProgress; }
 	virtual bool IsApproachInProgress() const;
 	// Leaves the held point; true when nothing is left to do.
 	UFUNCTION(BlueprintCallable, Category = "ReferencePoint")
