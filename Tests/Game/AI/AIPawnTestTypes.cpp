@@ -46,6 +46,15 @@ AAIPawnTestGameMode::AAIPawnTestGameMode(const FObjectInitializer& ObjectInitial
 	DefaultPawnClass = AFPPCharacter::StaticClass();
 }
 
+AAIPawnTestRifle::AAIPawnTestRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AIWeaponConfig.bUseSpread = false;
+	AIWeaponConfig.WeaponRange = 3000.f;
+	WeaponRange = 3000.f;
+	CurrentAmmoInClip = 20;
+}
+
 AAIPawnTestCharacter::AAIPawnTestCharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
