@@ -378,6 +378,8 @@ TEST_F(FAIPawnTest, LeavingAWaypointTellsTheTreeAndFinishesAnEventWaypoint)
 	AAIWaypoint* Waypoint = World->Spawn<AAIWaypoint>(AAIWaypoint::StaticClass(), FTransform(FVector(800.0, 0.0, 0.0)));
 	UWaypointSystem* Waypoints = Controller->GetWaypointSystem();
 	Waypoints->CurrentWaypoint = Waypoint;
+	// An event is heard once the pawn stands at its waypoint.
+	Waypoints->bArrived = true;
 	struct FCase
 	{
 		const char* What;

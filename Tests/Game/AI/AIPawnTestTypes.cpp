@@ -3,6 +3,7 @@
 #include "QuietAISenses.h"
 
 #include "AI/AIGrenadeThrowControlComponent.h"
+#include "AI/Covers/CoverComponent.h"
 #include "AI/TargetPointComponent.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/Skeleton.h"
@@ -43,6 +44,15 @@ AAIPawnTestGameMode::AAIPawnTestGameMode(const FObjectInitializer& ObjectInitial
 	GameStateClass = AMyGameState::StaticClass();
 	PlayerControllerClass = AMyPlayerController::StaticClass();
 	DefaultPawnClass = AFPPCharacter::StaticClass();
+}
+
+AAIPawnTestRifle::AAIPawnTestRifle(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AIWeaponConfig.bUseSpread = false;
+	AIWeaponConfig.WeaponRange = 3000.f;
+	WeaponRange = 3000.f;
+	CurrentAmmoInClip = 20;
 }
 
 AAIPawnTestCharacter::AAIPawnTestCharacter(const FObjectInitializer& ObjectInitializer)
@@ -88,6 +98,12 @@ AAIPawnTestTargetCharacter::AAIPawnTestTargetCharacter(const FObjectInitializer&
 	FTargetPointsElement& Others = TargetPoints->TargetPointsList.AddDefaulted_GetRef();
 	Others.AIType = EAIType::Default;
 	Others.TargetPointSocketNames = {TEXT("hand_r")};
+}
+
+AAIPawnTestCoverCharacter::AAIPawnTestCoverCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Cover = CreateDefaultSubobject<UCoverComponent>(TEXT("CoverComponent"));
 }
 
 AAIPawnTestController::AAIPawnTestController(const FObjectInitializer& ObjectInitializer)

@@ -14,6 +14,7 @@
 #include "Engine/DamageEvents.h"
 #include "GameFramework/Pawn.h"
 #include "GenericTeamAgentInterface.h"
+#include "Weapons/Firearms/AIRifle.h"
 #include "Weapons/Weapon.h"
 
 #include "AIPawnTestTypes.generated.h"
@@ -21,6 +22,7 @@
 class UAIComponent;
 class UAIGrenadeThrowControlComponent;
 class UAiHealthComponent;
+class UCoverComponent;
 class UBoxComponent;
 class ULookAtComponent;
 class UTargetPointComponent;
@@ -49,6 +51,23 @@ public:
 
 UCLASS()
 class AAIPawnTestWeapon : public AWeapon
+{
+	GENERATED_BODY()
+};
+
+// An AI rifle of 3000 units' range without spread or meshes: its muzzle is the carrier's.
+UCLASS()
+class AAIPawnTestRifle : public AAIRifle
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestRifle(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// The same rifle as another class, for overrides by class.
+UCLASS()
+class AAIPawnTestOtherRifle : public AAIPawnTestRifle
 {
 	GENERATED_BODY()
 };
@@ -100,6 +119,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UTargetPointComponent> TargetPoints;
+};
+
+// An AI pawn that takes covers.
+UCLASS()
+class AAIPawnTestCoverCharacter : public AAIPawnTestCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestCoverCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UCoverComponent> Cover;
 };
 
 // The game's AI controller with a grenade-throw control.
@@ -170,6 +202,15 @@ public:
 
 	UFUNCTION()
 	void OnLeave() { ++Leaves; }
+
+	UFUNCTION()
+	void OnMemberAdded(AAIController* /*Controller*/) { ++MembersAdded; }
+
+	UFUNCTION()
+	void OnMemberRemoved(AAIController* /*Controller*/) { ++MembersRemoved; }
+
+	int32 MembersAdded = 0;
+	int32 MembersRemoved = 0;
 
 	UFUNCTION()
 	void OnRadial(const FRadialDamageEvent& Event)

@@ -18,6 +18,7 @@
 #include "Animation/Skeleton.h"
 #include "Camera/CameraComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Framework/MyGameState.h"
@@ -138,6 +139,58 @@ TEST_F(FAIPawnTest, TargetPointsAreSharedOutByKindOfAttacker)
 	Target->TargetPoints->TargetPointsList.Reset();
 	EXPECT_TRUE(L::GetTargetPoint(Target, GetPlayer(), true).Equals(Target->GetTargetLocation(GetPlayer()), 1e-3));
 	EXPECT_TRUE(L::GetTargetPoint(nullptr, Humanoid, true).IsZero());
+}
+
+TEST_F(FAIPawnTest, AnAttackerKeepsItsTargetPointUntilItDies)
+{
+	AAIPawnTestTargetCharacter* Target = SpawnAI<AAIPawnTestTargetCharacter>(EAITeamIdByType::FRIENDLY_AI, FVector(0.0, 0.0, 100.0));
+	AAIPawnTestCharacter* Attacker = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(800.0, 0.0, 100.0));
+	ASSERT_TRUE(Target && Attacker);
+	World->Step();
+	UTargetPointComponent* Points = Target->TargetPoints;
+	const USkeletalMeshComponent* Body = Target->GetMesh();
+	const FVector Head = Body->GetSocketLocation(TEXT("head"));
+	const FVector Chest = Body->GetSocketLocation(TEXT("chest"));
+
+	// Whichever socket is drawn first is kept, whatever later draws would pick.
+	FVector Location;
+	Points->TargetPointsList[0].TargetPointSocketNames = {TEXT("chest"), TEXT("head")};
+	FMath::RandInit(3);
+	ASSERT_TRUE(Points->GetTargetPointForActor(Attacker, EAIType::Humanoid, Location));
+	const FVector Kept = Location;
+	for (int32 Seed = 0; Seed < 6; ++Seed)
+	{
+		FMath::RandInit(Seed);
+		ASSERT_TRUE(Points->GetTargetPointForActor(Attacker, EAIType::Humanoid, Location));
+		EXPECT_TRUE(Location.Equals(Kept, 1e-3)) << Seed;
+	}
+	// Peeking without random gives the first socket to an attacker that holds none.
+	AAIPawnTestCharacter* Other = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(800.0, 300.0, 100.0));
+	ASSERT_TRUE(Points->PeekTargetPointForActor(Other, EAIType::Humanoid, false, Location));
+	EXPECT_TRUE(Location.Equals(Chest, 1e-3));
+
+	// Its death forgets the socket: the next ask draws again, here the first of a plain list.
+	Points->TargetPointsList[0].bRandomPriority = false;
+	Points->TargetPointsList[0].TargetPointSocketNames = {TEXT("head")};
+	Attacker->Health->ForceDeath(FVector::ZeroVector, NAME_None);
+	ASSERT_TRUE(Points->GetTargetPointForActor(Attacker, EAIType::Humanoid, Location));
+	EXPECT_TRUE(Location.Equals(Head, 1e-3));
+
+	// The first matching element decides, even with no sockets and a Default element behind it.
+	Points->TargetPointsList[0].TargetPointSocketNames.Reset();
+	EXPECT_FALSE(Points->GetTargetPointForActor(Other, EAIType::Humanoid, Location));
+	EXPECT_FALSE(Points->PeekTargetPointForActor(Other, EAIType::Humanoid, true, Location));
+	EXPECT_TRUE(Points->GetTargetPointForActor(Other, EAIType::Sniper, Location)) << "the Default element serves other kinds";
+	Points->bProvideDefaultIfNotFound = false;
+	Points->ClearFromMap(Attacker);
+	EXPECT_FALSE(Points->GetTargetPointForActor(Attacker, EAIType::Sniper, Location)) << "no Default fall-back";
+	EXPECT_FALSE(Points->GetTargetPointForActor(nullptr, EAIType::Default, Location));
+
+	// A target without a skeletal main mesh has no points.
+	UTargetPointComponent* Meshless = NewObject<UTargetPointComponent>(World->Spawn<AActor>(AActor::StaticClass()));
+	Meshless->TargetPointsList = Points->TargetPointsList;
+	Meshless->InitializeComponent();
+	EXPECT_FALSE(Meshless->GetTargetPointForActor(Other, EAIType::Sniper, Location));
 }
 
 TEST(PawnLibraryCones, TheConeIsWiderByItsTolerance)

@@ -8,6 +8,11 @@
 #include "AI/BaseAIController.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Characters/Components/AI/DodgeComponent.h"
+#include "Components/BoxComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
+#include "LevelFlow/GameplayComponent.h"
+#include "Templates/Function.h"
 
 namespace ShootingControlTestsPrivate
 {
@@ -33,13 +38,13 @@ protected:
 		}
 		Control = Controller->AIShootingControlComponent;
 		Control->ConnectToPawn(Shooter);
-		return Control->GetWeaponEntries().Num() == 1;
+		return Control->GetWeaponStates().Num() == 1;
 	}
 
 	// A point Ahead units along the shooter's eye line (its eye sits off the capsule's centre).
 	FVector OnEyeLine(double Ahead) const { return UPawnFunctionLibrary::GetEyePoint(Shooter) + FVector(Ahead, 0.0, 0.0); }
 
-	ECanShootResult EntryResult() const { return Control->GetWeaponEntries()[0].Result; }
+	ECanShootResult EntryResult() const { return Control->GetWeaponStates()[0].Result; }
 
 	// What the controller was last told about the weapon, if anything.
 	const ECanShootResult* ReportedResult() const
@@ -65,7 +70,52 @@ protected:
 		return Data;
 	}
 
+	// The shooter's weapon holder gets a rifle, the player stands Ahead units down its eye line as
+	// its target, and shooting is enabled with synchronous traces.
+	bool ArmAgainstPlayer(double Ahead = 1000.0, bool bSynchronous = true)
+	{
+		if (!MakeShooter())
+		{
+			return false;
+		}
+		FActorSpawnParameters Params;
+		Params.Owner = Shooter;
+		Rifle = World->Spawn<AAIPawnTestRifle>(AAIPawnTestRifle::StaticClass(), Shooter->GetActorTransform(), Params);
+		if (!Rifle)
+		{
+			return false;
+		}
+		Rifle->AssignWeaponComponent(Weapon);
+		Weapon->SwitchWeaponTo(Rifle);
+		World->AdvanceSeconds(0.5);
+		GetPlayer()->SetActorLocation(OnEyeLine(Ahead) - FVector(0.0, 0.0, 40.0));
+		Controller->SetForcedTarget(GetPlayer(), 100.f, false);
+		Control->bUseAnynchronousTraceChecks = !bSynchronous;
+		Control->SetShootingEnabled(true);
+		return Weapon->GetCurrentWeapon() == Rifle && Weapon->GetWeaponEquipState() == EWeaponEquipState::Equipped
+			&& Control->GetCurrentTarget() == GetPlayer();
+	}
+
+	// A wide wall across the line Ahead units in front of the shooter.
+	AAIPawnTestBlock* SpawnWall(double Ahead)
+	{
+		AAIPawnTestBlock* Wall = World->Spawn<AAIPawnTestBlock>(AAIPawnTestBlock::StaticClass(), FTransform(OnEyeLine(Ahead)));
+		if (Wall)
+		{
+			Wall->Box->SetBoxExtent(FVector(20.0, 400.0, 300.0));
+		}
+		return Wall;
+	}
+
+	// One decision update, then the entry's result.
+	ECanShootResult Decide(float DeltaTime = 0.1f)
+	{
+		Control->UpdateShooting(DeltaTime);
+		return EntryResult();
+	}
+
 	AAIPawnTestCharacter* Shooter = nullptr;
+	AAIPawnTestRifle* Rifle = nullptr;
 	UAIWeaponComponent* Weapon = nullptr;
 	ABaseAIController* Controller = nullptr;
 	UAIShootingControlComponent* Control = nullptr;
@@ -79,7 +129,7 @@ TEST_F(FShootingControlTest, EntriesStartNotReadyOnePerAIWeaponHolder)
 	EXPECT_TRUE(GetDefault<UAIShootingControlComponent>()->bUseAnynchronousTraceChecks);
 	EXPECT_FALSE(GetDefault<UAIShootingControlComponent>()->bAutoActivate);
 	ASSERT_TRUE(MakeShooter());
-	const FWeaponShootingEntry& Entry = Control->GetWeaponEntries()[0];
+	const FWeaponShootingState& Entry = Control->GetWeaponStates()[0];
 	EXPECT_EQ(Entry.WeaponComponent.Get(), Weapon) << "the plain weapon holders of the test pawn get no entry";
 	EXPECT_EQ(Entry.Result, ECanShootResult::WeaponNotReady);
 	EXPECT_FALSE(Entry.IsTraceInFlight());
@@ -95,10 +145,10 @@ TEST_F(FShootingControlTest, AFriendlyPawnOnTheShootingLineBlocksFireOthersLeave
 
 	Control->SetWeaponShootResult(ECanShootResult::CanShoot, Weapon);
 	Control->TraceShootingLine(1000.f * 1000.f, 0, nullptr);
-	EXPECT_TRUE(Control->GetWeaponEntries()[0].ShootingLineTraceDelegate.IsBound()) << "in flight until a later frame";
+	EXPECT_TRUE(Control->GetWeaponStates()[0].ShootingLineTraceDelegate.IsBound()) << "in flight until a later frame";
 	EXPECT_EQ(EntryResult(), ECanShootResult::CanShoot);
 	World->Step();
-	EXPECT_FALSE(Control->GetWeaponEntries()[0].IsTraceInFlight());
+	EXPECT_FALSE(Control->GetWeaponStates()[0].IsTraceInFlight());
 	EXPECT_EQ(EntryResult(), ECanShootResult::AllyOnShootingLine);
 	ASSERT_NE(ReportedResult(), nullptr);
 	EXPECT_EQ(*ReportedResult(), ECanShootResult::AllyOnShootingLine);
@@ -128,7 +178,7 @@ TEST_F(FShootingControlTest, AHitExactlyAtTheEndCountsOnlyForTheLineOfSight)
 	// Shooting line: a friend at exactly the line's length is not on it; one short of it is.
 	Control->SetWeaponShootResult(ECanShootResult::CanShoot, Weapon);
 	Control->TraceShootingLine(1000.f * 1000.f, 0, nullptr);
-	const FWeaponShootingEntry& Entry = Control->GetWeaponEntries()[0];
+	const FWeaponShootingState& Entry = Control->GetWeaponStates()[0];
 	const FTraceHandle LineHandle = Entry.ShootingLineHandle;
 	const float Length = static_cast<float>((Entry.ShootingLineEnd - Entry.ShootingLineStart).Size());
 	EXPECT_NEAR(Length, 1000.f, 0.01f);
@@ -141,7 +191,7 @@ TEST_F(FShootingControlTest, AHitExactlyAtTheEndCountsOnlyForTheLineOfSight)
 
 	Control->TraceShootingLine(1000.f * 1000.f, 0, nullptr);
 	FTraceDatum Nearer = OneHit(Friend, Length - 1.f);
-	Control->OnShootingLineTraceDone(Control->GetWeaponEntries()[0].ShootingLineHandle, Nearer);
+	Control->OnShootingLineTraceDone(Control->GetWeaponStates()[0].ShootingLineHandle, Nearer);
 	EXPECT_EQ(EntryResult(), ECanShootResult::AllyOnShootingLine);
 
 	// Line of sight: the first hit stands when none is nearer than the end, so the friend there is
@@ -151,7 +201,7 @@ TEST_F(FShootingControlTest, AHitExactlyAtTheEndCountsOnlyForTheLineOfSight)
 	Control->TraceLineOfSight(Target, 0, 1000.f * 1000.f, nullptr);
 	const float SightLength = static_cast<float>((Entry.LineOfSightEnd - Entry.LineOfSightStart).Size());
 	FTraceDatum SightAtEnd = OneHit(Friend, SightLength);
-	Control->OnLineOfSightTraceDone(Control->GetWeaponEntries()[0].LineOfSightHandle, SightAtEnd);
+	Control->OnLineOfSightTraceDone(Control->GetWeaponStates()[0].LineOfSightHandle, SightAtEnd);
 	EXPECT_EQ(EntryResult(), ECanShootResult::AllyOnShootingLine);
 	ASSERT_NE(ReportedResult(), nullptr);
 	EXPECT_EQ(*ReportedResult(), ECanShootResult::AllyOnShootingLine);
@@ -160,7 +210,7 @@ TEST_F(FShootingControlTest, AHitExactlyAtTheEndCountsOnlyForTheLineOfSight)
 	Control->TraceLineOfSight(Target, 0, 1000.f * 1000.f, nullptr);
 	FTraceDatum Tie = OneHit(Target, 500.f);
 	Tie.OutHits.Append(OneHit(Friend, 500.f).OutHits);
-	Control->OnLineOfSightTraceDone(Control->GetWeaponEntries()[0].LineOfSightHandle, Tie);
+	Control->OnLineOfSightTraceDone(Control->GetWeaponStates()[0].LineOfSightHandle, Tie);
 	EXPECT_EQ(EntryResult(), ECanShootResult::CanShoot);
 }
 
@@ -173,10 +223,10 @@ TEST_F(FShootingControlTest, TheLineOfSightJudgesWallsTagsAndGoesOnToTheShooting
 	ASSERT_NE(Wall, nullptr);
 
 	Control->TraceLineOfSight(Target, 0, 1000.f * 1000.f, nullptr);
-	EXPECT_TRUE(Control->GetWeaponEntries()[0].LineOfSightTraceDelegate.IsBound());
+	EXPECT_TRUE(Control->GetWeaponStates()[0].LineOfSightTraceDelegate.IsBound());
 	World->Step();
 	EXPECT_EQ(EntryResult(), ECanShootResult::WeaponLineOfSightFailed);
-	EXPECT_FALSE(Control->GetWeaponEntries()[0].IsTraceInFlight()) << "a failed sight issues no shooting line";
+	EXPECT_FALSE(Control->GetWeaponStates()[0].IsTraceInFlight()) << "a failed sight issues no shooting line";
 
 	// A wall the weapon shoots through: clear, and the shooting line is checked next.
 	Wall->Tags.Add(TEXT("Glass"));
@@ -184,7 +234,7 @@ TEST_F(FShootingControlTest, TheLineOfSightJudgesWallsTagsAndGoesOnToTheShooting
 	Control->TraceLineOfSight(Target, 0, 1000.f * 1000.f, nullptr);
 	World->Step();
 	EXPECT_EQ(EntryResult(), ECanShootResult::CanShoot);
-	EXPECT_TRUE(Control->GetWeaponEntries()[0].ShootingLineTraceDelegate.IsBound());
+	EXPECT_TRUE(Control->GetWeaponStates()[0].ShootingLineTraceDelegate.IsBound());
 }
 
 TEST_F(FShootingControlTest, CompletionsForRebuiltEntriesOrAGoneWeaponReportNothing)
@@ -204,8 +254,8 @@ TEST_F(FShootingControlTest, CompletionsForRebuiltEntriesOrAGoneWeaponReportNoth
 	const uint64 WeaponKey = Weapon->GetUniqueID();
 	Weapon->DestroyComponent();
 	World->Step();
-	EXPECT_FALSE(Control->GetWeaponEntries()[0].IsTraceInFlight());
-	EXPECT_EQ(Control->GetWeaponEntries()[0].Result, ECanShootResult::WeaponNotReady);
+	EXPECT_FALSE(Control->GetWeaponStates()[0].IsTraceInFlight());
+	EXPECT_EQ(Control->GetWeaponStates()[0].Result, ECanShootResult::WeaponNotReady);
 	for (const TPair<uint64, ECanShootResult>& Pair : Controller->AITargetsComponent->GetTargetsManager().GetWeaponShootResults())
 	{
 		EXPECT_NE(Pair.Key, WeaponKey);
@@ -240,4 +290,206 @@ TEST_F(FShootingControlTest, AStationaryOnlyPawnFollowsItsMoveRequests)
 	Controller->MoveToLocation(FVector(2000.0, 0.0, 100.0), 5.f, true, false);
 	Controller->StopMovement();
 	EXPECT_FALSE(Control->IsStationary());
+}
+
+TEST_F(FShootingControlTest, TheChainGivesTheFirstFailingTestInOrder)
+{
+	ASSERT_TRUE(ArmAgainstPlayer());
+	UDodgeComponent* Dodge = NewObject<UDodgeComponent>(Controller);
+	Dodge->RegisterComponent();
+	UGameplayComponent* Gameplay = GetPlayer()->FindComponentByClass<UGameplayComponent>();
+	if (!Gameplay)
+	{
+		Gameplay = NewObject<UGameplayComponent>(GetPlayer());
+		Gameplay->RegisterComponent();
+	}
+	UBaseMovementComponent* Movement = Shooter->FindComponentByClass<UBaseMovementComponent>();
+	ASSERT_NE(Movement, nullptr);
+	AAIPawnTestBlock* Wall = nullptr;
+	APawn* Friend = nullptr;
+
+	// Every condition holds at first; clearing them one by one walks the chain.
+	struct FStep
+	{
+		const TCHAR* Name;
+		ECanShootResult Expected;
+		TFunction<void()> Apply;
+		TFunction<void()> Clear;
+	};
+	const FStep Steps[] = {
+		{TEXT("no token"), ECanShootResult::LackOfShootingTokens, [&] { Control->bHasShootingToken = false; }, [&] { Control->bHasShootingToken = true; }},
+		{TEXT("unequipping"), ECanShootResult::WeaponNotReady, [&] { Weapon->SetWeaponEquipState(EWeaponEquipState::Unequipping); },
+			[&] { Weapon->SetWeaponEquipState(EWeaponEquipState::Equipped); }},
+		{TEXT("reloading"), ECanShootResult::ReloadingWeapon, [&] { Rifle->bIsReloading = true; }, [&] { Rifle->bIsReloading = false; }},
+		{TEXT("dodging"), ECanShootResult::Action, [&] { Dodge->SetState(EDodgeState::PerformingDodge); }, [&] { Dodge->SetState(EDodgeState::Inactive); }},
+		{TEXT("sprinting fast"), ECanShootResult::Sprinting,
+			[&] {
+				Movement->SetWantsToSprint(true);
+				Movement->Velocity = FVector(Movement->MaxSpeedRunning * 1.1, 0.0, 0.0);
+			},
+			[&] { Movement->SetWantsToSprint(false); }},
+		{TEXT("inviolable"), ECanShootResult::TargetInviolable, [&] { Gameplay->bCanBeTargetForEnemy = false; }, [&] { Gameplay->bCanBeTargetForEnemy = true; }},
+		{TEXT("out of range"), ECanShootResult::TargetNotInWeaponRange, [&] { Rifle->WeaponRange = 500.f; }, [&] { Rifle->WeaponRange = 3000.f; }},
+		{TEXT("out of the cone"), ECanShootResult::TargetNotInCone, [&] { Shooter->SetActorRotation(FRotator(0.0, 90.0, 0.0)); },
+			[&] { Shooter->SetActorRotation(FRotator::ZeroRotator); }},
+		{TEXT("no eye contact"), ECanShootResult::EyesLineOfSightFailed,
+			[&] { Wall = SpawnWall(500.0); },
+			[&] { Weapon->bCanShootThroughPenetrableObjects = true; }},
+		{TEXT("the traced line hits the wall"), ECanShootResult::WeaponLineOfSightFailed, [] {},
+			[&] {
+				Wall->Tags.Add(TEXT("Glass"));
+				Weapon->ShootPenetrableActorTags.Add(TEXT("Glass"));
+			}},
+		{TEXT("a friend in the ally cone nearer than the target"), ECanShootResult::CanHurtOtherAlliesByAccident,
+			[&] {
+				Weapon->AllyShootingCone = 20.f;
+				Control->ConnectToPawn(Shooter);
+				Friend = SpawnAI(EAITeamIdByType::ENEMY_AI, OnEyeLine(600.0) + FVector(0.0, 150.0, -40.0));
+				Controller->AITargetsComponent->FriendliesInSightCone.Add(Friend);
+			},
+			[&] { Controller->AITargetsComponent->FriendliesInSightCone.Reset(); }},
+	};
+	for (const FStep& Step : Steps)
+	{
+		Step.Apply();
+	}
+	ASSERT_TRUE(Wall && Friend);
+	for (const FStep& Step : Steps)
+	{
+		EXPECT_EQ(Decide(), Step.Expected) << Step.Name;
+		EXPECT_FALSE(Weapon->IsShooting()) << Step.Name;
+		Step.Clear();
+	}
+	EXPECT_EQ(Decide(), ECanShootResult::CanShoot);
+	EXPECT_TRUE(Weapon->IsShooting());
+	EXPECT_EQ(Controller->AITargetsComponent->GetTargetInfoForActor(GetPlayer())->LastShootingLocation,
+		UPawnFunctionLibrary::GetTargetPoint(GetPlayer(), Shooter, true));
+
+	// Sprinting just under 1.1 times the running speed does not hold fire.
+	Movement->SetWantsToSprint(true);
+	Movement->Velocity = FVector(Movement->MaxSpeedRunning * 1.09, 0.0, 0.0);
+	EXPECT_EQ(Decide(), ECanShootResult::CanShoot);
+	Movement->SetWantsToSprint(false);
+
+	// Disabling stops the weapon and resets the verdicts.
+	Control->SetShootingEnabled(false);
+	EXPECT_FALSE(Weapon->IsShooting());
+	EXPECT_EQ(EntryResult(), ECanShootResult::WeaponNotReady);
+	EXPECT_EQ(Control->GetCurrentTarget(), nullptr);
+}
+
+TEST_F(FShootingControlTest, WithoutAWeaponTheRangeIsMinusOneAndOnlyAIRunHoldersAreTouched)
+{
+	ASSERT_TRUE(MakeShooter());
+	GetPlayer()->SetActorLocation(OnEyeLine(1000.0));
+	Controller->SetForcedTarget(GetPlayer(), 100.f, false);
+	Control->bUseAnynchronousTraceChecks = false;
+	Control->SetShootingEnabled(true);
+	Weapon->SetWeaponEquipState(EWeaponEquipState::Equipped);
+	EXPECT_EQ(Weapon->WeaponControlScheme, EGameplaySystemControlScheme::AI);
+	EXPECT_EQ(Decide(), ECanShootResult::TargetNotInWeaponRange);
+
+	// A holder under another scheme is neither decided for nor stopped.
+	Weapon->WeaponControlScheme = EGameplaySystemControlScheme::Scripts;
+	Control->SetWeaponShootResult(ECanShootResult::Other, Weapon);
+	EXPECT_EQ(Decide(), ECanShootResult::Other);
+}
+
+TEST_F(FShootingControlTest, AnotherHostileOnTheLineIsRememberedAndAnAllyBlocksTheLineOfSight)
+{
+	ASSERT_TRUE(ArmAgainstPlayer());
+	AAIPawnTestCharacter* Hostile = SpawnAI(EAITeamIdByType::PLAYER, FVector(5000.0, 0.0, 100.0));
+	AAIPawnTestCharacter* Friend = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(5000.0, 800.0, 100.0));
+	ASSERT_TRUE(Hostile && Friend);
+	FWeaponShootingState& Entry = const_cast<FWeaponShootingState&>(Control->GetWeaponStates()[0]);
+
+	Control->ProcessLineOfSightHit(Hostile, GetPlayer(), Entry, 1000.f * 1000.f, nullptr);
+	EXPECT_EQ(EntryResult(), ECanShootResult::AnotherTargetOnShootingLine);
+	EXPECT_EQ(Controller->AITargetsComponent->GetTargetsManager().ActorOnShootingLine.Get(), Hostile);
+
+	Control->ProcessLineOfSightHit(Friend, GetPlayer(), Entry, 1000.f * 1000.f, nullptr);
+	EXPECT_EQ(EntryResult(), ECanShootResult::AllyOnShootingLine) << "even with allies' fire not checked";
+	Control->SetConditionalShootOverride(false);
+	Control->ProcessLineOfSightHit(Friend, GetPlayer(), Entry, 1000.f * 1000.f, nullptr);
+	EXPECT_EQ(EntryResult(), ECanShootResult::AllyOnShootingLine);
+
+	// Without the allies' check a friend in the cone does not hold fire.
+	Controller->AITargetsComponent->FriendliesInSightCone.Add(Friend);
+	Control->ProcessLineOfSightHit(GetPlayer(), GetPlayer(), Entry, 1000.f * 1000.f, nullptr);
+	EXPECT_EQ(EntryResult(), ECanShootResult::CanShoot);
+}
+
+TEST_F(FShootingControlTest, LosingSightKeepsFiringForARandomTimeShorterAgainstAITargets)
+{
+	ASSERT_TRUE(ArmAgainstPlayer());
+	Controller->AIParams.TimeToStopShootingMinMax = FVector2D(1.0, 1.0);
+	ASSERT_EQ(Decide(), ECanShootResult::CanShoot);
+	ASSERT_TRUE(Weapon->IsShooting());
+
+	AAIPawnTestBlock* Wall = SpawnWall(500.0);
+	ASSERT_NE(Wall, nullptr);
+	EXPECT_EQ(Decide(0.4f), ECanShootResult::EyesLineOfSightFailed);
+	EXPECT_FLOAT_EQ(Control->GetWeaponStates()[0].StopShootingTimer, 1.f);
+	EXPECT_TRUE(Weapon->IsShooting()) << "keeps firing";
+	Decide(0.4f);
+	Decide(0.4f);
+	EXPECT_TRUE(Weapon->IsShooting()) << "0.2 s left";
+	Decide(0.4f);
+	EXPECT_FALSE(Weapon->IsShooting());
+	EXPECT_FLOAT_EQ(Control->GetWeaponStates()[0].StopShootingTimer, 0.f);
+	Decide(0.4f);
+	EXPECT_FLOAT_EQ(Control->GetWeaponStates()[0].StopShootingTimer, 0.f) << "not firing: no new countdown";
+
+	// Sight back: fire again.
+	Wall->Destroy();
+	EXPECT_EQ(Decide(), ECanShootResult::CanShoot);
+	EXPECT_TRUE(Weapon->IsShooting());
+
+	// Against an AI target the countdown is scaled.
+	AAIPawnTestCharacter* Enemy = SpawnAI(EAITeamIdByType::PLAYER, OnEyeLine(1000.0) - FVector(0.0, 0.0, 40.0));
+	ASSERT_NE(Enemy, nullptr);
+	GetPlayer()->SetActorLocation(FVector(0.0, 5000.0, 100.0));
+	Controller->AIParams.TimeToStopShootingAgainstAITargetsMultiplier = 0.25f;
+	Controller->SetForcedTarget(Enemy, 100.f, false);
+	ASSERT_EQ(Controller->GetTargetCharacter(), Enemy);
+	Decide();
+	EXPECT_EQ(Control->GetCurrentTarget(), Enemy) << "the first update only adopts the new target";
+	ASSERT_EQ(Decide(), ECanShootResult::CanShoot);
+	SpawnWall(500.0);
+	EXPECT_EQ(Decide(), ECanShootResult::EyesLineOfSightFailed);
+	EXPECT_FLOAT_EQ(Control->GetWeaponStates()[0].StopShootingTimer, 0.25f);
+}
+
+TEST_F(FShootingControlTest, AsynchronousVerdictsArriveAFrameLaterOneTraceOfEachKindPending)
+{
+	ASSERT_TRUE(ArmAgainstPlayer(1000.0, false));
+	EXPECT_EQ(Decide(), ECanShootResult::WeaponNotReady) << "the stored verdict stands while the trace flies";
+	EXPECT_TRUE(Control->GetWeaponStates()[0].LineOfSightTraceDelegate.IsBound());
+	EXPECT_FALSE(Weapon->IsShooting());
+	Decide();
+	EXPECT_TRUE(Control->GetWeaponStates()[0].LineOfSightTraceDelegate.IsBound()) << "no second trace while one is pending";
+	World->Step();
+	EXPECT_EQ(EntryResult(), ECanShootResult::CanShoot);
+	EXPECT_TRUE(Control->GetWeaponStates()[0].ShootingLineTraceDelegate.IsBound()) << "the shooting line follows a clear sight";
+	EXPECT_EQ(Decide(), ECanShootResult::CanShoot);
+	EXPECT_TRUE(Weapon->IsShooting());
+	World->Step();
+	EXPECT_FALSE(Control->GetWeaponStates()[0].IsTraceInFlight());
+}
+
+TEST_F(FShootingControlTest, AStationaryOnlyAttackerFiresOnlyAfterItsMoveFinished)
+{
+	ASSERT_TRUE(ArmAgainstPlayer());
+	Shooter->AIComponent->AIParams.bAttackOnlyIfStationary = true;
+	Control->ConnectToPawn(Shooter);
+	Decide();
+	EXPECT_FALSE(Weapon->IsShooting()) << "no move has finished yet";
+	Controller->MoveToLocation(FVector(0.0, 500.0, 100.0), 5.f, true, false);
+	Controller->StopMovement();
+	ASSERT_TRUE(Control->IsStationary());
+	EXPECT_EQ(Decide(), ECanShootResult::CanShoot);
+	EXPECT_TRUE(Weapon->IsShooting());
+	Controller->MoveToLocation(FVector(0.0, 900.0, 100.0), 5.f, true, false);
+	Decide();
+	EXPECT_FALSE(Weapon->IsShooting());
 }

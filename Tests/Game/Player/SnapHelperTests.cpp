@@ -4,6 +4,7 @@
 // actor left alone.
 
 #include "AI/AISndMoveToComponent.h"
+#include "AI/AIWaypoint.h"
 #include "AI/WaypointSystem.h"
 #include "Animation/AnimInstance.h"
 #include "Characters/Components/AI/AIComponent.h"
@@ -191,8 +192,9 @@ TEST_F(FSnapHelperTest, WithGravityOffTheSnappedCharacterNeverFalls)
 TEST_F(FSnapHelperTest, CharacterGetsItsStateBackAtSnapOut)
 {
 	Character->AI->SetStance(EStance::SAFE);
-	AActor* Waypoint = World->Spawn<AActor>(AActor::StaticClass());
-	Controller->GetWaypointSystem()->CurrentWaypoint = Waypoint;
+	AAIWaypoint* Waypoint = World->Spawn<AAIWaypoint>(AAIWaypoint::StaticClass(), FTransform(FVector(600.0, 0.0, 0.0)));
+	Controller->GetWaypointSystem()->RequestForegroundWaypoint(Controller, Waypoint, false);
+	ASSERT_FALSE(Controller->GetWaypointSystem()->IsIdle());
 	Controller->ForegroundWaypoint = Waypoint;
 	USkeletalMeshComponent* Mesh = Character->GetMesh();
 	Mesh->bUseAttachParentBound = true;

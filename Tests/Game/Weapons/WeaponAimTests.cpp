@@ -302,14 +302,14 @@ TEST_F(FWeaponAimTest, ActivateSwitchesOnOnlyWhatDeactivateSwitchedOff)
 		Rifle->StartShooting();
 		ASSERT_TRUE(Rifle->IsShooting()) << *Name;
 
-		Rifle->Deactivate();
+		Rifle->SuspendWeapon();
 		EXPECT_FALSE(Rifle->IsShooting()) << *Name;
 		EXPECT_EQ(Rifle->IsActorTickEnabled(), Case.bActorTick && !Case.bMayPause) << *Name;
 		EXPECT_EQ(Rifle->WeaponMesh->IsComponentTickEnabled(), Case.bMeshTick && !Case.bMayPause) << *Name;
 		EXPECT_EQ(Rifle->bActorTickPaused, Case.bActorTick && Case.bMayPause) << *Name;
 		EXPECT_EQ(Rifle->bMeshTickPaused, Case.bMeshTick && Case.bMayPause) << *Name;
 
-		Rifle->Activate();
+		Rifle->ResumeWeapon();
 		EXPECT_EQ(Rifle->IsActorTickEnabled(), Case.bActorTick) << *Name;
 		EXPECT_EQ(Rifle->WeaponMesh->IsComponentTickEnabled(), Case.bMeshTick) << *Name;
 		EXPECT_FALSE(Rifle->bActorTickPaused) << *Name;
@@ -318,7 +318,7 @@ TEST_F(FWeaponAimTest, ActivateSwitchesOnOnlyWhatDeactivateSwitchedOff)
 		// A second activation has nothing left to switch on.
 		Rifle->SetActorTickEnabled(false);
 		Rifle->WeaponMesh->SetComponentTickEnabled(false);
-		Rifle->Activate();
+		Rifle->ResumeWeapon();
 		EXPECT_FALSE(Rifle->IsActorTickEnabled()) << *Name;
 		EXPECT_FALSE(Rifle->WeaponMesh->IsComponentTickEnabled()) << *Name;
 		Rifle->Destroy();
@@ -333,12 +333,12 @@ TEST_F(FWeaponAimTest, DeactivatedPlayerRifleStopsWatchingItsMuzzleUntilActivate
 	World->Step(2);
 	ASSERT_FALSE(Rifle->IsMuzzleVisibleFromEyes());
 
-	Rifle->Deactivate();
+	Rifle->SuspendWeapon();
 	Wall->Destroy();
 	World->Step(3);
 	EXPECT_FALSE(Rifle->IsMuzzleVisibleFromEyes()) << "a deactivated rifle does not tick";
 
-	Rifle->Activate();
+	Rifle->ResumeWeapon();
 	World->Step(2);
 	EXPECT_TRUE(Rifle->IsMuzzleVisibleFromEyes());
 }
@@ -423,8 +423,8 @@ TEST_F(FWeaponAimTest, BurstRifleWaitsBetweenBurstsOnlyWhenConfigured)
 		Rifle->FPPWeaponConfig.bHasInfiniteAmmo = true;
 		Rifle->CurrentAmmoInClip = 30;
 		// A burst of one shot that may start again at once.
-		Rifle->SetSynchronizedBurstTime(0.f);
-		Rifle->SetSynchronizedIdleTime(0.f);
+		Rifle->SetBurstTime(0.f);
+		Rifle->SetIdleTime(0.f);
 		Rifle->TimeSinceShootingEnded = -1.f;
 		Rifle->StartShooting();
 		ASSERT_TRUE(Rifle->IsShooting()) << *Name;

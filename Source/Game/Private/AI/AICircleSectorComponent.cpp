@@ -1,46 +1,157 @@
 #include "AI/AICircleSectorComponent.h"
 
+#include "AI/AIGroupComponent.h"
+#include "AI/AIGroupLeader.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "AIController.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Components/SceneComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "GameFramework/Pawn.h"
+
+namespace AICircleSectorComponentPrivate
+{
+FVector RootLocation(const AActor* Actor)
+{
+	const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr;
+	return Root ? Root->GetComponentLocation() : FVector::ZeroVector;
+}
+
+const FCircleSector FullCircle(0.f, 360.f);
+}
+
 UAICircleSectorComponent::UAICircleSectorComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = false;
 }
 
-void UAICircleSectorComponent::SetCircleSector(const FCircleSector& Sector, bool bForce)
+void UAICircleSectorComponent::PostInitProperties()
 {
-	if (Sector == CircleSector || (bForcedSectorActive && !bForce))
+	Super::PostInitProperties();
+	OwnerController = Cast<AAIController>(GetOwner());
+}
+
+void UAICircleSectorComponent::Initialize(APawn* Pawn)
+{
+	AIComponent = GetComponentByNameOrClass<UAIComponent>(Pawn);
+	AActor* Owner = GetOwner();
+	GroupComponent = GetComponentByNameOrClass<UAIGroupComponent>(Owner);
+	TargetsComponent = GetComponentByNameOrClass<UAITargetsComponent>(Owner);
+	if (UAITargetsComponent* Targets = TargetsComponent.Get())
+	{
+		Targets->OnTargetChanged.AddUniqueDynamic(this, &UAICircleSectorComponent::TargetChanged);
+	}
+}
+
+float UAICircleSectorComponent::BearingOf(const FVector& Origin, const FVector& Point)
+{
+	float Bearing = FMath::RadiansToDegrees(float(FMath::Atan2(Point.Y - Origin.Y, Point.X - Origin.X)));
+	if (Bearing < 0.f)
+	{
+		Bearing += 360.f;
+	}
+	return Bearing;
+}
+
+bool UAICircleSectorComponent::IsBearingInSector(const FCircleSector& Sector, float Bearing)
+{
+	if (Sector.MinYaw <= Sector.MaxYaw)
+	{
+		return Sector.MinYaw <= Bearing && Bearing <= Sector.MaxYaw;
+	}
+	return Bearing >= Sector.MinYaw || Bearing <= Sector.MaxYaw;
+}
+
+AActor* UAICircleSectorComponent::GetCurrentTarget() const
+{
+	const UAITargetsComponent* Targets = TargetsComponent.Get();
+	return Targets ? Targets->GetTargetCharacter() : nullptr;
+}
+
+void UAICircleSectorComponent::SetCircleSector(FCircleSector InCircleSector, bool bFromLeaderOrSelf)
+{
+	UAIGroupComponent* Group = GroupComponent.Get();
+	const AAIGroupLeader* Leader = Group ? Group->GetLeader() : nullptr;
+	if (!bFromLeaderOrSelf && IsValid(Leader))
 	{
 		return;
 	}
-	CircleSector = Sector;
-	bForcedSectorActive = bForce;
+	if (InCircleSector == CircleSector || !GetCurrentTarget())
+	{
+		return;
+	}
+	if (!IsValid(Leader) || !Leader->bUseCircleComponent)
+	{
+		return;
+	}
+	CircleSector = InCircleSector;
+	Group->LockCircleSector(CircleSector);
 }
 
-FVector UAICircleSectorComponent::GetLocationInCircleSector(float Distance, const FVector& ReferenceA, const FVector& ReferenceB) const
+bool UAICircleSectorComponent::IsInCorrectCircleSector() const
 {
-	FVector Direction;
-	if (CircleSector.IsFullCircle())
+	using namespace AICircleSectorComponentPrivate;
+	const AActor* Target = GetCurrentTarget();
+	if (!Target || CircleSector == FullCircle)
 	{
-		Direction = FVector(ReferenceB.X - ReferenceA.X, ReferenceB.Y - ReferenceA.Y, 0.0).GetSafeNormal();
+		return true;
 	}
-	else
+	const APawn* Pawn = OwnerController ? OwnerController->GetPawn() : nullptr;
+	return IsBearingInSector(CircleSector, BearingOf(RootLocation(Target), RootLocation(Pawn)));
+}
+
+void UAICircleSectorComponent::ForceSectorOnCurrentPosition()
+{
+	using namespace AICircleSectorComponentPrivate;
+	UAIGroupComponent* Group = GroupComponent.Get();
+	if (CircleSector != FullCircle && Group)
 	{
-		// The middle of the sector, also across 0 degrees.
-		float Middle = CircleSector.MaxYaw > CircleSector.MinYaw
-			? (CircleSector.MinYaw + CircleSector.MaxYaw) * 0.5f
-			: CircleSector.MinYaw + (CircleSector.MaxYaw + 360.f - CircleSector.MinYaw) * 0.5f;
-		if (Middle > 360.f)
+		Group->UnlockCircleSector(CircleSector);
+	}
+	const AActor* Target = GetCurrentTarget();
+	const APawn* Pawn = OwnerController ? OwnerController->GetPawn() : nullptr;
+	if (!Target || !Pawn)
+	{
+		return;
+	}
+	const FVector From = RootLocation(Target);
+	const FVector To = RootLocation(Pawn);
+	// Unwrapped, in (-180, 180].
+	const float Bearing = FMath::RadiansToDegrees(float(FMath::Atan2(To.Y - From.Y, To.X - From.X)));
+	const UAIComponent* AI = AIComponent.Get();
+	const float Span = AI ? AI->AIParams.DesiredAngleSpanOnCircle : FAIProperties().DesiredAngleSpanOnCircle;
+	const auto WrapOnce = [](float Angle)
+	{
+		if (Angle < 0.f)
 		{
-			Middle -= 360.f;
+			return Angle + 360.f;
 		}
-		const float Radians = FMath::DegreesToRadians(Middle);
-		Direction = FVector(FMath::Cos(Radians), FMath::Sin(Radians), 0.0);
+		return Angle > 360.f ? Angle - 360.f : Angle;
+	};
+	CircleSector = FCircleSector(WrapOnce(Bearing - Span * 0.5f), WrapOnce(Bearing + Span * 0.5f));
+	if (Group)
+	{
+		Group->LockCircleSector(CircleSector);
 	}
-	return ReferenceA + Direction * double(Distance);
+	SetCircleSector(CircleSector, true);
 }
 
-void UAICircleSectorComponent::Initialize(APawn* /*Pawn*/)
+void UAICircleSectorComponent::TargetChanged(APawn* PreviousTarget, APawn* /*CurrentTarget*/, APawn* /*ControlledPawn*/)
 {
-	CircleSector = FCircleSector();
-	bForcedSectorActive = false;
+	const UAIComponent* AI = AIComponent.Get();
+	if (!AI || !AI->AIParams.bCoordinateSectorsWithLeader)
+	{
+		return;
+	}
+	UAIGroupComponent* Group = GroupComponent.Get();
+	if (PreviousTarget && Group)
+	{
+		Group->UnlockCircleSector(CircleSector);
+	}
+	SetCircleSector(AICircleSectorComponentPrivate::FullCircle, true);
+	if (Group)
+	{
+		Group->ReportTargetChangedToLeader();
+	}
 }

@@ -17,6 +17,8 @@ namespace EAICommonActionReaction
 {
 // A hit reaction or a ragdoll of the AI health.
 constexpr uint8 HitReaction = 2;
+// The pawn entering a reference point.
+constexpr uint8 EnteringReferencePoint = 3;
 }
 
 UINTERFACE()

@@ -334,14 +334,14 @@ FCircleSector UAIGroupComponent::RequestCircleSector(bool bPreempt, bool bLock) 
 	return Current->CircleManagerComponent->FindAndLockSector(GetOwnerController(), bPreempt, bLock);
 }
 
-FVector UAIGroupComponent::GetLocationInCircleSector(float Distance, const FVector& ReferenceA, const FVector& ReferenceB) const
+FVector UAIGroupComponent::GetLocationInCircleSector(float StepAngle, const FVector& From, const FVector& To) const
 {
 	const AAIGroupLeader* Current = Leader.Get();
 	if (!Current || !Current->CircleManagerComponent)
 	{
 		return FVector::ZeroVector;
 	}
-	return Current->CircleManagerComponent->GetLocationInCircleSector(GetOwnerController(), Distance, ReferenceA, ReferenceB);
+	return Current->CircleManagerComponent->GetLocationInCircleSector(GetOwnerController(), StepAngle, From, To);
 }
 
 void UAIGroupComponent::UnlockCircleSector(const FCircleSector& Sector) const
@@ -351,4 +351,24 @@ void UAIGroupComponent::UnlockCircleSector(const FCircleSector& Sector) const
 	{
 		Current->CircleManagerComponent->UnlockCircleSector(GetOwnerController(), Sector);
 	}
+}
+
+void UAIGroupComponent::LockCircleSector(const FCircleSector& Sector) const
+{
+	const AAIGroupLeader* Current = Leader.Get();
+	if (IsValid(Current) && Current->CircleManagerComponent)
+	{
+		Current->CircleManagerComponent->LockCircleSector(Cast<ABaseAIController>(GetOwner()), Sector, true);
+	}
+}
+
+void UAIGroupComponent::ReportTargetChangedToLeader()
+{
+	AAIGroupLeader* Current = Leader.Get();
+	if (!IsValid(Current))
+	{
+		return;
+	}
+	APawn* Member = Cast<AController>(GetOwner()) ? GetPawnFromActor() : Cast<APawn>(GetOwner());
+	Current->ReportMemberEvent(Member, EAIGroupMessageType::FreeSector, AIGroupComponentPrivate::FreeSectorRequestDelay);
 }

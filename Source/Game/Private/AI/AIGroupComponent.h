@@ -63,8 +63,14 @@ public:
 	FVector GetBestCircleLocation(const FCircleSector& Sector) const;
 	// The full circle without a leader.
 	FCircleSector RequestCircleSector(bool bPreempt, bool bLock) const;
-	FVector GetLocationInCircleSector(float Distance, const FVector& ReferenceA, const FVector& ReferenceB) const;
+	// A ring position stepping from From towards To (or the middle of the member's sector), as an
+	// offset from the target.
+	FVector GetLocationInCircleSector(float StepAngle, const FVector& From, const FVector& To) const;
 	void UnlockCircleSector(const FCircleSector& Sector) const;
+	// Takes the slots of Sector firmly at the leader's ring (conflicts are not reported).
+	void LockCircleSector(const FCircleSector& Sector) const;
+	// The member's target changed: the leader shares out a new sector shortly.
+	void ReportTargetChangedToLeader();
 
 	UFUNCTION()
 	void OnDeath(APawn* Pawn);

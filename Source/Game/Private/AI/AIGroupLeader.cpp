@@ -70,7 +70,7 @@ void AAIGroupLeader::RegisterMember(APawn* Pawn)
 	Members.Add(Pawn);
 	if (BeginAttackManager)
 	{
-		BeginAttackManager->AddWaitingMember(Pawn);
+		BeginAttackManager->RegisterWaitingMember(Pawn);
 	}
 }
 
@@ -139,6 +139,10 @@ void AAIGroupLeader::RemoveTarget(AActor* Target, bool bForce, APawn* Requester)
 	}
 	// A running circle query holds its own reference: the record lives until the query ends.
 	Targets.Remove(Target);
+	if (AAIGroupLeaderController* LeaderController = Cast<AAIGroupLeaderController>(GetController()))
+	{
+		LeaderController->InvalidateQueries(Target);
+	}
 	if (CurrentTarget.Get() == Target)
 	{
 		CurrentTarget = GetAnyAliveTarget();

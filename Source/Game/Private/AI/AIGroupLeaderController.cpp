@@ -1,8 +1,13 @@
 #include "AI/AIGroupLeaderController.h"
 
 #include "AI/AIGroupLeader.h"
+#include "AI/AINames.h"
 #include "AI/CircleManagerComponent.h"
 #include "AI/LeaderTargetInfo.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "Engine/World.h"
 #include "EnvironmentQuery/EnvQuery.h"
 #include "EnvironmentQuery/EnvQueryManager.h"
 #include "EnvironmentQuery/EnvQueryRequest.h"
@@ -10,6 +15,68 @@
 AAIGroupLeaderController::AAIGroupLeaderController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	BehaviorTreeComponent = CreateDefaultSubobject<UBehaviorTreeComponent>(TEXT("BehaviorTree"));
+	BrainComponent = BehaviorTreeComponent;
+}
+
+AAIGroupLeaderController::~AAIGroupLeaderController()
+{
+	FLeaderQueryRequest* Request = nullptr;
+	while (QueryRequests.Dequeue(Request))
+	{
+		delete Request;
+	}
+}
+
+void AAIGroupLeaderController::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	const UWorld* World = GetWorld();
+	if (!World || !World->IsGameWorld())
+	{
+		return;
+	}
+	if (BehaviorTreeAsset)
+	{
+		if (BlackboardAsset)
+		{
+			BehaviorTreeAsset->BlackboardAsset = BlackboardAsset;
+		}
+		RunBehaviorTree(BehaviorTreeAsset);
+	}
+	SetHasRequest(false);
+}
+
+void AAIGroupLeaderController::OnUnPossess()
+{
+	if (BehaviorTreeComponent && BehaviorTreeComponent->IsRunning())
+	{
+		BehaviorTreeComponent->StopTree(EBTStopMode::Safe);
+	}
+	Super::OnUnPossess();
+}
+
+void AAIGroupLeaderController::SetHasRequest(bool bValue)
+{
+	if (UBlackboardComponent* Board = GetBlackboardComponent())
+	{
+		Board->SetValueAsBool(AINames::HasEQSRequest(), bValue);
+	}
+}
+
+void AAIGroupLeaderController::RequestNewQuery(FLeaderQueryRequest* Request)
+{
+	if (!Request)
+	{
+		return;
+	}
+	const bool bWasEmpty = QueryRequests.IsEmpty();
+	QueryRequests.Enqueue(Request);
+	++NumQueued;
+	if (bWasEmpty)
+	{
+		ProcessQueue();
+	}
 }
 
 void AAIGroupLeaderController::RequestNewQuery(const TSharedPtr<FLeaderTargetInfo>& Record)
@@ -18,34 +85,80 @@ void AAIGroupLeaderController::RequestNewQuery(const TSharedPtr<FLeaderTargetInf
 	{
 		return;
 	}
-	Queue.Add(Record);
-	if (!bQueryRunning)
+	FLeaderQueryRequest* Request = new FLeaderQueryRequest();
+	Request->Target = Record->Target;
+	Request->Record = Record;
+	RequestNewQuery(Request);
+}
+
+void AAIGroupLeaderController::InvalidateQueries(const AActor* Target)
+{
+	// Walk the queue once round, keeping the order.
+	const int32 Count = NumQueued;
+	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		StartNextQuery();
+		FLeaderQueryRequest* Request = nullptr;
+		QueryRequests.Dequeue(Request);
+		if (Request->Target.Get() == Target || !Request->Target.IsValid())
+		{
+			Request->bIsValid = false;
+		}
+		QueryRequests.Enqueue(Request);
 	}
 }
 
-void AAIGroupLeaderController::StartNextQuery()
+void AAIGroupLeaderController::DestroyHead()
 {
-	while (!Queue.IsEmpty())
+	FLeaderQueryRequest* Request = nullptr;
+	if (QueryRequests.Dequeue(Request))
 	{
-		AActor* Target = Queue[0]->Target.Get();
-		bQueryRunning = true;
-		if (Target && RunCircleQuery(Target))
+		--NumQueued;
+		if (Request->Record.IsValid() && Request->Record->bUpdateInProgress && !Request->bIsValid)
 		{
+			// The ring may be asked for again.
+			Request->Record->bUpdateInProgress = false;
+		}
+		delete Request;
+	}
+}
+
+void AAIGroupLeaderController::ProcessQueue()
+{
+	while (FLeaderQueryRequest** Head = QueryRequests.Peek())
+	{
+		FLeaderQueryRequest* Request = *Head;
+		// A target that is gone counts as a cleared flag: its query would have no context.
+		if (Request->bIsValid && Request->Target.IsValid())
+		{
+			SetHasRequest(true);
+			if (!BehaviorTreeAsset && !bQueryRunning)
+			{
+				bQueryRunning = true;
+				if (!RunCircleQuery(Request->Target.Get()))
+				{
+					bQueryRunning = false;
+					Request->bIsValid = false;
+					DestroyHead();
+					continue;
+				}
+			}
+			bQueryRunning = true;
 			return;
 		}
-		bQueryRunning = false;
-		// A query that cannot run ends the update without a result, so the record can ask again.
-		Queue[0]->bUpdateInProgress = false;
-		Queue.RemoveAt(0);
+		DestroyHead();
 	}
+}
+
+AActor* AAIGroupLeaderController::GetTargetActor() const
+{
+	FLeaderQueryRequest* const* Head = const_cast<TQueue<FLeaderQueryRequest*, EQueueMode::Spsc>&>(QueryRequests).Peek();
+	return Head ? (*Head)->Target.Get() : nullptr;
 }
 
 bool AAIGroupLeaderController::RunCircleQuery(AActor* Target)
 {
 	const AAIGroupLeader* Leader = Cast<AAIGroupLeader>(GetPawn());
-	if (!Leader || !Leader->EnvQuery)
+	if (!Leader || !Leader->EnvQuery || !Target)
 	{
 		return false;
 	}
@@ -58,6 +171,7 @@ bool AAIGroupLeaderController::RunCircleQuery(AActor* Target)
 
 void AAIGroupLeaderController::OnQueryFinished(TSharedPtr<FEnvQueryResult> Result)
 {
+	RunningQueryId = INDEX_NONE;
 	TArray<FVector> Positions;
 	if (Result.IsValid() && Result->IsSuccessful())
 	{
@@ -73,26 +187,62 @@ void AAIGroupLeaderController::OnQueryFinished(TSharedPtr<FEnvQueryResult> Resul
 void AAIGroupLeaderController::EQSFinished(const TArray<FVector>& Positions)
 {
 	bQueryRunning = false;
-	RunningQueryId = INDEX_NONE;
-	if (Queue.IsEmpty())
+	FLeaderQueryRequest** Head = QueryRequests.Peek();
+	if (!Head)
 	{
+		SetHasRequest(false);
 		return;
 	}
+	FLeaderQueryRequest* Request = *Head;
+	QueryRequests.Pop();
+	--NumQueued;
 	// Held here until applied: a target removed meanwhile keeps its record until now.
-	const TSharedPtr<FLeaderTargetInfo> Record = Queue[0];
-	Queue.RemoveAt(0);
-	const AAIGroupLeader* Leader = Cast<AAIGroupLeader>(GetPawn());
-	// A group that does not share the ring takes no result.
-	UCircleManagerComponent* Circle = Leader && Leader->bUseCircleComponent ? Leader->CircleManagerComponent.Get() : nullptr;
-	if (Circle)
-	{
-		Circle->ApplyQueryResult(Positions, *Record);
-	}
-	else
+	const TSharedPtr<FLeaderTargetInfo> Record = Request->Record;
+	const bool bApply = Request->bIsValid && Request->Target.IsValid() && Record.IsValid();
+	delete Request;
+	if (Record.IsValid())
 	{
 		Record->bUpdateInProgress = false;
 	}
-	StartNextQuery();
+	if (!bApply)
+	{
+		// A tree keeps asking while "HasEQSRequest" stays; without one the next request runs here.
+		if (!BehaviorTreeAsset)
+		{
+			ProcessQueue();
+			if (QueryRequests.IsEmpty())
+			{
+				SetHasRequest(false);
+			}
+		}
+		return;
+	}
+	const AAIGroupLeader* Leader = Cast<AAIGroupLeader>(GetPawn());
+	if (Leader && Leader->bUseCircleComponent && Leader->CircleManagerComponent)
+	{
+		Leader->CircleManagerComponent->ApplyQueryResult(Positions, *Record);
+	}
+	if (!QueryRequests.IsEmpty())
+	{
+		ProcessQueue();
+	}
+	else
+	{
+		SetHasRequest(false);
+	}
+}
+
+void AAIGroupLeaderController::SetCrowdLeaderState(ECrowdAIStates NewState)
+{
+	if (NewState == CrowdLeaderState)
+	{
+		return;
+	}
+	CrowdLeaderState = NewState;
+	if (UBlackboardComponent* Board = GetBlackboardComponent())
+	{
+		Board->SetValueAsEnum(AINames::LeaderAIState(), uint8(NewState));
+	}
 }
 
 void AAIGroupLeaderController::EndPlay(EEndPlayReason::Type EndPlayReason)
@@ -104,7 +254,12 @@ void AAIGroupLeaderController::EndPlay(EEndPlayReason::Type EndPlayReason)
 			Manager->AbortQuery(RunningQueryId);
 		}
 	}
-	Queue.Empty();
+	FLeaderQueryRequest* Request = nullptr;
+	while (QueryRequests.Dequeue(Request))
+	{
+		delete Request;
+	}
+	NumQueued = 0;
 	bQueryRunning = false;
 	RunningQueryId = INDEX_NONE;
 	Super::EndPlay(EndPlayReason);

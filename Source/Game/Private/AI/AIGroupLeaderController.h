@@ -1,15 +1,23 @@
 #pragma once
 
-// AAIGroupLeaderController: the controller of a group leader. It runs the leader's circle query
-// round one target at a time, queued, and hands each result to the leader's circle manager.
+// AAIGroupLeaderController: the controller of a group leader. It runs the leader's own tree and
+// queues the group's ring queries, one at a time in arrival order: "HasEQSRequest" on the
+// leader's blackboard tells the tree one is waiting, GetTargetActor is its context and the tree
+// hands the result back with EQSFinished. A leader without a tree runs its ring query itself.
 
 #include "CoreMinimal.h"
 #include "AIController.h"
+#include "AI/CrowdAIStates.h"
+#include "AI/LeaderQueryRequest.h"
+#include "Containers/Queue.h"
 #include "EnvironmentQuery/EnvQueryTypes.h"
 #include "Templates/SharedPointer.h"
 
 #include "AIGroupLeaderController.generated.h"
 
+class UBehaviorTree;
+class UBehaviorTreeComponent;
+class UBlackboardData;
 struct FLeaderTargetInfo;
 
 UCLASS(Blueprintable)
@@ -19,27 +27,59 @@ class AAIGroupLeaderController : public AAIController
 
 public:
 	AAIGroupLeaderController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	~AAIGroupLeaderController() override;
 
-	// Queues a circle query round Record's target; it starts at once when none runs.
+	// Queues Request (the controller owns it from now); the queue is processed when it was empty.
+	void RequestNewQuery(FLeaderQueryRequest* Request);
+	// A ring query round Record's target.
 	void RequestNewQuery(const TSharedPtr<FLeaderTargetInfo>& Record);
-	// The running query ended with Positions: they go to the circle manager with its record.
+	// Clears the flag of the queued requests of Target: they are dropped when their turn comes.
+	void InvalidateQueries(const AActor* Target);
+
+	// The tree's query for the head request ended with Positions.
+	UFUNCTION(BlueprintCallable, Category = "AI|Group")
 	void EQSFinished(const TArray<FVector>& Positions);
 
-	int32 GetNumQueuedQueries() const { return Queue.Num(); }
+	// The target of the head request: the context of the tree's query.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI|Group")
+	AActor* GetTargetActor() const;
+
+	UFUNCTION(BlueprintCallable, Category = "AI|Group")
+	void SetCrowdLeaderState(ECrowdAIStates NewState);
+
+	ECrowdAIStates GetCrowdLeaderState() const { return CrowdLeaderState; }
+	int32 GetNumQueuedQueries() const { return NumQueued; }
 	bool IsQueryRunning() const { return bQueryRunning; }
 
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
 
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Group")
+	TObjectPtr<UBehaviorTreeComponent> BehaviorTreeComponent;
+
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "AI|Group")
+	TObjectPtr<UBehaviorTree> BehaviorTreeAsset;
+
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "AI|Group")
+	TObjectPtr<UBlackboardData> BlackboardAsset;
+
 protected:
-	// Starts the leader's query round Target; false when it cannot run.
+	void OnPossess(APawn* InPawn) override;
+	void OnUnPossess() override;
+
+	// Starts the leader's ring query round Target itself (a leader without a tree); false when it
+	// cannot run.
 	virtual bool RunCircleQuery(AActor* Target);
 
 private:
-	void StartNextQuery();
+	void ProcessQueue();
+	void SetHasRequest(bool bValue);
+	void DestroyHead();
 	void OnQueryFinished(TSharedPtr<FEnvQueryResult> Result);
 
-	// The front record is the running query's; each is held until its query ends.
-	TArray<TSharedPtr<FLeaderTargetInfo>> Queue;
+	TQueue<FLeaderQueryRequest*, EQueueMode::Spsc> QueryRequests;
+	int32 NumQueued = 0;
+	ECrowdAIStates CrowdLeaderState = ECrowdAIStates::Idle;
+	// The head request's query runs (asked of the tree, or run here).
 	bool bQueryRunning = false;
 	int32 RunningQueryId = INDEX_NONE;
 };

@@ -14,6 +14,14 @@ namespace AINames
 	const FName& MovementVolumeHalfSize();
 	const FName& MovementVolumeLocation();
 	const FName& LeaderAIState();
+	const FName& HasEQSRequest();
+	const FName& CorrectCircleSector();
+	const FName& ShouldUseCover();
+	const FName& CanStayInCover();
+	const FName& ShouldFindHidingSpot();
+	const FName& ShootingInCoverDuration();
+	const FName& CanUseVentCover();
+	const FName& AlertLookAround();
 	const FName& CanThrow();
 	const FName& CanUseRockets();
 	const FName& FuryInProgress();

@@ -7,7 +7,16 @@
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "AI/Perception/AISensesControlComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "Characters/Components/AI/DodgeComponent.h"
+#include "Characters/Components/AI/LookAtWithWeaponComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/World.h"
+#include "LevelFlow/GameplayComponent.h"
+#include "Math/UnrealMathUtility.h"
+#include "Weapons/Firearms/Rifle.h"
 #include "GameFramework/Pawn.h"
 #include "Weapons/Firearms/AIRifle.h"
 #include "Weapons/Weapon.h"
@@ -16,6 +25,9 @@ namespace AIShootingControlPrivate
 {
 const FName LineOfSightTag(TEXT("AIShootingControl_LineOfSight"));
 const FName ShootingLineTag(TEXT("AIShootingControl_CanShoot"));
+const FName ShootActionStateActiveKey(TEXT("ShootActionStateActive"));
+// A pawn that wants to sprint holds fire only once it runs this much faster than its running speed.
+constexpr float SprintingSpeedFactor = 1.1f;
 } // namespace AIShootingControlPrivate
 
 UAIShootingControlComponent::UAIShootingControlComponent(const FObjectInitializer& ObjectInitializer)
@@ -45,14 +57,26 @@ void UAIShootingControlComponent::ConnectToPawn(APawn* Pawn)
 	{
 		OwnerController = Cast<ABaseAIController>(GetOwner());
 	}
-	TargetsComponent = OwnerController ? OwnerController->AITargetsComponent.Get() : nullptr;
+	const AActor* Owner = GetOwner();
+	TargetsComponent = GetComponentByNameOrClass<UAITargetsComponent>(Owner);
+	BlackboardComponent = GetComponentByNameOrClass<UBlackboardComponent>(Owner);
+	SensesControlComponent = GetComponentByNameOrClass<UAISensesControlComponent>(Owner);
 
 	// Completions of the old entries find no entry any more: their handles went with them.
-	for (FWeaponShootingEntry& Entry : WeaponEntries)
+	for (FWeaponShootingState& Entry : WeaponStates)
 	{
 		Entry.ReleaseTraces();
+		if (UAIWeaponComponent* Old = Entry.WeaponComponent.Get())
+		{
+			Old->OnWeaponEquipped.RemoveDynamic(this, &UAIShootingControlComponent::WeaponEquipped);
+			Old->OnWeaponUnequipped.RemoveDynamic(this, &UAIShootingControlComponent::WeaponUnequipped);
+		}
+		if (AAIRifle* Rifle = Entry.Rifle.Get())
+		{
+			Rifle->OnFoundArc.RemoveDynamic(this, &UAIShootingControlComponent::OnFoundArc);
+		}
 	}
-	WeaponEntries.Reset();
+	WeaponStates.Reset();
 
 	UMyPathFollowingComponent* PathFollowing =
 		OwnerController ? Cast<UMyPathFollowingComponent>(OwnerController->GetPathFollowingComponent()) : nullptr;
@@ -72,8 +96,13 @@ void UAIShootingControlComponent::ConnectToPawn(APawn* Pawn)
 	Pawn->GetComponents(WeaponComponents);
 	for (UAIWeaponComponent* WeaponComponent : WeaponComponents)
 	{
-		FWeaponShootingEntry& Entry = WeaponEntries.AddDefaulted_GetRef();
+		FWeaponShootingState& Entry = WeaponStates.AddDefaulted_GetRef();
 		Entry.WeaponComponent = WeaponComponent;
+		Entry.AllyConeCos = WeaponComponent->GetAllyConeCos();
+		Entry.AllyCheckConeCos = Entry.AllyConeCos;
+		Entry.EnemyConeCos = WeaponComponent->GetEnemyConeCos();
+		WeaponComponent->OnWeaponEquipped.AddUniqueDynamic(this, &UAIShootingControlComponent::WeaponEquipped);
+		WeaponComponent->OnWeaponUnequipped.AddUniqueDynamic(this, &UAIShootingControlComponent::WeaponUnequipped);
 	}
 
 	const UAIComponent* AIComponent = Pawn->FindComponentByClass<UAIComponent>();
@@ -81,19 +110,19 @@ void UAIShootingControlComponent::ConnectToPawn(APawn* Pawn)
 	bCanShootWhileMoving = !bOnlyStationary;
 	if (bOnlyStationary && PathFollowing)
 	{
-		MoveRequestedHandle = PathFollowing->OnMoveRequested.AddUObject(this, &UAIShootingControlComponent::OnMovementStarted);
-		MoveFinishedHandle = PathFollowing->OnRequestFinished.AddUObject(this, &UAIShootingControlComponent::OnMovementStopped);
+		MoveRequestedHandle = PathFollowing->OnMoveRequested.AddUObject(this, &UAIShootingControlComponent::OnMoveRequested);
+		MoveFinishedHandle = PathFollowing->OnRequestFinished.AddUObject(this, &UAIShootingControlComponent::OnMoveFinished);
 	}
 }
 
-const FWeaponShootingEntry* UAIShootingControlComponent::FindEntry(const UAIWeaponComponent* WeaponComponent) const
+const FWeaponShootingState* UAIShootingControlComponent::FindEntry(const UAIWeaponComponent* WeaponComponent) const
 {
-	return WeaponEntries.FindByPredicate([WeaponComponent](const FWeaponShootingEntry& Entry) { return Entry.WeaponComponent.Get() == WeaponComponent; });
+	return WeaponStates.FindByPredicate([WeaponComponent](const FWeaponShootingState& Entry) { return Entry.WeaponComponent.Get() == WeaponComponent; });
 }
 
 void UAIShootingControlComponent::SetWeaponShootResult(ECanShootResult Result, UAIWeaponComponent* WeaponComponent)
 {
-	for (FWeaponShootingEntry& Entry : WeaponEntries)
+	for (FWeaponShootingState& Entry : WeaponStates)
 	{
 		if (!WeaponComponent || (Entry.WeaponComponent.IsValid() && Entry.WeaponComponent.Get() == WeaponComponent))
 		{
@@ -108,13 +137,13 @@ void UAIShootingControlComponent::ClearPendingTraces()
 	{
 		return;
 	}
-	for (FWeaponShootingEntry& Entry : WeaponEntries)
+	for (FWeaponShootingState& Entry : WeaponStates)
 	{
 		Entry.ReleaseTraces();
 	}
 }
 
-FVector UAIShootingControlComponent::GetShootingOrigin(const FWeaponShootingEntry& Entry, const ULookAtComponent* LookAt) const
+FVector UAIShootingControlComponent::GetShootingOrigin(const FWeaponShootingState& Entry, const ULookAtComponent* LookAt) const
 {
 	if (LookAt)
 	{
@@ -128,7 +157,7 @@ FVector UAIShootingControlComponent::GetShootingOrigin(const FWeaponShootingEntr
 	return UPawnFunctionLibrary::GetEyePoint(ConnectedPawn.Get());
 }
 
-void UAIShootingControlComponent::Report(FWeaponShootingEntry& Entry, ECanShootResult Result)
+void UAIShootingControlComponent::Report(FWeaponShootingState& Entry, ECanShootResult Result)
 {
 	Entry.Result = Result;
 	if (OwnerController && Entry.WeaponComponent.IsValid())
@@ -157,11 +186,11 @@ void UAIShootingControlComponent::TraceLineOfSight(AActor* Target, int32 EntryIn
 {
 	APawn* Pawn = ConnectedPawn.Get();
 	UWorld* World = GetWorld();
-	if (!Pawn || !Target || !World || !WeaponEntries.IsValidIndex(EntryIndex))
+	if (!Pawn || !Target || !World || !WeaponStates.IsValidIndex(EntryIndex))
 	{
 		return;
 	}
-	FWeaponShootingEntry& Entry = WeaponEntries[EntryIndex];
+	FWeaponShootingState& Entry = WeaponStates[EntryIndex];
 	const FVector Start = GetShootingOrigin(Entry, LookAt);
 	const FVector End = Target->GetTargetLocation(Pawn);
 	FCollisionQueryParams Params(AIShootingControlPrivate::LineOfSightTag, true, Pawn);
@@ -171,7 +200,7 @@ void UAIShootingControlComponent::TraceLineOfSight(AActor* Target, int32 EntryIn
 	{
 		FHitResult Hit;
 		World->LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility, Params);
-		EvaluateLineOfSightHit(Hit.bBlockingHit ? Hit.GetActor() : nullptr, Target, DistSq, Entry, LookAt);
+		ProcessLineOfSightHit(Hit.bBlockingHit ? Hit.GetActor() : nullptr, Target, Entry, DistSq, LookAt);
 		return;
 	}
 	Entry.LineOfSightTraceDelegate.Unbind();
@@ -189,11 +218,11 @@ void UAIShootingControlComponent::TraceShootingLine(float DistSq, int32 EntryInd
 {
 	APawn* Pawn = ConnectedPawn.Get();
 	UWorld* World = GetWorld();
-	if (!Pawn || !World || !WeaponEntries.IsValidIndex(EntryIndex))
+	if (!Pawn || !World || !WeaponStates.IsValidIndex(EntryIndex))
 	{
 		return;
 	}
-	FWeaponShootingEntry& Entry = WeaponEntries[EntryIndex];
+	FWeaponShootingState& Entry = WeaponStates[EntryIndex];
 	FVector Direction = UPawnFunctionLibrary::GetLookingRotation(Pawn, LookAt).Vector();
 	if (Direction.SizeSquared() > 1e-8)
 	{
@@ -224,8 +253,8 @@ void UAIShootingControlComponent::TraceShootingLine(float DistSq, int32 EntryInd
 
 void UAIShootingControlComponent::OnShootingLineTraceDone(const FTraceHandle& Handle, FTraceDatum& TraceData)
 {
-	FWeaponShootingEntry* Entry = WeaponEntries.FindByPredicate(
-		[&Handle](const FWeaponShootingEntry& Candidate) { return Candidate.ShootingLineTraceDelegate.IsBound() && Candidate.ShootingLineHandle == Handle; });
+	FWeaponShootingState* Entry = WeaponStates.FindByPredicate(
+		[&Handle](const FWeaponShootingState& Candidate) { return Candidate.ShootingLineTraceDelegate.IsBound() && Candidate.ShootingLineHandle == Handle; });
 	if (!Entry)
 	{
 		// Abandoned, or the entries were rebuilt since.
@@ -246,27 +275,27 @@ void UAIShootingControlComponent::OnShootingLineTraceDone(const FTraceHandle& Ha
 
 void UAIShootingControlComponent::OnLineOfSightTraceDone(const FTraceHandle& Handle, FTraceDatum& TraceData)
 {
-	const int32 Index = WeaponEntries.IndexOfByPredicate(
-		[&Handle](const FWeaponShootingEntry& Candidate) { return Candidate.LineOfSightTraceDelegate.IsBound() && Candidate.LineOfSightHandle == Handle; });
+	const int32 Index = WeaponStates.IndexOfByPredicate(
+		[&Handle](const FWeaponShootingState& Candidate) { return Candidate.LineOfSightTraceDelegate.IsBound() && Candidate.LineOfSightHandle == Handle; });
 	if (Index == INDEX_NONE)
 	{
 		return;
 	}
-	FWeaponShootingEntry& Entry = WeaponEntries[Index];
+	FWeaponShootingState& Entry = WeaponStates[Index];
 	Entry.LineOfSightTraceDelegate.Unbind();
 	Entry.LineOfSightHandle.Invalidate();
 	AActor* HitActor = TraceData.OutHits.IsEmpty()
 		? nullptr
 		: FindNearestHitActor(TraceData, Entry.LineOfSightStart, Entry.LineOfSightEnd, TraceData.OutHits[0].GetActor());
-	EvaluateLineOfSightHit(HitActor, Entry.LineOfSightTarget.Get(), Entry.LineOfSightDistSq, Entry, Entry.LineOfSightLookAt.Get());
+	ProcessLineOfSightHit(HitActor, Entry.LineOfSightTarget.Get(), Entry, Entry.LineOfSightDistSq, Entry.LineOfSightLookAt.Get());
 }
 
-bool UAIShootingControlComponent::EvaluateLineOfSightHit(AActor* HitActor, AActor* Target, float DistSq, FWeaponShootingEntry& Entry, ULookAtComponent* LookAt)
+void UAIShootingControlComponent::ProcessLineOfSightHit(AActor* HitActor, AActor* Target, FWeaponShootingState& Entry, float DistSq, ULookAtComponent* LookAt)
 {
 	UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
 	if (!WeaponComponent)
 	{
-		return HitActor != nullptr;
+		return;
 	}
 	if (HitActor)
 	{
@@ -279,13 +308,14 @@ bool UAIShootingControlComponent::EvaluateLineOfSightHit(AActor* HitActor, AActo
 			}
 			else if (HitPawn != Target)
 			{
+				TargetsComponent->GetTargetsManager().ActorOnShootingLine = HitPawn;
 				Result = ECanShootResult::AnotherTargetOnShootingLine;
 			}
 		}
 		else
 		{
 			const bool bPenetrable = WeaponComponent->ShootPenetrableActorTags.ContainsByPredicate([HitActor](const FName& Tag) { return HitActor->ActorHasTag(Tag); });
-			const AAIRifle* Rifle = Cast<AAIRifle>(WeaponComponent->GetCurrentWeapon());
+			const AAIRifle* Rifle = Entry.Rifle.Get();
 			if (!bPenetrable && !(Rifle && Rifle->IsArcFound()))
 			{
 				Result = ECanShootResult::WeaponLineOfSightFailed;
@@ -294,27 +324,381 @@ bool UAIShootingControlComponent::EvaluateLineOfSightHit(AActor* HitActor, AActo
 		if (Result != ECanShootResult::CanShoot)
 		{
 			Report(Entry, Result);
-			return true;
+			return;
 		}
 	}
 	Entry.Result = ECanShootResult::CanShoot;
-	if (bCheckAlliesFire && !(bUseAnynchronousTraceChecks && Entry.ShootingLineTraceDelegate.IsBound()))
+	if (!bCheckAlliesFire || (bUseAnynchronousTraceChecks && Entry.ShootingLineTraceDelegate.IsBound()))
 	{
-		TraceShootingLine(DistSq, static_cast<int32>(&Entry - WeaponEntries.GetData()), LookAt);
+		return;
 	}
-	return HitActor != nullptr;
+	const int32 EntryIndex = static_cast<int32>(&Entry - WeaponStates.GetData());
+	TraceShootingLine(DistSq, EntryIndex, LookAt);
+	FWeaponShootingState& Same = WeaponStates[EntryIndex];
+	const AWeapon* Weapon = WeaponComponent->GetCurrentWeapon();
+	if (const ARifle* Rifle = Cast<ARifle>(Weapon))
+	{
+		// The spread is a full angle: the wider of the ally cone and half the spread is used.
+		Same.AllyCheckConeCos = FMath::Min(Same.AllyConeCos, FMath::Cos(Rifle->GetCurrentSpread() * UE_PI / 360.f));
+	}
+	if (IsAnyTargetInRangeAndCone(DistSq, Weapon, LookAt, Same.AllyCheckConeCos))
+	{
+		Report(Same, ECanShootResult::CanHurtOtherAlliesByAccident);
+	}
 }
 
-void UAIShootingControlComponent::OnMovementStarted(FAIRequestID /*RequestId*/)
+void UAIShootingControlComponent::OnMoveRequested(FAIRequestID /*RequestId*/)
 {
 	bIsStationary = false;
-	for (FWeaponShootingEntry& Entry : WeaponEntries)
+	for (FWeaponShootingState& Entry : WeaponStates)
 	{
 		Entry.Result = ECanShootResult::WeaponNotReady;
 	}
 }
 
-void UAIShootingControlComponent::OnMovementStopped(FAIRequestID /*RequestId*/, const FPathFollowingResult& /*Result*/)
+void UAIShootingControlComponent::OnMoveFinished(FAIRequestID /*RequestId*/, const FPathFollowingResult& /*Result*/)
 {
 	bIsStationary = true;
+}
+
+FWeaponShootingState* UAIShootingControlComponent::FindEntryMutable(const UObject* WeaponComponent)
+{
+	return WeaponStates.FindByPredicate([WeaponComponent](const FWeaponShootingState& Entry) { return Entry.WeaponComponent.Get() == WeaponComponent; });
+}
+
+ULookAtComponent* UAIShootingControlComponent::GetEntryLookAt(const FWeaponShootingState& Entry) const
+{
+	const UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
+	if (ULookAtComponent* Associated = WeaponComponent ? WeaponComponent->GetAssociatedLookAtComponent() : nullptr)
+	{
+		return Associated;
+	}
+	const APawn* Pawn = ConnectedPawn.Get();
+	return Pawn ? Pawn->FindComponentByClass<ULookAtWithWeaponComponent>() : nullptr;
+}
+
+void UAIShootingControlComponent::SetShootActionStateActive(bool bActive)
+{
+	UBlackboardComponent* Blackboard = BlackboardComponent.Get();
+	if (Blackboard && Blackboard->GetValueAsBool(AIShootingControlPrivate::ShootActionStateActiveKey) != bActive)
+	{
+		Blackboard->SetValueAsBool(AIShootingControlPrivate::ShootActionStateActiveKey, bActive);
+	}
+}
+
+void UAIShootingControlComponent::SetShootingEnabled(bool bEnable)
+{
+	if (bEnable == bShootingEnabled)
+	{
+		return;
+	}
+	bShootingEnabled = bEnable;
+	if (bEnable)
+	{
+		UAITargetsComponent* Targets = TargetsComponent.Get();
+		CurrentTarget = Targets ? Targets->GetTargetCharacter() : nullptr;
+		bTargetUnseenWhenEnabled = false;
+		if (const FTargetInfo* Record = Targets && CurrentTarget.IsValid() ? Targets->GetTargetInfoForActor(CurrentTarget.Get()) : nullptr)
+		{
+			bTargetUnseenWhenEnabled = !Record->bWasSeenAtLeastOnce;
+		}
+		if (UBlackboardComponent* Blackboard = BlackboardComponent.Get())
+		{
+			Blackboard->SetValueAsBool(AIShootingControlPrivate::ShootActionStateActiveKey, false);
+		}
+		return;
+	}
+	for (FWeaponShootingState& Entry : WeaponStates)
+	{
+		UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
+		if (WeaponComponent && WeaponComponent->WeaponControlScheme == EGameplaySystemControlScheme::AI)
+		{
+			WeaponComponent->StopShooting(true);
+		}
+		Entry.Result = ECanShootResult::WeaponNotReady;
+		if (bUseAnynchronousTraceChecks)
+		{
+			Entry.ReleaseTraces();
+		}
+		Entry.StopShootingTimer = 0.f;
+	}
+	CurrentTarget = nullptr;
+}
+
+void UAIShootingControlComponent::SetConditionalShootOverride(bool bCheckAllies)
+{
+	bCheckAlliesFire = bCheckAllies;
+}
+
+float UAIShootingControlComponent::GetSquaredDistanceToTarget(AActor* Target, const ULookAtComponent* LookAt) const
+{
+	APawn* Pawn = ConnectedPawn.Get();
+	const FVector Eye = LookAt ? LookAt->GetEyePoint() : UPawnFunctionLibrary::GetEyePoint(Pawn);
+	return static_cast<float>(FVector::DistSquared(Eye, UPawnFunctionLibrary::GetTargetPoint(Target, Pawn, true)));
+}
+
+bool UAIShootingControlComponent::IsAnyTargetInRangeAndCone(float DistSq, const AWeapon* Weapon, ULookAtComponent* LookAt, float ConeCos) const
+{
+	APawn* Pawn = ConnectedPawn.Get();
+	const UAITargetsComponent* Targets = TargetsComponent.Get();
+	if (!Pawn || !Targets)
+	{
+		return false;
+	}
+	float Limit = DistSq;
+	if (Weapon)
+	{
+		Limit = FMath::Min(Limit, FMath::Square(Weapon->GetWeaponRange()));
+	}
+	ULookAtComponent* ConeLookAt = LookAt ? LookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
+	for (const TWeakObjectPtr<APawn>& Friend : Targets->FriendliesInSightCone)
+	{
+		APawn* FriendPawn = Friend.Get();
+		if (FriendPawn && GetSquaredDistanceToTarget(FriendPawn, LookAt) <= Limit
+			&& UPawnFunctionLibrary::IsTargetInCone(FriendPawn, Pawn, ConeLookAt, ConeCos, FVector::ZeroVector, false))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+ECanShootResult UAIShootingControlComponent::ComputeCanShootResult(FWeaponShootingState& Entry, bool& bEyeLineOfSightFailed)
+{
+	bEyeLineOfSightFailed = false;
+	const UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
+	if (!WeaponComponent)
+	{
+		return ECanShootResult::NoWeaponComponent;
+	}
+	const EWeaponEquipState EquipState = WeaponComponent->GetWeaponEquipState();
+	if (EquipState == EWeaponEquipState::Action)
+	{
+		return ECanShootResult::Action;
+	}
+	if (EquipState != EWeaponEquipState::Equipped)
+	{
+		return ECanShootResult::WeaponNotReady;
+	}
+	if (WeaponComponent->IsReloading())
+	{
+		return ECanShootResult::ReloadingWeapon;
+	}
+	const UDodgeComponent* Dodge = OwnerController ? OwnerController->FindComponentByClass<UDodgeComponent>() : nullptr;
+	if (Dodge && Dodge->GetState() == EDodgeState::PerformingDodge)
+	{
+		return ECanShootResult::Action;
+	}
+	if (OwnerController && !OwnerController->CanTargetPlayer(CurrentTarget.Get()))
+	{
+		return ECanShootResult::BlockedByController;
+	}
+	if (SensesControlComponent.IsValid() && SensesControlComponent->IsBlinded())
+	{
+		return ECanShootResult::Blinded;
+	}
+	const APawn* Pawn = ConnectedPawn.Get();
+	const UBaseMovementComponent* Movement = Pawn ? Pawn->FindComponentByClass<UBaseMovementComponent>() : nullptr;
+	if (Movement && Movement->ShouldBeSprinting()
+		&& Movement->Velocity.Size() >= AIShootingControlPrivate::SprintingSpeedFactor * Movement->MaxSpeedRunning)
+	{
+		return ECanShootResult::Sprinting;
+	}
+	return CheckTargetForWeapon(CurrentTarget.Get(), Entry, GetEntryLookAt(Entry), bEyeLineOfSightFailed);
+}
+
+ECanShootResult UAIShootingControlComponent::CheckTargetForWeapon(AActor* Target, FWeaponShootingState& Entry, ULookAtComponent* LookAt, bool& bEyeLineOfSightFailed)
+{
+	APawn* Pawn = ConnectedPawn.Get();
+	if (!Target || !Pawn)
+	{
+		return ECanShootResult::TargetNotValid;
+	}
+	const UGameplayComponent* Gameplay = Target->FindComponentByClass<UGameplayComponent>();
+	if (Gameplay && !Gameplay->bCanBeTargetForEnemy)
+	{
+		return ECanShootResult::TargetInviolable;
+	}
+	const UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
+	const AWeapon* Weapon = WeaponComponent ? WeaponComponent->GetCurrentWeapon() : nullptr;
+	// Without a weapon the range is -1, whose square still lets a target within one unit through.
+	const float Range = Weapon ? Weapon->GetWeaponRange() : -1.f;
+	const float DistSq = GetSquaredDistanceToTarget(Target, LookAt);
+	if (DistSq > Range * Range)
+	{
+		return ECanShootResult::TargetNotInWeaponRange;
+	}
+	ULookAtComponent* ConeLookAt = LookAt ? LookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
+	if (!UPawnFunctionLibrary::IsTargetInCone(Target, Pawn, ConeLookAt, Entry.EnemyConeCos, FVector::ZeroVector, false))
+	{
+		return ECanShootResult::TargetNotInCone;
+	}
+	const bool bVisible = OwnerController && OwnerController->LineOfSightTo(Target, Pawn->GetPawnViewLocation(), false);
+	bEyeLineOfSightFailed = !bVisible;
+	if (!bVisible)
+	{
+		AAIRifle* Rifle = Entry.Rifle.Get();
+		if (!WeaponComponent->bCanShootThroughPenetrableObjects)
+		{
+			if (!Rifle || !Rifle->AIWeaponConfig.bCanShootOverObstacles)
+			{
+				return ECanShootResult::EyesLineOfSightFailed;
+			}
+			Rifle->StartFindingArc();
+		}
+	}
+	else if (LookAt)
+	{
+		LookAt->OffsetAimPitch(false, 0.f);
+	}
+	const int32 EntryIndex = static_cast<int32>(&Entry - WeaponStates.GetData());
+	TraceLineOfSight(Target, EntryIndex, DistSq, LookAt);
+	// Synchronously the verdict is in; asynchronously the stored one stands until the completion.
+	return WeaponStates[EntryIndex].Result;
+}
+
+void UAIShootingControlComponent::UpdateShooting(float DeltaTime)
+{
+	UAITargetsComponent* Targets = TargetsComponent.Get();
+	AActor* FocusTarget = Targets ? Targets->GetTargetCharacter() : nullptr;
+	const bool bTargetValid = CurrentTarget.IsValid() && CurrentTarget.Get() == FocusTarget;
+	if ((!bCanShootWhileMoving && !bIsStationary) || !bTargetValid)
+	{
+		CurrentTarget = FocusTarget;
+		for (FWeaponShootingState& Entry : WeaponStates)
+		{
+			UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
+			if (WeaponComponent && WeaponComponent->WeaponControlScheme == EGameplaySystemControlScheme::AI)
+			{
+				WeaponComponent->StopShooting(true);
+			}
+		}
+		return;
+	}
+
+	bool bAnyProcessed = false;
+	for (int32 Index = 0; Index < WeaponStates.Num(); ++Index)
+	{
+		UAIWeaponComponent* WeaponComponent = WeaponStates[Index].WeaponComponent.Get();
+		if (!WeaponComponent || WeaponComponent->WeaponControlScheme != EGameplaySystemControlScheme::AI)
+		{
+			continue;
+		}
+		bAnyProcessed = true;
+		bool bEyeLineOfSightFailed = false;
+		ECanShootResult Result = ECanShootResult::LackOfShootingTokens;
+		if (bHasShootingToken)
+		{
+			FWeaponShootingState& Entry = WeaponStates[Index];
+			Result = bUseAnynchronousTraceChecks && Entry.IsTraceInFlight() ? Entry.Result : ComputeCanShootResult(Entry, bEyeLineOfSightFailed);
+			SetShootActionStateActive(Result == ECanShootResult::Action);
+		}
+		FWeaponShootingState& Entry = WeaponStates[Index];
+		Entry.Result = Result;
+		if (OwnerController)
+		{
+			OwnerController->HandleRequest(WeaponComponent, Result);
+		}
+
+		switch (Result)
+		{
+		case ECanShootResult::CanShoot:
+			if (OwnerController)
+			{
+				OwnerController->HandleRequest(WeaponComponent, ECanShootResult::CanShoot);
+			}
+			WeaponComponent->StartShooting();
+			if (FTargetInfo* Record = Targets && CurrentTarget.IsValid() ? Targets->GetTargetInfoForActor(CurrentTarget.Get()) : nullptr)
+			{
+				Record->LastShootingLocation = UPawnFunctionLibrary::GetTargetPoint(CurrentTarget.Get(), ConnectedPawn.Get(), true);
+			}
+			bTargetUnseenWhenEnabled = false;
+			break;
+		case ECanShootResult::AllyOnShootingLine:
+		case ECanShootResult::CanHurtOtherAlliesByAccident:
+		case ECanShootResult::LackOfShootingTokens:
+			WeaponComponent->StopShooting(true);
+			break;
+		case ECanShootResult::EyesLineOfSightFailed:
+			if (Entry.StopShootingTimer > 0.f)
+			{
+				Entry.StopShootingTimer -= DeltaTime;
+				if (Entry.StopShootingTimer < 0.f)
+				{
+					WeaponComponent->StopShooting(true);
+					Entry.StopShootingTimer = 0.f;
+				}
+			}
+			else if (bEyeLineOfSightFailed)
+			{
+				// Sight just went: keep firing a little while at where the target was.
+				if (WeaponComponent->IsShooting() || bTargetUnseenWhenEnabled)
+				{
+					const FVector2D MinMax = OwnerController ? OwnerController->AIParams.TimeToStopShootingMinMax : FVector2D::ZeroVector;
+					Entry.StopShootingTimer = FMath::FRandRange(static_cast<float>(MinMax.X), static_cast<float>(MinMax.Y));
+					const APawn* TargetPawn = Cast<APawn>(CurrentTarget.Get());
+					if (OwnerController && TargetPawn && Cast<AAIController>(TargetPawn->GetController()))
+					{
+						Entry.StopShootingTimer *= OwnerController->AIParams.TimeToStopShootingAgainstAITargetsMultiplier;
+					}
+					bTargetUnseenWhenEnabled = false;
+				}
+			}
+			else
+			{
+				WeaponComponent->StopShooting(true);
+			}
+			break;
+		default:
+			WeaponComponent->StopShooting(true);
+			break;
+		}
+	}
+	if (bAnyProcessed && OwnerController)
+	{
+		OwnerController->EvaluateBlockedFire();
+	}
+}
+
+void UAIShootingControlComponent::WeaponEquipped(UWeaponComponent* WeaponComponent, AWeapon* Weapon)
+{
+	FWeaponShootingState* Entry = FindEntryMutable(WeaponComponent);
+	if (!Entry)
+	{
+		return;
+	}
+	AAIRifle* Rifle = Cast<AAIRifle>(Weapon);
+	Entry->Rifle = Rifle;
+	if (Rifle)
+	{
+		Rifle->OnFoundArc.AddUniqueDynamic(this, &UAIShootingControlComponent::OnFoundArc);
+	}
+}
+
+void UAIShootingControlComponent::WeaponUnequipped(UWeaponComponent* WeaponComponent, AWeapon* /*Weapon*/)
+{
+	FWeaponShootingState* Entry = FindEntryMutable(WeaponComponent);
+	if (!Entry)
+	{
+		return;
+	}
+	if (AAIRifle* Rifle = Entry->Rifle.Get())
+	{
+		Rifle->OnFoundArc.RemoveDynamic(this, &UAIShootingControlComponent::OnFoundArc);
+	}
+	Entry->Rifle = nullptr;
+}
+
+void UAIShootingControlComponent::OnFoundArc(UAIWeaponComponent* WeaponComponent, float Pitch)
+{
+	ULookAtComponent* LookAt = WeaponComponent ? WeaponComponent->GetAssociatedLookAtComponent() : nullptr;
+	if (!LookAt)
+	{
+		const APawn* Pawn = ConnectedPawn.Get();
+		LookAt = Pawn ? Pawn->FindComponentByClass<ULookAtWithWeaponComponent>() : nullptr;
+	}
+	if (LookAt)
+	{
+		LookAt->OffsetAimPitch(true, Pitch);
+	}
 }

@@ -202,7 +202,8 @@ void ABaseAIController::OnPossess(APawn* InPawn)
 	}
 	if (UFightAreaUserComponent* FightAreas = InPawn->FindComponentByClass<UFightAreaUserComponent>())
 	{
-		FightAreas->OnActiveFightAreasChanged.AddUniqueDynamic(this, &ABaseAIController::OnActiveFightAreasChanged);
+		FightAreas->OnActiveFightAreasChanged.RemoveAll(this);
+		FightAreas->OnActiveFightAreasChanged.AddUObject(this, &ABaseAIController::OnActiveFightAreasChanged);
 	}
 	IdleLookAtData.ControlledPawn = InPawn;
 	if (WaypointSystem)
@@ -1168,7 +1169,7 @@ bool ABaseAIController::CanPatrol() const
 		return true;
 	}
 	const AAIWaypoint* Current = WaypointSystem->GetCurrentAIWaypoint();
-	return Current && WaypointSystem->bArrived && Current->WaypointParameters.bRotateToWaypointRotation;
+	return Current && WaypointSystem->bArrived && Current->bRotateToWaypointRotation;
 }
 
 bool ABaseAIController::CanMove()
@@ -1834,6 +1835,27 @@ void ABaseAIController::SetAIState(EAIState NewState, bool bBlueprintCall)
 	if (AIStateComponent)
 	{
 		AIStateComponent->BP_SetAIState(NewState, bBlueprintCall);
+	}
+}
+
+void ABaseAIController::SetCircleSector(FCircleSector InCircleSector, bool bFromLeaderOrSelf)
+{
+	if (AICircleSectorComponent)
+	{
+		AICircleSectorComponent->SetCircleSector(InCircleSector, bFromLeaderOrSelf);
+	}
+}
+
+bool ABaseAIController::IsInCorrectCircleSector() const
+{
+	return !AICircleSectorComponent || AICircleSectorComponent->IsInCorrectCircleSector();
+}
+
+void ABaseAIController::ForceSectorOnCurrentPosition()
+{
+	if (AICircleSectorComponent)
+	{
+		AICircleSectorComponent->ForceSectorOnCurrentPosition();
 	}
 }
 

@@ -11,6 +11,7 @@
 #include "AI/AIControllerSaveData.h"
 #include "AI/BaseAIController_Base.h"
 #include "AI/CanShootResult.h"
+#include "AI/CircleSector.h"
 #include "AI/IdleLookAtData.h"
 #include "AI/WaypointSystem.h"
 #include "AI/Perception/AITargetsComponent.h"
@@ -196,6 +197,8 @@ public:
 	bool HasRequestedWaypoint() const { return RequestedWaypoint != nullptr; }
 	UFUNCTION(BlueprintCallable, Category = "AI|Waypoints")
 	AAIWaypoint* ConsumeRequestedWaypoint();
+	// The waypoint the patrol goes on to, kept as requested so the tree follows it.
+	void SetRequestedWaypoint(AAIWaypoint* Waypoint) { RequestedWaypoint = Waypoint; }
 	// After a load, requests the saved waypoints again.
 	void RestoreSavedWaypoint();
 	bool IsRestoreWaypointPending() const { return bRestoreWaypointPending; }
@@ -261,6 +264,12 @@ public:
 	bool IsEnemySpotted() const;
 	UFUNCTION(BlueprintCallable, Category = "AI")
 	void SetAIState(EAIState NewState, bool bBlueprintCall);
+	UFUNCTION(BlueprintCallable, Category = "AI|Circle")
+	void SetCircleSector(FCircleSector InCircleSector, bool bFromLeaderOrSelf);
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI|Circle")
+	bool IsInCorrectCircleSector() const;
+	UFUNCTION(BlueprintCallable, Category = "AI|Circle")
+	void ForceSectorOnCurrentPosition();
 
 	UFUNCTION()
 	void TargetSeen(APawn* SeenTarget, APawn* ControlledPawn, bool bTargetSeeUs);

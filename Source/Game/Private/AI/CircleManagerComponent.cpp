@@ -392,30 +392,33 @@ int32 UCircleManagerComponent::GetClosestSlotIndex(const FLeaderTargetInfo& Reco
 	{
 		return INDEX_NONE;
 	}
-	// Halving search for the first slot at or above the angle, then the nearer of it and the one
-	// before it, across 360.
+	const float First = Slots[0].AngleDeg;
+	const float Last = Slots[Num - 1].AngleDeg;
+	// Past either end the nearer slot may lie across 360.
+	if (AngleDeg > Last && AngleDeg - Last > First + 360.f - AngleDeg)
+	{
+		return 0;
+	}
+	if (AngleDeg < First && First - AngleDeg > AngleDeg + 360.f - Last)
+	{
+		return Num - 1;
+	}
 	int32 Low = 0;
-	int32 High = Num;
-	while (Low < High)
+	int32 High = Num - 1;
+	while (High - Low > 1)
 	{
 		const int32 Middle = (Low + High) / 2;
-		if (Slots[Middle].AngleDeg < AngleDeg)
+		if (AngleDeg >= Slots[Middle].AngleDeg)
 		{
-			Low = Middle + 1;
+			Low = Middle;
 		}
 		else
 		{
 			High = Middle;
 		}
 	}
-	const int32 Above = Low % Num;
-	const int32 Below = CircleManagerPrivate::Wrap(Low - 1, Num);
-	const auto Distance = [AngleDeg](float Other)
-	{
-		const float Difference = FMath::Abs(Other - AngleDeg);
-		return FMath::Min(Difference, 360.f - Difference);
-	};
-	return Distance(Slots[Below].AngleDeg) < Distance(Slots[Above].AngleDeg) ? Below : Above;
+	// Ties go to the lower slot.
+	return FMath::Abs(AngleDeg - Slots[Low].AngleDeg) > FMath::Abs(AngleDeg - Slots[High].AngleDeg) ? High : Low;
 }
 
 template<typename FunctionType>
@@ -426,14 +429,12 @@ void UCircleManagerComponent::ForEachSlotOfSector(FLeaderTargetInfo& Record, con
 	{
 		return;
 	}
-	const int32 First = GetClosestSlotIndex(Record, Sector.MinYaw);
-	const int32 Last = GetClosestSlotIndex(Record, Sector.MaxYaw);
-	for (int32 Index = First;; Index = CircleManagerPrivate::Wrap(Index + 1, Num))
+	// From the slot nearest MinYaw upwards, wrapping, stopping before the slot nearest MaxYaw.
+	const int32 Start = GetClosestSlotIndex(Record, Sector.MinYaw);
+	const int32 End = GetClosestSlotIndex(Record, Sector.MaxYaw);
+	for (int32 Index = Start; Index != End; Index = (Index + 1) % Num)
 	{
-		if (!Function(Record.Slots[Index]) || Index == Last)
-		{
-			return;
-		}
+		Function(Record.Slots[Index]);
 	}
 }
 
@@ -442,27 +443,36 @@ bool UCircleManagerComponent::LockCircleSector(AAIController* Controller, const 
 	FLeaderTargetInfo* Record = FindRecord(Controller);
 	if (!Record || Record->Slots.IsEmpty())
 	{
-		return false;
-	}
-	bool bTaken = false;
-	ForEachSlotOfSector(*Record, Sector, [this, Controller, &bTaken](FCircleSlot& Slot)
-	{
-		bTaken = !IsFreeFor(Slot, Controller, -1.f);
-		return !bTaken;
-	});
-	if (bTaken)
-	{
-		return false;
-	}
-	const float HoldUntil = GetNow() + UnlockedHoldSeconds;
-	ForEachSlotOfSector(*Record, Sector, [Controller, bLock, HoldUntil](FCircleSlot& Slot)
-	{
-		Slot.Holder = Controller;
-		Slot.bLocked = bLock;
-		Slot.LockTime = bLock ? 0.f : HoldUntil;
 		return true;
+	}
+	bool bResult = true;
+	const float ReservedUntil = GetNow() + ReservationSeconds;
+	ForEachSlotOfSector(*Record, Sector, [Controller, bLock, ReservedUntil, &bResult](FCircleSlot& Slot)
+	{
+		const AAIController* Holder = Slot.Holder.Get();
+		if (!Holder || Holder == Controller)
+		{
+			Slot.Holder = Controller;
+			if (bLock)
+			{
+				Slot.bLocked = true;
+			}
+			else
+			{
+				Slot.bLocked = false;
+				Slot.LockTime = ReservedUntil;
+			}
+			return;
+		}
+		bResult = false;
+		// A firm lock overtakes another's reservation, and still reports the conflict.
+		if (bLock && !Slot.bLocked)
+		{
+			Slot.bLocked = true;
+			Slot.Holder = Controller;
+		}
 	});
-	return true;
+	return bResult;
 }
 
 void UCircleManagerComponent::UnlockCircleSector(AAIController* Controller, const FCircleSector& Sector)
@@ -478,9 +488,7 @@ void UCircleManagerComponent::UnlockCircleSector(AAIController* Controller, cons
 		{
 			Slot.Holder = nullptr;
 			Slot.bLocked = false;
-			Slot.LockTime = 0.f;
 		}
-		return true;
 	});
 }
 
@@ -629,12 +637,52 @@ FVector UCircleManagerComponent::GetCircleLocation(AAIController* Controller, fl
 	return FVector(Slot.Radius * FMath::Cos(Radians), Slot.Radius * FMath::Sin(Radians), Slot.Z);
 }
 
-FVector UCircleManagerComponent::GetLocationInCircleSector(AAIController* Controller, float Distance, const FVector& ReferenceA, const FVector& ReferenceB)
+FVector UCircleManagerComponent::GetLocationInCircleSector(AAIController* Controller, float StepAngle, const FVector& From, const FVector& To)
 {
-	const UAICircleSectorComponent* Sector = Controller ? Controller->FindComponentByClass<UAICircleSectorComponent>() : nullptr;
-	if (!Sector || !FindRecord(Controller))
+	using namespace CircleManagerPrivate;
+	FLeaderTargetInfo* Record = FindRecord(Controller);
+	if (!Record || Record->Slots.IsEmpty())
 	{
 		return FVector::ZeroVector;
 	}
-	return Sector->GetLocationInCircleSector(Distance, ReferenceA, ReferenceB);
+	const int32 Num = Record->Slots.Num();
+	const FVector Center = RootLocation(Record->Target.Get());
+	const APawn* Pawn = Controller->GetPawn();
+	const int32 Current = GetClosestSlotIndex(*Record, AngleOf(Center, !From.IsZero() ? From : RootLocation(Pawn)));
+	float Desired = 0.f;
+	if (!To.IsZero())
+	{
+		Desired = AngleOf(Center, To);
+	}
+	else
+	{
+		const UAICircleSectorComponent* SectorComponent = Controller->FindComponentByClass<UAICircleSectorComponent>();
+		const FCircleSector Sector = SectorComponent ? SectorComponent->GetCircleSector() : FCircleSector();
+		Desired = Sector.MaxYaw > Sector.MinYaw ? (Sector.MinYaw + Sector.MaxYaw) * 0.5f : Sector.MinYaw + (Sector.MaxYaw + 360.f - Sector.MinYaw) * 0.5f;
+		if (Desired > 360.f)
+		{
+			Desired -= 360.f;
+		}
+		else if (Desired < 0.f)
+		{
+			Desired += 360.f;
+		}
+	}
+	const int32 Wanted = GetClosestSlotIndex(*Record, Desired);
+	const int32 Half = Num / 2;
+	int32 Direction = 1;
+	if (Wanted > Current)
+	{
+		Direction = Wanted - Current > Half ? -1 : 1;
+	}
+	else if (Wanted < Current)
+	{
+		Direction = Current - Wanted < Half ? -1 : 1;
+	}
+	const int32 Steps = 1 + int32(float(Num) * StepAngle / 360.f);
+	const int32 Apart = FMath::Abs(Wanted - Current);
+	const int32 Chosen = Apart >= Steps && Num - Apart >= Steps ? Wrap(Current + Direction * Steps, Num) : Wanted;
+	const FCircleSlot& Slot = Record->Slots[Chosen];
+	const float Radians = FMath::DegreesToRadians(Slot.AngleDeg);
+	return FVector(Slot.Radius * FMath::Cos(Radians), Slot.Radius * FMath::Sin(Radians), Slot.Z);
 }

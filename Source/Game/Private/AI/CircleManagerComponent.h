@@ -45,14 +45,17 @@ public:
 	FCircleSector FindAndLockSector(AAIController* Controller, bool bPreempt, bool bLock);
 	// The ring position closest to AngleDeg round Controller's target, as an offset from it.
 	FVector GetCircleLocation(AAIController* Controller, float AngleDeg);
-	// A point Distance from the target of Controller inside its sector (towards ReferenceB from
-	// ReferenceA when it has none).
-	FVector GetLocationInCircleSector(AAIController* Controller, float Distance, const FVector& ReferenceA, const FVector& ReferenceB);
+	// The ring position StepAngle degrees from the slot nearest From (the pawn without one) towards
+	// the slot nearest To (the middle of the member's sector without one), the short way round, or
+	// that slot itself when it is closer; an offset from the target, zero without a ring.
+	FVector GetLocationInCircleSector(AAIController* Controller, float StepAngle, const FVector& From, const FVector& To);
 
-	// Index of the slot whose angle is nearest to AngleDeg, wrapping at 360; INDEX_NONE without slots.
+	// Index of the slot whose angle is nearest to AngleDeg, wrapping at 360 (ties to the lower
+	// slot); INDEX_NONE without slots.
 	static int32 GetClosestSlotIndex(const FLeaderTargetInfo& Record, float AngleDeg);
-	// Holds the slots from MinYaw to MaxYaw for Controller; false (and nothing held) when one of
-	// them is taken by another holder.
+	// Holds the slots from the one nearest MinYaw up to (not including) the one nearest MaxYaw for
+	// Controller: firmly with bLock, else reserved for a moment. False when one of them belongs to
+	// another holder; a firm lock still takes over another's reservation. True without a ring.
 	bool LockCircleSector(AAIController* Controller, const FCircleSector& Sector, bool bLock);
 	// Lets go of the slots of Sector that Controller holds.
 	void UnlockCircleSector(AAIController* Controller, const FCircleSector& Sector);
@@ -69,8 +72,8 @@ public:
 
 	// The circle priority of Controller's circle-sector component (Normal without one).
 	static ECirclePriority GetCirclePriority(const AAIController* Controller);
-	// How long an unlocked hold counts.
-	static constexpr float UnlockedHoldSeconds = 1.5f;
+	// How long a reservation (an unlocked hold) counts.
+	static constexpr float ReservationSeconds = 0.3f;
 	static constexpr float FreshSeconds = 1.5f;
 
 private:
@@ -83,7 +86,7 @@ private:
 		int32& OutLast, TArray<TPair<AAIController*, ECirclePriority>>* OutDisplaced) const;
 	// The member's angle round its target, its wanted width and its minimum radius.
 	bool GetMemberGeometry(const AAIController* Controller, const FLeaderTargetInfo& Record, float& OutAngle, float& OutWidth, float& OutMinRadius) const;
-	// Walks the slots from the one nearest MinYaw to the one nearest MaxYaw, both included.
+	// Walks the slots from the one nearest MinYaw up to the one nearest MaxYaw, that one excluded.
 	template<typename FunctionType>
 	void ForEachSlotOfSector(FLeaderTargetInfo& Record, const FCircleSector& Sector, FunctionType&& Function) const;
 };

@@ -6,33 +6,48 @@ UGroupBeginAttackManagerComponent::UGroupBeginAttackManagerComponent(const FObje
 	: Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;
+	bAutoActivate = true;
+	bWantsInitializeComponent = true;
 }
 
 void UGroupBeginAttackManagerComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
-	RemainingDelay = FMath::Max(0.f, RemainingDelay - DeltaTime);
-}
-
-void UGroupBeginAttackManagerComponent::ReportStartedAttacking(APawn* Member)
-{
-	if (IsStaggerDelayRunning() || !IsOnWaitingList(Member))
+	if (RemainingDelay > 0.f && !WaitingMembers.IsEmpty())
 	{
-		return;
-	}
-	WaitingMembers.RemoveAll([Member](const TWeakObjectPtr<APawn>& Entry) { return Entry.Get() == Member; });
-	RemainingDelay = FMath::Max(0.f, FMath::FRandRange(BaseDelay - DelayDeviation, BaseDelay + DelayDeviation));
-}
-
-void UGroupBeginAttackManagerComponent::AddWaitingMember(APawn* Member)
-{
-	if (Member && !IsOnWaitingList(Member))
-	{
-		WaitingMembers.Add(Member);
+		RemainingDelay -= DeltaTime;
+		if (RemainingDelay <= 0.f)
+		{
+			RemainingDelay = 0.f;
+		}
 	}
 }
 
-bool UGroupBeginAttackManagerComponent::IsOnWaitingList(const APawn* Member) const
+void UGroupBeginAttackManagerComponent::RegisterWaitingMember(APawn* Pawn)
 {
-	return Member && WaitingMembers.ContainsByPredicate([Member](const TWeakObjectPtr<APawn>& Entry) { return Entry.Get() == Member; });
+	if (Pawn && !IsWaiting(Pawn))
+	{
+		WaitingMembers.Add(Pawn);
+	}
+}
+
+bool UGroupBeginAttackManagerComponent::CanBeginAttack(const APawn* Pawn) const
+{
+	return RemainingDelay == 0.f || !IsWaiting(Pawn);
+}
+
+float UGroupBeginAttackManagerComponent::StartMemberAttack(APawn* Pawn)
+{
+	if (RemainingDelay != 0.f || !IsWaiting(Pawn))
+	{
+		return 0.f;
+	}
+	WaitingMembers.RemoveAll([Pawn](const TWeakObjectPtr<APawn>& Entry) { return Entry.Get() == Pawn; });
+	RemainingDelay += FMath::FRandRange(BaseDelay - DelayDeviation, BaseDelay + DelayDeviation);
+	return RemainingDelay;
+}
+
+bool UGroupBeginAttackManagerComponent::IsWaiting(const APawn* Pawn) const
+{
+	return Pawn && WaitingMembers.ContainsByPredicate([Pawn](const TWeakObjectPtr<APawn>& Entry) { return Entry.Get() == Pawn; });
 }

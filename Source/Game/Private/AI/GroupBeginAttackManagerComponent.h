@@ -20,26 +20,30 @@ class UGroupBeginAttackManagerComponent : public UActorComponent
 public:
 	UGroupBeginAttackManagerComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The delay runs down only while members wait.
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
-	// A waiting member started attacking: it leaves the list and the stagger delay starts, unless
-	// one already runs.
-	void ReportStartedAttacking(APawn* Member);
-	// Member waits for its turn to attack (listed once).
-	void AddWaitingMember(APawn* Member);
+	// Pawn waits for its turn to attack (listed once).
+	void RegisterWaitingMember(APawn* Pawn);
+	// Free when no delay runs; while one runs, only pawns that are not waiting may attack.
+	bool CanBeginAttack(const APawn* Pawn) const;
+	// A waiting pawn starts attacking once the delay has run out: it leaves the list and a new
+	// random delay starts, which is returned; 0 (and nothing changed) otherwise.
+	float StartMemberAttack(APawn* Pawn);
 
-	bool IsOnWaitingList(const APawn* Member) const;
-	bool IsStaggerDelayRunning() const { return RemainingDelay > 0.f; }
+	bool IsWaiting(const APawn* Pawn) const;
 	float GetRemainingDelay() const { return RemainingDelay; }
 
-	// The stagger delay is drawn from [BaseDelay - DelayDeviation, BaseDelay + DelayDeviation].
+	// The delay between two members turning aggressive is drawn from
+	// [BaseDelay - DelayDeviation, BaseDelay + DelayDeviation].
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|Group")
-	float BaseDelay = 1.f;
+	float BaseDelay = 0.5f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI|Group")
-	float DelayDeviation = 0.5f;
+	float DelayDeviation = 0.2f;
 
 private:
+	// A tiny start: nobody attacks before the first tick that finds members waiting.
+	float RemainingDelay = 1e-8f;
 	TArray<TWeakObjectPtr<APawn>> WaitingMembers;
-	float RemainingDelay = 0.f;
 };

@@ -23,23 +23,22 @@ struct FWaypointParameters
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	EWaypointLeaveCondition LeaveCondition = EWaypointLeaveCondition::TimeOut;
 
-	// On arrival the pawn turns to the waypoint actor's rotation.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
-	bool bRotateToWaypointRotation = false;
-
-	// Seconds.
+	// Seconds; 0 makes a TimeOut waypoint a pass-through point.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	float WaypointWaitTime = 1.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	TObjectPtr<UAnimMontage> WaypointAnimation = nullptr;
 
+	// The montage is not tracked by the patrol and keeps playing when the pawn leaves.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	bool bDontEndAnimationOnLeaveWaypoint = false;
 
+	// Acceptance radius of the leg.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	float WaypointRadius = 20.f;
 
+	// Not 0: the pawn goes to a random point this far around the waypoint.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Waypoint")
 	float WaypointRandomLocationRadius = 0.f;
 

@@ -2,14 +2,18 @@
 
 #include "AI/AIGroupComponent.h"
 #include "AI/AITalkManager.h"
+#include "AI/Covers/AICoverControlComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/AI/MovementFailSafeComponent.h"
 #include "Enemies/FriendlyAIMovementComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFriendlyAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
+	MovementFailsafeComponent = CreateDefaultSubobject<UMovementFailSafeComponent>(TEXT("MovementFailsafeComponent"));
 }
 
 void AFriendlyAICharacter::BeginPlay()
@@ -40,4 +44,12 @@ void AFriendlyAICharacter::OnExternalRotationStart(ULookAtComponent* LookAtCompo
 void AFriendlyAICharacter::OnExternalRotationEnd(ULookAtComponent* LookAtComponent)
 {
 	ExternallyRotatingLookAts.Remove(LookAtComponent);
+}
+
+void AFriendlyAICharacter::SetShouldUseCoverState(bool bState)
+{
+	if (UAICoverControlComponent* CoverControl = GetComponentByNameOrClass<UAICoverControlComponent>(GetController()))
+	{
+		CoverControl->SetShouldUseCover(bState);
+	}
 }

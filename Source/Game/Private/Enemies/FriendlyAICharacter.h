@@ -54,6 +54,8 @@ struct FFriendlyAIParameters
 	bool bTalkOnThrowingGrenade = true;
 };
 
+class UMovementFailSafeComponent;
+
 UCLASS(Blueprintable)
 class AFriendlyAICharacter : public AAICharacter
 {
@@ -67,6 +69,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	FFriendlyAIParameters FriendlyParams;
 
+	// Frees the ally when it gets stuck on its waypoint route.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Friendly")
+	TObjectPtr<UMovementFailSafeComponent> MovementFailsafeComponent;
+
 	// The posture; its stop animations are chosen by it (and by the crouch flag).
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly")
 	EFriendlyAIState FriendlyAIState = EFriendlyAIState::RELAXED_NO_WEAPON;
@@ -77,6 +83,10 @@ public:
 
 	UFUNCTION()
 	void OnExternalRotationEnd(ULookAtComponent* LookAtComponent);
+
+	// Whether the ally takes covers (its controller's cover control).
+	UFUNCTION(BlueprintCallable, Category = "Friendly")
+	void SetShouldUseCoverState(bool bState);
 
 	// Some look-at of the ally has its body turn handed over.
 	bool IsExternalRotationActive() const { return ExternallyRotatingLookAts.Num() > 0; }

@@ -1,6 +1,7 @@
 #include "Player/PlayerControlComponent.h"
 
 #include "Camera/CameraComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Components/InputComponent.h"
 #include "Components/SkeletalMeshComponent.h"
@@ -20,6 +21,30 @@ void UPlayerControlComponent::BeginPlay()
 	OwnerPawn = Pawn;
 	Camera = Pawn ? Pawn->FindComponentByClass<UCameraComponent>() : nullptr;
 	MovementComponent = Pawn ? Pawn->GetMovementComponent() : nullptr;
+	LookAtComponents.Reset();
+	LookAtLocations.Reset();
+	if (Pawn)
+	{
+		TArray<ULookAtComponent*> Found;
+		Pawn->GetComponents(Found);
+		for (ULookAtComponent* LookAt : Found)
+		{
+			LookAtComponents.Add(LookAt);
+			LookAtLocations.Add(FVector::ZeroVector);
+		}
+	}
+}
+
+void UPlayerControlComponent::ClearLookAtLocations()
+{
+	for (int32 Index = 0; Index < LookAtLocations.Num(); ++Index)
+	{
+		LookAtLocations[Index] = FVector::ZeroVector;
+		if (ULookAtComponent* LookAt = LookAtComponents.IsValidIndex(Index) ? LookAtComponents[Index].Get() : nullptr)
+		{
+			LookAt->ResetLookAt(true);
+		}
+	}
 }
 
 void UPlayerControlComponent::SetupInputBindings(UInputComponent* PlayerInputComponent)
@@ -30,6 +55,7 @@ void UPlayerControlComponent::SetupInputBindings(UInputComponent* PlayerInputCom
 	}
 	PlayerInputComponent->BindAction(TEXT("DbgDetachCamera"), IE_Pressed, this, &UPlayerControlComponent::DbgDetachCamera);
 	PlayerInputComponent->BindAction(TEXT("DbgCrouch"), IE_Pressed, this, &UPlayerControlComponent::DbgCrouch);
+	PlayerInputComponent->BindAction(TEXT("DbgClearLookAtLocations"), IE_Pressed, this, &UPlayerControlComponent::ClearLookAtLocations);
 }
 
 void UPlayerControlComponent::DbgDetachCamera()

@@ -11,6 +11,7 @@
 
 class APawn;
 class UCameraComponent;
+class ULookAtComponent;
 class UInputComponent;
 class UPawnMovementComponent;
 
@@ -29,6 +30,12 @@ public:
 	void DbgDetachCamera();
 	// "DbgCrouch": the pawn's crouch request flips.
 	void DbgCrouch();
+	// "DbgClearLookAtLocations": every debug look-at point is dropped and its look-at eased back.
+	void ClearLookAtLocations();
+
+	// The driven pawn's look-at components, and a debug point for each (zero: none set).
+	TArray<TWeakObjectPtr<ULookAtComponent>> LookAtComponents;
+	TArray<FVector> LookAtLocations;
 
 	bool IsCameraDetached() const { return bCameraDetached; }
 	bool IsCrouching() const { return bCrouch; }

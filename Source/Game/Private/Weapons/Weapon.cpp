@@ -187,7 +187,7 @@ void AWeapon::DetachFromOwner(const FDetachmentTransformRules& DetachmentRules)
 
 void AWeapon::OnDeathCallback(APawn* /*Pawn*/)
 {
-	Deactivate();
+	SuspendWeapon();
 }
 
 void AWeapon::AimingStateHasChangedEvent_Implementation(bool /*Enable*/)
@@ -315,7 +315,7 @@ float AWeapon::Equip_Implementation()
 	const float Length = PlayWeaponAnimation(EquipAnim, 1.f, false);
 	if (Length > 0.f && WeaponMesh)
 	{
-		if (UAnimMontage* MeshAnimation = GetEquipMeshAnimation())
+		if (UAnimMontage* MeshAnimation = GetWeaponEquipMontage())
 		{
 			PlayWeaponMeshAnimation(MeshAnimation, false, 1.f);
 		}
@@ -561,7 +561,7 @@ void AWeapon::StopAiming_Implementation()
 
 // ---- Switched off and on ----
 
-void AWeapon::Deactivate()
+void AWeapon::SuspendWeapon()
 {
 	StopShooting(false);
 	if (bIsReloading)
@@ -584,7 +584,7 @@ void AWeapon::Deactivate()
 	}
 }
 
-void AWeapon::Activate()
+void AWeapon::ResumeWeapon()
 {
 	if (bActorTickPaused)
 	{

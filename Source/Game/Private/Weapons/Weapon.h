@@ -271,7 +271,7 @@ public:
 	virtual void AssignWeaponComponent(UWeaponComponent* WeaponComponent);
 	virtual void DetachFromOwner(const FDetachmentTransformRules& DetachmentRules);
 	virtual float Equip_Implementation();
-	virtual UAnimMontage* GetEquipMeshAnimation() const { return WeaponEquipAnim; }
+	virtual UAnimMontage* GetWeaponEquipMontage() const { return WeaponEquipAnim; }
 	virtual float Unequip_Implementation(bool bUseSpecialAnimation);
 	virtual void StartAiming_Implementation();
 	virtual void StopAiming_Implementation();
@@ -298,9 +298,9 @@ public:
 	virtual FVector GetAimDirection() const;
 	// The carrier died or was switched off: the weapon stops shooting, ends a running reload and
 	// costs no ticks.
-	virtual void Deactivate();
-	// Switches back on only the ticks Deactivate switched off.
-	virtual void Activate();
+	virtual void SuspendWeapon();
+	// Switches back on only the ticks SuspendWeapon switched off.
+	virtual void ResumeWeapon();
 	virtual void InterruptReload() { bIsReloading = false; }
 	virtual void ShowGripIcon_Implementation() {}
 	virtual void HideGripIcon_Implementation() {}
@@ -343,7 +343,7 @@ public:
 	bool bStayHiddenInNoWeaponMode = true;
 	// Cleared for rifles that overheat: their heat must keep cooling while the holder is away.
 	bool bPauseTickWhenInactive = true;
-	// What Deactivate switched off.
+	// What SuspendWeapon switched off.
 	bool bActorTickPaused = false;
 	bool bMeshTickPaused = false;
 	// Cleared once a non-player pawn holds the weapon: Equip then leaves the mesh's tick off.

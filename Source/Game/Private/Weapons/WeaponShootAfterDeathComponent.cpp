@@ -107,5 +107,5 @@ void UWeaponShootAfterDeathComponent::OnStopTimer()
 	bShootingAfterDeath = false;
 	SetComponentTickEnabled(false);
 	HeldWeapon->bPauseTickWhenInactive = true;
-	HeldWeapon->Deactivate();
+	HeldWeapon->SuspendWeapon();
 }

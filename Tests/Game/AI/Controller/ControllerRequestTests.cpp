@@ -260,7 +260,8 @@ TEST_F(FControllerTest, WaypointRequestsSetTheKeysAndABackgroundRequestNeedsAnAc
 
 	Controller->RemoveDeactivationReason(EDeactivationReason::Grabbed);
 	Controller->RequestNewBackgroundWaypoint(Waypoint, true, EStance::DEFAULT, EAIAttitude::DEFAULT, true);
-	EXPECT_FALSE(Moves->PeekSlot(UAISndMoveToComponent::SlotWaypoint).IsValid());
+	ASSERT_TRUE(Moves->PeekSlot(UAISndMoveToComponent::SlotWaypoint).IsValid()) << "the old leg made way for the walk's first";
+	EXPECT_EQ(Moves->PeekSlot(UAISndMoveToComponent::SlotWaypoint)->GoalLocation, Waypoint->GetActorLocation());
 	EXPECT_EQ(Controller->WaypointSystem->BackgroundWaypointSystem, EWaypointSystem::SOFT_BACKGROUND);
 	EXPECT_EQ(Controller->WaypointSystem->GetCurrentAIWaypoint(), Waypoint);
 	EXPECT_TRUE(Controller->WaypointSystem->bBackgroundWaypoint);

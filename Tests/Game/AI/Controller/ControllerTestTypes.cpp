@@ -3,6 +3,9 @@
 #include "QuietAISenses.h"
 
 #include "AI/DroneSndMoveToComponent.h"
+#include "Animation/AnimInstance.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "TestAnimationAssets.h"
 #include "AI/FightAreaUserComponent.h"
 #include "Components/SplineComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
@@ -83,6 +86,19 @@ AControllerTestCharacter::AControllerTestCharacter(const FObjectInitializer& Obj
 	AutoPossessAI = EAutoPossessAI::Disabled;
 }
 
+AControllerTestPatrolCharacter::AControllerTestPatrolCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Claimant = CreateDefaultSubobject<UControllerTestClaimant>(TEXT("Claimant"));
+}
+
+void AControllerTestPatrolCharacter::PostInitializeComponents()
+{
+	GetMesh()->SetSkeletalMesh(MakeTestOneBoneMesh());
+	GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	Super::PostInitializeComponents();
+}
+
 AControllerTestBareCharacter::AControllerTestBareCharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -102,4 +118,60 @@ AControllerTestBlock::AControllerTestBlock(const FObjectInitializer& ObjectIniti
 void UControllerTestListener::OnSecondaryMovementFinished(int32 RequestType, uint8 Result)
 {
 	Finished.Add(TPair<int32, uint8>(RequestType, Result));
+}
+
+bool UControllerTestClaimant::LeaveReferencePoint()
+{
+	++Leaves;
+	if (bRefuseLeave)
+	{
+		return false;
+	}
+	// Steps straight out, as a cover's leave would end: the point is free and its area left.
+	AReferencePointOnMap* Held = GetReferencePoint();
+	Super::LeaveReferencePoint();
+	if (Held)
+	{
+		Held->OnReleased();
+	}
+	if (IsInReferencePoint())
+	{
+		LeaveReferencePointArea();
+	}
+	return true;
+}
+
+void AControllerTestPoint::ClaimForPawn(APawn* Pawn)
+{
+	UManageAIRefPointComponent* Claimant = Pawn ? Pawn->FindComponentByClass<UManageAIRefPointComponent>() : nullptr;
+	if (!Claimant || IsOccupiedByPawn())
+	{
+		return;
+	}
+	OnOccupied(Pawn);
+	Claimant->SetApproachInProgress(true, this);
+}
+
+void UControllerTestStrategy::Execute_Implementation()
+{
+	if (!Plan.IsValidIndex(Next))
+	{
+		bStopUsingWaypoints = true;
+		WaypointToExecute = FWaypointProperties();
+		return;
+	}
+	WaypointToExecute = Plan[Next++];
+}
+
+void UControllerTestListener::OnWaypointReached(AAIWaypoint* Waypoint)
+{
+	Reached.Add(Waypoint);
+	if (const UWaypointSystem* System = Watched.Get())
+	{
+		bReadyAtReach = System->bReadyToLeave;
+		bRotatingAtReach = System->bRotatingToWaypoint;
+		const APawn* Pawn = System->Controller.IsValid() ? System->Controller->GetPawn() : nullptr;
+		const ULookAtComponent* LookAt = Pawn ? Pawn->FindComponentByClass<ULookAtComponent>() : nullptr;
+		SchemeAtReach = LookAt ? LookAt->LookAtControlScheme : EGameplaySystemControlScheme::NotDefined;
+	}
 }

@@ -6,6 +6,9 @@
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
+#include "AI/FindNextTargetStrategy.h"
+#include "AI/ReferencePoints/ManageAIRefPointComponent.h"
+#include "AI/ReferencePoints/ReferencePointOnMap.h"
 #include "Characters/AICharacter.h"
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Character.h"
@@ -15,6 +18,8 @@
 class UAIWeaponComponent;
 class UAiHealthComponent;
 class UBoxComponent;
+class UCoverComponent;
+class AAIWaypoint;
 class UFightAreaUserComponent;
 class ULookAtComponent;
 class UPlayerDetectionComponent;
@@ -76,6 +81,54 @@ public:
 	TObjectPtr<UPlayerDetectionComponent> Detection;
 };
 
+// A reference-point claimant that may refuse to leave its point.
+UCLASS()
+class UControllerTestClaimant : public UManageAIRefPointComponent
+{
+	GENERATED_BODY()
+
+public:
+	bool LeaveReferencePoint() override;
+	bool bRefuseLeave = false;
+	int32 Leaves = 0;
+};
+
+// A reference point that hands itself to the claimant of the pawn that claims it.
+UCLASS()
+class AControllerTestPoint : public AReferencePointOnMap
+{
+	GENERATED_BODY()
+
+public:
+	void ClaimForPawn(APawn* Pawn) override;
+};
+
+// A next-target plan over a fixed list of targets, one per Execute; finished after the last.
+UCLASS()
+class UControllerTestStrategy : public UFindNextTargetStrategy
+{
+	GENERATED_BODY()
+
+public:
+	void Execute_Implementation() override;
+	TArray<FWaypointProperties> Plan;
+	int32 Next = 0;
+};
+
+// A patrolling AI pawn: a reference-point claimant, and a mesh that plays the waypoints' montages.
+UCLASS()
+class AControllerTestPatrolCharacter : public AControllerTestCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AControllerTestPatrolCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<UControllerTestClaimant> Claimant;
+};
+
 // A character with none of the AI's own components.
 UCLASS()
 class AControllerTestBareCharacter : public ACharacter
@@ -131,6 +184,27 @@ class UControllerTestListener : public UObject
 public:
 	UFUNCTION()
 	void OnSecondaryMovementFinished(int32 RequestType, uint8 Result);
+	UFUNCTION()
+	void OnPawnGetWaypoint(APawn* Pawn) { (void)Pawn; ++PawnGetWaypoint; }
+	UFUNCTION()
+	void OnWaypointReached(AAIWaypoint* Waypoint);
+	UFUNCTION()
+	void OnPawnGetWaypointWithRotation() { ++TurnsEnded; }
+	UFUNCTION()
+	void OnPathFinished(AAIWaypoint* Waypoint) { PathsFinished.Add(Waypoint); }
+	UFUNCTION()
+	void OnWaypointSystemStateChanged(EWaypointSystemState NewState) { States.Add(NewState); }
+
+	int32 PawnGetWaypoint = 0;
+	int32 TurnsEnded = 0;
+	// The patrol's flags at the last arrival of Watched.
+	TWeakObjectPtr<UWaypointSystem> Watched;
+	bool bReadyAtReach = false;
+	bool bRotatingAtReach = false;
+	EGameplaySystemControlScheme SchemeAtReach = EGameplaySystemControlScheme::NotDefined;
+	TArray<AAIWaypoint*> Reached;
+	TArray<AAIWaypoint*> PathsFinished;
+	TArray<EWaypointSystemState> States;
 
 	TArray<TPair<int32, uint8>> Finished;
 };

@@ -27,6 +27,8 @@ protected:
 		AGroupsTestCharacter* Member = SpawnMember(Location, {TEXT("GROUP_NAMED")});
 		Member->AIComponent->AIParams.DesiredAngleSpanOnCircle = Width;
 		ControllerOf(Member)->AIParams.MinimumDistanceOnCircle = MinRadius;
+		// The tests ask for sectors themselves, not on each target change.
+		Member->AIComponent->AIParams.bCoordinateSectorsWithLeader = false;
 		ControllerOf(Member)->AITargetsComponent->SetNewTarget(Target, true, false, true, false);
 		return Member;
 	}
@@ -140,8 +142,8 @@ TEST_F(FCircleManagerTest, AHigherPriorityTakesSlotsAndTheDisplacedAreReseated)
 	Circle()->ApplyQueryResult(Ring(36), *Record());
 	ASSERT_TRUE(Circle()->LockCircleSector(ControllerOf(Left), FCircleSector(60.f, 80.f), true));
 	ASSERT_TRUE(Circle()->LockCircleSector(ControllerOf(Right), FCircleSector(110.f, 130.f), true));
-	ControllerOf(Left)->AICircleSectorComponent->SetCircleSector(FCircleSector(60.f, 80.f), false);
-	ControllerOf(Right)->AICircleSectorComponent->SetCircleSector(FCircleSector(110.f, 130.f), false);
+	ControllerOf(Left)->AICircleSectorComponent->SetCircleSector(FCircleSector(60.f, 80.f), true);
+	ControllerOf(Right)->AICircleSectorComponent->SetCircleSector(FCircleSector(110.f, 130.f), true);
 
 	EXPECT_TRUE(GroupOf(Heavy)->RequestCircleSector(false, true).IsFullCircle() == false) << "without preemption it searches round them";
 	for (FCircleSlot& Slot : Record()->Slots)
@@ -161,7 +163,6 @@ TEST_F(FCircleManagerTest, AHigherPriorityTakesSlotsAndTheDisplacedAreReseated)
 	for (AGroupsTestCharacter* Displaced : {Left, Right})
 	{
 		const UAICircleSectorComponent* Sector = ControllerOf(Displaced)->AICircleSectorComponent;
-		EXPECT_TRUE(Sector->IsForcedSectorActive()) << "set by force";
 		EXPECT_NE(Sector->GetCircleSector(), FCircleSector(Displaced == Left ? 60.f : 110.f, Displaced == Left ? 80.f : 130.f)) << "reseated";
 	}
 }

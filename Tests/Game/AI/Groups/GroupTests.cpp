@@ -232,7 +232,7 @@ TEST_F(FGroupsTest, MemberRequestsReachTheirRecipientOrEveryOtherMember)
 	EXPECT_EQ(Leader->GetNumRequests(), 2) << "a stranger is no recipient the leader takes";
 	World->Step();
 	EXPECT_EQ(ControllerOf(Second)->ReceivedSectors, TArray<FCircleSector>({FCircleSector(30.f, 90.f)}));
-	EXPECT_EQ(ControllerOf(Second)->AICircleSectorComponent->GetCircleSector(), FCircleSector(30.f, 90.f));
+	EXPECT_TRUE(ControllerOf(Second)->AICircleSectorComponent->GetCircleSector().IsFullCircle()) << "not taken without a target and a shared ring";
 	EXPECT_TRUE(ControllerOf(Third)->Received.IsEmpty()) << "one request a frame";
 	World->Step();
 	EXPECT_EQ(ControllerOf(Third)->Received, TArray<EAIGroupMessageType>({EAIGroupMessageType::AnyTarget}));

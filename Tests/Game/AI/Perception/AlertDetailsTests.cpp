@@ -198,6 +198,8 @@ TEST_F(FAlertDetailsTest, GroupAttacksAreStaggeredAndAggressiveMembersRegistered
 	UAIStatesComponent* SecondStates = StatesOf(Second);
 	FirstStates->BP_SetAIState(EAIState::ALERT);
 	SecondStates->BP_SetAIState(EAIState::ALERT);
+	// Nobody starts before the first frame in which members wait.
+	World->Step();
 	FirstStates->BP_SetAIState(EAIState::AGGRESIVE);
 	EXPECT_EQ(FirstStates->AIState, EAIState::AGGRESIVE);
 	SecondStates->BP_SetAIState(EAIState::AGGRESIVE);

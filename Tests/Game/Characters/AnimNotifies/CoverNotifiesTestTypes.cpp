@@ -15,7 +15,7 @@
 ACoverNotifyTestCharacter::ACoverNotifyTestCharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	Cover = CreateDefaultSubobject<UCoverComponent>(TEXT("CoverComponent"));
+	Cover = CreateDefaultSubobject<UCoverNotifyTestCoverComponent>(TEXT("CoverComponent"));
 	Breaching = CreateDefaultSubobject<UBreachingComponent>(TEXT("BreachingComponent"));
 	Locomotion = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
 	Weapons = CreateDefaultSubobject<UFPPWeaponComponent>(TEXT("WeaponComponent"));
@@ -65,4 +65,12 @@ UAnimMontage* FCoverNotifyTestAssets::MakeMontage(const TCHAR* Name, float Lengt
 	UAnimMontage* Montage = UAnimMontage::CreateSlotAnimationAsDynamicMontage(Keeper.Get(), Sequence, FName(Slot), 0.f, 0.f);
 	Montage->Rename(Name);
 	return Montage;
+}
+
+void UBreachTestListener::OnCoverStateChanged(ECoverActionState /*NewState*/)
+{
+	if (CoverAnnouncements)
+	{
+		++*CoverAnnouncements;
+	}
 }

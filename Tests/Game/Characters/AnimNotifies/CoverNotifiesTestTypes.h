@@ -5,6 +5,7 @@
 // breachable component; a listener of the door's breach events; and the assets they play.
 
 #include "CoreMinimal.h"
+#include "AI/Covers/CoverComponent.h"
 #include "Characters/BaseCharacter.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Object.h"
@@ -23,6 +24,21 @@ class USkeletalMeshComponent;
 class USkeleton;
 class UWorld;
 
+// A cover component that tests place in a cover at a given action state (as if the pawn had
+// entered one and its animations had got that far).
+UCLASS()
+class UCoverNotifyTestCoverComponent : public UCoverComponent
+{
+	GENERATED_BODY()
+
+public:
+	void PlaceInCover(ECoverActionState State)
+	{
+		bIsInReferencePoint = true;
+		CoverActionState = State;
+	}
+};
+
 UCLASS()
 class ACoverNotifyTestCharacter : public ABaseCharacter
 {
@@ -32,7 +48,7 @@ public:
 	ACoverNotifyTestCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	UPROPERTY()
-	TObjectPtr<UCoverComponent> Cover;
+	TObjectPtr<UCoverNotifyTestCoverComponent> Cover;
 
 	UPROPERTY()
 	TObjectPtr<UBreachingComponent> Breaching;
@@ -80,7 +96,12 @@ public:
 
 	void Listen(UBreachableComponent* Breachable);
 
+	// Counts the cover state announcements into CoverAnnouncements.
+	UFUNCTION()
+	void OnCoverStateChanged(ECoverActionState NewState);
+
 	UWorld* World = nullptr;
+	int32* CoverAnnouncements = nullptr;
 	TArray<FBreachEvent> Hits;
 	TArray<FBreachEvent> Ends;
 };

@@ -124,7 +124,8 @@ TEST_F(CoverNotifies, BlendNotifyStartsTheCoverBlendWithItsTimeInTheAnimation)
 }
 
 // With deduction a finished transition leads on and any other state stays (no change is even
-// announced); without it the state becomes the notify's. The same in a game and a preview world.
+// announced); without it the state machine is asked for the notify's state (asking for the state
+// it is in announces nothing). The same in a game and a preview world.
 TEST_F(CoverNotifies, CoverStateFollowsTheDeductionTableInEveryWorld)
 {
 	using S = ECoverActionState;
@@ -146,16 +147,17 @@ TEST_F(CoverNotifies, CoverStateFollowsTheDeductionTableInEveryWorld)
 		{true, S::NONE, S::MOVE_TO_LINKED_COVER, S::MOVE_TO_LINKED_COVER, false},
 		{false, S::CHANGE_SIDE, S::IDLE, S::CHANGE_SIDE, true},
 		{false, S::NONE, S::ENTER_COVER, S::NONE, true},
-		{false, S::IDLE, S::IDLE, S::IDLE, true},
+		{false, S::IDLE, S::IDLE, S::IDLE, false},
 	};
 	UWorld* Worlds[] = {World->GetWorld(), GetPreviewWorld()};
 	for (UWorld* Target : Worlds)
 	{
 		ACoverNotifyTestCharacter* Character = SpawnCharacter(Target);
 		ASSERT_NE(Character, nullptr);
-		UCoverComponent* Cover = Character->Cover;
+		UCoverNotifyTestCoverComponent* Cover = Character->Cover;
 		int32 Announced = 0;
-		Cover->OnLegacyCoverChanged.AddLambda([&Announced] { ++Announced; });
+		Cover->OnActionStateChanged.AddUniqueDynamic(Listener, &UBreachTestListener::OnCoverStateChanged);
+		Listener->CoverAnnouncements = &Announced;
 		UAnimSequence* Animation = NewObject<UAnimSequence>(Assets->Keeper.Get());
 		FAnimNotifyDriver Driver(Character->GetMesh(), Animation);
 		for (const auto& Case : Cases)
@@ -165,12 +167,13 @@ TEST_F(CoverNotifies, CoverStateFollowsTheDeductionTableInEveryWorld)
 			UCoverUpdateStateAnimNotify* Notify = NewObject<UCoverUpdateStateAnimNotify>(Animation);
 			Notify->bShouldDeduceNewState = Case.bDeduce;
 			Notify->NewCoverState = Case.NewState;
-			Cover->SetCoverState(Case.Current);
+			Cover->PlaceInCover(Case.Current);
 			Announced = 0;
 			Driver.Fire(Notify);
 			EXPECT_EQ(Cover->GetCoverState(), Case.Expected);
 			EXPECT_EQ(Announced, Case.bAnnounced ? 1 : 0);
 		}
+		Listener->CoverAnnouncements = nullptr;
 	}
 }
 

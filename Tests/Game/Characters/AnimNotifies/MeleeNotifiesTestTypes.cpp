@@ -76,8 +76,8 @@ AMeleeNotifiesTestKnife::AMeleeNotifiesTestKnife(const FObjectInitializer& Objec
 {
 }
 
-void AMeleeNotifiesTestKnife::PerformMeleeHit()
+void AMeleeNotifiesTestKnife::MeleeHitTrace()
 {
-	Super::PerformMeleeHit();
+	Super::MeleeHitTrace();
 	++Hits;
 }

@@ -121,5 +121,5 @@ public:
 	int32 Hits = 0;
 
 protected:
-	void PerformMeleeHit() override;
+	void MeleeHitTrace() override;
 };

@@ -8,6 +8,7 @@
 #include "AI/AICommonActionInterface.h"
 #include "AI/Covers/CoverComponent.h"
 #include "AI/ReferencePoints/ManageSpecShootPosComponent.h"
+#include "AI/ReferencePoints/SpecialShootingPosition.h"
 #include "Animation/AnimSequence.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
@@ -331,7 +332,7 @@ TEST_F(LocomotionStateTest, TheWeaponIsRaisedByAimingAGrenadeASwitchOrACoverPoin
 			Weapons->bSwitchingWeapon = true;
 			break;
 		case ECause::CoverPoint:
-			Npc->Cover->NotifyPointTaken();
+			Npc->Cover->OnReferencePointEntered.Broadcast(Npc->Cover);
 			break;
 		}
 		World->Step();
@@ -340,7 +341,7 @@ TEST_F(LocomotionStateTest, TheWeaponIsRaisedByAimingAGrenadeASwitchOrACoverPoin
 		Weapons->WeaponEquipState = EWeaponEquipState::Equipped;
 		Weapons->bGrenadeThrowPending = false;
 		Weapons->bSwitchingWeapon = false;
-		Npc->Cover->NotifyPointReleased();
+		Npc->Cover->OnReferencePointLeft.Broadcast(Npc->Cover);
 		World->Step();
 		EXPECT_EQ(Npc->Locomotion->GetWeaponPoseState(), 1);
 	}
@@ -428,10 +429,12 @@ TEST_F(LocomotionStateTest, StairsKeepTheWalkingSpeedOfTheirEntryAndEveryChangeI
 
 	// A special shooting position holds the body still and gives the look-at its rotation back.
 	Npc->LookAt->bAllowActorRotation = true;
-	Npc->SpecShootPos->SetHoldsPosition(true);
+	ASpecialShootingPosition* Position = World->Spawn<ASpecialShootingPosition>();
+	ASSERT_NE(Position, nullptr);
+	Npc->SpecShootPos->EnterReferencePoint(Position);
 	EXPECT_EQ(Loco->EMovementState, EALS_MovementState::SpecialShootingPosition);
 	EXPECT_FALSE(Npc->LookAt->bAllowActorRotation);
-	Npc->SpecShootPos->SetHoldsPosition(false);
+	Npc->SpecShootPos->ReleaseReferencePoint();
 	EXPECT_EQ(Loco->EMovementState, EALS_MovementState::Grounded);
 	EXPECT_TRUE(Npc->LookAt->bAllowActorRotation);
 }
@@ -455,6 +458,8 @@ TEST_F(LocomotionStateTest, CoverStatesMoveTheStateActionAndCoverFlag)
 		{ECoverActionState::NONE, EALS_MovementState::Grounded, EALS_MovementAction::None, false},
 	};
 	ALocoTestCharacter* Npc = AddModelCharacter();
+	// The states below are those of a pawn inside a cover.
+	Npc->Cover->bIsInReferencePoint = true;
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(int32(Case.Cover));
@@ -464,10 +469,10 @@ TEST_F(LocomotionStateTest, CoverStatesMoveTheStateActionAndCoverFlag)
 		EXPECT_EQ(Npc->Locomotion->bIsInCover, Case.bInCover);
 	}
 	// The point itself only raises the weapon in the new system.
-	Npc->Cover->NotifyPointTaken();
+	Npc->Cover->OnReferencePointEntered.Broadcast(Npc->Cover);
 	EXPECT_TRUE(Npc->Locomotion->IsCoverPointTaken());
 	EXPECT_EQ(Npc->Locomotion->EMovementState, EALS_MovementState::Grounded);
-	Npc->Cover->NotifyPointReleased();
+	Npc->Cover->OnReferencePointLeft.Broadcast(Npc->Cover);
 	EXPECT_FALSE(Npc->Locomotion->IsCoverPointTaken());
 }
 
@@ -475,7 +480,7 @@ TEST_F(LocomotionStateTest, TheLegacyCoverFollowsThePointAndReleasesAreIgnoredFo
 {
 	ALocoTestCharacter* Npc = AddModelCharacter(true, [](ALocoTestCharacter& Character) { Character.Cover->bUseLegacyCoverAnimationSystem = true; });
 	UALSComponent* Loco = Npc->Locomotion;
-	Npc->Cover->NotifyPointTaken();
+	Npc->Cover->OnReferencePointEntered.Broadcast(Npc->Cover);
 	EXPECT_EQ(Loco->EMovementState, EALS_MovementState::Cover);
 	EXPECT_EQ(Loco->EMovementAction, EALS_MovementAction::UsingCover);
 	EXPECT_FALSE(Loco->bIsInCover);
@@ -483,15 +488,15 @@ TEST_F(LocomotionStateTest, TheLegacyCoverFollowsThePointAndReleasesAreIgnoredFo
 	Npc->Cover->SetCoverState(ECoverActionState::NONE);
 	EXPECT_TRUE(Loco->bIsInCover);
 	EXPECT_EQ(Loco->EMovementState, EALS_MovementState::Cover);
-	Npc->Cover->NotifyPointReleased();
+	Npc->Cover->OnReferencePointLeft.Broadcast(Npc->Cover);
 	EXPECT_FALSE(Loco->bIsInCover);
 	EXPECT_EQ(Loco->EMovementState, EALS_MovementState::Grounded);
 	EXPECT_EQ(Loco->EMovementAction, EALS_MovementAction::None);
 
 	// Released while in ragdoll: nothing changes.
-	Npc->Cover->NotifyPointTaken();
+	Npc->Cover->OnReferencePointEntered.Broadcast(Npc->Cover);
 	Npc->Health->OnStartRagdoll.Broadcast();
-	Npc->Cover->NotifyPointReleased();
+	Npc->Cover->OnReferencePointLeft.Broadcast(Npc->Cover);
 	EXPECT_TRUE(Loco->IsCoverPointTaken());
 	EXPECT_EQ(Loco->EMovementState, EALS_MovementState::Ragdoll);
 }

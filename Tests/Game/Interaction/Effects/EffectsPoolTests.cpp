@@ -316,11 +316,12 @@ TEST(ReferencePoints, RemovingFillsTheGapWithTheLastAndReleasesAnOccupiedPoint)
 	FReferencePointsManager& Positions = FReferencePointsManager::GetSpecialShootingPositions();
 	Positions.Reset();
 	TArray<ASpecialShootingPosition*> Points;
+	// Each position registers itself as it begins play.
 	for (int32 Index = 0; Index < 4; ++Index)
 	{
 		Points.Add(World.Spawn<ASpecialShootingPosition>());
-		Positions.AddPoint(Points.Last());
 	}
+	ASSERT_EQ(Positions.FreePoints.Num(), 4);
 	APawn* Pawn = World.Spawn<APawn>();
 	Positions.FreePoints.Remove(Points[3]);
 	Positions.OccupiedPoints.Add(Points[3]);

@@ -123,3 +123,30 @@ TEST_F(FHitEffectPoolTest, AReleasedEffectWaitsHiddenAndIsPlayedAgain)
 	EXPECT_FALSE(WeakFirst.IsValid(true));
 	EXPECT_FALSE(WeakSecond.IsValid(true));
 }
+
+TEST_F(FHitEffectPoolTest, AReleasedEffectNeitherCollidesNorTicksAndForgetsItsImpact)
+{
+	State->OptimizationConfig.HitEffectsSpawn = EOptimizationMode::EVERYWHERE;
+	ARecordingHitEffect* Effect = Cast<ARecordingHitEffect>(Spawn(ARecordingHitEffect::StaticClass(), FVector(300.0, 0.0, 0.0)));
+	ASSERT_NE(Effect, nullptr);
+	// A ticking effect, so the release visibly switches its tick off.
+	Effect->PrimaryActorTick.bCanEverTick = true;
+	Effect->SetActorTickEnabled(true);
+	ASSERT_TRUE(Effect->IsActorTickEnabled());
+	Effect->bFakeShot = true;
+	Effect->DamageCauser = Effect;
+	ASSERT_TRUE(Effect->SurfaceHit.bBlockingHit);
+
+	FEffectsPool::ReleaseHitEffect(Effect);
+	EXPECT_FALSE(Effect->GetActorEnableCollision());
+	EXPECT_FALSE(Effect->IsActorTickEnabled());
+	EXPECT_TRUE(Effect->IsHidden());
+	EXPECT_FALSE(Effect->SurfaceHit.bBlockingHit) << "cleaned up";
+	EXPECT_FALSE(Effect->bFakeShot);
+	EXPECT_FALSE(Effect->DamageCauser.IsValid());
+
+	ASSERT_EQ(Spawn(ARecordingHitEffect::StaticClass(), FVector(500.0, 0.0, 0.0)), Effect);
+	EXPECT_TRUE(Effect->GetActorEnableCollision());
+	EXPECT_TRUE(Effect->IsActorTickEnabled());
+	EXPECT_FALSE(Effect->IsHidden());
+}

@@ -138,8 +138,8 @@ TEST_F(FRifleFiringTest, ABurstLastsItsTimeAndTheNextWaitsThePause)
 {
 	Config().ShootingTypeEnum = EShootingType::VE_BurstTime;
 	Config().RateOfFire = 1200;
-	Rifle->SetSynchronizedBurstTime(0.25f);
-	Rifle->SetSynchronizedIdleTime(0.5f);
+	Rifle->SetBurstTime(0.25f);
+	Rifle->SetIdleTime(0.5f);
 	Rifle->TimeSinceShootingEnded = 0.f;
 	Rifle->StartShooting();
 	EXPECT_EQ(Rifle->ShootingState, ERifleShootingState::Idle) << "not before the pause since the last burst";

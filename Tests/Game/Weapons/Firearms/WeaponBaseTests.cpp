@@ -380,17 +380,17 @@ TEST_F(FWeaponBaseTest, ActivateBringsBackOnlyTheTicksDeactivateTookAndAWeaponTh
 	Weapon->Equip();
 	Weapon->StartShooting();
 	Weapon->bIsReloading = true;
-	Weapon->Deactivate();
+	Weapon->SuspendWeapon();
 	EXPECT_FALSE(Weapon->IsShooting());
 	EXPECT_FALSE(Weapon->bIsReloading);
 	EXPECT_FALSE(Weapon->IsActorTickEnabled());
 	EXPECT_FALSE(Weapon->WeaponMesh->IsComponentTickEnabled());
-	Weapon->Activate();
+	Weapon->ResumeWeapon();
 	EXPECT_TRUE(Weapon->IsActorTickEnabled());
 	EXPECT_TRUE(Weapon->WeaponMesh->IsComponentTickEnabled());
 
 	Weapon->bPauseTickWhenInactive = false;
-	Weapon->Deactivate();
+	Weapon->SuspendWeapon();
 	EXPECT_TRUE(Weapon->IsActorTickEnabled());
 	EXPECT_FALSE(Weapon->bActorTickPaused);
 	Weapon->OnUnequipped();

@@ -1,15 +1,15 @@
 #pragma once
 
-// ACoverBoundsVolume: a volume meant to group the covers inside it. Still partial: the covers
-// registry only keeps its class; nothing groups covers by it yet.
+// ACoverBoundsVolume: the volume that groups the covers inside it for the point queries; the
+// covers registry keeps its class.
 
 #include "CoreMinimal.h"
-#include "GameFramework/Volume.h"
+#include "AI/LinkableBoundsVolume.h"
 
 #include "CoverBoundsVolume.generated.h"
 
 UCLASS(Blueprintable)
-class ACoverBoundsVolume : public AVolume
+class ACoverBoundsVolume : public ALinkableBoundsVolume
 {
 	GENERATED_BODY()
 

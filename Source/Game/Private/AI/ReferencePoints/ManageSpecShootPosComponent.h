@@ -1,11 +1,17 @@
 #pragma once
 
-// UManageSpecShootPosComponent: lets an AI pawn take special shooting positions.
+// UManageSpecShootPosComponent: lets an AI pawn claim special shooting positions: their registry
+// releases, the approach with an optional animation, and a crouch rolled on entry where the
+// position allows it.
 
 #include "CoreMinimal.h"
 #include "AI/ReferencePoints/ManageAIRefPointComponent.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "ManageSpecShootPosComponent.generated.h"
+
+class UBaseMovementComponent;
+class ULookAtComponent;
 
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UManageSpecShootPosComponent : public UManageAIRefPointComponent
@@ -15,16 +21,39 @@ class UManageSpecShootPosComponent : public UManageAIRefPointComponent
 public:
 	UManageSpecShootPosComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI")
-	bool HoldsSpecialShootingPosition() const { return bHoldsPosition; }
+	void BeginPlay() override;
 
-	// Takes (or gives up) a position and announces it.
-	void SetHoldsPosition(bool bHolds);
+	void ReleaseReferencePointInternal(bool bEnter, AReferencePointOnMap* Point) override;
+	void ClearRequestedLocation() override;
+	bool IsApproachInProgress() const override;
+	void SetCustomApproach(UAnimSequence* Animation, FRotator Rotation) override;
+	void ReleaseReferencePoint(AReferencePointOnMap* Point = nullptr) override;
+
+	// The approach animation starts: the body stops following the look-at.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void SetApproachingInProgress();
+	// The approach animation ended.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void SetApproachingFinished();
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI")
+	bool IsFinalized() const { return ApproachState == 3; }
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "AI")
+	bool HoldsSpecialShootingPosition() const { return HasReferencePoint(); }
+
+	uint8 GetApproachState() const { return ApproachState; }
+	bool IsCrouchForced() const { return bCrouchForced; }
 
 	// Percent chance to crouch on entering a position that allows it.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
 	int32 ChancesToUseCrouchInSpecialShootingPosition = 50;
 
 private:
-	bool bHoldsPosition = false;
+	TWeakObjectPtr<UBaseMovementComponent> MovementComponent;
+	// 0 no approach, 1 custom approach requested, 2 approach in progress, 3 approach finished.
+	uint8 ApproachState = 0;
+	TObjectPtr<ULookAtComponent> MainLookAtComponent = nullptr;
+	bool bSavedAllowActorRotation = false;
+	TObjectPtr<UAnimSequence> ApproachAnimation = nullptr;
+	bool bCrouchForced = false;
 };

@@ -13,10 +13,13 @@
 
 #include "ReferencePointsManager.generated.h"
 
+class ALinkableBoundsVolume;
+class APawn;
 class AReferencePointOnMap;
 class FCoversManager;
 class UClass;
 class UCoverComponent;
+class UWorld;
 
 UENUM(BlueprintType)
 enum class EReferencePointsManager : uint8
@@ -48,6 +51,30 @@ public:
 	// Unregisters the point; an occupied one is released first. The last element of its list
 	// takes its place.
 	void RemovePoint(AReferencePointOnMap* Point);
+
+	// Claims a free point for Pawn (false when it is not free).
+	bool TryOccupyPoint(AReferencePointOnMap* Point, APawn* Pawn);
+	// Claims the first free point standing at Location; without one the location is reserved
+	// (a pseudo point) and the result is null.
+	AReferencePointOnMap* OccupyPointAtLocation(const FVector& Location, APawn* Pawn);
+	// Gives an occupied point back to the free list.
+	void ReleaseReferencePoint(AReferencePointOnMap* Point);
+	// Releases the first occupied point at Location, else drops one reservation there.
+	void ReleaseReferencePointAtLocation(const FVector& Location);
+	bool IsOccupied(const AReferencePointOnMap* Point) const;
+	// An occupied point or a reservation within LocationMatchRadius (horizontally) of Location.
+	bool IsLocationTaken(const FVector& Location, AReferencePointOnMap** OutPoint = nullptr) const;
+	// The first point (free ones first) within Distance (or its own radius when Distance <= 0):
+	// Location becomes that point's location.
+	bool IsAnyActorCloserThan(FVector& Location, float Distance, bool* bOutOccupied = nullptr) const;
+	// A free point whose radius covers Location.
+	bool IsAnyActorNear(const FVector& Location) const;
+	// The bounds volumes of this kind containing Location, with their linked volumes; false when
+	// the world has no such volume at all.
+	bool GetBoundsVolumesContaining(UWorld* World, const FVector& Location, TArray<ALinkableBoundsVolume*>& OutVolumes) const;
+
+	// A point's place for the registry: its root's world location.
+	static FVector GetPointLocation(const AReferencePointOnMap* Point);
 
 	float LocationMatchRadius = 200.0f;
 	TArray<TWeakObjectPtr<AReferencePointOnMap>> FreePoints;

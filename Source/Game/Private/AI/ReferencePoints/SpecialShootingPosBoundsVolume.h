@@ -1,15 +1,15 @@
 #pragma once
 
-// ASpecialShootingPosBoundsVolume: a volume meant to group the special shooting positions inside
-// it. Still partial: their registry only keeps its class; nothing groups positions by it yet.
+// ASpecialShootingPosBoundsVolume: the volume that groups the special shooting positions inside
+// it for the point queries; their registry keeps its class.
 
 #include "CoreMinimal.h"
-#include "GameFramework/Volume.h"
+#include "AI/LinkableBoundsVolume.h"
 
 #include "SpecialShootingPosBoundsVolume.generated.h"
 
 UCLASS(Blueprintable)
-class ASpecialShootingPosBoundsVolume : public AVolume
+class ASpecialShootingPosBoundsVolume : public ALinkableBoundsVolume
 {
 	GENERATED_BODY()
 

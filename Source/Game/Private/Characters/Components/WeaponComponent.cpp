@@ -198,7 +198,7 @@ void UWeaponComponent::OnOwnerActivated(AActor* /*Actor*/)
 	}
 	if (AWeapon* Weapon = GetCurrentWeapon())
 	{
-		Weapon->Activate();
+		Weapon->ResumeWeapon();
 	}
 }
 
@@ -206,7 +206,7 @@ void UWeaponComponent::OnOwnerDeactivated(AActor* /*Actor*/)
 {
 	if (AWeapon* Weapon = GetCurrentWeapon())
 	{
-		Weapon->Deactivate();
+		Weapon->SuspendWeapon();
 	}
 }
 
@@ -310,7 +310,7 @@ void UWeaponComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActo
 		}
 	}
 
-	if (CurrentWeapon.IsValid() && ShouldReload() && CanReload())
+	if (CurrentWeapon.IsValid() && ShouldReload() && CanReload() && CanStartAutomaticReload())
 	{
 		CurrentWeapon->Reload(1.f);
 	}

@@ -260,6 +260,8 @@ public:
 	virtual void BroadcastWeaponStartUsing() { OnWeaponStartUsing.Broadcast(); }
 	virtual bool ShouldReload() const;
 	virtual bool CanReload() const { return true; }
+	// Whether the tick may start an automatic reload now.
+	virtual bool CanStartAutomaticReload() const { return true; }
 
 	// ---- Engine overrides ----
 

@@ -13,3 +13,13 @@ void AHitEffect::PlayHitEffect(bool /*bOutOfViewport*/)
 {
 	SetActorHiddenInGame(false);
 }
+
+void AHitEffect::CleanUp()
+{
+	SurfaceHit = FHitResult();
+	bFakeShot = false;
+	bUseRadialDamage = false;
+	DamageType = nullptr;
+	DamageCauser = nullptr;
+	DamageInstigator = nullptr;
+}

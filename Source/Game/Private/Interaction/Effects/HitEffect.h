@@ -51,6 +51,9 @@ public:
 	TWeakObjectPtr<AActor> DamageCauser;
 	TWeakObjectPtr<AController> DamageInstigator;
 
+	// Back in the pool: forgets the impact it showed and who made it.
+	virtual void CleanUp();
+
 	void InitImpact(const FHitResult& Hit, bool bInFakeShot, AActor* Causer, AController* Instigator)
 	{
 		SurfaceHit = Hit;

@@ -1,5 +1,8 @@
 #include "Interaction/Effects/PooledEffectList.h"
 
+#include "AI/PawnFunctionLibrary.h"
+#include "Interaction/Effects/HitEffect.h"
+
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Kismet/GameplayStatics.h"
@@ -112,20 +115,14 @@ UObject* CreateEffectActor(FPooledEffectList& List)
 	return Actor;
 }
 
-void HideActor(FPooledEffectList& /*List*/, UObject* Object)
+void ReleaseActor(FPooledEffectList& /*List*/, UObject* Object)
 {
-	if (AActor* Actor = Cast<AActor>(Object))
-	{
-		Actor->SetActorHiddenInGame(true);
-	}
+	FPooledEffectList::ReleasePooledHitEffect(Cast<AActor>(Object));
 }
 
-void ShowActor(FPooledEffectList& /*List*/, UObject* Object)
+void AcquireActor(FPooledEffectList& /*List*/, UObject* Object)
 {
-	if (AActor* Actor = Cast<AActor>(Object))
-	{
-		Actor->SetActorHiddenInGame(false);
-	}
+	FPooledEffectList::AcquirePooledActor(Cast<AActor>(Object));
 }
 
 void DestroyActors(TArray<UObject*>& Objects)
@@ -166,11 +163,38 @@ const FPooledObjectKind FPooledEffectList::NiagaraComponentKind = {
 
 const FPooledObjectKind FPooledEffectList::EffectActorKind = {
 	&PooledEffectListPrivate::CreateEffectActor,
-	&PooledEffectListPrivate::HideActor,
-	&PooledEffectListPrivate::ShowActor,
+	&PooledEffectListPrivate::ReleaseActor,
+	&PooledEffectListPrivate::AcquireActor,
 	&PooledEffectListPrivate::FirstInUse,
 	&PooledEffectListPrivate::DestroyActorEntry,
 };
+
+void FPooledEffectList::ReleasePooledHitEffect(AActor* Actor)
+{
+	if (!Actor)
+	{
+		return;
+	}
+	// A free effect neither collides nor ticks while it waits.
+	Actor->SetActorEnableCollision(false);
+	Actor->SetActorTickEnabled(false);
+	UPawnFunctionLibrary::SetActorAndChildrenHiddenInGame(Actor, true, false);
+	if (AHitEffect* Effect = Cast<AHitEffect>(Actor))
+	{
+		Effect->CleanUp();
+	}
+}
+
+void FPooledEffectList::AcquirePooledActor(AActor* Actor)
+{
+	if (!Actor)
+	{
+		return;
+	}
+	Actor->SetActorEnableCollision(true);
+	Actor->SetActorTickEnabled(true);
+	UPawnFunctionLibrary::SetActorAndChildrenHiddenInGame(Actor, false, false);
+}
 
 UObject* FPooledEffectList::CreatePooledObject()
 {

@@ -8,6 +8,7 @@
 #include "Containers/Array.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
+class AActor;
 class UObject;
 class UWorld;
 struct FPooledEffectList;
@@ -31,6 +32,11 @@ struct FPooledEffectList
 	static const FPooledObjectKind NiagaraComponentKind;
 	// Actors of the entry's class (Template), hidden while free: the effect pool's hit effects.
 	static const FPooledObjectKind EffectActorKind;
+
+	// The effect actors' policies: going back into the pool (no collision, no tick, hidden with
+	// what is attached, cleaned up) and coming out of it (all of that on again).
+	static void ReleasePooledHitEffect(AActor* Actor);
+	static void AcquirePooledActor(AActor* Actor);
 
 	FPooledEffectList() = default;
 	explicit FPooledEffectList(const FPooledObjectKind* InKind) : Kind(InKind) {}

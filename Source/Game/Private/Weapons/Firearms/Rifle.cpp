@@ -109,12 +109,12 @@ void ARifle::AssignWeaponComponent(UWeaponComponent* WeaponComponent)
 	OwnerMovement = Owner ? Owner->FindComponentByClass<UCharacterMovementComponent>() : nullptr;
 }
 
-void ARifle::SetWeaponSynchronizer(UWeaponsSynchronizationComponent* Synchronizer)
+void ARifle::SetSynchronizationComponent(UWeaponsSynchronizationComponent* Synchronizer)
 {
 	WeaponSynchronizer = Synchronizer;
 }
 
-void ARifle::ClearWeaponSynchronizer()
+void ARifle::ClearSynchronizationComponent()
 {
 	WeaponSynchronizer = nullptr;
 }
@@ -250,13 +250,13 @@ const FWeaponAnim& ARifle::GetShootAnim() const
 	return Super::GetShootAnim();
 }
 
-UAnimMontage* ARifle::GetEquipMeshAnimation() const
+UAnimMontage* ARifle::GetWeaponEquipMontage() const
 {
 	if (WeaponEmptyAnim && CurrentAmmoInClip == 0)
 	{
 		return WeaponEmptyAnim;
 	}
-	return Super::GetEquipMeshAnimation();
+	return Super::GetWeaponEquipMontage();
 }
 
 float ARifle::PlayReloadAnimation(float PlayRate)
@@ -317,11 +317,11 @@ void ARifle::OnForcedChange_Implementation()
 	}
 }
 
-void ARifle::Deactivate()
+void ARifle::SuspendWeapon()
 {
 	MuzzleDestroyTimer = MuzzleDestroyDelay;
 	ActualStopShooting();
-	Super::Deactivate();
+	Super::SuspendWeapon();
 	if (bIsReloading)
 	{
 		InterruptReload();

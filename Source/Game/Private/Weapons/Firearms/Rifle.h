@@ -326,7 +326,7 @@ public:
 	void Reload_Implementation(float PlayRate) override;
 	float PlayReloadAnimation(float PlayRate) override;
 	void AssignWeaponComponent(UWeaponComponent* WeaponComponent) override;
-	UAnimMontage* GetEquipMeshAnimation() const override;
+	UAnimMontage* GetWeaponEquipMontage() const override;
 	void OnForcedChange_Implementation() override;
 	void StopAndResetWeaponMeshAnimation_Implementation() override;
 	float GetWeaponRange_Implementation() const override { return WeaponRange; }
@@ -335,7 +335,7 @@ public:
 	EWeaponDamageCategory GetWeaponDamageCategory() const override { return WeaponDamageCategory; }
 	float GetRotateSpeedMulWhileAiming() const override;
 	float GetWalkSpeedMulWhileAiming() const override;
-	void Deactivate() override;
+	void SuspendWeapon() override;
 	// The player's eyes only for a hit-scan rifle in the player's hands; a projectile (real or
 	// fake) leaves the muzzle.
 	FVector GetAimOrigin() const override;
@@ -399,10 +399,10 @@ public:
 
 	// ---- Weapon synchronisation ----
 
-	void SetWeaponSynchronizer(UWeaponsSynchronizationComponent* Synchronizer) override;
-	void ClearWeaponSynchronizer() override;
-	void SetSynchronizedBurstTime(float Seconds) override { BurstTime = Seconds; }
-	void SetSynchronizedIdleTime(float Seconds) override { IdleTime = Seconds; }
+	void SetSynchronizationComponent(UWeaponsSynchronizationComponent* Synchronizer) override;
+	void ClearSynchronizationComponent() override;
+	void SetBurstTime(float Seconds) override { BurstTime = Seconds; }
+	void SetIdleTime(float Seconds) override { IdleTime = Seconds; }
 
 	// ---- Firing ----
 

@@ -159,7 +159,7 @@ void ARifle::BeginShooting()
 	bFirstShotOfSequence = true;
 	if (UWeaponsSynchronizationComponent* Synchronizer = WeaponSynchronizer.Get())
 	{
-		Synchronizer->NotifyShootingStarted(this);
+		Synchronizer->RegisterShootingWeapon(this);
 	}
 }
 
@@ -213,7 +213,7 @@ void ARifle::ActualStopShooting()
 	OnShootingStateChanged.Broadcast(false);
 	if (UWeaponsSynchronizationComponent* Synchronizer = WeaponSynchronizer.Get())
 	{
-		Synchronizer->NotifyShootingStopped(this);
+		Synchronizer->UnregisterShootingWeapon(this);
 	}
 	if (GetWeaponConfig().ShootingTypeEnum == EShootingType::VE_BurstTime)
 	{

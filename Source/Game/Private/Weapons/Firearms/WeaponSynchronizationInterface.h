@@ -21,9 +21,9 @@ class IWeaponSynchronizationInterface
 	GENERATED_BODY()
 
 public:
-	virtual void SetWeaponSynchronizer(UWeaponsSynchronizationComponent* Synchronizer) = 0;
-	virtual void ClearWeaponSynchronizer() = 0;
+	virtual void SetSynchronizationComponent(UWeaponsSynchronizationComponent* Synchronizer) = 0;
+	virtual void ClearSynchronizationComponent() = 0;
 	// Seconds of the current burst, and of the pause before the next one.
-	virtual void SetSynchronizedBurstTime(float Seconds) = 0;
-	virtual void SetSynchronizedIdleTime(float Seconds) = 0;
+	virtual void SetBurstTime(float Seconds) = 0;
+	virtual void SetIdleTime(float Seconds) = 0;
 };

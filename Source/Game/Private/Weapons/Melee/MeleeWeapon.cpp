@@ -1,5 +1,8 @@
 #include "Weapons/Melee/MeleeWeapon.h"
 
+#include "Interaction/Effects/EffectsPool.h"
+#include "Interaction/Effects/HitEffect.h"
+
 #include "AI/PawnFunctionLibrary.h"
 #include "Animation/AnimMontage.h"
 #include "Characters/Components/WeaponComponent.h"
@@ -38,12 +41,12 @@ const FWeaponAnim* AMeleeWeapon::GetLastAttackAnim() const
 	return AttackAnims.IsValidIndex(LastAttackAnimIndex) ? &AttackAnims[LastAttackAnimIndex] : nullptr;
 }
 
-const FWeaponAnim& AMeleeWeapon::GetRandomAttackAnim()
+const FWeaponAnim* AMeleeWeapon::PickAttackAnim()
 {
 	const int32 Count = AttackAnims.Num();
 	if (Count == 0)
 	{
-		return GetShootAnim();
+		return nullptr;
 	}
 	int32 Index = 0;
 	if (Count >= 2 && AttackAnims.IsValidIndex(LastAttackAnimIndex))
@@ -60,13 +63,14 @@ const FWeaponAnim& AMeleeWeapon::GetRandomAttackAnim()
 		Index = MeleeWeaponPrivate::RandomIndex(Count);
 	}
 	LastAttackAnimIndex = Index;
-	return AttackAnims[Index];
+	return &AttackAnims[Index];
 }
 
 void AMeleeWeapon::ActualStartAttack_Implementation()
 {
 	MeleeAttackStartedDelegate.Broadcast();
-	const FWeaponAnim& Anim = GetRandomAttackAnim();
+	const FWeaponAnim* Picked = AttackAnims.IsEmpty() ? nullptr : PickAttackAnim();
+	const FWeaponAnim& Anim = Picked ? *Picked : GetShootAnim();
 	const float Length = PlayWeaponAnimation(Anim, 1.f, false);
 	if (APawn* Holder = GetOwnerCharacter())
 	{
@@ -225,7 +229,7 @@ void AMeleeWeapon::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	Super::EndPlay(EndPlayReason);
 }
 
-void AMeleeWeapon::PerformMeleeHit()
+void AMeleeWeapon::MeleeHitTrace()
 {
 	UWorld* World = GetWorld();
 	if (!World)
@@ -247,14 +251,16 @@ void AMeleeWeapon::PerformMeleeHit()
 	{
 		return;
 	}
-	AActor* HitActor = Hit.GetActor();
-	if (!HitActor)
+	if (AActor* HitActor = Hit.GetActor())
 	{
-		return;
+		const APawn* Holder = GetOwnerCharacter();
+		AController* Instigator = Holder ? Holder->GetController() : GetInstigatorController();
+		const FPointDamageEvent DamageEvent(HitDamage, Hit, Direction, UMeleeDamageType::StaticClass());
+		HitActor->TakeDamage(HitDamage, DamageEvent, Instigator, this);
+		OnDamageDealed();
 	}
-	const APawn* Holder = GetOwnerCharacter();
-	AController* Instigator = Holder ? Holder->GetController() : GetInstigatorController();
-	const FPointDamageEvent DamageEvent(HitDamage, Hit, Direction, UMeleeDamageType::StaticClass());
-	HitActor->TakeDamage(HitDamage, DamageEvent, Instigator, this);
-	OnDamageDealed();
+	if (ImpactTemplate && ImpactTemplate->IsChildOf(AHitEffect::StaticClass()))
+	{
+		FEffectsPool::SpawnHitEffect(ImpactTemplate.Get(), Hit.ImpactPoint, Hit.ImpactNormal.Rotation(), Hit, FActorSpawnParameters(), World);
+	}
 }

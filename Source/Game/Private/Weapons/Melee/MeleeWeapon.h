@@ -28,7 +28,7 @@ public:
 
 	// The hit moment of a swing, as the melee-hit notify reaches it: whatever kind of melee weapon
 	// this is resolves the hit its own way.
-	void ExecuteMeleeHit() { PerformMeleeHit(); }
+	void ExecuteMeleeHit() { MeleeHitTrace(); }
 
 	// Reach of a swing; the holder will not swing at a friendly within it.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Melee")
@@ -101,11 +101,11 @@ public:
 	// ---- Virtual operations, in slot order ----
 
 	virtual void ActualStartAttack_Implementation();
-	// Any entry of AttackAnims but the previous one (when there are two or more); the shoot
-	// animation when the list is empty.
-	virtual const FWeaponAnim& GetRandomAttackAnim();
+	// Any entry of AttackAnims but the previous one (when there are two or more); null when the
+	// list is empty.
+	virtual const FWeaponAnim* PickAttackAnim();
 	// Resolves the hit of the current swing: a trace along the aim with melee point damage.
-	virtual void PerformMeleeHit();
+	virtual void MeleeHitTrace();
 
 protected:
 	// Ends the attack: the base weapon's stop, then the finished event.

@@ -39,7 +39,7 @@ APlayerMeleeWeapon::APlayerMeleeWeapon(const FObjectInitializer& ObjectInitializ
 	bSingleShotMode = true;
 }
 
-void APlayerMeleeWeapon::PerformMeleeHit()
+void APlayerMeleeWeapon::MeleeHitTrace()
 {
 	using namespace PlayerMeleeWeaponPrivate;
 	UWorld* World = GetWorld();

@@ -40,5 +40,5 @@ public:
 
 	// The player's swing. Each actor is damaged once however many of its meshes the sweep
 	// touches, and an ally the player may not hurt is never damaged.
-	void PerformMeleeHit() override;
+	void MeleeHitTrace() override;
 };

@@ -7,6 +7,15 @@
 
 #include "AIEnums.generated.h"
 
+// A designer's flag that is either forced or left to the pawn's own setting.
+UENUM(BlueprintType)
+enum class EBooleanWithDefault : uint8
+{
+	VE_false = 0,
+	VE_true = 1,
+	VE_default = 2,
+};
+
 // DEFAULT means no request: the setters keep what is there.
 UENUM(BlueprintType)
 enum class EAIAttitude : uint8

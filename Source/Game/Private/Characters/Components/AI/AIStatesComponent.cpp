@@ -79,14 +79,14 @@ bool UAIStatesComponent::ShouldPostponeStateChange(EAIState NewState)
 	}
 	if (const UAICoverControlComponent* CoverControl = CoverControlComponent.Get(); CoverControl && AIState == EAIState::AGGRESIVE)
 	{
-		UManageAIRefPointComponent* Claimant = CoverControl->GetCoverComponent();
+		UCoverComponent* Claimant = CoverControl->GetCoverComponent();
 		const ABaseAIController* BaseController = Cast<ABaseAIController>(GetOwner());
 		const UWaypointSystem* Waypoints = BaseController ? BaseController->WaypointSystem.Get() : nullptr;
 		const bool bWalkingWaypoints =
 			Waypoints && (Waypoints->State == EWaypointSystemState::ACTIVE || Waypoints->State == EWaypointSystemState::WAITING);
-		if (Claimant && !Claimant->IsReadyToChangeAIState() && !bWalkingWaypoints)
+		if (Claimant && !Claimant->IsFreeOfReferencePoint() && !bWalkingWaypoints)
 		{
-			if (!Claimant->IsLeavingReferencePoint() && !Claimant->HasReferencePoint())
+			if (!Claimant->IsLeaveCoverState() && !Claimant->HasReferencePoint())
 			{
 				Claimant->LeaveReferencePoint();
 			}
@@ -96,7 +96,7 @@ bool UAIStatesComponent::ShouldPostponeStateChange(EAIState NewState)
 	if (NewState == EAIState::AGGRESIVE)
 	{
 		const UGroupBeginAttackManagerComponent* Manager = GetBeginAttackManager();
-		if (Manager && Manager->IsStaggerDelayRunning() && Manager->IsOnWaitingList(Pawn))
+		if (Manager && !Manager->CanBeginAttack(Pawn))
 		{
 			return true;
 		}
@@ -147,11 +147,11 @@ bool UAIStatesComponent::BP_SetAIState(EAIState NewState, bool bUsePending)
 	{
 		if (uint8(AIState) > uint8(EAIState::ALERT))
 		{
-			Manager->ReportStartedAttacking(GetOwnerPawn());
+			Manager->StartMemberAttack(GetOwnerPawn());
 		}
 		else
 		{
-			Manager->AddWaitingMember(GetOwnerPawn());
+			Manager->RegisterWaitingMember(GetOwnerPawn());
 		}
 	}
 	const bool bWritten = BB && BB->SetValueAsEnum(AIStateKey, uint8(AIState));

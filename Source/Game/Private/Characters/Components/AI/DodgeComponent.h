@@ -23,7 +23,10 @@ enum class EDodgeState : uint8
 	Cooldown = 3,
 };
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDodgeActivated);
+class UDodgeComponent;
+
+// A dodge started; the aggressive activity manager starts the global dodge cooldown from it.
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDodgeActivated, UDodgeComponent*, DodgeComponent);
 
 UCLASS(Blueprintable, ClassGroup = "AI", meta = (BlueprintSpawnableComponent))
 class UDodgeComponent : public UActorComponent

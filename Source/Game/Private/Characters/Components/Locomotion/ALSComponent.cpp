@@ -186,8 +186,8 @@ void UALSComponent::BeginPlay()
 	Owner->GetComponents<UManageAIRefPointComponent>(RefPointComponents);
 	for (UManageAIRefPointComponent* RefPoint : RefPointComponents)
 	{
-		RefPoint->OnPointTaken.AddUObject(this, &UALSComponent::OnReferencePointTaken);
-		RefPoint->OnPointReleased.AddUObject(this, &UALSComponent::OnReferencePointReleased);
+		RefPoint->OnReferencePointEntered.AddUObject(this, &UALSComponent::OnReferencePointTaken);
+		RefPoint->OnReferencePointLeft.AddUObject(this, &UALSComponent::OnReferencePointReleased);
 		if (UCoverComponent* Cover = Cast<UCoverComponent>(RefPoint))
 		{
 			OwnerCoverComponent = Cover;
@@ -197,7 +197,7 @@ void UALSComponent::BeginPlay()
 			}
 			else
 			{
-				Cover->OnCoverStateChanged.AddUniqueDynamic(this, &UALSComponent::OnCoverStateChanged);
+				Cover->OnActionStateChanged.AddUniqueDynamic(this, &UALSComponent::OnCoverStateChanged);
 			}
 		}
 		else if (UManageSpecShootPosComponent* SpecShootPos = Cast<UManageSpecShootPosComponent>(RefPoint))

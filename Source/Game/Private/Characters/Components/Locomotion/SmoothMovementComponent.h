@@ -31,6 +31,10 @@ public:
 	void EnableSmoothMovementToLocation(FVector Location, float InStartSpeed, float InEndSpeed, float InAcceptanceDistance);
 	// Ignored while the target actor still exists (the free DisableSmoothMovement lets go of it first).
 	void DisableSmoothMovement();
+	// The speed the pawn should still have when it reaches the point it walks to (a pass-through
+	// waypoint's exit speed); -1: it stops there.
+	void SetNextPointSpeed(float Speed) { NextPointSpeed = Speed; }
+	float GetNextPointSpeed() const { return NextPointSpeed; }
 	// Writes Deceleration; the ramp of the next enable follows from it.
 	void SetDecelerationDistance(float Value) { Deceleration = Value; }
 
@@ -72,6 +76,7 @@ private:
 	void SendSpeedFactor(float Factor) const;
 
 	bool bSmoothMovementActive = false;
+	float NextPointSpeed = -1.f;
 	// Set at enable: a start speed or deceleration that is not positive turns the slowing off
 	// (multiplier 1).
 	bool bSlowingPossible = false;

@@ -1,7 +1,8 @@
 #pragma once
 
-// FWeaponShootingEntry: the shooting control's book of one AI weapon: its latest can-shoot verdict and
-// the asynchronous traces in flight for it, with the values each was issued with.
+// FWeaponShootingState: the shooting control's book of one AI weapon: its latest can-shoot verdict,
+// the cone cosines it is judged with, the countdown that keeps it firing briefly after sight is
+// lost, and the asynchronous traces in flight for it, with the values each was issued with.
 
 #include "CoreMinimal.h"
 #include "AI/CanShootResult.h"
@@ -9,17 +10,27 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 
 class AActor;
+class AAIRifle;
 class ULookAtComponent;
 class UAIWeaponComponent;
 
-struct FWeaponShootingEntry
+struct FWeaponShootingState
 {
 	TWeakObjectPtr<UAIWeaponComponent> WeaponComponent;
+	// The component's equipped weapon while it is an AI rifle.
+	TWeakObjectPtr<AAIRifle> Rifle;
 	ECanShootResult Result = ECanShootResult::WeaponNotReady;
 
 	// Bound exactly while a trace of that kind is in flight for this entry; unbinding abandons it.
 	FTraceDelegate LineOfSightTraceDelegate;
 	FTraceDelegate ShootingLineTraceDelegate;
+
+	// Seconds left to keep firing after the eye line of sight was lost.
+	float StopShootingTimer = 0.f;
+	float AllyConeCos = 1.f;
+	// The ally cone, widened to half the rifle's current spread when that is wider.
+	float AllyCheckConeCos = 1.f;
+	float EnemyConeCos = 1.f;
 
 	// What the line-of-sight trace in flight was issued with.
 	FTraceHandle LineOfSightHandle;
