@@ -1,6 +1,7 @@
 #include "AI/DeathStrategies/DirectionalAnimDeathStrategy.h"
 
 #include "Animation/AnimMontage.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Core/CommonDirection.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 

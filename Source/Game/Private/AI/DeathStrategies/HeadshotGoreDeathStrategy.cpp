@@ -1,5 +1,6 @@
 #include "AI/DeathStrategies/HeadshotGoreDeathStrategy.h"
 
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Materials/MaterialInterface.h"
 

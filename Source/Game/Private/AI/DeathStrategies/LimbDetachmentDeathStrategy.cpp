@@ -1,6 +1,7 @@
 #include "AI/DeathStrategies/LimbDetachmentDeathStrategy.h"
 
 #include "AI/PawnFunctionLibrary.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/EngineTypes.h"
 #include "Kismet/GameplayStatics.h"
