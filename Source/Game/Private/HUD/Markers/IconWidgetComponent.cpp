@@ -1,6 +1,7 @@
 #include "HUD/Markers/IconWidgetComponent.h"
 
 #include "Engine/World.h"
+#include "TimerManager.h"
 
 UIconWidgetComponent::UIconWidgetComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -14,5 +15,19 @@ void UIconWidgetComponent::SetFlickering(bool bNewFlickering)
 	{
 		const UWorld* World = GetWorld();
 		FlickeringStartTime = World ? World->GetTimeSeconds() : 0.0;
+	}
+}
+
+void UIconWidgetComponent::SetIconVisible(bool bVisible)
+{
+	bIconVisible = bVisible;
+	SetVisibility(bVisible, true);
+	if (!bVisible)
+	{
+		if (UWorld* World = GetWorld())
+		{
+			World->GetTimerManager().ClearTimer(FlickerTimerHandle);
+		}
+		bFlickering = false;
 	}
 }

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/WidgetComponent.h"
+#include "Engine/TimerHandle.h"
 
 #include "IconWidgetComponent.generated.h"
 
@@ -20,8 +21,31 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Icon")
 	void SetFlickering(bool bNewFlickering);
 
+	// Shows or hides the icon with its children; hiding also stops the flicker.
+	UFUNCTION(BlueprintCallable, Category = "Icon")
+	void SetIconVisible(bool bVisible);
+
 	UPROPERTY(BlueprintReadOnly, Category = "Icon")
 	bool bFlickering = false;
+
+	// The visibility last asked for.
+	UPROPERTY(BlueprintReadOnly, Category = "Icon")
+	bool bIconVisible = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Icon")
+	bool bVisibleAtStart = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Icon")
+	FVector2D WidgetDrawSize = FVector2D(25.0, 25.0);
+
+	// Socket of the carrier's mesh the icon sits over.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Icon")
+	FName RelativeSocket;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Icon")
+	FVector OffsetLocation = FVector::ZeroVector;
+
+	FTimerHandle FlickerTimerHandle;
 
 	// World time at which the current flicker began; the widget's animation runs from there.
 	UPROPERTY(BlueprintReadOnly, Category = "Icon")

@@ -416,3 +416,34 @@ void AAIRifle::StopFindingArc()
 		Timers.ClearTimer(StopFindingArcTimer);
 	}
 }
+
+void AAIRifle::ApplyBoost(bool bBoost, float DamageFactor, FVector2D BurstFactors, FVector2D IdleFactors)
+{
+	if (DamageFactor <= 0.f)
+	{
+		UE_LOG(LogTemp, Warning, TEXT("%s: a boost damage factor of %f is refused"), *GetName(), DamageFactor);
+		return;
+	}
+	FRifleParameters& Base = GetWeaponConfig();
+	if (&Base != &AIWeaponConfig)
+	{
+		return;
+	}
+	FAIRifleParameters& Config = AIWeaponConfig;
+	if (bBoost)
+	{
+		Config.HitDamage = static_cast<int32>(Config.HitDamage * DamageFactor);
+		Config.MinBurstTimeAI *= BurstFactors.X;
+		Config.MaxBurstTimeAI *= BurstFactors.Y;
+		Config.MinIdleTimeAI *= IdleFactors.X;
+		Config.MaxIdleTimeAI *= IdleFactors.Y;
+	}
+	else
+	{
+		Config.HitDamage = static_cast<int32>(Config.HitDamage * (1.f / DamageFactor));
+		Config.MinBurstTimeAI /= BurstFactors.X;
+		Config.MaxBurstTimeAI /= BurstFactors.Y;
+		Config.MinIdleTimeAI /= IdleFactors.X;
+		Config.MaxIdleTimeAI /= IdleFactors.Y;
+	}
+}

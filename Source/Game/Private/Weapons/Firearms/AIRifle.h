@@ -42,6 +42,11 @@ public:
 	FRifleParameters& GetWeaponConfig() override { return AIWeaponConfig; }
 	const FRifleParameters& GetWeaponConfig() const override { return AIWeaponConfig; }
 
+	// A booster's effect on this rifle: hit damage times DamageFactor (truncated), burst and idle
+	// times times their factors (X the minimum, Y the maximum); removing divides again. A factor
+	// of 0 or below is refused.
+	void ApplyBoost(bool bBoost, float DamageFactor, FVector2D BurstFactors, FVector2D IdleFactors);
+
 	// The row of the AI table (or the generic one) found up the class chain; a burst weapon then
 	// draws its pause for the game's difficulty; then the rifle's common steps.
 	void SetWeaponConfig() override;
