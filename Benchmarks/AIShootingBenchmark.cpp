@@ -40,6 +40,9 @@ struct FSegment
 	FVector Start;
 	FVector End;
 	ECollisionChannel Channel;
+	// The same ignores the decisions use: a ray that stops in the shooter's own capsule would make
+	// the raw side cheaper than any real trace.
+	FCollisionQueryParams Params;
 };
 } // namespace AIShootingBenchmarkPrivate
 
@@ -122,9 +125,12 @@ static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
 		for (const FWeaponShootingState& Entry : Shooter.Controller->AIShootingControlComponent->GetWeaponStates())
 		{
 			CanShoot += Entry.Result == ECanShootResult::CanShoot ? 1 : 0;
-			Segments.Add({Shooter.Pawn->GetPawnViewLocation(), Aim, ECC_Visibility});
-			Segments.Add({Eye, Aim, ECC_Visibility});
-			Segments.Add({Eye, Aim, ECC_Pawn});
+			FCollisionQueryParams SightParams(NAME_None, true, Shooter.Pawn);
+			SightParams.AddIgnoredActor(Shooter.Target);
+			const FCollisionQueryParams LineParams(NAME_None, true, Shooter.Pawn);
+			Segments.Add({Shooter.Pawn->GetPawnViewLocation(), Aim, ECC_Visibility, SightParams});
+			Segments.Add({Eye, Aim, ECC_Visibility, SightParams});
+			Segments.Add({Eye, Aim, ECC_Pawn, LineParams});
 		}
 	}
 	auto RawTraces = [&]()
@@ -132,7 +138,7 @@ static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
 		FHitResult Hit;
 		for (const FSegment& Segment : Segments)
 		{
-			World->LineTraceSingleByChannel(Hit, Segment.Start, Segment.End, Segment.Channel, FCollisionQueryParams());
+			World->LineTraceSingleByChannel(Hit, Segment.Start, Segment.End, Segment.Channel, Segment.Params);
 		}
 	};
 	const int64_t Weapons = int64_t(AICount) * WeaponsPerAI;
