@@ -353,27 +353,37 @@ public:
 	void NativeConstruct() override;
 	void NativeDestruct() override;
 
-	UFUNCTION()
+	// The manager's events: a change clears the objective's markers and marks its targets again;
+	// completion and failure only clear them.
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Objectives")
 	void OnObjectiveActivated(AObjective* Objective);
-	UFUNCTION()
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Objectives")
 	void OnObjectiveCompleted(AObjective* Objective);
-	UFUNCTION()
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Objectives")
 	void OnObjectiveFailed(AObjective* Objective);
-	UFUNCTION()
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Objectives")
 	void OnObjectiveStageChanged(AObjective* Objective, int32 OldStage, int32 NewStage);
-	UFUNCTION()
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Objectives")
 	void OnObjectiveTracked(AObjective* Objective, bool bTracked);
-	UFUNCTION()
+	UFUNCTION(BlueprintNativeEvent, Category = "HUD|Objectives")
 	void OnObjectiveTrackedActorsChanged(AObjective* Objective);
 
-	// Shows every active objective of the objectives manager, in its order.
-	void ShowAllActiveObjectives();
-	// Shows one objective: listed, with a marker on each of its targets.
-	void ShowObjective(AObjective* Objective);
+	// Asks the objective panels to show the objective's info again.
+	UFUNCTION(BlueprintCallable, Category = "HUD|Objectives")
+	void RefreshObjectiveInfo(TSubclassOf<AObjective> Objective);
 
-	// Spawns a marker for Target (attached to it with bAttach) and registers it with the
-	// objective; null while the world is torn down or without a marker class.
-	AUI3DActor* CreateObjectiveMarker(bool bTracked, AObjective* Objective, bool bPrimary, AActor* Target, bool bAttach);
+	// Marks the targets of every active objective of the objectives manager, in its order; markers
+	// already there stay (a loaded game calls it once its objectives are back).
+	void TrackActiveObjectives();
+	// Lists the objective and puts a marker on each of its targets; while its current stage is
+	// played on another map, also one on every end-of-map trigger that shows an icon.
+	void TrackObjectiveTargets(AObjective* Objective);
+	// Destroys the objective's markers and drops them from AllObjectiveMarkers.
+	void ClearObjectiveTargets(AObjective* Objective);
+
+	// Spawns a marker for Target (aimed at it with bAttach, placed on it in any case) and
+	// registers it with the objective; null while the world is torn down or without a marker class.
+	AUI3DActor* SpawnObjectiveMarker(bool bTracked, AObjective* Objective, bool bPrimary, AActor* Target, bool bAttach);
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "HUD|Objectives")
 	UCompassWidget* GetCompassWidget() const { return CompassWidget; }
@@ -406,8 +416,8 @@ public:
 
 private:
 	void BindObjectiveEvents(bool bBind);
-	// Drops the markers that are gone, or whose objective or target no longer holds them.
-	void ForgetStaleMarkers(const AObjective* Objective);
+	// Clears, then marks again.
+	void RetrackObjective(AObjective* Objective);
 
 	TArray<TWeakObjectPtr<AObjective>> ShownObjectives;
 	TArray<TWeakObjectPtr<UObjectOnMapComponent>> MapObjects;

@@ -1,14 +1,17 @@
 // The HUD's side of the objectives: it follows the objectives manager's events, lists the active
-// objectives and marks their targets with marker actors.
+// objectives and marks their targets (and, for stages played elsewhere, the map's exits) with
+// marker actors.
 
 #include "HUD/HUDWidget.h"
 
 #include "Components/CanvasPanel.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/World.h"
+#include "EngineUtils.h"
 #include "HUD/CompassWidget.h"
 #include "HUD/Markers/ObjectOnMapComponent.h"
 #include "HUD/Markers/UI3DActor.h"
+#include "LevelFlow/EndOfMapTrigger.h"
 #include "LevelFlow/Objective.h"
 #include "LevelFlow/ObjectiveTarget.h"
 #include "LevelFlow/ObjectivesManager.h"
@@ -17,7 +20,7 @@ void UHUDWidget::NativeConstruct()
 {
 	Super::NativeConstruct();
 	BindObjectiveEvents(true);
-	ShowAllActiveObjectives();
+	TrackActiveObjectives();
 }
 
 void UHUDWidget::NativeDestruct()
@@ -53,18 +56,37 @@ void UHUDWidget::BindObjectiveEvents(bool bBind)
 	}
 }
 
-void UHUDWidget::ShowAllActiveObjectives()
+void UHUDWidget::RefreshObjectiveInfo(TSubclassOf<AObjective> Objective)
+{
+	if (UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(this))
+	{
+		Manager->OnObjectiveInfoRefresh.Broadcast(Objective);
+	}
+}
+
+void UHUDWidget::TrackActiveObjectives()
 {
 	if (const UObjectivesManager* Manager = UGlobalFunctionLibrary::GetObjectivesManager(this))
 	{
 		for (AObjective* Objective : Manager->GetActiveObjectives())
 		{
-			ShowObjective(Objective);
+			TrackObjectiveTargets(Objective);
 		}
 	}
 }
 
-void UHUDWidget::ShowObjective(AObjective* Objective)
+namespace HUDWidgetObjectivesPrivate
+{
+// Whether the stage's entry ("MAP_A;MAP_B") names the map being played, in any letter case.
+bool IsStagePlayedHere(const AObjective& Objective, const FString& LevelName)
+{
+	TArray<FString> Maps;
+	Objective.MapTheQuestCanBeDoneOnPerStage[Objective.CurrentStage].ParseIntoArray(Maps, TEXT(";"), true);
+	return Maps.ContainsByPredicate([&LevelName](const FString& Map) { return Map.Equals(LevelName, ESearchCase::IgnoreCase); });
+}
+}
+
+void UHUDWidget::TrackObjectiveTargets(AObjective* Objective)
 {
 	if (!Objective)
 	{
@@ -74,23 +96,37 @@ void UHUDWidget::ShowObjective(AObjective* Objective)
 	{
 		ShownObjectives.Add(Objective);
 	}
-	ForgetStaleMarkers(Objective);
-	for (const FTargetPointData& Target : Objective->Targets)
+	const bool bPrimary = Objective->ObjectiveData.Category == EObjectiveCategory::Primary;
+	const bool bTracked = Objective->IsObjectiveTracked();
+	for (const FTargetPointData& Target : TArray<FTargetPointData>(Objective->Targets))
 	{
-		AActor* TargetActor = Target.TargetActor;
-		const bool bMarked = TargetActor && AllObjectiveMarkers.ContainsByPredicate([Objective, TargetActor](const AUI3DActor* Marker)
+		if (Target.TargetActor)
 		{
-			return Marker && Marker->Objective == Objective && Marker->TargetActor == TargetActor;
-		});
-		if (TargetActor && !bMarked)
+			SpawnObjectiveMarker(bTracked, Objective, bPrimary, Target.TargetActor, true);
+		}
+	}
+	if (!Objective->MapTheQuestCanBeDoneOnPerStage.IsValidIndex(Objective->CurrentStage))
+	{
+		return;
+	}
+	const FString LevelName = UGlobalFunctionLibrary::GetCurrentLevelName(this).ToString();
+	UWorld* World = GetWorld();
+	if (!World || HUDWidgetObjectivesPrivate::IsStagePlayedHere(*Objective, LevelName))
+	{
+		return;
+	}
+	for (TActorIterator<AEndOfMapTrigger> It(World); It; ++It)
+	{
+		if (It->bShowMinimapIcon)
 		{
-			CreateObjectiveMarker(Objective->bIsTracked, Objective, Objective->IsPrimaryObjective(), TargetActor, true);
+			SpawnObjectiveMarker(bTracked, Objective, bPrimary, *It, false);
 		}
 	}
 }
 
-void UHUDWidget::ForgetStaleMarkers(const AObjective* Objective)
+void UHUDWidget::ClearObjectiveTargets(AObjective* Objective)
 {
+	// Markers the objective destroyed itself (its targets cleared) leave the list too.
 	AllObjectiveMarkers.RemoveAll([](const AUI3DActor* Marker) { return !IsValid(Marker); });
 	if (!Objective)
 	{
@@ -98,20 +134,21 @@ void UHUDWidget::ForgetStaleMarkers(const AObjective* Objective)
 	}
 	for (const TWeakObjectPtr<AActor>& Entry : TArray<TWeakObjectPtr<AActor>>(Objective->GetMarkers()))
 	{
-		AUI3DActor* Marker = Cast<AUI3DActor>(Entry.Get());
-		const bool bTargetKept = Marker && Objective->Targets.ContainsByPredicate([Marker](const FTargetPointData& Target)
-		{
-			return Target.TargetActor && Target.TargetActor == Marker->TargetActor;
-		});
-		if (Marker && !bTargetKept)
+		if (AUI3DActor* Marker = Cast<AUI3DActor>(Entry.Get()))
 		{
 			AllObjectiveMarkers.Remove(Marker);
-			const_cast<AObjective*>(Objective)->DestroyMarker(Entry);
 		}
+		Objective->DestroyMarker(Entry);
 	}
 }
 
-AUI3DActor* UHUDWidget::CreateObjectiveMarker(bool bTracked, AObjective* Objective, bool bPrimary, AActor* Target, bool bAttach)
+void UHUDWidget::RetrackObjective(AObjective* Objective)
+{
+	ClearObjectiveTargets(Objective);
+	TrackObjectiveTargets(Objective);
+}
+
+AUI3DActor* UHUDWidget::SpawnObjectiveMarker(bool bTracked, AObjective* Objective, bool bPrimary, AActor* Target, bool bAttach)
 {
 	UWorld* World = GetWorld();
 	UClass* MarkerClass = ObjectiveTargetActorClass.Get();
@@ -163,44 +200,36 @@ AUI3DActor* UHUDWidget::CreateObjectiveMarker(bool bTracked, AObjective* Objecti
 	return Marker;
 }
 
-void UHUDWidget::OnObjectiveActivated(AObjective* Objective)
+void UHUDWidget::OnObjectiveActivated_Implementation(AObjective* Objective)
 {
-	ShowObjective(Objective);
+	RetrackObjective(Objective);
 }
 
-void UHUDWidget::OnObjectiveCompleted(AObjective* Objective)
+void UHUDWidget::OnObjectiveStageChanged_Implementation(AObjective* Objective, int32 /*OldStage*/, int32 /*NewStage*/)
+{
+	RetrackObjective(Objective);
+}
+
+void UHUDWidget::OnObjectiveTracked_Implementation(AObjective* Objective, bool /*bTracked*/)
+{
+	RetrackObjective(Objective);
+}
+
+void UHUDWidget::OnObjectiveTrackedActorsChanged_Implementation(AObjective* Objective)
+{
+	RetrackObjective(Objective);
+}
+
+void UHUDWidget::OnObjectiveCompleted_Implementation(AObjective* Objective)
 {
 	ShownObjectives.Remove(Objective);
-	ForgetStaleMarkers(Objective);
+	ClearObjectiveTargets(Objective);
 }
 
-void UHUDWidget::OnObjectiveFailed(AObjective* Objective)
+void UHUDWidget::OnObjectiveFailed_Implementation(AObjective* Objective)
 {
 	ShownObjectives.Remove(Objective);
-}
-
-void UHUDWidget::OnObjectiveStageChanged(AObjective* Objective, int32 /*OldStage*/, int32 /*NewStage*/)
-{
-	ShowObjective(Objective);
-}
-
-void UHUDWidget::OnObjectiveTracked(AObjective* Objective, bool bTracked)
-{
-	for (AUI3DActor* Marker : AllObjectiveMarkers)
-	{
-		if (Marker && Marker->Objective == Objective)
-		{
-			Marker->bIsTracked = bTracked;
-		}
-	}
-}
-
-void UHUDWidget::OnObjectiveTrackedActorsChanged(AObjective* Objective)
-{
-	if (Objective && Objective->IsActive())
-	{
-		ShowObjective(Objective);
-	}
+	ClearObjectiveTargets(Objective);
 }
 
 void UHUDWidget::ChangeAreaOfInvestigationRequests(bool bEnable)

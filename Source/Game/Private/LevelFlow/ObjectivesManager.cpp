@@ -16,7 +16,7 @@ void UObjectivesManager::BeginPlay()
 	Super::BeginPlay();
 	if (UHUDWidget* HUD = UGlobalFunctionLibrary::GetHUD(this))
 	{
-		HUD->ShowAllActiveObjectives();
+		HUD->TrackActiveObjectives();
 	}
 	// Listeners bound before play learn the tracked objective of a loaded game.
 	for (AObjective* Objective : Objectives)

@@ -23,6 +23,7 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FObjectiveTracked, AObjective*, Obj
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FObjectiveStageChanged, AObjective*, Objective, int32, OldStage, int32, NewStage);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FObjectiveTrackedActorsChanged, AObjective*, Objective);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FObjectivesUpdated);
+DECLARE_MULTICAST_DELEGATE_OneParam(FObjectiveInfoRefresh, TSubclassOf<AObjective> /*Objective*/);
 
 UCLASS(Blueprintable, ClassGroup = "LevelFlow", meta = (BlueprintSpawnableComponent))
 class UObjectivesManager : public UActorComponent, public ISaveLoadObjectInterface
@@ -117,6 +118,9 @@ public:
 
 	// Raised after every change of the objectives.
 	FObjectivesUpdated OnObjectivesUpdated;
+
+	// Raised when the HUD asks the objective panels to show one objective's info again.
+	FObjectiveInfoRefresh OnObjectiveInfoRefresh;
 
 private:
 	TArray<AObjective*> ObjectivesInState(EObjectiveState State) const;

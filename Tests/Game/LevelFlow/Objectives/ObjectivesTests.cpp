@@ -15,6 +15,7 @@
 #include "EventCallText.h"
 #include "HUD/CompassWidget.h"
 #include "HUD/HUDWidget.h"
+#include "LevelFlow/EndOfMapTrigger.h"
 #include "LevelFlow/ObjectivesManager.h"
 #include "Online/GameStatistics.h"
 #include "Templates/UniquePtr.h"
@@ -259,7 +260,7 @@ TEST_F(FObjectivesTest, TargetsOverlapOnlyWhileTheirObjectiveIsTracked)
 	EXPECT_EQ(Box->GetAreaBoxExtent(), FVector2D(Box->Box->GetUnscaledBoxExtent().X, Box->Box->GetUnscaledBoxExtent().Y));
 }
 
-TEST_F(FObjectivesTest, MarkersGoLastFirstOnCompletionAndStayOnFailure)
+TEST_F(FObjectivesTest, MarkersGoLastFirstOnCompletionAndOnFailureWhileTargetsStay)
 {
 	UHUDWidget* HUD = ShowHud();
 	ASSERT_NE(HUD, nullptr);
@@ -287,13 +288,157 @@ TEST_F(FObjectivesTest, MarkersGoLastFirstOnCompletionAndStayOnFailure)
 	const FString SecondName = Primary->GetMarkers()[1]->GetName();
 
 	Manager->FailObjective(AObjectivesTestSecondary::StaticClass());
-	EXPECT_EQ(Secondary->GetMarkers().Num(), 2);
+	EXPECT_TRUE(Secondary->GetMarkers().IsEmpty());
 	EXPECT_EQ(Secondary->Targets.Num(), 2);
+	// Every change of the targets respawned the markers; only the completion's order counts here.
+	AObjectivesTestMarker::DestroyedNames().Reset();
 	Manager->CompleteObjective(AObjectivesTestPrimary::StaticClass());
 	EXPECT_EQ(AObjectivesTestMarker::DestroyedNames(), (TArray<FString>{SecondName, FirstName}));
 	EXPECT_TRUE(Primary->GetMarkers().IsEmpty());
 	EXPECT_TRUE(Primary->Targets.IsEmpty());
 	EXPECT_FALSE(First->IsTargetActive());
+}
+
+// Marker names of one objective, in its list's order.
+static TArray<FString> MarkerNames(const AObjective* Objective)
+{
+	TArray<FString> Names;
+	for (const TWeakObjectPtr<AActor>& Marker : Objective->GetMarkers())
+	{
+		Names.Add(Marker.IsValid() ? Marker->GetName() : FString(TEXT("gone")));
+	}
+	return Names;
+}
+
+TEST_F(FObjectivesTest, MarkersArePerTargetByCategoryAndRespawnedOnEveryChange)
+{
+	UHUDWidget* HUD = ShowHud();
+	ASSERT_NE(HUD, nullptr);
+	AObjectivesTestTarget* First = SpawnTarget(EObjectiveTargetType::Point, FVector(500.0, 0.0, 0.0));
+	AObjectivesTestTarget* Second = SpawnTarget(EObjectiveTargetType::BoxCollision, FVector(900.0, 0.0, 0.0));
+	struct FCase
+	{
+		UClass* Class;
+		uint8 Kind;
+	};
+	const FCase Cases[] = {
+		{AObjectivesTestPrimary::StaticClass(), 1},
+		{AObjectivesTestSecondary::StaticClass(), 2},
+		{AObjectivesTestMisc::StaticClass(), 2},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Manager->ActivateObjective(Case.Class);
+		Manager->SetObjectiveTargetActor(Case.Class, First, true, false);
+		Manager->SetObjectiveTargetActor(Case.Class, Second, true, false);
+		// A target whose actor is not there (yet) gets no marker.
+		AObjective* Objective = Manager->GetObjective(Case.Class);
+		Objective->Targets.AddDefaulted();
+		HUD->OnObjectiveTrackedActorsChanged(Objective);
+	}
+	for (const FCase& Case : Cases)
+	{
+		const AObjective* Objective = Manager->GetObjective(Case.Class);
+		ASSERT_EQ(Objective->GetMarkers().Num(), 2) << *Case.Class->GetName();
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			const AUI3DActor* Marker = Cast<AUI3DActor>(Objective->GetMarkers()[Index].Get());
+			ASSERT_NE(Marker, nullptr);
+			EXPECT_EQ(Marker->MarkerKind, Case.Kind) << *Case.Class->GetName();
+			EXPECT_EQ(Marker->TargetActor, Index == 0 ? First : Second);
+			EXPECT_EQ(Marker->bIsArea, Index == 1);
+			EXPECT_EQ(Marker->bIsTracked, Objective->IsObjectiveTracked());
+			EXPECT_TRUE(HUD->AllObjectiveMarkers.Contains(Marker));
+		}
+	}
+	EXPECT_EQ(HUD->AllObjectiveMarkers.Num(), 6);
+
+	// Tracking another objective respawns the markers of both, never doubling them.
+	AObjective* Primary = Manager->GetObjective(AObjectivesTestPrimary::StaticClass());
+	AObjective* Secondary = Manager->GetObjective(AObjectivesTestSecondary::StaticClass());
+	ASSERT_TRUE(Primary->IsObjectiveTracked());
+	const TArray<FString> OldPrimary = MarkerNames(Primary);
+	const TArray<FString> OldSecondary = MarkerNames(Secondary);
+	AObjectivesTestMarker::DestroyedNames().Reset();
+	Manager->TrackObjective(AObjectivesTestSecondary::StaticClass());
+	EXPECT_EQ(AObjectivesTestMarker::DestroyedNames(), (TArray<FString>{OldPrimary[0], OldPrimary[1], OldSecondary[0], OldSecondary[1]}));
+	EXPECT_EQ(HUD->AllObjectiveMarkers.Num(), 6);
+	ASSERT_EQ(Secondary->GetMarkers().Num(), 2);
+	EXPECT_TRUE(Cast<AUI3DActor>(Secondary->GetMarkers()[0].Get())->bIsTracked);
+	EXPECT_FALSE(Cast<AUI3DActor>(Primary->GetMarkers()[0].Get())->bIsTracked);
+
+	// A stage change respawns too; completion and failure only clear.
+	Manager->ChangeObjectiveStage(AObjectivesTestMisc::StaticClass(), 1);
+	AObjective* Misc = Manager->GetObjective(AObjectivesTestMisc::StaticClass());
+	EXPECT_EQ(Misc->GetMarkers().Num(), 2);
+	Manager->CompleteObjective(AObjectivesTestPrimary::StaticClass());
+	Manager->FailObjective(AObjectivesTestMisc::StaticClass());
+	EXPECT_TRUE(Primary->GetMarkers().IsEmpty());
+	EXPECT_TRUE(Misc->GetMarkers().IsEmpty());
+	ASSERT_EQ(HUD->AllObjectiveMarkers.Num(), 2);
+	for (const AUI3DActor* Marker : HUD->AllObjectiveMarkers)
+	{
+		EXPECT_TRUE(IsValid(Marker) && Marker->Objective == Secondary);
+	}
+
+	// The objective panels hear a refresh through the manager.
+	TArray<UClass*> Refreshed;
+	Manager->OnObjectiveInfoRefresh.AddLambda([&Refreshed](TSubclassOf<AObjective> Objective) { Refreshed.Add(Objective.Get()); });
+	HUD->RefreshObjectiveInfo(AObjectivesTestSecondary::StaticClass());
+	EXPECT_EQ(Refreshed, (TArray<UClass*>{AObjectivesTestSecondary::StaticClass()}));
+}
+
+TEST_F(FObjectivesTest, ExitsOfTheMapAreMarkedWhileTheStageIsPlayedElsewhere)
+{
+	UHUDWidget* HUD = ShowHud();
+	ASSERT_NE(HUD, nullptr);
+	AEndOfMapTrigger* Exit = World->Spawn<AEndOfMapTrigger>(AEndOfMapTrigger::StaticClass(), FTransform(FVector(0.0, 800.0, 0.0)));
+	AEndOfMapTrigger* Hidden = World->Spawn<AEndOfMapTrigger>();
+	ASSERT_TRUE(Exit && Hidden);
+	EXPECT_TRUE(Exit->bShowMinimapIcon);
+	Hidden->bShowMinimapIcon = false;
+	AObjectivesTestTarget* Target = SpawnTarget(EObjectiveTargetType::Area);
+	AObjective* Objective = Manager->FindOrCreateObjective(AObjectivesTestSecondary::StaticClass());
+	ASSERT_NE(Objective, nullptr);
+	Manager->ActivateObjective(AObjectivesTestSecondary::StaticClass());
+	Manager->SetObjectiveTargetActor(AObjectivesTestSecondary::StaticClass(), Target, true, false);
+	const FString Here = World->GetWorld()->GetName();
+
+	struct FCase
+	{
+		TArray<FString> PerStage;
+		int32 Stage;
+		bool bExitMarked;
+	};
+	const FCase Cases[] = {
+		{{TEXT("MAP_Elsewhere;") + Here.ToUpper()}, 0, false},
+		{{TEXT("MAP_Elsewhere"), Here.ToLower() + TEXT(";MAP_Elsewhere")}, 1, false},
+		{{TEXT("MAP_Elsewhere;;MAP_Far")}, 0, true},
+		{{Here, TEXT("MAP_Elsewhere")}, 1, true},
+		{{Here}, 1, false},
+		{{}, 0, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FString Label = FString::Join(Case.PerStage, TEXT("|")) + FString::Printf(TEXT(" @%d"), Case.Stage);
+		Objective->MapTheQuestCanBeDoneOnPerStage = Case.PerStage;
+		Objective->CurrentStage = Case.Stage;
+		HUD->OnObjectiveStageChanged(Objective, 0, Case.Stage);
+		ASSERT_EQ(Objective->GetMarkers().Num(), Case.bExitMarked ? 2 : 1) << *Label;
+		const AUI3DActor* OnTarget = Cast<AUI3DActor>(Objective->GetMarkers()[0].Get());
+		EXPECT_EQ(OnTarget->GetAttachParentActor(), Target) << *Label;
+		if (Case.bExitMarked)
+		{
+			const AUI3DActor* OnExit = Cast<AUI3DActor>(Objective->GetMarkers()[1].Get());
+			EXPECT_EQ(OnExit->GetAttachParentActor(), Exit) << *Label;
+			EXPECT_TRUE(OnExit->GetActorLocation().Equals(Exit->GetActorLocation())) << *Label;
+			EXPECT_EQ(OnExit->TargetActor, nullptr) << *Label;
+			EXPECT_FALSE(OnExit->bIsArea);
+			EXPECT_EQ(OnExit->AreaRadius, 0.f);
+			EXPECT_EQ(OnExit->MarkerKind, 2);
+		}
+		EXPECT_EQ(HUD->AllObjectiveMarkers.Num(), Objective->GetMarkers().Num()) << *Label;
+	}
 }
 
 TEST_F(FObjectivesTest, TheAreaOfInvestigationIndicatorStaysWhileAnyTargetAsks)
