@@ -150,22 +150,7 @@ bool UGameplayActivationComponent::CanActivateWithReason(EActivationReason Reaso
 	{
 		return false;
 	}
-	const bool bInactive = ActivationState != EActivationState::Activated;
-	switch (GetEffectivePolicy())
-	{
-	case EActivationPolicy::OptimizeAfterManualActivation:
-		if (bWasManuallyActivated)
-		{
-			return bInactive;
-		}
-		return Reason == EActivationReason::Manual && bInactive;
-	case EActivationPolicy::OnlyManualActivation:
-		return Reason == EActivationReason::Manual && bInactive;
-	case EActivationPolicy::AlwaysOptimize:
-		return bInactive;
-	default:
-		return false;
-	}
+	return IsSwitchAllowedByPolicy(Reason, ActivationState != EActivationState::Activated);
 }
 
 bool UGameplayActivationComponent::CanDeactivateWithReason(EActivationReason Reason) const
@@ -174,19 +159,19 @@ bool UGameplayActivationComponent::CanDeactivateWithReason(EActivationReason Rea
 	{
 		return true;
 	}
-	const bool bActive = ActivationState == EActivationState::Activated;
+	return IsSwitchAllowedByPolicy(Reason, ActivationState == EActivationState::Activated);
+}
+
+bool UGameplayActivationComponent::IsSwitchAllowedByPolicy(EActivationReason Reason, bool bStateAllows) const
+{
 	switch (GetEffectivePolicy())
 	{
 	case EActivationPolicy::OptimizeAfterManualActivation:
-		if (bWasManuallyActivated)
-		{
-			return bActive;
-		}
-		return Reason == EActivationReason::Manual && bActive;
+		return bStateAllows && (bWasManuallyActivated || Reason == EActivationReason::Manual);
 	case EActivationPolicy::OnlyManualActivation:
-		return Reason == EActivationReason::Manual && bActive;
+		return bStateAllows && Reason == EActivationReason::Manual;
 	case EActivationPolicy::AlwaysOptimize:
-		return bActive;
+		return bStateAllows;
 	default:
 		return false;
 	}

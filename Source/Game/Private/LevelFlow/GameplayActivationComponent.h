@@ -123,6 +123,8 @@ public:
 
 	bool CanActivateWithReason(EActivationReason Reason) const;
 	bool CanDeactivateWithReason(EActivationReason Reason) const;
+	// The policy's rule shared by both directions; bStateAllows: the state is the one to leave.
+	bool IsSwitchAllowedByPolicy(EActivationReason Reason, bool bStateAllows) const;
 	// Whether a deactivation for Reason also freezes the controller, movement and actor collision.
 	bool ShouldDisableController(EActivationReason Reason) const;
 
