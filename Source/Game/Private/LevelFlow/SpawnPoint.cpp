@@ -123,6 +123,7 @@ void ASpawnPoint::PostInitializeComponents()
 void ASpawnPoint::SetAICharacterClass(TSubclassOf<APawn> Class)
 {
 	AICharacterClass = Class;
+	UpdateSpawnHeightOffset();
 	if (!AICharacterClass.Get())
 	{
 		return;
