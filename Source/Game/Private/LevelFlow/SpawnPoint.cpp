@@ -446,7 +446,8 @@ void ASpawnPoint::RegisterPawnForSaving(APawn* Pawn, int32 Index, AMyGameStateBa
 	{
 		return;
 	}
-	UObject* Owner = Pawn->GetOwner();
+	// The point spawned it, whoever owns it now (its controller, once possessed).
+	UObject* Owner = this;
 	auto RegisterWithComponents = [Creator, Owner, Index](AActor* Actor)
 	{
 		Creator->RegisterSaveableObject(Actor, Owner, Index);

@@ -225,7 +225,7 @@ private:
 	void UpdateSpawnHeightOffset();
 	// Pawn, its components, its controller and the controller's components go into saves under
 	// ids built from this point's and Index.
-	static void RegisterPawnForSaving(APawn* Pawn, int32 Index, AMyGameStateBase* GameStateBase);
+	void RegisterPawnForSaving(APawn* Pawn, int32 Index, AMyGameStateBase* GameStateBase);
 
 	UPROPERTY(Transient)
 	TObjectPtr<USpawningManager> SpawningManager;

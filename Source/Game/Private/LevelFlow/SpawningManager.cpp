@@ -33,8 +33,19 @@ void USpawningManager::RequestSpawnStep(USpawnPointComponent* Spawner, int32 Ste
 	}
 	if (DelayBetweenSpawns <= 0.f)
 	{
-		Spawner->ExecuteSpawnStep();
-		return;
+		// A turn's steps now; a group that is not full yet keeps its request and is served on
+		// (one step alone would leave it pending with nothing queued, refusing every request).
+		for (int32 Step = 0; Step < FMath::Max(StepCount, 1); ++Step)
+		{
+			if (Spawner->ExecuteSpawnStep() == 1)
+			{
+				return;
+			}
+		}
+		if (!Spawner->IsSpawnRequestPending())
+		{
+			return;
+		}
 	}
 	PendingSpawnSteps.Add({StepCount, Spawner});
 }

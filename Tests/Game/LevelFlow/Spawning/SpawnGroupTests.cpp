@@ -151,9 +151,10 @@ TEST_F(FSpawnGroupTest, GroupDrivenPassesRunOnTheirTimersWithinTheLimits)
 	World->AdvanceSeconds(31.0);
 	const TArray<FSpawningTestEvent> Spawned = Listener->Events.FilterByPredicate([](const FSpawningTestEvent& Each) { return Each.Name == TEXT("group spawned"); });
 	ASSERT_EQ(Spawned.Num(), 3) << "the group's lifetime limit";
-	EXPECT_NEAR(Spawned[0].Time - Start, 0.01, World->GetFrameSeconds() + 1e-6);
+	// Timers fire in the first frame past their time, counted from the frame after the start.
+	EXPECT_NEAR(Spawned[0].Time - Start, 0.01, 2.0 * World->GetFrameSeconds() + 1e-6);
 	EXPECT_EQ(Spawned[1].Frame, Spawned[0].Frame) << "one pass asks every point";
-	EXPECT_NEAR(Spawned[2].Time - Start, 15.01, World->GetFrameSeconds() + 1e-6);
+	EXPECT_NEAR(Spawned[2].Time - Spawned[0].Time, 15.0, World->GetFrameSeconds() + 1e-6);
 	EXPECT_EQ(First->SpawnedActors + Second->SpawnedActors, 3);
 	EXPECT_EQ(Spawns->GetNumPendingSpawns(), 0);
 }
@@ -224,12 +225,18 @@ TEST_F(FSpawnGroupTest, EachFinishedPointIsToldAndTheWholeGroupOnce)
 	Four->SpawnSinglePawn();
 	EXPECT_EQ(Listener->Count(TEXT("group spawned")), 2);
 	Kill(Three->SpawnedPawns[0]);
+	EXPECT_EQ(Listener->Count(TEXT("all dead")), 0);
 	Kill(Four->SpawnedPawns[0]);
-	const TArray<FSpawningTestEvent> Told = Listener->Events.FilterByPredicate([](const FSpawningTestEvent& Each) { return Each.Name == TEXT("point dead") || Each.Name == TEXT("all dead"); });
-	ASSERT_EQ(Told.Num(), 3);
-	EXPECT_EQ(Told[0].Index, 3);
-	EXPECT_EQ(Told[1].Index, 4);
-	EXPECT_EQ(Told[2].Name, TEXT("all dead"));
+	TArray<int32> Indices;
+	for (const FSpawningTestEvent& Event : Listener->Events)
+	{
+		if (Event.Name == TEXT("point dead"))
+		{
+			Indices.Add(Event.Index);
+		}
+	}
+	EXPECT_EQ(Indices, TArray<int32>({3, 4}));
+	EXPECT_EQ(Listener->Count(TEXT("all dead")), 1);
 	EXPECT_TRUE(Spawns->bAllEntitiesDiedCalled);
 }
 

@@ -48,7 +48,6 @@ TEST_F(FSpawnPointTest, TheFirstRequestComesOnTheFirstTickAfterTheStart)
 	const APawn* Pawn = Point->SpawnedPawns[0];
 	EXPECT_TRUE(Pawn->GetActorLocation().Equals(Location + FVector(0.0, 0.0, 95.0), 1e-3)) << *Pawn->GetActorLocation().ToString();
 	EXPECT_EQ(Pawn->Tags, TArray<FName>({TEXT("Wave"), TEXT("East"), TEXT("SPChild")}));
-	EXPECT_EQ(Pawn->GetOwner(), Point);
 	EXPECT_NE(Pawn->GetController(), nullptr);
 	EXPECT_EQ(Point->SpawnedActors, 1);
 	EXPECT_EQ(Listener->Actors(TEXT("point spawned")), TArray<AActor*>({const_cast<APawn*>(Pawn)}));
@@ -143,7 +142,7 @@ TEST_F(FSpawnPointTest, ATaggedPointNoGroupAdoptedIgnoresStarts)
 
 TEST_F(FSpawnPointTest, APointIsSeenWithinTheViewAngleUnlessSomethingIsInTheWay)
 {
-	Player->SetActorLocationAndRotation(FVector(0.0, -6000.0, 100.0), FRotator::ZeroRotator);
+	Face(FVector(0.0, -6000.0, 100.0), FRotator::ZeroRotator);
 	World->Step();
 	const FVector Eye = Player->Camera->GetComponentLocation();
 	ASpawningTestWall* Wall = World->Spawn<ASpawningTestWall>(ASpawningTestWall::StaticClass(), FTransform(Eye + FVector(1500.0, 2000.0, 0.0)));
@@ -179,7 +178,7 @@ TEST_F(FSpawnPointTest, APointIsSeenWithinTheViewAngleUnlessSomethingIsInTheWay)
 	Seen->StartSpawning();
 	World->AdvanceSeconds(1.0);
 	EXPECT_TRUE(Seen->SpawnedPawns.IsEmpty());
-	Player->SetActorRotation(FRotator(0.0, 180.0, 0.0));
+	Face(Player->GetActorLocation(), FRotator(0.0, 180.0, 0.0));
 	World->AdvanceSeconds(0.6);
 	EXPECT_EQ(Seen->SpawnedPawns.Num(), 1);
 }

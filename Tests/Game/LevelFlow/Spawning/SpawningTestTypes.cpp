@@ -5,6 +5,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Engine/World.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "LevelFlow/SpawnGroupComponent.h"
 #include "LevelFlow/SpawnPoint.h"
 #include "LevelFlow/SpawnPointComponent.h"
@@ -15,6 +16,8 @@ ASpawningTestCharacter::ASpawningTestCharacter(const FObjectInitializer& ObjectI
 {
 	Health = CreateDefaultSubobject<UAiHealthComponent>(TEXT("HealthComponent"));
 	GetCapsuleComponent()->InitCapsuleSize(30.f, 90.f);
+	// Pawns stay where the tests put them: a despawn records exactly that spot.
+	GetCharacterMovement()->GravityScale = 0.f;
 	AIControllerClass = ABaseAIController::StaticClass();
 	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
 }

@@ -39,7 +39,7 @@ protected:
 		Player = Cast<AFPPCharacter>(World->GetPlayerController()->GetPawn());
 		ASSERT_NE(Player, nullptr);
 		// Far away, looking along -X: nothing near the origin is in view.
-		Player->SetActorLocationAndRotation(FVector(-20000.0, 0.0, 100.0), FRotator(0.0, 180.0, 0.0));
+		Face(FVector(-20000.0, 0.0, 100.0), FRotator(0.0, 180.0, 0.0));
 		World->Step();
 		Listener = NewObject<USpawningTestListener>();
 		Listener->AddToRoot();
@@ -53,6 +53,14 @@ protected:
 			Listener->RemoveFromRoot();
 		}
 		World.Reset();
+	}
+
+	// The player stands at Location and looks along Rotation (its camera follows the control
+	// rotation).
+	void Face(const FVector& Location, const FRotator& Rotation)
+	{
+		Player->SetActorLocationAndRotation(Location, Rotation);
+		World->GetPlayerController()->SetControlRotation(Rotation);
 	}
 
 	double Now() const { return World->GetWorld()->GetTimeSeconds(); }
