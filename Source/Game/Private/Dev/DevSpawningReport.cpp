@@ -59,12 +59,17 @@ void ADevSpawningReport::OnTriggerEntered(AActor* /*OverlappedActor*/, AActor* O
 
 void ADevSpawningReport::Log(const TCHAR* What, const UObject* Spawner, const AActor* Actor) const
 {
+	Log(What, Spawner ? Spawner->GetName() : FString(TEXT("none")), Actor);
+}
+
+void ADevSpawningReport::Log(const TCHAR* What, const FString& Spawner, const AActor* Actor) const
+{
 	FString Tags;
 	for (const FName& Tag : Actor ? Actor->Tags : TArray<FName>())
 	{
 		Tags += (Tags.IsEmpty() ? TEXT("") : TEXT(", ")) + Tag.ToString();
 	}
-	UE_LOG(LogDevSpawning, Display, TEXT("frame %d: %s %s %s [%s]"), Frame, Spawner ? *Spawner->GetName() : TEXT("none"), What, Actor ? *Actor->GetName() : TEXT("none"), *Tags);
+	UE_LOG(LogDevSpawning, Display, TEXT("frame %d: %s %s %s [%s]"), Frame, *Spawner, What, Actor ? *Actor->GetName() : TEXT("none"), *Tags);
 }
 
 void ADevSpawningReport::OnComponentSpawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor)
@@ -90,5 +95,5 @@ void ADevSpawningReport::OnPointSpawned(ASpawnPoint* Point, APawn* Pawn)
 void ADevSpawningReport::OnPawnGone(AActor* Actor)
 {
 	const FString* Point = PointPawns.Find(Actor);
-	UE_LOG(LogDevSpawning, Display, TEXT("frame %d: %s despawned %s"), Frame, Point ? **Point : TEXT("none"), Actor ? *Actor->GetName() : TEXT("none"));
+	Log(TEXT("despawned"), Point ? *Point : FString(TEXT("none")), Actor);
 }

@@ -44,6 +44,7 @@ public:
 private:
 	void OnPointSpawned(ASpawnPoint* Point, APawn* Pawn);
 	void Log(const TCHAR* What, const UObject* Spawner, const AActor* Actor) const;
+	void Log(const TCHAR* What, const FString& Spawner, const AActor* Actor) const;
 
 	int32 Frame = 0;
 	// Which spawn point actor each pawn came from.
