@@ -198,4 +198,24 @@ TEST_F(FSpawnPointComponentTest, ALoadSpawnsThePawnAgainAndMayForgetItsDeath)
 		World->Step();
 	}
 }
+
+// Another game state has no spawning manager: requests are ignored and leave no mark behind.
+TEST(SpawnersWithoutManager, IgnoreRequests)
+{
+	FTestWorld World(FTestWorldOptions::WithoutPlayer());
+	ASSERT_TRUE(World.IsValid()) << *World.GetError();
+	ASSERT_EQ(World.GetWorld()->GetGameState<AMyGameState>(), nullptr);
+	ASpawningTestPointHolder* Holder = World.Spawn<ASpawningTestPointHolder>();
+	ASpawnPoint* Point = World.Spawn<ASpawnPoint>();
+	ASSERT_TRUE(Holder && Point);
+	Holder->SpawnPoint->SpawnRequest();
+	Holder->SpawnPoint->DespawnRequest();
+	EXPECT_FALSE(Holder->SpawnPoint->IsSpawnRequestPending());
+	EXPECT_FALSE(Holder->SpawnPoint->IsDespawnRequestPending());
+	Point->SetAICharacterClass(ASpawningTestCharacter::StaticClass());
+	EXPECT_FALSE(Point->QueueSpawnRequest());
+	EXPECT_FALSE(Point->IsSpawnRequestPending());
+	World.Step(2);
+	EXPECT_EQ(Holder->SpawnPoint->GetLastSpawnedActor(), nullptr);
+}
 }

@@ -118,3 +118,28 @@ TArray<FString> USpawningTestListener::Names() const
 	}
 	return Result;
 }
+
+void USpawningTestListener::OnSpawned(USpawnPointComponent* /*SpawnPointComponent*/, AActor* Actor)
+{
+	Record(TEXT("spawned"), Actor);
+}
+
+void USpawningTestListener::OnDespawned(USpawnPointComponent* /*SpawnPointComponent*/, AActor* Actor)
+{
+	Record(TEXT("despawned"), Actor);
+}
+
+void USpawningTestListener::OnDestroyed(USpawnPointComponent* /*SpawnPointComponent*/, AActor* Actor)
+{
+	Record(TEXT("died"), Actor);
+}
+
+void USpawningTestListener::OnSpawnCompleted(USpawnPointComponent* /*SpawnPointComponent*/)
+{
+	Record(TEXT("spawn completed"), nullptr);
+}
+
+void USpawningTestListener::OnDespawnCompleted(USpawnPointComponent* /*SpawnPointComponent*/)
+{
+	Record(TEXT("despawn completed"), nullptr);
+}

@@ -87,15 +87,15 @@ class USpawningTestListener : public UObject
 
 public:
 	UFUNCTION()
-	void OnSpawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor) { Record(TEXT("spawned"), Actor); }
+	void OnSpawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor);
 	UFUNCTION()
-	void OnDespawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor) { Record(TEXT("despawned"), Actor); }
+	void OnDespawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor);
 	UFUNCTION()
-	void OnDestroyed(USpawnPointComponent* SpawnPointComponent, AActor* Actor) { Record(TEXT("died"), Actor); }
+	void OnDestroyed(USpawnPointComponent* SpawnPointComponent, AActor* Actor);
 	UFUNCTION()
-	void OnSpawnCompleted(USpawnPointComponent* SpawnPointComponent) { Record(TEXT("spawn completed"), nullptr); }
+	void OnSpawnCompleted(USpawnPointComponent* SpawnPointComponent);
 	UFUNCTION()
-	void OnDespawnCompleted(USpawnPointComponent* SpawnPointComponent) { Record(TEXT("despawn completed"), nullptr); }
+	void OnDespawnCompleted(USpawnPointComponent* SpawnPointComponent);
 
 	UFUNCTION()
 	void OnPointPawnSpawned(APawn* Pawn, int32 SpawnGroupIndex);
