@@ -1,12 +1,13 @@
 #include "SpawnerTestTypes.h"
 
+#include "GameFramework/Pawn.h"
 #include "LevelFlow/SpawnPointComponent.h"
 
 ASpawnerTestPoint::ASpawnerTestPoint(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	SpawnPoint = CreateDefaultSubobject<USpawnPointComponent>(TEXT("SpawnPoint"));
-	SpawnPoint->ActorClass = AActor::StaticClass();
+	SpawnPoint->SpawnActorClass = APawn::StaticClass();
 }
 
 void USpawnerTestRequest::EndRequest(AActor* SpawnedActor)

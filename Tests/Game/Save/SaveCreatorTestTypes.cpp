@@ -23,7 +23,7 @@ ASaveCreatorTestActor* ASaveCreatorTestSpawner::SpawnOne()
 	return Actor;
 }
 
-void ASaveCreatorTestSpawner::PrepareSpawnedActorsForSave(AMyGameStateBase* GameStateBase)
+void ASaveCreatorTestSpawner::RegisterSpawnedActorsForSaving(AMyGameStateBase* GameStateBase)
 {
 	++PrepareCount;
 	NumAlive = 0;

@@ -77,7 +77,7 @@ class ASaveCreatorTestSpawner : public AActor, public ISaveLoadObjectInterface, 
 
 public:
 	ASaveCreatorTestActor* SpawnOne();
-	void PrepareSpawnedActorsForSave(AMyGameStateBase* GameStateBase) override;
+	void RegisterSpawnedActorsForSaving(AMyGameStateBase* GameStateBase) override;
 	// Re-creates as many actors as were alive at the save and registers them, so their own
 	// records (which follow the spawner's) find them.
 	void OnAfterLoad() override;

@@ -448,7 +448,7 @@ void USaveCreatorComponent::CreateSave(TArray<uint8>& OutBytes, const TSharedPtr
 	{
 		if (ISavingActorSpawner* Spawner = Cast<ISavingActorSpawner>(Weak.Get()))
 		{
-			Spawner->PrepareSpawnedActorsForSave(OwnerGameState);
+			Spawner->RegisterSpawnedActorsForSaving(OwnerGameState);
 		}
 	}
 

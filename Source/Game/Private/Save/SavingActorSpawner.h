@@ -9,6 +9,7 @@
 
 #include "SavingActorSpawner.generated.h"
 
+class AActor;
 class AMyGameStateBase;
 
 UINTERFACE()
@@ -22,6 +23,8 @@ class ISavingActorSpawner
 	GENERATED_BODY()
 
 public:
+	// The live actors it spawned.
+	virtual TArray<AActor*> GetSpawnedActorsForSaving() const { return {}; }
 	// Registers the spawned actors through GameStateBase's save creator (RegisterSaveableObject).
-	virtual void PrepareSpawnedActorsForSave(AMyGameStateBase* GameStateBase) = 0;
+	virtual void RegisterSpawnedActorsForSaving(AMyGameStateBase* GameStateBase) = 0;
 };

@@ -281,7 +281,7 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 			}},
 		{"RequestSpawnedActor",
 			[](FScriptingWorld& W) {
-				W.Npc->SpawnPoint->ActorClass = AActor::StaticClass();
+				W.Npc->SpawnPoint->SpawnActorClass = APawn::StaticClass();
 				AActor* Spawned = W.Npc->SpawnPoint->SpawnActor();
 				return Spawned && L::RequestSpawnedActor(W.Player, W.Npc) == Spawned;
 			},
