@@ -8,7 +8,7 @@
 
 #include "DebugWindowUserWidget.generated.h"
 
-UCLASS(Abstract)
+UCLASS()
 class UDebugWindowUserWidget : public UUserWidget
 {
 	GENERATED_BODY()

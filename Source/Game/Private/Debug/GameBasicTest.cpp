@@ -19,6 +19,8 @@ UGameBasicTest::UGameBasicTest(const FObjectInitializer& ObjectInitializer)
 
 void UGameBasicTest::ResetTest(bool bResume)
 {
+	// The saved-data folder may have moved since construction (a test run's own folder).
+	StatsFilePath = FPaths::ConvertRelativePathToFull(FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("stats.csv")));
 	StatsText.Empty();
 	if (bResume)
 	{

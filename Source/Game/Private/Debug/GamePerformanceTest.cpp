@@ -75,6 +75,12 @@ IGameTestCase* UGamePerformanceTest::GetTestCase(EPerformanceTestType Type) cons
 	return AvailableTests.IsValidIndex(Index) ? AvailableTests[Index].GetInterface() : nullptr;
 }
 
+UObject* UGamePerformanceTest::GetTestCaseObject(EPerformanceTestType Type) const
+{
+	const int32 Index = int32(Type);
+	return AvailableTests.IsValidIndex(Index) ? AvailableTests[Index].GetObject() : nullptr;
+}
+
 void UGamePerformanceTest::PerformTest(EPerformanceTestType Type, int32 StartingLevel, bool bInTestAllLevels, bool bResumeTesting)
 {
 	UWorld* World = GetWorld();
@@ -93,6 +99,8 @@ void UGamePerformanceTest::PerformTest(EPerformanceTestType Type, int32 Starting
 		FOutputDeviceNull Ignored;
 		Viewport->Exec(World, TEXT("stat unit"), Ignored);
 	}
+	// The saved-data folder may have moved since construction (a test run's own folder).
+	UnfinishedTestsPath = FPaths::ConvertRelativePathToFull(FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("UnfinishedTests")));
 	CurrentLevelIndex = StartingLevel;
 	bTestRunning = true;
 	CurrentTestType = uint8(Type);

@@ -51,6 +51,7 @@ public:
 	bool IsLevelLoaded() const { return bLevelLoaded; }
 	int32 GetCurrentLevelIndex() const { return CurrentLevelIndex; }
 	IGameTestCase* GetTestCase(EPerformanceTestType Type) const;
+	UObject* GetTestCaseObject(EPerformanceTestType Type) const;
 
 	FString UnfinishedTestsPath;
 	TArray<FString> LevelNames;

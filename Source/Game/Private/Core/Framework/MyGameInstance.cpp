@@ -8,6 +8,7 @@
 #include "Core/Framework/MyViewportClient.h"
 #include "Debug/GameReplaySystem.h"
 #include "Engine/Canvas.h"
+#include "Engine/World.h"
 #include "Engine/LocalPlayer.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GenericPlatform/IPlatformChunkInstall.h"
