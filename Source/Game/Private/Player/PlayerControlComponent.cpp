@@ -227,11 +227,9 @@ void UPlayerControlComponent::PrintHelp()
 	{
 		return;
 	}
-	// Newest on top: printed bottom line first, so the first line ends up on top.
-	const TArray<FString> Lines = GetHelpLines();
-	for (int32 Index = Lines.Num() - 1; Index >= 0; --Index)
+	for (const FString& Line : GetHelpLines())
 	{
-		GEngine->AddOnScreenDebugMessage(-1, HelpDisplayTime, FColor::Green, Lines[Index]);
+		GEngine->AddOnScreenDebugMessage(-1, HelpDisplayTime, FColor::Green, Line);
 	}
 }
 

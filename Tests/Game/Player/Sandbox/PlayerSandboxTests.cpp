@@ -226,7 +226,8 @@ TEST_F(FPlayerSandboxTest, TheHelpIsPrintedAgainEveryTenSecondsUntilHidden)
 	const FString First = TEXT("End - Additional Sand Box info (ie.: RootRotation)");
 	const TArray<FOnScreenDebugMessage> Lines = FOnScreenDebugMessages::Get().GetMessages();
 	ASSERT_FALSE(Lines.IsEmpty());
-	EXPECT_EQ(Lines[0].Text, First) << "newest on top, first line first";
+	EXPECT_EQ(Lines[0].Text, TEXT("H - Show/Hide Help")) << "printed in order, newest on top";
+	EXPECT_EQ(Lines[Control->GetHelpLines().Num() - 1].Text, First);
 	EXPECT_EQ(Lines[0].DisplayColor, FColor::Green);
 	EXPECT_FLOAT_EQ(Lines[0].TimeToDisplay, 10.f);
 	EXPECT_EQ(CountScreen(First), 1);
