@@ -3,6 +3,7 @@
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
 #include "Logging/LogMacros.h"
+#include "Math/Color.h"
 #include "Misc/Paths.h"
 
 #include <cerrno>
@@ -436,4 +437,58 @@ bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHA
 		Combined.AppendChar(TEXT('\n'));
 	}
 	return SaveStringToFile(Combined, Filename, EncodingOptions, FileManager, WriteFlags);
+}
+
+bool FFileHelper::CreateBitmap(const TCHAR* Filename, int32 Width, int32 Height, const FColor* Data, IFileManager* FileManager)
+{
+	constexpr int64 FileHeaderSize = 14;
+	constexpr int64 InfoHeaderSize = 40;
+	if (!Filename || !Data || Width <= 0 || Height <= 0 || int64(Width) * int64(Height) > (int64(INT32_MAX) - 54) / 4)
+	{
+		return false;
+	}
+	const uint32 PixelBytes = uint32(Width) * uint32(Height) * 4u;
+	TArray<uint8> Bytes;
+	Bytes.Reserve(int32(FileHeaderSize + InfoHeaderSize + PixelBytes));
+	auto Put16 = [&Bytes](uint16 Value) {
+		Bytes.Add(uint8(Value & 0xFF));
+		Bytes.Add(uint8(Value >> 8));
+	};
+	auto Put32 = [&Bytes](uint32 Value) {
+		for (int32 Shift = 0; Shift < 32; Shift += 8)
+		{
+			Bytes.Add(uint8((Value >> Shift) & 0xFF));
+		}
+	};
+	// File header: "BM", file size, two reserved words, offset of the pixels.
+	Bytes.Add('B');
+	Bytes.Add('M');
+	Put32(uint32(FileHeaderSize + InfoHeaderSize) + PixelBytes);
+	Put16(0);
+	Put16(0);
+	Put32(uint32(FileHeaderSize + InfoHeaderSize));
+	// Info header: size, width, height (positive: rows bottom up), one plane, 32 bits, no compression.
+	Put32(uint32(InfoHeaderSize));
+	Put32(uint32(Width));
+	Put32(uint32(Height));
+	Put16(1);
+	Put16(32);
+	Put32(0);
+	Put32(PixelBytes);
+	Put32(2835); // 72 dots per inch, in dots per metre
+	Put32(2835);
+	Put32(0);
+	Put32(0);
+	for (int32 Row = Height - 1; Row >= 0; --Row)
+	{
+		const FColor* Line = Data + int64(Row) * Width;
+		for (int32 Column = 0; Column < Width; ++Column)
+		{
+			Bytes.Add(Line[Column].B);
+			Bytes.Add(Line[Column].G);
+			Bytes.Add(Line[Column].R);
+			Bytes.Add(Line[Column].A);
+		}
+	}
+	return SaveArrayToFile(Bytes, Filename, FileManager);
 }

@@ -8,6 +8,7 @@
 #include "Containers/UnrealString.h"
 
 class IFileManager;
+struct FColor;
 
 struct CORE_API FFileHelper
 {
@@ -49,4 +50,11 @@ struct CORE_API FFileHelper
 	/** Writes each line followed by "\n". */
 	static bool SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename, EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect,
 		IFileManager* FileManager = nullptr, uint32 WriteFlags = 0);
+
+	/**
+	 * Writes Width x Height pixels as an uncompressed 32-bit bitmap (blue, green, red, alpha bytes).
+	 * Data is row by row, its first row the top line of the image. False when the size is not
+	 * positive, Data is null or the file cannot be written.
+	 */
+	static bool CreateBitmap(const TCHAR* Filename, int32 Width, int32 Height, const FColor* Data, IFileManager* FileManager = nullptr);
 };

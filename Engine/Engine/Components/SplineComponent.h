@@ -79,6 +79,10 @@ public:
 	void AddSplinePoint(const FVector& Position, ESplineCoordinateSpace CoordinateSpace, bool bUpdateSpline = true);
 	void SetSplinePoints(const TArray<FVector>& Points, ESplineCoordinateSpace CoordinateSpace, bool bUpdateSpline = true);
 	void ClearSplinePoints(bool bUpdateSpline = true);
+
+	// Whether level tools draw the spline; nothing draws it in the game.
+	void SetDrawDebug(bool bShow) { bDrawDebug = bShow; }
+	bool bDrawDebug = true;
 	void SetLocationAtSplinePoint(int32 PointIndex, const FVector& InLocation, ESplineCoordinateSpace CoordinateSpace, bool bUpdateSpline = true);
 	// The point keeps these tangents from now on (its type becomes CurveCustomTangent).
 	void SetTangentsAtSplinePoint(int32 PointIndex, const FVector& InArriveTangent, const FVector& InLeaveTangent, ESplineCoordinateSpace CoordinateSpace, bool bUpdateSpline = true);

@@ -28,7 +28,7 @@ APlayerHooksDrivenPawn::APlayerHooksDrivenPawn(const FObjectInitializer& ObjectI
 {
 	AutoPossessAI = EAutoPossessAI::Disabled;
 	// The camera sits behind and above the pawn, on its mesh.
-	Camera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
+	Camera = CreateDefaultSubobject<UCameraComponent>(TEXT("CameraComponent"));
 	Camera->SetupAttachment(GetMesh());
 	Camera->SetRelativeLocation(FVector(-300.0, 0.0, 150.0));
 	Control = CreateDefaultSubobject<UPlayerControlComponent>(TEXT("Control"));

@@ -3,6 +3,7 @@
 #include "Debug/FreeCameraPawn.h"
 #include "Debug/MyCheatManager.h"
 #include "Engine/World.h"
+#include "GameFramework/HUD.h"
 
 AFreeCameraController::AFreeCameraController()
 {
@@ -31,4 +32,18 @@ void AFreeCameraController::OnActivate(APlayerController* OriginalPC)
 		Possess(FreeCamera);
 		SetControlRotation(ViewRotation);
 	}
+}
+
+void AFreeCameraController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (AHUD* HUD = GetHUD())
+	{
+		HUD->bShowHUD = false;
+	}
+}
+
+void AFreeCameraController::SetupInputComponent()
+{
+	Super::SetupInputComponent();
 }

@@ -21,6 +21,11 @@ public:
 
 	void OnActivate(APlayerController* OriginalPC) override;
 
+	// The debug camera's own step, then the HUD actor stops drawing.
+	void PostInitializeComponents() override;
+	// Only the input component: the pawn binds the free camera's keys.
+	void SetupInputComponent() override;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Debug Camera")
 	TSubclassOf<AFreeCameraPawn> FreeCameraPawnClass;
 };

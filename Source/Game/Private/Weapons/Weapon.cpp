@@ -21,8 +21,8 @@
 
 namespace WeaponConsole
 {
-TAutoConsoleVariable<int32> CVarInfiniteAmmo(TEXT("InfiniteAmmo"), 0, TEXT("Enables/disables no ammo consumption"));
-TAutoConsoleVariable<int32> CVarOneHitKill(TEXT("OneHitKill"), 0, TEXT("Enables/disables one hit killing"));
+TAutoConsoleVariable<int32> CVarInfiniteAmmo(TEXT("InfiniteAmmo"), 0, TEXT("Enables/disables no ammo consumption"), ECVF_Cheat);
+TAutoConsoleVariable<int32> CVarOneHitKill(TEXT("OneHitKill"), 0, TEXT("Enables/disables one hit killing"), ECVF_Cheat);
 }
 
 namespace WeaponPrivate

@@ -1,5 +1,7 @@
 #include "HAL/FileManager.h"
 #include "HAL/PlatformMisc.h"
+#include "Math/Color.h"
+#include "Math/IntPoint.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -231,4 +233,43 @@ TEST(FileHelper, TextTooLargeForAStringIsRefused)
 	EXPECT_EQ(Text.Len(), 16);
 	EXPECT_EQ(Text.NumBytes(), 32);
 	munmap(Mapping, Size);
+}
+
+TEST(FileHelper, BitmapsAreThirtyTwoBitsBottomUpWithTheirHeaders)
+{
+	FScopedTempSavedDir Temp;
+	const FString File = Temp.Path(TEXT("Graphs/Two.bmp"));
+	// Two lines of three: the first line is the top of the image.
+	const FColor Pixels[] = {FColor(1, 2, 3, 4), FColor(5, 6, 7, 8), FColor(9, 10, 11, 12), FColor(13, 14, 15, 16), FColor(17, 18, 19, 20),
+		FColor(21, 22, 23, 24)};
+	ASSERT_TRUE(FFileHelper::CreateBitmap(*File, 3, 2, Pixels));
+	TArray<uint8> Bytes;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *File));
+	ASSERT_EQ(Bytes.Num(), 54 + 3 * 2 * 4);
+	auto U32 = [&Bytes](int32 At) { return uint32(Bytes[At]) | uint32(Bytes[At + 1]) << 8 | uint32(Bytes[At + 2]) << 16 | uint32(Bytes[At + 3]) << 24; };
+	auto U16 = [&Bytes](int32 At) { return uint32(Bytes[At]) | uint32(Bytes[At + 1]) << 8; };
+	EXPECT_EQ(Bytes[0], 'B');
+	EXPECT_EQ(Bytes[1], 'M');
+	EXPECT_EQ(U32(2), 78u) << "file size";
+	EXPECT_EQ(U32(10), 54u) << "pixel offset";
+	EXPECT_EQ(U32(14), 40u) << "info header size";
+	EXPECT_EQ(U32(18), 3u);
+	EXPECT_EQ(U32(22), 2u);
+	EXPECT_EQ(U16(26), 1u) << "planes";
+	EXPECT_EQ(U16(28), 32u) << "bits per pixel";
+	EXPECT_EQ(U32(30), 0u) << "uncompressed";
+	EXPECT_EQ(U32(34), 24u) << "pixel bytes";
+	// The bottom line (the second given) comes first, each pixel blue, green, red, alpha.
+	const uint8 Expected[] = {15, 14, 13, 16, 19, 18, 17, 20, 23, 22, 21, 24, 3, 2, 1, 4, 7, 6, 5, 8, 11, 10, 9, 12};
+	for (int32 Index = 0; Index < 24; ++Index)
+	{
+		EXPECT_EQ(Bytes[54 + Index], Expected[Index]) << Index;
+	}
+
+	for (const FIntPoint Size : {FIntPoint(0, 2), FIntPoint(3, -1)})
+	{
+		EXPECT_FALSE(FFileHelper::CreateBitmap(*Temp.Path(TEXT("Bad.bmp")), Size.X, Size.Y, Pixels));
+	}
+	EXPECT_FALSE(FFileHelper::CreateBitmap(*Temp.Path(TEXT("Bad.bmp")), 3, 2, nullptr));
+	EXPECT_FALSE(FPaths::FileExists(Temp.Path(TEXT("Bad.bmp"))));
 }

@@ -8,6 +8,7 @@
 #include "Core/Framework/MyViewportClient.h"
 #include "Debug/GameReplaySystem.h"
 #include "Engine/Canvas.h"
+#include "Engine/World.h"
 #include "Engine/LocalPlayer.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GenericPlatform/IPlatformChunkInstall.h"
@@ -67,7 +68,11 @@ bool UMyGameInstance::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputD
 	{
 		return true;
 	}
-	return SkippingComponent && SkippingComponent->CallFunctionByNameWithArguments(Cmd, Ar, Executor, bForceCallWithNonExec);
+	if (SkippingComponent && SkippingComponent->CallFunctionByNameWithArguments(Cmd, Ar, Executor, bForceCallWithNonExec))
+	{
+		return true;
+	}
+	return ReplaySystem && ReplaySystem->ExecOwnedObjects(Cmd, Ar, Executor);
 }
 
 void UMyGameInstance::Init()
@@ -78,6 +83,9 @@ void UMyGameInstance::Init()
 
 	FCoreUObjectDelegates::PreLoadMap.RemoveAll(this);
 	FCoreUObjectDelegates::PreLoadMap.AddUObject(this, &UMyGameInstance::HandlePreLoadMap);
+	// The replay system is no actor's component: it plays while a map is loaded.
+	FCoreUObjectDelegates::PostLoadMapWithWorld.RemoveAll(this);
+	FCoreUObjectDelegates::PostLoadMapWithWorld.AddUObject(this, &UMyGameInstance::HandlePostLoadMapForReplay);
 
 	FCoreDelegates::OnSafeFrameChangedEvent.AddUObject(this, &UMyGameInstance::HandleSafeFrameChanged);
 
@@ -110,6 +118,7 @@ void UMyGameInstance::Init()
 
 void UMyGameInstance::FinishDestroy()
 {
+	FCoreUObjectDelegates::PostLoadMapWithWorld.RemoveAll(this);
 	SecondTimerManager.Reset();
 	Super::FinishDestroy();
 	UZelvanOSBlueprintLibrary::ShutdownZelvanOS();
@@ -119,6 +128,10 @@ void UMyGameInstance::HandlePreLoadMap(const FString& MapName)
 {
 	LastLoadedMap = MapName;
 	bIsInLoadingScreen = true;
+	if (ReplaySystem && ReplaySystem->HasBegunPlay())
+	{
+		ReplaySystem->EndPlay(EEndPlayReason::LevelTransition);
+	}
 	if (MyActivityManager && !MapName.Equals(MyGameInstancePrivate::StartingMapName, ESearchCase::CaseSensitive))
 	{
 		MyActivityManager->TerminateActivities();
@@ -252,6 +265,18 @@ void UMyGameInstance::Tick(float DeltaSeconds)
 	if (SecondTimerManager)
 	{
 		SecondTimerManager->Tick(DeltaSeconds);
+	}
+	if (ReplaySystem)
+	{
+		ReplaySystem->TickReplay(DeltaSeconds);
+	}
+}
+
+void UMyGameInstance::HandlePostLoadMapForReplay(UWorld* World)
+{
+	if (World && World->GetGameInstance() == this && ReplaySystem && !ReplaySystem->HasBegunPlay())
+	{
+		ReplaySystem->BeginPlay();
 	}
 }
 

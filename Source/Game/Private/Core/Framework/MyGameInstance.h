@@ -222,6 +222,8 @@ private:
 	// ---- Engine events ----
 
 	void HandlePreLoadMap(const FString& MapName);
+	// The replay system begins play with each loaded map and ends it before the next load.
+	void HandlePostLoadMapForReplay(UWorld* World);
 	void HandleMoviePlaybackFinished();
 	void HandleApplicationWillDeactivate();
 	void HandleApplicationHasReactivated();
