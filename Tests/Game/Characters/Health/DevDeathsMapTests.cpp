@@ -1,0 +1,103 @@
+// The deaths development map, loaded and played as the program plays it: four soldiers killed by
+// the hits their death strategies answer to.
+
+#include "AI/DeathStrategies/DeathExplosion.h"
+#include "AI/DeathStrategies/FrozenDeathStrategy.h"
+#include "Characters/AICharacter.h"
+#include "Characters/Components/Health/AiHealthComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "EngineUtils.h"
+#include "Interaction/FrozenActor.h"
+#include "Logging/OnScreenMessages.h"
+#include "Logging/ScopedLogCapture.h"
+#include "PhysicsEngine/ConstraintInstance.h"
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace DevDeathsMapTestsPrivate
+{
+AAICharacter* FindSoldier(UWorld* World, const TCHAR* Name)
+{
+	for (TActorIterator<AAICharacter> It(World); It; ++It)
+	{
+		if (It->GetName() == Name)
+		{
+			return *It;
+		}
+	}
+	return nullptr;
+}
+
+TArray<FString> DirectorLines(const FScopedLogCapture& Capture)
+{
+	TArray<FString> Lines;
+	for (const FCapturedLogLine& Line : Capture.GetLines())
+	{
+		if (Line.Category == FName(TEXT("LogDevDeaths")))
+		{
+			Lines.Add(Line.Message);
+		}
+	}
+	return Lines;
+}
+}
+
+TEST(DevDeathsMap, EachSoldierDiesByItsStrategyAndTheLogShowsItsFinish)
+{
+	using namespace DevDeathsMapTestsPrivate;
+	FOnScreenDebugMessages::Get().ClearOnScreenDebugMessages();
+	FScopedLogCapture Capture;
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Game/Maps/Dev/MAP_DevDeaths");
+	FTestWorld TestWorld(Options);
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	UWorld* World = TestWorld.GetWorld();
+	for (const TCHAR* Name : {TEXT("SpineShot"), TEXT("Frozen"), TEXT("Exploding"), TEXT("BesideTheBlast"), TEXT("Shocked")})
+	{
+		AAICharacter* Soldier = FindSoldier(World, Name);
+		ASSERT_NE(Soldier, nullptr) << Name;
+		ASSERT_NE(Soldier->FindComponentByClass<UAiHealthComponent>(), nullptr) << Name;
+	}
+
+	TestWorld.AdvanceSeconds(8.0);
+	const TArray<FString> Lines = DirectorLines(Capture);
+	const FString Log = FString::Join(Lines, TEXT("\n"));
+	auto Has = [&Lines](const FString& Text) { return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); }); };
+	EXPECT_TRUE(Has(TEXT("SpineShot dies by BP_DevBodyPartDeath_C"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("SpineShot's BP_DevBodyPartDeath_C finished (ragdoll)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Frozen dies by BP_DevFrozenDeath_C"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Frozen's BP_DevFrozenDeath_C finished (standing)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("shattered (shown)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Exploding dies by BP_DevDeathExplosion_C"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Exploding tore apart at spine"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("The blast left BesideTheBlast at"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Shocked dies by BP_DevShockwaveDeath_C"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Shocked's BP_DevShockwaveDeath_C finished (ragdoll)"))) << *Log;
+
+	// What the log says stands in the world.
+	const AAICharacter* Frozen = FindSoldier(World, TEXT("Frozen"));
+	EXPECT_TRUE(Frozen->IsHidden()) << "the statue broke in its place";
+	EXPECT_FLOAT_EQ(Frozen->CustomTimeDilation, 0.f);
+	int32 Shattered = 0;
+	for (TActorIterator<AFrozenActor> It(World); It; ++It)
+	{
+		Shattered += It->IsShattered() ? 1 : 0;
+	}
+	EXPECT_EQ(Shattered, 1);
+	const AAICharacter* Exploding = FindSoldier(World, TEXT("Exploding"));
+	const FConstraintInstance* Spine = Exploding->FindComponentByClass<USkeletalMeshComponent>()->FindConstraintInstance(FName(TEXT("spine")));
+	ASSERT_NE(Spine, nullptr);
+	EXPECT_TRUE(Spine->IsBroken());
+	const UAiHealthComponent* Beside = FindSoldier(World, TEXT("BesideTheBlast"))->FindComponentByClass<UAiHealthComponent>();
+	EXPECT_LT(Beside->Health, Beside->MaxHealth);
+	EXPECT_GT(Beside->Health, 0.f);
+	// The first body is cleared away by now; the later ones still lie there.
+	for (const TCHAR* Name : {TEXT("Exploding"), TEXT("Shocked")})
+	{
+		const AAICharacter* Soldier = FindSoldier(World, Name);
+		ASSERT_NE(Soldier, nullptr) << Name;
+		EXPECT_TRUE(Soldier->FindComponentByClass<USkeletalMeshComponent>()->IsSimulatingPhysics()) << Name;
+	}
+	FOnScreenDebugMessages::Get().ClearOnScreenDebugMessages();
+}
