@@ -3,6 +3,8 @@
 #include "Dev/DevDeathsWatch.h"
 
 #include "AI/AIDeathStrategy.h"
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Weapons/Weapon.h"
@@ -124,7 +126,11 @@ void ADevDeathsDirector::ReportBegin(UDevDeathsWatch& Watch)
 		return;
 	}
 	Watch.bBegun = true;
-	UE_LOG(LogDevDeaths, Log, TEXT("%s dies by %s"), *Victim->GetName(), *StrategyName(Health->CurrentDeathStrategy.Get()));
+	const USkeletalMeshComponent* Mesh = Victim->FindComponentByClass<USkeletalMeshComponent>();
+	const UAnimInstance* Anim = Mesh != nullptr ? Mesh->GetAnimInstance() : nullptr;
+	const UAnimMontage* Montage = Anim != nullptr ? Anim->GetCurrentActiveMontage() : nullptr;
+	UE_LOG(LogDevDeaths, Log, TEXT("%s dies by %s (montage %s)"), *Victim->GetName(), *StrategyName(Health->CurrentDeathStrategy.Get()),
+		Montage != nullptr ? *Montage->GetName() : TEXT("none"));
 }
 
 void ADevDeathsDirector::ReportFinish(UDevDeathsWatch& Watch)

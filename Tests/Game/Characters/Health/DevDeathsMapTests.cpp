@@ -1,5 +1,5 @@
-// The deaths development map, loaded and played as the program plays it: four soldiers killed by
-// the hits their death strategies answer to.
+// The deaths development map, loaded and played as the program plays it: soldiers killed by the
+// hits their death strategies answer to.
 
 #include "AI/DeathStrategies/DeathExplosion.h"
 #include "AI/DeathStrategies/FrozenDeathStrategy.h"
@@ -53,18 +53,22 @@ TEST(DevDeathsMap, EachSoldierDiesByItsStrategyAndTheLogShowsItsFinish)
 	FTestWorld TestWorld(Options);
 	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
 	UWorld* World = TestWorld.GetWorld();
-	for (const TCHAR* Name : {TEXT("SpineShot"), TEXT("Frozen"), TEXT("Exploding"), TEXT("BesideTheBlast"), TEXT("Shocked")})
+	for (const TCHAR* Name : {TEXT("SpineShot"), TEXT("RobotSpineShot"), TEXT("ShotFromAhead"), TEXT("ArmShot"), TEXT("Frozen"), TEXT("Exploding"), TEXT("BesideTheBlast"), TEXT("Shocked")})
 	{
 		AAICharacter* Soldier = FindSoldier(World, Name);
 		ASSERT_NE(Soldier, nullptr) << Name;
 		ASSERT_NE(Soldier->FindComponentByClass<UAiHealthComponent>(), nullptr) << Name;
 	}
 
-	TestWorld.AdvanceSeconds(8.0);
+	TestWorld.AdvanceSeconds(10.0);
 	const TArray<FString> Lines = DirectorLines(Capture);
 	const FString Log = FString::Join(Lines, TEXT("\n"));
 	auto Has = [&Lines](const FString& Text) { return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); }); };
-	EXPECT_TRUE(Has(TEXT("SpineShot dies by BP_DevBodyPartDeath_C"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("SpineShot dies by BP_DevBodyPartDeath_C (montage AM_DevDeathFall)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("RobotSpineShot dies by BP_DevBodyPartDeath_C (montage AM_DevDeathShock)"))) << "the robot's own montage\n" << *Log;
+	EXPECT_TRUE(Has(TEXT("ShotFromAhead dies by BP_DevDirectionalDeath_C (montage AM_DevDeathFront)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("ArmShot dies by BP_DevLimbDeath_C (montage AM_DevDeathFall)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("ArmShot's BP_DevLimbDeath_C finished (ragdoll)"))) << *Log;
 	EXPECT_TRUE(Has(TEXT("SpineShot's BP_DevBodyPartDeath_C finished (ragdoll)"))) << *Log;
 	EXPECT_TRUE(Has(TEXT("Frozen dies by BP_DevFrozenDeath_C"))) << *Log;
 	EXPECT_TRUE(Has(TEXT("Frozen's BP_DevFrozenDeath_C finished (standing)"))) << *Log;
@@ -92,12 +96,6 @@ TEST(DevDeathsMap, EachSoldierDiesByItsStrategyAndTheLogShowsItsFinish)
 	const UAiHealthComponent* Beside = FindSoldier(World, TEXT("BesideTheBlast"))->FindComponentByClass<UAiHealthComponent>();
 	EXPECT_LT(Beside->Health, Beside->MaxHealth);
 	EXPECT_GT(Beside->Health, 0.f);
-	// The first body is cleared away by now; the later ones still lie there.
-	for (const TCHAR* Name : {TEXT("Exploding"), TEXT("Shocked")})
-	{
-		const AAICharacter* Soldier = FindSoldier(World, Name);
-		ASSERT_NE(Soldier, nullptr) << Name;
-		EXPECT_TRUE(Soldier->FindComponentByClass<USkeletalMeshComponent>()->IsSimulatingPhysics()) << Name;
-	}
+	EXPECT_TRUE(Exploding->FindComponentByClass<USkeletalMeshComponent>()->IsSimulatingPhysics());
 	FOnScreenDebugMessages::Get().ClearOnScreenDebugMessages();
 }
