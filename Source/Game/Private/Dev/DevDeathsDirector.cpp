@@ -88,7 +88,7 @@ void ADevDeathsDirector::Tick(float DeltaSeconds)
 		if (It->IsShattered() && !ReportedStatues.Contains(*It))
 		{
 			ReportedStatues.Add(*It);
-			UE_LOG(LogDevDeaths, Log, TEXT("Statue %s shattered (%s)"), *It->GetName(), It->IsHidden() ? TEXT("hidden") : TEXT("shown"));
+			UE_LOG(LogDevDeaths, Display, TEXT("Statue %s shattered (%s)"), *It->GetName(), It->IsHidden() ? TEXT("hidden") : TEXT("shown"));
 		}
 	}
 }
@@ -111,7 +111,7 @@ void ADevDeathsDirector::Kill(int32 Index)
 	Hit.BoneName = Entry.Bone;
 	Hit.ImpactPoint = Victim->GetActorLocation();
 	Hit.Location = Hit.ImpactPoint;
-	UE_LOG(LogDevDeaths, Log, TEXT("Shooting %s in the %s with %s"), *Victim->GetName(), *Entry.Bone.ToString(),
+	UE_LOG(LogDevDeaths, Display, TEXT("Shooting %s in the %s with %s"), *Victim->GetName(), *Entry.Bone.ToString(),
 		Entry.DamageType != nullptr ? *Entry.DamageType->GetName() : TEXT("DamageType"));
 	UGameplayStatics::ApplyPointDamage(Victim, 100000.f, (Victim->GetActorLocation() - From).GetSafeNormal(), Hit, PlayerController, Causer,
 		Entry.DamageType != nullptr ? Entry.DamageType : TSubclassOf<UDamageType>(UDamageType::StaticClass()));
@@ -129,7 +129,7 @@ void ADevDeathsDirector::ReportBegin(UDevDeathsWatch& Watch)
 	const USkeletalMeshComponent* Mesh = Victim->FindComponentByClass<USkeletalMeshComponent>();
 	const UAnimInstance* Anim = Mesh != nullptr ? Mesh->GetAnimInstance() : nullptr;
 	const UAnimMontage* Montage = Anim != nullptr ? Anim->GetCurrentActiveMontage() : nullptr;
-	UE_LOG(LogDevDeaths, Log, TEXT("%s dies by %s (montage %s)"), *Victim->GetName(), *StrategyName(Health->CurrentDeathStrategy.Get()),
+	UE_LOG(LogDevDeaths, Display, TEXT("%s dies by %s (montage %s)"), *Victim->GetName(), *StrategyName(Health->CurrentDeathStrategy.Get()),
 		Montage != nullptr ? *Montage->GetName() : TEXT("none"));
 }
 
@@ -144,7 +144,7 @@ void ADevDeathsDirector::ReportFinish(UDevDeathsWatch& Watch)
 	ReportBegin(Watch);
 	const UAiHealthComponent* Health = Victim->FindComponentByClass<UAiHealthComponent>();
 	const USkeletalMeshComponent* Mesh = Victim->FindComponentByClass<USkeletalMeshComponent>();
-	UE_LOG(LogDevDeaths, Log, TEXT("%s's %s finished (%s)"), *Victim->GetName(), *StrategyName(Health != nullptr ? Health->CurrentDeathStrategy.Get() : nullptr),
+	UE_LOG(LogDevDeaths, Display, TEXT("%s's %s finished (%s)"), *Victim->GetName(), *StrategyName(Health != nullptr ? Health->CurrentDeathStrategy.Get() : nullptr),
 		Mesh != nullptr && Mesh->IsSimulatingPhysics() ? TEXT("ragdoll") : TEXT("standing"));
 	ReportBlast(*Victim);
 	if (Kills.IsValidIndex(Watch.KillIndex) && Kills[Watch.KillIndex].bShatterAfterFreeze)
@@ -174,13 +174,13 @@ void ADevDeathsDirector::ReportBlast(const APawn& Exploded) const
 	{
 		return;
 	}
-	UE_LOG(LogDevDeaths, Log, TEXT("%s tore apart at %s"), *Exploded.GetName(), *FString::Join(Torn, TEXT(", ")));
+	UE_LOG(LogDevDeaths, Display, TEXT("%s tore apart at %s"), *Exploded.GetName(), *FString::Join(Torn, TEXT(", ")));
 	for (TActorIterator<APawn> It(GetWorld()); It; ++It)
 	{
 		const UHealthComponent* Health = It->FindComponentByClass<UHealthComponent>();
 		if (*It != &Exploded && Health != nullptr && Health->Health < Health->MaxHealth && FVector::Dist(It->GetActorLocation(), Exploded.GetActorLocation()) < 1000.0)
 		{
-			UE_LOG(LogDevDeaths, Log, TEXT("The blast left %s at %.0f of %.0f health"), *It->GetName(), Health->Health, Health->MaxHealth);
+			UE_LOG(LogDevDeaths, Display, TEXT("The blast left %s at %.0f of %.0f health"), *It->GetName(), Health->Health, Health->MaxHealth);
 		}
 	}
 }
@@ -197,7 +197,7 @@ void ADevDeathsDirector::ShatterStatue(int32 Index)
 	Hit.ImpactPoint = Victim->GetActorLocation() + FVector(0.0, 0.0, 50.0);
 	Hit.Location = Hit.ImpactPoint;
 	APlayerController* PlayerController = GetWorld()->GetFirstPlayerController();
-	UE_LOG(LogDevDeaths, Log, TEXT("Shooting the frozen %s"), *Victim->GetName());
+	UE_LOG(LogDevDeaths, Display, TEXT("Shooting the frozen %s"), *Victim->GetName());
 	UGameplayStatics::ApplyPointDamage(Victim, 10.f, FVector(1.0, 0.0, 0.0), Hit, PlayerController, PlayerController != nullptr ? PlayerController->GetPawn() : nullptr,
 		UDamageType::StaticClass());
 }
