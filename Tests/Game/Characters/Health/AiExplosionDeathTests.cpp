@@ -6,6 +6,7 @@
 #include "AIHealthTestTypes.h"
 
 #include "AI/AIGroupComponent.h"
+#include "AI/AIGroupLeader.h"
 #include "AI/BaseAIController.h"
 #include "AI/DeathStrategies/ActorCrashesActorDeathStrategy.h"
 #include "AI/DeathStrategies/BloodyExplosionDeathStrategy.h"
@@ -197,6 +198,33 @@ TEST(AiCrashDeath, TheFlyerDropsOntoTheMemberWhichDiesWithoutAStrategyOfItsOwn)
 	EXPECT_TRUE(Crash.Flyer->GetMesh()->IsSimulatingPhysics()) << "the flyer falls as a ragdoll";
 	EXPECT_EQ(Crash.FlyerRecorder->AfterDeadActions, 1);
 	EXPECT_FALSE(Strategy->IsRunning());
+}
+
+TEST(AiCrashDeath, TheHealthPicksItAfterTheDeathFromTheGroupTheFlyerLeft)
+{
+	using namespace AiExplosionDeathTestsPrivate;
+	FCrashScene Crash;
+	ASSERT_TRUE(Crash.IsReady()) << *Crash.Scene.World.GetError();
+	UAiHealthComponent* Health = Crash.Flyer->HealthComponent;
+	Health->DeathStrategies = {UActorCrashesActorDeathStrategy::StaticClass()};
+	Health->DeathAnims.Reset();
+	Health->bCheckDeathStrategiesBeforeExecute = true;
+	Crash.Near->HealthComponent->bShouldEnterDyingState = true;
+	const UAIGroupComponent* Group = Cast<ABaseAIController>(Crash.Flyer->GetController())->GetAIGroupComponent();
+	const AAIGroupLeader* Leader = Group->GetLeader();
+	ASSERT_NE(Leader, nullptr);
+
+	FAIHealthScene::PointHit(Crash.Flyer, 5000.f, Crash.Killer->GetController(), Crash.Killer);
+	EXPECT_EQ(Group->GetLeader(), nullptr) << "the dead flyer is out of its group at once";
+	EXPECT_FALSE(Leader->GetMembers().Contains(Crash.Flyer));
+	Crash.Scene.Step(3);
+	const UActorCrashesActorDeathStrategy* Strategy = Cast<UActorCrashesActorDeathStrategy>(Health->CurrentDeathStrategy);
+	ASSERT_NE(Strategy, nullptr) << "the crash was chosen by its own check";
+	EXPECT_EQ(Strategy->GetCrashTarget(), Crash.Near);
+	Crash.Scene.AdvanceSeconds(3.0);
+	EXPECT_FALSE(Crash.Near->HealthComponent->IsAlive()) << "crushed";
+	EXPECT_FALSE(Strategy->IsRunning());
+	EXPECT_EQ(Crash.FlyerRecorder->AfterDeadActions, 1);
 }
 
 TEST(AiCrashDeath, ATargetThatGoesMidDropOrNeverWasEndsTheDeathAtOnce)

@@ -25,7 +25,12 @@ bool UActorCrashesActorDeathStrategy::CheckIfCanExecuteDeathStrategy_Implementat
 	}
 	AAIController* Controller = Cast<AAIController>(InPawn->GetController());
 	const UAIGroupComponent* Group = GetComponentByNameOrClass<UAIGroupComponent>(Controller);
+	// The health asks after announcing the death, by which time the pawn has left its group.
 	const AAIGroupLeader* Leader = Group != nullptr ? Group->GetLeader() : nullptr;
+	if (!IsValid(Leader) && Group != nullptr)
+	{
+		Leader = Group->GetLeaderLeftOnDeath();
+	}
 	if (!IsValid(Leader))
 	{
 		return false;
