@@ -2,7 +2,11 @@
 
 #include "Dev/DevDeathsWatch.h"
 
+#include "AI/AIBoostComponent.h"
+#include "AI/AIDamageControlComponent.h"
 #include "AI/AIDeathStrategy.h"
+#include "AI/DeathStrategies/ActorCrashesActorDeathStrategy.h"
+#include "GameFramework/Controller.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
@@ -15,6 +19,7 @@
 #include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "HUD/Markers/IconWidgetComponent.h"
 #include "Interaction/FrozenActor.h"
 #include "Kismet/GameplayStatics.h"
 #include "PhysicsEngine/ConstraintInstance.h"
@@ -46,6 +51,12 @@ void ADevDeathsDirector::BeginPlay()
 		Health->OnDeathStrategyBegin.AddUniqueDynamic(Watch, &UDevDeathsWatch::OnStrategyBegin);
 		// The body's after-dead actions run once its strategy has finished.
 		Health->OnAfterDeadActions.AddUObject(Watch, &UDevDeathsWatch::OnStrategyFinished);
+		Health->OnDeath.AddUniqueDynamic(Watch, &UDevDeathsWatch::OnDeath);
+		const AController* Controller = Victim->GetController();
+		if (UAIDamageControlComponent* Control = Controller != nullptr ? Controller->FindComponentByClass<UAIDamageControlComponent>() : nullptr)
+		{
+			Control->OnCriticalState.AddUniqueDynamic(Watch, &UDevDeathsWatch::OnCriticalState);
+		}
 		Watches.Add(Watch);
 	}
 }
@@ -83,6 +94,14 @@ void ADevDeathsDirector::Tick(float DeltaSeconds)
 			PendingShatters.RemoveAt(Pending);
 		}
 	}
+	for (UDevDeathsWatch* Watch : Watches)
+	{
+		if (Watch->bBoostReportPending && Watch->Victim.IsValid())
+		{
+			Watch->bBoostReportPending = false;
+			ReportBoost(*Watch->Victim.Get());
+		}
+	}
 	for (TActorIterator<AFrozenActor> It(GetWorld()); It; ++It)
 	{
 		if (It->IsShattered() && !ReportedStatues.Contains(*It))
@@ -107,13 +126,23 @@ void ADevDeathsDirector::Kill(int32 Index)
 	const UWeaponComponent* Weapons = Player != nullptr ? Player->FindComponentByClass<UWeaponComponent>() : nullptr;
 	AActor* Causer = Weapons != nullptr && Weapons->GetCurrentWeapon() != nullptr ? static_cast<AActor*>(Weapons->GetCurrentWeapon()) : static_cast<AActor*>(Player);
 	const FVector From = Player != nullptr ? Player->GetActorLocation() : GetActorLocation();
+	for (UDevDeathsWatch* Watch : Watches)
+	{
+		if (Watch->KillIndex == Index)
+		{
+			Watch->ShotAt = Victim->GetActorLocation();
+		}
+	}
+	ReportBoost(*Victim);
 	FHitResult Hit;
 	Hit.BoneName = Entry.Bone;
 	Hit.ImpactPoint = Victim->GetActorLocation();
 	Hit.Location = Hit.ImpactPoint;
+	// The body is what is hit, so bones that are shot off count the hit.
+	Hit.Component = Victim->FindComponentByClass<USkeletalMeshComponent>();
 	UE_LOG(LogDevDeaths, Display, TEXT("Shooting %s in the %s with %s"), *Victim->GetName(), *Entry.Bone.ToString(),
 		Entry.DamageType != nullptr ? *Entry.DamageType->GetName() : TEXT("DamageType"));
-	UGameplayStatics::ApplyPointDamage(Victim, 100000.f, (Victim->GetActorLocation() - From).GetSafeNormal(), Hit, PlayerController, Causer,
+	UGameplayStatics::ApplyPointDamage(Victim, Entry.Damage, (Victim->GetActorLocation() - From).GetSafeNormal(), Hit, PlayerController, Causer,
 		Entry.DamageType != nullptr ? Entry.DamageType : TSubclassOf<UDamageType>(UDamageType::StaticClass()));
 }
 
@@ -131,6 +160,13 @@ void ADevDeathsDirector::ReportBegin(UDevDeathsWatch& Watch)
 	const UAnimMontage* Montage = Anim != nullptr ? Anim->GetCurrentActiveMontage() : nullptr;
 	UE_LOG(LogDevDeaths, Display, TEXT("%s dies by %s (montage %s)"), *Victim->GetName(), *StrategyName(Health->CurrentDeathStrategy.Get()),
 		Montage != nullptr ? *Montage->GetName() : TEXT("none"));
+	if (const UActorCrashesActorDeathStrategy* Crash = Cast<UActorCrashesActorDeathStrategy>(Health->CurrentDeathStrategy.Get()))
+	{
+		if (const APawn* Target = Crash->GetCrashTarget())
+		{
+			UE_LOG(LogDevDeaths, Display, TEXT("%s drops onto %s"), *Victim->GetName(), *Target->GetName());
+		}
+	}
 }
 
 void ADevDeathsDirector::ReportFinish(UDevDeathsWatch& Watch)
@@ -146,6 +182,18 @@ void ADevDeathsDirector::ReportFinish(UDevDeathsWatch& Watch)
 	const USkeletalMeshComponent* Mesh = Victim->FindComponentByClass<USkeletalMeshComponent>();
 	UE_LOG(LogDevDeaths, Display, TEXT("%s's %s finished (%s)"), *Victim->GetName(), *StrategyName(Health != nullptr ? Health->CurrentDeathStrategy.Get() : nullptr),
 		Mesh != nullptr && Mesh->IsSimulatingPhysics() ? TEXT("ragdoll") : TEXT("standing"));
+	const double Moved = FVector::Dist(Watch.ShotAt, Victim->GetActorLocation());
+	if (Moved > 100.0)
+	{
+		UE_LOG(LogDevDeaths, Display, TEXT("%s moved %.0f cm before its end"), *Victim->GetName(), Moved);
+	}
+	const UActorCrashesActorDeathStrategy* Crash = Health != nullptr ? Cast<UActorCrashesActorDeathStrategy>(Health->CurrentDeathStrategy.Get()) : nullptr;
+	if (const APawn* Target = Crash != nullptr ? Crash->GetCrashTarget() : nullptr)
+	{
+		const UHealthComponent* TargetHealth = Target->FindComponentByClass<UHealthComponent>();
+		UE_LOG(LogDevDeaths, Display, TEXT("%s crushed %s (%s)"), *Victim->GetName(), *Target->GetName(),
+			TargetHealth != nullptr && TargetHealth->IsAlive() ? TEXT("alive") : TEXT("dead"));
+	}
 	ReportBlast(*Victim);
 	if (Kills.IsValidIndex(Watch.KillIndex) && Kills[Watch.KillIndex].bShatterAfterFreeze)
 	{
@@ -200,4 +248,58 @@ void ADevDeathsDirector::ShatterStatue(int32 Index)
 	UE_LOG(LogDevDeaths, Display, TEXT("Shooting the frozen %s"), *Victim->GetName());
 	UGameplayStatics::ApplyPointDamage(Victim, 10.f, FVector(1.0, 0.0, 0.0), Hit, PlayerController, PlayerController != nullptr ? PlayerController->GetPawn() : nullptr,
 		UDamageType::StaticClass());
+}
+
+void ADevDeathsDirector::ReportCriticalState(UDevDeathsWatch& Watch, EAICriticallyDamaged CriticallyDamaged)
+{
+	const APawn* Victim = Watch.Victim.Get();
+	const AController* Controller = Victim != nullptr ? Victim->GetController() : nullptr;
+	const UAIDamageControlComponent* Control = Controller != nullptr ? Controller->FindComponentByClass<UAIDamageControlComponent>() : nullptr;
+	if (Control == nullptr)
+	{
+		return;
+	}
+	Watch.bCritical = true;
+	UE_LOG(LogDevDeaths, Display, TEXT("%s is critically damaged (%s), destroyed in %.0f s"), *Victim->GetName(),
+		*StaticEnum<EAICriticallyDamaged>()->GetNameStringByValue(static_cast<int64>(CriticallyDamaged)),
+		Control->bDestroyAfterDuration ? Control->DestructionDelay : 0.f);
+}
+
+void ADevDeathsDirector::ReportDeath(UDevDeathsWatch& Watch)
+{
+	const APawn* Victim = Watch.Victim.Get();
+	if (Victim == nullptr)
+	{
+		return;
+	}
+	if (Watch.bCritical)
+	{
+		UE_LOG(LogDevDeaths, Display, TEXT("%s was destroyed by its damage control"), *Victim->GetName());
+	}
+	// The booster ends its boost on the same death announcement: its state is read on the next tick.
+	Watch.bBoostReportPending = Victim->FindComponentByClass<UAIBoostComponent>() != nullptr;
+}
+
+void ADevDeathsDirector::ReportBoost(const APawn& Booster)
+{
+	const UAIBoostComponent* Boost = Booster.FindComponentByClass<UAIBoostComponent>();
+	if (Boost == nullptr)
+	{
+		return;
+	}
+	TArray<FString> Allies;
+	for (const TWeakObjectPtr<APawn>& Ally : Boost->AlliesToBoost)
+	{
+		if (const APawn* Each = Ally.Get())
+		{
+			Allies.Add(Each->GetName());
+		}
+	}
+	int32 ShownIcons = 0;
+	for (const TWeakObjectPtr<UIconWidgetComponent>& Icon : Boost->GetCreatedIcons())
+	{
+		ShownIcons += Icon.IsValid() && Icon->bIconVisible ? 1 : 0;
+	}
+	UE_LOG(LogDevDeaths, Display, TEXT("%s's boost is %s: allies %s, %d icons shown"), *Booster.GetName(), Boost->IsBoostActive() ? TEXT("on") : TEXT("off"),
+		Allies.Num() > 0 ? *FString::Join(Allies, TEXT(", ")) : TEXT("none"), ShownIcons);
 }

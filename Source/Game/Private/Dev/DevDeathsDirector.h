@@ -1,12 +1,15 @@
 #pragma once
 
 // ADevDeathsDirector: the executioner of the deaths development map. One after another, every
-// Interval seconds from StartDelay on, it kills the AI named by each entry of Kills with the hit
-// that entry's death strategy answers to (a bone, a damage type), and logs the strategy the AI
-// health chose and its finish. A frozen victim's statue is shot again ShatterDelay seconds after
-// its freeze ends; the director logs the shatter, the health of everyone the blasts reach and the
-// joints an explosion tore. It holds in memory the assets the strategies only use when loaded.
+// Interval seconds from StartDelay on, it shoots the AI named by each entry of Kills with the hit
+// that entry's death strategy answers to (a bone, a damage type, an amount), and logs the strategy
+// the AI health chose and its finish. A frozen victim's statue is shot again ShatterDelay seconds
+// after its freeze ends; the director logs the shatter, the health of everyone the blasts reach,
+// the joints an explosion tore, how far a dying victim moved and whom a falling one crushed, a
+// victim's critical state and its destruction, and a booster's allies and icons before and after
+// its death. It holds in memory the assets the strategies only use when loaded.
 
+#include "Characters/Components/AI/AIEnums.h"
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 #include "Templates/SubclassOf.h"
@@ -38,6 +41,10 @@ struct FDevDeathsKill
 	// The frozen body is shot again once it stands still.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dev")
 	bool bShatterAfterFreeze = false;
+
+	// Less than the victim's health only wounds it (a bone shot off, a critical state).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dev")
+	float Damage = 100000.f;
 };
 
 UCLASS()
@@ -70,12 +77,15 @@ public:
 
 	void ReportBegin(UDevDeathsWatch& Watch);
 	void ReportFinish(UDevDeathsWatch& Watch);
+	void ReportCriticalState(UDevDeathsWatch& Watch, EAICriticallyDamaged CriticallyDamaged);
+	void ReportDeath(UDevDeathsWatch& Watch);
 
 private:
 	APawn* FindVictim(FName Name) const;
 	void Kill(int32 Index);
 	void ShatterStatue(int32 Index);
 	void ReportBlast(const APawn& Exploded) const;
+	static void ReportBoost(const APawn& Booster);
 	static FString StrategyName(const UAIDeathStrategy* Strategy);
 
 	UPROPERTY()

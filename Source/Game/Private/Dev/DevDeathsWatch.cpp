@@ -17,3 +17,19 @@ void UDevDeathsWatch::OnStrategyFinished()
 		Owner->ReportFinish(*this);
 	}
 }
+
+void UDevDeathsWatch::OnCriticalState(EAICriticallyDamaged CriticallyDamaged)
+{
+	if (ADevDeathsDirector* Owner = Director.Get())
+	{
+		Owner->ReportCriticalState(*this, CriticallyDamaged);
+	}
+}
+
+void UDevDeathsWatch::OnDeath(APawn* /*Pawn*/)
+{
+	if (ADevDeathsDirector* Owner = Director.Get())
+	{
+		Owner->ReportDeath(*this);
+	}
+}

@@ -1,8 +1,9 @@
 #pragma once
 
-// UDevDeathsWatch: hears one victim of the deaths map start and finish its death strategy, for
-// its director.
+// UDevDeathsWatch: hears one victim of the deaths map start and finish its death strategy, reach
+// a critical state and die, for its director.
 
+#include "Characters/Components/AI/AIEnums.h"
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/WeakObjectPtrTemplates.h"
@@ -24,9 +25,19 @@ public:
 	UFUNCTION()
 	void OnStrategyFinished();
 
+	UFUNCTION()
+	void OnCriticalState(EAICriticallyDamaged CriticallyDamaged);
+
+	UFUNCTION()
+	void OnDeath(APawn* Pawn);
+
 	TWeakObjectPtr<ADevDeathsDirector> Director;
 	TWeakObjectPtr<APawn> Victim;
 	int32 KillIndex = INDEX_NONE;
 	bool bBegun = false;
+	bool bCritical = false;
+	bool bBoostReportPending = false;
+	// Where the victim stood when it was shot.
+	FVector ShotAt = FVector::ZeroVector;
 };
 

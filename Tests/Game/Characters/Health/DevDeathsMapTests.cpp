@@ -1,5 +1,6 @@
 // The deaths development map, loaded and played as the program plays it: soldiers killed by the
-// hits their death strategies answer to.
+// hits their death strategies answer to, a robot destroyed by its damage control, a booster's
+// death, a flyer's drop onto its group and a run to a friend.
 
 #include "AI/DeathStrategies/DeathExplosion.h"
 #include "AI/DeathStrategies/FrozenDeathStrategy.h"
@@ -53,14 +54,21 @@ TEST(DevDeathsMap, EachSoldierDiesByItsStrategyAndTheLogShowsItsFinish)
 	FTestWorld TestWorld(Options);
 	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
 	UWorld* World = TestWorld.GetWorld();
-	for (const TCHAR* Name : {TEXT("SpineShot"), TEXT("RobotSpineShot"), TEXT("ShotFromAhead"), TEXT("ArmShot"), TEXT("Frozen"), TEXT("Exploding"), TEXT("BesideTheBlast"), TEXT("Shocked")})
+	for (const TCHAR* Name : {TEXT("SpineShot"), TEXT("RobotSpineShot"), TEXT("ShotFromAhead"), TEXT("ArmShot"), TEXT("Frozen"), TEXT("Exploding"), TEXT("BesideTheBlast"), TEXT("Shocked"),
+			 TEXT("DamagedRobot"), TEXT("Booster"), TEXT("BoostedLeft"), TEXT("BoostedRight"), TEXT("Flyer"), TEXT("Crushed"), TEXT("Runner"), TEXT("RunnerFriend"),
+			 TEXT("BesideTheRunner")})
 	{
 		AAICharacter* Soldier = FindSoldier(World, Name);
 		ASSERT_NE(Soldier, nullptr) << Name;
 		ASSERT_NE(Soldier->FindComponentByClass<UAiHealthComponent>(), nullptr) << Name;
 	}
 
-	TestWorld.AdvanceSeconds(10.0);
+	const AAICharacter* Flyer = FindSoldier(World, TEXT("Flyer"));
+	const AAICharacter* Crushed = FindSoldier(World, TEXT("Crushed"));
+	const AAICharacter* Runner = FindSoldier(World, TEXT("Runner"));
+	const FVector RunnerStart = Runner->GetActorLocation();
+	const FVector FriendAt = FindSoldier(World, TEXT("RunnerFriend"))->GetActorLocation();
+	TestWorld.AdvanceSeconds(16.0);
 	const TArray<FString> Lines = DirectorLines(Capture);
 	const FString Log = FString::Join(Lines, TEXT("\n"));
 	auto Has = [&Lines](const FString& Text) { return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); }); };
@@ -78,6 +86,21 @@ TEST(DevDeathsMap, EachSoldierDiesByItsStrategyAndTheLogShowsItsFinish)
 	EXPECT_TRUE(Has(TEXT("The blast left BesideTheBlast at"))) << *Log;
 	EXPECT_TRUE(Has(TEXT("Shocked dies by BP_DevShockwaveDeath_C"))) << *Log;
 	EXPECT_TRUE(Has(TEXT("Shocked's BP_DevShockwaveDeath_C finished (ragdoll)"))) << *Log;
+	auto LineOf = [&Lines](const FString& Text) { return Lines.IndexOfByPredicate([&Text](const FString& Line) { return Line.Contains(Text); }); };
+	const int32 Critical = LineOf(TEXT("DamagedRobot is critically damaged (Selfdestruct), destroyed in 2 s"));
+	const int32 Destroyed = LineOf(TEXT("DamagedRobot was destroyed by its damage control"));
+	EXPECT_NE(Critical, INDEX_NONE) << "the lost hand is critical\n" << *Log;
+	EXPECT_GT(Destroyed, Critical) << "and the robot goes after its delay\n" << *Log;
+	const int32 BoostOn = LineOf(TEXT("Booster's boost is on: allies BoostedLeft, BoostedRight, 2 icons shown"));
+	const int32 BoostOff = LineOf(TEXT("Booster's boost is off: allies BoostedLeft, BoostedRight, 0 icons shown"));
+	EXPECT_NE(BoostOn, INDEX_NONE) << *Log;
+	EXPECT_GT(BoostOff, BoostOn) << "the booster's death takes boost and icons\n" << *Log;
+	EXPECT_TRUE(Has(TEXT("Flyer dies by ActorCrashesActorDeathStrategy"))) << "picked by its own check after the death\n" << *Log;
+	EXPECT_TRUE(Has(TEXT("Flyer drops onto Crushed"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Flyer crushed Crushed (dead)"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Runner dies by BP_DevRunToFriend_C"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("Runner moved"))) << *Log;
+	EXPECT_TRUE(Has(TEXT("The blast left BesideTheRunner at"))) << *Log;
 
 	// What the log says stands in the world.
 	const AAICharacter* Frozen = FindSoldier(World, TEXT("Frozen"));
@@ -97,5 +120,10 @@ TEST(DevDeathsMap, EachSoldierDiesByItsStrategyAndTheLogShowsItsFinish)
 	EXPECT_LT(Beside->Health, Beside->MaxHealth);
 	EXPECT_GT(Beside->Health, 0.f);
 	EXPECT_TRUE(Exploding->FindComponentByClass<USkeletalMeshComponent>()->IsSimulatingPhysics());
+	EXPECT_FALSE(Crushed->FindComponentByClass<UAiHealthComponent>()->IsAlive());
+	EXPECT_LT(FVector::Dist2D(Flyer->GetActorLocation(), Crushed->GetActorLocation()), 150.0) << "the flyer lies on the crushed member";
+	EXPECT_LT(FVector::Dist2D(Runner->GetActorLocation(), FriendAt), FVector::Dist2D(RunnerStart, FriendAt) - 300.0) << "the runner went to its friend";
+	const UAiHealthComponent* BesideRunner = FindSoldier(World, TEXT("BesideTheRunner"))->FindComponentByClass<UAiHealthComponent>();
+	EXPECT_LT(BesideRunner->Health, BesideRunner->MaxHealth);
 	FOnScreenDebugMessages::Get().ClearOnScreenDebugMessages();
 }
