@@ -147,6 +147,7 @@ void UAIGroupComponent::TryToInitLeader()
 	}
 	Joined->RegisterMember(Pawn);
 	bIsInGroup = true;
+	LeaderLeftOnDeath = nullptr;
 	if (UHealthComponent* Health = GetComponentByNameOrClass<UHealthComponent>(Pawn))
 	{
 		Health->OnDeath.AddUniqueDynamic(this, &UAIGroupComponent::OnDeath);
@@ -254,6 +255,10 @@ void UAIGroupComponent::AlertGroup(APawn* Alerter, APawn* Instigator, bool bWith
 
 void UAIGroupComponent::OnDeath(APawn* /*Pawn*/)
 {
+	if (Leader.IsValid())
+	{
+		LeaderLeftOnDeath = Leader;
+	}
 	LeaveGroup();
 }
 

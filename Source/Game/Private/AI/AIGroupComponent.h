@@ -35,6 +35,9 @@ public:
 
 	bool HasLeader() const { return Leader.IsValid(); }
 	AAIGroupLeader* GetLeader() const { return Leader.Get(); }
+	// The leader of the group the pawn left when it died; a death strategy chosen after the death
+	// still reaches the members it died among. Cleared when the pawn joins a group again.
+	AAIGroupLeader* GetLeaderLeftOnDeath() const { return LeaderLeftOnDeath.Get(); }
 	// The owner when it is a pawn, else the controller's pawn; null otherwise.
 	APawn* GetPawnFromActor() const;
 
@@ -102,4 +105,5 @@ private:
 	class AAIController* GetOwnerController() const;
 
 	TWeakObjectPtr<AAIGroupLeader> Leader;
+	TWeakObjectPtr<AAIGroupLeader> LeaderLeftOnDeath;
 };

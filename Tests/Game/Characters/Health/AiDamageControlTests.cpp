@@ -1,5 +1,6 @@
 // Robots in trouble: the critical state by destroyed bone with its kill timer, and the booster
-// whose allies hit harder under a group icon while it is active.
+// whose allies hit harder under a group icon while it is active (and whose armed allies' rifles
+// lose the boost when they die).
 
 #include "AIHealthTestTypes.h"
 
@@ -7,9 +8,11 @@
 #include "AI/AIDamageControlComponent.h"
 #include "AI/BaseAIController.h"
 #include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/Bones/DestructibleBonesComponent.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/World.h"
 #include "HUD/Markers/IconWidgetComponent.h"
 #include "Weapons/Firearms/AIRifle.h"
@@ -185,4 +188,61 @@ TEST(AiBoost, TheBoosterShowsIconsOnceHidesThemAndRemovesThemAtItsDeath)
 	EXPECT_FALSE(Boost->IsBoostActive());
 	EXPECT_EQ(Boost->GetCreatedIcons().Num(), 0);
 	EXPECT_FALSE(IsValid(Icon) && Icon->IsRegistered()) << "the booster's death removes its icons";
+}
+
+TEST(AiBoost, AnArmedAllyHitsHarderWhileBoostedAndItsDeathWeakensItsRifleEvenUnboosted)
+{
+	FAIHealthScene Scene;
+	AAIHealthTestCharacter* Booster = Scene.SpawnAI(FVector(0.0, 0.0, 100.0));
+	AAIHealthTestCharacter* Killer = Scene.SpawnAI(FVector(0.0, 900.0, 100.0), AIHealthTestTeams::Player);
+	ASSERT_NE(Booster, nullptr) << *Scene.World.GetError();
+	ASSERT_NE(Killer, nullptr);
+	// Two allies with an AI rifle in hand: one dies boosted, one after the boost ended.
+	TArray<AAIRifle*> Rifles;
+	TArray<AAIHealthTestCharacter*> Allies;
+	for (const double Y : {300.0, 600.0})
+	{
+		AAIHealthTestCharacter* Ally = Scene.SpawnAI(FVector(300.0, Y, 100.0));
+		ASSERT_NE(Ally, nullptr);
+		UAIWeaponComponent* Weapons = NewObject<UAIWeaponComponent>(Ally, TEXT("AIWeapons"));
+		Weapons->RegisterComponent();
+		FActorSpawnParameters Params;
+		Params.Owner = Ally;
+		AAIRifle* Rifle = Scene.World.Spawn<AAIRifle>(AAIRifle::StaticClass(), Ally->GetActorTransform(), Params);
+		ASSERT_NE(Rifle, nullptr);
+		Rifle->AssignWeaponComponent(Weapons);
+		Weapons->SwitchWeaponTo(Rifle);
+		Rifles.Add(Rifle);
+		Allies.Add(Ally);
+	}
+	Scene.AdvanceSeconds(0.5);
+	for (int32 Index = 0; Index < 2; ++Index)
+	{
+		ASSERT_EQ(GetComponentByNameOrClass<UAIWeaponComponent>(Allies[Index])->GetCurrentWeapon(), Rifles[Index]);
+		Rifles[Index]->AIWeaponConfig.HitDamage = 15;
+		Rifles[Index]->AIWeaponConfig.MinIdleTimeAI = 1.f;
+		Rifles[Index]->AIWeaponConfig.MaxIdleTimeAI = 3.f;
+	}
+	UAIBoostComponent* Boost = NewObject<UAIBoostComponent>(Booster, TEXT("Boost"));
+	Boost->AlliesToBoost = {Allies[0], Allies[1]};
+	Boost->RegisterComponent();
+	Scene.Step();
+
+	Boost->SetBoostActive(true);
+	EXPECT_EQ(Rifles[0]->AIWeaponConfig.HitDamage, 30);
+	EXPECT_EQ(Rifles[1]->AIWeaponConfig.HitDamage, 30);
+	EXPECT_FLOAT_EQ(Rifles[0]->AIWeaponConfig.MaxIdleTimeAI, 6.f);
+	Boost->SetBoostActive(true);
+	EXPECT_EQ(Rifles[0]->AIWeaponConfig.HitDamage, 30) << "boosted once";
+
+	FAIHealthScene::PointHit(Allies[0], 5000.f, Killer->GetController(), Killer);
+	EXPECT_EQ(Rifles[0]->AIWeaponConfig.HitDamage, 15) << "a boosted ally's death takes its boost off";
+	EXPECT_EQ(Boost->AlliesToBoost.Num(), 1);
+
+	Boost->SetBoostActive(false);
+	EXPECT_EQ(Rifles[1]->AIWeaponConfig.HitDamage, 15);
+	EXPECT_FLOAT_EQ(Rifles[1]->AIWeaponConfig.MaxIdleTimeAI, 3.f);
+	FAIHealthScene::PointHit(Allies[1], 5000.f, Killer->GetController(), Killer);
+	EXPECT_EQ(Rifles[1]->AIWeaponConfig.HitDamage, 7) << "taken off again though it was not boosted: 15 / 2, truncated";
+	EXPECT_EQ(Rifles[0]->AIWeaponConfig.HitDamage, 15) << "the first ally is no longer listened to";
 }

@@ -81,6 +81,8 @@ class UGridPanel;
 class UImage;
 class UNavArea;
 class UNavModifierComponent;
+class USkeletalMesh;
+class USkeletalMeshComponent;
 class USkyLightComponent;
 class USoundWave;
 class UTextureCube;
@@ -414,6 +416,13 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "Geometry")
 	static AActor* FindNearestActor(AActor* FromActor, const TArray<AActor*>& ActorsToCheck);
+
+	// One transient mesh merged from the pawn's body parts (bFromAppearanceParts: its appearance's
+	// part meshes, whose components but the first are emptied; otherwise every skeletal mesh
+	// component's mesh, the components but MainMesh emptied), on the skeleton, physics asset and
+	// levels of detail of MainMesh's mesh. Null without a base mesh or when nothing merged.
+	UFUNCTION(BlueprintCallable, Category = "Mesh")
+	static USkeletalMesh* CreateMergedMesh(APawn* Pawn, USkeletalMeshComponent* MainMesh, bool bFromAppearanceParts);
 
 	UFUNCTION(BlueprintCallable, Category = "Geometry")
 	static bool IsInRange(const FVector& TargetLocation, const FVector& CenterLocation, float Radius);

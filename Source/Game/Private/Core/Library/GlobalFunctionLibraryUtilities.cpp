@@ -13,6 +13,9 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/SkyLightComponent.h"
 #include "Components/WidgetComponent.h"
+#include "Characters/Components/Appearance/CharacterAppearanceComponent.h"
+#include "Engine/SkeletalMesh.h"
+#include "Engine/SkeletalMeshMerge.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Engine/Canvas.h"
 #include "Engine/DataTable.h"
@@ -430,4 +433,45 @@ void UGlobalFunctionLibrary::StopDetectiveModeOutline(AActor* Actor)
 	{
 		Target->RemoveAllOutlines();
 	}
+}
+
+USkeletalMesh* UGlobalFunctionLibrary::CreateMergedMesh(APawn* Pawn, USkeletalMeshComponent* MainMesh, bool bFromAppearanceParts)
+{
+	USkeletalMesh* Base = MainMesh != nullptr ? Cast<USkeletalMesh>(MainMesh->GetSkinnedAsset()) : nullptr;
+	if (Base == nullptr || Pawn == nullptr)
+	{
+		return nullptr;
+	}
+	USkeletalMesh* Merged = NewObject<USkeletalMesh>(GetTransientPackage(), NAME_None, RF_Transient);
+	TArray<USkeletalMesh*> Sources;
+	if (bFromAppearanceParts)
+	{
+		if (UCharacterAppearanceComponent* Appearance = GetComponentByNameOrClass<UCharacterAppearanceComponent>(Pawn))
+		{
+			Sources = Appearance->GetAllMeshComponents();
+			Appearance->ClearPartMeshes();
+		}
+	}
+	else
+	{
+		TArray<USkeletalMeshComponent*> Components;
+		Pawn->GetComponents<USkeletalMeshComponent>(Components);
+		for (USkeletalMeshComponent* Component : Components)
+		{
+			if (USkeletalMesh* Asset = Cast<USkeletalMesh>(Component->GetSkinnedAsset()))
+			{
+				Sources.Add(Asset);
+			}
+			if (Component != MainMesh)
+			{
+				Component->SetSkeletalMesh(nullptr);
+			}
+		}
+	}
+	Merged->Skeleton = Base->GetSkeleton();
+	Merged->SetPhysicsAsset(Base->GetPhysicsAsset());
+	Merged->NumLODs = Base->NumLODs;
+	FSkeletalMeshMerge Merge(Merged, Sources);
+	// A failed merge would leave a mesh without bones: the body keeps its own meshes then.
+	return Merge.DoMerge() ? Merged : nullptr;
 }

@@ -241,6 +241,26 @@ TArray<USkeletalMesh*> UCharacterAppearanceComponent::GetAllMeshComponents() con
 	return Result;
 }
 
+void UCharacterAppearanceComponent::ClearPartMeshes()
+{
+	const EMeshType Order[] = {EMeshType::Base, EMeshType::LowerBody, EMeshType::Head, EMeshType::Hair, EMeshType::Hat, EMeshType::Beard, EMeshType::FaceWear};
+	bool bFirstKept = false;
+	for (EMeshType Type : Order)
+	{
+		USkeletalMeshComponent* Part = GetSkeletalSlot(Type);
+		if (Part == nullptr)
+		{
+			continue;
+		}
+		if (!bFirstKept)
+		{
+			bFirstKept = true;
+			continue;
+		}
+		Part->SetSkeletalMesh(nullptr);
+	}
+}
+
 // ---- Choosing the data ----
 
 void UCharacterAppearanceComponent::LoadDataFromSet()

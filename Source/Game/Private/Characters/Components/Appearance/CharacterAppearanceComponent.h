@@ -102,6 +102,9 @@ public:
 	// The skeletal mesh assets of Base, LowerBody, Head, Hair, Hat, Beard and FaceWear, in this
 	// order, skipping empty slots and slots without a mesh.
 	TArray<USkeletalMesh*> GetAllMeshComponents() const;
+	// Takes the mesh off every part component in that order but the first (once the parts were
+	// merged into the first one).
+	void ClearPartMeshes();
 
 	bool IsCutscenePlaying() const { return bCutscenePlaying; }
 	bool IsDialoguePlaying() const { return bDialoguePlaying; }

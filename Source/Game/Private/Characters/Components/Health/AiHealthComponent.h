@@ -157,6 +157,8 @@ public:
 
 	// The getting-up state after a faint is still running.
 	bool IsRecoveryTimerActive() const;
+	// The body is rising from its ragdoll.
+	bool IsGettingUp() const { return bGettingUp; }
 
 	// The get-up montage whose first pose is closest to the ragdoll's pose.
 	UAnimMontage* FindClosestPoseMontage(const TArray<UAnimMontage*>& Montages) const;
