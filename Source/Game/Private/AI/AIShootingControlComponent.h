@@ -19,6 +19,10 @@
 class ABaseAIController;
 class APawn;
 class AWeapon;
+class UBaseMovementComponent;
+class UDodgeComponent;
+class UGameplayComponent;
+class ULookAtComponent;
 class UAISensesControlComponent;
 class UAITargetsComponent;
 class UBlackboardComponent;
@@ -127,6 +131,26 @@ private:
 	FWeaponShootingState* FindEntryMutable(const UObject* WeaponComponent);
 	void Report(FWeaponShootingState& Entry, ECanShootResult Result);
 	void SetShootActionStateActive(bool bActive);
+
+	// What every weapon of one UpdateShooting pass would look up or trace alike: the world does not
+	// change between the weapons of a pass, so each is found once. Empty outside a pass.
+	struct FPassLookups
+	{
+		bool bActive = false;
+		bool bComponentsFound = false;
+		const UDodgeComponent* Dodge = nullptr;
+		const UBaseMovementComponent* Movement = nullptr;
+		ULookAtComponent* PawnLookAt = nullptr;
+		ULookAtComponent* WeaponLookAt = nullptr;
+		const AActor* GameplayTarget = nullptr;
+		const UGameplayComponent* Gameplay = nullptr;
+		// The eye line from the pawn's view to the target, traced by the pass's first weapon.
+		const AActor* EyeLineTarget = nullptr;
+		bool bEyeLineVisible = false;
+	};
+	void FindPassComponents();
+	const UGameplayComponent* FindGameplayComponent(const AActor* Target);
+	FPassLookups Pass;
 
 	TWeakObjectPtr<APawn> ConnectedPawn;
 	UPROPERTY(Transient)
