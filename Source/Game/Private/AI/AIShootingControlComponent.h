@@ -88,6 +88,10 @@ public:
 
 	// ---- Traces ----
 
+	// Where the entry's shots start: the look-at's eye, the weapon's muzzle, or the pawn's eye.
+	FVector GetShootingOrigin(const FWeaponShootingState& Entry, const ULookAtComponent* LookAt) const;
+	// The entry's look-at: its weapon holder's, else the pawn's weapon look-at.
+	ULookAtComponent* GetEntryLookAt(const FWeaponShootingState& Entry) const;
 	// Traces from the shooting origin of the entry to Target's target location; the verdict follows
 	// from what it hits (at once, or on completion when asynchronous).
 	void TraceLineOfSight(AActor* Target, int32 EntryIndex, float DistSq, ULookAtComponent* LookAt);
@@ -124,10 +128,6 @@ public:
 private:
 	// The nearest hit's actor strictly nearer than the segment's length (Initial when none is).
 	static AActor* FindNearestHitActor(const FTraceDatum& TraceData, const FVector& Start, const FVector& End, AActor* Initial);
-	// Where the entry's shots start: the look-at's eye, the weapon's muzzle, or the pawn's eye.
-	FVector GetShootingOrigin(const FWeaponShootingState& Entry, const ULookAtComponent* LookAt) const;
-	// The entry's look-at: its weapon holder's, else the pawn's weapon look-at.
-	ULookAtComponent* GetEntryLookAt(const FWeaponShootingState& Entry) const;
 	FWeaponShootingState* FindEntryMutable(const UObject* WeaponComponent);
 	void Report(FWeaponShootingState& Entry, ECanShootResult Result);
 	void SetShootActionStateActive(bool bActive);
