@@ -1,8 +1,21 @@
-// One frame of the AI's shooting decisions: UpdateShooting for 100 AIs with two AI weapon holders
-// each, rifles in hand and a target in front, the traces run synchronously, against the same
-// number of raw world line traces along the same segments (the eye line, the weapon's line of
-// sight and the shooting line of every weapon). The ratio (decisions over raw traces) shows what
-// the decision chain costs on top of its traces.
+// One frame of the AI's shooting decisions against the raw traces of that frame.
+//
+// The fixture: 100 AIs, each with two AI weapon holders whose rifles hang from the hand sockets of
+// the pawn's skeleton (right and left, as the twin rifleman carries them, the muzzle on the rifle's
+// own mesh), a hostile target 200 units ahead, and the decisions' traces run synchronously.
+//
+// UpdateShooting side: UpdateShooting of every AI, the whole decision chain with its own traces:
+// per AI the eye line from the pawn's view to the target (a test trace on the visibility channel,
+// once for both weapons), and per weapon the line of sight from the muzzle to the target (a single
+// trace on the visibility channel, the target ignored) and the shooting line from the muzzle along
+// the pawn's looking direction for the eye-to-target distance (a single trace on the pawn channel).
+//
+// RawTraces side: exactly those traces, in the same number and order, with the same query kind,
+// start and end points, channel, complexity, tags and ignored actors, computed after a warm-up
+// frame by the same functions the decisions use, and nothing else.
+//
+// The ratio (decisions over raw traces, per weapon) is what the decision chain costs on top of the
+// traces it cannot do without.
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
@@ -13,10 +26,13 @@
 #include "Characters/AICharacter.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
+#include "Characters/Components/MySkeletalMeshComponent.h"
+#include "CollisionQueryParams.h"
 #include "CoreMinimal.h"
 #include "CoreUObject.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineLoop.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "Weapons/Firearms/AIRifle.h"
 
@@ -40,10 +56,22 @@ struct FSegment
 	FVector Start;
 	FVector End;
 	ECollisionChannel Channel;
-	// The same ignores the decisions use: a ray that stops in the shooter's own capsule would make
-	// the raw side cheaper than any real trace.
 	FCollisionQueryParams Params;
+	// A test trace (whether anything blocks) rather than a single trace (the first block).
+	bool bTest;
 };
+
+// What the pawn, its holders and its rifles carry in play.
+const TCHAR* const PawnMeshPath = TEXT("/Game/Characters/Dev/SK_DevWalker");
+const TCHAR* const RifleMeshPath = TEXT("/Game/Maps/Dev/SK_DevRangeRifle");
+const FName HandSockets[WeaponsPerAI] = {FName(TEXT("hand_r")), FName(TEXT("hand_l"))};
+const FName MuzzleSocket(TEXT("Muzzle"));
+const FVector PawnMeshOffset(0.0, 0.0, -90.0);
+
+// The tags the decisions give their traces.
+const FName LineOfSightTag(TEXT("AIShootingControl_LineOfSight"));
+const FName ShootingLineTag(TEXT("AIShootingControl_CanShoot"));
+const FName EyeLineTag(TEXT("LineOfSight"));
 } // namespace AIShootingBenchmarkPrivate
 
 static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
@@ -54,6 +82,13 @@ static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
 	if (!World)
 	{
 		State.SkipWithError("the engine did not start");
+		return;
+	}
+	USkeletalMesh* PawnMesh = LoadObject<USkeletalMesh>(nullptr, PawnMeshPath);
+	USkeletalMesh* RifleMesh = LoadObject<USkeletalMesh>(nullptr, RifleMeshPath);
+	if (!PawnMesh || !RifleMesh)
+	{
+		State.SkipWithError("the pawn's or the rifle's mesh did not load");
 		return;
 	}
 	TArray<FShooter> Shooters;
@@ -69,14 +104,24 @@ static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
 		const FVector TargetLocation = Location + FVector(200.0, 0.0, 0.0);
 		AAICharacter* Target = Cast<AAICharacter>(World->SpawnActor(AAICharacter::StaticClass(), &TargetLocation, nullptr));
 		Target->AIComponent->AIParams.TeamType = EAITeamIdByType::FRIENDLY_AI;
+		// The pawn's skeleton and the rifle's own mesh give the hand and muzzle sockets; without them
+		// the muzzle falls back to the pawn's root, at the capsule's centre.
+		Pawn->GetMesh()->SetSkeletalMeshAsset(PawnMesh);
+		Pawn->GetMesh()->SetRelativeLocation(PawnMeshOffset);
 		for (int32 Weapon = 0; Weapon < WeaponsPerAI; ++Weapon)
 		{
 			UAIWeaponComponent* Holder = NewObject<UAIWeaponComponent>(Pawn);
+			Holder->WeaponAttachPoint = HandSockets[Weapon];
 			Holder->RegisterComponent();
 			FActorSpawnParameters Params;
 			Params.Owner = Pawn;
+			Params.Instigator = Pawn;
+			Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
 			AAIRifle* Rifle = World->SpawnActor<AAIRifle>(AAIRifle::StaticClass(), Pawn->GetActorTransform(), Params);
 			Rifle->WeaponRange = 3000.f;
+			Rifle->WeaponMesh->SetSkeletalMeshAsset(RifleMesh);
+			Rifle->MuzzleAttachPoint = MuzzleSocket;
+			// The holder hangs the rifle's mesh from its hand socket.
 			Rifle->AssignWeaponComponent(Holder);
 			Holder->SwitchWeaponTo(Rifle);
 			Spawned.Add(Rifle);
@@ -114,23 +159,53 @@ static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
 			Shooter.Controller->AIShootingControlComponent->UpdateShooting(FrameTime);
 		}
 	};
-	// The segments the decisions trace: the eye line, the line of sight and the shooting line.
+	// The traces of one frame of decisions, found the way the decisions find them. Every weapon
+	// must go the whole chain (a clear eye line, a clear line of sight, no ally on the shooting
+	// line): then the frame traces exactly these, and the raw side's verdicts must agree.
 	Decide();
 	TArray<FSegment> Segments;
 	int32 CanShoot = 0;
 	for (const FShooter& Shooter : Shooters)
 	{
-		const FVector Eye = UPawnFunctionLibrary::GetEyePoint(Shooter.Pawn);
-		const FVector Aim = Shooter.Target->GetTargetLocation(Shooter.Pawn);
-		for (const FWeaponShootingState& Entry : Shooter.Controller->AIShootingControlComponent->GetWeaponStates())
+		UAIShootingControlComponent* Control = Shooter.Controller->AIShootingControlComponent;
+		FCollisionQueryParams EyeParams(EyeLineTag, true, Shooter.Pawn);
+		EyeParams.AddIgnoredActor(Shooter.Target);
+		Segments.Add({Shooter.Pawn->GetPawnViewLocation(), Shooter.Target->GetTargetLocation(Shooter.Pawn), ECC_Visibility, EyeParams, true});
+		for (const FWeaponShootingState& Entry : Control->GetWeaponStates())
 		{
 			CanShoot += Entry.Result == ECanShootResult::CanShoot ? 1 : 0;
-			FCollisionQueryParams SightParams(NAME_None, true, Shooter.Pawn);
+			const ULookAtComponent* LookAt = Control->GetEntryLookAt(Entry);
+			const FVector Origin = Control->GetShootingOrigin(Entry, LookAt);
+			FCollisionQueryParams SightParams(LineOfSightTag, true, Shooter.Pawn);
 			SightParams.AddIgnoredActor(Shooter.Target);
-			const FCollisionQueryParams LineParams(NAME_None, true, Shooter.Pawn);
-			Segments.Add({Shooter.Pawn->GetPawnViewLocation(), Aim, ECC_Visibility, SightParams});
-			Segments.Add({Eye, Aim, ECC_Visibility, SightParams});
-			Segments.Add({Eye, Aim, ECC_Pawn, LineParams});
+			Segments.Add({Origin, Shooter.Target->GetTargetLocation(Shooter.Pawn), ECC_Visibility, SightParams, false});
+			FVector Direction = UPawnFunctionLibrary::GetLookingRotation(Shooter.Pawn, LookAt).Vector();
+			if (Direction.SizeSquared() > 1e-8)
+			{
+				Direction.Normalize();
+			}
+			const float DistSq = Control->GetSquaredDistanceToTarget(Shooter.Target, LookAt);
+			Segments.Add({Origin, Origin + Direction * FMath::Sqrt(DistSq), ECC_Pawn, FCollisionQueryParams(ShootingLineTag, true, Shooter.Pawn), false});
+		}
+	}
+	if (CanShoot != AICount * WeaponsPerAI)
+	{
+		State.SkipWithError("not every weapon went the whole chain");
+		return;
+	}
+	auto Trace = [World](const FSegment& Segment, FHitResult& Hit)
+	{
+		return Segment.bTest ? World->LineTraceTestByChannel(Segment.Start, Segment.End, Segment.Channel, Segment.Params)
+							 : World->LineTraceSingleByChannel(Hit, Segment.Start, Segment.End, Segment.Channel, Segment.Params);
+	};
+	for (const FSegment& Segment : Segments)
+	{
+		FHitResult Hit;
+		// Only the shooting line may hit, and only the hostile target it aims at.
+		if (Trace(Segment, Hit) && (Segment.Channel != ECC_Pawn || !Shooters.ContainsByPredicate([&Hit](const FShooter& Shooter) { return Shooter.Target == Hit.GetActor(); })))
+		{
+			State.SkipWithError("a raw trace disagrees with the decisions' verdict");
+			return;
 		}
 	}
 	auto RawTraces = [&]()
@@ -138,7 +213,7 @@ static void BM_AIShootingDecisionsAgainstRawTraces(benchmark::State& State)
 		FHitResult Hit;
 		for (const FSegment& Segment : Segments)
 		{
-			World->LineTraceSingleByChannel(Hit, Segment.Start, Segment.End, Segment.Channel, Segment.Params);
+			benchmark::DoNotOptimize(Trace(Segment, Hit));
 		}
 	};
 	const int64_t Weapons = int64_t(AICount) * WeaponsPerAI;

@@ -1,8 +1,9 @@
 // The cover control of the humanoid robots' controller on a world of the game's game mode: the
 // cover tuning on the blackboard, background waypoints held back while the pawn is in its cover
 // (the first issued once it is out, the others dropped, a request from outside discarding them),
-// the saved background waypoint, the leave veto during an approach, the shoot-cone filter and the
-// cover given up by the reason it is interrupted for.
+// the saved background waypoint, the leave veto during an approach, the shoot-cone filter, the
+// cover given up by the reason it is interrupted for, and an empty rifle's automatic reload held
+// back while the cover may not be interrupted.
 
 #include "AIPawnFixture.h"
 
@@ -12,6 +13,7 @@
 #include "AI/Covers/Cover.h"
 #include "AI/Covers/CoverComponent.h"
 #include "AI/WaypointSystem.h"
+#include "Characters/Components/AI/AIWeaponComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "Enemies/Z417BaseController.h"
@@ -166,4 +168,45 @@ TEST_F(FCoverControlTest, TheCoverIsInterruptedByReasonInsideAndOutside)
 	EXPECT_TRUE(CoverControl->CanInterruptAction(EAICommonActionReaction::HitReaction));
 	EXPECT_TRUE(CoverControl->InterruptAction(EAICommonActionReaction::Threat));
 	EXPECT_FALSE(Cover->HasReferencePoint());
+}
+
+TEST_F(FCoverControlTest, AnEmptyRifleStartsNoReloadWhileItsCoverMayNotBeInterrupted)
+{
+	// The AI weapon holder asks the pawn's actions, the cover control among them, before reloading.
+	UAIWeaponComponent* Weapons = NewObject<UAIWeaponComponent>(Pawn);
+	Weapons->RegisterComponent();
+	FActorSpawnParameters Params;
+	Params.Owner = Pawn;
+	AAIPawnTestRifle* Rifle = World->Spawn<AAIPawnTestRifle>(AAIPawnTestRifle::StaticClass(), Pawn->GetActorTransform(), Params);
+	ASSERT_NE(Rifle, nullptr);
+	Rifle->AssignWeaponComponent(Weapons);
+	Weapons->SwitchWeaponTo(Rifle);
+	World->AdvanceSeconds(0.5);
+	ASSERT_EQ(Weapons->GetWeaponEquipState(), EWeaponEquipState::Equipped);
+	Rifle->bCanAutoReload = true;
+	Rifle->AIWeaponConfig.bAutomaticReload = true;
+
+	UCoverComponent* Cover = Pawn->Cover;
+	// A standing cover: a crouching AI never reloads on its own anyway.
+	ACover* Held = World->Spawn<ACover>(ACover::StaticClass(), FTransform(FVector(500.0, 0.0, 0.0)));
+	Held->CoverType = ECoverType::STAND;
+	Held->ClaimForPawn(Pawn);
+	World->Step();
+	ASSERT_TRUE(Cover->IsInReferencePoint());
+
+	// Hidden in the cover, the cover may not be interrupted: the empty rifle waits.
+	Cover->SetCoverState(ECoverActionState::IDLE);
+	Rifle->CurrentAmmoInClip = 0;
+	ASSERT_TRUE(Weapons->ShouldReload());
+	EXPECT_FALSE(Weapons->CanStartAutomaticReload());
+	World->Step(3);
+	EXPECT_FALSE(Weapons->IsReloading());
+	EXPECT_EQ(Rifle->CurrentAmmoInClip, 0);
+
+	// Risen to shoot, the cover may be interrupted, and the reload may start; out of the cover too.
+	Cover->SetCoverState(ECoverActionState::SHOOT_FROM_COVER);
+	EXPECT_TRUE(Weapons->CanStartAutomaticReload());
+	Cover->SetCoverState(ECoverActionState::IDLE);
+	Cover->bIsInReferencePoint = false;
+	EXPECT_TRUE(Weapons->CanStartAutomaticReload()) << "no action in progress";
 }

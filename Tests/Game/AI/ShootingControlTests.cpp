@@ -8,10 +8,13 @@
 #include "AI/BaseAIController.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIWeaponComponent.h"
+#include "AI/Perception/AISensesControlComponent.h"
 #include "Characters/Components/AI/DodgeComponent.h"
 #include "Components/BoxComponent.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
+#include "Interaction/Throwing/FPPThrowingMechanicReceiverComponent.h"
 #include "LevelFlow/GameplayComponent.h"
+#include "Player/FPPCharacter.h"
 #include "Templates/Function.h"
 
 namespace ShootingControlTestsPrivate
@@ -305,6 +308,10 @@ TEST_F(FShootingControlTest, TheChainGivesTheFirstFailingTestInOrder)
 	}
 	UBaseMovementComponent* Movement = Shooter->FindComponentByClass<UBaseMovementComponent>();
 	ASSERT_NE(Movement, nullptr);
+	UFPPThrowingMechanicReceiverComponent* Grab = Cast<AFPPCharacter>(GetPlayer())->ThrowMechanicReceiverComponent;
+	ASSERT_NE(Grab, nullptr);
+	UAISensesControlComponent* Senses = Controller->FindComponentByClass<UAISensesControlComponent>();
+	ASSERT_NE(Senses, nullptr);
 	AAIPawnTestBlock* Wall = nullptr;
 	APawn* Friend = nullptr;
 
@@ -322,6 +329,14 @@ TEST_F(FShootingControlTest, TheChainGivesTheFirstFailingTestInOrder)
 			[&] { Weapon->SetWeaponEquipState(EWeaponEquipState::Equipped); }},
 		{TEXT("reloading"), ECanShootResult::ReloadingWeapon, [&] { Rifle->bIsReloading = true; }, [&] { Rifle->bIsReloading = false; }},
 		{TEXT("dodging"), ECanShootResult::Action, [&] { Dodge->SetState(EDodgeState::PerformingDodge); }, [&] { Dodge->SetState(EDodgeState::Inactive); }},
+		// Just thrown by an enemy, the player may not be grabbed: the controller holds fire at it.
+		{TEXT("the player just thrown"), ECanShootResult::BlockedByController,
+			[&] {
+				Grab->AfterThrowProtectionTime = 60.f;
+				Grab->BeginSequence(nullptr);
+			},
+			[&] { Grab->AfterThrowProtectionTime = 0.f; }},
+		{TEXT("blinded"), ECanShootResult::Blinded, [&] { Senses->Blind(); }, [&] { Senses->Unblind(); }},
 		{TEXT("sprinting fast"), ECanShootResult::Sprinting,
 			[&] {
 				Movement->SetWantsToSprint(true);

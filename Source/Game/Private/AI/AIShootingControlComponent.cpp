@@ -373,8 +373,40 @@ ULookAtComponent* UAIShootingControlComponent::GetEntryLookAt(const FWeaponShoot
 	{
 		return Associated;
 	}
+	if (Pass.bComponentsFound)
+	{
+		return Pass.WeaponLookAt;
+	}
 	const APawn* Pawn = ConnectedPawn.Get();
 	return Pawn ? Pawn->FindComponentByClass<ULookAtWithWeaponComponent>() : nullptr;
+}
+
+void UAIShootingControlComponent::FindPassComponents()
+{
+	if (!Pass.bActive || Pass.bComponentsFound)
+	{
+		return;
+	}
+	const APawn* Pawn = ConnectedPawn.Get();
+	Pass.Dodge = OwnerController ? OwnerController->FindComponentByClass<UDodgeComponent>() : nullptr;
+	Pass.Movement = Pawn ? Pawn->FindComponentByClass<UBaseMovementComponent>() : nullptr;
+	Pass.PawnLookAt = Pawn ? UPawnFunctionLibrary::FindLookAtComponent(Pawn) : nullptr;
+	Pass.WeaponLookAt = Pawn ? Pawn->FindComponentByClass<ULookAtWithWeaponComponent>() : nullptr;
+	Pass.bComponentsFound = true;
+}
+
+const UGameplayComponent* UAIShootingControlComponent::FindGameplayComponent(const AActor* Target)
+{
+	if (!Pass.bActive)
+	{
+		return Target ? Target->FindComponentByClass<UGameplayComponent>() : nullptr;
+	}
+	if (Pass.GameplayTarget != Target)
+	{
+		Pass.GameplayTarget = Target;
+		Pass.Gameplay = Target ? Target->FindComponentByClass<UGameplayComponent>() : nullptr;
+	}
+	return Pass.Gameplay;
 }
 
 void UAIShootingControlComponent::SetShootActionStateActive(bool bActive)
@@ -450,7 +482,7 @@ bool UAIShootingControlComponent::IsAnyTargetInRangeAndCone(float DistSq, const 
 	{
 		Limit = FMath::Min(Limit, FMath::Square(Weapon->GetWeaponRange()));
 	}
-	ULookAtComponent* ConeLookAt = LookAt ? LookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
+	ULookAtComponent* ConeLookAt = LookAt ? LookAt : Pass.bComponentsFound ? Pass.PawnLookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
 	for (const TWeakObjectPtr<APawn>& Friend : Targets->FriendliesInSightCone)
 	{
 		APawn* FriendPawn = Friend.Get();
@@ -484,7 +516,8 @@ ECanShootResult UAIShootingControlComponent::ComputeCanShootResult(FWeaponShooti
 	{
 		return ECanShootResult::ReloadingWeapon;
 	}
-	const UDodgeComponent* Dodge = OwnerController ? OwnerController->FindComponentByClass<UDodgeComponent>() : nullptr;
+	FindPassComponents();
+	const UDodgeComponent* Dodge = Pass.bComponentsFound ? Pass.Dodge : OwnerController ? OwnerController->FindComponentByClass<UDodgeComponent>() : nullptr;
 	if (Dodge && Dodge->GetState() == EDodgeState::PerformingDodge)
 	{
 		return ECanShootResult::Action;
@@ -498,7 +531,7 @@ ECanShootResult UAIShootingControlComponent::ComputeCanShootResult(FWeaponShooti
 		return ECanShootResult::Blinded;
 	}
 	const APawn* Pawn = ConnectedPawn.Get();
-	const UBaseMovementComponent* Movement = Pawn ? Pawn->FindComponentByClass<UBaseMovementComponent>() : nullptr;
+	const UBaseMovementComponent* Movement = Pass.bComponentsFound ? Pass.Movement : Pawn ? Pawn->FindComponentByClass<UBaseMovementComponent>() : nullptr;
 	if (Movement && Movement->ShouldBeSprinting()
 		&& Movement->Velocity.Size() >= AIShootingControlPrivate::SprintingSpeedFactor * Movement->MaxSpeedRunning)
 	{
@@ -514,7 +547,7 @@ ECanShootResult UAIShootingControlComponent::CheckTargetForWeapon(AActor* Target
 	{
 		return ECanShootResult::TargetNotValid;
 	}
-	const UGameplayComponent* Gameplay = Target->FindComponentByClass<UGameplayComponent>();
+	const UGameplayComponent* Gameplay = FindGameplayComponent(Target);
 	if (Gameplay && !Gameplay->bCanBeTargetForEnemy)
 	{
 		return ECanShootResult::TargetInviolable;
@@ -528,12 +561,26 @@ ECanShootResult UAIShootingControlComponent::CheckTargetForWeapon(AActor* Target
 	{
 		return ECanShootResult::TargetNotInWeaponRange;
 	}
-	ULookAtComponent* ConeLookAt = LookAt ? LookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
+	ULookAtComponent* ConeLookAt = LookAt ? LookAt : Pass.bComponentsFound ? Pass.PawnLookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
 	if (!UPawnFunctionLibrary::IsTargetInCone(Target, Pawn, ConeLookAt, Entry.EnemyConeCos, FVector::ZeroVector, false))
 	{
 		return ECanShootResult::TargetNotInCone;
 	}
-	const bool bVisible = OwnerController && OwnerController->LineOfSightTo(Target, Pawn->GetPawnViewLocation(), false);
+	// The eye line is the pawn's, the same for each of its weapons.
+	bool bVisible = false;
+	if (Pass.bActive && Pass.EyeLineTarget == Target)
+	{
+		bVisible = Pass.bEyeLineVisible;
+	}
+	else
+	{
+		bVisible = OwnerController && OwnerController->LineOfSightTo(Target, Pawn->GetPawnViewLocation(), false);
+		if (Pass.bActive)
+		{
+			Pass.EyeLineTarget = Target;
+			Pass.bEyeLineVisible = bVisible;
+		}
+	}
 	bEyeLineOfSightFailed = !bVisible;
 	if (!bVisible)
 	{
@@ -576,6 +623,9 @@ void UAIShootingControlComponent::UpdateShooting(float DeltaTime)
 		return;
 	}
 
+	// Found again each pass: a callback between passes may add or remove components.
+	Pass = FPassLookups();
+	Pass.bActive = true;
 	bool bAnyProcessed = false;
 	for (int32 Index = 0; Index < WeaponStates.Num(); ++Index)
 	{
@@ -654,6 +704,7 @@ void UAIShootingControlComponent::UpdateShooting(float DeltaTime)
 			break;
 		}
 	}
+	Pass = FPassLookups();
 	if (bAnyProcessed && OwnerController)
 	{
 		OwnerController->EvaluateBlockedFire();

@@ -19,6 +19,10 @@
 class ABaseAIController;
 class APawn;
 class AWeapon;
+class UBaseMovementComponent;
+class UDodgeComponent;
+class UGameplayComponent;
+class ULookAtComponent;
 class UAISensesControlComponent;
 class UAITargetsComponent;
 class UBlackboardComponent;
@@ -84,6 +88,10 @@ public:
 
 	// ---- Traces ----
 
+	// Where the entry's shots start: the look-at's eye, the weapon's muzzle, or the pawn's eye.
+	FVector GetShootingOrigin(const FWeaponShootingState& Entry, const ULookAtComponent* LookAt) const;
+	// The entry's look-at: its weapon holder's, else the pawn's weapon look-at.
+	ULookAtComponent* GetEntryLookAt(const FWeaponShootingState& Entry) const;
 	// Traces from the shooting origin of the entry to Target's target location; the verdict follows
 	// from what it hits (at once, or on completion when asynchronous).
 	void TraceLineOfSight(AActor* Target, int32 EntryIndex, float DistSq, ULookAtComponent* LookAt);
@@ -120,13 +128,29 @@ public:
 private:
 	// The nearest hit's actor strictly nearer than the segment's length (Initial when none is).
 	static AActor* FindNearestHitActor(const FTraceDatum& TraceData, const FVector& Start, const FVector& End, AActor* Initial);
-	// Where the entry's shots start: the look-at's eye, the weapon's muzzle, or the pawn's eye.
-	FVector GetShootingOrigin(const FWeaponShootingState& Entry, const ULookAtComponent* LookAt) const;
-	// The entry's look-at: its weapon holder's, else the pawn's weapon look-at.
-	ULookAtComponent* GetEntryLookAt(const FWeaponShootingState& Entry) const;
 	FWeaponShootingState* FindEntryMutable(const UObject* WeaponComponent);
 	void Report(FWeaponShootingState& Entry, ECanShootResult Result);
 	void SetShootActionStateActive(bool bActive);
+
+	// What every weapon of one UpdateShooting pass would look up or trace alike: the world does not
+	// change between the weapons of a pass, so each is found once. Empty outside a pass.
+	struct FPassLookups
+	{
+		bool bActive = false;
+		bool bComponentsFound = false;
+		const UDodgeComponent* Dodge = nullptr;
+		const UBaseMovementComponent* Movement = nullptr;
+		ULookAtComponent* PawnLookAt = nullptr;
+		ULookAtComponent* WeaponLookAt = nullptr;
+		const AActor* GameplayTarget = nullptr;
+		const UGameplayComponent* Gameplay = nullptr;
+		// The eye line from the pawn's view to the target, traced by the pass's first weapon.
+		const AActor* EyeLineTarget = nullptr;
+		bool bEyeLineVisible = false;
+	};
+	void FindPassComponents();
+	const UGameplayComponent* FindGameplayComponent(const AActor* Target);
+	FPassLookups Pass;
 
 	TWeakObjectPtr<APawn> ConnectedPawn;
 	UPROPERTY(Transient)

@@ -202,7 +202,11 @@ void ADevCoverDrill::RunCoverStep(FMember& Member, double Now)
 	case 2:
 	{
 		const bool bMoves = Claimant->MoveToMostPropperLinkedCoverRequest();
-		const ACover* Linked = Claimant->GetLinkedCover();
+		ACover* Linked = Claimant->GetLinkedCover();
+		if (bMoves && Linked)
+		{
+			Member.MovingTo = Linked;
+		}
 		UE_LOG(LogDevCoverDrill, Display, TEXT("%.1f s: %s moves from %s to %s%s"), Now, *Pawn->GetName(), *Member.Cover->GetName(),
 			bMoves && Linked ? *Linked->GetName() : TEXT("no linked cover"),
 			Claimant->GetCoverState() == ECoverActionState::CHANGE_SIDE ? TEXT(", changing side first") : TEXT(""));
@@ -273,6 +277,20 @@ void ADevCoverDrill::TickMember(FMember& Member, APawn& Player, double Now)
 		if (!Member.bLoggedInCover)
 		{
 			Pawn->AddMovementInput((Member.Cover->GetActorLocation() - Pawn->GetActorLocation()).GetSafeNormal2D(), 1.0f);
+		}
+		else if (ACover* Next = Member.MovingTo.Get())
+		{
+			if (Claimant->GetReferencePoint() == Next)
+			{
+				UE_LOG(LogDevCoverDrill, Display, TEXT("%.1f s: %s is in %s, its linked cover"), Now, *Pawn->GetName(), *Next->GetName());
+				Member.Cover = Next;
+				Member.MovingTo = nullptr;
+			}
+			else if (Claimant->GetLinkedCover() == Next)
+			{
+				// Walks along the row until the linked cover takes it in.
+				Pawn->AddMovementInput((Next->GetActorLocation() - Pawn->GetActorLocation()).GetSafeNormal2D(), 1.0f);
+			}
 		}
 		return;
 	}

@@ -11,8 +11,8 @@
 // their leader's attack stagger starting them one after another. The player gets the target points
 // of PlayerTargetPoints and each member is given its point by its own type. Every member walks to
 // the middle of its sector, kept inside its active fight areas; the first member claims the nearest
-// free cover on the way and, once in it, is sent to the most proper linked cover. It logs sectors,
-// states, fight areas and cover moves.
+// free cover on the way and, once in it, is sent to the most proper linked cover and walks there
+// until that cover takes it in. It logs sectors, states, fight areas and cover moves.
 
 #include "CoreMinimal.h"
 #include "AI/Covers/CoverComponent.h"
@@ -79,6 +79,8 @@ private:
 		TWeakObjectPtr<APawn> Pawn;
 		TWeakObjectPtr<UCoverComponent> Claimant;
 		TWeakObjectPtr<ACover> Cover;
+		// The linked cover it was sent to, until the cover takes it in.
+		TWeakObjectPtr<ACover> MovingTo;
 		FCircleSector LoggedSector;
 		int32 LoggedAreas = 0;
 		bool bLoggedInCover = false;

@@ -2,10 +2,12 @@
 // queries answered in arrival order with the leader's blackboard telling whether one waits,
 // requests of removed targets dropped without a query, the crowd state written once per change,
 // and members turning aggressive one after another within the random delay, a calmed member
-// being held again.
+// being held again; the game's own leader running its ring query on a floor with navigation and
+// handing each member a part of the ring of its own.
 
 #include "GroupsTestFixture.h"
 
+#include "AI/AICircleSectorComponent.h"
 #include "AI/AIGroupLeaderController.h"
 #include "AI/CircleManagerComponent.h"
 #include "AI/GroupBeginAttackManagerComponent.h"
@@ -13,7 +15,12 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
+#include "NavigationSystem.h"
 
 class FLeaderControllerTest : public FGroupsTest
 {
@@ -187,4 +194,67 @@ TEST_F(FLeaderControllerTest, MembersTurnAggressiveOneAfterAnotherWithinTheDevia
 	// A pawn that never registered is never held.
 	EXPECT_EQ(Manager->StartMemberAttack(Target), 0.f);
 	EXPECT_TRUE(Manager->CanBeginAttack(Target));
+}
+
+TEST_F(FLeaderControllerTest, TheGamesLeaderRunsItsRingQueryAndGivesEachMemberAPartOfTheRingOfItsOwn)
+{
+	// A floor with its navigation, which the ring's points are projected onto.
+	AStaticMeshActor* Floor = World->Spawn<AStaticMeshActor>(AStaticMeshActor::StaticClass(), FTransform(FVector(0.0, 0.0, 0.0)));
+	ASSERT_NE(Floor, nullptr);
+	Floor->GetStaticMeshComponent()->SetMobility(EComponentMobility::Movable);
+	Floor->GetStaticMeshComponent()->SetStaticMesh(LoadObject<UStaticMesh>(nullptr, TEXT("/Game/Meshes/SM_FloorTile")));
+	Floor->SetActorScale3D(FVector(40.0, 40.0, 1.0));
+	UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World->GetWorld());
+	ASSERT_NE(Navigation, nullptr);
+	Navigation->Build();
+
+	// The group is led by the game's own leader: its controller runs the ring query itself.
+	AMyGameMode* GameMode = World->GetWorld()->GetAuthGameMode<AMyGameMode>();
+	ASSERT_NE(GameMode, nullptr);
+	FAIGroupLeaderClass Ring;
+	Ring.Name = TEXT("group_ring");
+	Ring.LeaderClass = LoadClass<AAIGroupLeader>(nullptr, TEXT("/Game/AI/BP_AIGroupLeader.BP_AIGroupLeader_C"));
+	ASSERT_NE(Ring.LeaderClass.Get(), nullptr);
+	GameMode->SpecificLeaderClass.Add(Ring);
+
+	AGroupsTestCharacter* Target = AddTarget(FVector(0.0, 0.0, 100.0));
+	const float Bearings[] = {30.f, 150.f, 270.f};
+	TArray<AGroupsTestCharacter*> Members;
+	for (const float Bearing : Bearings)
+	{
+		const double Radians = FMath::DegreesToRadians(double(Bearing));
+		AGroupsTestCharacter* Member = SpawnMember(FVector(FMath::Cos(Radians) * 700.0, FMath::Sin(Radians) * 700.0, 100.0), {TEXT("GROUP_RING")});
+		ASSERT_NE(Member, nullptr);
+		ControllerOf(Member)->AITargetsComponent->SetNewTarget(Target, true, false, true, false);
+		Members.Add(Member);
+	}
+	AAIGroupLeader* Leader = LeaderOf(Members[0]);
+	ASSERT_NE(Leader, nullptr);
+	ASSERT_TRUE(Leader->GetController() && Leader->GetController()->GetClass() == AAIGroupLeaderController::StaticClass());
+	World->AdvanceSeconds(2.0);
+
+	// The ring: one slot per point but the first, in rising angle.
+	const FLeaderTargetInfo* Record = Leader->FindTargetInfo(Target);
+	ASSERT_NE(Record, nullptr);
+	EXPECT_EQ(Record->Slots.Num(), 35);
+	for (int32 Index = 1; Index < Record->Slots.Num(); ++Index)
+	{
+		EXPECT_LT(Record->Slots[Index - 1].AngleDeg, Record->Slots[Index].AngleDeg) << Index;
+	}
+
+	// Each member a sector near its own bearing, no two sharing a bearing.
+	TArray<FCircleSector> Sectors;
+	for (int32 Index = 0; Index < Members.Num(); ++Index)
+	{
+		const FCircleSector Sector = ControllerOf(Members[Index])->AICircleSectorComponent->GetCircleSector();
+		ASSERT_FALSE(Sector.IsFullCircle()) << Bearings[Index];
+		ASSERT_LT(Sector.MinYaw, Sector.MaxYaw) << Bearings[Index];
+		EXPECT_NEAR(0.5f * (Sector.MinYaw + Sector.MaxYaw), Bearings[Index], 20.f);
+		for (const FCircleSector& Other : Sectors)
+		{
+			EXPECT_TRUE(Sector.MaxYaw < Other.MinYaw || Other.MaxYaw < Sector.MinYaw) << Bearings[Index];
+		}
+		Sectors.Add(Sector);
+	}
+	EXPECT_EQ(Cast<AAIGroupLeaderController>(Leader->GetController())->GetNumQueuedQueries(), 0);
 }

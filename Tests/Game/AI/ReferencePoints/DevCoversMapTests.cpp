@@ -2,8 +2,8 @@
 // through the registry, walk in and go through hiding, shooting and leaving; the destroyed crate
 // switches its cover off for good, the placer is gone, and the registry ends with every cover it
 // still holds free. The group beside them joins one leader that shares the ring round the player,
-// each member holding a sector of it, turns aggressive one member after another, keeps inside its fight area (which brings its linked
-// area along) and its first member changes side in its cover.
+// each member holding a sector of it of its own, turns aggressive one member after another, keeps inside its fight area (which brings
+// its linked area along) and its first member changes side in its cover and moves on to the linked cover beside it.
 
 #include "TestWorld.h"
 
@@ -80,7 +80,7 @@ TEST(DevCoversMap, SoldiersClaimWalkInHideShootAndLeaveAndTheCrateSwitchesItsCov
 	}
 }
 
-TEST(DevCoversMap, TheGroupTakesThePlayerTurnsAggressiveInTurnKeepsToItsFightAreaAndChangesSide)
+TEST(DevCoversMap, TheGroupSpreadsRoundThePlayerTurnsAggressiveInTurnKeepsToItsFightAreaAndMovesAlongTheCoverRow)
 {
 	FReferencePointsManager::GetCovers().Reset();
 	FTestWorldOptions Options;
@@ -112,6 +112,7 @@ TEST(DevCoversMap, TheGroupTakesThePlayerTurnsAggressiveInTurnKeepsToItsFightAre
 
 	TMap<FString, double> AggressiveAt;
 	bool bChangedSide = false;
+	bool bSentToMiddle = false;
 	for (int32 Frame = 0; Frame < 60 * 8; ++Frame)
 	{
 		TestWorld.Step();
@@ -125,11 +126,13 @@ TEST(DevCoversMap, TheGroupTakesThePlayerTurnsAggressiveInTurnKeepsToItsFightAre
 			}
 			const UCoverComponent* Claimant = Member.Value->FindComponentByClass<UCoverComponent>();
 			bChangedSide |= Member.Key == TEXT("GroupA") && Claimant->ApproachCoverStyle == ECoverDirection::RIGHT;
+			bSentToMiddle |= Member.Key == TEXT("GroupA") && Claimant->GetLinkedCover() == Middle;
 		}
 	}
 
-	// One leader with the ring, the player its one target, a sector held by each member.
+	// One leader with the ring, the player its one target, a part of the ring held by each member.
 	AAIGroupLeader* Leader = nullptr;
+	TArray<FCircleSector> Sectors;
 	for (const TPair<FString, APawn*>& Member : Members)
 	{
 		const ABaseAIController* Controller = Cast<ABaseAIController>(Member.Value->GetController());
@@ -139,6 +142,8 @@ TEST(DevCoversMap, TheGroupTakesThePlayerTurnsAggressiveInTurnKeepsToItsFightAre
 		Leader = Its;
 		const FCircleSector Sector = Controller->AICircleSectorComponent->GetCircleSector();
 		EXPECT_FALSE(Sector.MinYaw == 0.f && Sector.MaxYaw == 0.f) << *Member.Key << " has no sector";
+		EXPECT_FALSE(Sector.IsFullCircle()) << *Member.Key << " still holds the whole ring";
+		Sectors.Add(Sector);
 		EXPECT_TRUE(Its->bUseCircleComponent);
 		EXPECT_EQ(Its->GetNumTargets(), 1);
 
@@ -150,6 +155,21 @@ TEST(DevCoversMap, TheGroupTakesThePlayerTurnsAggressiveInTurnKeepsToItsFightAre
 		EXPECT_TRUE(Areas->LocationInFightArea(Member.Value->GetActorLocation())) << *Member.Key;
 	}
 
+	// No bearing round the player lies in two members' sectors.
+	const auto Holds = [](const FCircleSector& Sector, float Bearing)
+	{
+		return Sector.MinYaw <= Sector.MaxYaw ? Bearing >= Sector.MinYaw && Bearing <= Sector.MaxYaw : Bearing >= Sector.MinYaw || Bearing <= Sector.MaxYaw;
+	};
+	for (float Bearing = 0.5f; Bearing < 360.f; Bearing += 1.f)
+	{
+		int32 Holders = 0;
+		for (const FCircleSector& Sector : Sectors)
+		{
+			Holders += Holds(Sector, Bearing) ? 1 : 0;
+		}
+		EXPECT_LE(Holders, 1) << "bearing " << Bearing;
+	}
+
 	// Aggressive one after another, not in one frame.
 	ASSERT_EQ(AggressiveAt.Num(), 3);
 	TArray<double> Times;
@@ -159,6 +179,12 @@ TEST(DevCoversMap, TheGroupTakesThePlayerTurnsAggressiveInTurnKeepsToItsFightAre
 	EXPECT_LT(Times[1], Times[2]);
 
 	EXPECT_TRUE(bChangedSide) << "the first member came in on the left of its cover and changes to the right";
+	// It went on to the cover on its right, which took it in; the one it left is free again.
+	EXPECT_TRUE(bSentToMiddle);
+	const UCoverComponent* FirstClaimant = Members.FindRef(TEXT("GroupA"))->FindComponentByClass<UCoverComponent>();
+	EXPECT_EQ(FirstClaimant->GetReferencePoint(), Middle);
+	EXPECT_EQ(FirstClaimant->GetLinkedCover(), nullptr);
+	EXPECT_TRUE(FReferencePointsManager::GetCovers().FreePoints.Contains(Left));
 
 	// The player's target points: the humanoids get a socket of their own type's list.
 	APawn* Player = World->GetFirstPlayerController()->GetPawn();
