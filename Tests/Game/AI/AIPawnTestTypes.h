@@ -23,6 +23,7 @@ class UAIComponent;
 class UAIGrenadeThrowControlComponent;
 class UAiHealthComponent;
 class UCoverComponent;
+class UDodgeComponent;
 class UBoxComponent;
 class ULookAtComponent;
 class UTargetPointComponent;
@@ -148,6 +149,19 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UAIGrenadeThrowControlComponent> GrenadeThrowControl;
+};
+
+// The test controller that also dodges.
+UCLASS()
+class AAIPawnTestDodgeController : public AAIPawnTestController
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestDodgeController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UDodgeComponent> Dodge;
 };
 
 // A pawn of no game class that speaks for its own team.
