@@ -125,6 +125,14 @@ AAIPawnTestDodgeController::AAIPawnTestDodgeController(const FObjectInitializer&
 	Dodge = CreateDefaultSubobject<UDodgeComponent>(TEXT("DodgeComponent"));
 }
 
+AAIPawnTestGrenade::AAIPawnTestGrenade(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	DamageParams.InnerRadius = 100.f;
+	DamageParams.OuterRadius = 200.f;
+	DamageType = UAIPawnTestDamageType::StaticClass();
+}
+
 TArray<FString> AAIPawnTestBlock::DestroyedNames;
 
 AAIPawnTestBlock::AAIPawnTestBlock(const FObjectInitializer& ObjectInitializer)

@@ -14,7 +14,9 @@
 #include "Engine/DamageEvents.h"
 #include "GameFramework/Pawn.h"
 #include "GenericTeamAgentInterface.h"
+#include "Weapons/Damage/MyDamageType.h"
 #include "Weapons/Firearms/AIRifle.h"
+#include "Weapons/Projectiles/Grenade.h"
 #include "Weapons/Weapon.h"
 
 #include "AIPawnTestTypes.generated.h"
@@ -162,6 +164,26 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UDodgeComponent> Dodge;
+};
+
+// Radial damage that reaches pawns.
+UCLASS()
+class UAIPawnTestDamageType : public UMyDamageType
+{
+	GENERATED_BODY()
+
+public:
+	UAIPawnTestDamageType() { RadialDamageChannel = ECC_Pawn; }
+};
+
+// A grenade of 200 units' damage radius on that damage type.
+UCLASS()
+class AAIPawnTestGrenade : public AGrenade
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestGrenade(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
 
 // A pawn of no game class that speaks for its own team.
