@@ -264,6 +264,15 @@ public:
 	UFUNCTION()
 	void OnGrenadeThrown(UAIGrenadeThrowControlComponent* Component);
 
+	UFUNCTION()
+	void OnRocketsStarted() { ++RocketsStarted; }
+
+	UFUNCTION()
+	void OnRocketsStopped() { ++RocketsStopped; }
+
+	int32 RocketsStarted = 0;
+	int32 RocketsStopped = 0;
+
 	TArray<EAIAttitude> Attitudes;
 	// (old, new, the stance stored while the change was announced)
 	TArray<TTuple<EStance, EStance, EStance>> Stances;
