@@ -3,6 +3,7 @@
 #include "AI/MaterialOverrideComponent.h"
 #include "AI/TargetingAimComponent.h"
 #include "Components/BoxComponent.h"
+#include "LevelFlow/GameplayActivationComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
@@ -35,11 +36,21 @@ ATargetingTestTarget::ATargetingTestTarget(const FObjectInitializer& ObjectIniti
 	Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
 	Box->SetCollisionResponseToAllChannels(ECR_Block);
 	SetRootComponent(Box);
+	// The box stands for the target; what blocks its visibility: the world.
+	Box->ComponentTags.Add(TEXT("TargettingAim"));
 	Mesh = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Mesh"));
 	Mesh->SetupAttachment(Box);
 	Mesh->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	Aim = CreateDefaultSubobject<UTargetingAimComponent>(TEXT("TargetingAim"));
+	Aim->TargetingObjectType = {ObjectTypeQuery1, ObjectTypeQuery2};
 	MaterialOverride = CreateDefaultSubobject<UMaterialOverrideComponent>(TEXT("MaterialOverride"));
+}
+
+ATargetingTestActivatedTarget::ATargetingTestActivatedTarget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Activation = CreateDefaultSubobject<UGameplayActivationComponent>(TEXT("Activation"));
+	Activation->OptimizationParams.bDistanceCulling = false;
 }
 
 void ATargetingTestTarget::BeginPlay()

@@ -13,6 +13,7 @@
 #include "TargetingModeTestTypes.generated.h"
 
 class UBoxComponent;
+class UGameplayActivationComponent;
 class UMaterialOverrideComponent;
 class UScopeComponent;
 class UStaticMeshComponent;
@@ -61,6 +62,19 @@ public:
 };
 
 // Blocks the visibility channel.
+// The target switched on and off by a gameplay activation component.
+UCLASS()
+class ATargetingTestActivatedTarget : public ATargetingTestTarget
+{
+	GENERATED_BODY()
+
+public:
+	ATargetingTestActivatedTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UGameplayActivationComponent> Activation;
+};
+
 UCLASS()
 class ATargetingTestWall : public AActor
 {
