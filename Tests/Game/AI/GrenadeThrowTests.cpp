@@ -14,6 +14,7 @@
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/DodgeComponent.h"
 #include "Characters/Components/WeaponComponent.h"
+#include "Components/BoxComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Templates/Function.h"
 

@@ -5,13 +5,13 @@
 // in and out of the fight, rocket idles and its rocket salvos.
 
 #include "CoreMinimal.h"
+#include "Camera/CameraShakeBase.h"
 #include "Characters/Components/AI/RocketsShootingComponent.h"
 #include "Templates/SubclassOf.h"
 
 #include "SkarnTankProperties.generated.h"
 
 class UAnimMontage;
-class UCameraShakeBase;
 
 USTRUCT(BlueprintType)
 struct FSkarnTankProperties
