@@ -111,6 +111,36 @@ TEST_F(FTargetingAimTest, TheAimZoneTakesTheNearOrFarConeAndMeasuresTheScreenDis
 	EXPECT_FALSE(Aside->Aim->CanBeTargeted(Mode)) << "inactive";
 }
 
+TEST_F(FTargetingAimTest, WithTestSocketsTheNearestSocketToTheScreenCentreGivesTheMeasure)
+{
+	int32 Width = 0;
+	int32 Height = 0;
+	APlayerController* PlayerController = World->GetPlayerController();
+	PlayerController->GetViewportSize(Width, Height);
+	ASSERT_GT(Width * Height, 0) << "the test world has a viewport";
+	auto ScreenDistance = [&](const FVector& Point) {
+		FVector2D Screen;
+		PlayerController->ProjectWorldLocationToScreen(Point, Screen);
+		return FMath::Square(Screen.X - Width / 2) + FMath::Square(Screen.Y - Height / 2);
+	};
+
+	ATargetingTestSocketTarget* Target = SpawnTarget<ATargetingTestSocketTarget>(600.0, 200.0);
+	ASSERT_EQ(Target->Aim->GetTargetingComponent(), Target->Body) << "the tagged body stands for the target";
+	Target->Aim->TargetingCollisionTestSockets = {TEXT("outer"), TEXT("inner")};
+	ASSERT_TRUE(Target->Aim->PassesAimZoneTest(Mode));
+	const double Inner = ScreenDistance(Target->Body->GetSocketLocation(TEXT("inner")));
+	const double Outer = ScreenDistance(Target->Body->GetSocketLocation(TEXT("outer")));
+	const double Origin = ScreenDistance(Target->Body->GetComponentLocation());
+	ASSERT_LT(Inner, Origin);
+	ASSERT_LT(Inner, Outer);
+	EXPECT_NEAR(Target->Aim->GetAimMeasure(), Inner, 1.0) << "the socket nearest the centre, not the body's origin";
+
+	// Without sockets, the body's own origin.
+	Target->Aim->TargetingCollisionTestSockets.Empty();
+	ASSERT_TRUE(Target->Aim->PassesAimZoneTest(Mode));
+	EXPECT_NEAR(Target->Aim->GetAimMeasure(), Origin, 1.0);
+}
+
 TEST_F(FTargetingAimTest, AnAlreadyTargetedTargetInTheWayDoesNotHideTheOneBehindButAWallDoes)
 {
 	ATargetingTestTarget* Behind = SpawnTarget(600.0);

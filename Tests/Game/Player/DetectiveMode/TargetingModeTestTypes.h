@@ -13,6 +13,7 @@
 #include "TargetingModeTestTypes.generated.h"
 
 class UBoxComponent;
+class USkeletalMeshComponent;
 class UGameplayActivationComponent;
 class UMaterialOverrideComponent;
 class UScopeComponent;
@@ -73,6 +74,21 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UGameplayActivationComponent> Activation;
+};
+
+// A target whose skeletal body stands for it, with the bones "inner" and "outer" off its side.
+UCLASS()
+class ATargetingTestSocketTarget : public ATargetingTestTarget
+{
+	GENERATED_BODY()
+
+public:
+	ATargetingTestSocketTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<USkeletalMeshComponent> Body;
 };
 
 UCLASS()
