@@ -103,6 +103,12 @@ bool UAIGrenadeThrowControlComponent::CanThrowGrenade()
 	{
 		return Fail(EAIGrenadeThrowFailReason::LocalCooldown);
 	}
+	if (!GrenadesManager)
+	{
+		// A controller made before the AI manager finds it on its first decision instead; without
+		// it the safety test and the global cooldown would be skipped.
+		GrenadesManager = UPawnFunctionLibrary::GetAIGrenadesManager(this);
+	}
 	if (WeaponComponent && WeaponComponent->IsReloading())
 	{
 		return Fail(EAIGrenadeThrowFailReason::DuringReload);
