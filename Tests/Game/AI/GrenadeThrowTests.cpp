@@ -15,6 +15,7 @@
 #include "Characters/Components/AI/DodgeComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/BoxComponent.h"
+#include "Core/Framework/MyGameMode.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Templates/Function.h"
 
@@ -329,4 +330,26 @@ TEST_F(FGrenadeThrowTest, AHitCutsAThrowShort)
 	World->AdvanceSeconds(0.1);
 	EXPECT_FALSE(Throws->IsCommonActionActive());
 	EXPECT_FALSE(Controller->GetPawn()->FindComponentByClass<UWeaponComponent>()->IsThrowingGrenade());
+}
+
+TEST_F(FGrenadeThrowTest, AThrowerMadeBeforeTheAIManagerStillWaitsForTheSafetyTestAndTheGlobalCooldown)
+{
+	AMyGameMode* GameMode = Cast<AMyGameMode>(World->GetWorld()->GetAuthGameMode());
+	ASSERT_NE(GameMode, nullptr);
+	AAIManager* Manager = GameMode->AIManager;
+	GameMode->AIManager = nullptr;
+	AAIPawnTestDodgeController* Controller = MakeThrower();
+	GameMode->AIManager = Manager;
+	ASSERT_NE(Controller, nullptr);
+	UAIGrenadeThrowControlComponent* Throws = Controller->GrenadeThrowControl;
+	Throws->SetComponentTickEnabled(false);
+	TargetPlayer(Controller, 800.0);
+
+	EXPECT_FALSE(Throws->CanThrowGrenade()) << "no throw before the ally-safety test";
+	EXPECT_EQ(Throws->GetLastThrowFailReason(), EAIGrenadeThrowFailReason::CanHurtOtherAlliesByAccident);
+	World->Step();
+	EXPECT_TRUE(Throws->CanThrowGrenade());
+	Grenades->OnAIGrenadeThrown(nullptr);
+	EXPECT_FALSE(Throws->CanThrowGrenade());
+	EXPECT_EQ(Throws->GetLastThrowFailReason(), EAIGrenadeThrowFailReason::GlobalCooldown);
 }
