@@ -3,6 +3,7 @@
 #include "QuietAISenses.h"
 
 #include "AI/AIGrenadeThrowControlComponent.h"
+#include "Characters/Components/AI/DodgeComponent.h"
 #include "AI/Covers/CoverComponent.h"
 #include "AI/TargetPointComponent.h"
 #include "Animation/AnimInstance.h"
@@ -116,6 +117,20 @@ void AAIPawnTestController::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
 	QuietAISenses(*this);
+}
+
+AAIPawnTestDodgeController::AAIPawnTestDodgeController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Dodge = CreateDefaultSubobject<UDodgeComponent>(TEXT("DodgeComponent"));
+}
+
+AAIPawnTestGrenade::AAIPawnTestGrenade(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	DamageParams.InnerRadius = 100.f;
+	DamageParams.OuterRadius = 200.f;
+	DamageType = UAIPawnTestDamageType::StaticClass();
 }
 
 TArray<FString> AAIPawnTestBlock::DestroyedNames;

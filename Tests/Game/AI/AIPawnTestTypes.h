@@ -14,7 +14,9 @@
 #include "Engine/DamageEvents.h"
 #include "GameFramework/Pawn.h"
 #include "GenericTeamAgentInterface.h"
+#include "Weapons/Damage/MyDamageType.h"
 #include "Weapons/Firearms/AIRifle.h"
+#include "Weapons/Projectiles/Grenade.h"
 #include "Weapons/Weapon.h"
 
 #include "AIPawnTestTypes.generated.h"
@@ -23,6 +25,7 @@ class UAIComponent;
 class UAIGrenadeThrowControlComponent;
 class UAiHealthComponent;
 class UCoverComponent;
+class UDodgeComponent;
 class UBoxComponent;
 class ULookAtComponent;
 class UTargetPointComponent;
@@ -150,6 +153,39 @@ public:
 	TObjectPtr<UAIGrenadeThrowControlComponent> GrenadeThrowControl;
 };
 
+// The test controller that also dodges.
+UCLASS()
+class AAIPawnTestDodgeController : public AAIPawnTestController
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestDodgeController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UDodgeComponent> Dodge;
+};
+
+// Radial damage that reaches pawns.
+UCLASS()
+class UAIPawnTestDamageType : public UMyDamageType
+{
+	GENERATED_BODY()
+
+public:
+	UAIPawnTestDamageType() { RadialDamageChannel = ECC_Pawn; }
+};
+
+// A grenade of 200 units' damage radius on that damage type.
+UCLASS()
+class AAIPawnTestGrenade : public AGrenade
+{
+	GENERATED_BODY()
+
+public:
+	AAIPawnTestGrenade(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // A pawn of no game class that speaks for its own team.
 UCLASS()
 class AAIPawnTestTeamPawn : public APawn, public IGenericTeamAgentInterface
@@ -227,6 +263,15 @@ public:
 
 	UFUNCTION()
 	void OnGrenadeThrown(UAIGrenadeThrowControlComponent* Component);
+
+	UFUNCTION()
+	void OnRocketsStarted() { ++RocketsStarted; }
+
+	UFUNCTION()
+	void OnRocketsStopped() { ++RocketsStopped; }
+
+	int32 RocketsStarted = 0;
+	int32 RocketsStopped = 0;
 
 	TArray<EAIAttitude> Attitudes;
 	// (old, new, the stance stored while the change was announced)

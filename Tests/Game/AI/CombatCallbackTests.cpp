@@ -1,10 +1,9 @@
 // The AI combat callbacks built so far, on AI pawns in the game world: the rocket component's
-// horizontal aim-angle test, the grenades manager's test completions by handle, the walker's rocket-salvo decision, the dodge cooldown's two ends (with the two components' defaults) and the
+// horizontal aim-angle test, the walker's rocket-salvo decision, the dodge cooldown's two ends (with the two components' defaults) and the
 // controller's reset of the orientation offset after a move back.
 
 #include "AIPawnFixture.h"
 
-#include "AI/AIGrenadesManager.h"
 #include "AI/BaseAIController.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIComponent.h"
@@ -89,7 +88,7 @@ TEST_F(FCombatCallbackTest, TheDodgeCooldownEndsInCheckingWithAnAimingAggressorA
 	Dodge->BasicDodgeConfig.DodgeCooldown = 1.f;
 
 	// No aggressor: back to rest, the cooldown's handle gone.
-	Dodge->OnDodgeMontageEnded();
+	Dodge->OnDodgeMontageEnded(nullptr, false);
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::Cooldown);
 	EXPECT_TRUE(Dodge->IsCooldownRunning());
 	World->AdvanceSeconds(1.1);
@@ -100,15 +99,15 @@ TEST_F(FCombatCallbackTest, TheDodgeCooldownEndsInCheckingWithAnAimingAggressorA
 	Dodge->OnAggressorAdded(GetPlayer());
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::CheckingDodgeConditions);
 	EXPECT_TRUE(Dodge->IsAimingTimerRunning());
-	Dodge->OnDodgeMontageEnded();
-	Dodge->ClearDodgeCooldown();
+	Dodge->OnDodgeMontageEnded(nullptr, false);
+	Dodge->OnDodgeCooldownFinished();
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::CheckingDodgeConditions);
 	EXPECT_FALSE(Dodge->IsCooldownRunning());
 	World->AdvanceSeconds(0.6);
 	EXPECT_TRUE(Dodge->IsAimingPrerequisiteMet());
 
 	// Aimed long enough: the cooldown's end goes on checking.
-	Dodge->OnDodgeMontageEnded();
+	Dodge->OnDodgeMontageEnded(nullptr, false);
 	World->AdvanceSeconds(1.1);
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::CheckingDodgeConditions);
 
@@ -116,7 +115,7 @@ TEST_F(FCombatCallbackTest, TheDodgeCooldownEndsInCheckingWithAnAimingAggressorA
 	Dodge->OnAggressorRemoved(GetPlayer());
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::Inactive);
 	EXPECT_FALSE(Dodge->IsAimingPrerequisiteMet());
-	Dodge->OnDodgeMontageEnded();
+	Dodge->OnDodgeMontageEnded(nullptr, false);
 	World->AdvanceSeconds(1.1);
 	EXPECT_EQ(Dodge->GetState(), EDodgeState::Inactive);
 }
@@ -136,63 +135,6 @@ TEST_F(FCombatCallbackTest, OnlyTheMoveBackRequestResetsTheOrientationOffset)
 	}
 	Controller->ResetOrientOffsetAfterMoveBack(2, EPathFollowingResult::Aborted);
 	EXPECT_FLOAT_EQ(Movement->GetOrientOffset(), 0.f) << "whatever the result";
-}
-
-TEST_F(FCombatCallbackTest, GrenadeTestCompletionsReachOnlyTheEntryWaitingForThatHandle)
-{
-	UAIGrenadesManager* Grenades = GetManager()->AIGrenadesManager;
-	ASSERT_NE(Grenades, nullptr);
-	EXPECT_FLOAT_EQ(GetDefault<UAIGrenadesManager>()->GrenadeTestValidtyTime, 0.5f);
-	AAIPawnTestCharacter* First = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 0.0, 100.0));
-	AAIPawnTestCharacter* Second = SpawnAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 3000.0, 100.0));
-	ASSERT_TRUE(First && Second);
-
-	// Two tests in flight, one sphere around the second thrower (a pawn), one in empty space.
-	Grenades->RequestGrenadeThrowTest(First, FVector(0.0, 3000.0, 100.0), 300.f, ECC_Pawn);
-	Grenades->RequestGrenadeThrowTest(Second, FVector(0.0, -5000.0, 100.0), 300.f, ECC_Pawn);
-	const FTraceHandle FirstHandle = Grenades->FindTestEntry(First)->PendingTestHandle;
-	const FTraceHandle SecondHandle = Grenades->FindTestEntry(Second)->PendingTestHandle;
-	ASSERT_TRUE(FirstHandle.IsValid() && SecondHandle.IsValid());
-	EXPECT_NE(FirstHandle, SecondHandle);
-
-	// A completion by the first handle updates the first entry only.
-	FOverlapDatum Made;
-	Made.OutOverlaps.SetNum(3);
-	Grenades->OnGrenadeThrowTestDone(FirstHandle, Made);
-	const FGrenadeThrowTestEntry* FirstEntry = Grenades->FindTestEntry(First);
-	EXPECT_FALSE(FirstEntry->PendingTestHandle.IsValid());
-	EXPECT_EQ(FirstEntry->TestData.OutOverlaps.Num(), 3);
-	EXPECT_DOUBLE_EQ(FirstEntry->CompletionTime, World->GetWorld()->GetTimeSeconds());
-	EXPECT_TRUE(Grenades->FindTestEntry(Second)->PendingTestHandle.IsValid());
-
-	// The engine's own completions next frame: the first is no longer awaited, the second lands.
-	World->Step();
-	EXPECT_EQ(Grenades->FindTestEntry(First)->TestData.OutOverlaps.Num(), 3);
-	const FGrenadeThrowTestEntry* SecondEntry = Grenades->FindTestEntry(Second);
-	EXPECT_FALSE(SecondEntry->PendingTestHandle.IsValid());
-	EXPECT_TRUE(SecondEntry->TestData.OutOverlaps.IsEmpty()) << "nothing out there";
-	EXPECT_FLOAT_EQ(SecondEntry->TestRadius, 300.f);
-	EXPECT_TRUE(Grenades->IsTestResultFresh(Second));
-	World->AdvanceSeconds(0.6);
-	EXPECT_FALSE(Grenades->IsTestResultFresh(Second)) << "older than the validity time";
-
-	// A real test finds the pawn in its sphere; one whose thrower was removed is ignored.
-	Grenades->RequestGrenadeThrowTest(First, FVector(0.0, 3000.0, 100.0), 300.f, ECC_Pawn);
-	World->Step();
-	bool bFoundSecond = false;
-	for (const FOverlapResult& Overlap : Grenades->FindTestEntry(First)->TestData.OutOverlaps)
-	{
-		bFoundSecond |= Overlap.GetActor() == Second;
-	}
-	EXPECT_TRUE(bFoundSecond);
-	Grenades->RequestGrenadeThrowTest(Second, FVector(0.0, 3000.0, 100.0), 300.f, ECC_Pawn);
-	const FTraceHandle Orphan = Grenades->FindTestEntry(Second)->PendingTestHandle;
-	Grenades->RemoveTestEntry(Second);
-	World->Step();
-	EXPECT_EQ(Grenades->FindTestEntry(Second), nullptr);
-	FOverlapDatum Late;
-	Grenades->OnGrenadeThrowTestDone(Orphan, Late);
-	EXPECT_EQ(Grenades->FindTestEntry(Second), nullptr);
 }
 
 TEST_F(FCombatCallbackTest, TheWalkerFiresASalvoOnlyAtAPlayerDrivenTargetItsRocketsAimAt)

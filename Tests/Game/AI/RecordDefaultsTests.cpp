@@ -1,7 +1,8 @@
 // What designers find in freshly made records and AI-side components: the AI rifle's difficulty
 // entry, the grenade-throw decision, a waypoint's parameters, the controller's save record, the
 // player's gamepad look settings, the AI weapon holder, the weapon synchroniser, the small enemies'
-// loot drop, the quadruped boss's health and the rat's animation manager.
+// loot drop, the quadruped boss's health, the rat's animation manager and the heavy machines' tuning
+// records.
 
 #include "AI/AIControllerSaveData.h"
 #include "AI/AIGlobalDebug.h"
@@ -12,9 +13,13 @@
 #include "Characters/Components/AI/WeaponsSynchronizationComponent.h"
 #include "Characters/Components/Health/TarvexHealthComponent.h"
 #include "Enemies/RatAnimationManagerComponent.h"
+#include "Enemies/SkarnAerialProperties.h"
+#include "Enemies/SkarnTankProperties.h"
 #include "Player/GamepadAxisSettings.h"
 #include "Weapons/Firearms/AIRifleParameters.h"
 #include "Weapons/Loot/SmallAILootComponent.h"
+
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +177,65 @@ TEST(RecordDefaults, TheAIComponentsStartWithTheirDesignDefaults)
 	}
 	EXPECT_EQ(uint8(ERatMovementDecision::TURN), 5);
 	EXPECT_EQ(uint8(ERatTurn::TURN_RIGHT), 2);
+}
+
+TEST(RecordDefaults, TheHeavyMachinesTuningRecordsStartWithTheirDesignDefaultsInOrder)
+{
+	auto Names = [](UScriptStruct* Struct) {
+		TArray<FString> Found;
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			Found.Add(It->GetName());
+		}
+		return FString::Join(Found, TEXT(" "));
+	};
+	EXPECT_EQ(Names(FSkarnAerialProperties::StaticStruct()),
+		TEXT("LightLPatrol LightRPatrol DodgeAnims WaypointReachedAnim MinVisualAttentionToAbortScaning CircleRadius1 CircleRadius2 ")
+		TEXT("FlyingHeightGround FlyingHeightAbsolute FlyingHeightVariation FightOrigin FightOriginActor MinFocusAngle MaxFocusAngle ")
+		TEXT("RocketsShootingDelay RocketsShootingParameters"));
+	// The out-of-fight sensors' angle is not reflected: neither saved nor shown.
+	EXPECT_EQ(Names(FSkarnTankProperties::StaticStruct()),
+		TEXT("LightLPatrol LightRPatrol BodyPatrol FrozenAnimOff FrozenAnimOn FrozenTimeInFight TrackHitCountBeforeDestroy LeftMuzzleName ")
+		TEXT("RightMuzzleName SecondStatePlasmaROF SecondStateFakeROF FPPCameraShakeRadiusBase FPPCameraShakeRadiusMax FPPCameraShakePowerBase ")
+		TEXT("FPPCameraShakePowerMin CameraShake InFightSensorsAngle FirstStateRocketsIdle SecondStateRocketsIdle RocketsShootingParameters bUseMultiTargets"));
+
+	const FSkarnAerialProperties Aerial;
+	const FSkarnTankProperties Tank;
+	ExpectAll({
+		{TEXT("MinVisualAttentionToAbortScaning"), Aerial.MinVisualAttentionToAbortScaning, 10.f},
+		{TEXT("CircleRadius1"), Aerial.CircleRadius1, 1500.f},
+		{TEXT("CircleRadius2"), Aerial.CircleRadius2, 3000.f},
+		{TEXT("FlyingHeightGround"), Aerial.FlyingHeightGround, 2500.f},
+		{TEXT("FlyingHeightAbsolute"), Aerial.FlyingHeightAbsolute, 2500.f},
+		{TEXT("FlyingHeightVariation"), Aerial.FlyingHeightVariation, 500.f},
+		{TEXT("MinFocusAngle"), Aerial.MinFocusAngle, -45.f},
+		{TEXT("MaxFocusAngle"), Aerial.MaxFocusAngle, 30.f},
+		{TEXT("RocketsShootingDelay"), Aerial.RocketsShootingDelay, 20.f},
+		{TEXT("FrozenTimeInFight"), Tank.FrozenTimeInFight, 7.f},
+		{TEXT("SecondStatePlasmaROF"), Tank.SecondStatePlasmaROF, 300.f},
+		{TEXT("SecondStateFakeROF"), Tank.SecondStateFakeROF, 300.f},
+		{TEXT("FPPCameraShakeRadiusBase"), Tank.FPPCameraShakeRadiusBase, 700.f},
+		{TEXT("FPPCameraShakeRadiusMax"), Tank.FPPCameraShakeRadiusMax, 1200.f},
+		{TEXT("FPPCameraShakePowerBase"), Tank.FPPCameraShakePowerBase, 1.f},
+		{TEXT("FPPCameraShakePowerMin"), Tank.FPPCameraShakePowerMin, 0.1f},
+		{TEXT("InFightSensorsAngle"), Tank.InFightSensorsAngle, 45.f},
+		{TEXT("OutOfFightSensorsAngle"), Tank.OutOfFightSensorsAngle, 30.f},
+		{TEXT("FirstStateRocketsIdle"), Tank.FirstStateRocketsIdle, 40.f},
+		{TEXT("SecondStateRocketsIdle"), Tank.SecondStateRocketsIdle, 20.f},
+	});
+	// Not the zero vector: the AI system's invalid location, so scripts can tell "not set".
+	EXPECT_EQ(Aerial.FightOrigin, FVector(double(3.4028235e38f)));
+	EXPECT_FALSE(Aerial.FightOrigin.IsZero());
+	EXPECT_FALSE(Aerial.FightOriginActor.IsValid());
+	EXPECT_TRUE(Aerial.DodgeAnims.IsEmpty());
+	EXPECT_EQ(Tank.TrackHitCountBeforeDestroy, 3);
+	EXPECT_EQ(Tank.LeftMuzzleName, FName(TEXT("MuzzleSocket")));
+	EXPECT_EQ(Tank.RightMuzzleName, Tank.LeftMuzzleName);
+	EXPECT_TRUE(Tank.bUseMultiTargets);
+	EXPECT_EQ(Tank.CameraShake, nullptr);
+	for (const FRocketsShootingParameters* Rockets : {&Aerial.RocketsShootingParameters, &Tank.RocketsShootingParameters})
+	{
+		EXPECT_EQ(Rockets->RocketsMontage, nullptr);
+		EXPECT_EQ(Rockets->RocketsPerSet, 0);
+	}
 }

@@ -1,6 +1,12 @@
 #include "AI/TargetingAimComponent.h"
 
 #include "AI/MaterialOverrideComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "Components/MeshComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "GameFramework/PlayerController.h"
+#include "LevelFlow/GameplayActivationComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Core/Framework/MyGameState.h"
@@ -13,44 +19,16 @@ UTargetingAimComponent::UTargetingAimComponent(const FObjectInitializer& ObjectI
 	: Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = false;
+	bAutoActivate = true;
 	bWantsInitializeComponent = true;
 }
 
 void UTargetingAimComponent::InitializeComponent()
 {
 	Super::InitializeComponent();
-	const AMyGameState* GameState = UGlobalFunctionLibrary::GetMyGameState(this);
-	Manager = GameState ? GameState->PlayerTargetingManager.Get() : nullptr;
-	if (Manager)
-	{
-		Manager->AddTargetingAimComponent(this);
-	}
-}
-
-void UTargetingAimComponent::BeginPlay()
-{
-	Super::BeginPlay();
-	MaterialOverride = GetOwner() ? GetOwner()->FindComponentByClass<UMaterialOverrideComponent>() : nullptr;
-	RefreshOutline();
-}
-
-void UTargetingAimComponent::UninitializeComponent()
-{
-	if (Manager)
-	{
-		Manager->RemoveTargetingAimComponent(this);
-	}
-	Super::UninitializeComponent();
-}
-
-UPrimitiveComponent* UTargetingAimComponent::GetTargetingComponent() const
-{
-	const AActor* Owner = GetOwner();
-	if (!Owner)
-	{
-		return nullptr;
-	}
-	if (!TargetingComponentTag.IsNone())
+	AActor* Owner = GetOwner();
+	TargetingPrimitive = nullptr;
+	if (Owner)
 	{
 		TArray<UPrimitiveComponent*> Primitives;
 		Owner->GetComponents<UPrimitiveComponent>(Primitives);
@@ -58,78 +36,254 @@ UPrimitiveComponent* UTargetingAimComponent::GetTargetingComponent() const
 		{
 			if (Primitive->ComponentHasTag(TargetingComponentTag))
 			{
-				return Primitive;
+				TargetingPrimitive = Primitive;
+				break;
+			}
+		}
+		for (int32 Pass = 0; Pass < 3 && !TargetingPrimitive; ++Pass)
+		{
+			for (UPrimitiveComponent* Primitive : Primitives)
+			{
+				const bool bTakes = Pass == 0 ? Primitive->IsA<USkeletalMeshComponent>() : Pass == 1 ? Primitive->IsA<UMeshComponent>() : true;
+				if (bTakes)
+				{
+					TargetingPrimitive = Primitive;
+					break;
+				}
 			}
 		}
 	}
-	if (UPrimitiveComponent* Root = Cast<UPrimitiveComponent>(Owner->GetRootComponent()))
+	MaterialOverride = Owner ? Owner->FindComponentByClass<UMaterialOverrideComponent>() : nullptr;
+	if (UHealthComponent* Health = GetComponentByNameOrClass<UHealthComponent>(Owner))
 	{
-		return Root;
+		Health->OnDeath.AddUniqueDynamic(this, &UTargetingAimComponent::OnOwnerDeath);
 	}
-	return Owner->FindComponentByClass<UPrimitiveComponent>();
+}
+
+void UTargetingAimComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	if (UGameplayActivationComponent* Activation = GetComponentByNameOrClass<UGameplayActivationComponent>(GetOwner()))
+	{
+		if (Activation->IsOwnerActive())
+		{
+			Register();
+		}
+		Activation->OnActivatedOwner.AddUniqueDynamic(this, &UTargetingAimComponent::OnOwnerActivated);
+		Activation->OnDeactivatedOwner.AddUniqueDynamic(this, &UTargetingAimComponent::OnOwnerDeactivated);
+	}
+	else
+	{
+		Register();
+	}
+	TraceObjectTypes = TargetingObjectType;
+	const EObjectTypeQuery PawnType = UEngineTypes::ConvertToObjectType(ECC_Pawn);
+	if (!TraceObjectTypes.Contains(PawnType))
+	{
+		TraceObjectTypes.Add(PawnType);
+		bPawnObjectTypeAdded = true;
+	}
+	RefreshOutline();
+}
+
+void UTargetingAimComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	Unregister();
+	UnbindActivation();
+	Super::EndPlay(EndPlayReason);
+}
+
+void UTargetingAimComponent::Activate(bool bReset)
+{
+	Super::Activate(bReset);
+	// With an activation component, the owner's activation events register it.
+	if (HasBegunPlay() && !GetComponentByNameOrClass<UGameplayActivationComponent>(GetOwner()))
+	{
+		Register();
+	}
+}
+
+void UTargetingAimComponent::Deactivate()
+{
+	if (!GetComponentByNameOrClass<UGameplayActivationComponent>(GetOwner()))
+	{
+		Unregister();
+	}
+	Super::Deactivate();
+}
+
+void UTargetingAimComponent::OnOwnerActivated(AActor* /*Actor*/)
+{
+	Register();
+}
+
+void UTargetingAimComponent::OnOwnerDeactivated(AActor* /*Actor*/)
+{
+	Unregister();
+}
+
+void UTargetingAimComponent::OnOwnerDeath(APawn* /*Pawn*/)
+{
+	UnbindActivation();
+	Unregister();
+}
+
+void UTargetingAimComponent::Register()
+{
+	const AMyGameState* GameState = UGlobalFunctionLibrary::GetMyGameState(this);
+	UPlayerTargetingManager* Manager = GameState ? GameState->PlayerTargetingManager.Get() : nullptr;
+	const UGameplayActivationComponent* Activation = GetComponentByNameOrClass<UGameplayActivationComponent>(GetOwner());
+	if (Manager && (!Activation || Activation->IsOwnerActive()))
+	{
+		Manager->AddTargetingAimComponent(this);
+		bRegisteredWithManager = true;
+	}
+}
+
+void UTargetingAimComponent::Unregister()
+{
+	if (!bRegisteredWithManager)
+	{
+		return;
+	}
+	const AMyGameState* GameState = UGlobalFunctionLibrary::GetMyGameState(this);
+	if (UPlayerTargetingManager* Manager = GameState ? GameState->PlayerTargetingManager.Get() : nullptr)
+	{
+		Manager->RemoveTargetingAimComponent(this);
+	}
+	bRegisteredWithManager = false;
+}
+
+void UTargetingAimComponent::UnbindActivation()
+{
+	if (UGameplayActivationComponent* Activation = GetComponentByNameOrClass<UGameplayActivationComponent>(GetOwner()))
+	{
+		Activation->OnActivatedOwner.RemoveDynamic(this, &UTargetingAimComponent::OnOwnerActivated);
+		Activation->OnDeactivatedOwner.RemoveDynamic(this, &UTargetingAimComponent::OnOwnerDeactivated);
+	}
+}
+
+float UTargetingAimComponent::GetDistanceToScreenCenterSquared(const FVector& Point) const
+{
+	const UWorld* World = GetWorld();
+	const APlayerController* Player = World ? World->GetFirstPlayerController() : nullptr;
+	if (!Player)
+	{
+		return 0.f;
+	}
+	FVector2D Screen = FVector2D::ZeroVector;
+	Player->ProjectWorldLocationToScreen(Point, Screen, false);
+	int32 Width = 0;
+	int32 Height = 0;
+	Player->GetViewportSize(Width, Height);
+	const double DX = Screen.X - double(Width / 2);
+	const double DY = Screen.Y - double(Height / 2);
+	return float(DX * DX + DY * DY);
+}
+
+TArray<FVector> UTargetingAimComponent::GetTestPoints() const
+{
+	TArray<FVector> Points;
+	if (!TargetingPrimitive)
+	{
+		return Points;
+	}
+	for (const FName& Socket : TargetingCollisionTestSockets)
+	{
+		Points.Add(TargetingPrimitive->GetSocketLocation(Socket));
+	}
+	if (Points.IsEmpty())
+	{
+		Points.Add(TargetingPrimitive->GetComponentLocation());
+	}
+	return Points;
 }
 
 bool UTargetingAimComponent::CanBeTargeted(const UPlayerTargetingModeComponent* TargetingMode)
 {
-	const UPrimitiveComponent* Targeting = GetTargetingComponent();
-	if (!TargetingMode || !Targeting || !Targeting->WasRecentlyRendered(0.2f) || !bTargetingEnabled)
+	return TargetingPrimitive && IsActive() && TargetingPrimitive->WasRecentlyRendered(0.2f) && PassesAimZoneTest(TargetingMode);
+}
+
+bool UTargetingAimComponent::PassesAimZoneTest(const UPlayerTargetingModeComponent* TargetingMode)
+{
+	if (!TargetingPrimitive || !TargetingMode)
 	{
 		return false;
 	}
-	const FVector ViewLocation = TargetingMode->GetViewLocation();
-	const FVector ViewDirection = TargetingMode->GetViewDirection();
-	const FVector ToTarget = Targeting->GetComponentLocation() - ViewLocation;
-	const double Distance = ToTarget.Size();
-	if (Distance >= TargetingMode->MaxDistanceToAim || Distance == TargetingMode->NearFarDistanceBoundary)
+	const FVector P = TargetingPrimitive->GetComponentLocation();
+	const FVector V = TargetingMode->GetViewLocation();
+	const FVector F = TargetingMode->GetViewDirection();
+	const FVector ToTarget = P - V;
+	const float Distance = float(ToTarget.Size());
+	const double LengthSquared = ToTarget.SizeSquared();
+	const FVector N = LengthSquared == 1.0 ? ToTarget : LengthSquared < 1e-8 ? FVector::ZeroVector : ToTarget / FMath::Sqrt(LengthSquared);
+	const float Cos = float(FVector::DotProduct(N, F));
+	if (Distance >= TargetingMode->MaxDistanceToAim)
 	{
 		return false;
 	}
-	const double Required = Distance < TargetingMode->NearFarDistanceBoundary ? TargetingMode->NearTargetingCameraDotProduct : TargetingMode->FarTargetingCameraDotProduct;
-	if (FVector::DotProduct(ViewDirection, ToTarget.GetSafeNormal()) <= Required)
+	const float Boundary = TargetingMode->NearFarDistanceBoundary;
+	if (!(Distance < Boundary && Cos > TargetingMode->NearTargetingCameraDotProduct) && !(Distance > Boundary && Cos > TargetingMode->FarTargetingCameraDotProduct))
 	{
 		return false;
 	}
-	// How far the nearest test point lies off the view's axis: 0 dead centre, 2 straight behind.
-	auto MeasureTo = [&ViewLocation, &ViewDirection](const FVector& Point) { return float(1.0 - FVector::DotProduct(ViewDirection, (Point - ViewLocation).GetSafeNormal())); };
 	if (TargetingCollisionTestSockets.IsEmpty())
 	{
-		AimMeasure = MeasureTo(Targeting->GetComponentLocation());
+		ScreenCentreDistanceSq = GetDistanceToScreenCenterSquared(P);
 	}
 	else
 	{
-		AimMeasure = TNumericLimits<float>::Max();
+		ScreenCentreDistanceSq = TNumericLimits<float>::Max();
 		for (const FName& Socket : TargetingCollisionTestSockets)
 		{
-			AimMeasure = FMath::Min(AimMeasure, MeasureTo(Targeting->GetSocketLocation(Socket)));
+			ScreenCentreDistanceSq = FMath::Min(ScreenCentreDistanceSq, GetDistanceToScreenCenterSquared(TargetingPrimitive->GetSocketLocation(Socket)));
 		}
 	}
 	return true;
 }
 
-bool UTargetingAimComponent::IsVisibleFrom(const UPlayerTargetingModeComponent* TargetingMode) const
+bool UTargetingAimComponent::IsVisibleFrom(const UPlayerTargetingModeComponent* TargetingMode)
 {
-	const UPrimitiveComponent* Targeting = GetTargetingComponent();
-	const UWorld* World = GetWorld();
-	if (!TargetingMode || !Targeting || !World)
+	if (!TargetingMode || !TargetingPrimitive)
 	{
 		return false;
 	}
-	TArray<FVector> Points;
-	for (const FName& Socket : TargetingCollisionTestSockets)
-	{
-		Points.Add(Targeting->GetSocketLocation(Socket));
-	}
-	if (Points.IsEmpty())
-	{
-		Points.Add(Targeting->GetComponentLocation());
-	}
 	const FVector ViewLocation = TargetingMode->GetViewLocation();
-	const FCollisionQueryParams Params(TEXT("TargetingVisibility"), false, TargetingMode->GetOwner());
-	for (const FVector& Point : Points)
+	TArray<AActor*> Ignored = TraceActorsToIgnore;
+	Ignored.AddUnique(GetOwner());
+	// The player's own body holds the view point; it never hides a target.
+	if (AActor* Viewer = TargetingMode->GetOwner())
 	{
-		FHitResult Hit;
-		if (!World->LineTraceSingleByChannel(Hit, ViewLocation, Point, TargetingObjectType, Params) || Hit.GetActor() == GetOwner())
+		Ignored.AddUnique(Viewer);
+	}
+	for (const FVector& Point : GetTestPoints())
+	{
+		TArray<FHitResult> Hits;
+		UKismetSystemLibrary::LineTraceMultiForObjects(this, Point, ViewLocation, TraceObjectTypes, false, Ignored, TargetingDebugDraw, Hits, true,
+			FLinearColor::Red, FLinearColor::Green, 5.f);
+		bool bVisible = Hits.IsEmpty();
+		if (!bVisible && bPawnObjectTypeAdded)
 		{
+			// Targets already taken do not hide the ones behind them.
+			bVisible = true;
+			for (const FHitResult& Hit : Hits)
+			{
+				const AActor* HitActor = Hit.GetActor();
+				if (!HitActor)
+				{
+					continue;
+				}
+				const UTargetingAimComponent* Other = HitActor->FindComponentByClass<UTargetingAimComponent>();
+				if (!Other || !Other->IsAlreadyTargeted())
+				{
+					bVisible = false;
+					break;
+				}
+			}
+		}
+		if (bVisible)
+		{
+			ScreenCentreDistanceSq = GetDistanceToScreenCenterSquared(Point);
 			return true;
 		}
 	}
@@ -157,12 +311,20 @@ void UTargetingAimComponent::OverrideOutline(bool bOverride)
 {
 	bOutlineOverride = bOverride;
 	RefreshOutline();
+	if (MaterialOverride && MaterialOverride->IsActive())
+	{
+		MaterialOverride->OverrideCustomDepthStencilValue(bOverride ? 1 : 0);
+	}
 }
 
 void UTargetingAimComponent::ShowPostProcessOutline(bool bShow)
 {
 	bPostProcessOutline = bShow;
 	RefreshOutline();
+	if (MaterialOverride && MaterialOverride->IsActive())
+	{
+		MaterialOverride->EnableCustomDepthStencilValue(bShow);
+	}
 }
 
 void UTargetingAimComponent::RefreshOutline()

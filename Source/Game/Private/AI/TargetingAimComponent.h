@@ -1,16 +1,20 @@
 #pragma once
 
 // UTargetingAimComponent: makes its owner a target of the player's targeting mode. It registers
-// with the map's targeting manager, answers the mode's eligibility (recently drawn, enabled, inside
-// the view cone) and visibility tests, keeps the mode's per-target state (aim measure, already
-// targeted, skip counter) and switches its owner's outline through the material override component.
+// with the map's targeting manager while its owner is active (by the owner's activation, else at
+// once), answers the mode's eligibility (recently drawn, active, inside the near or far view cone)
+// and per-point visibility tests, measures the squared screen distance of its best point from the
+// viewport's centre, keeps the mode's per-target state (already targeted, skip counter) and switches
+// its owner's outline (custom depth and stencil) through the material override component.
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Engine/EngineTypes.h"
+#include "Kismet/KismetSystemLibrary.h"
 
 #include "TargetingAimComponent.generated.h"
 
+class APawn;
 class UMaterialOverrideComponent;
 class UPlayerTargetingManager;
 class UPlayerTargetingModeComponent;
@@ -26,7 +30,9 @@ public:
 
 	void InitializeComponent() override;
 	void BeginPlay() override;
-	void UninitializeComponent() override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	void Activate(bool bReset = false) override;
+	void Deactivate() override;
 
 	// Higher goes first.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
@@ -40,27 +46,44 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
 	TArray<FName> TargetingCollisionTestSockets;
 
-	// Tag of the owner's primitive that is the targeting component (none or not found: the root).
+	// Tag of the owner's primitive that stands for it (else its first skeletal mesh, other mesh or
+	// primitive).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
-	FName TargetingComponentTag;
+	FName TargetingComponentTag = TEXT("TargettingAim");
 
-	// Channel of the visibility trace.
+	// Object types that block the visibility traces (pawns are always added).
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
-	TEnumAsByte<ECollisionChannel> TargetingObjectType = ECC_Visibility;
+	TArray<TEnumAsByte<EObjectTypeQuery>> TargetingObjectType;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
-	bool bTargetingEnabled = true;
+	TEnumAsByte<EDrawDebugTrace::Type> TargetingDebugDraw = EDrawDebugTrace::None;
 
 	UFUNCTION(BlueprintPure, Category = "Targeting")
-	UPrimitiveComponent* GetTargetingComponent() const;
+	UPrimitiveComponent* GetTargetingComponent() const { return TargetingPrimitive; }
 
-	// Drawn within the last 0.2 s, enabled, and inside the mode's view cone; stores the aim measure.
+	UFUNCTION()
+	void OnOwnerActivated(AActor* Actor);
+	UFUNCTION()
+	void OnOwnerDeactivated(AActor* Actor);
+	UFUNCTION()
+	void OnOwnerDeath(APawn* Pawn);
+
+	// Drawn within the last 0.2 s, active, and in the mode's aim zone; stores the screen distance.
 	bool CanBeTargeted(const UPlayerTargetingModeComponent* TargetingMode);
-	// A clear line from the mode's view to a test socket (or the origin).
-	bool IsVisibleFrom(const UPlayerTargetingModeComponent* TargetingMode) const;
+	// Inside the near or far view cone of the mode's camera; refreshes the screen distance.
+	bool PassesAimZoneTest(const UPlayerTargetingModeComponent* TargetingMode);
+	// The first test point with a clear line to the mode's view; stores its screen distance.
+	bool IsVisibleFrom(const UPlayerTargetingModeComponent* TargetingMode);
+	// Squared pixels between Point on player 0's screen and the viewport's centre; 0 without a player.
+	float GetDistanceToScreenCenterSquared(const FVector& Point) const;
 
-	// How far off the view's centre the target lies (smaller is better).
-	float GetAimMeasure() const { return AimMeasure; }
+	// The squared screen distance of the best tested point (smaller is better).
+	float GetAimMeasure() const { return ScreenCentreDistanceSq; }
+	bool IsRegisteredWithManager() const { return bRegisteredWithManager; }
+	const TArray<TEnumAsByte<EObjectTypeQuery>>& GetTraceObjectTypes() const { return TraceObjectTypes; }
+
+	// Actors the visibility traces pass through.
+	TArray<AActor*> TraceActorsToIgnore;
 
 	UFUNCTION(BlueprintPure, Category = "Targeting")
 	bool IsAlreadyTargeted() const { return bAlreadyTargeted; }
@@ -88,10 +111,19 @@ public:
 
 private:
 	void RefreshOutline();
+	void Register();
+	void Unregister();
+	void UnbindActivation();
+	TArray<FVector> GetTestPoints() const;
 
-	UPlayerTargetingManager* Manager = nullptr;
-	UMaterialOverrideComponent* MaterialOverride = nullptr;
-	float AimMeasure = 0.0f;
+	TArray<TEnumAsByte<EObjectTypeQuery>> TraceObjectTypes;
+	UPROPERTY(Transient)
+	TObjectPtr<UPrimitiveComponent> TargetingPrimitive;
+	UPROPERTY(Transient)
+	TObjectPtr<UMaterialOverrideComponent> MaterialOverride;
+	float ScreenCentreDistanceSq = 0.0f;
+	bool bPawnObjectTypeAdded = false;
+	bool bRegisteredWithManager = false;
 	bool bAlreadyTargeted = false;
 	int32 SkipCounter = 0;
 	bool bOnlyOutlineAfterTargeted = false;

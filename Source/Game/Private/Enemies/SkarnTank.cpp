@@ -2,6 +2,7 @@
 
 #include "Characters/Components/AI/AIWeaponComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/AI/RocketsShootingComponent.h"
 #include "Weapons/Firearms/SkarnTankWeapon.h"
 
 ASkarnTank::ASkarnTank(const FObjectInitializer& ObjectInitializer)
@@ -14,6 +15,8 @@ ASkarnTank::ASkarnTank(const FObjectInitializer& ObjectInitializer)
 	RGunLookAtComponent = CreateDefaultSubobject<ULookAtComponent>(TEXT("RGunLookAtComponent"));
 	LeftWeaponComponent->SetAssociatedLookAtComponent(LGunLookAtComponent);
 	RightWeaponComponent->SetAssociatedLookAtComponent(RGunLookAtComponent);
+	RocketsShootingComponent = CreateDefaultSubobject<URocketsShootingComponent>(TEXT("RocketsShootingComponent"));
+	RocketsWeaponComponent = CreateDefaultSubobject<UWeaponComponent>(TEXT("RocketsWeaponComponent"));
 }
 
 void ASkarnTank::PostInitializeComponents()
@@ -21,6 +24,7 @@ void ASkarnTank::PostInitializeComponents()
 	Super::PostInitializeComponents();
 	LeftWeaponComponent->OnWeaponEquipped.AddUniqueDynamic(this, &ASkarnTank::OnGunEquipped);
 	RightWeaponComponent->OnWeaponEquipped.AddUniqueDynamic(this, &ASkarnTank::OnGunEquipped);
+	RocketsShootingComponent->Setup(SkarnTankParams.RocketsShootingParameters, RocketsWeaponComponent);
 }
 
 void ASkarnTank::OnGunEquipped(UWeaponComponent* WeaponComponent, AWeapon* Weapon)

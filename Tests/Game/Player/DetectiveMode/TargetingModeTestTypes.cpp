@@ -2,7 +2,12 @@
 
 #include "AI/MaterialOverrideComponent.h"
 #include "AI/TargetingAimComponent.h"
+#include "Animation/Skeleton.h"
 #include "Components/BoxComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/SkeletalMesh.h"
+#include "UObject/Package.h"
+#include "LevelFlow/GameplayActivationComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
@@ -35,11 +40,49 @@ ATargetingTestTarget::ATargetingTestTarget(const FObjectInitializer& ObjectIniti
 	Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
 	Box->SetCollisionResponseToAllChannels(ECR_Block);
 	SetRootComponent(Box);
+	// The box stands for the target; what blocks its visibility: the world.
+	Box->ComponentTags.Add(TEXT("TargettingAim"));
 	Mesh = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Mesh"));
 	Mesh->SetupAttachment(Box);
 	Mesh->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	Aim = CreateDefaultSubobject<UTargetingAimComponent>(TEXT("TargetingAim"));
+	Aim->TargetingObjectType = {ObjectTypeQuery1, ObjectTypeQuery2};
 	MaterialOverride = CreateDefaultSubobject<UMaterialOverrideComponent>(TEXT("MaterialOverride"));
+}
+
+ATargetingTestActivatedTarget::ATargetingTestActivatedTarget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Activation = CreateDefaultSubobject<UGameplayActivationComponent>(TEXT("Activation"));
+	Activation->OptimizationParams.bDistanceCulling = false;
+}
+
+ATargetingTestSocketTarget::ATargetingTestSocketTarget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Box->ComponentTags.Empty();
+	Body = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("Body"));
+	Body->SetupAttachment(Box);
+	Body->ComponentTags.Add(TEXT("TargettingAim"));
+}
+
+void ATargetingTestSocketTarget::PostInitializeComponents()
+{
+	static USkeletalMesh* Asset = nullptr;
+	if (!Asset)
+	{
+		USkeleton* Skeleton = NewObject<USkeleton>(GetTransientPackage(), TEXT("SKEL_TargetingTest"));
+		FReferenceSkeleton& Bones = Skeleton->GetMutableReferenceSkeleton();
+		Bones.AddRawBone(TEXT("root"), INDEX_NONE, FTransform::Identity);
+		Bones.AddRawBone(TEXT("inner"), 0, FTransform(FVector(0.0, -150.0, 0.0)));
+		Bones.AddRawBone(TEXT("outer"), 0, FTransform(FVector(0.0, 100.0, 0.0)));
+		Skeleton->AddToRoot();
+		Asset = NewObject<USkeletalMesh>(GetTransientPackage(), TEXT("SK_TargetingTest"));
+		Asset->SetSkeleton(Skeleton);
+		Asset->AddToRoot();
+	}
+	Body->SetSkeletalMesh(Asset);
+	Super::PostInitializeComponents();
 }
 
 void ATargetingTestTarget::BeginPlay()

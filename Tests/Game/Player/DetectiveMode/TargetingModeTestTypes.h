@@ -13,6 +13,8 @@
 #include "TargetingModeTestTypes.generated.h"
 
 class UBoxComponent;
+class USkeletalMeshComponent;
+class UGameplayActivationComponent;
 class UMaterialOverrideComponent;
 class UScopeComponent;
 class UStaticMeshComponent;
@@ -61,6 +63,34 @@ public:
 };
 
 // Blocks the visibility channel.
+// The target switched on and off by a gameplay activation component.
+UCLASS()
+class ATargetingTestActivatedTarget : public ATargetingTestTarget
+{
+	GENERATED_BODY()
+
+public:
+	ATargetingTestActivatedTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UGameplayActivationComponent> Activation;
+};
+
+// A target whose skeletal body stands for it, with the bones "inner" and "outer" off its side.
+UCLASS()
+class ATargetingTestSocketTarget : public ATargetingTestTarget
+{
+	GENERATED_BODY()
+
+public:
+	ATargetingTestSocketTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void PostInitializeComponents() override;
+
+	UPROPERTY()
+	TObjectPtr<USkeletalMeshComponent> Body;
+};
+
 UCLASS()
 class ATargetingTestWall : public AActor
 {

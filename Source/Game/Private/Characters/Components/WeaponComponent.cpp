@@ -747,6 +747,17 @@ void UWeaponComponent::ThrowAGrenade()
 	OnWeaponStartUsing.Broadcast();
 }
 
+void UWeaponComponent::StopThrowMontage()
+{
+	if (!bGrenadeThrowPending)
+	{
+		return;
+	}
+	UPawnFunctionLibrary::StopAnimMontage(GetOwner(), GrenadeThrowAnim);
+	bCookingGrenade = false;
+	CookTimeLeft = -1.f;
+}
+
 void UWeaponComponent::StartGrenadeThrowAction()
 {
 	CurrentWeapon = WeaponNoWeapon;

@@ -234,6 +234,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	virtual void ThrowAGrenade();
 
+	// A throw in progress is cut short: its montage stops (the action then ends as after any
+	// throw) and no cook is left waiting.
+	void StopThrowMontage();
+
 	// The throw input is let go of: a cooked grenade leaves with what is left of its fuse.
 	virtual void StopGrenadeCook();
 

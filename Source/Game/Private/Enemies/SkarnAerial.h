@@ -1,0 +1,35 @@
+#pragma once
+
+// ASkarnAerial: the flying heavy machine. It carries its tuning record, whose rocket salvos go to
+// its rockets component after its components are initialised; its flight, lights and dodges come
+// with the machine's own behaviour.
+
+#include "CoreMinimal.h"
+#include "Characters/FloatingPawn.h"
+#include "Enemies/SkarnAerialProperties.h"
+
+#include "SkarnAerial.generated.h"
+
+class URocketsShootingComponent;
+class UWeaponComponent;
+
+UCLASS(Blueprintable)
+class ASkarnAerial : public AFloatingPawn
+{
+	GENERATED_BODY()
+
+public:
+	ASkarnAerial(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Aerial")
+	FSkarnAerialProperties SkarnAerialParams;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<URocketsShootingComponent> RocketsShootingComponent;
+
+	// The weapon component the rockets fire from.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<UWeaponComponent> RocketsWeaponComponent;
+
+	void PostInitializeComponents() override;
+};
