@@ -79,6 +79,8 @@ public:
 	bool bNoInteractiveComponent = false;
 	// How the owner turns when a conversation starts (the dialogue interaction's).
 	EDialogueInteractionRotation InteractionRotation = EDialogueInteractionRotation::VE_None;
+	// A conversation asked the owner to turn in place towards the player.
+	bool bRotateInPlaceRequested = false;
 	// Held by an animation window in which the head keeps its current aim.
 	bool bFreezeHeadRotation = false;
 

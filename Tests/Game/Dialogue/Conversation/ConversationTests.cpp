@@ -1,0 +1,466 @@
+// Conversations with an NPC on a ticking world: whether the player may talk, the wait until the
+// player is ready, a first-person topic conversation from its start to its blend out, the choices,
+// distance dialogues, blueprint plays and the level scripts' asynchronous actions.
+
+#include "Abilities/GameplayAbilityTypes.h"
+#include "Blueprint/UserWidget.h"
+#include "Camera/CameraComponent.h"
+#include "ConversationTestTypes.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Dialogue/Async/AsyncRequestDialogue.h"
+#include "Dialogue/Async/PlayDialogueFlowDelay.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "Dialogue/DialoguePlayerComponent.h"
+#include "Dialogue/Flow/InteractiveFlowLinear.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "HUD/HUDWidget.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
+#include "LevelFlow/SpawnPointComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
+#include "Player/FPPMovementComponent.h"
+#include "Player/GameNativeTags.h"
+#include "PlayerAtOriginTest.h"
+#include "Weapons/FPPWeaponComponent.h"
+
+class ConversationTest : public FPlayerAtOriginTest
+{
+protected:
+	void SetUp() override
+	{
+		SetUpPlayerAtOrigin(true, APlayerTestMyGameMode::StaticClass());
+		if (HasFatalFailure())
+		{
+			return;
+		}
+		// The conversation takes the move input itself.
+		Controller->ResetIgnoreMoveInput();
+		FMath::RandInit(11);
+		HUD = CreateWidget<UHUDWidget>(Controller, UHUDWidget::StaticClass());
+		Controller->HUDObject = HUD;
+		GameMode = Cast<AMyGameMode>(World->GetWorld()->GetAuthGameMode());
+		ASSERT_NE(GameMode, nullptr);
+		GameMode->GetDialoguePlayer()->SetHudWidget(HUD);
+		Npc = SpawnNpc<AConversationTestNPC>(FVector(200.0, 0.0, 0.0));
+		ASSERT_NE(Npc, nullptr);
+		Dialogue = Npc->Dialogue;
+		Listener = NewObject<UConversationTestListener>();
+		Listener->AddToRoot();
+		Dialogue->OnDialogueOptionChosen.AddDynamic(Listener, &UConversationTestListener::OnOptionChosen);
+		Dialogue->OnInteractionFinishedEvent.AddDynamic(Listener, &UConversationTestListener::OnFinished);
+		Dialogue->OnDialogueFlowEnded.AddDynamic(Listener, &UConversationTestListener::OnFlowEnded);
+		Dialogue->OnDialogueEndedEvent.AddDynamic(Listener, &UConversationTestListener::OnEnded);
+	}
+
+	void TearDown() override
+	{
+		if (Listener)
+		{
+			Listener->RemoveFromRoot();
+		}
+		FPlayerAtOriginTest::TearDown();
+	}
+
+	template<typename T>
+	T* SpawnNpc(const FVector& At, TSubclassOf<AInteractiveDialogueTopicData> Topic = AConversationTopicData::StaticClass())
+	{
+		T* Spawned = World->Spawn<T>(T::StaticClass(), FTransform(FRotator(0.0, 180.0, 0.0), At));
+		if (Spawned)
+		{
+			Spawned->Dialogue->SetInteractionTopicDialogue(Topic);
+			Spawned->Dialogue->Activate();
+		}
+		return Spawned;
+	}
+
+	template<typename T>
+	T* Data()
+	{
+		return Cast<T>(UGlobalFunctionLibrary::GetDialogue(T::StaticClass(), World->GetWorld()));
+	}
+
+	// A flow of one node that plays Sequence of the flow data itself.
+	void GiveFlow(AInteractiveDialogueTopicData* Flow, const TCHAR* Sequence)
+	{
+		UInteractiveFlowLinear* Node = NewObject<UInteractiveFlowLinear>(Flow);
+		Node->FlowSequence.SequenceFile = Flow->GetClass();
+		Node->FlowSequence.SequenceName = FName(Sequence);
+		FFlowConnection Start;
+		Start.Target = Node;
+		Flow->StartingConnections = {Start};
+	}
+
+	UDialoguePlayerComponent* MainPlayer() const { return GameMode->GetDialoguePlayer(); }
+
+	FString TakeLog()
+	{
+		const FString Joined = FString::Join(Listener->Log, TEXT(" | "));
+		Listener->Log.Reset();
+		return Joined;
+	}
+
+	// Steps until the phase is reached (at most Seconds).
+	bool RunUntil(EInteractiveDialoguePhase Phase, double Seconds = 5.0)
+	{
+		for (double Waited = 0.0; Waited < Seconds; Waited += 1.0 / 60.0)
+		{
+			if (Dialogue->GetDialoguePhase() == Phase)
+			{
+				return true;
+			}
+			World->Step();
+		}
+		return Dialogue->GetDialoguePhase() == Phase;
+	}
+
+	bool HasDialogueTag() const { return Player->AbilitySystemComponent && Player->AbilitySystemComponent->HasMatchingGameplayTag(TAG_PlayerState_Dialogue); }
+
+	AMyGameMode* GameMode = nullptr;
+	UHUDWidget* HUD = nullptr;
+	AConversationTestNPC* Npc = nullptr;
+	UDialogueInteractiveComponent* Dialogue = nullptr;
+	UConversationTestListener* Listener = nullptr;
+};
+
+// ---- Whether the player may talk ----
+
+TEST_F(ConversationTest, CanInteractNeedsPressModeAnActiveComponentAndADialogueWithFlowLeft)
+{
+	AConversationFlowData* SingleUse = Data<AConversationFlowData>();
+	ASSERT_NE(SingleUse, nullptr);
+	SingleUse->SetIsSingleUseDialogue(true);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TFunction<void()> Arrange;
+		bool bCanInteract;
+	};
+	const FCase Cases[] = {
+		{TEXT("topic dialogue"), [] {}, true},
+		{TEXT("distance mode"), [this] { Dialogue->SetDialogueInteractionType(EDialogueInteractionType::Distance, false); }, false},
+		{TEXT("no dialogue"), [this] { Dialogue->SetInteractionTopicDialogue(nullptr); }, false},
+		{TEXT("inactive"), [this] { Dialogue->Deactivate(); }, false},
+		{TEXT("single-use flow used up"), [this] { Dialogue->SetInteractionTopicDialogue(AConversationFlowData::StaticClass()); }, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Dialogue->SetDialogueInteractionType(EDialogueInteractionType::Press, false);
+		Dialogue->SetInteractionTopicDialogue(AConversationTopicData::StaticClass());
+		Dialogue->Activate();
+		Case.Arrange();
+		EXPECT_EQ(Dialogue->CanInteract(), Case.bCanInteract);
+	}
+}
+
+// ---- The start waits for a ready player ----
+
+TEST_F(ConversationTest, AStartWaitsWhileThePlayerIsNotReadyAndIsRetriedEachFrame)
+{
+	UFPPMovementComponent* Movement = Player->GetFPPMovementComponent();
+	ASSERT_NE(Movement, nullptr);
+	ASSERT_NE(Player->WeaponComponent, nullptr);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TFunction<void()> Arrange;
+		bool bStarts;
+	};
+	const FCase Cases[] = {
+		{TEXT("velocity 0.01 on every axis"), [Movement] { Movement->Velocity = FVector(0.01, -0.01, 0.01); }, true},
+		{TEXT("velocity 0.0101 on one axis"), [Movement] { Movement->Velocity = FVector(0.0, 0.0101, 0.0); }, false},
+		{TEXT("falling"), [Movement] { Movement->SetMovementMode(MOVE_Falling); }, false},
+		{TEXT("equipping"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Equipping); }, false},
+		{TEXT("unequipping"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipping); }, false},
+		{TEXT("weapon action"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Action); }, false},
+		{TEXT("busy with an interaction"), [this] { Player->PawnInteractionComponent->bIsInteracting = true; }, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Movement->SetMovementMode(MOVE_Flying);
+		Movement->Velocity = FVector::ZeroVector;
+		Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipped);
+		Player->PawnInteractionComponent->bIsInteracting = false;
+		Case.Arrange();
+		Dialogue->OnInteractFPPEvent(Player);
+		EXPECT_EQ(Dialogue->IsStartPending(), !Case.bStarts);
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), Case.bStarts ? EInteractiveDialoguePhase::BLEND_IN : EInteractiveDialoguePhase::INACTIVE);
+		EXPECT_TRUE(Controller->IsMoveInputIgnored());
+		if (!Case.bStarts)
+		{
+			// Ready again: the next frame's retry starts it.
+			Movement->SetMovementMode(MOVE_Flying);
+			Movement->Velocity = FVector::ZeroVector;
+			Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipped);
+			Player->PawnInteractionComponent->bIsInteracting = false;
+			World->Step();
+			EXPECT_FALSE(Dialogue->IsStartPending());
+			EXPECT_NE(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+		}
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+		EXPECT_FALSE(Controller->IsMoveInputIgnored());
+	}
+}
+
+TEST_F(ConversationTest, AStartThatCannotGoOnGivesTheMoveInputBackAndLeavesTheHUDAlone)
+{
+	AConversationTestNPCWithoutLookAt* Mute = SpawnNpc<AConversationTestNPCWithoutLookAt>(FVector(-200.0, 0.0, 0.0));
+	ASSERT_NE(Mute, nullptr);
+	HUD->ShowHUD(true, true, true);
+	Mute->Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_EQ(Mute->Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_FALSE(Controller->IsMoveInputIgnored()) << "no look-at";
+	EXPECT_TRUE(HUD->IsShowingHud());
+	EXPECT_FALSE(HasDialogueTag());
+
+	// A pending start whose component goes inactive is dropped, not retried for ever.
+	Player->PawnInteractionComponent->bIsInteracting = true;
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_TRUE(Dialogue->IsStartPending());
+	Dialogue->Deactivate();
+	World->Step();
+	EXPECT_FALSE(Dialogue->IsStartPending());
+	EXPECT_FALSE(Controller->IsMoveInputIgnored());
+	Player->PawnInteractionComponent->bIsInteracting = false;
+	World->Step(3);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+}
+
+// ---- A first-person topic conversation ----
+
+TEST_F(ConversationTest, AFirstPersonTopicConversationRunsFromItsStartToItsBlendOut)
+{
+	Controller->LookSensitivityX = 2.f;
+	Controller->LookSensitivityY = 1.f;
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::FPP);
+	EXPECT_TRUE(HasDialogueTag());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 1);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, 1);
+	EXPECT_EQ(Npc->Camera->GetAttachParent(), nullptr) << "the interactive camera is detached for the blend";
+
+	// The blend in lasts InteractionBlendTime (1 s), then "Hello" plays with the look limited.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING, 1.2));
+	EXPECT_TRUE(MainPlayer()->IsPlaying());
+	EXPECT_TRUE(Controller->IsCameraBlocked());
+	EXPECT_FLOAT_EQ(Controller->GetBlockYawLimit(), 12.f);
+	EXPECT_FLOAT_EQ(Controller->GetBlockPitchLimit(), 12.f);
+	EXPECT_FLOAT_EQ(Controller->LookSensitivityX, 2.f * 0.33f);
+	EXPECT_FLOAT_EQ(Controller->LookSensitivityY, 0.33f);
+
+	// After it the topics are offered, with "Leave" last.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	const TArray<FDialogueOption>& Offered = Dialogue->GetTopicOptions();
+	ASSERT_EQ(Offered.Num(), 3);
+	EXPECT_EQ(Offered[0].OptionText.ToString(), TEXT("Weather"));
+	EXPECT_TRUE(Offered[0].bIsAvailable);
+	EXPECT_EQ(Offered[1].OptionText.ToString(), TEXT("Road"));
+	EXPECT_TRUE(Offered[1].bIsRecommended);
+	EXPECT_EQ(Offered[2].OptionText.ToString(), TEXT("Leave"));
+
+	// Positions outside the list are ignored; a choice is announced for the topic, then the list.
+	HUD->ChooseOption(7);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::CHOOSING);
+	HUD->ChooseOption(1);
+	HUD->ChooseOption(1);
+	EXPECT_EQ(TakeLog(), TEXT("chosen ConversationRoadData 1 | chosen ConversationTopicData 1")) << "the second press does nothing";
+	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationRoadData::StaticClass()));
+
+	// Road plays, then with three entries the topics come back without "Hello" again.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	EXPECT_EQ(Controller->LookSensitivityX, 2.f * 0.33f) << "the sensitivities were lowered once";
+
+	// Leave plays "Bye" and ends the conversation; the first-person blend out runs 0.75 s.
+	HUD->ChooseOption(2);
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::BLEND_OUT));
+	EXPECT_EQ(TakeLog(), TEXT("chosen ConversationTopicData 2 | ended"));
+	EXPECT_FALSE(Controller->IsCameraBlocked());
+	EXPECT_FLOAT_EQ(Controller->LookSensitivityX, 2.f);
+	EXPECT_TRUE(HasDialogueTag()) << "until the conversation is closed";
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE, 0.9));
+	EXPECT_EQ(TakeLog(), TEXT("finished"));
+	EXPECT_FALSE(HasDialogueTag());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
+	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::None);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, 0) << "the player may interact again";
+	EXPECT_EQ(Npc->Camera->GetAttachParent(), Npc->GetRootComponent()) << "the camera follows its NPC again";
+	EXPECT_FALSE(Controller->IsMoveInputIgnored());
+	EXPECT_TRUE(Dialogue->CanInteract());
+}
+
+TEST_F(ConversationTest, TheBlendOutEndsOnTheFourthFrameOfAQuarterSecond)
+{
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	Dialogue->ForceEndDialogue(false);
+	ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT);
+	for (int32 Frame = 1; Frame <= 3; ++Frame)
+	{
+		Dialogue->TickComponent(0.25f, LEVELTICK_All, nullptr);
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT) << Frame;
+	}
+	Dialogue->TickComponent(0.25f, LEVELTICK_All, nullptr);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+}
+
+TEST_F(ConversationTest, TopicListsOfAtMostTwoEntriesAreChosenAtTheStart)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TArray<int32> Slots;
+		bool bLeave;
+		bool bAuto;
+		TSubclassOf<AInteractiveDialogueData> FirstPlayed;
+	};
+	const FCase Cases[] = {
+		{TEXT("one topic and Leave"), {0, -1}, true, true, AConversationWeatherData::StaticClass()},
+		{TEXT("two topics"), {0, 1}, false, true, AConversationWeatherData::StaticClass()},
+		{TEXT("two topics and Leave"), {0, 1}, true, true, AConversationTopicData::StaticClass()},
+		{TEXT("two topics, no automatic choice"), {0, 1}, false, false, AConversationTopicData::StaticClass()},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Topic->OptionsAtSlots = Case.Slots;
+		Topic->bShouldAddLeaveDialogueIfSet = Case.bLeave;
+		Topic->bAutoChooseWhenOneOption = Case.bAuto;
+		Dialogue->OnInteractFPPEvent(Player);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+		EXPECT_EQ(Dialogue->GetCurrentDialogue(), Case.FirstPlayed) << "the greeting plays only before a list that is shown";
+		if (!Case.bAuto)
+		{
+			ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+			EXPECT_EQ(Dialogue->GetTopicOptions().Num(), 2);
+		}
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+		TakeLog();
+	}
+}
+
+// ---- Distance dialogues ----
+
+TEST_F(ConversationTest, RandomDistancePicksNeverRepeatTheLastOne)
+{
+	Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass(), AConversationOtherFlowData::StaticClass(), AConversationThirdFlowData::StaticClass()};
+	int32 Last = Dialogue->GetLastRandomDialogueIndex();
+	EXPECT_EQ(Last, 0);
+	for (int32 Pick = 0; Pick < 60; ++Pick)
+	{
+		const TSubclassOf<AInteractiveDialogueTopicData> Picked = Dialogue->PickDistanceDialogue();
+		const int32 Index = Dialogue->DialoguesToStartWhenClose.IndexOfByKey(Picked);
+		ASSERT_NE(Index, INDEX_NONE);
+		EXPECT_NE(Index, Last) << Pick;
+		Last = Dialogue->GetLastRandomDialogueIndex();
+		EXPECT_EQ(Last, Index);
+	}
+	EXPECT_EQ(Dialogue->DialoguesToStartWhenClose.Num(), 3) << "StartRandom keeps the list";
+
+	// One entry is picked every time.
+	Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass()};
+	EXPECT_EQ(Dialogue->PickDistanceDialogue(), TSubclassOf<AInteractiveDialogueTopicData>(AConversationFlowData::StaticClass()));
+	EXPECT_EQ(Dialogue->PickDistanceDialogue(), TSubclassOf<AInteractiveDialogueTopicData>(AConversationFlowData::StaticClass()));
+}
+
+TEST_F(ConversationTest, ADistanceDialogueStartsBelowTheStartDistanceAndStopsBeyondTheEndDistance)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	GiveFlow(Flow, TEXT("Bark1"));
+	Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass()};
+	Dialogue->DistancePlayedTextPriority = 2.9f;
+	Dialogue->SetDialogueInteractionType(EDialogueInteractionType::Distance, false);
+
+	struct FStep
+	{
+		double X;
+		bool bPlaying;
+	};
+	// 550 lies between the two distances: nothing changes there.
+	const FStep Steps[] = {{750.0, false}, {550.0, false}, {450.0, true}, {550.0, true}, {650.0, false}};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.X);
+		Player->SetActorLocation(Npc->GetActorLocation() + FVector(Step.X, 0.0, 0.0));
+		World->AdvanceSeconds(0.25);
+		UDialoguePlayerComponent* Own = Dialogue->DialoguePlayerComponent;
+		EXPECT_EQ(Own && Own->IsPlaying(), Step.bPlaying);
+		if (Step.bPlaying)
+		{
+			EXPECT_EQ(Own->GetPriority(), 2) << "2.9 truncated";
+			EXPECT_FALSE(MainPlayer()->IsPlaying()) << "beside the player's conversations";
+		}
+	}
+	EXPECT_FALSE(Dialogue->IsPlayerNear());
+	EXPECT_EQ(Dialogue->DialoguePlayType, EDialoguePlayType::NotSet);
+}
+
+// ---- Blueprint plays and asynchronous actions ----
+
+TEST_F(ConversationTest, ABlueprintPlayIsHandedOverAsNotFoundWhileThePlayerIsBusy)
+{
+	TArray<FDialogueAdditionalSpeaker> None;
+	for (const bool bBusy : {false, true})
+	{
+		SCOPED_TRACE(bBusy);
+		Player->PawnInteractionComponent->bIsInteracting = bBusy;
+		Dialogue->PlayDialogueSequence(AConversationWeatherData::StaticClass(), TEXT("Weather"), None, true);
+		UDialoguePlayerComponent* Own = Dialogue->DialoguePlayerComponent;
+		ASSERT_NE(Own, nullptr);
+		// Handed over as not found, the sequence is not heard.
+		EXPECT_EQ(Own->IsPlaying(), !bBusy);
+		Own->Stop();
+	}
+	// A sequence the dialogue lacks plays nothing.
+	Player->PawnInteractionComponent->bIsInteracting = false;
+	Dialogue->PlayDialogueSequence(AConversationWeatherData::StaticClass(), TEXT("Nowhere"), None, true);
+	EXPECT_FALSE(Dialogue->DialoguePlayerComponent->IsPlaying());
+}
+
+TEST_F(ConversationTest, ARequestedDialogueCompletesInTheFrameItsActorSpawns)
+{
+	AActor* Spawner = World->Spawn<AActor>();
+	USpawnPointComponent* Point = NewObject<USpawnPointComponent>(Spawner);
+	Point->RegisterComponent();
+	Point->ActorClass = AConversationTestNPC::StaticClass();
+	UAsyncRequestDialogue* Request = UAsyncRequestDialogue::RequestDialogue(World->GetWorld(), Spawner, AConversationWeatherData::StaticClass(), 7, TEXT("Weather"),
+		{}, FLatentActionInfo(), true, false);
+	Request->Activate();
+	EXPECT_FALSE(Request->IsRequestEnded());
+
+	AActor* Spawned = Point->SpawnActor();
+	ASSERT_NE(Spawned, nullptr);
+	EXPECT_TRUE(Request->IsRequestEnded()) << "in the spawn's own frame";
+	const UDialogueInteractiveComponent* SpawnedDialogue = Spawned->FindComponentByClass<UDialogueInteractiveComponent>();
+	ASSERT_NE(SpawnedDialogue, nullptr);
+	ASSERT_NE(SpawnedDialogue->DialoguePlayerComponent, nullptr);
+	EXPECT_TRUE(SpawnedDialogue->DialoguePlayerComponent->IsPlaying()) << "while the sequence still plays";
+}
+
+TEST_F(ConversationTest, AFlowActionFiresOnceForTheNextFlowEndAfterItsOwnCall)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	// Without a node the flow ends inside the play: that end is not the action's.
+	UPlayDialogueFlowDelay* First = UPlayDialogueFlowDelay::PlayDialogueFlowDelay(Npc, AConversationFlowData::StaticClass(), false);
+	ASSERT_NE(First, nullptr);
+	First->FlowCompleted.AddDynamic(Listener, &UConversationTestListener::OnFlowCompleted);
+	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended"));
+
+	GiveFlow(Flow, TEXT("Bark2"));
+	Dialogue->PlayDialogueFlow(AConversationFlowData::StaticClass(), false);
+	World->AdvanceSeconds(1.5);
+	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended | flow completed"));
+
+	Dialogue->PlayDialogueFlow(AConversationFlowData::StaticClass(), false);
+	World->AdvanceSeconds(1.5);
+	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended")) << "fired once";
+	EXPECT_EQ(UPlayDialogueFlowDelay::PlayDialogueFlowDelay(nullptr, AConversationFlowData::StaticClass(), false), nullptr);
+}
