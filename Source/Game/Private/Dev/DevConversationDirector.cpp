@@ -144,8 +144,10 @@ void ADevConversationDirector::Tick(float DeltaSeconds)
 	case EStage::WalkBack:
 		if (Player)
 		{
-			const FVector Target = Stage == EStage::WalkThere ? WalkTo : WalkFrom;
 			const FVector At = Player->GetActorLocation();
+			// Over the floor: only the ground plane is walked.
+			FVector Target = Stage == EStage::WalkThere ? WalkTo : WalkFrom;
+			Target.Z = At.Z;
 			const FVector Step = (Target - At).GetClampedToMaxSize(WalkSpeed * DeltaSeconds);
 			Player->SetActorLocation(At + Step);
 			if (FVector::Dist(At + Step, Target) < 1.0)

@@ -53,6 +53,10 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Conversation")
 	float WalkSpeed = 300.f;
 
+	// The flow nodes the map's dialogues reach through soft references, held so they are loaded.
+	UPROPERTY(EditAnywhere, Category = "Conversation")
+	TArray<TObjectPtr<UObject>> FlowNodes;
+
 	// Seconds between the steps of the plan (the player answers after this pause).
 	UPROPERTY(EditAnywhere, Category = "Conversation")
 	float ThinkTime = 0.5f;

@@ -11,7 +11,11 @@
 #include "Dialogue/Async/AsyncRequestDialogue.h"
 #include "Dialogue/Async/PlayDialogueFlowDelay.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Dialogue/DialoguePlayerComponent.h"
+#include "Dialogue/DialogueLookAtComponent.h"
+#include "Dialogue/DialogueScene.h"
 #include "Dialogue/Flow/InteractiveFlowLinear.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "HUD/HUDWidget.h"
@@ -463,4 +467,52 @@ TEST_F(ConversationTest, AFlowActionFiresOnceForTheNextFlowEndAfterItsOwnCall)
 	World->AdvanceSeconds(1.5);
 	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended")) << "fired once";
 	EXPECT_EQ(UPlayDialogueFlowDelay::PlayDialogueFlowDelay(nullptr, AConversationFlowData::StaticClass(), false), nullptr);
+}
+
+// Every conversation start resumes the dialogue player: a finished sequence must stay finished.
+TEST_F(ConversationTest, ResumingTheDialoguePlayerDoesNotReplayAFinishedSequence)
+{
+	const AInteractiveDialogueData* Weather = Data<AConversationWeatherData>();
+	ASSERT_NE(Weather, nullptr);
+	MainPlayer()->PlayDialogueSequenceOnNPC(Npc, Weather->GetSequenceByName(TEXT("Weather")), {}, 0.f, 1.f, ESoundEffectSourcePresetChainType::SEC_None, 0);
+	ASSERT_TRUE(MainPlayer()->IsPlaying());
+	World->AdvanceSeconds(1.5);
+	ASSERT_FALSE(MainPlayer()->IsPlaying());
+	MainPlayer()->ResumePlayback();
+	EXPECT_FALSE(MainPlayer()->IsPlaying());
+
+	// A conversation that begins (and resumes the player) hears only its own greeting.
+	Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_FALSE(MainPlayer()->IsPlaying());
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	EXPECT_EQ(MainPlayer()->CurrentTimeline.Name, FName(TEXT("Hello")));
+}
+
+TEST_F(ConversationTest, AStagedConversationSpawnsItsSceneTurnedWithTheWholeBody)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	Topic->DefaultDialogueCameraStyle = EDialogueCameraStyle::TPP;
+	Topic->DialogueScene = ADialogueScene::StaticClass();
+	Dialogue->RotationOnInteraction = EDialogueInteractionRotation::VE_WholeBody;
+	// The NPC faces yaw 180 and its mesh is turned 10 more: 190, which the scene gets as -170.
+	Npc->GetMesh()->SetRelativeRotation(FRotator(0.0, 10.0, 0.0));
+
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::TPP);
+	const ADialogueScene* Scene = Dialogue->GetSpawnedScene();
+	ASSERT_NE(Scene, nullptr);
+	EXPECT_NEAR(Scene->GetActorRotation().Yaw, -170.0 + Npc->LookAt->GetCurrentAimOffset().Yaw, 1e-3);
+	const double Feet = Npc->GetActorLocation().Z - Npc->GetCapsuleComponent()->GetScaledCapsuleHalfHeight();
+	EXPECT_NEAR(Scene->GetActorLocation().Z, Feet, 1e-3);
+	EXPECT_TRUE(HasDialogueTag());
+	EXPECT_EQ(Npc->Camera->GetAttachParent(), Npc->GetRootComponent()) << "no first-person camera work";
+
+	// Other styles leave the blend in on the next frame.
+	World->Step();
+	EXPECT_NE(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	Dialogue->ForceEndDialogue(false);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT);
+	EXPECT_EQ(TakeLog(), TEXT("ended | finished")) << "a staged end is announced at once; the scene closes it";
 }
