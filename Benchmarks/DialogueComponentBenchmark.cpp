@@ -1,5 +1,6 @@
 // One frame of 200 idle dialogue components in press mode, each on an NPC with a dialogue look-at
-// and a topic dialogue, with no player near (the benchmark world has no player pawn), against 200
+// and a topic dialogue held by the game's game state (as in the game), with no player near (the
+// benchmark world has no player pawn), against 200
 // components whose tick only reads the owner's location. Both sides run their component ticks by
 // hand, interleaved in every iteration; the ratio (dialogue over bare) is per component.
 
@@ -7,6 +8,7 @@
 #include "BenchmarkRatio.h"
 #include "CoreMinimal.h"
 #include "CoreUObject.h"
+#include "Core/Framework/MyGameState.h"
 #include "DialogueBenchmarkTypes.h"
 #include "Dialogue/InteractiveDialogueTopicData.h"
 #include "Engine/Engine.h"
@@ -32,6 +34,10 @@ static void BM_IdleDialogueComponentFrame(benchmark::State& State)
 		State.SkipWithError("the engine did not start");
 		return;
 	}
+	// The game's game state keeps the dialogue data actors, as it does in the game.
+	AGameStateBase* PreviousGameState = World->GetGameState();
+	AMyGameState* GameState = Cast<AMyGameState>(World->SpawnActor(AMyGameState::StaticClass(), nullptr, nullptr));
+	World->SetGameState(GameState);
 	TArray<AActor*> Spawned;
 	TArray<UDialogueInteractiveComponent*> Dialogues;
 	TArray<UBenchOwnerLocationComponent*> Bare;
@@ -86,6 +92,11 @@ static void BM_IdleDialogueComponentFrame(benchmark::State& State)
 	for (AActor* Actor : Spawned)
 	{
 		Actor->Destroy();
+	}
+	World->SetGameState(PreviousGameState);
+	if (GameState)
+	{
+		GameState->Destroy();
 	}
 	Loop.Tick();
 }

@@ -96,12 +96,12 @@ void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick Ti
 	// Only a character owner has a look-at to follow with.
 	UDialogueLookAtComponent* LookAt = OwnerCharacter.IsValid() ? GetOwnerLookAt() : nullptr;
 	StyleAtFrameStart = CameraStyle;
-	AMyPlayerController* Controller = UGlobalFunctionLibrary::GetMyPlayerController(this, 0);
 
 	switch (DialoguePhase)
 	{
 	case EInteractiveDialoguePhase::INACTIVE:
-		if (LookAt && (CanInteract() || bForceLookingAtPlayer) && AttitudeState == 0)
+		// The cheap tests first: an idle NPC pays for CanInteract only with a look-at to turn.
+		if (LookAt && AttitudeState == 0 && (bForceLookingAtPlayer || CanInteract()))
 		{
 			LookAt->UpdatePlayerFollowing(bForceLookingAtPlayer);
 		}
@@ -155,6 +155,7 @@ void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick Ti
 			{
 				UpdateDialogueCamera(DeltaTime);
 			}
+			const AMyPlayerController* Controller = UGlobalFunctionLibrary::GetMyPlayerController(this, 0);
 			if (Controller && Controller->IsCameraBlocked() && OwnerCamera)
 			{
 				OwnerCamera->SetRelativeLocation(CameraRelativeLocation + Controller->GetLookOffset().Vector());

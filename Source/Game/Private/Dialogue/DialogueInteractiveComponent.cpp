@@ -191,7 +191,9 @@ void UDialogueInteractiveComponent::OnComponentDestroyed(bool bDestroyingHierarc
 
 bool UDialogueInteractiveComponent::CanInteract() const
 {
-	if (CurrentInteractionType != EDialogueInteractionType::Press || OwnerAIState != EAIState::IDLE)
+	// The base's own test (active, not blocked) is the cheapest and is asked first; the result is
+	// the same in any order.
+	if (CurrentInteractionType != EDialogueInteractionType::Press || OwnerAIState != EAIState::IDLE || !Super::CanInteract())
 	{
 		return false;
 	}
@@ -210,7 +212,7 @@ bool UDialogueInteractiveComponent::CanInteract() const
 	{
 		return false;
 	}
-	return Super::CanInteract();
+	return true;
 }
 
 TSubclassOf<AInteractiveDialogueTopicData> UDialogueInteractiveComponent::GetCurrentInteractiveData() const
