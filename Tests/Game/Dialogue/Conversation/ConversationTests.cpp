@@ -516,3 +516,40 @@ TEST_F(ConversationTest, AStagedConversationSpawnsItsSceneTurnedWithTheWholeBody
 	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT);
 	EXPECT_EQ(TakeLog(), TEXT("ended | finished")) << "a staged end is announced at once; the scene closes it";
 }
+
+TEST_F(ConversationTest, APlainOptionPlaysItsChoiceAndLeadsToItsNextDialogue)
+{
+	AConversationWeatherData* Weather = Data<AConversationWeatherData>();
+	ASSERT_NE(Weather, nullptr);
+	FDialogueChoice Stay;
+	Stay.Text = FText::FromString(TEXT("Stay"));
+	FDialogueChoice Go;
+	Go.Text = FText::FromString(TEXT("Go"));
+	Go.ChoiceSequence = TEXT("Weather");
+	Go.NextDialogue = AConversationRoadData::StaticClass();
+	Weather->Options = {Stay, Go};
+	Weather->OptionsAtSlots = {0, 1, -1};
+
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	HUD->ChooseOption(0);
+	TakeLog();
+	// Weather plays, then its own options are offered.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationWeatherData::StaticClass()));
+
+	// A slot holding no option is ignored; "Go" plays its choice, then its next dialogue.
+	HUD->ChooseOption(2);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::CHOOSING);
+	HUD->ChooseOption(1);
+	EXPECT_EQ(TakeLog(), TEXT("chosen ConversationWeatherData 1"));
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::TALKING);
+	for (int32 Frame = 0; Frame < 120 && MainPlayer()->CurrentTimeline.Name != FName(TEXT("Road")); ++Frame)
+	{
+		World->Step();
+	}
+	EXPECT_TRUE(MainPlayer()->IsPlaying());
+	EXPECT_EQ(MainPlayer()->CurrentTimeline.Name, FName(TEXT("Road")));
+	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationRoadData::StaticClass()));
+}
