@@ -1,7 +1,6 @@
 // One frame of 200 idle dialogue components in press mode, each on an NPC with a dialogue look-at
-// and a topic dialogue held by the game's game state (as in the game), with no player near (the
-// benchmark world has no player pawn), against 200
-// components whose tick only reads the owner's location. Both sides run their component ticks by
+// and a topic dialogue held by the game's game state (as in the game), with the player's pawn far
+// beyond every NPC's radii, against 200 components whose tick only reads the owner's location. Both sides run their component ticks by
 // hand, interleaved in every iteration; the ratio (dialogue over bare) is per component.
 
 #include "BenchmarkEngine.h"
@@ -15,6 +14,7 @@
 #include "Engine/EngineLoop.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/PlayerController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +39,18 @@ static void BM_IdleDialogueComponentFrame(benchmark::State& State)
 	AMyGameState* GameState = Cast<AMyGameState>(World->SpawnActor(AMyGameState::StaticClass(), nullptr, nullptr));
 	World->SetGameState(GameState);
 	TArray<AActor*> Spawned;
+	// The player stands far away from every NPC.
+	APlayerController* Controller = World->GetFirstPlayerController();
+	APawn* PreviousPawn = Controller ? Controller->GetPawn() : nullptr;
+	const FVector FarAway(1.0e6, 1.0e6, 100.0);
+	ACharacter* Player = Cast<ACharacter>(World->SpawnActor(ACharacter::StaticClass(), &FarAway, nullptr));
+	if (!Controller || !Player)
+	{
+		State.SkipWithError("no player to stand far away");
+		return;
+	}
+	Player->GetCharacterMovement()->SetComponentTickEnabled(false);
+	Controller->Possess(Player);
 	TArray<UDialogueInteractiveComponent*> Dialogues;
 	TArray<UBenchOwnerLocationComponent*> Bare;
 	for (int32 Index = 0; Index < Count; ++Index)
@@ -92,6 +104,12 @@ static void BM_IdleDialogueComponentFrame(benchmark::State& State)
 	for (AActor* Actor : Spawned)
 	{
 		Actor->Destroy();
+	}
+	Controller->UnPossess();
+	Player->Destroy();
+	if (PreviousPawn)
+	{
+		Controller->Possess(PreviousPawn);
 	}
 	World->SetGameState(PreviousGameState);
 	if (GameState)

@@ -567,6 +567,7 @@ void UDialogueInteractiveComponent::EndConversation(bool bIsFromInterrupt)
 		}
 		ActiveTopicDialogue = nullptr;
 		bCanInteractDuringFlow = false;
+		ForgetTopicData();
 	}
 	CurrentDialogue = nullptr;
 	ResetLastChoice(this);

@@ -322,6 +322,7 @@ void UDialogueInteractiveComponent::StartFlow(TSubclassOf<AInteractiveDialogueTo
 {
 	CurrentDialogue = Topic;
 	ActiveTopicDialogue = Topic;
+	ForgetTopicData();
 	if (const AMyPlayerController* Controller = UGlobalFunctionLibrary::GetMyPlayerController(this, 0))
 	{
 		SavedLookSensitivityX = Controller->LookSensitivityX;

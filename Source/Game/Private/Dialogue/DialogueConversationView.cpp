@@ -91,20 +91,25 @@ void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick Ti
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	const bool bTopicValid = GetCurrentInteractiveData() != nullptr;
-	InteractionMessage = bTopicValid ? SavedInteractionMessage : FText::GetEmpty();
+	ShowInteractionMessage(bTopicValid);
+	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE)
+	{
+		// Most NPCs are idle most of the time: their step asks only what can change something.
+		TickInactive();
+		if (bStartPending)
+		{
+			OnInteractFPPEvent(InteractingCharacter.Get());
+		}
+		return;
+	}
+	StyleAtFrameStart = CameraStyle;
 	const bool bTopicConversation = ActiveTopicDialogue != nullptr;
 	// Only a character owner has a look-at to follow with.
 	UDialogueLookAtComponent* LookAt = OwnerCharacter.IsValid() ? GetOwnerLookAt() : nullptr;
-	StyleAtFrameStart = CameraStyle;
 
 	switch (DialoguePhase)
 	{
 	case EInteractiveDialoguePhase::INACTIVE:
-		// The cheap tests first: an idle NPC pays for CanInteract only with a look-at to turn.
-		if (LookAt && AttitudeState == 0 && (bForceLookingAtPlayer || CanInteract()))
-		{
-			LookAt->UpdatePlayerFollowing(bForceLookingAtPlayer);
-		}
 		break;
 	case EInteractiveDialoguePhase::BLEND_IN:
 		if (CameraStyle == EDialogueCameraStyle::FPP)
@@ -205,6 +210,34 @@ void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick Ti
 	if (bStartPending)
 	{
 		OnInteractFPPEvent(InteractingCharacter.Get());
+	}
+}
+
+void UDialogueInteractiveComponent::TickInactive()
+{
+	// Only a character owner has a look-at to follow with.
+	UDialogueLookAtComponent* LookAt = OwnerCharacter.IsValid() ? GetOwnerLookAt() : nullptr;
+	if (!LookAt)
+	{
+		return;
+	}
+	// The cheap tests first: CanInteract is asked only when following could change at all.
+	if (AttitudeState == 0 && LookAt->CouldPlayerFollowingChange(bForceLookingAtPlayer) && (bForceLookingAtPlayer || CanInteract()))
+	{
+		LookAt->UpdatePlayerFollowing(bForceLookingAtPlayer);
+	}
+	if (LookAt->IsFollowingPlayer() && !LookAt->bForceLookingAtPlayer && !bForceLookingAtPlayer && !GetCurrentInteractiveData())
+	{
+		LookAt->StopFollowingPlayer();
+	}
+}
+
+void UDialogueInteractiveComponent::ShowInteractionMessage(bool bTopicValid)
+{
+	const FText& Wanted = bTopicValid ? SavedInteractionMessage : FText::GetEmpty();
+	if (!InteractionMessage.IdenticalTo(Wanted))
+	{
+		InteractionMessage = Wanted;
 	}
 }
 

@@ -10,6 +10,7 @@
 #include "Characters/Components/Health/HealthComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Core/Framework/MyGameMode.h"
+#include "Core/Framework/MyGameState.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Dialogue/DialogueLookAtComponent.h"
 #include "Dialogue/DialoguePlayerComponent.h"
@@ -197,8 +198,7 @@ bool UDialogueInteractiveComponent::CanInteract() const
 	{
 		return false;
 	}
-	const TSubclassOf<AInteractiveDialogueTopicData> Judged = bCanInteractDuringFlow ? InteractionTopicDialogue : GetCurrentInteractiveData();
-	AInteractiveDialogueTopicData* Data = Judged ? Cast<AInteractiveDialogueTopicData>(UGlobalFunctionLibrary::GetDialogue(Judged, this)) : nullptr;
+	AInteractiveDialogueTopicData* Data = FindTopicData(bCanInteractDuringFlow ? InteractionTopicDialogue : GetCurrentInteractiveData());
 	if (!Data)
 	{
 		return false;
@@ -222,8 +222,34 @@ TSubclassOf<AInteractiveDialogueTopicData> UDialogueInteractiveComponent::GetCur
 
 AInteractiveDialogueTopicData* UDialogueInteractiveComponent::GetCurrentInteractiveDataActor() const
 {
-	const TSubclassOf<AInteractiveDialogueTopicData> Topic = GetCurrentInteractiveData();
-	return Topic ? Cast<AInteractiveDialogueTopicData>(UGlobalFunctionLibrary::GetDialogue(Topic, this)) : nullptr;
+	return FindTopicData(GetCurrentInteractiveData());
+}
+
+AInteractiveDialogueTopicData* UDialogueInteractiveComponent::FindTopicData(TSubclassOf<AInteractiveDialogueTopicData> Topic) const
+{
+	UClass* TopicClass = Topic.Get();
+	if (!TopicClass)
+	{
+		return nullptr;
+	}
+	const UWorld* World = GetWorld();
+	AGameStateBase* State = World ? World->GetGameState() : nullptr;
+	if (TopicClass == CachedTopicClass && State && State == CachedTopicGameState.Get())
+	{
+		// The game state hands out one data actor per class and only ever adds to its list.
+		if (AInteractiveDialogueTopicData* Kept = CachedTopicData.Get();
+			Kept && static_cast<const AMyGameState*>(State)->DialogueInstances.Num() == CachedTopicDataCount)
+		{
+			return Kept;
+		}
+	}
+	AInteractiveDialogueTopicData* Data = Cast<AInteractiveDialogueTopicData>(UGlobalFunctionLibrary::GetDialogue(Topic, this));
+	const AMyGameState* GameState = Cast<AMyGameState>(State);
+	CachedTopicClass = GameState && Data ? TopicClass : nullptr;
+	CachedTopicGameState = GameState ? State : nullptr;
+	CachedTopicData = Data;
+	CachedTopicDataCount = GameState ? GameState->DialogueInstances.Num() : -1;
+	return Data;
 }
 
 // ---- Which dialogue player ----
@@ -315,6 +341,7 @@ UDialogueLookAtComponent* UDialogueInteractiveComponent::GetOwnerLookAt() const
 void UDialogueInteractiveComponent::SetInteractionTopicDialogue(TSubclassOf<AInteractiveDialogueTopicData> NewTopic)
 {
 	InteractionTopicDialogue = NewTopic;
+	ForgetTopicData();
 	if (!NewTopic)
 	{
 		if (UDialogueLookAtComponent* LookAt = GetOwnerLookAt(); LookAt && !LookAt->bForceLookingAtPlayer)

@@ -448,6 +448,9 @@ protected:
 	TSubclassOf<AInteractiveDialogueData> CurrentDialogue;
 	TSubclassOf<AInteractiveDialogueTopicData> ActiveTopicDialogue;
 	TWeakObjectPtr<ACharacter> OwnerCharacter;
+	// The owner's dialogue look-at, found once (the per-frame update asks for it every frame); kept
+	// beside what the idle step reads.
+	mutable TWeakObjectPtr<UDialogueLookAtComponent> CachedLookAt;
 	TWeakObjectPtr<AFPPCharacter> InteractingCharacter;
 	TWeakObjectPtr<ACharacter> CameraTargetCharacter;
 	TWeakObjectPtr<AActor> CameraTargetActor;
@@ -504,6 +507,17 @@ protected:
 	bool bChoiceTaken = false;
 	// Set while the per-frame update runs with the style of the frame's start.
 	EDialogueCameraStyle StyleAtFrameStart = EDialogueCameraStyle::None;
-	// The owner's dialogue look-at, found once (the per-frame update asks for it every frame).
-	mutable TWeakObjectPtr<UDialogueLookAtComponent> CachedLookAt;
+	// The data actor of the topic last judged, kept while the topic, the game state and its list of
+	// data actors stay the same (the game state keeps them; without it nothing is kept).
+	mutable TWeakObjectPtr<AInteractiveDialogueTopicData> CachedTopicData;
+	mutable TWeakObjectPtr<AGameStateBase> CachedTopicGameState;
+	mutable UClass* CachedTopicClass = nullptr;
+	mutable int32 CachedTopicDataCount = -1;
+	// The topic's data actor, through the cache above.
+	AInteractiveDialogueTopicData* FindTopicData(TSubclassOf<AInteractiveDialogueTopicData> Topic) const;
+	void ForgetTopicData() { CachedTopicClass = nullptr; }
+	// The idle step: the look-at follows a player near enough, and lets go once there is no topic.
+	void TickInactive();
+	// The saved message while there is a topic, else none; written only when it differs.
+	void ShowInteractionMessage(bool bTopicValid);
 };

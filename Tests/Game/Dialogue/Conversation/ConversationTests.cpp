@@ -553,3 +553,83 @@ TEST_F(ConversationTest, APlainOptionPlaysItsChoiceAndLeadsToItsNextDialogue)
 	EXPECT_EQ(MainPlayer()->CurrentTimeline.Name, FName(TEXT("Road")));
 	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationRoadData::StaticClass()));
 }
+
+// ---- What an idle NPC keeps between frames ----
+
+// The data actor judged is the one of the topic of the moment: a new entry dialogue (set, or
+// written as a loaded save does), a flow played, a data actor replaced.
+TEST_F(ConversationTest, TheDataJudgedFollowsTheTopicSetTheFlowPlayedAndTheDataActorReplaced)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	Flow->SetIsSingleUseDialogue(true);
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	EXPECT_TRUE(Dialogue->CanInteract());
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Topic);
+
+	Dialogue->SetInteractionTopicDialogue(AConversationFlowData::StaticClass());
+	EXPECT_FALSE(Dialogue->CanInteract()) << "the new entry dialogue's single flow is used up";
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Flow);
+	Dialogue->InteractionTopicDialogue = AConversationTopicData::StaticClass();
+	EXPECT_TRUE(Dialogue->CanInteract());
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Topic);
+
+	Topic->Destroy();
+	World->Step();
+	AInteractiveDialogueTopicData* Replaced = Dialogue->GetCurrentInteractiveDataActor();
+	EXPECT_NE(Replaced, nullptr);
+	EXPECT_NE(Replaced, Topic) << "a destroyed data actor is not handed out again";
+	EXPECT_EQ(Replaced, Data<AConversationTopicData>());
+	EXPECT_TRUE(Dialogue->CanInteract());
+
+	Flow->SetIsSingleUseDialogue(false);
+	GiveFlow(Flow, TEXT("Bark2"));
+	Dialogue->PlayDialogueFlow(AConversationFlowData::StaticClass(), false);
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveData(), AConversationFlowData::StaticClass());
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Flow) << "the flow played is the topic now";
+}
+
+// An idle NPC turns to a player who comes near while it can be talked to; what it skips while
+// the player is far changes nothing it does, and a stop request is still cleared out there.
+TEST_F(ConversationTest, AnIdleNpcFollowsANearPlayerOnlyWhileItCanBeTalkedTo)
+{
+	UDialogueLookAtComponent* LookAt = Npc->FindComponentByClass<UDialogueLookAtComponent>();
+	ASSERT_NE(LookAt, nullptr);
+	const double Radius = LookAt->HeadFollowingRadius;
+	const FVector NpcAt = Npc->GetActorLocation();
+	const FVector Front = Npc->GetActorForwardVector();
+	const auto PlaceAt = [&](double Distance) {
+		const double Height = Player->GetActorLocation().Z - NpcAt.Z;
+		const double Along = FMath::Sqrt(FMath::Max(Distance * Distance - Height * Height, 0.0));
+		Player->SetActorLocation(FVector(NpcAt.X + Front.X * Along, NpcAt.Y + Front.Y * Along, Player->GetActorLocation().Z));
+	};
+	struct FStep
+	{
+		const TCHAR* Name;
+		double Distance;
+		bool bTopic;
+		bool bStopRequest;
+		bool bFollowing;
+	};
+	const FStep Steps[] = {
+		{TEXT("far away"), Radius * 4.0, true, false, false},
+		{TEXT("far away with a stop request"), Radius * 4.0, true, true, false},
+		{TEXT("just inside the radius"), Radius - 5.0, true, false, true},
+		{TEXT("just beyond it: dropped"), Radius + 5.0, true, false, false},
+		{TEXT("inside again"), Radius * 0.5, true, false, true},
+		{TEXT("the topic taken away: let go"), Radius * 0.5, false, false, false},
+		{TEXT("near without a topic"), Radius * 0.5, false, false, false},
+	};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Dialogue->SetInteractionTopicDialogue(Step.bTopic ? TSubclassOf<AInteractiveDialogueTopicData>(AConversationTopicData::StaticClass()) : nullptr);
+		Dialogue->Activate();
+		PlaceAt(Step.Distance);
+		LookAt->bStopRequested = Step.bStopRequest;
+		World->Step();
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+		EXPECT_EQ(LookAt->IsFollowingPlayer(), Step.bFollowing);
+		EXPECT_FALSE(LookAt->bStopRequested) << "cleared by the idle step";
+	}
+}
