@@ -633,3 +633,30 @@ TEST_F(ConversationTest, AnIdleNpcFollowsANearPlayerOnlyWhileItCanBeTalkedTo)
 		EXPECT_FALSE(LookAt->bStopRequested) << "cleared by the idle step";
 	}
 }
+
+// A staged conversation is closed by its scene: its end hands the player back and its last step
+// leaves the NPC idle.
+TEST_F(ConversationTest, TheScenesOwnEndClosesAStagedConversation)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	Topic->DefaultDialogueCameraStyle = EDialogueCameraStyle::TPP;
+	Topic->DialogueScene = ADialogueScene::StaticClass();
+	const int32 BlocksBefore = Player->PawnInteractionComponent->InteractionBlockerCount;
+
+	Dialogue->OnInteractFPPEvent(Player);
+	ADialogueScene* Scene = Dialogue->GetSpawnedScene();
+	ASSERT_NE(Scene, nullptr);
+	World->Step();
+	ASSERT_TRUE(Dialogue->IsConversationRunning());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 1);
+
+	Scene->EndDialogue();
+	World->AdvanceSeconds(5.0);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_EQ(Dialogue->GetSpawnedScene(), nullptr);
+	EXPECT_FALSE(HasDialogueTag());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, BlocksBefore) << "the block is taken off";
+	EXPECT_TRUE(Dialogue->CanInteract()) << "the NPC can be talked to again";
+}
