@@ -6,6 +6,7 @@
 #include "CineCamera/CineCameraComponent.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Dialogue/DialogueScene.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
 #include "Dialogue/InteractiveDialogueTopicData.h"
 #include "Components/CapsuleComponent.h"
 #include "LevelFlow/GameplayActivationComponent.h"
@@ -25,10 +26,12 @@ protected:
 		DialoguePlayerTest::SetUp();
 		FMath::RandInit(7);
 		Player->DefaultPlayerDialogueCharacterClass = ADialogueTestCharacter::StaticClass();
-		Data = World->Spawn<AInteractiveDialogueTopicData>();
+		// The game state's one data actor of the class, as the interaction finds it.
+		Data = Cast<AInteractiveDialogueTopicData>(UGlobalFunctionLibrary::GetDialogue(AInteractiveDialogueTopicData::StaticClass(), World->GetWorld()));
+		ASSERT_NE(Data, nullptr);
 		Data->SpeakerSnapSettings.SetNum(EDialogueSpeaker::VE_MAX);
 		Npc = World->Spawn<ADialogueTestNPC>(ADialogueTestNPC::StaticClass(), FTransform(FVector(900.0, -400.0, 0.0)));
-		Npc->Interaction->SetCurrentInteractiveData(Data);
+		Npc->Interaction->SetInteractionTopicDialogue(AInteractiveDialogueTopicData::StaticClass());
 		PlayerPawn->SetActorLocation(FVector(-300.0, 50.0, 0.0));
 	}
 

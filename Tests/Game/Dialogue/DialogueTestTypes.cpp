@@ -42,6 +42,8 @@ ADialogueTestNPC::ADialogueTestNPC(const FObjectInitializer& ObjectInitializer)
 	Gameplay->OwnerDisplayedName = FText::FromString(TEXT("Ilse"));
 	Interaction = CreateDefaultSubobject<UDialogueInteractiveComponent>(TEXT("DialogueInteraction"));
 	Interaction->SpeakerColorOverride = FColor(255, 0, 0, 255);
+	// Handed to the look-at at begin-play; the look-at suite's distances are set for it.
+	Interaction->HeadFollowingRadius = 500.0f;
 }
 
 UDialogueTestScripts::UDialogueTestScripts()

@@ -347,37 +347,34 @@ TEST_F(FPlayerHooksTest, NewGamePlusEmptiesTheListedBoardsAndAddsBoostedChips)
 
 // ---- Distance dialogue ----
 
-TEST_F(FPlayerHooksTest, DistanceDialogueTimerRunsFromBeginPlayAndIsClearedAtTheEnd)
+TEST_F(FPlayerHooksTest, DistanceDialogueChecksRunInDistanceModeAndAreClearedAtTheEnd)
 {
 	struct FCase
 	{
-		EDialoguePlayType Type;
-		float Period;
+		EDialogueInteractionType Type;
 		int32 ChecksInASecond;
 	};
+	// Five checks a second in distance mode; none in press mode.
 	const FCase Cases[] = {
-		{EDialoguePlayType::Distance, 0.3f, 3},
-		{EDialoguePlayType::Distance, 0.f, 0},
-		{EDialoguePlayType::Interaction, 0.3f, 0},
+		{EDialogueInteractionType::Distance, 5},
+		{EDialogueInteractionType::Press, 0},
 	};
 	FTimerManager& Timers = World->GetWorld()->GetTimerManager();
 	for (const FCase& Case : Cases)
 	{
-		SCOPED_TRACE(int32(Case.Type) * 100 + int32(Case.Period * 10));
-		APlayerHooksSpeaker* Speaker = SpawnDeferred<APlayerHooksSpeaker>(FVector::ZeroVector, [&Case](APlayerHooksSpeaker& Spawned) {
-			Spawned.Dialogue->DialoguePlayType = Case.Type;
-			Spawned.Dialogue->TimeBetweenDistancePlayedDialogues = Case.Period;
-		});
+		SCOPED_TRACE(int32(Case.Type));
+		APlayerHooksSpeaker* Speaker = World->Spawn<APlayerHooksSpeaker>();
 		ASSERT_NE(Speaker, nullptr);
 		UPlayerHooksDialogueComponent* Dialogue = Speaker->Dialogue;
-		const FTimerHandle Handle = Dialogue->GetDistanceDialogueTimerHandle();
+		Dialogue->SetDialogueInteractionType(Case.Type, true);
+		const FTimerHandle Handle = Dialogue->GetDistanceTimer();
 		EXPECT_EQ(Timers.IsTimerActive(Handle), Case.ChecksInASecond > 0);
-		World->AdvanceSeconds(1.0);
+		World->AdvanceSeconds(1.01);
 		EXPECT_EQ(Dialogue->Checks, Case.ChecksInASecond);
 
 		Speaker->Destroy();
 		World->Step();
-		EXPECT_FALSE(Dialogue->GetDistanceDialogueTimerHandle().IsValid());
+		EXPECT_FALSE(Dialogue->GetDistanceTimer().IsValid());
 		EXPECT_FALSE(Timers.IsTimerActive(Handle));
 		World->AdvanceSeconds(1.0);
 		EXPECT_EQ(Dialogue->Checks, Case.ChecksInASecond) << "no check after the end";

@@ -36,7 +36,7 @@ void UAISpawnerActionRequestSubsystem::ActorSpawned(USpawnPointComponent* SpawnP
 		{
 			SpawnPointComponent->OnActorSpawned.RemoveDynamic(this, &UAISpawnerActionRequestSubsystem::ActorSpawned);
 		}
-		Request->EndRequest(Actor);
+		Request->RunRequestAction(Actor);
 		return;
 	}
 }

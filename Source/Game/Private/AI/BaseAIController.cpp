@@ -1330,9 +1330,14 @@ bool ABaseAIController::IsSmoothMovementLocked(bool bFromSecondaryMoveTo) const
 
 void ABaseAIController::SetBlockSecondaryMoveToRequests(bool bState)
 {
+	SetBlockSecondaryMoveToRequests(bState, EBlockSecondaryMoveToReason::NotDefined);
+}
+
+void ABaseAIController::SetBlockSecondaryMoveToRequests(bool bState, EBlockSecondaryMoveToReason Reason)
+{
 	if (AISecondaryMoveToComponent)
 	{
-		AISecondaryMoveToComponent->SetBlockSecondaryMoveToRequests(bState, EBlockSecondaryMoveToReason::NotDefined);
+		AISecondaryMoveToComponent->SetBlockSecondaryMoveToRequests(bState, Reason);
 	}
 }
 

@@ -8,6 +8,7 @@
 
 #include "CoreMinimal.h"
 #include "AI/AggressorsInterface.h"
+#include "AI/BlockSecondaryMoveToReason.h"
 #include "AI/AIControllerSaveData.h"
 #include "AI/BaseAIController_Base.h"
 #include "AI/CanShootResult.h"
@@ -214,6 +215,8 @@ public:
 	bool IsSmoothMovementLocked(bool bFromSecondaryMoveTo) const;
 	UFUNCTION(BlueprintCallable, Category = "AI|Movement")
 	void SetBlockSecondaryMoveToRequests(bool bState);
+	// The same, for a named reason: each reason holds its own block.
+	void SetBlockSecondaryMoveToRequests(bool bState, EBlockSecondaryMoveToReason Reason);
 	UFUNCTION(BlueprintCallable, Category = "AI|Movement")
 	void MoveBackIfNeeded();
 	UFUNCTION(BlueprintCallable, Category = "AI|Movement")

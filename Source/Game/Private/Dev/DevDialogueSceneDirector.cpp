@@ -7,6 +7,7 @@
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/DialogueScene.h"
 #include "Dialogue/InteractiveDialogueData.h"
+#include "Dialogue/InteractiveDialogueTopicData.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "HUD/HUDWidget.h"
@@ -57,7 +58,7 @@ void ADevDialogueSceneDirector::Begin()
 	// The main NPC's conversation, with the second NPC as an additional speaker.
 	Interaction = NewObject<UDialogueInteractiveComponent>(MainSpeaker, TEXT("DevDialogueInteraction"));
 	Interaction->RegisterComponent();
-	Interaction->SetCurrentInteractiveData(Found);
+	Interaction->SetInteractionTopicDialogue(TSubclassOf<AInteractiveDialogueTopicData>(Dialogue.Get()));
 	if (SecondSpeaker)
 	{
 		FDialogueAdditionalSpeaker Second;

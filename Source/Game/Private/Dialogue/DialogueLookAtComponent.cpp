@@ -64,6 +64,23 @@ bool UDialogueLookAtComponent::LookAtWithoutOffset(FVector Location)
 	return Super::LookAtWithoutOffset(Location);
 }
 
+bool UDialogueLookAtComponent::CouldPlayerFollowingChange(bool bForce) const
+{
+	if (PlayerFollowingRotation == EDialogueInteractionRotation::VE_None && !bForce)
+	{
+		return false;
+	}
+	if (bFollowingPlayer || bStopRequested)
+	{
+		return true;
+	}
+	const APawn* Player = UGameplayStatics::GetPlayerPawn(this, 0);
+	const AActor* Owner = GetOwner();
+	// Squared, without the root: the radius squared is exact in double, so a player this test
+	// calls far is far for UpdatePlayerFollowing too.
+	return Player && Owner && FVector::DistSquared(Owner->GetActorLocation(), Player->GetActorLocation()) < FMath::Square(double(HeadFollowingRadius));
+}
+
 void UDialogueLookAtComponent::UpdatePlayerFollowing(bool bForce)
 {
 	if (PlayerFollowingRotation == EDialogueInteractionRotation::VE_None && !bForce)

@@ -57,6 +57,10 @@ public:
 
 	// Starts, keeps or ends following the player by distance and by the aim window.
 	void UpdatePlayerFollowing(bool bForce);
+	// Whether UpdatePlayerFollowing(bForce) could change anything now: not when it would not act, nor
+	// while the player is missing or beyond the radius and not followed, with no stop request to
+	// clear. Lets an idle owner skip what decides whether to call it.
+	bool CouldPlayerFollowingChange(bool bForce) const;
 	void StopFollowingPlayer();
 	// Back to the look the NPC had before: its waypoint's look when it waits there for an event.
 	void RestoreLookAfterDialogue();
@@ -79,6 +83,8 @@ public:
 	bool bNoInteractiveComponent = false;
 	// How the owner turns when a conversation starts (the dialogue interaction's).
 	EDialogueInteractionRotation InteractionRotation = EDialogueInteractionRotation::VE_None;
+	// A conversation asked the owner to turn in place towards the player.
+	bool bRotateInPlaceRequested = false;
 	// Held by an animation window in which the head keeps its current aim.
 	bool bFreezeHeadRotation = false;
 

@@ -11,7 +11,7 @@ enum class EDialoguePlayType : uint8
 {
 	NotSet = 0,
 	Interaction = 1,
-	// Played again and again while the player is near, every TimeBetweenDistancePlayedDialogues.
+	// A dialogue the NPC plays by itself while the player is near.
 	Distance = 2,
 	BlueprintCustom = 3
 };

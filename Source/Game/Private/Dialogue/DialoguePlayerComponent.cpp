@@ -209,6 +209,7 @@ void UDialoguePlayerComponent::ClearPlaybackEffects()
 
 void UDialoguePlayerComponent::BeginSequencePlayback(float Start)
 {
+	bPlaybackPaused = false;
 	if (!CurrentSoundSource)
 	{
 		if (ACharacter* Player = GetPlayerCharacter())
@@ -567,6 +568,7 @@ float UDialoguePlayerComponent::GetTimeToSkipLeft() const
 
 void UDialoguePlayerComponent::Stop()
 {
+	bPlaybackPaused = false;
 	LastParticipants.Reset();
 	for (const TPair<int32, FDialogueAdditionalSpeaker>& Entry : CurrentAdditionalSpeakers)
 	{
@@ -636,6 +638,7 @@ void UDialoguePlayerComponent::PausePlayback()
 	{
 		return;
 	}
+	bPlaybackPaused = true;
 	for (UAudioComponent* Audio : AudioComponents)
 	{
 		if (Audio)
@@ -652,10 +655,12 @@ void UDialoguePlayerComponent::PausePlayback()
 
 void UDialoguePlayerComponent::ResumePlayback()
 {
-	if (bIsPlaying)
+	// Only a paused sequence goes on: resuming a finished or stopped one would play it again.
+	if (bIsPlaying || !bPlaybackPaused)
 	{
 		return;
 	}
+	bPlaybackPaused = false;
 	for (UAudioComponent* Audio : AudioComponents)
 	{
 		if (Audio)

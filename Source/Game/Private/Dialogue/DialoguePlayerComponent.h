@@ -273,6 +273,8 @@ private:
 	FText CurrentSpeakerName;
 	FLinearColor CurrentColor = FLinearColor::White;
 	bool bIsPlaying = false;
+	// Set by PausePlayback; only then does ResumePlayback go on.
+	bool bPlaybackPaused = false;
 	int32 LastSpeaker = EDialogueSpeaker::VE_Previous;
 	FDialogueSequenceLatentAction* PendingLatentAction = nullptr;
 	bool bSkipDisabled = false;

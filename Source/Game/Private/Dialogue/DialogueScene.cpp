@@ -230,7 +230,7 @@ void ADialogueScene::InitFromInteraction(UDialogueInteractiveComponent* InIntera
 	Interaction = InInteraction;
 	PlayerController = UGameplayStatics::GetPlayerController(this, 0);
 	CameraManager = PlayerController.IsValid() ? PlayerController->PlayerCameraManager.Get() : nullptr;
-	AInteractiveDialogueData* Data = InInteraction->GetCurrentInteractiveData();
+	AInteractiveDialogueData* Data = InInteraction->GetCurrentInteractiveDataActor();
 	DialogueData = Data;
 
 	if (Data && Data->bOverrideSceneSettings)
@@ -711,7 +711,7 @@ void ADialogueScene::ActivateCamera(FSingleCineCamera& SelectedCamera)
 void ADialogueScene::OnShowDialogueText(const FText& /*Text*/)
 {
 	const UDialogueInteractiveComponent* Source = Interaction.Get();
-	const AInteractiveDialogueTopicData* Topic = Source ? Cast<AInteractiveDialogueTopicData>(Source->GetCurrentInteractiveData()) : nullptr;
+	const AInteractiveDialogueTopicData* Topic = Source ? Source->GetCurrentInteractiveDataActor() : nullptr;
 	const bool bNewFlow = Topic && Topic->IsUsingNewFlowSystem();
 	const UDialoguePlayerComponent* Player = DialoguePlayer.Get();
 	if (!Source || bNewFlow || !Player)

@@ -8,12 +8,73 @@
 #include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/AI/MovementFailSafeComponent.h"
 #include "Enemies/FriendlyAIMovementComponent.h"
+#include "Components/PrimitiveComponent.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "Dialogue/DialogueLookAtComponent.h"
 #include "GameFramework/Controller.h"
 
 AFriendlyAICharacter::AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UFriendlyAIMovementComponent>(ACharacter::CharacterMovementComponentName))
 {
 	MovementFailsafeComponent = CreateDefaultSubobject<UMovementFailSafeComponent>(TEXT("MovementFailsafeComponent"));
+}
+
+void AFriendlyAICharacter::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (!DialogueLookAtComponent)
+	{
+		DialogueLookAtComponent = FindComponentByClass<UDialogueLookAtComponent>();
+	}
+	if (!DialogueInteractiveComponent)
+	{
+		DialogueInteractiveComponent = FindComponentByClass<UDialogueInteractiveComponent>();
+	}
+	TArray<USceneComponent*> Scenes;
+	GetComponents(Scenes);
+	for (USceneComponent* Scene : Scenes)
+	{
+		const FName Name = Scene->GetFName();
+		if (!InteractiveCamera && Name == TEXT("InteractiveCamera"))
+		{
+			InteractiveCamera = Scene;
+		}
+		else if (!InteractionPivotComponent && Name == TEXT("InteractionPivotComponent"))
+		{
+			InteractionPivotComponent = Scene;
+		}
+		else if (!CapsuleOverlapComponent && Name == TEXT("CapsuleOverlapComponent"))
+		{
+			CapsuleOverlapComponent = Cast<UPrimitiveComponent>(Scene);
+		}
+	}
+}
+
+void AFriendlyAICharacter::PossessedBy(AController* NewController)
+{
+	Super::PossessedBy(NewController);
+	if (DialogueInteractiveComponent)
+	{
+		DialogueInteractiveComponent->InitDialogueComponent(InteractiveCamera, DialogueBlendTime, nullptr, VTBlend_Cubic, 0.f);
+	}
+}
+
+void AFriendlyAICharacter::SetWeaponHolstered(bool bHolster)
+{
+	if (bHolster == bWeaponHolstered)
+	{
+		return;
+	}
+	bWeaponHolstered = bHolster;
+	if (bHolster)
+	{
+		StateBeforeHolster = FriendlyAIState;
+		FriendlyAIState = EFriendlyAIState::RELAXED_NO_WEAPON;
+	}
+	else
+	{
+		FriendlyAIState = StateBeforeHolster;
+	}
 }
 
 void AFriendlyAICharacter::BeginPlay()

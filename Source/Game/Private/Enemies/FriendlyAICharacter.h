@@ -55,6 +55,10 @@ struct FFriendlyAIParameters
 };
 
 class UMovementFailSafeComponent;
+class UDialogueLookAtComponent;
+class UDialogueInteractiveComponent;
+class UPrimitiveComponent;
+class USceneComponent;
 
 UCLASS(Blueprintable)
 class AFriendlyAICharacter : public AAICharacter
@@ -88,9 +92,42 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Friendly")
 	void SetShouldUseCoverState(bool bState);
 
+	// ---- Conversations ----
+
+	// The ally's dialogue parts; a blueprint adds them, and those left unset are looked up on the
+	// ally when its components are initialised (the camera and the pivot by their names).
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly|Dialogue")
+	TObjectPtr<UDialogueLookAtComponent> DialogueLookAtComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly|Dialogue")
+	TObjectPtr<UDialogueInteractiveComponent> DialogueInteractiveComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly|Dialogue")
+	TObjectPtr<UPrimitiveComponent> CapsuleOverlapComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly|Dialogue")
+	TObjectPtr<USceneComponent> InteractiveCamera;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Friendly|Dialogue")
+	TObjectPtr<USceneComponent> InteractionPivotComponent;
+
+	// The view blend of a first-person conversation with the ally.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Dialogue")
+	float DialogueBlendTime = 1.0f;
+
+	void PostInitializeComponents() override;
+	// The dialogue component gets the ally's camera once a controller holds the ally.
+	void PossessedBy(AController* NewController) override;
+
+	// Puts the weapon away for a conversation (true) and takes it again (false).
+	virtual void SetWeaponHolstered(bool bHolster);
+	bool IsWeaponHolstered() const { return bWeaponHolstered; }
+
 	// Some look-at of the ally has its body turn handed over.
 	bool IsExternalRotationActive() const { return ExternallyRotatingLookAts.Num() > 0; }
 
 private:
 	TArray<TWeakObjectPtr<ULookAtComponent>> ExternallyRotatingLookAts;
+	bool bWeaponHolstered = false;
+	EFriendlyAIState StateBeforeHolster = EFriendlyAIState::RELAXED_NO_WEAPON;
 };

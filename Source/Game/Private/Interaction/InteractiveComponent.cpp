@@ -1,5 +1,7 @@
 #include "Interaction/InteractiveComponent.h"
 
+#include "Components/SceneComponent.h"
+#include "GameFramework/PlayerController.h"
 #include "Interaction/PivotComponent.h"
 #include "Player/FPPCharacter.h"
 
@@ -61,4 +63,27 @@ void UInteractiveComponent::Deactivate()
 		return;
 	}
 	Super::Deactivate();
+}
+
+void UInteractiveComponent::StartInteraction(AFPPCharacter* Player, bool bFirstPerson, USceneComponent* /*Camera*/, float BlendTime,
+	EViewTargetBlendFunction BlendFunc, float BlendExp)
+{
+	InteractingPlayerCharacter = Player;
+	APlayerController* Controller = Player ? Cast<APlayerController>(Player->GetController()) : nullptr;
+	if (bFirstPerson && Controller && GetOwner())
+	{
+		Controller->SetViewTargetWithBlend(GetOwner(), BlendTime, BlendFunc, BlendExp);
+	}
+}
+
+void UInteractiveComponent::EndInteraction(AFPPCharacter* Player, USceneComponent* /*Attachment*/, USceneComponent* /*Camera*/, float BlendTime,
+	EViewTargetBlendFunction BlendFunc, float BlendExp, bool bNoBlendBack)
+{
+	APlayerController* Controller = Player ? Cast<APlayerController>(Player->GetController()) : nullptr;
+	if (Controller && Controller->GetViewTarget() != Player)
+	{
+		Controller->SetViewTargetWithBlend(Player, bNoBlendBack ? 0.f : BlendTime, BlendFunc, BlendExp);
+	}
+	InteractingPlayerCharacter.Reset();
+	OnInteractionEnded.Broadcast(Player);
 }

@@ -5,7 +5,9 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Internationalization/Text.h"
+#include "Camera/PlayerCameraManager.h"
 #include "Styling/SlateBrush.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "Interaction/InteractiveTypeFilter.h"
 #include "Interaction/PredefinedHoldKeyInteractionTime.h"
 #include "Weapons/Loot/InteractionMethod.h"
@@ -14,9 +16,11 @@
 
 class AFPPCharacter;
 class UPivotComponent;
+class USceneComponent;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnInteractFPPSuccess, AFPPCharacter*, Character);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnStartInteractionAttemptDelegate);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnBreakInteractionAttemptDelegate);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnInteractionEnded, AFPPCharacter*, Character);
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UInteractiveComponent : public UActorComponent
@@ -114,6 +118,30 @@ public:
 	// no distance, focus or input is asked for.
 	UFUNCTION(BlueprintCallable, Category = "Interaction")
 	void ForceBeginInteraction(AActor* Interactor) { BeginInteraction(Interactor); }
+
+	// ---- The player's view during a long interaction (a conversation) ----
+
+	// The player whose view StartInteraction took; cleared by EndInteraction.
+	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
+	TWeakObjectPtr<AFPPCharacter> InteractingPlayerCharacter;
+
+	// Set by the owner's logic while the player is held in the interaction.
+	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
+	bool bIsInteracting = false;
+
+	// Takes the player's view: a first-person interaction blends it to the owner, whose Camera is
+	// then the view; any other keeps the view where it is.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void StartInteraction(AFPPCharacter* Player, bool bFirstPerson, USceneComponent* Camera, float BlendTime, EViewTargetBlendFunction BlendFunc, float BlendExp);
+
+	// Gives the view back to the player (Attachment and Camera name where it returns to, the
+	// player's own camera): blended unless bNoBlendBack; OnInteractionEnded follows.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void EndInteraction(AFPPCharacter* Player, USceneComponent* Attachment, USceneComponent* Camera, float BlendTime, EViewTargetBlendFunction BlendFunc,
+		float BlendExp, bool bNoBlendBack);
+
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnInteractionEnded OnInteractionEnded;
 
 protected:
 	// The interaction request: while active, the player character's interaction succeeds.

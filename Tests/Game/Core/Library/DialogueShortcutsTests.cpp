@@ -264,18 +264,16 @@ TEST_F(DialogueShortcutsTest, TextSequencePlaysOnlyTheSubtitles)
 	EXPECT_EQ(Stored.AnimFaceEvents.Num(), 1);
 }
 
-TEST_F(DialogueShortcutsTest, DialogueComponentOwnerSpeaksInItsColour)
+TEST_F(DialogueShortcutsTest, DialogueComponentOwnerPlaysOnItsOwnDialoguePlayer)
 {
 	ANamedColouredSpeaker* Speaker = World->Spawn<ANamedColouredSpeaker>();
-	Speaker->Dialogue->PlayDialogueSequence(AShortcutsTestDialogue::StaticClass(), DialogueShortcutsTestsPrivate::Blip, {}, false);
+	TArray<FDialogueAdditionalSpeaker> NoSpeakers;
+	Speaker->Dialogue->PlayDialogueSequence(AShortcutsTestDialogue::StaticClass(), DialogueShortcutsTestsPrivate::Blip, NoSpeakers, false);
 
-	ASSERT_TRUE(Player->IsPlaying());
-	EXPECT_EQ(Player->CurrentSpeakerActor.Get(), Speaker);
-	EXPECT_TRUE(Player->GetCurrentColor().Equals(FLinearColor(FColor(255, 128, 0, 51)), 1e-5f));
-	World->Step();
-	Player->Skip();
-	World->Step();
-	EXPECT_TRUE(Player->IsPlaying()) << "unskippable";
-	World->AdvanceSeconds(0.6);
+	// Beside the game mode's player, which stays free for the player's conversations.
 	EXPECT_FALSE(Player->IsPlaying());
+	const UDialoguePlayerComponent* Own = Speaker->Dialogue->DialoguePlayerComponent;
+	ASSERT_NE(Own, nullptr);
+	EXPECT_EQ(Own->GetOwner(), Speaker);
+	EXPECT_EQ(Speaker->Dialogue->DialoguePlayType, EDialoguePlayType::BlueprintCustom);
 }

@@ -331,6 +331,14 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Camera")
 	bool IsCameraBlocked() const { return bCameraBlocked; }
 
+	// Factors of the look input, horizontal and vertical; a conversation lowers them while it
+	// limits the look.
+	UPROPERTY(BlueprintReadWrite, Category = "Camera")
+	float LookSensitivityX = 1.0f;
+
+	UPROPERTY(BlueprintReadWrite, Category = "Camera")
+	float LookSensitivityY = 1.0f;
+
 	// ---- Handed controls and HUD ----
 
 	// Swaps the handed axis bindings of the project's input settings to the chosen hand.

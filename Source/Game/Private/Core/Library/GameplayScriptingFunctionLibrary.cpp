@@ -265,6 +265,7 @@ void UGameplayScriptingFunctionLibrary::PlayDialogueSequence(const UObject* /*Wo
 {
 	if (UDialogueInteractiveComponent* DialogueComponent = DialogueActor ? DialogueActor->FindComponentByClass<UDialogueInteractiveComponent>() : nullptr)
 	{
-		DialogueComponent->PlayDialogueSequence(Dialogue, Sequence, TArray<FDialogueAdditionalSpeaker>(), false);
+		TArray<FDialogueAdditionalSpeaker> NoSpeakers;
+		DialogueComponent->PlayDialogueSequence(Dialogue, Sequence, NoSpeakers, false);
 	}
 }

@@ -103,6 +103,22 @@ public:
 	// upgrades and the story variables come back from them.
 	void OnAfterLoad() override;
 
+	// ---- The player's last dialogue choice ----
+
+	// The dialogue's id, its current flow element's technical name and the position chosen; none,
+	// none and -1 outside a choice.
+	void SetLastDialogueChoice(FName DialogueId, FName FlowElementName, int32 Option)
+	{
+		LastChoiceDialogueId = DialogueId;
+		LastChoiceFlowElement = FlowElementName;
+		LastChoiceOption = Option;
+	}
+	void ResetLastDialogueChoice() { SetLastDialogueChoice(NAME_None, NAME_None, -1); }
+
+	FName LastChoiceDialogueId;
+	FName LastChoiceFlowElement;
+	int32 LastChoiceOption = -1;
+
 	// ---- Experience, levels and skill points ----
 
 	// Exp scaled by the player's bonuses; levels up (several at once if it reaches) unless at the

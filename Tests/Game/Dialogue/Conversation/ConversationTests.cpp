@@ -1,0 +1,662 @@
+// Conversations with an NPC on a ticking world: whether the player may talk, the wait until the
+// player is ready, a first-person topic conversation from its start to its blend out, the choices,
+// distance dialogues, blueprint plays and the level scripts' asynchronous actions.
+
+#include "Abilities/GameplayAbilityTypes.h"
+#include "Blueprint/UserWidget.h"
+#include "Camera/CameraComponent.h"
+#include "ConversationTestTypes.h"
+#include "Core/Framework/MyGameMode.h"
+#include "Core/Library/GlobalFunctionLibrary.h"
+#include "Dialogue/Async/AsyncRequestDialogue.h"
+#include "Dialogue/Async/PlayDialogueFlowDelay.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Dialogue/DialoguePlayerComponent.h"
+#include "Dialogue/DialogueLookAtComponent.h"
+#include "Dialogue/DialogueScene.h"
+#include "Dialogue/Flow/InteractiveFlowLinear.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "HUD/HUDWidget.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
+#include "LevelFlow/SpawnPointComponent.h"
+#include "Player/Abilities/MyAbilitySystemComponent.h"
+#include "Player/FPPMovementComponent.h"
+#include "Player/GameNativeTags.h"
+#include "PlayerAtOriginTest.h"
+#include "Weapons/FPPWeaponComponent.h"
+
+class ConversationTest : public FPlayerAtOriginTest
+{
+protected:
+	void SetUp() override
+	{
+		SetUpPlayerAtOrigin(true, APlayerTestMyGameMode::StaticClass());
+		if (HasFatalFailure())
+		{
+			return;
+		}
+		// The conversation takes the move input itself.
+		Controller->ResetIgnoreMoveInput();
+		FMath::RandInit(11);
+		HUD = CreateWidget<UHUDWidget>(Controller, UHUDWidget::StaticClass());
+		Controller->HUDObject = HUD;
+		GameMode = Cast<AMyGameMode>(World->GetWorld()->GetAuthGameMode());
+		ASSERT_NE(GameMode, nullptr);
+		GameMode->GetDialoguePlayer()->SetHudWidget(HUD);
+		Npc = SpawnNpc<AConversationTestNPC>(FVector(200.0, 0.0, 0.0));
+		ASSERT_NE(Npc, nullptr);
+		Dialogue = Npc->Dialogue;
+		Listener = NewObject<UConversationTestListener>();
+		Listener->AddToRoot();
+		Dialogue->OnDialogueOptionChosen.AddDynamic(Listener, &UConversationTestListener::OnOptionChosen);
+		Dialogue->OnInteractionFinishedEvent.AddDynamic(Listener, &UConversationTestListener::OnFinished);
+		Dialogue->OnDialogueFlowEnded.AddDynamic(Listener, &UConversationTestListener::OnFlowEnded);
+		Dialogue->OnDialogueEndedEvent.AddDynamic(Listener, &UConversationTestListener::OnEnded);
+	}
+
+	void TearDown() override
+	{
+		if (Listener)
+		{
+			Listener->RemoveFromRoot();
+		}
+		FPlayerAtOriginTest::TearDown();
+	}
+
+	template<typename T>
+	T* SpawnNpc(const FVector& At, TSubclassOf<AInteractiveDialogueTopicData> Topic = AConversationTopicData::StaticClass())
+	{
+		T* Spawned = World->Spawn<T>(T::StaticClass(), FTransform(FRotator(0.0, 180.0, 0.0), At));
+		if (Spawned)
+		{
+			Spawned->Dialogue->SetInteractionTopicDialogue(Topic);
+			Spawned->Dialogue->Activate();
+		}
+		return Spawned;
+	}
+
+	template<typename T>
+	T* Data()
+	{
+		return Cast<T>(UGlobalFunctionLibrary::GetDialogue(T::StaticClass(), World->GetWorld()));
+	}
+
+	// A flow of one node that plays Sequence of the flow data itself.
+	void GiveFlow(AInteractiveDialogueTopicData* Flow, const TCHAR* Sequence)
+	{
+		UInteractiveFlowLinear* Node = NewObject<UInteractiveFlowLinear>(Flow);
+		Node->FlowSequence.SequenceFile = Flow->GetClass();
+		Node->FlowSequence.SequenceName = FName(Sequence);
+		FFlowConnection Start;
+		Start.Target = Node;
+		Flow->StartingConnections = {Start};
+	}
+
+	UDialoguePlayerComponent* MainPlayer() const { return GameMode->GetDialoguePlayer(); }
+
+	FString TakeLog()
+	{
+		const FString Joined = FString::Join(Listener->Log, TEXT(" | "));
+		Listener->Log.Reset();
+		return Joined;
+	}
+
+	// Steps until the phase is reached (at most Seconds).
+	bool RunUntil(EInteractiveDialoguePhase Phase, double Seconds = 5.0)
+	{
+		for (double Waited = 0.0; Waited < Seconds; Waited += 1.0 / 60.0)
+		{
+			if (Dialogue->GetDialoguePhase() == Phase)
+			{
+				return true;
+			}
+			World->Step();
+		}
+		return Dialogue->GetDialoguePhase() == Phase;
+	}
+
+	bool HasDialogueTag() const { return Player->AbilitySystemComponent && Player->AbilitySystemComponent->HasMatchingGameplayTag(TAG_PlayerState_Dialogue); }
+
+	AMyGameMode* GameMode = nullptr;
+	UHUDWidget* HUD = nullptr;
+	AConversationTestNPC* Npc = nullptr;
+	UDialogueInteractiveComponent* Dialogue = nullptr;
+	UConversationTestListener* Listener = nullptr;
+};
+
+// ---- Whether the player may talk ----
+
+TEST_F(ConversationTest, CanInteractNeedsPressModeAnActiveComponentAndADialogueWithFlowLeft)
+{
+	AConversationFlowData* SingleUse = Data<AConversationFlowData>();
+	ASSERT_NE(SingleUse, nullptr);
+	SingleUse->SetIsSingleUseDialogue(true);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TFunction<void()> Arrange;
+		bool bCanInteract;
+	};
+	const FCase Cases[] = {
+		{TEXT("topic dialogue"), [] {}, true},
+		{TEXT("distance mode"), [this] { Dialogue->SetDialogueInteractionType(EDialogueInteractionType::Distance, false); }, false},
+		{TEXT("no dialogue"), [this] { Dialogue->SetInteractionTopicDialogue(nullptr); }, false},
+		{TEXT("inactive"), [this] { Dialogue->Deactivate(); }, false},
+		{TEXT("single-use flow used up"), [this] { Dialogue->SetInteractionTopicDialogue(AConversationFlowData::StaticClass()); }, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Dialogue->SetDialogueInteractionType(EDialogueInteractionType::Press, false);
+		Dialogue->SetInteractionTopicDialogue(AConversationTopicData::StaticClass());
+		Dialogue->Activate();
+		Case.Arrange();
+		EXPECT_EQ(Dialogue->CanInteract(), Case.bCanInteract);
+	}
+}
+
+// ---- The start waits for a ready player ----
+
+TEST_F(ConversationTest, AStartWaitsWhileThePlayerIsNotReadyAndIsRetriedEachFrame)
+{
+	UFPPMovementComponent* Movement = Player->GetFPPMovementComponent();
+	ASSERT_NE(Movement, nullptr);
+	ASSERT_NE(Player->WeaponComponent, nullptr);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TFunction<void()> Arrange;
+		bool bStarts;
+	};
+	const FCase Cases[] = {
+		{TEXT("velocity 0.01 on every axis"), [Movement] { Movement->Velocity = FVector(0.01, -0.01, 0.01); }, true},
+		{TEXT("velocity 0.0101 on one axis"), [Movement] { Movement->Velocity = FVector(0.0, 0.0101, 0.0); }, false},
+		{TEXT("falling"), [Movement] { Movement->SetMovementMode(MOVE_Falling); }, false},
+		{TEXT("equipping"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Equipping); }, false},
+		{TEXT("unequipping"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipping); }, false},
+		{TEXT("weapon action"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Action); }, false},
+		{TEXT("busy with an interaction"), [this] { Player->PawnInteractionComponent->bIsInteracting = true; }, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Movement->SetMovementMode(MOVE_Flying);
+		Movement->Velocity = FVector::ZeroVector;
+		Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipped);
+		Player->PawnInteractionComponent->bIsInteracting = false;
+		Case.Arrange();
+		Dialogue->OnInteractFPPEvent(Player);
+		EXPECT_EQ(Dialogue->IsStartPending(), !Case.bStarts);
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), Case.bStarts ? EInteractiveDialoguePhase::BLEND_IN : EInteractiveDialoguePhase::INACTIVE);
+		EXPECT_TRUE(Controller->IsMoveInputIgnored());
+		if (!Case.bStarts)
+		{
+			// Ready again: the next frame's retry starts it.
+			Movement->SetMovementMode(MOVE_Flying);
+			Movement->Velocity = FVector::ZeroVector;
+			Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipped);
+			Player->PawnInteractionComponent->bIsInteracting = false;
+			World->Step();
+			EXPECT_FALSE(Dialogue->IsStartPending());
+			EXPECT_NE(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+		}
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+		EXPECT_FALSE(Controller->IsMoveInputIgnored());
+	}
+}
+
+TEST_F(ConversationTest, AStartThatCannotGoOnGivesTheMoveInputBackAndLeavesTheHUDAlone)
+{
+	AConversationTestNPCWithoutLookAt* Mute = SpawnNpc<AConversationTestNPCWithoutLookAt>(FVector(-200.0, 0.0, 0.0));
+	ASSERT_NE(Mute, nullptr);
+	HUD->ShowHUD(true, true, true);
+	Mute->Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_EQ(Mute->Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_FALSE(Controller->IsMoveInputIgnored()) << "no look-at";
+	EXPECT_TRUE(HUD->IsShowingHud());
+	EXPECT_FALSE(HasDialogueTag());
+
+	// A pending start whose component goes inactive is dropped, not retried for ever.
+	Player->PawnInteractionComponent->bIsInteracting = true;
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_TRUE(Dialogue->IsStartPending());
+	Dialogue->Deactivate();
+	World->Step();
+	EXPECT_FALSE(Dialogue->IsStartPending());
+	EXPECT_FALSE(Controller->IsMoveInputIgnored());
+	Player->PawnInteractionComponent->bIsInteracting = false;
+	World->Step(3);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+}
+
+// ---- A first-person topic conversation ----
+
+TEST_F(ConversationTest, AFirstPersonTopicConversationRunsFromItsStartToItsBlendOut)
+{
+	Controller->LookSensitivityX = 2.f;
+	Controller->LookSensitivityY = 1.f;
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::FPP);
+	EXPECT_TRUE(HasDialogueTag());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 1);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, 1);
+	EXPECT_EQ(Npc->Camera->GetAttachParent(), nullptr) << "the interactive camera is detached for the blend";
+
+	// The blend in lasts InteractionBlendTime (1 s), then "Hello" plays with the look limited.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING, 1.2));
+	EXPECT_TRUE(MainPlayer()->IsPlaying());
+	EXPECT_TRUE(Controller->IsCameraBlocked());
+	EXPECT_FLOAT_EQ(Controller->GetBlockYawLimit(), 12.f);
+	EXPECT_FLOAT_EQ(Controller->GetBlockPitchLimit(), 12.f);
+	EXPECT_FLOAT_EQ(Controller->LookSensitivityX, 2.f * 0.33f);
+	EXPECT_FLOAT_EQ(Controller->LookSensitivityY, 0.33f);
+
+	// After it the topics are offered, with "Leave" last.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	const TArray<FDialogueOption>& Offered = Dialogue->GetTopicOptions();
+	ASSERT_EQ(Offered.Num(), 3);
+	EXPECT_EQ(Offered[0].OptionText.ToString(), TEXT("Weather"));
+	EXPECT_TRUE(Offered[0].bIsAvailable);
+	EXPECT_EQ(Offered[1].OptionText.ToString(), TEXT("Road"));
+	EXPECT_TRUE(Offered[1].bIsRecommended);
+	EXPECT_EQ(Offered[2].OptionText.ToString(), TEXT("Leave"));
+
+	// Positions outside the list are ignored; a choice is announced for the topic, then the list.
+	HUD->ChooseOption(7);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::CHOOSING);
+	HUD->ChooseOption(1);
+	HUD->ChooseOption(1);
+	EXPECT_EQ(TakeLog(), TEXT("chosen ConversationRoadData 1 | chosen ConversationTopicData 1")) << "the second press does nothing";
+	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationRoadData::StaticClass()));
+
+	// Road plays, then with three entries the topics come back without "Hello" again.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	EXPECT_EQ(Controller->LookSensitivityX, 2.f * 0.33f) << "the sensitivities were lowered once";
+
+	// Leave plays "Bye" and ends the conversation; the first-person blend out runs 0.75 s.
+	HUD->ChooseOption(2);
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::BLEND_OUT));
+	EXPECT_EQ(TakeLog(), TEXT("chosen ConversationTopicData 2 | ended"));
+	EXPECT_FALSE(Controller->IsCameraBlocked());
+	EXPECT_FLOAT_EQ(Controller->LookSensitivityX, 2.f);
+	EXPECT_TRUE(HasDialogueTag()) << "until the conversation is closed";
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE, 0.9));
+	EXPECT_EQ(TakeLog(), TEXT("finished"));
+	EXPECT_FALSE(HasDialogueTag());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
+	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::None);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, 0) << "the player may interact again";
+	EXPECT_EQ(Npc->Camera->GetAttachParent(), Npc->GetRootComponent()) << "the camera follows its NPC again";
+	EXPECT_FALSE(Controller->IsMoveInputIgnored());
+	EXPECT_TRUE(Dialogue->CanInteract());
+}
+
+TEST_F(ConversationTest, TheBlendOutEndsOnTheFourthFrameOfAQuarterSecond)
+{
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	Dialogue->ForceEndDialogue(false);
+	ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT);
+	for (int32 Frame = 1; Frame <= 3; ++Frame)
+	{
+		Dialogue->TickComponent(0.25f, LEVELTICK_All, nullptr);
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT) << Frame;
+	}
+	Dialogue->TickComponent(0.25f, LEVELTICK_All, nullptr);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+}
+
+TEST_F(ConversationTest, TopicListsOfAtMostTwoEntriesAreChosenAtTheStart)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TArray<int32> Slots;
+		bool bLeave;
+		bool bAuto;
+		TSubclassOf<AInteractiveDialogueData> FirstPlayed;
+	};
+	const FCase Cases[] = {
+		{TEXT("one topic and Leave"), {0, -1}, true, true, AConversationWeatherData::StaticClass()},
+		{TEXT("two topics"), {0, 1}, false, true, AConversationWeatherData::StaticClass()},
+		{TEXT("two topics and Leave"), {0, 1}, true, true, AConversationTopicData::StaticClass()},
+		{TEXT("two topics, no automatic choice"), {0, 1}, false, false, AConversationTopicData::StaticClass()},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Topic->OptionsAtSlots = Case.Slots;
+		Topic->bShouldAddLeaveDialogueIfSet = Case.bLeave;
+		Topic->bAutoChooseWhenOneOption = Case.bAuto;
+		Dialogue->OnInteractFPPEvent(Player);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+		EXPECT_EQ(Dialogue->GetCurrentDialogue(), Case.FirstPlayed) << "the greeting plays only before a list that is shown";
+		if (!Case.bAuto)
+		{
+			ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+			EXPECT_EQ(Dialogue->GetTopicOptions().Num(), 2);
+		}
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+		TakeLog();
+	}
+}
+
+// ---- Distance dialogues ----
+
+TEST_F(ConversationTest, RandomDistancePicksNeverRepeatTheLastOne)
+{
+	Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass(), AConversationOtherFlowData::StaticClass(), AConversationThirdFlowData::StaticClass()};
+	int32 Last = Dialogue->GetLastRandomDialogueIndex();
+	EXPECT_EQ(Last, 0);
+	for (int32 Pick = 0; Pick < 60; ++Pick)
+	{
+		const TSubclassOf<AInteractiveDialogueTopicData> Picked = Dialogue->PickDistanceDialogue();
+		const int32 Index = Dialogue->DialoguesToStartWhenClose.IndexOfByKey(Picked);
+		ASSERT_NE(Index, INDEX_NONE);
+		EXPECT_NE(Index, Last) << Pick;
+		Last = Dialogue->GetLastRandomDialogueIndex();
+		EXPECT_EQ(Last, Index);
+	}
+	EXPECT_EQ(Dialogue->DialoguesToStartWhenClose.Num(), 3) << "StartRandom keeps the list";
+
+	// One entry is picked every time.
+	Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass()};
+	EXPECT_EQ(Dialogue->PickDistanceDialogue(), TSubclassOf<AInteractiveDialogueTopicData>(AConversationFlowData::StaticClass()));
+	EXPECT_EQ(Dialogue->PickDistanceDialogue(), TSubclassOf<AInteractiveDialogueTopicData>(AConversationFlowData::StaticClass()));
+}
+
+TEST_F(ConversationTest, ADistanceDialogueStartsBelowTheStartDistanceAndStopsBeyondTheEndDistance)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	GiveFlow(Flow, TEXT("Bark1"));
+	Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass()};
+	Dialogue->DistancePlayedTextPriority = 2.9f;
+	Dialogue->SetDialogueInteractionType(EDialogueInteractionType::Distance, false);
+
+	struct FStep
+	{
+		double X;
+		bool bPlaying;
+	};
+	// 550 lies between the two distances: nothing changes there.
+	const FStep Steps[] = {{750.0, false}, {550.0, false}, {450.0, true}, {550.0, true}, {650.0, false}};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.X);
+		Player->SetActorLocation(Npc->GetActorLocation() + FVector(Step.X, 0.0, 0.0));
+		World->AdvanceSeconds(0.25);
+		UDialoguePlayerComponent* Own = Dialogue->DialoguePlayerComponent;
+		EXPECT_EQ(Own && Own->IsPlaying(), Step.bPlaying);
+		if (Step.bPlaying)
+		{
+			EXPECT_EQ(Own->GetPriority(), 2) << "2.9 truncated";
+			EXPECT_FALSE(MainPlayer()->IsPlaying()) << "beside the player's conversations";
+		}
+	}
+	EXPECT_FALSE(Dialogue->IsPlayerNear());
+	EXPECT_EQ(Dialogue->DialoguePlayType, EDialoguePlayType::NotSet);
+}
+
+// ---- Blueprint plays and asynchronous actions ----
+
+TEST_F(ConversationTest, ABlueprintPlayIsHandedOverAsNotFoundWhileThePlayerIsBusy)
+{
+	TArray<FDialogueAdditionalSpeaker> None;
+	for (const bool bBusy : {false, true})
+	{
+		SCOPED_TRACE(bBusy);
+		Player->PawnInteractionComponent->bIsInteracting = bBusy;
+		Dialogue->PlayDialogueSequence(AConversationWeatherData::StaticClass(), TEXT("Weather"), None, true);
+		UDialoguePlayerComponent* Own = Dialogue->DialoguePlayerComponent;
+		ASSERT_NE(Own, nullptr);
+		// Handed over as not found, the sequence is not heard.
+		EXPECT_EQ(Own->IsPlaying(), !bBusy);
+		Own->Stop();
+	}
+	// A sequence the dialogue lacks plays nothing.
+	Player->PawnInteractionComponent->bIsInteracting = false;
+	Dialogue->PlayDialogueSequence(AConversationWeatherData::StaticClass(), TEXT("Nowhere"), None, true);
+	EXPECT_FALSE(Dialogue->DialoguePlayerComponent->IsPlaying());
+}
+
+TEST_F(ConversationTest, ARequestedDialogueCompletesInTheFrameItsActorSpawns)
+{
+	AActor* Spawner = World->Spawn<AActor>();
+	USpawnPointComponent* Point = NewObject<USpawnPointComponent>(Spawner);
+	Point->RegisterComponent();
+	Point->ActorClass = AConversationTestNPC::StaticClass();
+	UAsyncRequestDialogue* Request = UAsyncRequestDialogue::RequestDialogue(World->GetWorld(), Spawner, AConversationWeatherData::StaticClass(), 7, TEXT("Weather"),
+		{}, FLatentActionInfo(), true, false);
+	Request->Activate();
+	EXPECT_FALSE(Request->IsRequestEnded());
+
+	AActor* Spawned = Point->SpawnActor();
+	ASSERT_NE(Spawned, nullptr);
+	EXPECT_TRUE(Request->IsRequestEnded()) << "in the spawn's own frame";
+	const UDialogueInteractiveComponent* SpawnedDialogue = Spawned->FindComponentByClass<UDialogueInteractiveComponent>();
+	ASSERT_NE(SpawnedDialogue, nullptr);
+	ASSERT_NE(SpawnedDialogue->DialoguePlayerComponent, nullptr);
+	EXPECT_TRUE(SpawnedDialogue->DialoguePlayerComponent->IsPlaying()) << "while the sequence still plays";
+}
+
+TEST_F(ConversationTest, AFlowActionFiresOnceForTheNextFlowEndAfterItsOwnCall)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	// Without a node the flow ends inside the play: that end is not the action's.
+	UPlayDialogueFlowDelay* First = UPlayDialogueFlowDelay::PlayDialogueFlowDelay(Npc, AConversationFlowData::StaticClass(), false);
+	ASSERT_NE(First, nullptr);
+	First->FlowCompleted.AddDynamic(Listener, &UConversationTestListener::OnFlowCompleted);
+	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended"));
+
+	GiveFlow(Flow, TEXT("Bark2"));
+	Dialogue->PlayDialogueFlow(AConversationFlowData::StaticClass(), false);
+	World->AdvanceSeconds(1.5);
+	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended | flow completed"));
+
+	Dialogue->PlayDialogueFlow(AConversationFlowData::StaticClass(), false);
+	World->AdvanceSeconds(1.5);
+	EXPECT_EQ(TakeLog(), TEXT("ended | flow ended")) << "fired once";
+	EXPECT_EQ(UPlayDialogueFlowDelay::PlayDialogueFlowDelay(nullptr, AConversationFlowData::StaticClass(), false), nullptr);
+}
+
+// Every conversation start resumes the dialogue player: a finished sequence must stay finished.
+TEST_F(ConversationTest, ResumingTheDialoguePlayerDoesNotReplayAFinishedSequence)
+{
+	const AInteractiveDialogueData* Weather = Data<AConversationWeatherData>();
+	ASSERT_NE(Weather, nullptr);
+	MainPlayer()->PlayDialogueSequenceOnNPC(Npc, Weather->GetSequenceByName(TEXT("Weather")), {}, 0.f, 1.f, ESoundEffectSourcePresetChainType::SEC_None, 0);
+	ASSERT_TRUE(MainPlayer()->IsPlaying());
+	World->AdvanceSeconds(1.5);
+	ASSERT_FALSE(MainPlayer()->IsPlaying());
+	MainPlayer()->ResumePlayback();
+	EXPECT_FALSE(MainPlayer()->IsPlaying());
+
+	// A conversation that begins (and resumes the player) hears only its own greeting.
+	Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_FALSE(MainPlayer()->IsPlaying());
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	EXPECT_EQ(MainPlayer()->CurrentTimeline.Name, FName(TEXT("Hello")));
+}
+
+TEST_F(ConversationTest, AStagedConversationSpawnsItsSceneTurnedWithTheWholeBody)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	Topic->DefaultDialogueCameraStyle = EDialogueCameraStyle::TPP;
+	Topic->DialogueScene = ADialogueScene::StaticClass();
+	Dialogue->RotationOnInteraction = EDialogueInteractionRotation::VE_WholeBody;
+	// The NPC faces yaw 180 and its mesh is turned 10 more: 190, which the scene gets as -170.
+	Npc->GetMesh()->SetRelativeRotation(FRotator(0.0, 10.0, 0.0));
+
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::TPP);
+	const ADialogueScene* Scene = Dialogue->GetSpawnedScene();
+	ASSERT_NE(Scene, nullptr);
+	EXPECT_NEAR(Scene->GetActorRotation().Yaw, -170.0 + Npc->LookAt->GetCurrentAimOffset().Yaw, 1e-3);
+	const double Feet = Npc->GetActorLocation().Z - Npc->GetCapsuleComponent()->GetScaledCapsuleHalfHeight();
+	EXPECT_NEAR(Scene->GetActorLocation().Z, Feet, 1e-3);
+	EXPECT_TRUE(HasDialogueTag());
+	EXPECT_EQ(Npc->Camera->GetAttachParent(), Npc->GetRootComponent()) << "no first-person camera work";
+
+	// Other styles leave the blend in on the next frame.
+	World->Step();
+	EXPECT_NE(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	Dialogue->ForceEndDialogue(false);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_OUT);
+	EXPECT_EQ(TakeLog(), TEXT("ended | finished")) << "a staged end is announced at once; the scene closes it";
+}
+
+TEST_F(ConversationTest, APlainOptionPlaysItsChoiceAndLeadsToItsNextDialogue)
+{
+	AConversationWeatherData* Weather = Data<AConversationWeatherData>();
+	ASSERT_NE(Weather, nullptr);
+	FDialogueChoice Stay;
+	Stay.Text = FText::FromString(TEXT("Stay"));
+	FDialogueChoice Go;
+	Go.Text = FText::FromString(TEXT("Go"));
+	Go.ChoiceSequence = TEXT("Weather");
+	Go.NextDialogue = AConversationRoadData::StaticClass();
+	Weather->Options = {Stay, Go};
+	Weather->OptionsAtSlots = {0, 1, -1};
+
+	Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	HUD->ChooseOption(0);
+	TakeLog();
+	// Weather plays, then its own options are offered.
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::TALKING));
+	ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::CHOOSING));
+	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationWeatherData::StaticClass()));
+
+	// A slot holding no option is ignored; "Go" plays its choice, then its next dialogue.
+	HUD->ChooseOption(2);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::CHOOSING);
+	HUD->ChooseOption(1);
+	EXPECT_EQ(TakeLog(), TEXT("chosen ConversationWeatherData 1"));
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::TALKING);
+	for (int32 Frame = 0; Frame < 120 && MainPlayer()->CurrentTimeline.Name != FName(TEXT("Road")); ++Frame)
+	{
+		World->Step();
+	}
+	EXPECT_TRUE(MainPlayer()->IsPlaying());
+	EXPECT_EQ(MainPlayer()->CurrentTimeline.Name, FName(TEXT("Road")));
+	EXPECT_EQ(Dialogue->GetCurrentDialogue(), TSubclassOf<AInteractiveDialogueData>(AConversationRoadData::StaticClass()));
+}
+
+// ---- What an idle NPC keeps between frames ----
+
+// The data actor judged is the one of the topic of the moment: a new entry dialogue (set, or
+// written as a loaded save does), a flow played, a data actor replaced.
+TEST_F(ConversationTest, TheDataJudgedFollowsTheTopicSetTheFlowPlayedAndTheDataActorReplaced)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	Flow->SetIsSingleUseDialogue(true);
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	EXPECT_TRUE(Dialogue->CanInteract());
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Topic);
+
+	Dialogue->SetInteractionTopicDialogue(AConversationFlowData::StaticClass());
+	EXPECT_FALSE(Dialogue->CanInteract()) << "the new entry dialogue's single flow is used up";
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Flow);
+	Dialogue->InteractionTopicDialogue = AConversationTopicData::StaticClass();
+	EXPECT_TRUE(Dialogue->CanInteract());
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Topic);
+
+	Topic->Destroy();
+	World->Step();
+	AInteractiveDialogueTopicData* Replaced = Dialogue->GetCurrentInteractiveDataActor();
+	EXPECT_NE(Replaced, nullptr);
+	EXPECT_NE(Replaced, Topic) << "a destroyed data actor is not handed out again";
+	EXPECT_EQ(Replaced, Data<AConversationTopicData>());
+	EXPECT_TRUE(Dialogue->CanInteract());
+
+	Flow->SetIsSingleUseDialogue(false);
+	GiveFlow(Flow, TEXT("Bark2"));
+	Dialogue->PlayDialogueFlow(AConversationFlowData::StaticClass(), false);
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveData(), AConversationFlowData::StaticClass());
+	EXPECT_EQ(Dialogue->GetCurrentInteractiveDataActor(), Flow) << "the flow played is the topic now";
+}
+
+// An idle NPC turns to a player who comes near while it can be talked to; what it skips while
+// the player is far changes nothing it does, and a stop request is still cleared out there.
+TEST_F(ConversationTest, AnIdleNpcFollowsANearPlayerOnlyWhileItCanBeTalkedTo)
+{
+	UDialogueLookAtComponent* LookAt = Npc->FindComponentByClass<UDialogueLookAtComponent>();
+	ASSERT_NE(LookAt, nullptr);
+	const double Radius = LookAt->HeadFollowingRadius;
+	const FVector NpcAt = Npc->GetActorLocation();
+	const FVector Front = Npc->GetActorForwardVector();
+	const auto PlaceAt = [&](double Distance) {
+		const double Height = Player->GetActorLocation().Z - NpcAt.Z;
+		const double Along = FMath::Sqrt(FMath::Max(Distance * Distance - Height * Height, 0.0));
+		Player->SetActorLocation(FVector(NpcAt.X + Front.X * Along, NpcAt.Y + Front.Y * Along, Player->GetActorLocation().Z));
+	};
+	struct FStep
+	{
+		const TCHAR* Name;
+		double Distance;
+		bool bTopic;
+		bool bStopRequest;
+		bool bFollowing;
+	};
+	const FStep Steps[] = {
+		{TEXT("far away"), Radius * 4.0, true, false, false},
+		{TEXT("far away with a stop request"), Radius * 4.0, true, true, false},
+		{TEXT("just inside the radius"), Radius - 5.0, true, false, true},
+		{TEXT("just beyond it: dropped"), Radius + 5.0, true, false, false},
+		{TEXT("inside again"), Radius * 0.5, true, false, true},
+		{TEXT("the topic taken away: let go"), Radius * 0.5, false, false, false},
+		{TEXT("near without a topic"), Radius * 0.5, false, false, false},
+	};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Dialogue->SetInteractionTopicDialogue(Step.bTopic ? TSubclassOf<AInteractiveDialogueTopicData>(AConversationTopicData::StaticClass()) : nullptr);
+		Dialogue->Activate();
+		PlaceAt(Step.Distance);
+		LookAt->bStopRequested = Step.bStopRequest;
+		World->Step();
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+		EXPECT_EQ(LookAt->IsFollowingPlayer(), Step.bFollowing);
+		EXPECT_FALSE(LookAt->bStopRequested) << "cleared by the idle step";
+	}
+}
+
+// A staged conversation is closed by its scene: its end hands the player back and its last step
+// leaves the NPC idle.
+TEST_F(ConversationTest, TheScenesOwnEndClosesAStagedConversation)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	Topic->DefaultDialogueCameraStyle = EDialogueCameraStyle::TPP;
+	Topic->DialogueScene = ADialogueScene::StaticClass();
+	const int32 BlocksBefore = Player->PawnInteractionComponent->InteractionBlockerCount;
+
+	Dialogue->OnInteractFPPEvent(Player);
+	ADialogueScene* Scene = Dialogue->GetSpawnedScene();
+	ASSERT_NE(Scene, nullptr);
+	World->Step();
+	ASSERT_TRUE(Dialogue->IsConversationRunning());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 1);
+
+	Scene->EndDialogue();
+	World->AdvanceSeconds(5.0);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_EQ(Dialogue->GetSpawnedScene(), nullptr);
+	EXPECT_FALSE(HasDialogueTag());
+	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, BlocksBefore) << "the block is taken off";
+	EXPECT_TRUE(Dialogue->CanInteract()) << "the NPC can be talked to again";
+}
