@@ -203,6 +203,9 @@ public:
 	UFUNCTION()
 	void OnCreated(UUserWidget* Widget);
 
+	UFUNCTION()
+	void OnFieldChanged() { ++Count; }
+
 	int32 Count = 0;
 	bool bWasInViewport = false;
 	FName WidgetName;
