@@ -5,6 +5,8 @@
 // log.
 
 #include "CoreMinimal.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/PanelWidget.h"
 #include "DialogueEditorTestTypes.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"

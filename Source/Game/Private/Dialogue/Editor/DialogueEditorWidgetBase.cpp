@@ -18,6 +18,7 @@
 #include "Dialogue/InteractiveDialogueData.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
 #include "UObject/Class.h"
