@@ -7,6 +7,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Dev/DevDialogueEditorGameMode.h"
 #include "Dev/DevDialogueTimelinePanel.h"
+#include "Dialogue/DialogueCameraRequest.h"
 #include "Dialogue/DialogueLookAtComponent.h"
 #include "Dialogue/DialoguePlayerComponent.h"
 #include "Dialogue/DialogueScene.h"
@@ -101,6 +102,8 @@ void UDevDialogueEditorWidget::OpenDialogue()
 		UE_LOG(LogDevDialogueEditor, Display, TEXT("No dialogue to open (URL option Dialogue=%s)"), *DialoguePath);
 		return;
 	}
+	// A content class's defaults get their sequences after construction; its name list follows them.
+	CurrentDialogueInstance->RebuildSequencesArray();
 	InitEditorValues();
 	ShownSequence = CurrentDialogueInstance->GetFirstSequence();
 	UE_LOG(LogDevDialogueEditor, Display, TEXT("Opened %s: sequences %s; showing %s"), *DialogueClass->GetName(), *Options(GetDialogueSequencesComboBox()), *ShownSequence.ToString());
@@ -200,14 +203,16 @@ void UDevDialogueEditorWidget::NativeTick(const FGeometry& MyGeometry, float InD
 	{
 		return;
 	}
-	if (CurrentDialogueScene && CurrentDialogueScene->ActiveCamera.Camera)
+	// Each shot the preview asks the scene for.
+	if (CurrentDialogueScene)
 	{
-		const FString Shot = CurrentDialogueScene->ActiveCamera.Camera->GetName();
-		if (Shot != LastShot)
+		const TArray<FDialogueCameraRequest>& Requests = CurrentDialogueScene->GetCameraRequests();
+		for (; LoggedShots < Requests.Num(); ++LoggedShots)
 		{
-			LastShot = Shot;
-			UE_LOG(LogDevDialogueEditor, Display, TEXT("%.2f s: shot %s (camera id %d, speaker %s)"), PreviewElapsed, *Shot, CurrentDialogueScene->ActiveCamera.CameraID,
-				*StaticEnum<EDialogueSpeaker::Type>()->GetNameStringByValue(CurrentDialogueScene->ActiveCamera.DialogueSpeaker));
+			const FDialogueCameraRequest& Shot = Requests[LoggedShots];
+			UE_LOG(LogDevDialogueEditor, Display, TEXT("%.2f s: shot %d of %s (speaker id %d), %s, cameras %d"), PreviewElapsed, LoggedShots,
+				*StaticEnum<EDialogueSpeaker::Type>()->GetNameStringByValue(Shot.Speaker), Shot.SpeakerID, Shot.bAutomatic ? TEXT("automatic") : TEXT("by hand"),
+				Shot.CameraIDToUse.Num());
 		}
 	}
 	while (HeadLogTimes.IsValidIndex(NextHeadLog) && PreviewElapsed >= HeadLogTimes[NextHeadLog])

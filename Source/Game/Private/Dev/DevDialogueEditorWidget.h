@@ -42,7 +42,7 @@ private:
 	UPROPERTY(Transient)
 	TArray<TObjectPtr<ACharacter>> Speakers;
 
-	FString LastShot;
+	int32 LoggedShots = 0;
 	float PreviewElapsed = -1.f;
 	int32 NextHeadLog = 0;
 };
