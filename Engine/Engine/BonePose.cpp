@@ -63,12 +63,32 @@ const FTransform& FCSPose::GetComponentSpaceTransform(const FCompactPoseBoneInde
 		return FTransform::Identity;
 	}
 	const int32 Index = BoneIndex.GetInt();
-	if (!ComponentSpaceFlags[Index])
+	if (ComponentSpaceFlags[Index])
 	{
-		// Parents precede children, so the recursion only walks up the chain.
-		const FCompactPoseBoneIndex Parent = GetParentBoneIndex(BoneIndex);
-		ComponentSpaceTransforms[Index] = Parent.IsValid() ? LocalTransforms[Index] * GetComponentSpaceTransform(Parent) : LocalTransforms[Index];
-		ComponentSpaceFlags[Index] = 1;
+		return ComponentSpaceTransforms[Index];
+	}
+	// Only the bone's own chain is worked out: climb to the first bone already known, then
+	// compose back down. A chain deeper than the stack below finishes its top by recursion.
+	constexpr int32 MaxChain = 128;
+	int32 Chain[MaxChain];
+	int32 Depth = 0;
+	int32 Top = Index;
+	while (Depth < MaxChain && !ComponentSpaceFlags[Top])
+	{
+		Chain[Depth++] = Top;
+		const FCompactPoseBoneIndex Parent = GetParentBoneIndex(FCompactPoseBoneIndex(Top));
+		if (!Parent.IsValid())
+		{
+			break;
+		}
+		Top = Parent.GetInt();
+	}
+	while (Depth > 0)
+	{
+		const int32 Bone = Chain[--Depth];
+		const FCompactPoseBoneIndex Parent = GetParentBoneIndex(FCompactPoseBoneIndex(Bone));
+		ComponentSpaceTransforms[Bone] = Parent.IsValid() ? LocalTransforms[Bone] * GetComponentSpaceTransform(Parent) : LocalTransforms[Bone];
+		ComponentSpaceFlags[Bone] = 1;
 	}
 	return ComponentSpaceTransforms[Index];
 }
