@@ -11,24 +11,38 @@ void FCSPose::InitPose(const FBoneContainer& InBoneContainer)
 	{
 		LocalTransforms[Index] = InBoneContainer.GetRefPoseTransform(FCompactPoseBoneIndex(Index));
 	}
+	// The reference pose is all new to whatever pose it is copied over.
+	ResetFlags(NumBones, 1);
+}
+
+void FCSPose::ResetFlags(int32 NumBones, uint8 LocalsWritten)
+{
+	// SetNum keeps what a reused pose had allocated.
 	ComponentSpaceTransforms.SetNum(NumBones);
-	ComponentSpaceFlags.SetNumZeroed(NumBones);
-	for (uint8& Flag : ComponentSpaceFlags)
+	ComponentSpaceFlags.SetNum(NumBones);
+	LocalChangedFlags.SetNum(NumBones);
+	for (int32 Index = 0; Index < NumBones; ++Index)
 	{
-		Flag = 0;
+		ComponentSpaceFlags[Index] = 0;
+		LocalChangedFlags[Index] = LocalsWritten;
 	}
 }
 
 void FCSPose::InitFromMeshLocalPose(const FBoneContainer& InBoneContainer, const TArray<FTransform>& MeshLocalPose)
 {
-	InitPose(InBoneContainer);
+	BoneContainer = &InBoneContainer;
 	const TArray<FBoneIndexType>& MeshIndices = InBoneContainer.GetBoneIndicesArray();
-	for (int32 Index = 0; Index < MeshIndices.Num(); ++Index)
+	const int32 NumBones = InBoneContainer.GetCompactPoseNumBones();
+	LocalTransforms.SetNum(NumBones);
+	for (int32 Index = 0; Index < NumBones; ++Index)
 	{
-		if (MeshLocalPose.IsValidIndex(MeshIndices[Index]))
-		{
-			LocalTransforms[Index] = MeshLocalPose[MeshIndices[Index]];
-		}
+		const bool bInMeshPose = MeshIndices.IsValidIndex(Index) && MeshLocalPose.IsValidIndex(MeshIndices[Index]);
+		LocalTransforms[Index] = bInMeshPose ? MeshLocalPose[MeshIndices[Index]] : InBoneContainer.GetRefPoseTransform(FCompactPoseBoneIndex(Index));
+	}
+	ResetFlags(NumBones, 0);
+	for (int32 Index = 0; Index < NumBones; ++Index)
+	{
+		LocalChangedFlags[Index] = MeshIndices.IsValidIndex(Index) && MeshLocalPose.IsValidIndex(MeshIndices[Index]) ? 0 : 1;
 	}
 }
 
@@ -49,12 +63,32 @@ const FTransform& FCSPose::GetComponentSpaceTransform(const FCompactPoseBoneInde
 		return FTransform::Identity;
 	}
 	const int32 Index = BoneIndex.GetInt();
-	if (!ComponentSpaceFlags[Index])
+	if (ComponentSpaceFlags[Index])
 	{
-		// Parents precede children, so the recursion only walks up the chain.
-		const FCompactPoseBoneIndex Parent = GetParentBoneIndex(BoneIndex);
-		ComponentSpaceTransforms[Index] = Parent.IsValid() ? LocalTransforms[Index] * GetComponentSpaceTransform(Parent) : LocalTransforms[Index];
-		ComponentSpaceFlags[Index] = 1;
+		return ComponentSpaceTransforms[Index];
+	}
+	// Only the bone's own chain is worked out: climb to the first bone already known, then
+	// compose back down. A chain deeper than the stack below finishes its top by recursion.
+	constexpr int32 MaxChain = 128;
+	int32 Chain[MaxChain];
+	int32 Depth = 0;
+	int32 Top = Index;
+	while (Depth < MaxChain && !ComponentSpaceFlags[Top])
+	{
+		Chain[Depth++] = Top;
+		const FCompactPoseBoneIndex Parent = GetParentBoneIndex(FCompactPoseBoneIndex(Top));
+		if (!Parent.IsValid())
+		{
+			break;
+		}
+		Top = Parent.GetInt();
+	}
+	while (Depth > 0)
+	{
+		const int32 Bone = Chain[--Depth];
+		const FCompactPoseBoneIndex Parent = GetParentBoneIndex(FCompactPoseBoneIndex(Bone));
+		ComponentSpaceTransforms[Bone] = Parent.IsValid() ? LocalTransforms[Bone] * GetComponentSpaceTransform(Parent) : LocalTransforms[Bone];
+		ComponentSpaceFlags[Bone] = 1;
 	}
 	return ComponentSpaceTransforms[Index];
 }
@@ -67,6 +101,7 @@ void FCSPose::SetLocalSpaceTransform(const FCompactPoseBoneIndex& BoneIndex, con
 	}
 	LocalTransforms[BoneIndex.GetInt()] = NewTransform;
 	ComponentSpaceFlags[BoneIndex.GetInt()] = 0;
+	LocalChangedFlags[BoneIndex.GetInt()] = 1;
 	InvalidateChildren(BoneIndex);
 }
 
@@ -81,6 +116,7 @@ void FCSPose::SetComponentSpaceTransform(const FCompactPoseBoneIndex& BoneIndex,
 	LocalTransforms[Index] = Parent.IsValid() ? NewTransform.GetRelativeTransform(GetComponentSpaceTransform(Parent)) : NewTransform;
 	ComponentSpaceTransforms[Index] = NewTransform;
 	ComponentSpaceFlags[Index] = 1;
+	LocalChangedFlags[Index] = 1;
 	InvalidateChildren(BoneIndex);
 }
 
@@ -88,8 +124,12 @@ void FCSPose::InvalidateChildren(const FCompactPoseBoneIndex& BoneIndex)
 {
 	// A bone below the changed one has the changed bone or an invalidated bone as its parent;
 	// bones that were never computed are simply left to compute later.
-	TArray<uint8> Below;
-	Below.SetNumZeroed(LocalTransforms.Num());
+	TArray<uint8>& Below = BelowScratch;
+	Below.SetNum(LocalTransforms.Num());
+	for (uint8& Flag : Below)
+	{
+		Flag = 0;
+	}
 	Below[BoneIndex.GetInt()] = 1;
 	for (int32 Index = BoneIndex.GetInt() + 1; Index < LocalTransforms.Num(); ++Index)
 	{
@@ -109,9 +149,16 @@ void FCSPose::SafeSetCSBoneTransforms(const TArray<FBoneTransform>& BoneTransfor
 
 void FCSPose::LocalBlendCSBoneTransforms(const TArray<FBoneTransform>& BoneTransforms, float Alpha)
 {
-	TArray<FBoneTransform> Sorted = BoneTransforms;
-	Sorted.Sort([](const FBoneTransform& A, const FBoneTransform& B) { return A.BoneIndex < B.BoneIndex; });
-	for (const FBoneTransform& Each : Sorted)
+	// Parents first; a single bone (the usual case) needs no sorted copy.
+	TArray<FBoneTransform> Sorted;
+	const TArray<FBoneTransform>* InOrder = &BoneTransforms;
+	if (BoneTransforms.Num() > 1)
+	{
+		Sorted = BoneTransforms;
+		Sorted.Sort([](const FBoneTransform& A, const FBoneTransform& B) { return A.BoneIndex < B.BoneIndex; });
+		InOrder = &Sorted;
+	}
+	for (const FBoneTransform& Each : *InOrder)
 	{
 		if (!IsValidIndex(Each.BoneIndex))
 		{
@@ -135,9 +182,11 @@ void FCSPose::CopyToMeshLocalPose(TArray<FTransform>& InOutMeshLocalPose) const
 		return;
 	}
 	const TArray<FBoneIndexType>& MeshIndices = BoneContainer->GetBoneIndicesArray();
+	// Bones nobody wrote still hold what the mesh pose gave them.
 	for (int32 Index = 0; Index < MeshIndices.Num(); ++Index)
 	{
-		if (InOutMeshLocalPose.IsValidIndex(MeshIndices[Index]))
+		const bool bWritten = !LocalChangedFlags.IsValidIndex(Index) || LocalChangedFlags[Index];
+		if (bWritten && LocalTransforms.IsValidIndex(Index) && InOutMeshLocalPose.IsValidIndex(MeshIndices[Index]))
 		{
 			InOutMeshLocalPose[MeshIndices[Index]] = LocalTransforms[Index];
 		}

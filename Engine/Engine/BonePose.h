@@ -67,10 +67,15 @@ public:
 
 private:
 	void InvalidateChildren(const FCompactPoseBoneIndex& BoneIndex);
+	void ResetFlags(int32 NumBones, uint8 LocalsWritten);
 
 	const FBoneContainer* BoneContainer = nullptr;
 	TArray<FTransform> LocalTransforms;
 	TArray<FTransform> ComponentSpaceTransforms;
 	// Per bone, the component-space transform is up to date.
 	TArray<uint8> ComponentSpaceFlags;
+	// Per bone, the local transform was written since the pose was set up: only those go back.
+	TArray<uint8> LocalChangedFlags;
+	// Scratch of InvalidateChildren, kept so a frame allocates nothing.
+	TArray<uint8> BelowScratch;
 };

@@ -8,6 +8,7 @@
 #include "Animation/AnimTypes.h"
 #include "Animation/RootMotionMovementParams.h"
 #include "BoneContainer.h"
+#include "BonePose.h"
 #include "Delegates/DelegateCombinations.h"
 #include "UObject/Object.h"
 #include "UObject/ScriptDelegates.h"
@@ -315,6 +316,8 @@ private:
 	TArray<FAnimNode_Base*> SkeletalControls;
 	FBoneContainer RequiredBones;
 	int32 RequiredBonesMeshBoneCount = INDEX_NONE;
+	// The skeletal controls' pose, kept between frames so evaluating allocates nothing.
+	FCSPose SkeletalControlPose;
 
 public:
 	// Fires one notify outside playback: a plain notify once, a notify state's begin and end.

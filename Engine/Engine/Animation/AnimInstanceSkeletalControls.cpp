@@ -68,7 +68,7 @@ void UAnimInstance::EvaluateSkeletalControls(TArray<FTransform>& InOutLocalPose)
 	{
 		return;
 	}
-	FComponentSpacePoseContext Output(this, RequiredBones);
+	FComponentSpacePoseContext Output(this, RequiredBones, MoveTemp(SkeletalControlPose));
 	Output.Pose.InitFromMeshLocalPose(RequiredBones, InOutLocalPose);
 	const TArray<FAnimNode_Base*> Nodes = SkeletalControls;
 	for (FAnimNode_Base* Node : Nodes)
@@ -76,4 +76,5 @@ void UAnimInstance::EvaluateSkeletalControls(TArray<FTransform>& InOutLocalPose)
 		Node->EvaluateComponentSpace_AnyThread(Output);
 	}
 	Output.Pose.CopyToMeshLocalPose(InOutLocalPose);
+	SkeletalControlPose = MoveTemp(Output.Pose);
 }

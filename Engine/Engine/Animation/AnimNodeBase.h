@@ -57,6 +57,11 @@ struct FComponentSpacePoseContext : public FAnimationBaseContext
 {
 	// The reference pose of the required bones.
 	FComponentSpacePoseContext(UAnimInstance* InAnimInstance, const FBoneContainer& InRequiredBones);
+	// Takes over a pose the caller sets up itself (its storage reused from frame to frame).
+	FComponentSpacePoseContext(UAnimInstance* InAnimInstance, const FBoneContainer& InRequiredBones, FCSPose&& InPose)
+		: FAnimationBaseContext(InAnimInstance, InRequiredBones), Pose(MoveTemp(InPose))
+	{
+	}
 
 	void ResetToRefPose() { Pose.InitPose(GetRequiredBones()); }
 

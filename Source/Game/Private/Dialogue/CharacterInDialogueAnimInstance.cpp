@@ -9,6 +9,10 @@ void UCharacterInDialogueAnimInstance::NativeInitializeAnimation()
 	AActor* Owner = GetOwningActor();
 	UDialogueLookAtComponent* Component = Owner ? Owner->FindComponentByClass<UDialogueLookAtComponent>() : nullptr;
 	LookAt = Component;
+	if (!HeadLookAt.BoneToModify.BoneName.IsNone())
+	{
+		AddSkeletalControl(&HeadLookAt);
+	}
 	if (Component)
 	{
 		// The following radius stands in for the head's limit.
@@ -28,4 +32,8 @@ void UCharacterInDialogueAnimInstance::NativeUpdateAnimation(float DeltaSeconds)
 	EyesLookAtTargetLocation = Component->GetEyesLookAtLocation();
 	bUseEyesLookAt = !EyesLookAtTargetLocation.IsZero();
 	bIsLookAtTargetAnActor = Component->GetLookAtTarget() != nullptr;
+	HeadLookAt.LookAtLocation = EyesLookAtTargetLocation;
+	HeadLookAt.bInitialBlendInOutSwitch = bUseEyesLookAt;
+	HeadLookAt.bHasTargetActor = bIsLookAtTargetAnActor;
+	HeadLookAt.bTargetChangedInterpolationFlipFlop = bLookAtTargetChangedFlipFlop;
 }

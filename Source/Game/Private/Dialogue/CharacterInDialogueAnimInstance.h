@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Animation/AnimInstance.h"
+#include "Dialogue/Animation/AnimNode_MyLookAt.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "CharacterInDialogueAnimInstance.generated.h"
@@ -35,6 +36,10 @@ public:
 
 	UPROPERTY(BlueprintReadWrite, Category = "Dialogue")
 	TObjectPtr<UAnimSequence> IdleAnimation;
+
+	// The head's look-at in the graph: it runs once its bone is named, fed from the look target.
+	UPROPERTY(EditAnywhere, Category = "Dialogue")
+	FAnimNode_MyLookAt HeadLookAt;
 
 	UFUNCTION()
 	void OnLookAtTargetChanged() { bLookAtTargetChangedFlipFlop = !bLookAtTargetChangedFlipFlop; }

@@ -3,6 +3,7 @@
 #include "AI/PawnFunctionLibrary.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimSequence.h"
+#include "Camera/CameraComponent.h"
 #include "Camera/PlayerCameraManager.h"
 #include "CineCamera/CineCameraComponent.h"
 #include "Characters/Components/Appearance/CharacterAppearanceComponent.h"
@@ -1023,4 +1024,37 @@ void ADialogueScene::ShowEditorActors()
 	{
 		Pawn->SetActorHiddenInGame(false);
 	}
+}
+
+USceneComponent* ADialogueScene::GetEditorCamera() const
+{
+	TArray<UCameraComponent*> Cameras;
+	GetComponents<UCameraComponent>(Cameras);
+	for (UCameraComponent* Camera : Cameras)
+	{
+		if (Camera->GetName() == TEXT("EditorCamera"))
+		{
+			return Camera;
+		}
+	}
+	return nullptr;
+}
+
+TArray<FDialogueAdditionalSpeaker> ADialogueScene::GetPreviewAdditionalSpeakers() const
+{
+	TArray<FDialogueAdditionalSpeaker> Speakers;
+	for (const TPair<int32, TWeakObjectPtr<ACharacter>>& Entry : PreviewCharactersById)
+	{
+		FDialogueAdditionalSpeaker& Speaker = Speakers.AddDefaulted_GetRef();
+		Speaker.ActorReference = Entry.Value.Get();
+		Speaker.AdditionalActorId = Entry.Key;
+		for (const TPair<EDialogueSpeaker::Type, TWeakObjectPtr<ACharacter>>& Slot : PreviewCharacters)
+		{
+			if (Slot.Value == Entry.Value)
+			{
+				Speaker.SpeakerType = Slot.Key;
+			}
+		}
+	}
+	return Speakers;
 }

@@ -9,6 +9,7 @@
 #include "CoreMinimal.h"
 #include "Delegates/Delegate.h"
 #include "Dialogue/AnimConfig.h"
+#include "Dialogue/DialogueAdditionalSpeaker.h"
 #include "Dialogue/DialogueCameraRequest.h"
 #include "Dialogue/SingleCineCamera.h"
 #include "GameFramework/Actor.h"
@@ -190,6 +191,11 @@ public:
 	TArray<FSingleCineCamera> GetCamerasWithIds(const TSet<int32>& Ids) const;
 	void LinkPreviewLookAt();
 	void ShowEditorActors();
+	// The camera the dialogue-scene editor flies: the scene's camera component named "EditorCamera".
+	USceneComponent* GetEditorCamera() const;
+	ACharacter* GetMainPreviewCharacter() const { return MainPreviewCharacter.Get(); }
+	// The preview characters with their speaker ids, as additional speakers of a preview play.
+	TArray<FDialogueAdditionalSpeaker> GetPreviewAdditionalSpeakers() const;
 
 	// ---- State others read ----
 

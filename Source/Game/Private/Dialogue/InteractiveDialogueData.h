@@ -89,6 +89,7 @@ public:
 	FDialogueTimeline* FindSequence(FName NameOrFriendlyName);
 	bool ContainsSequence(FName NameOrFriendlyName) const { return FindSequence(NameOrFriendlyName) != nullptr; }
 	TArray<FDialogueTimeline> GetAllSequences() const;
+	const TArray<FDialogueAdditionalSpeaker>& GetMapActorNameToIdPreview() const { return MapActorNameToIdPreview; }
 
 	// ---- Options ----
 
