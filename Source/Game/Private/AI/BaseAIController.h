@@ -212,6 +212,9 @@ public:
 	void DamageReceived(const FDamageInfo& DamageInfo);
 	void DisableSmoothMovementIfAllowed();
 	bool IsSmoothMovementLocked(bool bFromSecondaryMoveTo) const;
+	// Copied from the running move-to task: the task leaves the orient-to-movement flag to the
+	// controller's own logic.
+	bool bAutoDeduceOrientRotation = false;
 	UFUNCTION(BlueprintCallable, Category = "AI|Movement")
 	void SetBlockSecondaryMoveToRequests(bool bState);
 	UFUNCTION(BlueprintCallable, Category = "AI|Movement")
