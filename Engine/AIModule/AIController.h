@@ -121,6 +121,8 @@ public:
 
 	// The pawn's bottom: where navigation places it.
 	FVector GetNavAgentLocation() const;
+	// True while path updates (repaths, tasks refreshing their moves) should wait.
+	virtual bool ShouldPostponePathUpdates() const { return false; }
 
 	// ---- Perception and team ----
 

@@ -14,6 +14,7 @@ USkinnedMeshComponent::USkinnedMeshComponent(const FObjectInitializer& ObjectIni
 {
 	bEnableUpdateRateOptimizations = false;
 	bUseAttachParentBound = false;
+	bUseBoundsFromLeaderPoseComponent = false;
 	bCastDynamicShadow = true;
 	PrimaryComponentTick.bCanEverTick = true;
 	PrimaryComponentTick.bStartWithTickEnabled = true;
@@ -600,6 +601,10 @@ FBoxSphereBounds USkinnedMeshComponent::CalcBounds(const FTransform& LocalToWorl
 	if (bUseAttachParentBound && GetAttachParent())
 	{
 		return GetAttachParent()->Bounds;
+	}
+	if (bUseBoundsFromLeaderPoseComponent && LeaderPoseComponent.IsValid())
+	{
+		return LeaderPoseComponent->Bounds;
 	}
 	if (ComponentSpaceTransforms.Num() == 0)
 	{

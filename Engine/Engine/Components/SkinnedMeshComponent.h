@@ -210,6 +210,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rendering")
 	uint8 bCastDynamicShadow : 1;
 
+	// A follower takes its leader's bounds (its own bones may lie still where the leader moved).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Rendering")
+	uint8 bUseBoundsFromLeaderPoseComponent : 1;
+
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "LOD")
 	int32 ForcedLodModel = 0;
 

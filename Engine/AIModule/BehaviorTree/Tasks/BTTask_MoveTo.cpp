@@ -114,6 +114,7 @@ EBTNodeResult::Type UBTTask_MoveTo::PerformMoveTask(UBehaviorTreeComponent& Owne
 	{
 		return EBTNodeResult::Failed;
 	}
+	AdjustMoveRequest(MoveReq, NodeMemory);
 
 	const FPathFollowingRequestResult RequestResult = Controller->MoveTo(MoveReq);
 	if (RequestResult.Code == EPathFollowingRequestResult::RequestSuccessful)

@@ -93,4 +93,7 @@ protected:
 
 	// Requests the move to the key's goal: InProgress while it runs.
 	virtual EBTNodeResult::Type PerformMoveTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory);
+	// Last word on the request before it goes out: subclasses that keep settings per AI in node
+	// memory (not in the shared node) put them in here.
+	virtual void AdjustMoveRequest(FAIMoveRequest& /*MoveReq*/, const uint8* /*NodeMemory*/) const {}
 };

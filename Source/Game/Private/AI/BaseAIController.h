@@ -213,6 +213,9 @@ public:
 	void DamageReceived(const FDamageInfo& DamageInfo);
 	void DisableSmoothMovementIfAllowed();
 	bool IsSmoothMovementLocked(bool bFromSecondaryMoveTo) const;
+	// Copied from the running move-to task: the task leaves the orient-to-movement flag to the
+	// controller's own logic.
+	bool bAutoDeduceOrientRotation = false;
 	UFUNCTION(BlueprintCallable, Category = "AI|Movement")
 	void SetBlockSecondaryMoveToRequests(bool bState);
 	// The same, for a named reason: each reason holds its own block.

@@ -4,7 +4,7 @@
 // cover logic, and starts and ends the vent cover's tracking of a lost target.
 
 #include "CoreMinimal.h"
-#include "Characters/AICharacter.h"
+#include "Enemies/EnemyAICharacter.h"
 
 #include "OblivaxAICharacter.generated.h"
 
@@ -12,7 +12,7 @@ class UCoverComponent;
 class UVentCoverComponent;
 
 UCLASS(Blueprintable)
-class AOblivaxAICharacter : public AAICharacter
+class AOblivaxAICharacter : public AEnemyAICharacter
 {
 	GENERATED_BODY()
 

@@ -20,6 +20,10 @@ class UPlayerDetectionComponent : public UWidgetComponent
 public:
 	UPlayerDetectionComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The socket of the character mesh the owner attaches this widget to.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Detection")
+	FName AttachSocket;
+
 	// Lowest level shown while the linked AI is intrigued or more.
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Detection")
 	float DisplayedAttentionLevelForIntrigued = 45.0f;

@@ -23,6 +23,8 @@ public:
 	void ClearPathPoints();
 
 	bool IsVerticalMoveArmed() const { return bVerticalMove; }
+	// The target of the last StartHeightChange (kept after the path points are cleared).
+	const FVector& GetVerticalMoveTarget() const { return VerticalMoveTarget; }
 	bool HasNoFloatingNavData() const { return bNoFloatingNavData; }
 	const TArray<float>& GetPathPointHeights() const { return PathPointHeights; }
 

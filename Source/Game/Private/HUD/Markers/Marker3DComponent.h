@@ -16,6 +16,10 @@ class UMarker3DComponent : public UWidgetComponent
 public:
 	UMarker3DComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The socket of the character mesh the owner attaches this widget to.
+	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Marker")
+	FName AttachSocket;
+
 	// The player may mark this enemy.
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Marker")
 	bool bCanBeMarked = true;

@@ -177,11 +177,6 @@ void UAIMovementComponent::SetComponentTickEnabled(bool bEnabled)
 
 // ---- Speeds ----
 
-float UAIMovementComponent::GetCurrentMaxSpeed() const
-{
-	return IsCrouching() ? MaxWalkSpeedCrouched : GetDirectionalSpeedMultiplier() * MaxWalkSpeed;
-}
-
 bool UAIMovementComponent::IsAIStateAggressive() const
 {
 	const APawn* Pawn = GetPawnOwner();

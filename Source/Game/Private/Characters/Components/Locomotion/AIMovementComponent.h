@@ -115,8 +115,6 @@ public:
 	// Callers use 0..1; the smaller of it and the smooth-movement multiplier applies.
 	void SetSpeedMultiplier(float Multiplier) { SpeedMultiplier = Multiplier; }
 	float GetSpeedMultiplier() const { return SpeedMultiplier; }
-	// The crouched speed while crouching, else the walking speed times the directional factor.
-	float GetCurrentMaxSpeed() const;
 	// Index of the entry of the current turn list whose angle is nearest; -1 for an empty list.
 	int32 GetBestTurnAnimationIndex(float Angle) const;
 

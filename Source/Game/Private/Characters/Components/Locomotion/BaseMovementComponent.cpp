@@ -264,6 +264,11 @@ void UBaseMovementComponent::SetMovementStyle_Implementation(EMovementStyle Move
 	MovementStyleChangeReason = InMovementStyleChangeReason;
 }
 
+float UBaseMovementComponent::GetCurrentMaxSpeed() const
+{
+	return IsCrouching() ? MaxWalkSpeedCrouched : GetDirectionalSpeedMultiplier() * MaxWalkSpeed;
+}
+
 void UBaseMovementComponent::SetMovementStyleOverride(EMovementStyle MovementStyle, EMovementStyleChangeReason Reason)
 {
 	if (!CanChangeMovementStyle(Reason))

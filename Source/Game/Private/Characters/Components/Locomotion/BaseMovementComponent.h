@@ -179,6 +179,8 @@ public:
 	// The speed factor by the angle between velocity and facing (forwards, strafing,
 	// backwards), times the weapon speed modifier.
 	virtual float GetDirectionalSpeedMultiplier() const;
+	// The crouched speed while crouching, else the walking speed times the directional factor.
+	float GetCurrentMaxSpeed() const;
 	// The speed normalised by gait in X and Y: 0 to 0.5 standing to walking, 0.5 to 1 walking to
 	// running, 1 to 1.5 running to sprinting.
 	virtual FVector GetRelativeMovementVector() const;

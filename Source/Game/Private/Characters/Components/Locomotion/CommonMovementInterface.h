@@ -44,4 +44,8 @@ public:
 	// A style other than DEFAULT is forced until DEFAULT comes with the same reason.
 	virtual void SetMovementStyleOverride(EMovementStyle MovementStyle, EMovementStyleChangeReason Reason) = 0;
 	virtual EMovementStyleChangeReason GetMovementStyleOverrideReason() const = 0;
+
+	// Forces Style for Reason (DEFAULT with the same reason gives the remembered style back);
+	// refused for the reasons in the component's forbidden set.
+	void OverrideMovementStyle(EMovementStyle Style, EMovementStyleChangeReason Reason) { SetMovementStyleOverride(Style, Reason); }
 };
