@@ -433,7 +433,7 @@ TEST_F(ConversationTest, ARequestedDialogueCompletesInTheFrameItsActorSpawns)
 	AActor* Spawner = World->Spawn<AActor>();
 	USpawnPointComponent* Point = NewObject<USpawnPointComponent>(Spawner);
 	Point->RegisterComponent();
-	Point->ActorClass = AConversationTestNPC::StaticClass();
+	Point->SpawnActorClass = AConversationTestNPC::StaticClass();
 	UAsyncRequestDialogue* Request = UAsyncRequestDialogue::RequestDialogue(World->GetWorld(), Spawner, AConversationWeatherData::StaticClass(), 7, TEXT("Weather"),
 		{}, FLatentActionInfo(), true, false);
 	Request->Activate();
