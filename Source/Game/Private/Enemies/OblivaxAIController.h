@@ -1,7 +1,9 @@
 #pragma once
 
-// AOblivaxAIController: the controller of the robot soldiers. Still partial: it adds the memory of
-// investigation points its soldier searches; the rest of its behaviour comes with the soldiers.
+// AOblivaxAIController: the controller of the robot soldiers. It adds the memory of investigation
+// points its soldier searches, and hears from the soldier's thrower: a failed throw makes the tree
+// wait ("IsThrowFailedAndWait"), a finished one steps back when needed. The rest of its behaviour
+// comes with the soldiers.
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
@@ -18,6 +20,12 @@ class AOblivaxAIController : public ABaseAIController
 public:
 	AOblivaxAIController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	void OnThrowFailed();
+	void OnThrowFinished();
+
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Investigation")
 	TObjectPtr<UInvestigationPointManager> InvestigationPointManager;
+
+protected:
+	void OnPossess(APawn* InPawn) override;
 };
