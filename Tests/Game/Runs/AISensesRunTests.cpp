@@ -19,18 +19,18 @@ TEST(AISensesRun, TheWatcherHearsShotsSpotsThePlayerLosesItAndIsHit)
 		Folder.GetPath() / "run.log", Log);
 	ASSERT_EQ(ExitCode, 0) << Log;
 
-	// In this order: the shots are heard, the attention grows, the player is spotted, seen no
+	// In this order: the shots are heard, the attention grows (and with it the AI state), the player is spotted, seen no
 	// longer, then lost; then the hit.
 	const char* const Steps[] = {
 		"Following the targets of Watcher",
 		"Watcher's tree runs Idling",
 		"Watcher stands in a threat area",
+		// The shots are heard from afar, weakened with the distance: points, no alert level.
 		"Watcher's sound alert",
-		"Watcher's AI state IDLE -> AWARE",
-		"Watcher's tree runs LookingAround",
-		"level LOW",
 		"Watcher pays attention 10 to BP_PlayerCharacter_C_0",
+		"Watcher's AI state IDLE -> AWARE",
 		"Watcher pays attention 50 to BP_PlayerCharacter_C_0",
+		"Watcher's tree runs LookingAround",
 		"Watcher spotted BP_PlayerCharacter_C_0",
 		"Watcher pays attention 100 to BP_PlayerCharacter_C_0",
 		"Watcher lost eye contact with BP_PlayerCharacter_C_0",

@@ -8,6 +8,7 @@
 
 #include "AIGroupActorInterface.generated.h"
 
+class AActor;
 class APawn;
 class UAIGroupComponent;
 struct FAIGroupMessage;
@@ -29,4 +30,8 @@ public:
 	virtual void ReceiveGroupMessage(const FAIGroupMessage& /*Payload*/) {}
 	// Queues Payload at the leader for Recipient (every other member when Recipient is none).
 	virtual void SendGroupRequest(const FAIGroupMessage& /*Payload*/, APawn* /*Recipient*/) {}
+
+	// Queues Request at this member's leader for Member, sent by the group component's pawn;
+	// dropped without a valid leader or when Member is not one of the leader's members.
+	void AddRequestToLeader(const FAIGroupMessage& Request, AActor* Member);
 };

@@ -21,10 +21,22 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Crowd")
 	void SetAgentState(ECrowdAnimSharingStates State);
 
+	// Panic begins: the flag, the controller's focus cleared when asked, the current behaviour ended.
+	void StartPanic();
+	// Ends what the member is doing (its movement).
+	UFUNCTION(BlueprintCallable, Category = "Crowd")
+	void CancelCurrentBehavior();
+	bool IsPanicking() const { return bPanic; }
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
+	bool bClearFocalPointOnStartPanic = true;
+
 	ECrowdAnimSharingStates GetAnimSharingState() const { return AnimSharingState; }
 	ECrowdAnimSharingStates GetPreviousAnimSharingState() const { return PreviousAnimSharingState; }
 
 private:
+	bool bPanic = false;
+
 	UPROPERTY(Transient)
 	ECrowdAnimSharingStates AnimSharingState = ECrowdAnimSharingStates::Idle;
 

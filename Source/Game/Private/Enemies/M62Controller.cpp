@@ -1,6 +1,11 @@
 #include "Enemies/M62Controller.h"
 
+#include "AI/AIBTControlComponent.h"
+#include "AI/AIGroupComponent.h"
+#include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
+#include "AI/WaypointSystem.h"
+#include "Characters/Components/Health/M62HealthComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/RocketsShootingComponent.h"
@@ -26,6 +31,69 @@ void AM62Controller::OnPossess(APawn* InPawn)
 		AI->OnChangeTeam.AddUniqueDynamic(this, &AM62Controller::OnTeamChanged);
 	}
 	RocketsShootingComponent = InPawn->FindComponentByClass<URocketsShootingComponent>();
+	CachedHealthComponent = InPawn->FindComponentByClass<UM62HealthComponent>();
+	if (UM62HealthComponent* Health = CachedHealthComponent.Get())
+	{
+		Health->OverloadStartDelegate.BindUObject(this, &AM62Controller::OnOverloadStarted);
+		Health->OverloadEndDelegate.BindUObject(this, &AM62Controller::OnOverloadEnded);
+	}
+}
+
+void AM62Controller::UpdateCurrentBehaviorState()
+{
+	if (UBlackboardComponent* Board = GetBlackboardComponent())
+	{
+		Board->SetValueAsEnum(TEXT("CurrentBehaviorState"), CurrentBehaviorState);
+	}
+	OnBehaviorStateChanged.Broadcast();
+}
+
+void AM62Controller::OnOverloadStarted()
+{
+	UpdateCurrentBehaviorState();
+	TargetBeforeOverload = AITargetsComponent ? AITargetsComponent->GetSpottedEnemy() : nullptr;
+	if (!IsActive())
+	{
+		return;
+	}
+	StartAIComponents(false);
+	StopMovement();
+	if (AIBTControlComponent)
+	{
+		AIBTControlComponent->DeactivateBT();
+	}
+	if (UM62HealthComponent* Health = CachedHealthComponent.Get())
+	{
+		Health->bOverloadArmed = false;
+	}
+	if (AISensesControlComponent && AISensesControlComponent->IsActive())
+	{
+		AISensesControlComponent->DeactivateSenses();
+	}
+	StopPawnComponents();
+	if (WaypointSystem)
+	{
+		WaypointSystem->Stop();
+	}
+	if (AIGroupComponent)
+	{
+		AIGroupComponent->LeaveGroup();
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(StrafeLockTimer);
+	}
+}
+
+void AM62Controller::OnOverloadEnded(bool /*bInterrupted*/)
+{
+	ABaseAIController::Activate();
+	const UM62HealthComponent* Health = CachedHealthComponent.Get();
+	AActor* Target = TargetBeforeOverload.Get();
+	if (Health && Health->IsAlive() && IsValid(Target) && AITargetsComponent)
+	{
+		AITargetsComponent->SetNewTarget(Cast<APawn>(Target), false, false, true, false);
+	}
 }
 
 void AM62Controller::OnUnPossess()
@@ -42,6 +110,12 @@ void AM62Controller::OnUnPossess()
 		World->GetTimerManager().ClearTimer(RocketsCooldownTimer);
 	}
 	RocketsShootingComponent.Reset();
+	if (UM62HealthComponent* Health = CachedHealthComponent.Get())
+	{
+		Health->OverloadStartDelegate.Unbind();
+		Health->OverloadEndDelegate.Unbind();
+	}
+	CachedHealthComponent.Reset();
 	Super::OnUnPossess();
 }
 

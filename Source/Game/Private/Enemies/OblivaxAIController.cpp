@@ -1,10 +1,12 @@
 #include "Enemies/OblivaxAIController.h"
 
 #include "AI/InvestigationPointManager.h"
+#include "BehaviorTree/BlackboardComponent.h"
 #include "Characters/BaseCharacter.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "Interaction/Throwing/ThrowerComponent.h"
 
 namespace OblivaxAIControllerPrivate
 {
@@ -66,4 +68,28 @@ FVector AOblivaxAIController::FindSemiCoverLocation(FVector Location) const
 		Walked += SemiCoverStep;
 	}
 	return Point;
+}
+
+void AOblivaxAIController::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	// Bound to this controller weakly: a thrower outliving it calls nothing.
+	if (UThrowerComponent* Thrower = InPawn ? InPawn->FindComponentByClass<UThrowerComponent>() : nullptr)
+	{
+		Thrower->ThrowFailedDelegate.BindUObject(this, &AOblivaxAIController::OnThrowFailed);
+		Thrower->ThrowFinishedDelegate.BindUObject(this, &AOblivaxAIController::OnThrowFinished);
+	}
+}
+
+void AOblivaxAIController::OnThrowFailed()
+{
+	if (UBlackboardComponent* Board = GetBrainBlackboard())
+	{
+		Board->SetValueAsBool(TEXT("IsThrowFailedAndWait"), true);
+	}
+}
+
+void AOblivaxAIController::OnThrowFinished()
+{
+	MoveBackIfNeeded();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // AOblivaxAIController: the controller of the robot soldiers. It keeps the memory of the
-// investigation points its soldier searches and finds half-covered places from which the line to
-// the target is free.
+// investigation points its soldier searches, finds half-covered places from which the line to
+// the target is free, and hears from the soldier's thrower: a failed throw makes the tree wait
+// ("IsThrowFailedAndWait"), a finished one steps back when needed.
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
@@ -43,6 +44,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "AI|Cover")
 	FVector FindSemiCoverLocation(FVector Location) const;
 
+	void OnThrowFailed();
+	void OnThrowFinished();
+
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Investigation")
 	TObjectPtr<UInvestigationPointManager> InvestigationPointManager;
 
@@ -66,4 +70,6 @@ protected:
 
 	// The pawn's socket the throw traces start from.
 	FName ThrowHeightSocket = TEXT("ThrowHeightSocket");
+
+	void OnPossess(APawn* InPawn) override;
 };

@@ -13,3 +13,7 @@ void UQuickInfo::ShowMessageAndTexture_Implementation(FName /*Message*/, const F
 	bool /*bAutomaticallyHide*/)
 {
 }
+
+void UQuickInfo::ManuallyHideWidget_Implementation()
+{
+}

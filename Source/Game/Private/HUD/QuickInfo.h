@@ -22,6 +22,10 @@ public:
 	UFUNCTION(BlueprintNativeEvent, Category = "QuickInfo")
 	void ShowMessage(FName Message, const FText& LocalizedMessage, UWidget* Parent, bool bAutomaticallyHide);
 
+	// Hides a message shown without automatic hiding.
+	UFUNCTION(BlueprintNativeEvent, Category = "QuickInfo")
+	void ManuallyHideWidget();
+
 	// The same with an image beside the text.
 	UFUNCTION(BlueprintNativeEvent, Category = "QuickInfo")
 	void ShowMessageAndTexture(FName Message, const FText& LocalizedMessage, UTexture2D* Texture, UWidget* Parent, bool bAutomaticallyHide);

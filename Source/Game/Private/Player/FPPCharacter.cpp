@@ -1,5 +1,7 @@
 #include "Player/FPPCharacter.h"
 
+#include "AI/Perception/MyPawnNoiseEmitterComponent.h"
+
 #include "AI/PawnFunctionLibrary.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -128,6 +130,8 @@ AFPPCharacter::AFPPCharacter(const FObjectInitializer& ObjectInitializer)
 	}
 	CoverComponent = CreateOptionalDefaultSubobject<UFPPCoverComponent>(TEXT("CoverComponent"));
 	HealthComponent = CreateDefaultSubobject<UFPPHealthComponent>(TEXT("HealthComponent"));
+	// What the AI's pawn sensing hears of the player (found by the pawn's noise-emitter lookup).
+	CreateDefaultSubobject<UMyPawnNoiseEmitterComponent>(TEXT("NoiseEmitterComponent"));
 	PhysicsHandle = CreateOptionalDefaultSubobject<UMyPhysicsHandleComponent>(TEXT("PhysicsHandle"));
 	GrabLocation = CreateOptionalDefaultSubobject<USceneComponent>(TEXT("GrabLocation"));
 	if (GrabLocation)

@@ -1,5 +1,9 @@
 #include "ControllerTestTypes.h"
 
+#include "Characters/Components/Health/M62HealthComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Interaction/Throwing/ThrowerComponent.h"
+
 #include "QuietAISenses.h"
 
 #include "AI/DroneSndMoveToComponent.h"
@@ -174,4 +178,24 @@ void UControllerTestListener::OnWaypointReached(AAIWaypoint* Waypoint)
 		const ULookAtComponent* LookAt = Pawn ? Pawn->FindComponentByClass<ULookAtComponent>() : nullptr;
 		SchemeAtReach = LookAt ? LookAt->LookAtControlScheme : EGameplaySystemControlScheme::NotDefined;
 	}
+}
+
+AHooksTestWalker::AHooksTestWalker(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Health = CreateDefaultSubobject<UM62HealthComponent>(TEXT("HealthComponent"));
+}
+
+AHooksTestThrower::AHooksTestThrower(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Thrower = CreateDefaultSubobject<UThrowerComponent>(TEXT("ThrowerComponent"));
+}
+
+AHooksTestBike::AHooksTestBike(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	USkeletalMeshComponent* Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("BikeMesh"));
+	Mesh->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	SetRootComponent(Mesh);
 }

@@ -13,6 +13,7 @@
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Character.h"
 
+#include "Enemies/Motorbike.h"
 #include "ControllerTestTypes.generated.h"
 
 class UAIWeaponComponent;
@@ -207,4 +208,43 @@ public:
 	TArray<EWaypointSystemState> States;
 
 	TArray<TPair<int32, uint8>> Finished;
+};
+
+class UM62HealthComponent;
+class UThrowerComponent;
+
+// A walker machine: its health overloads.
+UCLASS()
+class AHooksTestWalker : public AAICharacter
+{
+	GENERATED_BODY()
+
+public:
+	AHooksTestWalker(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UM62HealthComponent> Health;
+};
+
+// A robot soldier with a thrower.
+UCLASS()
+class AHooksTestThrower : public AControllerTestCharacter
+{
+	GENERATED_BODY()
+
+public:
+	AHooksTestThrower(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UThrowerComponent> Thrower;
+};
+
+// A bike with a mesh that collides.
+UCLASS()
+class AHooksTestBike : public AMotorbike
+{
+	GENERATED_BODY()
+
+public:
+	AHooksTestBike(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };

@@ -269,3 +269,30 @@ TEST_F(FGroupsTest, AlertsReachEveryMemberButTheAlerter)
 	EXPECT_EQ(Leader->GetCurrentTarget(), Enemy);
 	EXPECT_EQ(ControllerOf(Second)->AIAlertComponent->GetAlertLocationPriority(), SecondNow);
 }
+
+// A request handed to the leader for one member: queued only for the leader's own members, sent
+// in the name of the asking member's pawn.
+TEST_F(FGroupsTest, RequestsToTheLeaderAreDroppedForStrangersAndWithoutALeader)
+{
+	AGroupsTestCharacter* First = SpawnMember(FVector(0.0, 0.0, 100.0), {TEXT("GROUP_Iota")});
+	AGroupsTestCharacter* Second = SpawnMember(FVector(300.0, 0.0, 100.0), {TEXT("GROUP_Iota")});
+	AGroupsTestCharacter* Stranger = SpawnMember(FVector(900.0, 0.0, 100.0), {TEXT("GROUP_Kappa")});
+	AGroupsTestCharacter* Loner = SpawnMember(FVector(1500.0, 0.0, 100.0), {});
+	AAIGroupLeader* Leader = LeaderOf(First);
+	ASSERT_NE(Leader, nullptr);
+	const int32 StrangersBefore = LeaderOf(Stranger) ? LeaderOf(Stranger)->GetNumRequests() : 0;
+
+	FAIGroupMessageSector Sector;
+	Sector.Sector = FCircleSector(10.f, 40.f);
+	ControllerOf(First)->AddRequestToLeader(Sector, Stranger);
+	ControllerOf(First)->AddRequestToLeader(Sector, nullptr);
+	EXPECT_EQ(Leader->GetNumRequests(), 0) << "not one of the leader's members";
+	ControllerOf(Loner)->AddRequestToLeader(Sector, Second);
+	EXPECT_EQ(Leader->GetNumRequests(), 0) << "no leader of its own to ask";
+	ControllerOf(First)->AddRequestToLeader(Sector, Second);
+	EXPECT_EQ(Leader->GetNumRequests(), 1);
+	EXPECT_EQ(LeaderOf(Stranger) ? LeaderOf(Stranger)->GetNumRequests() : 0, StrangersBefore);
+	World->Step();
+	EXPECT_EQ(ControllerOf(Second)->ReceivedSectors, TArray<FCircleSector>({FCircleSector(10.f, 40.f)}));
+	EXPECT_TRUE(ControllerOf(First)->Received.IsEmpty());
+}

@@ -117,12 +117,16 @@ TEST_F(FCloseSenseTest, TheGameHandlerReportsThePlayersNoises)
 	World->Step(2);
 	EXPECT_EQ(Alert->SoundAttention, 0.f) << "the AI does not listen to other pawns";
 	GetPlayer()->MakeNoise(1.f, GetPlayer());
-	World->Step(2);
-	EXPECT_NEAR(Alert->SoundAttention, 25.f, 0.5f);
+	World->AdvanceSeconds(0.2);
+	const float First = Alert->SoundAttention;
+	EXPECT_GT(First, 0.f);
 	EXPECT_NEAR(BoardOf(AI)->GetValueAsVector(TEXT("NoiseLocation")).X, -5000.0, 1.0) << "where the player made it";
+	// Made 20 m from its maker, which stands in as instigator: heard roughly where the maker stands.
 	UMyAISense_Hearing::MakeNoiseHandler(Other, 1.f, nullptr, FVector(-4200.0, 0.0, 100.0), 0.f, NAME_None);
-	World->Step(2);
-	EXPECT_NEAR(Alert->SoundAttention, 50.f, 1.f) << "a noise without an instigator is heard";
-	EXPECT_EQ(BoardOf(AI)->GetValueAsVector(TEXT("NoiseLocation")), FVector(-4200.0, 0.0, 100.0));
+	World->AdvanceSeconds(0.2);
+	EXPECT_GT(Alert->SoundAttention, First) << "a noise without an instigator is heard";
+	const FVector Heard = BoardOf(AI)->GetValueAsVector(TEXT("NoiseLocation"));
+	const FVector Half(ControllerOf(AI)->AIParams.InstigatorLocationBoxDisorderSize * 0.5 + 1.0);
+	EXPECT_TRUE(FBox(Other->GetActorLocation() - Half, Other->GetActorLocation() + Half).IsInside(Heard)) << *Heard.ToString();
 }
 }

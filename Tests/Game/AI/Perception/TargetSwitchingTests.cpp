@@ -339,3 +339,77 @@ TEST_F(FTargetSwitchingTest, ThreatFallsWithinEachDistanceBand)
 	EXPECT_EQ(FTargetsManager::GetThreatByDistance(Plain, AI), 0.f) << "no gameplay component, no threat";
 	EXPECT_EQ(FTargetsManager::GetThreatByDistance(Target, nullptr), 0.f);
 }
+
+// Candidates at or beyond the weapon's reach go, the last taking a gone one's slot; a candidate
+// whose pawn is gone stays; no current weapon means a reach of 0; no weapon component, no filter.
+TEST_F(FTargetSwitchingTest, TheWeaponRangeFilterDropsByDistanceAndSwapsInTheLast)
+{
+	FTargetsManager& Manager = TargetsOf(AI)->GetTargetsManager();
+	ATargetsTestCharacter* Gone = SpawnAI(T::FRIENDLY_AI, FVector(5000.0, 0.0, 100.0));
+	ASSERT_NE(Gone, nullptr);
+	// Records of their own, so that a pawn's going leaves them in place.
+	TArray<FTargetInfo> Records;
+	for (APawn* Pawn : {PawnOf(2), PawnOf(0), PawnOf(1), PawnOf(-1), static_cast<APawn*>(Gone)})
+	{
+		FTargetInfo& Record = Records.AddDefaulted_GetRef();
+		Record.Target = Pawn;
+	}
+	const auto Candidates = [&Records]()
+	{
+		TArray<FTargetInfo*> Result;
+		for (FTargetInfo& Record : Records)
+		{
+			Result.Add(&Record);
+		}
+		return Result;
+	};
+	const auto PawnsOf = [](const TArray<FTargetInfo*>& List)
+	{
+		TArray<APawn*> Result;
+		for (const FTargetInfo* Record : List)
+		{
+			Result.Add(Record->Target.Get());
+		}
+		return Result;
+	};
+
+	TArray<FTargetInfo*> Untouched = Candidates();
+	Manager.RemoveTargetsOutOfWeaponRange(Untouched);
+	EXPECT_EQ(Untouched.Num(), 5) << "no weapon component";
+
+	Gone->Destroy();
+	World->Step();
+	UWeaponComponent* Weapons = NewObject<UWeaponComponent>(AI, TEXT("Weapons"));
+	Weapons->RegisterComponent();
+	TArray<FTargetInfo*> Unarmed = Candidates();
+	Manager.RemoveTargetsOutOfWeaponRange(Unarmed);
+	EXPECT_EQ(PawnsOf(Unarmed), TArray<APawn*>({nullptr})) << "only the gone pawn's record stays";
+
+	AMeleeWeapon* Knife = World->Spawn<AMeleeWeapon>();
+	ASSERT_NE(Knife, nullptr);
+	Weapons->CurrentWeapon = Knife;
+	struct FCase
+	{
+		float Range;
+		TArray<int32> Expected;  // pawn indices, -1 the player, 9 the gone one
+	};
+	// Distances: pawn 0 424 cm, the player 849, pawn 1 912, pawn 2 1500.
+	const FCase Cases[] = {
+		{1500.f, {9, 0, 1, -1}},
+		{900.f, {9, 0, -1}},
+		{5000.f, {2, 0, 1, -1, 9}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Range);
+		Knife->WeaponRange = Case.Range;
+		TArray<FTargetInfo*> Filtered = Candidates();
+		Manager.RemoveTargetsOutOfWeaponRange(Filtered);
+		TArray<APawn*> Expected;
+		for (const int32 Index : Case.Expected)
+		{
+			Expected.Add(Index == 9 ? nullptr : PawnOf(Index));
+		}
+		EXPECT_EQ(PawnsOf(Filtered), Expected);
+	}
+}

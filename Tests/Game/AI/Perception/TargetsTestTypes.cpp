@@ -21,6 +21,11 @@
 #include "AI/Perception/AIThreatComponent.h"
 #include "AI/Perception/AIThreatControlComponent.h"
 #include "Player/FPPCharacter.h"
+#include "AI/Perception/MyAISense_Hearing.h"
+#include "AI/Perception/MySensingComponent.h"
+#include "Engine/World.h"
+#include "Components/CapsuleComponent.h"
+#include "LevelFlow/GameplayComponent.h"
 
 ATargetsTestGameMode::ATargetsTestGameMode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -198,4 +203,53 @@ ARatTestController::ARatTestController(const FObjectInitializer& ObjectInitializ
 AAerialTestController::AAerialTestController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<USkarnAerialAlertComponent>(TEXT("AIAlertComponent")))
 {
+}
+
+ASensingTestSensor::ASensingTestSensor(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Root = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	SetRootComponent(Root);
+	Sensing = CreateDefaultSubobject<UMySensingComponent>(TEXT("Sensing"));
+	Sensing->SensingInterval = 0.1f;
+}
+
+void USensingTestListener::Listen(UMySensingComponent* Sensing)
+{
+	Sensing->OnSeePawn.AddDynamic(this, &USensingTestListener::OnSee);
+	Sensing->OnLostEyeContact.AddDynamic(this, &USensingTestListener::OnLost);
+	Sensing->OnPawnClose.AddDynamic(this, &USensingTestListener::OnClose);
+	Sensing->OnPawnNotClose.AddDynamic(this, &USensingTestListener::OnNotClose);
+	Sensing->OnHearNoise.AddDynamic(this, &USensingTestListener::OnHear);
+}
+
+void USensingTestListener::OnHear(APawn* Instigator, const FVector& Location, float Volume)
+{
+	Events.Add(FString::Printf(TEXT("hear %s %.0f %.2f"), *UTargetsTestListener::NameOf(Instigator), Location.X, Volume));
+}
+
+void USensingTestListener::OnPerceived(AActor* /*Actor*/, FAIStimulus Stimulus)
+{
+	if (Stimulus.Type == UAISense::GetSenseID<UMyAISense_Hearing>())
+	{
+		Heard.Add(Stimulus);
+		const UWorld* World = GetWorld();
+		HeardAt.Add(World ? World->GetTimeSeconds() : 0.0);
+	}
+}
+
+ASensingTestPawn::ASensingTestPawn(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Capsule = CreateDefaultSubobject<UCapsuleComponent>(TEXT("Capsule"));
+	Capsule->InitCapsuleSize(30.f, 90.f);
+	Capsule->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Capsule->SetCollisionResponseToAllChannels(ECR_Block);
+	SetRootComponent(Capsule);
+	Gameplay = CreateDefaultSubobject<UGameplayComponent>(TEXT("GameplayComponent"));
+}
+
+TSubclassOf<UAISense> UForeignHearingTestConfig::GetSenseImplementation() const
+{
+	return UMyAISense_Hearing::StaticClass();
 }

@@ -9,6 +9,7 @@
 #include "AI/AICommonActionInterface.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Perception/AIPerceptionTypes.h"
+#include "Perception/AISenseConfig_Hearing.h"
 #include "AI/BaseAIController.h"
 #include "AI/Covers/Cover.h"
 #include "AI/ReferencePoints/ShootStyleData.h"
@@ -27,6 +28,9 @@ class UBoxComponent;
 class USceneComponent;
 class UCoverComponent;
 class ULookAtComponent;
+class UMySensingComponent;
+class UCapsuleComponent;
+class UGameplayComponent;
 
 UCLASS()
 class ATargetsTestGameMode : public AMyGameMode
@@ -277,4 +281,74 @@ public:
 	// The shape a threat may make a navigation obstacle of.
 	UPROPERTY()
 	TObjectPtr<UBoxComponent> Shape;
+};
+
+// An actor that senses with the game's pawn sensing from its own location, facing +X.
+UCLASS()
+class ASensingTestSensor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	ASensingTestSensor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<USceneComponent> Root;
+
+	UPROPERTY()
+	TObjectPtr<UMySensingComponent> Sensing;
+};
+
+// Writes down the pawn sensing's reports and the hearing stimuli of a perception component.
+UCLASS()
+class USensingTestListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	void Listen(UMySensingComponent* Sensing);
+
+	UFUNCTION()
+	void OnSee(APawn* Pawn) { Events.Add(TEXT("see ") + UTargetsTestListener::NameOf(Pawn)); }
+	UFUNCTION()
+	void OnLost(APawn* Pawn) { Events.Add(TEXT("lost ") + UTargetsTestListener::NameOf(Pawn)); }
+	UFUNCTION()
+	void OnClose(APawn* Pawn, bool bAuto) { Events.Add(FString(TEXT("close ")) + (bAuto ? TEXT("auto ") : TEXT("")) + UTargetsTestListener::NameOf(Pawn)); }
+	UFUNCTION()
+	void OnNotClose(APawn* Pawn) { Events.Add(TEXT("not close ") + UTargetsTestListener::NameOf(Pawn)); }
+	UFUNCTION()
+	void OnHear(APawn* Instigator, const FVector& Location, float Volume);
+	UFUNCTION()
+	void OnPerceived(AActor* Actor, FAIStimulus Stimulus);
+
+	TArray<FString> Events;
+	// The hearing stimuli received, with the world time at which each arrived.
+	TArray<FAIStimulus> Heard;
+	TArray<double> HeardAt;
+};
+
+// A pawn that AI may see, with a capsule that blocks sight but no health component.
+UCLASS()
+class ASensingTestPawn : public APawn
+{
+	GENERATED_BODY()
+
+public:
+	ASensingTestPawn(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UCapsuleComponent> Capsule;
+
+	UPROPERTY()
+	TObjectPtr<UGameplayComponent> Gameplay;
+};
+
+// A plain hearing config that claims the game's hearing sense.
+UCLASS()
+class UForeignHearingTestConfig : public UAISenseConfig_Hearing
+{
+	GENERATED_BODY()
+
+public:
+	TSubclassOf<UAISense> GetSenseImplementation() const override;
 };

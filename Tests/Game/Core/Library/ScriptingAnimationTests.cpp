@@ -128,7 +128,7 @@ TEST(ScriptingBackup, FlickeringIconIsNotRestarted)
 	ASSERT_TRUE(World.IsValid()) << *World.GetError();
 	AScriptingTestNPC* Caller = World.Spawn<AScriptingTestNPC>();
 	UScriptingBackupListener* Listener = NewObject<UScriptingBackupListener>(GetTransientPackage());
-	Caller->Backup->OnBackupRequested.AddDynamic(Listener, &UScriptingBackupListener::OnBackupRequested);
+	Caller->Backup->OnTryingToCallBackup.AddDynamic(Listener, &UScriptingBackupListener::OnBackupRequested);
 
 	L::RequestBackup(Caller, false);
 	EXPECT_FALSE(Caller->Icon->bFlickering);
@@ -140,5 +140,5 @@ TEST(ScriptingBackup, FlickeringIconIsNotRestarted)
 	World.AdvanceSeconds(0.5);
 	L::RequestBackup(Caller, true);
 	EXPECT_DOUBLE_EQ(Caller->Icon->FlickeringStartTime, Started);
-	EXPECT_EQ(Listener->Callers.Num(), 3);
+	EXPECT_EQ(Listener->Calls, 3);
 }

@@ -270,9 +270,9 @@ TEST(ScriptingTargets, EveryCallReachesItsTargetOrDoesNothingWithoutIt)
 		{"RequestBackup",
 			[](FScriptingWorld& W) {
 				UScriptingBackupListener* Listener = NewObject<UScriptingBackupListener>(GetTransientPackage());
-				W.Npc->Backup->OnBackupRequested.AddDynamic(Listener, &UScriptingBackupListener::OnBackupRequested);
+				W.Npc->Backup->OnTryingToCallBackup.AddDynamic(Listener, &UScriptingBackupListener::OnBackupRequested);
 				L::RequestBackup(W.Npc, true);
-				return Listener->Callers == TArray<AActor*>{W.Npc} && W.Npc->Icon->bFlickering;
+				return Listener->Calls == 1 && W.Npc->Icon->bFlickering;
 			},
 			[](FScriptingWorld& W) {
 				L::RequestBackup(W.Player, true);

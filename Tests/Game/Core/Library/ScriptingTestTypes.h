@@ -169,7 +169,7 @@ class UScriptingBackupListener : public UObject
 
 public:
 	UFUNCTION()
-	void OnBackupRequested(AActor* Caller) { Callers.Add(Caller); }
+	void OnBackupRequested() { ++Calls; }
 
-	TArray<AActor*> Callers;
+	int32 Calls = 0;
 };

@@ -1,5 +1,9 @@
 #include "SpawningTestTypes.h"
 
+#include "AI/AIBackupComponent.h"
+#include "Engine/World.h"
+#include "HUD/Markers/IconWidgetComponent.h"
+
 #include "AI/BaseAIController.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/BoxComponent.h"
@@ -142,4 +146,38 @@ void USpawningTestListener::OnSpawnCompleted(USpawnPointComponent* /*SpawnPointC
 void USpawningTestListener::OnDespawnCompleted(USpawnPointComponent* /*SpawnPointComponent*/)
 {
 	Record(TEXT("despawn completed"), nullptr);
+}
+
+ABackupTestCaller::ABackupTestCaller(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Backup = CreateDefaultSubobject<UAIBackupComponent>(TEXT("Backup"));
+	Icon = CreateDefaultSubobject<UIconWidgetComponent>(TEXT("RoleIcon"));
+	Icon->SetupAttachment(GetRootComponent());
+}
+
+void UBackupTestInfo::ShowMessage_Implementation(FName /*Message*/, const FText& LocalizedMessage, UWidget* /*Parent*/, bool bAutomaticallyHide)
+{
+	Log().Add(LocalizedMessage.ToString() + (bAutomaticallyHide ? TEXT(" (auto)") : TEXT("")));
+	const UWorld* World = GetWorld();
+	Times().Add(World ? World->GetTimeSeconds() : -1.0);
+}
+
+void UBackupTestInfo::ManuallyHideWidget_Implementation()
+{
+	Log().Add(TEXT("hide"));
+	const UWorld* World = GetWorld();
+	Times().Add(World ? World->GetTimeSeconds() : -1.0);
+}
+
+TArray<FString>& UBackupTestInfo::Log()
+{
+	static TArray<FString> Entries;
+	return Entries;
+}
+
+TArray<double>& UBackupTestInfo::Times()
+{
+	static TArray<double> Entries;
+	return Entries;
 }

@@ -8,6 +8,8 @@
 #include "Characters/AICharacter.h"
 #include "GameFramework/Actor.h"
 
+#include "HUD/QuickInfo.h"
+#include "HUD/SignalTracker.h"
 #include "SpawningTestTypes.generated.h"
 
 class APawn;
@@ -121,4 +123,61 @@ public:
 	TArray<FSpawningTestEvent> Events;
 	// Frames and times come from here.
 	const FTestWorld* TestWorld = nullptr;
+};
+
+class UAIBackupComponent;
+class UIconWidgetComponent;
+
+// An AI that can radio for backup, with a role icon.
+UCLASS()
+class ABackupTestCaller : public ASpawningTestCharacter
+{
+	GENERATED_BODY()
+
+public:
+	ABackupTestCaller(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAIBackupComponent> Backup;
+
+	UPROPERTY()
+	TObjectPtr<UIconWidgetComponent> Icon;
+};
+
+// A quick message that writes what it is asked to show (and its hiding) into a shared log.
+UCLASS()
+class UBackupTestInfo : public UQuickInfo
+{
+	GENERATED_BODY()
+
+public:
+	void ShowMessage_Implementation(FName Message, const FText& LocalizedMessage, UWidget* Parent, bool bAutomaticallyHide) override;
+	void ManuallyHideWidget_Implementation() override;
+
+	// The messages of every instance, with the world time they came at.
+	static TArray<FString>& Log();
+	static TArray<double>& Times();
+};
+
+UCLASS()
+class UBackupTestTracker : public USignalTracker
+{
+	GENERATED_BODY()
+};
+
+// Listens to a backup call's three events.
+UCLASS()
+class UBackupTestListener : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void OnTrying() { Events.Add(TEXT("trying")); }
+	UFUNCTION()
+	void OnCalled() { Events.Add(TEXT("called")); }
+	UFUNCTION()
+	void OnFailed() { Events.Add(TEXT("failed")); }
+
+	TArray<FString> Events;
 };

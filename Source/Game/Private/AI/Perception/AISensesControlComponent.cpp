@@ -289,10 +289,10 @@ void UAISensesControlComponent::Activate(bool bReset)
 	Super::Activate(bReset);
 	AISensesControlPrivate::ForEachSensing(GetControlledPawn(), [](UMySensingComponent& Sensor)
 	{
-		if (!Sensor.IsSensingEnabled())
+		if (!Sensor.IsSensingOn())
 		{
-			Sensor.SetSensingEnabled(true);
-			Sensor.ResetSensing();
+			Sensor.TurnOnSensing();
+			Sensor.ResetKnownPawns();
 		}
 	});
 	if (UAIPerceptionComponent* Perception = GetPerceptionComponent())
@@ -313,9 +313,9 @@ void UAISensesControlComponent::Deactivate()
 	Super::Deactivate();
 	AISensesControlPrivate::ForEachSensing(GetControlledPawn(), [](UMySensingComponent& Sensor)
 	{
-		if (Sensor.IsSensingEnabled())
+		if (Sensor.IsSensingOn())
 		{
-			Sensor.SetSensingEnabled(false);
+			Sensor.TurnOffSensing();
 		}
 	});
 	UAIPerceptionComponent* Perception = GetPerceptionComponent();
@@ -349,7 +349,7 @@ void UAISensesControlComponent::ResetSensors()
 {
 	AISensesControlPrivate::ForEachSensing(GetControlledPawn(), [](UMySensingComponent& Sensor)
 	{
-		Sensor.ResetSensing();
+		Sensor.ResetKnownPawns();
 	});
 }
 
@@ -423,13 +423,8 @@ void UAISensesControlComponent::InitializeSensing(UMySensingComponent* Sensing)
 	Sensing->OnSeePawn.AddDynamic(this, &UAISensesControlComponent::OnSeePawn);
 	Sensing->OnHearNoise.AddDynamic(this, &UAISensesControlComponent::OnHearNoiseSensorCallback);
 	Sensing->OnLostEyeContact.AddDynamic(this, &UAISensesControlComponent::OnLostEyeContact);
-	Sensing->OnPawnClose.AddDynamic(this, &UAISensesControlComponent::OnPawnCloseFromSensor);
+	Sensing->OnPawnClose.AddDynamic(this, &UAISensesControlComponent::OnPawnClose);
 	Sensing->OnPawnNotClose.AddDynamic(this, &UAISensesControlComponent::OnPawnNotClose);
-}
-
-void UAISensesControlComponent::OnPawnCloseFromSensor(APawn* SensedPawn)
-{
-	OnPawnClose(SensedPawn, false);
 }
 
 void UAISensesControlComponent::OnPerceptionUpdatedActor(AActor* Actor, FAIStimulus Stimulus)

@@ -116,10 +116,6 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "AI|Senses")
 	virtual void OnPawnNotClose(APawn* SensedPawn);
 
-	// A pawn-sensing component's pawn-close event (it hands one pawn).
-	UFUNCTION()
-	void OnPawnCloseFromSensor(APawn* SensedPawn);
-
 	// ---- Blinding ----
 
 	// The AI stops sensing: its targets lose eye contact with every seen one.

@@ -51,22 +51,20 @@ void UMyAISense_Hearing::MakeNoiseHandler(AActor* NoiseMaker, float Loudness, AP
 void UMyAISense_Hearing::OnNewMyListener(const FPerceptionListener& NewListener)
 {
 	const UAIPerceptionComponent* Component = NewListener.Listener.Get();
-	const UAISenseConfig_Hearing* Config = Component ? Cast<UAISenseConfig_Hearing>(Component->GetSenseConfig(GetSenseID())) : nullptr;
+	const UAISenseConfig_MyHearing* Config = Component ? Cast<UAISenseConfig_MyHearing>(Component->GetSenseConfig(GetSenseID())) : nullptr;
 	if (!Config)
 	{
+		// Without the game's config there is nothing to digest: the update skips the listener.
+		MyDigestedProperties.Remove(NewListener.ListenerID);
 		return;
 	}
 	FMyDigestedHearingProperties& Digest = MyDigestedProperties.FindOrAdd(NewListener.ListenerID);
-	Digest.HearingRange = Config->HearingRange;
 	Digest.HearingRangeSq = FMath::Square(Config->HearingRange);
 	Digest.AffiliationFlags = Config->DetectionByAffiliation.GetAsFlags();
-	if (const UAISenseConfig_MyHearing* Mine = Cast<UAISenseConfig_MyHearing>(Config))
-	{
-		Digest.AttentionIncreaseWithNoise = Mine->AttentionIncreaseWithNoise;
-		Digest.MinNoiseTreshold = Mine->MinNoiseTreshold;
-		Digest.InstigatorLocationBoxDisorderSize = Mine->InstigatorLocationBoxDisorderSize;
-		Digest.ExplosionIgnoreHearingThreshold = Mine->ExplosionIgnoreHearingThreshold;
-	}
+	Digest.AttentionIncreaseWithNoise = Config->AttentionIncreaseWithNoise;
+	Digest.MinNoiseTreshold = Config->MinNoiseTreshold;
+	Digest.InstigatorLocationBoxDisorderSize = Config->InstigatorLocationBoxDisorderSize;
+	Digest.ExplosionIgnoreHearingThreshold = Config->ExplosionIgnoreHearingThreshold;
 }
 
 void UMyAISense_Hearing::OnMyListenerUpdate(const FPerceptionListener& UpdatedListener)
@@ -100,24 +98,37 @@ float UMyAISense_Hearing::Update()
 		{
 			continue;
 		}
-		const AActor* Body = Listener.GetBodyActor();
+		const FVector Receiver = Listener.CachedLocation;
 		for (const FAINoiseEvent& Event : NoiseEvents)
 		{
-			if (Event.Instigator && Event.Instigator == Body)
+			const FVector Source = Event.Instigator ? Event.Instigator->GetActorLocation() : Event.NoiseLocation;
+			FVector Point = Event.NoiseLocation.IsZero() ? Source : Event.NoiseLocation;
+			const float DistSq = float(FVector::DistSquared(Receiver, Point));
+			if (DistSq > Digest->HearingRangeSq)
 			{
 				continue;
 			}
-			const double DistSq = FVector::DistSquared(Event.NoiseLocation, Listener.CachedLocation);
-			const bool bInRange = Event.MaxRange > 0.f
-				? DistSq <= Digest->HearingRangeSq && DistSq <= FMath::Square(double(Event.MaxRange) * Event.Loudness)
-				: DistSq <= FMath::Square(double(Digest->HearingRange) * Event.Loudness);
-			if (!bInRange || !FAISenseAffiliationFilter::ShouldSenseTeam(Listener.TeamIdentifier, Event.TeamIdentifier, Digest->AffiliationFlags))
+			if (!FAISenseAffiliationFilter::ShouldSenseTeam(Listener.TeamIdentifier, Event.TeamIdentifier, Digest->AffiliationFlags))
 			{
 				continue;
 			}
-			const float Delay = GetSpeedOfSoundSq() > 0.f ? float(FMath::Sqrt(DistSq / GetSpeedOfSoundSq())) : 0.f;
+			const float Falloff = FMath::Min(FalloffNumerator / DistSq, 1.f);
+			const float Loudness = FMath::Max(Event.Loudness, 0.f);
+			if (!(Falloff > 0.f) || !(Falloff * Digest->AttentionIncreaseWithNoise * Loudness > Digest->MinNoiseTreshold))
+			{
+				continue;
+			}
+			const float BoxSize = Digest->InstigatorLocationBoxDisorderSize;
+			if (float(FVector::DistSquared(Source, Point)) > FMath::Square(BoxSize) && Loudness < Digest->ExplosionIgnoreHearingThreshold)
+			{
+				// Far from its instigator and not explosion-loud: it gives the instigator away roughly.
+				const FVector Half(BoxSize * 0.5f);
+				Point = Source + FMath::RandPointInBox(FBox(-Half, Half));
+			}
+			const float SpeedSq = GetSpeedOfSoundSq();
+			const float Delay = SpeedSq > 0.f ? FMath::Sqrt(float(FVector::DistSquared(Receiver, Point)) / SpeedSq) : 0.f;
 			System->RegisterDelayedStimulus(Pair.Key, Delay, Event.Instigator,
-				FAIStimulus(*this, Event.Loudness, Event.NoiseLocation, Listener.CachedLocation, FAIStimulus::SensingSucceeded, Event.Tag));
+				FAIStimulus(*this, Falloff * Loudness, Point, Receiver, FAIStimulus::SensingSucceeded, Event.Tag));
 		}
 	}
 	NoiseEvents.Reset();

@@ -2,8 +2,10 @@
 
 // UMyAISense_Hearing: the game's hearing. It takes over the process's make-noise handler, so
 // that the noises the player makes (and those made without an instigator) reach the AI through
-// it, and other pawns' noises do not; it turns them into stimuli at the noise location with the
-// noise's volume and tag for every listener in range.
+// it, and other pawns' noises do not. Each noise becomes a stimulus whose strength falls off with
+// distance, dropped when too weak for the listener's noise threshold, placed roughly where the
+// instigator stands when it was made away from it and is not explosion-loud, and delivered after
+// the time the sound needs to travel.
 
 #include "CoreMinimal.h"
 #include "Perception/AISense_Hearing.h"
@@ -36,11 +38,11 @@ protected:
 	void OnMyListenerUpdate(const FPerceptionListener& UpdatedListener);
 	void OnMyListenerRemoved(const FPerceptionListener& RemovedListener);
 
-private:
+public:
+	// One listener's hearing settings, taken from its game hearing config.
 	struct FMyDigestedHearingProperties
 	{
 		float HearingRangeSq = 0.f;
-		float HearingRange = 0.f;
 		uint8 AffiliationFlags = 0;
 		float AttentionIncreaseWithNoise = 0.f;
 		float MinNoiseTreshold = 0.f;
@@ -48,5 +50,11 @@ private:
 		float ExplosionIgnoreHearingThreshold = 0.f;
 	};
 
+	const FMyDigestedHearingProperties* FindDigest(FPerceptionListenerID ListenerId) const { return MyDigestedProperties.Find(ListenerId); }
+
+	// Strength falls off as 500000 / squared distance (full up to about 707 cm).
+	static constexpr float FalloffNumerator = 500000.f;
+
+private:
 	TMap<FPerceptionListenerID, FMyDigestedHearingProperties> MyDigestedProperties;
 };

@@ -1,21 +1,425 @@
 #include "AI/Perception/MySensingComponent.h"
 
+#include "AI/AIAlertComponent.h"
+#include "AI/BaseAIController.h"
+#include "AI/PawnFunctionLibrary.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "Characters/Components/Health/HealthComponent.h"
+#include "CollisionQueryParams.h"
+#include "Components/PawnNoiseEmitterComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "DrawDebugHelpers.h"
+#include "Engine/Engine.h"
+#include "Engine/HitResult.h"
+#include "Engine/World.h"
+#include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
+#include "HAL/IConsoleManager.h"
+#include "LevelFlow/GameplayComponent.h"
+
+namespace MySensingPrivate
+{
+// Shared by every sensing component and noise emitter of the process.
+struct FDebugState
+{
+	bool bAIDebugDraw = false;
+	bool bNoiseDebug = false;
+	// The throttle of noise messages: the last one's time, lifetime, squared distance and controller.
+	float LastNoiseTime = 0.f;
+	float LastNoiseLifetime = -1.f;
+	float LastNoiseDistSq = 0.f;
+	TWeakObjectPtr<const AController> DebuggedController;
+};
+
+FDebugState& Debug()
+{
+	static FDebugState State;
+	return State;
+}
+
+// A new line for a few seconds, or, keyed, one line that a per-frame readout keeps replacing.
+void Print(const FString& Message, int32 Key = -1)
+{
+	if (GEngine)
+	{
+		GEngine->AddOnScreenDebugMessage(Key, Key == -1 ? 3.f : 0.5f, FColor::Yellow, Message);
+	}
+}
+
+// A pawn without a health component counts as alive.
+bool IsAliveForSensing(const APawn* Pawn)
+{
+	const UHealthComponent* Health = GetComponentByNameOrClass<UHealthComponent>(Pawn);
+	return !Health || Health->IsAlive();
+}
+
+// The blocking hit is on Pawn and did not start inside geometry.
+bool TraceReachesPawn(const UWorld& World, const FVector& From, const FVector& To, const APawn* Pawn, const AActor* Sensor)
+{
+	static const FName Tag(TEXT("IsPawnClose"));
+	const FCollisionQueryParams Params(Tag, false, Sensor);
+	FHitResult Hit;
+	return World.LineTraceSingleByChannel(Hit, From, To, ECC_Visibility, Params) && !Hit.bStartPenetrating && Hit.GetActor() == Pawn;
+}
+
+TArray<APawn*> Resolve(const TArray<TWeakObjectPtr<APawn>>& List)
+{
+	TArray<APawn*> Pawns;
+	for (const TWeakObjectPtr<APawn>& Weak : List)
+	{
+		if (APawn* Pawn = Weak.Get())
+		{
+			Pawns.Add(Pawn);
+		}
+	}
+	return Pawns;
+}
+}
 
 UMySensingComponent::UMySensingComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	PrimaryComponentTick.bCanEverTick = true;
+	static bool bRegistered = false;
+	if (!bRegistered)
+	{
+		bRegistered = true;
+		IConsoleManager::Get().RegisterConsoleCommand(TEXT("ToggleAIDebugDraw"), TEXT("Toggles drawing debug helpers for AI (e.g. cone of sight)"),
+			FConsoleCommandDelegate::CreateStatic(&UMySensingComponent::ToggleAIDebugDraw));
+	}
 }
 
-void UMySensingComponent::SetSensingEnabled(bool bEnable)
+bool UMySensingComponent::IsAIDebugDrawOn()
 {
-	bSeePawns = bEnable;
-	bHearNoises = bEnable;
-	bEnabled = bEnable;
+	return MySensingPrivate::Debug().bAIDebugDraw;
 }
 
-void UMySensingComponent::ResetSensing()
+bool UMySensingComponent::IsNoiseDebugOn()
+{
+	return MySensingPrivate::Debug().bNoiseDebug;
+}
+
+void UMySensingComponent::ToggleAIDebugDraw()
+{
+	MySensingPrivate::Debug().bAIDebugDraw = !MySensingPrivate::Debug().bAIDebugDraw;
+}
+
+void UMySensingComponent::ToggleDebugNoiseInfo()
+{
+	MySensingPrivate::FDebugState& State = MySensingPrivate::Debug();
+	State.bNoiseDebug = !State.bNoiseDebug;
+	MySensingPrivate::Print(FString::Printf(TEXT("[DebugNoise] status: %s"), State.bNoiseDebug ? TEXT("on") : TEXT("off")));
+	State.LastNoiseTime = 0.f;
+	State.LastNoiseDistSq = 0.f;
+	State.LastNoiseLifetime = -1.f;
+	State.DebuggedController.Reset();
+}
+
+bool UMySensingComponent::ShouldCheckVisibilityOf(APawn* Pawn) const
+{
+	const UGameplayComponent* Gameplay = GetComponentByNameOrClass<UGameplayComponent>(Pawn);
+	if (!Gameplay || !Gameplay->bVisibleForAI)
+	{
+		return false;
+	}
+	if (const UAITargetsComponent* Targets = GetComponentByNameOrClass<UAITargetsComponent>(GetOwner()); Targets && !Targets->IsHostile(Pawn))
+	{
+		return false;
+	}
+	if (!MySensingPrivate::IsAliveForSensing(Pawn))
+	{
+		return false;
+	}
+	return Super::ShouldCheckVisibilityOf(Pawn);
+}
+
+bool UMySensingComponent::CouldSeePawn(const APawn* Other, bool bMaySkipChecks) const
+{
+	if (!Other || !GetOwner() || !MySensingPrivate::IsAliveForSensing(Other))
+	{
+		return false;
+	}
+	return Super::CouldSeePawn(Other, bMaySkipChecks);
+}
+
+bool UMySensingComponent::ShouldCheckAudibilityOf(APawn* Pawn) const
+{
+	if (const UAITargetsComponent* Targets = GetComponentByNameOrClass<UAITargetsComponent>(Pawn); Targets && Targets->IsFriendly(Pawn))
+	{
+		return false;
+	}
+	return Super::ShouldCheckAudibilityOf(Pawn);
+}
+
+bool UMySensingComponent::CanHear(const FVector& NoiseLoc, float Loudness, bool bFailedLOS) const
+{
+	const UWorld* World = GetWorld();
+	if (Loudness <= 0.f || !IsValid(GetOwner()) || !World)
+	{
+		return false;
+	}
+	const FVector SensorLocation = GetSensorLocation();
+	const double DistSq = FVector::DistSquared(SensorLocation, NoiseLoc) / FMath::Square(double(Loudness));
+	if (DistSq <= FMath::Square(double(GetModifiedHearingThreshold())))
+	{
+		return true;
+	}
+	if (bFailedLOS || DistSq > FMath::Square(double(GetModifiedLOSHearingThreshold())))
+	{
+		return false;
+	}
+	static const FName Tag(TEXT("CanHear"));
+	const FCollisionQueryParams Params(Tag, true, GetOwner());
+	return !World->LineTraceTestByChannel(SensorLocation, NoiseLoc, ECC_Visibility, Params);
+}
+
+FVector UMySensingComponent::GetSensorLocation() const
+{
+	const AActor* Sensor = GetSensorActor();
+	if (!Sensor)
+	{
+		return FVector::ZeroVector;
+	}
+	if (const APawn* Pawn = Cast<APawn>(Sensor))
+	{
+		if (const USkeletalMeshComponent* Mesh = GetComponentByNameOrClass<USkeletalMeshComponent>(Pawn); Mesh && Mesh->DoesSocketExist(EyesSocket))
+		{
+			return Mesh->GetSocketLocation(EyesSocket);
+		}
+		return Pawn->GetActorLocation() + FVector(0.0, 0.0, Pawn->BaseEyeHeight);
+	}
+	return Sensor->GetActorLocation();
+}
+
+FRotator UMySensingComponent::GetSensorRotation() const
+{
+	const AActor* Sensor = GetSensorActor();
+	if (!Sensor)
+	{
+		return FRotator::ZeroRotator;
+	}
+	if (const APawn* Pawn = Cast<APawn>(Sensor))
+	{
+		if (const USkeletalMeshComponent* Mesh = GetComponentByNameOrClass<USkeletalMeshComponent>(Pawn); Mesh && Mesh->DoesSocketExist(EyesSocket))
+		{
+			return Mesh->GetSocketRotation(EyesSocket);
+		}
+	}
+	return Sensor->GetActorRotation();
+}
+
+bool UMySensingComponent::IsPawnClose(const APawn* Pawn) const
+{
+	const UWorld* World = GetWorld();
+	AActor* Sensor = GetSensorActor();
+	if (!Pawn || !World)
+	{
+		return false;
+	}
+	const FVector From = GetSensorLocation();
+	const FVector Point = UPawnFunctionLibrary::GetTargetPoint(const_cast<APawn*>(Pawn), Sensor, true);
+	if (float(FVector::DistSquared(From, Point)) >= FMath::Square(PawnCloseTreshold))
+	{
+		return false;
+	}
+	return MySensingPrivate::TraceReachesPawn(*World, From, Point, Pawn, Sensor)
+		|| MySensingPrivate::TraceReachesPawn(*World, From, Pawn->GetActorLocation(), Pawn, Sensor);
+}
+
+void UMySensingComponent::SensePawn(APawn& Pawn)
+{
+	const auto IsPawn = [&Pawn](const TWeakObjectPtr<APawn>& Weak) { return Weak.Get() == &Pawn; };
+	const int32 SeenIndex = SeenPawns.IndexOfByPredicate(IsPawn);
+	const int32 CloseIndex = ClosePawns.IndexOfByPredicate(IsPawn);
+	bool bSeen = false;
+	bool bClose = false;
+	bool bFailedLineOfSight = false;
+	if (bSeePawns && ShouldCheckVisibilityOf(&Pawn))
+	{
+		// Line of sight first: a pawn behind a wall is never looked at for the view cone.
+		if (!HasLineOfSightTo(&Pawn))
+		{
+			bFailedLineOfSight = true;
+		}
+		else
+		{
+			if (CouldSeePawn(&Pawn, false))
+			{
+				bSeen = true;
+				if (SeenIndex == INDEX_NONE)
+				{
+					SeenPawns.Add(&Pawn);
+					OnSeePawn.Broadcast(&Pawn);
+				}
+			}
+			if (IsPawnClose(&Pawn))
+			{
+				bClose = true;
+				if (CloseIndex == INDEX_NONE)
+				{
+					ClosePawns.Add(&Pawn);
+					OnPawnClose.Broadcast(&Pawn, false);
+				}
+			}
+		}
+	}
+	if (!bSeen && SeenIndex != INDEX_NONE)
+	{
+		SeenPawns.RemoveAt(SeenIndex);
+		OnLostEyeContact.Broadcast(&Pawn);
+	}
+	if (!bClose && CloseIndex != INDEX_NONE)
+	{
+		ClosePawns.RemoveAt(CloseIndex);
+		OnPawnNotClose.Broadcast(&Pawn);
+	}
+
+	if (!bHearNoises || !OnHearNoise.IsBound())
+	{
+		return;
+	}
+	const UPawnNoiseEmitterComponent* Emitter = Pawn.GetPawnNoiseEmitterComponent();
+	if (!Emitter || !ShouldCheckAudibilityOf(&Pawn))
+	{
+		return;
+	}
+	if (IsNoiseRelevant(Pawn, *Emitter, true) && CanHear(Pawn.GetActorLocation(), Emitter->GetLastNoiseVolume(true), bFailedLineOfSight))
+	{
+		const float Stamp = Emitter->GetLastNoiseTime(true);
+		if (Stamp != LastLocalNoiseTimeHeard)
+		{
+			BroadcastOnHearLocalNoise(Pawn, Pawn.GetActorLocation(), Emitter->GetLastNoiseVolume(true));
+			LastLocalNoiseTimeHeard = Stamp;
+			PrintNoiseInfo(Pawn, Emitter->GetLastNoiseVolume(true), Emitter->NoiseLifetime, Stamp);
+			return;
+		}
+	}
+	if (IsNoiseRelevant(Pawn, *Emitter, false) && CanHear(Emitter->LastRemoteNoisePosition, Emitter->GetLastNoiseVolume(false), false))
+	{
+		const float Stamp = Emitter->GetLastNoiseTime(false);
+		if (Stamp != LastRemoteNoiseTimeHeard)
+		{
+			BroadcastOnHearRemoteNoise(Pawn, Emitter->LastRemoteNoisePosition, Emitter->GetLastNoiseVolume(false));
+			LastRemoteNoiseTimeHeard = Stamp;
+			PrintNoiseInfo(Pawn, Emitter->GetLastNoiseVolume(false), Emitter->NoiseLifetime, Stamp);
+		}
+	}
+}
+
+void UMySensingComponent::OnTimer()
+{
+	Super::OnTimer();
+	const UWorld* World = GetWorld();
+	if (!MySensingPrivate::Debug().bAIDebugDraw || !World)
+	{
+		return;
+	}
+	// The cone as its axis and four edges.
+	const FVector Origin = GetSensorLocation();
+	const FRotator Facing = GetSensorRotation();
+	const float Angle = GetPeripheralVisionAngle();
+	DrawDebugLine(World, Origin, Origin + Facing.Vector() * SightRadius, FColor::Green, false, SensingInterval);
+	for (const FRotator& Edge : {FRotator(0.0, Angle, 0.0), FRotator(0.0, -Angle, 0.0), FRotator(Angle, 0.0, 0.0), FRotator(-Angle, 0.0, 0.0)})
+	{
+		DrawDebugLine(World, Origin, Origin + (Facing + Edge).Vector() * SightRadius, FColor::Green, false, SensingInterval);
+	}
+}
+
+void UMySensingComponent::PrintNoiseInfo(const APawn& Pawn, float Volume, float NoiseLifetime, float NoiseTime) const
+{
+	MySensingPrivate::FDebugState& State = MySensingPrivate::Debug();
+	const UWorld* World = GetWorld();
+	if (!State.bNoiseDebug || !World)
+	{
+		return;
+	}
+	const float DistSq = float(FVector::DistSquared(GetSensorLocation(), Pawn.GetActorLocation()));
+	if (float(World->GetTimeSeconds()) - State.LastNoiseTime <= State.LastNoiseLifetime && DistSq > State.LastNoiseDistSq)
+	{
+		return;
+	}
+	State.LastNoiseTime = NoiseTime;
+	State.LastNoiseLifetime = NoiseLifetime;
+	State.LastNoiseDistSq = DistSq;
+
+	FString Detail;
+	if (const ABaseAIController* Controller = Cast<ABaseAIController>(GetOwner()))
+	{
+		State.DebuggedController = Controller;
+		const float Dist = FMath::Sqrt(DistSq);
+		const float K = 1.f - Dist / LOSHearingThreshold;
+		const float Increase = K * Controller->AIParams.AttentionIncreaseWithNoise * Volume;
+		const float SoundAttention = Controller->AIAlertComponent ? Controller->AIAlertComponent->SoundAttention : 0.f;
+		Detail = FString::Printf(TEXT(" - Dist: %.2f[m]"), Dist / 100.f);
+		Detail += FString::Printf(TEXT(", Increase value: %.2f"), Increase);
+		Detail += FString::Printf(TEXT(", Sound attention: %.2f / 100.00"), SoundAttention);
+		Detail += K > 0.f && Increase > Controller->AIParams.MinNoiseTreshold ? TEXT(" - I hear you!") : TEXT(" - I cant hear you!");
+	}
+	else
+	{
+		Detail = TEXT(" - No Controller");
+	}
+	const float PlainSq = FMath::Square(HearingThreshold);
+	const bool bLOS = Volume != 0.f && DistSq / FMath::Square(Volume) > PlainSq;
+	const float ThresholdSq = bLOS ? FMath::Square(LOSHearingThreshold) : PlainSq;
+	const float Threshold = FMath::Sqrt(FMath::Square(Volume) * ThresholdSq) / 100.f;
+	MySensingPrivate::Print(FString::Printf(TEXT("[DebugNoise] %s: Source noise: %.2f%s, Threshold: %.2f[m]%s"),
+		GetOwner() ? *GetOwner()->GetName() : TEXT("Unknown"), Volume, bLOS ? TEXT(" (LOS)") : TEXT(""), Threshold, *Detail));
+}
+
+void UMySensingComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	const MySensingPrivate::FDebugState& State = MySensingPrivate::Debug();
+	if (!State.bNoiseDebug)
+	{
+		return;
+	}
+	const ABaseAIController* Controller = Cast<ABaseAIController>(GetOwner());
+	if (Controller && State.DebuggedController.Get() == Controller && Controller->AIAlertComponent && Controller->AIAlertComponent->SoundAttention > 0.f)
+	{
+		MySensingPrivate::Print(FString::Printf(TEXT("[DebugNoise] %s: Sound attention: %.2f / 100.00"), *Controller->GetName(), Controller->AIAlertComponent->SoundAttention),
+			int32(GetUniqueID()));
+	}
+}
+
+void UMySensingComponent::ResetKnownPawns()
 {
 	SeenPawns.Reset();
 	ClosePawns.Reset();
+}
+
+void UMySensingComponent::TurnOnSensing()
+{
+	bSeePawns = true;
+	bHearNoises = true;
+	bSensingOn = true;
+}
+
+void UMySensingComponent::TurnOffSensing()
+{
+	bSeePawns = false;
+	bHearNoises = false;
+	bSensingOn = false;
+}
+
+void UMySensingComponent::InitCachedComponent()
+{
+	AActor* Body = GetOwner();
+	if (const AController* Controller = Cast<AController>(Body))
+	{
+		Body = Controller->GetPawn();
+	}
+	CachedGameplayComponent = Body && !Body->IsPendingKillPending() ? GetComponentByNameOrClass<UGameplayComponent>(Body) : nullptr;
+}
+
+TArray<APawn*> UMySensingComponent::GetSeenPawns() const
+{
+	return MySensingPrivate::Resolve(SeenPawns);
+}
+
+TArray<APawn*> UMySensingComponent::GetClosePawns() const
+{
+	return MySensingPrivate::Resolve(ClosePawns);
 }

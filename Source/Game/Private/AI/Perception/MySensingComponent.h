@@ -2,16 +2,21 @@
 
 // UMySensingComponent: the game's pawn sensing, on controllers and on some pawns' extra sensors
 // (a flying machine's searchlights). On top of the engine's seeing and hearing it keeps whom it
-// sees and who is close, so that the controller's senses control can report a pawn coming into
-// view, losing eye contact, coming close and leaving; the senses control switches it on and off.
+// sees and who is close, so that a pawn is reported once coming into view, once losing eye
+// contact, once coming close and once leaving; it ignores pawns not visible for AI, not hostile
+// or dead, measures from the eyes socket and reports each noise stamp once. The controller's
+// senses control switches it on and off and binds its events.
 
 #include "CoreMinimal.h"
 #include "PawnSensingComponent.h"
-#include "UObject/ObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "MySensingComponent.generated.h"
 
 class APawn;
+class UGameplayComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FClosePawnDelegate, APawn*, Pawn, bool, bAutoHandleCloseFlag);
 
 UCLASS(ClassGroup = AI, meta = (BlueprintSpawnableComponent))
 class UMySensingComponent : public UPawnSensingComponent
@@ -21,31 +26,70 @@ class UMySensingComponent : public UPawnSensingComponent
 public:
 	UMySensingComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Seeing and hearing on or off together, and the enabled flag with them.
-	void SetSensingEnabled(bool bEnable);
-	bool IsSensingEnabled() const { return bEnabled; }
+	// ---- Engine steps, in the engine class's order ----
+	bool ShouldCheckVisibilityOf(APawn* Pawn) const override;
+	bool CouldSeePawn(const APawn* Other, bool bMaySkipChecks = false) const override;
+	bool ShouldCheckAudibilityOf(APawn* Pawn) const override;
+	bool CanHear(const FVector& NoiseLoc, float Loudness, bool bFailedLOS) const override;
+	FVector GetSensorLocation() const override;
+	FRotator GetSensorRotation() const override;
+	void SensePawn(APawn& Pawn) override;
+	void OnTimer() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
-	// Forgets whom it sees and who is close.
-	void ResetSensing();
+	// A seen pawn's target point is nearer than PawnCloseTreshold and nothing stands between.
+	virtual bool IsPawnClose(const APawn* Pawn) const;
 
-	const TArray<TObjectPtr<APawn>>& GetSeenPawns() const { return SeenPawns; }
-	const TArray<TObjectPtr<APawn>>& GetClosePawns() const { return ClosePawns; }
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	float GetModifiedHearingThreshold() const { return HearingThresholdScale * HearingThreshold; }
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	float GetModifiedLOSHearingThreshold() const { return HearingThresholdScale * LOSHearingThreshold; }
 
-	// A pawn within this distance (cm) counts as close.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
-	float PawnCloseTreshold = 200.f;
+	// Forgets whom it sees and who is close, without reporting it.
+	void ResetKnownPawns();
+	void TurnOnSensing();
+	void TurnOffSensing();
+	bool IsSensingOn() const { return bSensingOn; }
+
+	// Takes the sensing body's gameplay component again.
+	void InitCachedComponent();
+	UGameplayComponent* GetCachedGameplayComponent() const { return CachedGameplayComponent.Get(); }
+
+	TArray<APawn*> GetSeenPawns() const;
+	TArray<APawn*> GetClosePawns() const;
+
+	// The process-wide debug switches of the two console commands.
+	static bool IsAIDebugDrawOn();
+	static bool IsNoiseDebugOn();
+	// Flips the noise switch as its command does; prints the status and clears the throttle.
+	static void ToggleDebugNoiseInfo();
+	static void ToggleAIDebugDraw();
 
 	UPROPERTY(BlueprintAssignable)
 	FSeePawnDelegate OnLostEyeContact;
 	UPROPERTY(BlueprintAssignable)
-	FSeePawnDelegate OnPawnClose;
+	FClosePawnDelegate OnPawnClose;
 	UPROPERTY(BlueprintAssignable)
 	FSeePawnDelegate OnPawnNotClose;
 
+	// A seen pawn nearer than this (cm) counts as close.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
+	float PawnCloseTreshold = 200.f;
+
+	// Socket of the sensing pawn's skeletal mesh the sensor sits at.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
+	FName EyesSocket = TEXT("EyesSocket");
+
 protected:
-	UPROPERTY(Transient)
-	TArray<TObjectPtr<APawn>> SeenPawns;
-	UPROPERTY(Transient)
-	TArray<TObjectPtr<APawn>> ClosePawns;
-	bool bEnabled = false;
+
+	// The on-screen readout of a noise just heard (only with the noise switch on).
+	void PrintNoiseInfo(const APawn& Pawn, float Volume, float NoiseLifetime, float NoiseTime) const;
+
+	TArray<TWeakObjectPtr<APawn>> SeenPawns;
+	TArray<TWeakObjectPtr<APawn>> ClosePawns;
+	float HearingThresholdScale = 1.f;
+	bool bSensingOn = true;
+	float LastRemoteNoiseTimeHeard = 0.f;
+	float LastLocalNoiseTimeHeard = 0.f;
+	TWeakObjectPtr<UGameplayComponent> CachedGameplayComponent;
 };

@@ -20,5 +20,6 @@ void USkarnAerialSensesControlComponent::ConnectToPawn(APawn* Pawn)
 	for (UMySensingComponent* Sensor : Sensors)
 	{
 		InitializeSensing(Sensor);
+		Sensor->InitCachedComponent();
 	}
 }

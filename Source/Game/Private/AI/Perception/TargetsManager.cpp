@@ -104,6 +104,29 @@ void FTargetsManager::SetWeaponShootResult(uint64 WeaponKey, ECanShootResult Res
 	WeaponShootResults.Add(TPair<uint64, ECanShootResult>(WeaponKey, Result));
 }
 
+void FTargetsManager::RemoveTargetsOutOfWeaponRange(TArray<FTargetInfo*>& Candidates) const
+{
+	const APawn* OwnerPawn = Owner ? Owner->GetOwnerPawn() : nullptr;
+	const UWeaponComponent* Weapons = OwnerPawn ? OwnerPawn->FindComponentByClass<UWeaponComponent>() : nullptr;
+	if (!Weapons)
+	{
+		return;
+	}
+	const float Range = Weapons->GetCurrentWeaponRange();
+	const float RangeSq = Range * Range;
+	const FVector From = OwnerPawn->GetActorLocation();
+	for (int32 Index = 0; Index < Candidates.Num();)
+	{
+		const AActor* Actor = Candidates[Index] ? Candidates[Index]->Target.Get() : nullptr;
+		if (Actor && FVector::DistSquared(From, Actor->GetActorLocation()) >= double(RangeSq))
+		{
+			Candidates.RemoveAtSwap(Index);
+			continue;
+		}
+		++Index;
+	}
+}
+
 bool FTargetsManager::EvaluateTargets(float Now, APawn* Candidate)
 {
 	if (!Owner)
@@ -167,17 +190,7 @@ bool FTargetsManager::EvaluateTargets(float Now, APawn* Candidate)
 	TArray<FTargetInfo*> Records = Owner->GetAllTargets();
 	if (Config.bWeaponRangeCheck)
 	{
-		const APawn* OwnerPawn = Owner->GetOwnerPawn();
-		const UWeaponComponent* Weapons = OwnerPawn ? OwnerPawn->FindComponentByClass<UWeaponComponent>() : nullptr;
-		if (Weapons)
-		{
-			const double Range = Weapons->GetCurrentWeaponRange();
-			Records.RemoveAll([OwnerPawn, Range](const FTargetInfo* Record)
-			{
-				const APawn* Target = Record->Target.Get();
-				return Target && FVector::Dist(Target->GetActorLocation(), OwnerPawn->GetActorLocation()) >= Range;
-			});
-		}
+		RemoveTargetsOutOfWeaponRange(Records);
 	}
 
 	APawn* Result = nullptr;

@@ -36,6 +36,11 @@ struct FTargetsManager
 	// Candidate (when given) stands for the current target; true when the target was switched.
 	bool EvaluateTargets(float Now, APawn* Candidate);
 
+	// Drops the candidates at or beyond the owner's current weapon range (0 without a weapon): the
+	// last candidate takes a dropped one's place, so the order is not kept. A candidate whose actor
+	// is gone stays. Nothing happens without an owner pawn or weapon component.
+	void RemoveTargetsOutOfWeaponRange(TArray<FTargetInfo*>& Candidates) const;
+
 	// The pawn Strategy picks among Records (front to back), or null.
 	APawn* SelectTargetByStrategy(ETargetsManagerStrategy Strategy, APawn* Candidate, const TArray<FTargetInfo*>& Records);
 

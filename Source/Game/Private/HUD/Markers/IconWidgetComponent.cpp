@@ -18,6 +18,29 @@ void UIconWidgetComponent::SetFlickering(bool bNewFlickering)
 	}
 }
 
+void UIconWidgetComponent::SetFlickeringInterval(float Interval)
+{
+	if (Interval == FlickeringInterval)
+	{
+		return;
+	}
+	FlickeringInterval = Interval;
+	UWorld* World = GetWorld();
+	if (bFlickering && World)
+	{
+		World->GetTimerManager().ClearTimer(FlickerTimerHandle);
+		World->GetTimerManager().SetTimer(FlickerTimerHandle, this, &UIconWidgetComponent::Blink, Interval, true);
+	}
+}
+
+void UIconWidgetComponent::Blink()
+{
+	if (bIconVisible)
+	{
+		SetVisibility(!IsVisible(), true);
+	}
+}
+
 void UIconWidgetComponent::SetIconVisible(bool bVisible)
 {
 	bIconVisible = bVisible;

@@ -21,6 +21,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Icon")
 	void SetFlickering(bool bNewFlickering);
 
+	// A new blink period (seconds); a running flicker restarts its timer with it.
+	UFUNCTION(BlueprintCallable, Category = "Icon")
+	void SetFlickeringInterval(float Interval);
+
 	// Shows or hides the icon with its children; hiding also stops the flicker.
 	UFUNCTION(BlueprintCallable, Category = "Icon")
 	void SetIconVisible(bool bVisible);
@@ -45,9 +49,17 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Icon")
 	FVector OffsetLocation = FVector::ZeroVector;
 
+	// Seconds between two blinks.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Icon")
+	float FlickeringInterval = 0.5f;
+
 	FTimerHandle FlickerTimerHandle;
 
 	// World time at which the current flicker began; the widget's animation runs from there.
 	UPROPERTY(BlueprintReadOnly, Category = "Icon")
 	double FlickeringStartTime = 0.0;
+
+private:
+	// One blink: the icon is drawn or not, its asked-for visibility unchanged.
+	void Blink();
 };

@@ -7,6 +7,19 @@ UThrowerComponent::UThrowerComponent(const FObjectInitializer& ObjectInitializer
 {
 }
 
+void UThrowerComponent::FailedToStartThrow()
+{
+	SetState(EThrowingState::COOLDOWN);
+	ThrowFailedDelegate.ExecuteIfBound();
+}
+
+void UThrowerComponent::FinishThrow()
+{
+	SetState(EThrowingState::COOLDOWN);
+	Counterpart.Reset();
+	ThrowFinishedDelegate.ExecuteIfBound();
+}
+
 void UThrowerComponent::Throw(UThrowingMechanicReceiverComponent* Receiver)
 {
 	Counterpart = Receiver;

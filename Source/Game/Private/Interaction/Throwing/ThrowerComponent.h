@@ -6,11 +6,14 @@
 #include "CoreMinimal.h"
 #include "Interaction/Throwing/ThrowingMechanic.h"
 
+#include "Delegates/Delegate.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "ThrowerComponent.generated.h"
 
 class UThrowingMechanicReceiverComponent;
+
+DECLARE_DELEGATE(FThrowerEventDelegate);
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UThrowerComponent : public UThrowingMechanic
@@ -22,6 +25,14 @@ public:
 
 	// Starts throwing Receiver: it becomes the counterpart and the sequence begins.
 	virtual void Throw(UThrowingMechanicReceiverComponent* Receiver);
+
+	// A throw could not start: the thrower cools down and says so.
+	void FailedToStartThrow();
+	// The end of a throw: the thrower cools down, lets its receiver go and says so.
+	void FinishThrow();
+
+	FThrowerEventDelegate ThrowFailedDelegate;
+	FThrowerEventDelegate ThrowFinishedDelegate;
 
 	// The receiver of the running or last throw.
 	UThrowingMechanicReceiverComponent* GetCounterpart() const { return Counterpart.Get(); }

@@ -114,6 +114,18 @@ void UOblivaxHealthComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
 	Super::EndPlay(EndPlayReason);
 }
 
+void UOblivaxHealthComponent::OnUnregister()
+{
+	const AActor* Owner = GetOwner();
+	UWorld* World = GetWorld() ? GetWorld() : (Owner ? Owner->GetWorld() : nullptr);
+	if (World && World->GetTimerManager().TimerExists(ExtraTimer))
+	{
+		World->GetTimerManager().ClearTimer(ExtraTimer);
+	}
+	ExtraTimer.Invalidate();
+	Super::OnUnregister();
+}
+
 void UOblivaxHealthComponent::SmoothRagdollBlendOut(float DeltaTime)
 {
 	WaitToArise(DeltaTime);

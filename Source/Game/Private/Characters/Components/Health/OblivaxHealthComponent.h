@@ -50,6 +50,8 @@ public:
 	// so the common get-up never runs; the ragdoll's falling speed and joint motors still apply.
 	void TryToGetUp(float DeltaTime) override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
+	// Its timer goes with the registration too, so a component torn down outside play leaves none.
+	void OnUnregister() override;
 
 	// Whether the robot faints from the hit: the hit passes the category filter and the chain
 	// damage has reached ChainDamageToFaint.

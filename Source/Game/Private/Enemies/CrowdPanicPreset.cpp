@@ -1,0 +1,1 @@
+#include "Enemies/CrowdPanicPreset.h"

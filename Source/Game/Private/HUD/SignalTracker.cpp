@@ -1,0 +1,6 @@
+#include "HUD/SignalTracker.h"
+
+USignalTracker::USignalTracker(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
