@@ -393,6 +393,30 @@ TEST_F(FShootingControlTest, TheChainGivesTheFirstFailingTestInOrder)
 	EXPECT_EQ(Control->GetCurrentTarget(), nullptr);
 }
 
+TEST_F(FShootingControlTest, EachFrameAimsAtWhereTheTargetAndFriendsAreNow)
+{
+	ASSERT_TRUE(ArmAgainstPlayer());
+	Weapon->AllyShootingCone = 20.f;
+	Control->ConnectToPawn(Shooter);
+	// In the ally cone but beyond the target: no danger yet.
+	APawn* Friend = SpawnAI(EAITeamIdByType::ENEMY_AI, OnEyeLine(1500.0) + FVector(0.0, 375.0, -40.0));
+	ASSERT_NE(Friend, nullptr);
+	Controller->AITargetsComponent->FriendliesInSightCone.Add(Friend);
+	const FTargetInfo* Record = Controller->AITargetsComponent->GetTargetInfoForActor(GetPlayer());
+	ASSERT_NE(Record, nullptr);
+
+	ASSERT_EQ(Decide(), ECanShootResult::CanShoot);
+	const FVector FirstPoint = Record->LastShootingLocation;
+
+	GetPlayer()->SetActorLocation(OnEyeLine(800.0) - FVector(0.0, 0.0, 40.0));
+	ASSERT_EQ(Decide(), ECanShootResult::CanShoot);
+	EXPECT_NE(Record->LastShootingLocation, FirstPoint);
+	EXPECT_EQ(Record->LastShootingLocation, UPawnFunctionLibrary::GetTargetPoint(GetPlayer(), Shooter, true));
+
+	Friend->SetActorLocation(OnEyeLine(500.0) + FVector(0.0, 125.0, -40.0));
+	EXPECT_EQ(Decide(), ECanShootResult::CanHurtOtherAlliesByAccident);
+}
+
 TEST_F(FShootingControlTest, WithoutAWeaponTheRangeIsMinusOneAndOnlyAIRunHoldersAreTouched)
 {
 	ASSERT_TRUE(MakeShooter());

@@ -145,16 +145,59 @@ void UAIShootingControlComponent::ClearPendingTraces()
 
 FVector UAIShootingControlComponent::GetShootingOrigin(const FWeaponShootingState& Entry, const ULookAtComponent* LookAt) const
 {
+	if (Pass.bActive && Pass.OriginEntry == &Entry && Pass.OriginLookAt == LookAt)
+	{
+		return Pass.Origin;
+	}
+	FVector Origin;
+	const UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
 	if (LookAt)
 	{
-		return LookAt->GetEyePoint();
+		Origin = LookAt->GetEyePoint();
 	}
-	const UAIWeaponComponent* WeaponComponent = Entry.WeaponComponent.Get();
-	if (const AWeapon* Weapon = WeaponComponent ? WeaponComponent->GetCurrentWeapon() : nullptr)
+	else if (const AWeapon* Weapon = WeaponComponent ? WeaponComponent->GetCurrentWeapon() : nullptr)
 	{
-		return Weapon->GetMuzzleLocation();
+		Origin = Weapon->GetMuzzleLocation();
 	}
-	return UPawnFunctionLibrary::GetEyePoint(ConnectedPawn.Get());
+	else
+	{
+		Origin = UPawnFunctionLibrary::GetEyePoint(ConnectedPawn.Get());
+	}
+	if (Pass.bActive)
+	{
+		Pass.OriginEntry = &Entry;
+		Pass.OriginLookAt = LookAt;
+		Pass.Origin = Origin;
+	}
+	return Origin;
+}
+
+FVector UAIShootingControlComponent::GetPassTargetPoint(AActor* Target) const
+{
+	if (!Pass.bActive)
+	{
+		return UPawnFunctionLibrary::GetTargetPoint(Target, ConnectedPawn.Get(), true);
+	}
+	if (const FVector* Known = PassTargetPoints.Find(Target))
+	{
+		return *Known;
+	}
+	const FVector Point = UPawnFunctionLibrary::GetTargetPoint(Target, ConnectedPawn.Get(), true);
+	PassTargetPoints.Add(Target, Point);
+	return Point;
+}
+
+void UAIShootingControlComponent::BeginPass()
+{
+	Pass = FPassLookups();
+	Pass.bActive = true;
+	PassTargetPoints.Reset();
+}
+
+void UAIShootingControlComponent::EndPass()
+{
+	Pass = FPassLookups();
+	PassTargetPoints.Reset();
 }
 
 void UAIShootingControlComponent::Report(FWeaponShootingState& Entry, ECanShootResult Result)
@@ -465,8 +508,10 @@ void UAIShootingControlComponent::SetConditionalShootOverride(bool bCheckAllies)
 float UAIShootingControlComponent::GetSquaredDistanceToTarget(AActor* Target, const ULookAtComponent* LookAt) const
 {
 	APawn* Pawn = ConnectedPawn.Get();
-	const FVector Eye = LookAt ? LookAt->GetEyePoint() : UPawnFunctionLibrary::GetEyePoint(Pawn);
-	return static_cast<float>(FVector::DistSquared(Eye, UPawnFunctionLibrary::GetTargetPoint(Target, Pawn, true)));
+	// The pass's look-at is the one the eye point would look up.
+	const ULookAtComponent* EyeLookAt = LookAt ? LookAt : Pass.bComponentsFound ? Pass.PawnLookAt : nullptr;
+	const FVector Eye = EyeLookAt ? EyeLookAt->GetEyePoint() : UPawnFunctionLibrary::GetEyePoint(Pawn);
+	return static_cast<float>(FVector::DistSquared(Eye, GetPassTargetPoint(Target)));
 }
 
 bool UAIShootingControlComponent::IsAnyTargetInRangeAndCone(float DistSq, const AWeapon* Weapon, ULookAtComponent* LookAt, float ConeCos) const
@@ -624,8 +669,7 @@ void UAIShootingControlComponent::UpdateShooting(float DeltaTime)
 	}
 
 	// Found again each pass: a callback between passes may add or remove components.
-	Pass = FPassLookups();
-	Pass.bActive = true;
+	BeginPass();
 	bool bAnyProcessed = false;
 	for (int32 Index = 0; Index < WeaponStates.Num(); ++Index)
 	{
@@ -660,7 +704,7 @@ void UAIShootingControlComponent::UpdateShooting(float DeltaTime)
 			WeaponComponent->StartShooting();
 			if (FTargetInfo* Record = Targets && CurrentTarget.IsValid() ? Targets->GetTargetInfoForActor(CurrentTarget.Get()) : nullptr)
 			{
-				Record->LastShootingLocation = UPawnFunctionLibrary::GetTargetPoint(CurrentTarget.Get(), ConnectedPawn.Get(), true);
+				Record->LastShootingLocation = GetPassTargetPoint(CurrentTarget.Get());
 			}
 			bTargetUnseenWhenEnabled = false;
 			break;
@@ -704,7 +748,7 @@ void UAIShootingControlComponent::UpdateShooting(float DeltaTime)
 			break;
 		}
 	}
-	Pass = FPassLookups();
+	EndPass();
 	if (bAnyProcessed && OwnerController)
 	{
 		OwnerController->EvaluateBlockedFire();

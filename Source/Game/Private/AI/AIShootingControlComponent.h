@@ -147,10 +147,20 @@ private:
 		// The eye line from the pawn's view to the target, traced by the pass's first weapon.
 		const AActor* EyeLineTarget = nullptr;
 		bool bEyeLineVisible = false;
+		// Where the last weapon's traces start: both of a weapon's lines leave from the same point.
+		mutable const FWeaponShootingState* OriginEntry = nullptr;
+		mutable const ULookAtComponent* OriginLookAt = nullptr;
+		mutable FVector Origin = FVector::ZeroVector;
 	};
+	FVector GetPassTargetPoint(AActor* Target) const;
+	void BeginPass();
+	void EndPass();
+	FPassLookups Pass;
+	// The points aimed at this pass (the target's and its friends'), as this pawn asked them; kept
+	// apart from the pass's lookups so that its storage outlives the pass.
+	mutable TMap<const AActor*, FVector> PassTargetPoints;
 	void FindPassComponents();
 	const UGameplayComponent* FindGameplayComponent(const AActor* Target);
-	FPassLookups Pass;
 
 	TWeakObjectPtr<APawn> ConnectedPawn;
 	UPROPERTY(Transient)
