@@ -469,6 +469,30 @@ TEST_F(FPlayerLookTest, TheCameraBlockPassesOnlyWhatStaysInsideItsLimits)
 	EXPECT_NEAR(Controller->GetLookOffset().Yaw, -10.0, 1e-4) << "the offset rests while unblocked";
 }
 
+TEST_F(FPlayerLookTest, LookSensitivitiesScaleEachAxisOfTheLookInput)
+{
+	Controller->InputYawScale = 2.5f;
+	Controller->InputPitchScale = -2.5f;
+	Controller->LookSensitivityX = 0.33f;
+	Controller->LookSensitivityY = 0.5f;
+	TArray<float> YawEvents;
+	Controller->OnYawInput().AddLambda([&YawEvents](float Val) { YawEvents.Add(Val); });
+
+	FRotator Before = Controller->RotationInput;
+	Controller->AddYawInput(3.0f);
+	EXPECT_NEAR((Controller->RotationInput - Before).Yaw, 3.0 * 0.33 * 2.5, 1e-4);
+	EXPECT_EQ(YawEvents, TArray<float>{3.0f * 0.33f}) << "listeners hear the input that turned the view";
+
+	Before = Controller->RotationInput;
+	Controller->AddPitchInput(2.0f);
+	EXPECT_NEAR((Controller->RotationInput - Before).Pitch, 2.0 * 0.5 * -2.5, 1e-4);
+
+	// Lowered, the blocked camera's limit takes more input to reach.
+	Controller->BlockCamera(10.0f, 5.0f);
+	Controller->AddYawInput(10.0f);
+	EXPECT_NEAR(Controller->GetLookOffset().Yaw, 10.0 * 0.33 * 2.5, 1e-4);
+}
+
 TEST_F(FPlayerLookTest, AimAssistTakesTheSnapSphereNearestTheScreenCentre)
 {
 	UGlobalFunctionLibrary::SetUsingController(Controller, true);

@@ -269,6 +269,8 @@ void AMyPlayerController::AddPitchInput(float Val)
 			Val = FMath::Sign(InputPitchScale) * Val * Settings.GamepadInputPitchScale * Settings.InternalGamepadInputPitchScale * Settings.PitchAccelerationValue;
 		}
 	}
+	// A conversation lowers the sensitivities while it limits the look.
+	Val *= LookSensitivityY;
 	const bool bInsideBlock = ClampLookInput(Val, true);
 	Super::AddPitchInput(Val);
 	if (bInsideBlock && !IsLookInputIgnored())
@@ -289,6 +291,7 @@ void AMyPlayerController::AddYawInput(float Val)
 			Val = Val * Settings.GamepadInputYawScale * Settings.InternalGamepadInputYawScale * Settings.YawAccelerationValue;
 		}
 	}
+	Val *= LookSensitivityX;
 	const bool bInsideBlock = ClampLookInput(Val, false);
 	Super::AddYawInput(Val);
 	if (bInsideBlock && !IsLookInputIgnored())
