@@ -281,40 +281,42 @@ void UPlayerControlComponent::ShootReleased()
 	}
 }
 
-void UPlayerControlComponent::RunPressed()
+void UPlayerControlComponent::SetRunHeld(bool bHeld)
 {
-	bRunPressed = true;
+	bRunPressed = bHeld;
 	if (UBaseMovementComponent* Movement = Cast<UBaseMovementComponent>(MovementComponent.Get()))
 	{
-		Movement->SetWantsToRun(true);
+		Movement->SetWantsToRun(bHeld);
 	}
+}
+
+void UPlayerControlComponent::SetSprintHeld(bool bHeld)
+{
+	bSprintPressed = bHeld;
+	if (UBaseMovementComponent* Movement = Cast<UBaseMovementComponent>(MovementComponent.Get()))
+	{
+		Movement->SetWantsToSprint(bHeld);
+	}
+}
+
+void UPlayerControlComponent::RunPressed()
+{
+	SetRunHeld(true);
 }
 
 void UPlayerControlComponent::RunReleased()
 {
-	bRunPressed = false;
-	if (UBaseMovementComponent* Movement = Cast<UBaseMovementComponent>(MovementComponent.Get()))
-	{
-		Movement->SetWantsToRun(false);
-	}
+	SetRunHeld(false);
 }
 
 void UPlayerControlComponent::SprintPressed()
 {
-	bSprintPressed = true;
-	if (UBaseMovementComponent* Movement = Cast<UBaseMovementComponent>(MovementComponent.Get()))
-	{
-		Movement->SetWantsToSprint(true);
-	}
+	SetSprintHeld(true);
 }
 
 void UPlayerControlComponent::SprintReleased()
 {
-	bSprintPressed = false;
-	if (UBaseMovementComponent* Movement = Cast<UBaseMovementComponent>(MovementComponent.Get()))
-	{
-		Movement->SetWantsToSprint(false);
-	}
+	SetSprintHeld(false);
 }
 
 void UPlayerControlComponent::RotateInPlace(float Yaw)

@@ -95,6 +95,9 @@ public:
 	void RunReleased();
 	void SprintPressed();
 	void SprintReleased();
+	// The held flag and the movement's wish, kept together.
+	void SetRunHeld(bool bHeld);
+	void SetSprintHeld(bool bHeld);
 	void MoveCameraForwardPressed() { bMoveCameraForward = true; }
 	void MoveCameraForwardReleased() { bMoveCameraForward = false; }
 	void RotateInPlace(float Yaw);
