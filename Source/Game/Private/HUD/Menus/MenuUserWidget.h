@@ -40,6 +40,8 @@ public:
 	// Remembers a navigation key's direction; a registered key runs its action.
 	UFUNCTION(BlueprintCallable, Category = "Input")
 	bool HandleKeyDown(FKey Key);
+	// The widget's own key handler stays callable beside the menu's.
+	using UUserWidget::HandleKeyDown;
 
 	UFUNCTION(BlueprintNativeEvent, Category = "Input")
 	bool HandleNavigationInput(EUINavigation Direction);
