@@ -893,3 +893,46 @@ TEST_F(ConversationTest, DistanceChecksStartAtBeginPlayOnlyWithExactlyOneActivat
 		World->Step();
 	}
 }
+
+// What an idle NPC holds between frames follows the world: the player's new pawn, its own look-at
+// destroyed, another one added.
+TEST_F(ConversationTest, AnIdleNpcFollowsThePawnOfTheMomentWithTheLookAtOfTheMoment)
+{
+	UDialogueLookAtComponent* LookAt = Npc->LookAt;
+	ASSERT_NE(LookAt, nullptr);
+	World->Step();
+	ASSERT_TRUE(LookAt->IsFollowingPlayer()) << "the player stands near, in front";
+
+	// A pawn far away possessed: the NPC lets go in the next frame, and follows again once the
+	// near one is back.
+	const FVector Far(20000.0, 0.0, 0.0);
+	ACharacter* Other = World->Spawn<ACharacter>(ACharacter::StaticClass(), FTransform(Far));
+	ASSERT_NE(Other, nullptr);
+	Other->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+	Controller->Possess(Other);
+	World->Step();
+	EXPECT_FALSE(LookAt->IsFollowingPlayer());
+	Controller->Possess(Player);
+	Player->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+	Player->GetCharacterMovement()->Velocity = FVector::ZeroVector;
+	World->Step();
+	EXPECT_TRUE(LookAt->IsFollowingPlayer());
+
+	// Its look-at destroyed, the NPC cannot hold a conversation.
+	LookAt->DestroyComponent();
+	World->Step();
+	Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_FALSE(Dialogue->IsStartPending());
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_FALSE(Controller->IsMoveInputIgnored());
+
+	// A new one is found and follows the player.
+	UDialogueLookAtComponent* Added = NewObject<UDialogueLookAtComponent>(Npc, TEXT("AddedLookAt"));
+	Added->RegisterComponent();
+	World->Step(2);
+	EXPECT_TRUE(Added->IsFollowingPlayer());
+	Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	Dialogue->ForceEndDialogue(false);
+	EXPECT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+}
