@@ -90,12 +90,12 @@ void UDialogueInteractiveComponent::UnbindFromDialoguePlayer(UDialoguePlayerComp
 void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
-	const bool bTopicValid = GetCurrentInteractiveData() != nullptr;
+	const bool bTopicValid = HasCurrentInteractiveData();
 	ShowInteractionMessage(bTopicValid);
 	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE)
 	{
 		// Most NPCs are idle most of the time: their step asks only what can change something.
-		TickInactive();
+		TickInactive(bTopicValid);
 		if (bStartPending)
 		{
 			OnInteractFPPEvent(InteractingCharacter.Get());
@@ -213,10 +213,10 @@ void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick Ti
 	}
 }
 
-void UDialogueInteractiveComponent::TickInactive()
+void UDialogueInteractiveComponent::TickInactive(bool bTopicValid)
 {
-	// Only a character owner has a look-at to follow with.
-	UDialogueLookAtComponent* LookAt = OwnerCharacter.IsValid() ? GetOwnerLookAt() : nullptr;
+	// Only a character owner has a look-at to follow with (the held look-at is one found on it).
+	UDialogueLookAtComponent* LookAt = GetOwnerLookAt();
 	if (!LookAt)
 	{
 		return;
@@ -226,7 +226,7 @@ void UDialogueInteractiveComponent::TickInactive()
 	{
 		LookAt->UpdatePlayerFollowing(bForceLookingAtPlayer);
 	}
-	if (LookAt->IsFollowingPlayer() && !LookAt->bForceLookingAtPlayer && !bForceLookingAtPlayer && !GetCurrentInteractiveData())
+	if (LookAt->IsFollowingPlayer() && !LookAt->bForceLookingAtPlayer && !bForceLookingAtPlayer && !bTopicValid)
 	{
 		LookAt->StopFollowingPlayer();
 	}

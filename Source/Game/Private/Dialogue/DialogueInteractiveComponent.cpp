@@ -326,14 +326,38 @@ void UDialogueInteractiveComponent::RestoreLookAtControl()
 
 UDialogueLookAtComponent* UDialogueInteractiveComponent::GetOwnerLookAt() const
 {
-	if (UDialogueLookAtComponent* Cached = CachedLookAt.Get(); Cached && Cached->GetOwner() == GetOwner())
+	// No two actors share a components stamp: the same stamp is the same owner with the same
+	// components, so the answer found at it still holds.
+	const AActor* Owner = GetOwner();
+	if (Owner && Owner->GetComponentsStamp() == HeldLookAtStamp && OwnerCharacter.HasSameIndexAndSerialNumber(HeldLookAtOwner))
 	{
-		return Cached;
+		return HeldLookAt;
 	}
-	const ACharacter* Owner = OwnerCharacter.Get();
-	UDialogueLookAtComponent* Found = Owner ? Owner->FindComponentByClass<UDialogueLookAtComponent>() : nullptr;
-	CachedLookAt = Found;
+	const ACharacter* Character = OwnerCharacter.Get();
+	UDialogueLookAtComponent* Found = Character ? Character->FindComponentByClass<UDialogueLookAtComponent>() : nullptr;
+	UDialogueInteractiveComponent* Self = const_cast<UDialogueInteractiveComponent*>(this);
+	Self->HeldLookAt = Found;
+	Self->HeldLookAtStamp = Owner ? Owner->GetComponentsStamp() : 0;
+	Self->HeldLookAtOwner = OwnerCharacter;
 	return Found;
+}
+
+bool UDialogueInteractiveComponent::IsTopicClass(const TSubclassOf<AInteractiveDialogueTopicData>& Topic) const
+{
+	if (Topic == nullptr)
+	{
+		return false;
+	}
+	if (Topic == KnownTopicClass)
+	{
+		return true;
+	}
+	UClass* Valid = Topic.Get();
+	if (Valid)
+	{
+		KnownTopicClass = Valid;
+	}
+	return Valid != nullptr;
 }
 
 // ---- Settings ----

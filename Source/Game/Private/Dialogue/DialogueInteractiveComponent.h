@@ -442,15 +442,24 @@ protected:
 	UFUNCTION()
 	void PlayIdleLoopAfterOutAnimation();
 
+	// The look-at lets go of itself when it is destroyed.
+	friend class UDialogueLookAtComponent;
+
 	// ---- Runtime state ----
 	EDialogueInteractionType CurrentInteractionType = EDialogueInteractionType::Press;
 	EInteractiveDialoguePhase DialoguePhase = EInteractiveDialoguePhase::INACTIVE;
 	TSubclassOf<AInteractiveDialogueData> CurrentDialogue;
 	TSubclassOf<AInteractiveDialogueTopicData> ActiveTopicDialogue;
 	TWeakObjectPtr<ACharacter> OwnerCharacter;
-	// The owner's dialogue look-at, found once (the per-frame update asks for it every frame); kept
-	// beside what the idle step reads.
-	mutable TWeakObjectPtr<UDialogueLookAtComponent> CachedLookAt;
+	// The owner's dialogue look-at (or none), as found on OwnerCharacter while the owner's
+	// components stamp stays the one it was found at: a component added, removed or destroyed
+	// makes the next question look again. Held strongly so that collection clears it.
+	UPROPERTY(Transient)
+	TObjectPtr<UDialogueLookAtComponent> HeldLookAt;
+	uint64 HeldLookAtStamp = 0;
+	TWeakObjectPtr<ACharacter> HeldLookAtOwner;
+	// The last class that passed as a topic dialogue: a class's parents never change.
+	mutable const UClass* KnownTopicClass = nullptr;
 	TWeakObjectPtr<AFPPCharacter> InteractingCharacter;
 	TWeakObjectPtr<ACharacter> CameraTargetCharacter;
 	TWeakObjectPtr<AActor> CameraTargetActor;
@@ -516,8 +525,12 @@ protected:
 	// The topic's data actor, through the cache above.
 	AInteractiveDialogueTopicData* FindTopicData(TSubclassOf<AInteractiveDialogueTopicData> Topic) const;
 	void ForgetTopicData() { CachedTopicClass = nullptr; }
+	// Whether Topic is a topic dialogue class (what TSubclassOf's test gives), known classes first.
+	bool IsTopicClass(const TSubclassOf<AInteractiveDialogueTopicData>& Topic) const;
+	// GetCurrentInteractiveData() != nullptr.
+	bool HasCurrentInteractiveData() const { return IsTopicClass(ActiveTopicDialogue) || IsTopicClass(InteractionTopicDialogue); }
 	// The idle step: the look-at follows a player near enough, and lets go once there is no topic.
-	void TickInactive();
+	void TickInactive(bool bTopicValid);
 	// The saved message while there is a topic, else none; written only when it differs.
 	void ShowInteractionMessage(bool bTopicValid);
 };

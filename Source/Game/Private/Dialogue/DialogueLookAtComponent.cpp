@@ -7,7 +7,51 @@
 #include "Enemies/FriendlyAIController.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
+#include "UObject/CoreUObjectDelegates.h"
+
+namespace DialogueLookAtPrivate
+{
+// The pawn UGameplayStatics::GetPlayerPawn(World, 0) gives, asked every frame by every idle NPC: the
+// world's first player controller is kept while the controller list starts with the same entry (a
+// destroyed controller leaves the list) and until objects are collected; its pawn is read anew.
+struct FKeptPlayerController
+{
+	const UWorld* World = nullptr;
+	TWeakObjectPtr<APlayerController> Entry;
+	APlayerController* Controller = nullptr;
+};
+
+FKeptPlayerController& KeptPlayerController()
+{
+	static FKeptPlayerController Kept;
+	static const FDelegateHandle Forget = FCoreUObjectDelegates::GetPreGarbageCollectDelegate().AddLambda([] { Kept = FKeptPlayerController(); });
+	(void)Forget;
+	return Kept;
+}
+
+APawn* GetFirstPlayerPawn(const UWorld* World)
+{
+	if (!World)
+	{
+		return nullptr;
+	}
+	const FConstPlayerControllerIterator First = World->GetPlayerControllerIterator();
+	if (!First)
+	{
+		return nullptr;
+	}
+	FKeptPlayerController& Kept = KeptPlayerController();
+	if (!Kept.Controller || Kept.World != World || !First->HasSameIndexAndSerialNumber(Kept.Entry))
+	{
+		Kept.World = World;
+		Kept.Entry = *First;
+		Kept.Controller = First->Get();
+	}
+	return Kept.Controller ? Kept.Controller->GetPawnOrSpectator() : nullptr;
+}
+}
 
 UDialogueLookAtComponent::UDialogueLookAtComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -36,6 +80,24 @@ void UDialogueLookAtComponent::BeginPlay()
 	InteractiveComponent = Owner ? Owner->FindComponentByClass<UDialogueInteractiveComponent>() : nullptr;
 	bNoInteractiveComponent = !InteractiveComponent.IsValid();
 	bSavedAllowActorRotation = bAllowActorRotation;
+}
+
+void UDialogueLookAtComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
+{
+	// The owner's dialogue components hold this look-at: they look again at their next question.
+	if (const AActor* Owner = GetOwner())
+	{
+		TArray<UDialogueInteractiveComponent*> Dialogues;
+		Owner->GetComponents(Dialogues);
+		for (UDialogueInteractiveComponent* Dialogue : Dialogues)
+		{
+			if (Dialogue->HeldLookAt == this)
+			{
+				Dialogue->HeldLookAtStamp = 0;
+			}
+		}
+	}
+	Super::OnComponentDestroyed(bDestroyingHierarchy);
 }
 
 void UDialogueLookAtComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
@@ -74,7 +136,7 @@ bool UDialogueLookAtComponent::CouldPlayerFollowingChange(bool bForce) const
 	{
 		return true;
 	}
-	const APawn* Player = UGameplayStatics::GetPlayerPawn(this, 0);
+	const APawn* Player = DialogueLookAtPrivate::GetFirstPlayerPawn(GetWorld());
 	const AActor* Owner = GetOwner();
 	// Squared, without the root: the radius squared is exact in double, so a player this test
 	// calls far is far for UpdatePlayerFollowing too.

@@ -51,6 +51,7 @@ public:
 	void EndLookAtInDialogue(AActor* DefaultTarget, FVector DefaultLocation);
 
 	void BeginPlay() override;
+	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	bool CanRotateInPlace() const override;
 	bool LookAtWithoutOffset(FVector Location) override;

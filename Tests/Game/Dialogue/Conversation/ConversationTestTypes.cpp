@@ -5,6 +5,8 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
 #include "Dialogue/DialogueLookAtComponent.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/GameplayComponent.h"
 #include "TestAnimationAssets.h"
 
@@ -51,6 +53,25 @@ void AConversationTestNPC::PostInitializeComponents()
 	GetMesh()->SetSkeletalMeshAsset(MakeTestOneBoneMesh());
 	GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
 	Dialogue->InitDialogueComponent(Camera, 1.f, nullptr, VTBlend_Linear, 0.f);
+}
+
+AConversationTestAINPC::AConversationTestAINPC(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AI = CreateDefaultSubobject<UAIComponent>(TEXT("AI"));
+}
+
+AConversationTestDistanceNPC::AConversationTestDistanceNPC(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Activation = CreateDefaultSubobject<UGameplayActivationComponent>(TEXT("Activation"));
+	Dialogue->DefaultDialogueInteractionType = EDialogueInteractionType::Distance;
+}
+
+AConversationTestTwiceActivatedNPC::AConversationTestTwiceActivatedNPC(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SecondActivation = CreateDefaultSubobject<UGameplayActivationComponent>(TEXT("SecondActivation"));
 }
 
 AConversationTestNPCWithoutLookAt::AConversationTestNPCWithoutLookAt(const FObjectInitializer& ObjectInitializer)

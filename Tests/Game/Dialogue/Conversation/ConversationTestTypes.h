@@ -12,8 +12,10 @@
 
 #include "ConversationTestTypes.generated.h"
 
+class UAIComponent;
 class UDialogueInteractiveComponent;
 class UDialogueLookAtComponent;
+class UGameplayActivationComponent;
 class UGameplayComponent;
 class UCameraComponent;
 
@@ -38,6 +40,45 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UDialogueInteractiveComponent> Dialogue;
+};
+
+// The talking NPC with an AI component, whose attitude a conversation relaxes.
+UCLASS()
+class AConversationTestAINPC : public AConversationTestNPC
+{
+	GENERATED_BODY()
+
+public:
+	AConversationTestAINPC(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UAIComponent> AI;
+};
+
+// The talking NPC in distance mode with one activation component.
+UCLASS()
+class AConversationTestDistanceNPC : public AConversationTestNPC
+{
+	GENERATED_BODY()
+
+public:
+	AConversationTestDistanceNPC(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UGameplayActivationComponent> Activation;
+};
+
+// The same with a second activation component.
+UCLASS()
+class AConversationTestTwiceActivatedNPC : public AConversationTestDistanceNPC
+{
+	GENERATED_BODY()
+
+public:
+	AConversationTestTwiceActivatedNPC(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UGameplayActivationComponent> SecondActivation;
 };
 
 // The NPC without a dialogue look-at: it cannot hold a conversation.

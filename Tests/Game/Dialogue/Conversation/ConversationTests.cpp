@@ -5,6 +5,9 @@
 #include "Abilities/GameplayAbilityTypes.h"
 #include "Blueprint/UserWidget.h"
 #include "Camera/CameraComponent.h"
+#include "Camera/PlayerCameraManager.h"
+#include "Characters/Components/AI/AIComponent.h"
+#include "Components/BoxComponent.h"
 #include "ConversationTestTypes.h"
 #include "Core/Framework/MyGameMode.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
@@ -25,6 +28,7 @@
 #include "Player/FPPMovementComponent.h"
 #include "Player/GameNativeTags.h"
 #include "PlayerAtOriginTest.h"
+#include "Weapons/AimingComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 class ConversationTest : public FPlayerAtOriginTest
@@ -659,4 +663,276 @@ TEST_F(ConversationTest, TheScenesOwnEndClosesAStagedConversation)
 	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
 	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, BlocksBefore) << "the block is taken off";
 	EXPECT_TRUE(Dialogue->CanInteract()) << "the NPC can be talked to again";
+}
+
+// ---- More of the start: aiming, crouching, the view blend ----
+
+// An aiming or crouching player is brought out of it first; the start waits meanwhile, except for
+// a player who wants to stay crouched under something too low to stand up in.
+TEST_F(ConversationTest, AimingAndCrouchingPlayersAreBroughtOutOfItBeforeTheStart)
+{
+	UFPPMovementComponent* Movement = Player->GetFPPMovementComponent();
+	UAimingComponent* Aiming = Player->AimingComponent;
+	ASSERT_NE(Movement, nullptr);
+	ASSERT_NE(Aiming, nullptr);
+	// A ceiling just above the standing head, low enough to be inside a standing capsule.
+	AActor* Ceiling = World->Spawn<AActor>();
+	ASSERT_NE(Ceiling, nullptr);
+	UBoxComponent* Box = NewObject<UBoxComponent>(Ceiling, TEXT("Ceiling"));
+	Ceiling->SetRootComponent(Box);
+	Box->SetBoxExtent(FVector(200.0, 200.0, 10.0));
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Box->SetCollisionResponseToAllChannels(ECR_Block);
+	Box->RegisterComponent();
+	const FVector CeilingAt = Player->GetActorLocation() + FVector(0.0, 0.0, Player->GetCapsuleComponent()->GetScaledCapsuleHalfHeight() - 5.0);
+	const FVector CeilingAway(0.0, 0.0, 50000.0);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TFunction<void()> Arrange;
+		bool bCeiling;
+		bool bStarts;
+		TFunction<void()> Check;
+	};
+	const FCase Cases[] = {
+		{TEXT("aiming"), [Aiming] { Aiming->bAimActive = true; }, false, false, [Aiming] { EXPECT_FALSE(Aiming->bAimActive) << "aiming is interrupted"; }},
+		{TEXT("aim blend running"), [Aiming] { Aiming->bAimBlendFinished = false; }, false, false, [] {}},
+		{TEXT("half crouched, wanting to stand"), [Movement] { Movement->CrouchProgress = 0.5f; }, false, false, [] {}},
+		{TEXT("half crouched, wanting to crouch, room to stand"), [Movement] {
+			 Movement->CrouchProgress = 0.5f;
+			 Movement->bWantsToCrouch = true;
+		 },
+			false, false, [Movement] { EXPECT_FALSE(Movement->bWantsToCrouch) << "asked to stand up"; }},
+		{TEXT("half crouched, wanting to crouch, under the ceiling"), [Movement] {
+			 Movement->CrouchProgress = 0.5f;
+			 Movement->bWantsToCrouch = true;
+		 },
+			true, true, [Movement] { EXPECT_TRUE(Movement->bWantsToCrouch) << "starts crouched"; }},
+		{TEXT("half crouched without a movement mode"), [Movement] {
+			 Movement->CrouchProgress = 0.5f;
+			 Movement->SetMovementMode(MOVE_None);
+		 },
+			false, true, [] {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Movement->SetMovementMode(MOVE_Flying);
+		Movement->Velocity = FVector::ZeroVector;
+		Movement->CrouchProgress = 1.f;
+		Movement->bWantsToCrouch = false;
+		Aiming->bAimActive = false;
+		Aiming->bAimBlendFinished = true;
+		Box->SetWorldLocation(Case.bCeiling ? CeilingAt : CeilingAway);
+		Case.Arrange();
+		Dialogue->OnInteractFPPEvent(Player);
+		EXPECT_EQ(Dialogue->IsStartPending(), !Case.bStarts);
+		EXPECT_EQ(Dialogue->GetDialoguePhase(), Case.bStarts ? EInteractiveDialoguePhase::BLEND_IN : EInteractiveDialoguePhase::INACTIVE);
+		Case.Check();
+		if (!Case.bStarts)
+		{
+			Movement->SetMovementMode(MOVE_Flying);
+			Movement->CrouchProgress = 1.f;
+			Aiming->bAimActive = false;
+			Aiming->bAimBlendFinished = true;
+			World->Step();
+			EXPECT_FALSE(Dialogue->IsStartPending()) << "started by the next frame's retry";
+		}
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+	}
+}
+
+// The view blends onto the NPC over the conversation's blend time divided by the faster of the
+// camera's two speeds.
+TEST_F(ConversationTest, TheViewBlendsOntoTheNpcOverTheBlendTimeDividedByTheFasterCameraSpeed)
+{
+	APlayerCameraManager* Camera = Controller->PlayerCameraManager;
+	ASSERT_NE(Camera, nullptr);
+	struct FCase
+	{
+		float BlendTime;
+		float RotationSpeed;
+		double Seconds;
+	};
+	// The camera's location speed is 1.0.
+	const FCase Cases[] = {{1.5f, 3.f, 0.5}, {1.f, 0.5f, 1.0}};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.BlendTime);
+		Dialogue->InitDialogueComponent(Npc->Camera, Case.BlendTime, nullptr, VTBlend_Linear, 0.f);
+		Dialogue->BlendTimeRotationMultiplier = Case.RotationSpeed;
+		Dialogue->OnInteractFPPEvent(Player);
+		ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+		EXPECT_TRUE(Camera->IsBlendingViewTarget());
+		World->AdvanceSeconds(Case.Seconds - 0.05);
+		EXPECT_TRUE(Camera->IsBlendingViewTarget()) << "still blending";
+		World->AdvanceSeconds(0.1);
+		EXPECT_FALSE(Camera->IsBlendingViewTarget());
+		EXPECT_EQ(Controller->GetViewTarget(), Npc);
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE, 5.0));
+		World->AdvanceSeconds(1.0);
+	}
+}
+
+// While the view blends in, the NPC's camera frames the head: zoomed, it moves towards the point
+// in front of the head; without zoom it stays where the player's camera is.
+TEST_F(ConversationTest, TheBlendInFramesTheHeadWithAndWithoutZoom)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bZoom;
+		float Seconds;
+		double ZoomShare;
+	};
+	const FCase Cases[] = {
+		{TEXT("zoom, half a second"), true, 0.5f, 0.5},
+		{TEXT("zoom, a second"), true, 1.f, 1.0},
+		{TEXT("no zoom"), false, 0.5f, 0.0},
+	};
+	const UCameraComponent* PlayerCamera = Player->FindComponentByClass<UCameraComponent>();
+	ASSERT_NE(PlayerCamera, nullptr);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Dialogue->bCameraZoom = Case.bZoom;
+		Dialogue->OnInteractFPPEvent(Player);
+		ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+		const FVector Base = PlayerCamera->GetComponentLocation();
+		const FVector Head = Npc->GetMesh()->GetSocketLocation(Dialogue->HeadCenterSocket);
+		const FVector Direction = (Base - Head).GetSafeNormal();
+		const FVector Zoomed = Head + Dialogue->CameraZoomDistance * Direction;
+		EXPECT_TRUE(Npc->Camera->GetComponentLocation().Equals(Base, 1e-3)) << "it starts at the player's camera";
+
+		Dialogue->TickComponent(Case.Seconds, LEVELTICK_All, nullptr);
+		ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+		const FVector Expected = Base + (Zoomed - Base) * Case.ZoomShare;
+		EXPECT_TRUE(Npc->Camera->GetComponentLocation().Equals(Expected, 1e-3)) << TCHAR_TO_UTF8(*Npc->Camera->GetComponentLocation().ToString());
+		if (Case.ZoomShare == 1.0)
+		{
+			EXPECT_TRUE(Npc->Camera->GetForwardVector().Equals(-Direction, 1e-3)) << "looking at the head";
+		}
+		if (!Case.bZoom)
+		{
+			EXPECT_TRUE(Npc->Camera->GetComponentRotation().Equals(PlayerCamera->GetComponentRotation(), 1e-3));
+		}
+		Dialogue->ForceEndDialogue(false);
+		ASSERT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
+	}
+}
+
+// ---- Attitudes and activation ----
+
+// A speaker named twice in a conversation is relaxed once: the attitude it had before is the one
+// given back, as is the NPC's own.
+TEST_F(ConversationTest, AttitudesAreSavedOnceAndGivenBackWhenTheConversationCloses)
+{
+	AConversationTestAINPC* Talker = SpawnNpc<AConversationTestAINPC>(FVector(150.0, 100.0, 0.0));
+	AConversationTestAINPC* Listener2 = SpawnNpc<AConversationTestAINPC>(FVector(150.0, -100.0, 0.0));
+	ASSERT_NE(Talker, nullptr);
+	ASSERT_NE(Listener2, nullptr);
+	Dialogue->Deactivate();
+	Talker->AI->SetAttitude(EAIAttitude::AGGRESSIVE);
+	Listener2->AI->SetAttitude(EAIAttitude::AGGRESSIVE);
+	FDialogueAdditionalSpeaker Speaker;
+	Speaker.ActorReference = Listener2;
+	Speaker.AdditionalActorId = 1;
+	FDialogueAdditionalSpeaker Again = Speaker;
+	Again.AdditionalActorId = 2;
+	TArray<FDialogueAdditionalSpeaker> Speakers = {Speaker, Again};
+	Talker->Dialogue->SetAdditionalDialogueSpeakers(Speakers);
+
+	Talker->Dialogue->OnInteractFPPEvent(Player);
+	ASSERT_EQ(Talker->Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	EXPECT_EQ(Talker->Dialogue->GetAttitudeState(), 1);
+	EXPECT_EQ(Listener2->Dialogue->GetAttitudeState(), 2);
+	EXPECT_EQ(Talker->AI->GetAttitude(), EAIAttitude::RELAX);
+	EXPECT_EQ(Listener2->AI->GetAttitude(), EAIAttitude::RELAX);
+
+	Talker->Dialogue->ForceEndDialogue(false);
+	EXPECT_EQ(Talker->Dialogue->GetAttitudeState(), 1) << "until the blend out has closed it";
+	World->AdvanceSeconds(1.0);
+	ASSERT_EQ(Talker->Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_EQ(Talker->Dialogue->GetAttitudeState(), 0);
+	EXPECT_EQ(Listener2->Dialogue->GetAttitudeState(), 0);
+	EXPECT_EQ(Talker->AI->GetAttitude(), EAIAttitude::AGGRESSIVE);
+	EXPECT_EQ(Listener2->AI->GetAttitude(), EAIAttitude::AGGRESSIVE) << "not the relaxed attitude saved a second time";
+}
+
+// Distance checks start at begin-play only for an owner with exactly one activation component.
+TEST_F(ConversationTest, DistanceChecksStartAtBeginPlayOnlyWithExactlyOneActivationComponent)
+{
+	AConversationFlowData* Flow = Data<AConversationFlowData>();
+	ASSERT_NE(Flow, nullptr);
+	GiveFlow(Flow, TEXT("Bark1"));
+	Dialogue->Deactivate();
+	struct FCase
+	{
+		const TCHAR* Name;
+		UClass* NpcClass;
+		bool bChecks;
+	};
+	const FCase Cases[] = {
+		{TEXT("one activation component"), AConversationTestDistanceNPC::StaticClass(), true},
+		{TEXT("two activation components"), AConversationTestTwiceActivatedNPC::StaticClass(), false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AConversationTestDistanceNPC* Barker = World->Spawn<AConversationTestDistanceNPC>(Case.NpcClass, FTransform(FRotator(0.0, 180.0, 0.0), FVector(300.0, 0.0, 0.0)));
+		ASSERT_NE(Barker, nullptr);
+		Barker->Dialogue->DialoguesToStartWhenClose = {AConversationFlowData::StaticClass()};
+		EXPECT_EQ(Barker->Dialogue->GetCurrentInteractionType(), EDialogueInteractionType::Distance);
+		World->AdvanceSeconds(0.25);
+		EXPECT_EQ(Barker->Dialogue->IsPlayerNear(), Case.bChecks);
+		UDialoguePlayerComponent* Own = Barker->Dialogue->DialoguePlayerComponent;
+		EXPECT_EQ(Own && Own->IsPlaying(), Case.bChecks);
+		Barker->Destroy();
+		World->Step();
+	}
+}
+
+// What an idle NPC holds between frames follows the world: the player's new pawn, its own look-at
+// destroyed, another one added.
+TEST_F(ConversationTest, AnIdleNpcFollowsThePawnOfTheMomentWithTheLookAtOfTheMoment)
+{
+	UDialogueLookAtComponent* LookAt = Npc->LookAt;
+	ASSERT_NE(LookAt, nullptr);
+	World->Step();
+	ASSERT_TRUE(LookAt->IsFollowingPlayer()) << "the player stands near, in front";
+
+	// A pawn far away possessed: the NPC lets go in the next frame, and follows again once the
+	// near one is back.
+	const FVector Far(20000.0, 0.0, 0.0);
+	ACharacter* Other = World->Spawn<ACharacter>(ACharacter::StaticClass(), FTransform(Far));
+	ASSERT_NE(Other, nullptr);
+	Other->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+	Controller->Possess(Other);
+	World->Step();
+	EXPECT_FALSE(LookAt->IsFollowingPlayer());
+	Controller->Possess(Player);
+	Player->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+	Player->GetCharacterMovement()->Velocity = FVector::ZeroVector;
+	World->Step();
+	EXPECT_TRUE(LookAt->IsFollowingPlayer());
+
+	// Its look-at destroyed, the NPC cannot hold a conversation.
+	LookAt->DestroyComponent();
+	World->Step();
+	Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_FALSE(Dialogue->IsStartPending());
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+	EXPECT_FALSE(Controller->IsMoveInputIgnored());
+
+	// A new one is found and follows the player.
+	UDialogueLookAtComponent* Added = NewObject<UDialogueLookAtComponent>(Npc, TEXT("AddedLookAt"));
+	Added->RegisterComponent();
+	World->Step(2);
+	EXPECT_TRUE(Added->IsFollowingPlayer());
+	Dialogue->OnInteractFPPEvent(Player);
+	EXPECT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+	Dialogue->ForceEndDialogue(false);
+	EXPECT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
 }
