@@ -37,10 +37,11 @@ double TimeNs(FSide& Side)
 // Runs SideA and SideB once per iteration, interleaved, and reports "<Prefix>RatioMedian",
 // "<Prefix>RatioMin", "<Prefix>RatioMax" (B over A, per item) and the median nanoseconds per item
 // of each side as "<NameA>NsPerItem" and "<NameB>NsPerItem". ItemsA and ItemsB are how many items
-// one call of each side handles.
-template<typename FSideA, typename FSideB>
-void MeasureInterleavedPerItem(benchmark::State& State, const char* NameA, FSideA&& SideA, int64_t ItemsA, const char* NameB, FSideB&& SideB,
-	int64_t ItemsB, const std::string& Prefix = std::string())
+// one call of each side handles. Between runs untimed after both sides of every iteration (an
+// engine frame that moves time on, say).
+template<typename FSideA, typename FSideB, typename FBetween>
+void MeasureInterleavedPerItemWithBetween(benchmark::State& State, const char* NameA, FSideA&& SideA, int64_t ItemsA, const char* NameB,
+	FSideB&& SideB, int64_t ItemsB, FBetween&& Between, const std::string& Prefix = std::string())
 {
 	std::vector<double> Ratios;
 	std::vector<double> NsA;
@@ -61,6 +62,7 @@ void MeasureInterleavedPerItem(benchmark::State& State, const char* NameA, FSide
 			TimeB = TimeNs(SideB);
 		}
 		bBFirst = !bBFirst;
+		Between();
 		const double PerItemA = TimeA / double(ItemsA);
 		const double PerItemB = TimeB / double(ItemsB);
 		Ratios.push_back(PerItemA > 0.0 ? PerItemB / PerItemA : 0.0);
@@ -77,6 +79,14 @@ void MeasureInterleavedPerItem(benchmark::State& State, const char* NameA, FSide
 	State.counters[std::string(NameA) + "NsPerItem"] = Median(NsA);
 	State.counters[std::string(NameB) + "NsPerItem"] = Median(NsB);
 	State.SetItemsProcessed(State.iterations() * (ItemsA + ItemsB));
+}
+
+// The same with nothing between the iterations.
+template<typename FSideA, typename FSideB>
+void MeasureInterleavedPerItem(benchmark::State& State, const char* NameA, FSideA&& SideA, int64_t ItemsA, const char* NameB, FSideB&& SideB,
+	int64_t ItemsB, const std::string& Prefix = std::string())
+{
+	MeasureInterleavedPerItemWithBetween(State, NameA, SideA, ItemsA, NameB, SideB, ItemsB, [] {}, Prefix);
 }
 
 // The same with as many items on both sides (ItemsPerSide per call).

@@ -28,7 +28,7 @@ protected:
 		ASSERT_NE(Pawn, nullptr);
 		Controller = Cast<AZ417BaseController>(Pawn->GetController());
 		ASSERT_NE(Controller, nullptr);
-		CoverControl = Controller->CoverControlComponent;
+		CoverControl = Controller->AICoverControlComponent;
 		ASSERT_EQ(CoverControl->GetCoverComponent(), Pawn->Cover.Get());
 	}
 

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Enemies/EnemyAICharacter.h"
+#include "Enemies/OblivaxProperties.h"
 
 #include "OblivaxAICharacter.generated.h"
 
@@ -35,4 +36,7 @@ public:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "AI|Cover")
 	TObjectPtr<UVentCoverComponent> VentCoverComponent;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Oblivax")
+	FOblivaxProperties OblivaxParams;
 };

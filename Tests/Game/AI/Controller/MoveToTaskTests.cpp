@@ -1,6 +1,7 @@
 // The game's move-to tasks on a navigable floor: slowing down near the goal and the speed given
 // back, the waypoint system's precedence, request-only moves, the style override, the acceptance
-// radius spread per AI, and the small path and secondary-move tasks.
+// radius spread per AI, a walk aborted with its velocity kept, and the small path and
+// secondary-move tasks.
 
 #include "ControllerTestFixture.h"
 
@@ -154,6 +155,22 @@ TEST_F(FMoveToTaskTest, SlowsDownNearTheGoalAndGivesTheSpeedBack)
 		}
 		EXPECT_EQ(Movement->MaxSpeedRunning, 600.f) << (bAbort ? "abort" : "finish");
 	}
+}
+
+TEST_F(FMoveToTaskTest, AnAbortedWalkKeepsItsVelocity)
+{
+	using namespace MoveToTaskTestsPrivate;
+	UBTT_MyMoveTo* Move = MakeMove();
+	AControllerTestController* Controller = Run(MakeTree(Move), FarGoal);
+	ASSERT_NE(Controller, nullptr);
+	World->Step(30);
+	ASSERT_EQ(TreeOf(Controller)->GetActiveNode(), Move);
+	const FVector Velocity = Controller->GetPawn()->GetVelocity();
+	ASSERT_GT(Velocity.Size(), 100.0);
+	EXPECT_FALSE(MemoryOf(Controller, Move)->bFlyingMove);
+	TreeOf(Controller)->StopTree();
+	EXPECT_EQ(Controller->GetPathFollowingComponent()->GetStatus(), EPathFollowingStatus::Idle);
+	EXPECT_TRUE(Controller->GetPawn()->GetVelocity().Equals(Velocity)) << "a walking move is aborted with its velocity kept";
 }
 
 TEST_F(FMoveToTaskTest, AWaypointSystemAtWorkMakesTheTasksSucceedWithoutAMove)

@@ -56,6 +56,9 @@ public:
 	// The delay of the forget timer.
 	float ForgetPlayerTime = 10.0f;
 
+	// Set while the robot hides in a vent cover.
+	bool bIsInVentCover = false;
+
 private:
 	void OnCachedControllerSet(AController* NewController);
 	// The player's record, when it is the current target at full attention.

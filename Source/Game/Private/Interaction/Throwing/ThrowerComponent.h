@@ -37,6 +37,10 @@ public:
 	// The receiver of the running or last throw.
 	UThrowingMechanicReceiverComponent* GetCounterpart() const { return Counterpart.Get(); }
 
+	// How near (units) a target must be before an AI thrower considers grabbing it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
+	float DistToStartThrowLogic = 0.f;
+
 protected:
 	TWeakObjectPtr<UThrowingMechanicReceiverComponent> Counterpart;
 };
