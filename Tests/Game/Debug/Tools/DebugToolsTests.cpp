@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -229,7 +230,10 @@ TEST(DebugWindow, InitialisingGivesTheBuildTypeAndThePaddedCompileDateEachTime)
 		{TEXT("SetBuildType"), TEXT("SetCompileDate"), TEXT("SetProjectRevision"), TEXT("ShowWidget"), TEXT("HideWidget")}, Calls);
 	const FString Date = UDebugWindowUserWidget::GetCompileDate().ToString();
 	const FString Time = UDebugWindowUserWidget::GetCompileTime().ToString();
-	EXPECT_EQ(Date, FString(TEXT(__DATE__)));
+	// The game's library and this test can be compiled on different days, so only the form is checked.
+	static const TCHAR* const Months[] = {TEXT("Jan"), TEXT("Feb"), TEXT("Mar"), TEXT("Apr"), TEXT("May"), TEXT("Jun"),
+		TEXT("Jul"), TEXT("Aug"), TEXT("Sep"), TEXT("Oct"), TEXT("Nov"), TEXT("Dec")};
+	EXPECT_TRUE(std::any_of(std::begin(Months), std::end(Months), [&Date](const TCHAR* Month) { return Date.StartsWith(Month); })) << *Date;
 	// "Mmm dd yyyy", the day right-aligned with a blank, never a zero.
 	ASSERT_EQ(Date.Len(), 11);
 	EXPECT_NE(Date[4], TEXT('0'));
