@@ -6,6 +6,9 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
+#include "CollisionQueryParams.h"
+#include "Engine/HitResult.h"
+#include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "TimerManager.h"
 #include "HUD/FPPHudWidget.h"
@@ -258,7 +261,12 @@ void ADevShootingRange::WatchRifle(ARifle& Rifle)
 					}
 				}));
 			}
-			if (ShotNoiseLoudness > 0.f)
+			APawn* Owner = Shooter->GetOwnerCharacter();
+			if (ShotNoiseLoudness > 0.f && UPawnFunctionLibrary::IsControlledByPlayer(Owner))
+			{
+				ReportPlayerShotNoise(*Shooter, *Owner);
+			}
+			else if (ShotNoiseLoudness > 0.f)
 			{
 				UMyAISense_Hearing::MakeNoiseHandler(Shooter, ShotNoiseLoudness, nullptr, Shooter->GetActorLocation(), 0.f, NAME_None);
 			}
@@ -322,3 +330,27 @@ void ADevShootingRange::OnTargetDamaged(const FDamageInfo& DamageInfo)
 	UE_LOG(LogDevRange, Display, TEXT("%s hit by %s for %.0f damage (%.0f health left)"), *DevShootingRangePrivate::NameOf(Target), *DevShootingRangePrivate::NameOf(DamageInfo.DamageCauser.Get()),
 		DamageInfo.Damage, Health ? Health->Health : 0.f);
 }
+
+void ADevShootingRange::ReportPlayerShotNoise(ARifle& Rifle, APawn& Player)
+{
+	UWorld* World = GetWorld();
+	const AController* Controller = Player.GetController();
+	if (!World || !Controller)
+	{
+		return;
+	}
+	// Where the player's aim meets the range: along its view, as the shot flies.
+	FVector ViewLocation;
+	FRotator ViewRotation;
+	Controller->GetPlayerViewPoint(ViewLocation, ViewRotation);
+	FCollisionQueryParams Params(TEXT("DevRangeShotNoise"), false, &Player);
+	Params.AddIgnoredActor(&Rifle);
+	FHitResult Hit;
+	if (World->LineTraceSingleByChannel(Hit, ViewLocation, ViewLocation + ViewRotation.Vector() * 50000.0, ECC_Visibility, Params))
+	{
+		UE_LOG(LogDevRange, Display, TEXT("%.2f s: %s's shot lands at (%.0f, %.0f): a noise of loudness %.2f there"), World->GetTimeSeconds(), *Player.GetName(),
+			Hit.ImpactPoint.X, Hit.ImpactPoint.Y, ShotNoiseLoudness);
+		Rifle.MakeNoise(ShotNoiseLoudness, &Player, Hit.ImpactPoint);
+	}
+}
+

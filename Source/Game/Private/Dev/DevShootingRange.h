@@ -20,6 +20,7 @@
 #include "DevShootingRange.generated.h"
 
 class AFPPRifle;
+class APawn;
 class ARifle;
 class AWeapon;
 class UFPPWeaponComponent;
@@ -67,6 +68,7 @@ public:
 
 	// Above 0, each shot is also reported as a noise of this loudness made by the rifle with no
 	// instigator: the AI hears the player's noises and such world noises, not its fellow pawns'.
+	// A shot of the player's is reported as the player's noise where the shot lands.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Range")
 	float ShotNoiseLoudness = 0.f;
 
@@ -81,6 +83,8 @@ private:
 	void PressTriggers();
 	void PullAgain();
 	void ReleaseTriggers();
+	// The player's shot as its noise where the shot lands.
+	void ReportPlayerShotNoise(ARifle& Rifle, APawn& Player);
 	void WatchRifle(ARifle& Rifle);
 	// The board's perks on the player's rifle, and its trigger held.
 	void ArmPlayer(UFPPWeaponComponent& Holder, AFPPRifle& Rifle);

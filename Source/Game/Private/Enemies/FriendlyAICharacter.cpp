@@ -5,6 +5,7 @@
 #include "AI/Covers/AICoverControlComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/AI/MovementFailSafeComponent.h"
 #include "Enemies/FriendlyAIMovementComponent.h"
@@ -95,6 +96,29 @@ void AFriendlyAICharacter::BeginPlay()
 		Talks->RegisterActor(this, Group->GroupTag, FriendlyParams.bTalkOnTargetSeen, FriendlyParams.bTalkOnTargetUnseen, FriendlyParams.bTalkOnEnemySpotted,
 			FriendlyParams.bTalkOnEnemyLost, FriendlyParams.bTalkOnAllyDeath, FriendlyParams.bTalkOnApproachingCover, FriendlyParams.bTalkOnThrowingGrenade);
 	}
+	if (UAIStatesComponent* States = OwnController ? OwnController->FindComponentByClass<UAIStatesComponent>() : nullptr)
+	{
+		CachedAIState = static_cast<uint32>(States->AIState);
+		// Bound to this character weakly: a state change after the ally is gone calls nothing.
+		AIStateChangedHandle = States->OnAIStateChanged.AddUObject(this, &AFriendlyAICharacter::OnControllerAIStateChanged);
+		WatchedStates = States;
+	}
+}
+
+void AFriendlyAICharacter::EndPlay(EEndPlayReason::Type EndPlayReason)
+{
+	if (UAIStatesComponent* States = WatchedStates.Get())
+	{
+		States->OnAIStateChanged.Remove(AIStateChangedHandle);
+	}
+	AIStateChangedHandle.Reset();
+	WatchedStates.Reset();
+	Super::EndPlay(EndPlayReason);
+}
+
+void AFriendlyAICharacter::OnControllerAIStateChanged(EAIState /*OldState*/, EAIState NewState)
+{
+	CachedAIState = static_cast<uint32>(NewState);
 }
 
 void AFriendlyAICharacter::OnExternalRotationStart(ULookAtComponent* LookAtComponent, FRotator /*ActorRotation*/)

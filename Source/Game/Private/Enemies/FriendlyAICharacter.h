@@ -5,6 +5,9 @@
 
 #include "CoreMinimal.h"
 #include "Characters/AICharacter.h"
+#include "Characters/Components/AI/AIEnums.h"
+#include "Delegates/IDelegateInstance.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "FriendlyAICharacter.generated.h"
 
@@ -52,6 +55,11 @@ struct FFriendlyAIParameters
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly|Talk")
 	bool bTalkOnThrowingGrenade = true;
+
+	// Seconds the ally goes on aiming at its target while moving after the player stopped aiming
+	// at it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
+	float TimeToAimAtTargetWhileBeingTargetedAndMoving = 2.f;
 };
 
 class UMovementFailSafeComponent;
@@ -69,9 +77,13 @@ public:
 	AFriendlyAICharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void BeginPlay() override;
+	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Friendly")
 	FFriendlyAIParameters FriendlyParams;
+
+	// The controller's AI state as it last reported it.
+	EAIState GetCachedAIState() const { return static_cast<EAIState>(CachedAIState); }
 
 	// Frees the ally when it gets stuck on its waypoint route.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Friendly")
@@ -127,6 +139,13 @@ public:
 	bool IsExternalRotationActive() const { return ExternallyRotatingLookAts.Num() > 0; }
 
 private:
+	void OnControllerAIStateChanged(EAIState OldState, EAIState NewState);
+
+	// A whole word for the state, as the ally's blueprints read it.
+	uint32 CachedAIState = static_cast<uint32>(EAIState::IDLE);
+	FDelegateHandle AIStateChangedHandle;
+	TWeakObjectPtr<class UAIStatesComponent> WatchedStates;
+
 	TArray<TWeakObjectPtr<ULookAtComponent>> ExternallyRotatingLookAts;
 	bool bWeaponHolstered = false;
 	EFriendlyAIState StateBeforeHolster = EFriendlyAIState::RELAXED_NO_WEAPON;

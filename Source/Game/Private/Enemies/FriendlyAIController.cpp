@@ -2,7 +2,13 @@
 
 #include "AI/Covers/AICoverControlComponent.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "Engine/World.h"
+#include "Enemies/FriendlyAICharacter.h"
+#include "TimerManager.h"
 
 AFriendlyAIController::AFriendlyAIController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -36,6 +42,11 @@ void AFriendlyAIController::BeginPlay()
 		WaypointSystem->OnWaypointPicked.AddUniqueDynamic(this, &AFriendlyAIController::OnWaypointPicked);
 		WaypointSystem->OnReferencePointApproachingStateChanged.AddUniqueDynamic(this, &AFriendlyAIController::OnReferencePointApproachingStateChanged);
 	}
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->OnAggressorAdded.AddUniqueDynamic(this, &AFriendlyAIController::OnAggressorAdded);
+		AITargetsComponent->OnAggressorRemoved.AddUniqueDynamic(this, &AFriendlyAIController::OnAggressorRemoved);
+	}
 }
 
 void AFriendlyAIController::EndPlay(EEndPlayReason::Type EndPlayReason)
@@ -45,7 +56,76 @@ void AFriendlyAIController::EndPlay(EEndPlayReason::Type EndPlayReason)
 		WaypointSystem->OnWaypointPicked.RemoveDynamic(this, &AFriendlyAIController::OnWaypointPicked);
 		WaypointSystem->OnReferencePointApproachingStateChanged.RemoveDynamic(this, &AFriendlyAIController::OnReferencePointApproachingStateChanged);
 	}
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->OnAggressorAdded.RemoveDynamic(this, &AFriendlyAIController::OnAggressorAdded);
+		AITargetsComponent->OnAggressorRemoved.RemoveDynamic(this, &AFriendlyAIController::OnAggressorRemoved);
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(AggressorReleaseTimer);
+	}
 	Super::EndPlay(EndPlayReason);
+}
+
+void AFriendlyAIController::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	CachedFriendlyCharacter = Cast<AFriendlyAICharacter>(InPawn);
+	CachedALSComponent = GetComponentByNameOrClass<UALSComponent>(InPawn);
+}
+
+void AFriendlyAIController::OnUnPossess()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(AggressorReleaseTimer);
+	}
+	CachedFriendlyCharacter.Reset();
+	CachedALSComponent.Reset();
+	Super::OnUnPossess();
+}
+
+void AFriendlyAIController::OnAggressorAdded(APawn* Aggressor)
+{
+	if (!Aggressor || !Aggressor->IsPlayerControlled())
+	{
+		return;
+	}
+	if (UALSComponent* ALS = CachedALSComponent.Get())
+	{
+		ALS->bTargetedByPlayer = true;
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(AggressorReleaseTimer);
+	}
+}
+
+void AFriendlyAIController::OnAggressorRemoved(APawn* Aggressor)
+{
+	const UALSComponent* ALS = CachedALSComponent.Get();
+	if (!Aggressor || !Aggressor->IsPlayerControlled() || !ALS || !ALS->bTargetedByPlayer)
+	{
+		return;
+	}
+	UWorld* World = GetWorld();
+	const AFriendlyAICharacter* Friend = CachedFriendlyCharacter.Get();
+	if (!World || !Friend)
+	{
+		return;
+	}
+	// A delay of 0 or less arms nothing: the ally then goes on aiming.
+	World->GetTimerManager().SetTimer(AggressorReleaseTimer, this, &AFriendlyAIController::ReleaseAggressor,
+		Friend->FriendlyParams.TimeToAimAtTargetWhileBeingTargetedAndMoving, false);
+}
+
+void AFriendlyAIController::ReleaseAggressor()
+{
+	if (UALSComponent* ALS = CachedALSComponent.Get())
+	{
+		ALS->bTargetedByPlayer = false;
+	}
 }
 
 void AFriendlyAIController::OnWaypointPicked(AAIWaypoint* Waypoint)

@@ -9,10 +9,13 @@
 #include "AI/WaypointSystem.h"
 #include "Characters/Components/AI/AIEnums.h"
 #include "Characters/Components/Locomotion/MovementEnums.h"
+#include "Engine/TimerHandle.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "FriendlyAIController.generated.h"
 
+class AFriendlyAICharacter;
+class UALSComponent;
 class UAICoverControlComponent;
 
 UCLASS(Blueprintable)
@@ -25,6 +28,20 @@ public:
 
 	void BeginPlay() override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
+	void OnPossess(APawn* InPawn) override;
+	void OnUnPossess() override;
+
+	// The player (as an aggressor) took the ally as its target: the ally keeps aiming while it
+	// moves.
+	UFUNCTION()
+	void OnAggressorAdded(APawn* Aggressor);
+	// The player let the ally go: it goes on aiming for the ally's set time, then stops.
+	UFUNCTION()
+	void OnAggressorRemoved(APawn* Aggressor);
+
+	AFriendlyAICharacter* GetCachedFriendlyCharacter() const { return CachedFriendlyCharacter.Get(); }
+	UALSComponent* GetCachedALSComponent() const { return CachedALSComponent.Get(); }
+	const FTimerHandle& GetAggressorReleaseTimer() const { return AggressorReleaseTimer; }
 
 	// The patrol made Waypoint the current one.
 	UFUNCTION()
@@ -53,6 +70,14 @@ public:
 	AActor* GetStopFollowingTrigger() const { return StopFollowingTrigger.Get(); }
 
 private:
+	// Ends the targeted-by-player state.
+	void ReleaseAggressor();
+
+	FTimerHandle AggressorReleaseTimer;
+	// The possessed ally and its locomotion; held weakly, so a routine never reaches a gone pawn.
+	TWeakObjectPtr<AFriendlyAICharacter> CachedFriendlyCharacter;
+	TWeakObjectPtr<UALSComponent> CachedALSComponent;
+
 	TWeakObjectPtr<AAIWaypoint> LastPickedWaypoint;
 	EReferencePointApproachingState ApproachingState = EReferencePointApproachingState::StartingState;
 	bool bFollowingPlayer = false;

@@ -1,7 +1,8 @@
 // The enemy and ally types' hooks on the game's world: the walker's overload switching its AI off
 // and on, the flying machine's lights by state and its dodge cancelled, the robot's throw hooks,
 // the rat's state event, the crowd's pre-panic and panic delays, the jump lock and the bike's
-// collision, and delays of 0 that arm nothing.
+// collision, an ally aiming while the player targets it and the AI state it keeps, and delays of 0
+// that arm nothing.
 
 #include "ControllerTestFixture.h"
 
@@ -10,10 +11,12 @@
 #include "Animation/AnimMontage.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/Health/M62HealthComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Framework/MyGameState.h"
 #include "Enemies/CrowdAICharacter.h"
 #include "Enemies/CrowdGroupLeader.h"
+#include "Enemies/FriendlyAIController.h"
 #include "Enemies/M62Controller.h"
 #include "Enemies/M62JumpLocationArea.h"
 #include "Enemies/M62JumpLocationLockerComponent.h"
@@ -229,5 +232,91 @@ TEST_F(FControllerHooksTest, ABikeLettingItsRiderGoRidesOnWithoutCollisionForAWh
 		Rider->Destroy();
 		World->Step();
 	}
+}
+
+// The player's aim on an ally goes through the ally's targets component: the ally aims while the
+// player targets it and for its set time after, unless the player takes it again meanwhile.
+TEST_F(FControllerHooksTest, AnAllyAimsWhileThePlayerTargetsItAndForAWhileAfter)
+{
+	APawn* Player = GetPlayer();
+	ASSERT_TRUE(Player && Player->IsPlayerControlled());
+	APawn* Stranger = SpawnAI(FVector(0.0, -1500.0, 100.0));
+	ASSERT_NE(Stranger, nullptr);
+	struct FCase
+	{
+		const TCHAR* Name;
+		float Delay;
+		double TakenAgainAt;  // -1: never
+		bool bAimingAt1_5;
+		bool bAimingAt3;
+	};
+	const FCase Cases[] = {
+		{TEXT("two seconds"), 2.f, -1.0, true, false},
+		{TEXT("taken again before the release"), 2.f, 1.0, true, true},
+		{TEXT("a delay of 0 arms nothing"), 0.f, -1.0, true, true},
+		{TEXT("a delay below 0 arms nothing"), -1.f, -1.0, true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AHooksTestFriend* Friend = World->Spawn<AHooksTestFriend>(AHooksTestFriend::StaticClass(), FTransform(FVector(0.0, 1500.0, 100.0)));
+		ASSERT_NE(Friend, nullptr);
+		AFriendlyAIController* Controller = Cast<AFriendlyAIController>(Friend->GetController());
+		ASSERT_NE(Controller, nullptr);
+		ASSERT_EQ(Controller->GetCachedALSComponent(), Friend->ALS);
+		Friend->FriendlyParams.TimeToAimAtTargetWhileBeingTargetedAndMoving = Case.Delay;
+		UAITargetsComponent* Targets = Controller->AITargetsComponent;
+
+		Targets->AddAggressor(Stranger);
+		EXPECT_FALSE(Friend->ALS->bTargetedByPlayer) << "another AI's aim does not count";
+		Targets->AddAggressor(Player);
+		EXPECT_TRUE(Friend->ALS->bTargetedByPlayer);
+		Targets->RemoveAggressor(Stranger);
+		EXPECT_FALSE(Timers().IsTimerActive(Controller->GetAggressorReleaseTimer())) << "another AI letting go arms nothing";
+
+		const double Start = Now();
+		Targets->RemoveAggressor(Player);
+		EXPECT_TRUE(Friend->ALS->bTargetedByPlayer) << "still aiming right after";
+		if (Case.TakenAgainAt >= 0.0)
+		{
+			World->AdvanceSeconds(Start + Case.TakenAgainAt - Now());
+			Targets->AddAggressor(Player);
+		}
+		World->AdvanceSeconds(Start + 1.5 - Now());
+		EXPECT_EQ(Friend->ALS->bTargetedByPlayer, Case.bAimingAt1_5);
+		World->AdvanceSeconds(Start + 3.0 - Now());
+		EXPECT_EQ(Friend->ALS->bTargetedByPlayer, Case.bAimingAt3);
+		Friend->Destroy();
+		Controller->Destroy();
+		World->Step();
+	}
+}
+
+// An ally whose controller is gone with the release pending is not touched; the ally keeps the
+// AI state its controller last reported, from the one it had at the ally's begin play.
+TEST_F(FControllerHooksTest, AnAllyKeepsItsControllersStateAndAGoneControllerReleasesNothing)
+{
+	AHooksTestFriend* Friend = World->Spawn<AHooksTestFriend>(AHooksTestFriend::StaticClass(), FTransform(FVector(0.0, 1500.0, 100.0)));
+	ASSERT_NE(Friend, nullptr);
+	AFriendlyAIController* Controller = Cast<AFriendlyAIController>(Friend->GetController());
+	ASSERT_NE(Controller, nullptr);
+	EXPECT_EQ(Friend->GetCachedAIState(), EAIState::AWARE) << "copied at begin play";
+	for (const EAIState State : {EAIState::ALERT, EAIState::INTRIGUED, EAIState::IDLE})
+	{
+		Controller->AIStateComponent->BP_SetAIState(State);
+		EXPECT_EQ(Friend->GetCachedAIState(), State);
+	}
+
+	Controller->AITargetsComponent->AddAggressor(GetPlayer());
+	Controller->AITargetsComponent->RemoveAggressor(GetPlayer());
+	ASSERT_TRUE(Timers().IsTimerActive(Controller->GetAggressorReleaseTimer()));
+	const FTimerHandle Pending = Controller->GetAggressorReleaseTimer();
+	Controller->Destroy();
+	World->Step();
+	EXPECT_FALSE(Timers().TimerExists(Pending)) << "cleared at end of play";
+	World->AdvanceSeconds(3.0);
+	EXPECT_TRUE(Friend->ALS->bTargetedByPlayer) << "nobody left to release it";
+	Friend->Destroy();
+	World->Step();
 }
 }

@@ -1,6 +1,8 @@
 #include "ControllerTestTypes.h"
 
+#include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/Health/M62HealthComponent.h"
+#include "Characters/Components/Locomotion/ALSComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Interaction/Throwing/ThrowerComponent.h"
 
@@ -198,4 +200,18 @@ AHooksTestBike::AHooksTestBike(const FObjectInitializer& ObjectInitializer)
 	USkeletalMeshComponent* Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("BikeMesh"));
 	Mesh->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
 	SetRootComponent(Mesh);
+}
+
+AHooksTestFriendController::AHooksTestFriendController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AIStateComponent->AIState = EAIState::AWARE;
+}
+
+AHooksTestFriend::AHooksTestFriend(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	ALS = CreateDefaultSubobject<UALSComponent>(TEXT("ALSComponent"));
+	AIControllerClass = AHooksTestFriendController::StaticClass();
+	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
 }

@@ -13,6 +13,8 @@
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Character.h"
 
+#include "Enemies/FriendlyAICharacter.h"
+#include "Enemies/FriendlyAIController.h"
 #include "Enemies/Motorbike.h"
 #include "ControllerTestTypes.generated.h"
 
@@ -247,4 +249,29 @@ class AHooksTestBike : public AMotorbike
 
 public:
 	AHooksTestBike(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+class UALSComponent;
+
+// An ally's controller that starts AWARE, so its pawn's begin play has a state to copy.
+UCLASS()
+class AHooksTestFriendController : public AFriendlyAIController
+{
+	GENERATED_BODY()
+
+public:
+	AHooksTestFriendController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
+// An ally with its locomotion, taken by its own controller when it is spawned.
+UCLASS()
+class AHooksTestFriend : public AFriendlyAICharacter
+{
+	GENERATED_BODY()
+
+public:
+	AHooksTestFriend(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UALSComponent> ALS;
 };

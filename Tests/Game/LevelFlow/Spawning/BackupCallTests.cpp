@@ -105,6 +105,7 @@ TEST_F(FBackupCallTest, ACallRunsItsDefaultTimeline)
 	USpawnGroupComponent* Squad = SpawnSquad(FVector(0.0, 0.0, 0.0));
 	ASSERT_NE(Squad, nullptr);
 	Caller->Backup->Spawners = {Squad->GetOwner()};
+	Caller->AIComponent->AIParams.GroupTag = TEXT("GROUP_Backup");
 	UAIBackupComponent* Backup = Caller->Backup;
 
 	const double Start = Now();
@@ -120,6 +121,10 @@ TEST_F(FBackupCallTest, ACallRunsItsDefaultTimeline)
 	RunTo(Start, 5.5);
 	EXPECT_NEAR(Progress->Progress, 49, 2) << "one step every 0.05 s from 3 s";
 	EXPECT_EQ(Listener->Count(TEXT("spawned")), 0);
+	// The player falls with nothing under it, and from far below the wall no longer hides the
+	// squad: it is placed again just before the call.
+	RunTo(Start, 7.95);
+	Face(FVector(-20000.0, 0.0, 100.0), FRotator(0.0, 180.0, 0.0));
 	RunTo(Start, 8.02);
 	EXPECT_TRUE(Backup->IsBackupCalled()) << "the call comes at 8 s";
 	EXPECT_EQ(Calls->Events, TArray<FString>{TEXT("trying")}) << "the display still counts";
@@ -132,6 +137,12 @@ TEST_F(FBackupCallTest, ACallRunsItsDefaultTimeline)
 	EXPECT_FALSE(Progress->IsInViewport()) << "removed a second after the countdown";
 	EXPECT_EQ(UBackupTestInfo::Log().Num(), 1);
 	RunTo(Start, 13.0);
+	EXPECT_EQ(Listener->Count(TEXT("spawned")), 2) << "the squad came";
+	for (const TWeakObjectPtr<AActor>& Spawned : Squad->GetSpawnedGroupActors())
+	{
+		ASSERT_TRUE(Spawned.IsValid());
+		EXPECT_TRUE(Spawned->ActorHasTag(TEXT("GROUP_Backup"))) << "in the caller's group";
+	}
 	const TArray<FString> Shown = {TEXT("Calling (auto)"), TEXT("Help is coming"), TEXT("Hold on"), TEXT("hide")};
 	EXPECT_EQ(UBackupTestInfo::Log(), Shown);
 	ASSERT_EQ(UBackupTestInfo::Times().Num(), 4);

@@ -123,7 +123,8 @@ bool UMySensingComponent::ShouldCheckVisibilityOf(APawn* Pawn) const
 	{
 		return false;
 	}
-	if (const UAITargetsComponent* Targets = GetComponentByNameOrClass<UAITargetsComponent>(GetOwner()); Targets && !Targets->IsHostile(Pawn))
+	const UAITargetsComponent* Targets = bPassCached ? PassTargets : GetComponentByNameOrClass<UAITargetsComponent>(GetOwner());
+	if (Targets && !Targets->IsHostile(Pawn))
 	{
 		return false;
 	}
@@ -131,12 +132,21 @@ bool UMySensingComponent::ShouldCheckVisibilityOf(APawn* Pawn) const
 	{
 		return false;
 	}
-	return Super::ShouldCheckVisibilityOf(Pawn);
+	if (!Super::ShouldCheckVisibilityOf(Pawn))
+	{
+		return false;
+	}
+	// The view-cone test that follows in the same look need not ask again.
+	if (bInLook)
+	{
+		AliveConfirmedPawn = Pawn;
+	}
+	return true;
 }
 
 bool UMySensingComponent::CouldSeePawn(const APawn* Other, bool bMaySkipChecks) const
 {
-	if (!Other || !GetOwner() || !MySensingPrivate::IsAliveForSensing(Other))
+	if (!Other || !GetOwner() || (Other != AliveConfirmedPawn && !MySensingPrivate::IsAliveForSensing(Other)))
 	{
 		return false;
 	}
@@ -174,8 +184,25 @@ bool UMySensingComponent::CanHear(const FVector& NoiseLoc, float Loudness, bool 
 	return !World->LineTraceTestByChannel(SensorLocation, NoiseLoc, ECC_Visibility, Params);
 }
 
+void UMySensingComponent::UpdateAISensing()
+{
+	// The sensor stands still during a pass: where it is, where it looks and whose targets it
+	// serves are taken once for every pawn it looks at.
+	PassTargets = GetComponentByNameOrClass<UAITargetsComponent>(GetOwner());
+	PassSensorLocation = GetSensorLocation();
+	PassSensorRotation = GetSensorRotation();
+	bPassCached = true;
+	Super::UpdateAISensing();
+	bPassCached = false;
+	PassTargets = nullptr;
+}
+
 FVector UMySensingComponent::GetSensorLocation() const
 {
+	if (bPassCached)
+	{
+		return PassSensorLocation;
+	}
 	const AActor* Sensor = GetSensorActor();
 	if (!Sensor)
 	{
@@ -194,6 +221,10 @@ FVector UMySensingComponent::GetSensorLocation() const
 
 FRotator UMySensingComponent::GetSensorRotation() const
 {
+	if (bPassCached)
+	{
+		return PassSensorRotation;
+	}
 	const AActor* Sensor = GetSensorActor();
 	if (!Sensor)
 	{
@@ -229,13 +260,21 @@ bool UMySensingComponent::IsPawnClose(const APawn* Pawn) const
 
 void UMySensingComponent::SensePawn(APawn& Pawn)
 {
-	const auto IsPawn = [&Pawn](const TWeakObjectPtr<APawn>& Weak) { return Weak.Get() == &Pawn; };
+	// Compared by identity, without resolving every entry.
+	const TWeakObjectPtr<APawn> Key(&Pawn);
+	const auto IsPawn = [&Key](const TWeakObjectPtr<APawn>& Weak) { return Weak.HasSameIndexAndSerialNumber(Key); };
+
 	const int32 SeenIndex = SeenPawns.IndexOfByPredicate(IsPawn);
 	const int32 CloseIndex = ClosePawns.IndexOfByPredicate(IsPawn);
 	bool bSeen = false;
 	bool bClose = false;
 	bool bFailedLineOfSight = false;
-	if (bSeePawns && ShouldCheckVisibilityOf(&Pawn))
+	// The memo of a life test holds for this look only.
+	bInLook = true;
+	AliveConfirmedPawn = nullptr;
+	const bool bCheckVisibility = bSeePawns && ShouldCheckVisibilityOf(&Pawn);
+	bInLook = false;
+	if (bCheckVisibility)
 	{
 		// Line of sight first: a pawn behind a wall is never looked at for the view cone.
 		if (!HasLineOfSightTo(&Pawn))
@@ -264,6 +303,7 @@ void UMySensingComponent::SensePawn(APawn& Pawn)
 			}
 		}
 	}
+	AliveConfirmedPawn = nullptr;
 	if (!bSeen && SeenIndex != INDEX_NONE)
 	{
 		SeenPawns.RemoveAt(SeenIndex);

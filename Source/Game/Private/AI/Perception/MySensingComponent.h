@@ -81,6 +81,8 @@ public:
 	FName EyesSocket = TEXT("EyesSocket");
 
 protected:
+	// One pass over the level's pawns, the sensor's own state taken once for it.
+	void UpdateAISensing() override;
 
 	// The on-screen readout of a noise just heard (only with the noise switch on).
 	void PrintNoiseInfo(const APawn& Pawn, float Volume, float NoiseLifetime, float NoiseTime) const;
@@ -92,4 +94,14 @@ protected:
 	float LastRemoteNoiseTimeHeard = 0.f;
 	float LastLocalNoiseTimeHeard = 0.f;
 	TWeakObjectPtr<UGameplayComponent> CachedGameplayComponent;
+
+private:
+	// Held only while a pass runs.
+	bool bPassCached = false;
+	FVector PassSensorLocation = FVector::ZeroVector;
+	FRotator PassSensorRotation = FRotator::ZeroRotator;
+	const class UAITargetsComponent* PassTargets = nullptr;
+	// The pawn whose life the current look has confirmed (set only while SensePawn asks).
+	bool bInLook = false;
+	mutable const APawn* AliveConfirmedPawn = nullptr;
 };

@@ -250,6 +250,11 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Locomotion")
 	bool bIsInCover = false;
 
+	// An ally keeps aiming at its target while it moves: the player aims at it (its controller
+	// raises this and lowers it a while after the player looks away).
+	UPROPERTY(BlueprintReadOnly, Category = "Locomotion")
+	bool bTargetedByPlayer = false;
+
 	// No foot or pelvis IK while set.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "IK")
 	bool bIgnoreFootIK = true;
