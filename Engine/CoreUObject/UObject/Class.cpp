@@ -73,6 +73,8 @@ FText UField::GetDisplayNameText() const
 
 UStruct::~UStruct()
 {
+	// A class made later may live at this address.
+	UClass::NoteFunctionsChanged();
 	FField* Field = ChildProperties;
 	while (Field)
 	{
@@ -85,6 +87,7 @@ UStruct::~UStruct()
 void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
 {
 	SuperStruct = NewSuperStruct;
+	UClass::NoteFunctionsChanged();
 }
 
 FProperty* UStruct::FindPropertyByName(FName InName) const
@@ -243,9 +246,12 @@ UFunction* UClass::FindFunctionByName(FName InName, EIncludeSuperFlag::Type Incl
 	return nullptr;
 }
 
+std::atomic<uint64> UClass::FunctionsGeneration{1};
+
 void UClass::AddFunctionToFunctionMap(UFunction* Function, FName FunctionName)
 {
 	FuncMap.Add(FunctionName, Function);
+	NoteFunctionsChanged();
 }
 
 bool UClass::ImplementsInterface(const UClass* SomeInterface) const
@@ -294,6 +300,7 @@ FString UClass::GetModuleName() const
 void UClass::Link()
 {
 	UStruct::Link();
+	NoteFunctionsChanged();
 	UClass* Parent = GetSuperClass();
 	for (UField* Field = Children; Field; Field = Field->Next)
 	{

@@ -190,6 +190,11 @@ public:
 
 	UFunction* FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper = EIncludeSuperFlag::IncludeSuper) const;
 	void AddFunctionToFunctionMap(UFunction* Function, FName FunctionName);
+	// Moves on whenever a name could find another function in some class (a function added, a parent
+	// set, interfaces taken, a class linked or gone): a function found by name for a class stays
+	// right while this holds.
+	static uint64 GetFunctionsGeneration() { return FunctionsGeneration.load(std::memory_order_relaxed); }
+	static void NoteFunctionsChanged() { FunctionsGeneration.fetch_add(1, std::memory_order_relaxed); }
 	const TMap<FName, UFunction*>& GetFunctionMap() const { return FuncMap; }
 
 	bool ImplementsInterface(const UClass* SomeInterface) const;
@@ -223,6 +228,8 @@ private:
 
 	TMap<FName, UFunction*> FuncMap;
 	mutable bool bCreatingDefaultObject = false;
+
+	static std::atomic<uint64> FunctionsGeneration;
 };
 
 // Structure traits the struct operations read (the engine's TStructOpsTypeTraits, subset).

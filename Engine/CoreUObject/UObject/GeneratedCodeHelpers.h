@@ -438,6 +438,7 @@ void AddImplementedInterface(UClass* Class)
 		Entry.Class = TInterface::UClassType::StaticClass();
 		Entry.CastToInterface = [](UObject* Object) -> void* { return static_cast<TInterface*>(static_cast<TClass*>(Object)); };
 		Class->Interfaces.Add(Entry);
+		UClass::NoteFunctionsChanged();
 	}
 }
 
@@ -468,6 +469,31 @@ struct TDefaultReturn<void>
 
 // Finds the UFunction to run (the object's class may give it a handler) and reports a missing one.
 COREUOBJECT_API UFunction* FindEventFunction(const UObject* Object, const FName& Name);
+
+// What one event's calls found last: the function for that class, while no class's functions change.
+struct FKeptEventFunction
+{
+	const UClass* Class = nullptr;
+	uint64 Generation = 0;
+	UFunction* Function = nullptr;
+};
+
+// FindEventFunction, answered from Kept when the object's class is the one Kept was found for.
+inline UFunction* FindEventFunction(const UObject* Object, const FName& Name, FKeptEventFunction& Kept)
+{
+	const UClass* Class = Object ? Object->GetClass() : nullptr;
+	const uint64 Generation = UClass::GetFunctionsGeneration();
+	if (Class && Kept.Class == Class && Kept.Generation == Generation)
+	{
+		return Kept.Function;
+	}
+	UFunction* Function = FindEventFunction(Object, Name);
+	if (Function)
+	{
+		Kept = {Class, Generation, Function};
+	}
+	return Function;
+}
 
 template<typename R, typename... A, typename... InArgs, size_t... I>
 R CallThroughProcessEvent(UObject* Object, UFunction* Function, std::tuple<A...>*, std::index_sequence<I...>, InArgs&&... Args)
@@ -521,7 +547,9 @@ typename TFunctionTraits<decltype(Func)>::RetType CallEvent(const UObject* Objec
 	using R = typename Traits::RetType;
 	using ArgsTuple = typename Traits::ArgsTuple;
 	static const FName Name(FunctionName);
-	UFunction* Function = FindEventFunction(Object, Name);
+	// Found by name once per class, not at every call.
+	thread_local FKeptEventFunction Kept;
+	UFunction* Function = FindEventFunction(Object, Name, Kept);
 	if (!Function)
 	{
 		return TDefaultReturn<R>::Get();

@@ -13,6 +13,7 @@
 #include "GameFramework/InputSettings.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "HAL/ThreadManager.h"
 #include "Math/NumericLimits.h"
 #include "TimerManager.h"
 #include "UObject/UObjectHash.h"
@@ -97,6 +98,10 @@ void AActor::ResetOwnedComponents()
 void AActor::OnOwnedComponentsChanged(UActorComponent* Changed)
 {
 	ComponentsStamp = ActorComponentsPrivate::NextComponentsStamp();
+	for (const UClass*& Class : KeptAnswerClasses)
+	{
+		Class = nullptr;
+	}
 	// Each primitive keeps what its moves found among the others; none of that holds any more.
 	if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Changed))
 	{
@@ -206,14 +211,34 @@ UActorComponent* AActor::FindComponentByClass(const TSubclassOf<UActorComponent>
 	{
 		return nullptr;
 	}
+	// The kept answers are the game thread's; a question from elsewhere looks without them.
+	const bool bKeep = IsInGameThread();
+	if (bKeep)
+	{
+		for (int32 Index = 0; Index < NumKeptComponentAnswers; ++Index)
+		{
+			if (KeptAnswerClasses[Index] == Class)
+			{
+				return KeptAnswerComponents[Index];
+			}
+		}
+	}
+	UActorComponent* Found = nullptr;
 	for (UActorComponent* Component : OwnedComponents)
 	{
 		if (Component && Component->IsA(Class))
 		{
-			return Component;
+			Found = Component;
+			break;
 		}
 	}
-	return nullptr;
+	if (bKeep)
+	{
+		KeptAnswerClasses[NextKeptAnswer] = Class;
+		KeptAnswerComponents[NextKeptAnswer] = Found;
+		NextKeptAnswer = uint8((NextKeptAnswer + 1) % NumKeptComponentAnswers);
+	}
+	return Found;
 }
 
 TArray<UActorComponent*> AActor::GetComponentsByClass(TSubclassOf<UActorComponent> ComponentClass) const

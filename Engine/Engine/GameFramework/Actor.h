@@ -96,7 +96,9 @@ public:
 		OutComponents.Reset();
 		ForEachComponentOfClass(T::StaticClass(), bIncludeFromChildActors, [&OutComponents](UActorComponent* Component) { OutComponents.Add(static_cast<T*>(Component)); });
 	}
-	// The first component of the class (or a child class), in creation order.
+	// The first component of the class (or a child class), in creation order. The answers for the
+	// last few classes asked are kept until the actor gains or loses a component, so asking again
+	// touches none of the components.
 	UActorComponent* FindComponentByClass(const TSubclassOf<UActorComponent> ComponentClass) const;
 	template<class T>
 	T* FindComponentByClass() const
@@ -546,6 +548,14 @@ private:
 
 	TSet<UActorComponent*> OwnedComponents;
 	uint64 ComponentsStamp = 0;
+
+	// FindComponentByClass's kept answers (a null one included): the classes in one array, so a
+	// question reads a single cache line, and what each found in the other. Emptied whenever
+	// OwnedComponents changes; the oldest answer makes way for a new one.
+	static constexpr int32 NumKeptComponentAnswers = 8;
+	mutable const UClass* KeptAnswerClasses[NumKeptComponentAnswers] = {};
+	mutable UActorComponent* KeptAnswerComponents[NumKeptComponentAnswers] = {};
+	mutable uint8 NextKeptAnswer = 0;
 
 	UPROPERTY(Transient)
 	TArray<UActorComponent*> InstanceComponents;

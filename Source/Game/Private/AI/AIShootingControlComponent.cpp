@@ -528,6 +528,46 @@ bool UAIShootingControlComponent::IsAnyTargetInRangeAndCone(float DistSq, const 
 		Limit = FMath::Min(Limit, FMath::Square(Weapon->GetWeaponRange()));
 	}
 	ULookAtComponent* ConeLookAt = LookAt ? LookAt : Pass.bComponentsFound ? Pass.PawnLookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
+	if (Pass.bActive)
+	{
+		// Nothing moves while the friends are weighed: the eyes and the cone's direction are taken
+		// once, when first needed, and each friend's aim point once for its distance and its cone.
+		const ULookAtComponent* EyeLookAt = LookAt ? LookAt : Pass.bComponentsFound ? Pass.PawnLookAt : nullptr;
+		bool bEyeKnown = false;
+		bool bConeKnown = false;
+		FVector Eye = FVector::ZeroVector;
+		FVector ConeEye = FVector::ZeroVector;
+		FVector ConeDirection = FVector::ZeroVector;
+		for (const TWeakObjectPtr<APawn>& Friend : Targets->FriendliesInSightCone)
+		{
+			APawn* FriendPawn = Friend.Get();
+			if (!FriendPawn)
+			{
+				continue;
+			}
+			const FVector Point = GetPassTargetPoint(FriendPawn);
+			if (!bEyeKnown)
+			{
+				Eye = EyeLookAt ? EyeLookAt->GetEyePoint() : UPawnFunctionLibrary::GetEyePoint(Pawn);
+				bEyeKnown = true;
+			}
+			if (!(static_cast<float>(FVector::DistSquared(Eye, Point)) <= Limit))
+			{
+				continue;
+			}
+			if (!bConeKnown)
+			{
+				ConeEye = ConeLookAt == EyeLookAt ? Eye : ConeLookAt ? ConeLookAt->GetEyePoint() : UPawnFunctionLibrary::GetEyePoint(Pawn);
+				ConeDirection = UPawnFunctionLibrary::GetLookingRotation(Pawn, ConeLookAt).Vector();
+				bConeKnown = true;
+			}
+			if (UPawnFunctionLibrary::IsLocationInCone(Point, ConeEye, ConeDirection, ConeCos))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 	for (const TWeakObjectPtr<APawn>& Friend : Targets->FriendliesInSightCone)
 	{
 		APawn* FriendPawn = Friend.Get();
@@ -607,7 +647,13 @@ ECanShootResult UAIShootingControlComponent::CheckTargetForWeapon(AActor* Target
 		return ECanShootResult::TargetNotInWeaponRange;
 	}
 	ULookAtComponent* ConeLookAt = LookAt ? LookAt : Pass.bComponentsFound ? Pass.PawnLookAt : UPawnFunctionLibrary::FindLookAtComponent(Pawn);
-	if (!UPawnFunctionLibrary::IsTargetInCone(Target, Pawn, ConeLookAt, Entry.EnemyConeCos, FVector::ZeroVector, false))
+	// In a pass the target's aim point is the one its distance was measured to.
+	const bool bInCone = Pass.bActive
+		? UPawnFunctionLibrary::IsLocationInCone(GetPassTargetPoint(Target),
+			ConeLookAt ? ConeLookAt->GetEyePoint() : UPawnFunctionLibrary::GetEyePoint(Pawn),
+			UPawnFunctionLibrary::GetLookingRotation(Pawn, ConeLookAt).Vector(), Entry.EnemyConeCos)
+		: UPawnFunctionLibrary::IsTargetInCone(Target, Pawn, ConeLookAt, Entry.EnemyConeCos, FVector::ZeroVector, false);
+	if (!bInCone)
 	{
 		return ECanShootResult::TargetNotInCone;
 	}

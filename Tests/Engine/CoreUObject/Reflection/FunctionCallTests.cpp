@@ -149,6 +149,47 @@ TEST(FunctionCall, NativeAndImplementableEvents)
 	EXPECT_EQ(Base->ComputeDamage(6), 7) << "the native class keeps its body";
 }
 
+// One event called on objects of several classes in turn, and on a run-time class before and after
+// it gains a handler (and its own child after that): each call runs what its object's class gives
+// now, not what an earlier call found.
+TEST(FunctionCall, AnEventRunsWhatEachClassGivesNowWhateverWasCalledBefore)
+{
+	UTestBase* Base = NewObject<UTestBase>();
+	UTestDerived* Derived = NewObject<UTestDerived>();
+	UClass* Later = UClass::CreateDerivedClass(UTestBase::StaticClass(), nullptr, TEXT("HandledLaterBase_C"));
+	ASSERT_NE(Later, nullptr);
+	UTestBase* Instance = NewObject<UTestBase>(GetTransientPackage(), Later);
+	ASSERT_NE(Instance, nullptr);
+
+	EXPECT_EQ(Instance->ComputeDamage(6), 7) << "no handler yet: the native body";
+	EXPECT_EQ(Derived->ComputeDamage(6), 60);
+	EXPECT_EQ(Instance->ComputeDamage(6), 7);
+
+	ASSERT_NE(Later->SetFunctionHandler(TEXT("ComputeDamage"), [](UObject*, void* Parms)
+	{
+		UFunction* Function = UTestBase::StaticClass()->FindFunctionByName(TEXT("ComputeDamage"));
+		const int32 Value = *Function->FindPropertyByName(TEXT("Base"))->ContainerPtrToValuePtr<int32>(Parms);
+		*Function->GetReturnProperty()->ContainerPtrToValuePtr<int32>(Parms) = Value * 3;
+	}), nullptr);
+	UClass* Grandchild = UClass::CreateDerivedClass(Later, nullptr, TEXT("HandledLaterChild_C"));
+	ASSERT_NE(Grandchild, nullptr);
+	UTestBase* ChildInstance = NewObject<UTestBase>(GetTransientPackage(), Grandchild);
+	ASSERT_NE(ChildInstance, nullptr);
+
+	struct FCall
+	{
+		UTestBase* Object;
+		int32 Expected;
+		const char* Who;
+	};
+	const FCall Calls[] = {{Instance, 18, "the handler given after the first calls"}, {Instance, 18, "again"}, {Base, 7, "the native class"},
+		{ChildInstance, 18, "a child of the handled class"}, {Derived, 60, "the native child"}, {Instance, 18, "the handled class once more"}};
+	for (const FCall& Call : Calls)
+	{
+		EXPECT_EQ(Call.Object->ComputeDamage(6), Call.Expected) << Call.Who;
+	}
+}
+
 TEST(FunctionCall, InterfaceExecuteForms)
 {
 	UTestDerived* Derived = NewObject<UTestDerived>();

@@ -81,6 +81,72 @@ TEST_F(ActorComponentTest, ComponentsAreFoundByClassNameAndTag)
 	EXPECT_FALSE(Actor->Mesh->ComponentHasTag(NAME_None));
 }
 
+// A look-up by class may keep its answer (a miss too) only while the actor's components stay the
+// same: after each change every class, asked twice, gives what a walk of the components in
+// creation order finds, on the changed actor and on one left alone. More classes are asked than
+// answers are kept.
+TEST_F(ActorComponentTest, FindingByClassFollowsEveryComponentAddedOrDestroyed)
+{
+	AActorTestActor* Other = World->Spawn<AActorTestActor>();
+	ASSERT_TRUE(Other);
+	UClass* const Classes[] = {UActorComponent::StaticClass(), USceneComponent::StaticClass(), UPrimitiveComponent::StaticClass(),
+		UShapeComponent::StaticClass(), UBoxComponent::StaticClass(), USphereComponent::StaticClass(), UCapsuleComponent::StaticClass(),
+		UStaticMeshComponent::StaticClass(), UActorTestComponent::StaticClass(), UActorTestSceneComponent::StaticClass(),
+		UChildActorComponent::StaticClass()};
+	auto FirstByWalk = [](const AActor* Owner, UClass* Class) -> UActorComponent*
+	{
+		TArray<UActorComponent*> All;
+		Owner->GetComponents(All);
+		UActorComponent* const* Found = All.FindByPredicate([Class](const UActorComponent* Component) { return Component->IsA(Class); });
+		return Found ? *Found : nullptr;
+	};
+	auto ExpectAnswersAsAWalk = [&](const TCHAR* Step)
+	{
+		for (const AActor* Owner : {static_cast<AActor*>(Actor), static_cast<AActor*>(Other)})
+		{
+			for (UClass* Class : Classes)
+			{
+				for (int32 Ask = 0; Ask < 2; ++Ask)
+				{
+					EXPECT_EQ(Owner->FindComponentByClass(Class), FirstByWalk(Owner, Class))
+						<< TCHAR_TO_UTF8(Step) << ": " << TCHAR_TO_UTF8(*Owner->GetName()) << " asked for " << TCHAR_TO_UTF8(*Class->GetName());
+				}
+			}
+		}
+	};
+
+	ExpectAnswersAsAWalk(TEXT("as spawned"));
+	ASSERT_EQ(Actor->FindComponentByClass<USphereComponent>(), nullptr);
+
+	USphereComponent* Sphere = NewObject<USphereComponent>(Actor, TEXT("AddedSphere"));
+	Sphere->RegisterComponent();
+	EXPECT_EQ(Actor->FindComponentByClass<USphereComponent>(), Sphere) << "a kept miss gives way to the new component";
+	EXPECT_EQ(Actor->FindComponentByClass<UShapeComponent>(), Actor->Trigger) << "the older shape still comes first";
+	EXPECT_EQ(Other->FindComponentByClass<USphereComponent>(), nullptr);
+	ExpectAnswersAsAWalk(TEXT("a sphere added"));
+
+	Actor->Trigger->DestroyComponent();
+	EXPECT_EQ(Actor->FindComponentByClass<UShapeComponent>(), Sphere);
+	EXPECT_EQ(Actor->FindComponentByClass<UBoxComponent>(), nullptr);
+	ExpectAnswersAsAWalk(TEXT("the box destroyed"));
+
+	UCapsuleComponent* Capsule = NewObject<UCapsuleComponent>(Actor, TEXT("AddedCapsule"));
+	Capsule->RegisterComponent();
+	Actor->AddInstanceComponent(Capsule);
+	ExpectAnswersAsAWalk(TEXT("a capsule kept as an instance component"));
+
+	Actor->Mesh->DestroyComponent();
+	Sphere->DestroyComponent();
+	EXPECT_EQ(Actor->FindComponentByClass<UPrimitiveComponent>(), Capsule);
+	EXPECT_EQ(Actor->FindComponentByClass<USphereComponent>(), nullptr);
+	ExpectAnswersAsAWalk(TEXT("the mesh and the sphere destroyed"));
+
+	Actor->Logic->DestroyComponent();
+	World->Step(1);
+	EXPECT_EQ(Actor->FindComponentByClass<UActorTestComponent>(), nullptr);
+	ExpectAnswersAsAWalk(TEXT("the logic destroyed, a frame later"));
+}
+
 TEST_F(ActorComponentTest, RuntimeComponentsCatchUpWithTheirOwnerAndLeaveCleanly)
 {
 	ASSERT_TRUE(Actor->HasActorBegunPlay());
