@@ -57,6 +57,11 @@ void FSkeletalControlTestAimNode::UpdateInternal(const FAnimationUpdateContext& 
 
 void FSkeletalControlTestAimNode::EvaluateSkeletalControl_AnyThread(FComponentSpacePoseContext& Output, TArray<FBoneTransform>& OutBoneTransforms)
 {
+	++Evaluations;
+	if (RemoveWhenEvaluated && Output.GetAnimInstanceObject())
+	{
+		Output.GetAnimInstanceObject()->RemoveSkeletalControl(RemoveWhenEvaluated);
+	}
 	const FCompactPoseBoneIndex Index = BoneToModify.GetCompactPoseIndex(Output.GetRequiredBones());
 	const FVector Target = Output.GetComponentTransform().InverseTransformPosition(TargetLocation);
 	OutBoneTransforms.Add(FBoneTransform(Index, AimAt(Output.Pose.GetComponentSpaceTransform(Index), Target)));

@@ -36,6 +36,9 @@ struct FSkeletalControlTestAimNode : public FAnimNode_SkeletalControlBase
 	FVector TargetLocation = FVector::ZeroVector;
 	int32 Updates = 0;
 	float UpdatedTime = 0.0f;
+	int32 Evaluations = 0;
+	// Taken off the anim instance as this node is evaluated (it may be this node itself).
+	FAnimNode_Base* RemoveWhenEvaluated = nullptr;
 
 	// The bone's component-space transform turned to face TargetInComponent.
 	static FTransform AimAt(const FTransform& Bone, const FVector& TargetInComponent);

@@ -179,6 +179,118 @@ TEST_F(SkeletalControlTest, NodesRunInOrderEachOnThePoseTheLastOneLeft)
 	EXPECT_TRUE(BoneInComponent(Hand).Equals(FVector(0.0, 50.0, 140.0), 1e-3));
 }
 
+TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhateverTheNodesWorkedOut)
+{
+	// The mesh takes the bones the nodes already put in component space; every one of them must
+	// be exactly what composing the final local pose gives, over several frames of moving targets.
+	struct FCase
+	{
+		const TCHAR* Name;
+		const TCHAR* FirstBone;
+		const TCHAR* SecondBone;
+		float Alpha;
+	};
+	const FCase Cases[] = {
+		{TEXT("a bone with children"), TEXT("upperarm"), nullptr, 1.0f},
+		{TEXT("a leaf"), TEXT("hand"), nullptr, 1.0f},
+		{TEXT("the root"), TEXT("root"), nullptr, 1.0f},
+		{TEXT("a parent then its child"), TEXT("upperarm"), TEXT("lowerarm"), 1.0f},
+		{TEXT("a child then its parent"), TEXT("lowerarm"), TEXT("upperarm"), 1.0f},
+		{TEXT("two chains"), TEXT("hand"), TEXT("head"), 1.0f},
+		{TEXT("blended by half"), TEXT("lowerarm"), nullptr, 0.5f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FSkeletalControlTestAimNode First;
+		First.BoneToModify = FBoneReference(FName(Case.FirstBone));
+		First.Alpha = Case.Alpha;
+		FSkeletalControlTestAimNode Second;
+		Second.BoneToModify = FBoneReference(FName(Case.SecondBone ? Case.SecondBone : TEXT("")));
+		Instance->AddSkeletalControl(&First);
+		Instance->AddSkeletalControl(&Second);
+		for (int32 Frame = 0; Frame < 4; ++Frame)
+		{
+			First.TargetLocation = ToWorld(FVector(37.0 - 19.0 * Frame, 71.0 + 13.0 * Frame, 160.0 - 23.0 * Frame));
+			Second.TargetLocation = ToWorld(FVector(-41.0 + 7.0 * Frame, 29.0, 133.0 + 11.0 * Frame));
+			World->Step(1);
+
+			const TArray<FTransform>& Local = Comp->GetBoneSpaceTransforms();
+			const TArray<FTransform>& Composed = Comp->GetComponentSpaceTransforms();
+			const FReferenceSkeleton& RefSkeleton = Mesh->GetRefSkeleton();
+			ASSERT_EQ(Composed.Num(), RefSkeleton.GetNum());
+			TArray<FTransform> Expected;
+			for (int32 Bone = 0; Bone < RefSkeleton.GetNum(); ++Bone)
+			{
+				const int32 Parent = RefSkeleton.GetParentIndex(Bone);
+				Expected.Add(Parent == INDEX_NONE ? Local[Bone] : Local[Bone] * Expected[Parent]);
+				SCOPED_TRACE(*RefSkeleton.GetBoneName(Bone).ToString());
+				EXPECT_EQ(Composed[Bone].GetRotation(), Expected[Bone].GetRotation()) << Frame;
+				EXPECT_EQ(Composed[Bone].GetTranslation(), Expected[Bone].GetTranslation()) << Frame;
+				EXPECT_EQ(Composed[Bone].GetScale3D(), Expected[Bone].GetScale3D()) << Frame;
+			}
+		}
+		// The nodes did turn their bones.
+		EXPECT_FALSE(Comp->GetBoneQuaternion(FName(Case.FirstBone), EBoneSpaces::ComponentSpace).Equals(FQuat::Identity, 1e-3));
+		Instance->RemoveSkeletalControl(&First);
+		Instance->RemoveSkeletalControl(&Second);
+	}
+}
+
+TEST_F(SkeletalControlTest, ANodeRemovedWhileTheNodesRunDoesNotRunAndTheOthersStillDo)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		// Which node removes which (0, 1, 2).
+		int32 Remover;
+		int32 Removed;
+		int32 ExpectedEvaluations[3];
+	};
+	const FCase Cases[] = {
+		{TEXT("a node removes itself"), 0, 0, {1, 1, 1}},
+		{TEXT("a node removes a later one"), 0, 2, {1, 1, 0}},
+		{TEXT("a node removes an earlier one"), 1, 0, {1, 1, 1}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FSkeletalControlTestAimNode Nodes[3];
+		const TCHAR* Bones[] = {TEXT("upperarm"), TEXT("lowerarm"), TEXT("head")};
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			Nodes[Index].BoneToModify = FBoneReference(FName(Bones[Index]));
+			Nodes[Index].TargetLocation = ToWorld(FVector(0.0, 100.0, 100.0));
+			Instance->AddSkeletalControl(&Nodes[Index]);
+		}
+		Nodes[Case.Remover].RemoveWhenEvaluated = &Nodes[Case.Removed];
+		World->Step(1);
+
+		TArray<FAnimNode_Base*> Expected;
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			EXPECT_EQ(Nodes[Index].Evaluations, Case.ExpectedEvaluations[Index]) << Index;
+			if (Index != Case.Removed)
+			{
+				Expected.Add(&Nodes[Index]);
+			}
+		}
+		// The list is closed up once the pass is over, and the next frame runs what is left.
+		EXPECT_EQ(Instance->GetSkeletalControls(), Expected);
+		Nodes[Case.Remover].RemoveWhenEvaluated = nullptr;
+		World->Step(1);
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			EXPECT_EQ(Nodes[Index].Evaluations, Case.ExpectedEvaluations[Index] + (Index != Case.Removed ? 1 : 0)) << Index;
+		}
+		for (FSkeletalControlTestAimNode& Node : Nodes)
+		{
+			Instance->RemoveSkeletalControl(&Node);
+		}
+		EXPECT_EQ(Instance->GetSkeletalControls().Num(), 0);
+	}
+}
+
 TEST(SkeletalControlPose, RequiredBonesKeepTheirChainsAndReferencesResolveAgainstThem)
 {
 	USkeletalMesh* Mesh = MakeArmMesh(GetTransientPackage());
