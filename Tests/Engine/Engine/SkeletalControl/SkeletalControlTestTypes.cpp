@@ -18,7 +18,7 @@ USkeletalMesh* MakeSkeletalControlTestMesh(UObject* Outer, std::initializer_list
 	for (const FSkeletalControlTestBone& Bone : Bones)
 	{
 		const int32 Parent = Bone.Parent ? RefSkeleton.FindBoneIndex(FName(Bone.Parent)) : INDEX_NONE;
-		EXPECT_TRUE(RefSkeleton.AddRawBone(FName(Bone.Name), Parent, FTransform(Bone.Location))) << Bone.Name;
+		EXPECT_TRUE(RefSkeleton.AddRawBone(FName(Bone.Name), Parent, FTransform(Bone.Rotation, Bone.Location))) << Bone.Name;
 	}
 	USkeletalMesh* Mesh = NewObject<USkeletalMesh>(Outer);
 	Mesh->SetSkeleton(Skeleton);

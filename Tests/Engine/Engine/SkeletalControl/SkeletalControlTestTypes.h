@@ -22,9 +22,10 @@ struct FSkeletalControlTestBone
 	// Null for the root.
 	const TCHAR* Parent;
 	FVector Location;
+	FRotator Rotation = FRotator::ZeroRotator;
 };
 
-// A mesh (with a skeleton of its own) whose unrotated bones sit at those parent-space locations.
+// A mesh (with a skeleton of its own) whose bones sit at those parent-space locations and rotations.
 USkeletalMesh* MakeSkeletalControlTestMesh(UObject* Outer, std::initializer_list<FSkeletalControlTestBone> Bones, int32 NumLODs = 1);
 // An actor at Location whose registered root component is a plain scene component.
 AActor* SpawnSkeletalControlTestActor(FTestWorld& World, const FVector& Location);

@@ -183,6 +183,16 @@ TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhatever
 {
 	// The mesh takes the bones the nodes already put in component space; every one of them must
 	// be exactly what composing the final local pose gives, over several frames of moving targets.
+	// The bones are turned in the reference pose, so a transform written in component space and
+	// composed again from its local one differ in their last bits.
+	USkeletalMesh* Turned = MakeSkeletalControlTestMesh(Actor, {{TEXT("root"), nullptr, FVector::ZeroVector, FRotator(0.0, 10.0, 0.0)},
+		{TEXT("a"), TEXT("root"), FVector(0.0, 0.0, 100.0), FRotator(20.0, 30.0, 0.0)}, {TEXT("b"), TEXT("a"), FVector(50.0, 0.0, 0.0), FRotator(0.0, -40.0, 15.0)},
+		{TEXT("c"), TEXT("b"), FVector(40.0, 0.0, 0.0), FRotator(-25.0, 35.0, 0.0)}, {TEXT("d"), TEXT("c"), FVector(30.0, 0.0, 0.0), FRotator(10.0, 20.0, -30.0)},
+		{TEXT("e"), TEXT("root"), FVector(0.0, 0.0, 80.0), FRotator(5.0, 50.0, 0.0)}});
+	Comp->SetSkeletalMesh(Turned);
+	// A new mesh brings a new anim instance.
+	UAnimInstance* Anim = Comp->GetAnimInstance();
+	ASSERT_NE(Anim, nullptr);
 	struct FCase
 	{
 		const TCHAR* Name;
@@ -191,13 +201,15 @@ TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhatever
 		float Alpha;
 	};
 	const FCase Cases[] = {
-		{TEXT("a bone with children"), TEXT("upperarm"), nullptr, 1.0f},
-		{TEXT("a leaf"), TEXT("hand"), nullptr, 1.0f},
+		{TEXT("a bone with children"), TEXT("b"), nullptr, 1.0f},
+		{TEXT("a leaf"), TEXT("d"), nullptr, 1.0f},
 		{TEXT("the root"), TEXT("root"), nullptr, 1.0f},
-		{TEXT("a parent then its child"), TEXT("upperarm"), TEXT("lowerarm"), 1.0f},
-		{TEXT("a child then its parent"), TEXT("lowerarm"), TEXT("upperarm"), 1.0f},
-		{TEXT("two chains"), TEXT("hand"), TEXT("head"), 1.0f},
-		{TEXT("blended by half"), TEXT("lowerarm"), nullptr, 0.5f},
+		{TEXT("a parent then its child"), TEXT("b"), TEXT("c"), 1.0f},
+		{TEXT("a child then its parent"), TEXT("c"), TEXT("b"), 1.0f},
+		// The bone between them is worked out from the first one's written transform.
+		{TEXT("a bone then one two below it"), TEXT("b"), TEXT("d"), 1.0f},
+		{TEXT("two chains"), TEXT("d"), TEXT("e"), 1.0f},
+		{TEXT("blended by half"), TEXT("c"), nullptr, 0.5f},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -207,8 +219,8 @@ TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhatever
 		First.Alpha = Case.Alpha;
 		FSkeletalControlTestAimNode Second;
 		Second.BoneToModify = FBoneReference(FName(Case.SecondBone ? Case.SecondBone : TEXT("")));
-		Instance->AddSkeletalControl(&First);
-		Instance->AddSkeletalControl(&Second);
+		Anim->AddSkeletalControl(&First);
+		Anim->AddSkeletalControl(&Second);
 		for (int32 Frame = 0; Frame < 4; ++Frame)
 		{
 			First.TargetLocation = ToWorld(FVector(37.0 - 19.0 * Frame, 71.0 + 13.0 * Frame, 160.0 - 23.0 * Frame));
@@ -217,7 +229,7 @@ TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhatever
 
 			const TArray<FTransform>& Local = Comp->GetBoneSpaceTransforms();
 			const TArray<FTransform>& Composed = Comp->GetComponentSpaceTransforms();
-			const FReferenceSkeleton& RefSkeleton = Mesh->GetRefSkeleton();
+			const FReferenceSkeleton& RefSkeleton = Turned->GetRefSkeleton();
 			ASSERT_EQ(Composed.Num(), RefSkeleton.GetNum());
 			TArray<FTransform> Expected;
 			for (int32 Bone = 0; Bone < RefSkeleton.GetNum(); ++Bone)
@@ -230,10 +242,11 @@ TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhatever
 				EXPECT_EQ(Composed[Bone].GetScale3D(), Expected[Bone].GetScale3D()) << Frame;
 			}
 		}
-		// The nodes did turn their bones.
-		EXPECT_FALSE(Comp->GetBoneQuaternion(FName(Case.FirstBone), EBoneSpaces::ComponentSpace).Equals(FQuat::Identity, 1e-3));
-		Instance->RemoveSkeletalControl(&First);
-		Instance->RemoveSkeletalControl(&Second);
+		// The node did turn its bone away from the reference pose.
+		const int32 FirstIndex = Turned->GetRefSkeleton().FindBoneIndex(FName(Case.FirstBone));
+		EXPECT_FALSE(Comp->GetBoneSpaceTransforms()[FirstIndex].GetRotation().Equals(Turned->GetRefSkeleton().GetRefBonePose()[FirstIndex].GetRotation(), 1e-3));
+		Anim->RemoveSkeletalControl(&First);
+		Anim->RemoveSkeletalControl(&Second);
 	}
 }
 
