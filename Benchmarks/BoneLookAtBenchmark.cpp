@@ -1,7 +1,8 @@
 // One animation frame of 100 meshes of 60 bones whose head runs the bone look-at node (blending,
 // clamped, re-blending on a target that changes every 30 frames), against the same meshes on a
 // plain animation instance. Both sides update and evaluate their poses; the ratio (with the node
-// over without) is per mesh.
+// over without) is per mesh. The targets are worked out before timing: the look-at side only
+// hands each node its target, so both sides time the same work but the node.
 
 #include "BenchmarkEngine.h"
 #include "BenchmarkRatio.h"
@@ -107,6 +108,20 @@ static void BM_BoneLookAtFrame(benchmark::State& State)
 	}
 	Loop.Tick();
 
+	// Each mesh's target for each stretch of 30 frames, for every frame the run reaches.
+	constexpr int32 FramesPerTarget = 30;
+	const int32 Stretches = int32(State.max_iterations) / FramesPerTarget + 2;
+	TArray<FVector> Targets;
+	Targets.Reserve(Stretches * Count);
+	for (int32 Stretch = 0; Stretch < Stretches; ++Stretch)
+	{
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const double Angle = double(Stretch + Index) * 0.7;
+			Targets.Add(Looking[Index]->GetComponentLocation() + FVector(FMath::Cos(Angle) * 200.0, FMath::Sin(Angle) * 200.0, 150.0));
+		}
+	}
+
 	int32 Frame = 0;
 	const auto Evaluate = [](const TArray<USkeletalMeshComponent*>& Meshes)
 	{
@@ -119,12 +134,12 @@ static void BM_BoneLookAtFrame(benchmark::State& State)
 	const auto Retarget = [&]()
 	{
 		++Frame;
+		const int32 Stretch = (Frame / FramesPerTarget) % Stretches;
 		for (int32 Index = 0; Index < Instances.Num(); ++Index)
 		{
 			FAnimNode_MyLookAt& Node = Instances[Index]->Node;
-			const double Angle = double(Frame / 30 + Index) * 0.7;
-			Node.LookAtLocation = Looking[Index]->GetComponentLocation() + FVector(FMath::Cos(Angle) * 200.0, FMath::Sin(Angle) * 200.0, 150.0);
-			if (Frame % 30 == 0)
+			Node.LookAtLocation = Targets[Stretch * Count + Index];
+			if (Frame % FramesPerTarget == 0)
 			{
 				Node.bTargetChangedInterpolationFlipFlop = !Node.bTargetChangedInterpolationFlipFlop;
 			}

@@ -256,7 +256,9 @@ public:
 
 	// Adds a node the instance runs after its montages: updated at the end of each anim update,
 	// evaluated over the pose each time the mesh poses its bones, in the order added. The caller
-	// keeps the node alive (usually it is a member of the instance's own class).
+	// keeps the node alive (usually it is a member of the instance's own class). While the nodes
+	// run, a node removed does not run any more (its place holds null until they finish) and a
+	// node added runs from the next pass.
 	void AddSkeletalControl(FAnimNode_Base* Node);
 	void RemoveSkeletalControl(FAnimNode_Base* Node);
 	const TArray<FAnimNode_Base*>& GetSkeletalControls() const { return SkeletalControls; }
@@ -265,6 +267,15 @@ public:
 	// Runs the nodes in component space over a local pose indexed like the mesh's reference
 	// skeleton; the result is written back as local transforms.
 	void EvaluateSkeletalControls(TArray<FTransform>& InOutLocalPose);
+	// The component-space transforms the last evaluation of the nodes worked out that still hold
+	// for the pose it wrote back, once: the mesh composing that pose takes them instead of
+	// composing those bones again. None when the nodes did not run since the last call.
+	const FCSPose* TakeComposedSkeletalControlPose()
+	{
+		const bool bFresh = bSkeletalControlPoseFresh;
+		bSkeletalControlPoseFresh = false;
+		return bFresh ? &SkeletalControlPose : nullptr;
+	}
 
 	void BeginDestroy() override;
 	// The montages and notify states of the plays are kept alive while they play.
@@ -316,8 +327,15 @@ private:
 	TArray<FAnimNode_Base*> SkeletalControls;
 	FBoneContainer RequiredBones;
 	int32 RequiredBonesMeshBoneCount = INDEX_NONE;
+	// Runs Run on each node in the list as the pass begins, in order; see AddSkeletalControl.
+	template<typename FRun>
+	void RunSkeletalControls(FRun&& Run);
 	// The skeletal controls' pose, kept between frames so evaluating allocates nothing.
 	FCSPose SkeletalControlPose;
+	bool bSkeletalControlPoseFresh = false;
+	// Passes over the nodes under way (a node may start another), and whether one removed a node.
+	int32 SkeletalControlPasses = 0;
+	bool bSkeletalControlRemovedInPass = false;
 
 public:
 	// Fires one notify outside playback: a plain notify once, a notify state's begin and end.

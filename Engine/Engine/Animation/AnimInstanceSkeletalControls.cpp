@@ -20,7 +20,37 @@ void UAnimInstance::AddSkeletalControl(FAnimNode_Base* Node)
 
 void UAnimInstance::RemoveSkeletalControl(FAnimNode_Base* Node)
 {
+	if (SkeletalControlPasses > 0)
+	{
+		// The list is walked by index: the place is cleared now and closed up after the pass.
+		const int32 Index = Node ? SkeletalControls.Find(Node) : INDEX_NONE;
+		if (Index != INDEX_NONE)
+		{
+			SkeletalControls[Index] = nullptr;
+			bSkeletalControlRemovedInPass = true;
+		}
+		return;
+	}
 	SkeletalControls.Remove(Node);
+}
+
+template<typename FRun>
+void UAnimInstance::RunSkeletalControls(FRun&& Run)
+{
+	const int32 Count = SkeletalControls.Num();
+	++SkeletalControlPasses;
+	for (int32 Index = 0; Index < Count && Index < SkeletalControls.Num(); ++Index)
+	{
+		if (FAnimNode_Base* Node = SkeletalControls[Index])
+		{
+			Run(*Node);
+		}
+	}
+	if (--SkeletalControlPasses == 0 && bSkeletalControlRemovedInPass)
+	{
+		bSkeletalControlRemovedInPass = false;
+		SkeletalControls.Remove(nullptr);
+	}
 }
 
 void UAnimInstance::RefreshRequiredBones()
@@ -38,7 +68,10 @@ void UAnimInstance::RefreshRequiredBones()
 	const FAnimationCacheBonesContext Context(this, RequiredBones);
 	for (FAnimNode_Base* Node : SkeletalControls)
 	{
-		Node->CacheBones_AnyThread(Context);
+		if (Node)
+		{
+			Node->CacheBones_AnyThread(Context);
+		}
 	}
 }
 
@@ -50,15 +83,12 @@ void UAnimInstance::UpdateSkeletalControls(float DeltaSeconds)
 	}
 	RefreshRequiredBones();
 	const FAnimationUpdateContext Context(this, RequiredBones, DeltaSeconds);
-	const TArray<FAnimNode_Base*> Nodes = SkeletalControls;
-	for (FAnimNode_Base* Node : Nodes)
-	{
-		Node->Update_AnyThread(Context);
-	}
+	RunSkeletalControls([&Context](FAnimNode_Base& Node) { Node.Update_AnyThread(Context); });
 }
 
 void UAnimInstance::EvaluateSkeletalControls(TArray<FTransform>& InOutLocalPose)
 {
+	bSkeletalControlPoseFresh = false;
 	if (SkeletalControls.Num() == 0)
 	{
 		return;
@@ -69,12 +99,12 @@ void UAnimInstance::EvaluateSkeletalControls(TArray<FTransform>& InOutLocalPose)
 		return;
 	}
 	FComponentSpacePoseContext Output(this, RequiredBones, MoveTemp(SkeletalControlPose));
-	Output.Pose.InitFromMeshLocalPose(RequiredBones, InOutLocalPose);
-	const TArray<FAnimNode_Base*> Nodes = SkeletalControls;
-	for (FAnimNode_Base* Node : Nodes)
-	{
-		Node->EvaluateComponentSpace_AnyThread(Output);
-	}
-	Output.Pose.CopyToMeshLocalPose(InOutLocalPose);
+	// Component-space transforms are worked out only along the chains of the bones the nodes
+	// read; the mesh then takes those still true instead of composing them again.
+	Output.Pose.InitOnMeshLocalPose(RequiredBones, InOutLocalPose);
+	RunSkeletalControls([&Output](FAnimNode_Base& Node) { Node.EvaluateComponentSpace_AnyThread(Output); });
+	Output.Pose.FinishOnMeshLocalPose(InOutLocalPose);
+	Output.Pose.KeepOnlyComposedComponentSpace();
 	SkeletalControlPose = MoveTemp(Output.Pose);
+	bSkeletalControlPoseFresh = true;
 }

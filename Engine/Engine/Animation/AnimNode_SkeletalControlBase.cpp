@@ -17,7 +17,8 @@ void FAnimNode_SkeletalControlBase::CacheBones_AnyThread(const FAnimationCacheBo
 void FAnimNode_SkeletalControlBase::Update_AnyThread(const FAnimationUpdateContext& Context)
 {
 	ActualAlpha = 0.0f;
-	if (!IsLODEnabled(Context.GetLODLevel()))
+	// The mesh's level of detail is asked only by a node that has a threshold.
+	if (GetLODThreshold() != INDEX_NONE && !IsLODEnabled(Context.GetLODLevel()))
 	{
 		return;
 	}

@@ -315,6 +315,7 @@ void USkeletalMeshComponent::RefreshBoneTransforms()
 	}
 	const FReferenceSkeleton& RefSkeleton = GetRefSkeleton();
 	BoneSpaceTransforms = RefSkeleton.GetRefBonePose();
+	const FCSPose* ControlPose = nullptr;
 	if (AnimScriptInstance)
 	{
 		AnimScriptInstance->EvaluatePose(BoneSpaceTransforms);
@@ -323,8 +324,9 @@ void USkeletalMeshComponent::RefreshBoneTransforms()
 			BoneSpaceTransforms = RefSkeleton.GetRefBonePose();
 		}
 		AnimScriptInstance->EvaluateSkeletalControls(BoneSpaceTransforms);
+		ControlPose = AnimScriptInstance->TakeComposedSkeletalControlPose();
 	}
-	ComposePose();
+	ComposePose(ControlPose);
 	bRequiredBonesUpToDate = true;
 	if (Bodies.HasBodies() && KinematicBonesUpdateType != EKinematicBonesUpdateToPhysics::SkipAllBones)
 	{
@@ -333,22 +335,35 @@ void USkeletalMeshComponent::RefreshBoneTransforms()
 	FinalizeBoneTransform();
 }
 
-void USkeletalMeshComponent::ComposePose()
+void USkeletalMeshComponent::ComposePose(const FCSPose* ControlPose)
 {
 	const FReferenceSkeleton& RefSkeleton = GetRefSkeleton();
 	const int32 NumBones = RefSkeleton.GetNum();
 	if (BoneSpaceTransforms.Num() != NumBones)
 	{
 		BoneSpaceTransforms = RefSkeleton.GetRefBonePose();
+		ControlPose = nullptr;
 	}
 	ComponentSpaceTransforms.SetNum(NumBones);
 	const FTransform& ComponentToWorld = GetComponentTransform();
 	const bool bHasBodies = BoneBodies.Num() == NumBones;
+	// Bones the skeletal controls already put in component space are taken as they are, until a
+	// body blends one (its children then sit on the blended parent, not on the animated one).
+	if (ControlPose && !ControlPose->HoldsMeshBonesInOrder(NumBones))
+	{
+		ControlPose = nullptr;
+	}
 	for (int32 Index = 0; Index < NumBones; ++Index)
 	{
 		const int32 ParentIndex = RefSkeleton.GetParentIndex(Index);
-		const FTransform Animated = ParentIndex == INDEX_NONE ? BoneSpaceTransforms[Index] : BoneSpaceTransforms[Index] * ComponentSpaceTransforms[ParentIndex];
-		ComponentSpaceTransforms[Index] = Animated;
+		if (const FTransform* Composed = ControlPose ? ControlPose->FindComponentSpaceTransform(Index) : nullptr)
+		{
+			ComponentSpaceTransforms[Index] = *Composed;
+		}
+		else
+		{
+			ComponentSpaceTransforms[Index] = ParentIndex == INDEX_NONE ? BoneSpaceTransforms[Index] : BoneSpaceTransforms[Index] * ComponentSpaceTransforms[ParentIndex];
+		}
 		const FBodyInstance* Body = bHasBodies ? BoneBodies[Index] : nullptr;
 		if (!Body || !Body->IsValidBodyInstance() || !(bBlendPhysics || Body->IsInstanceSimulatingPhysics()))
 		{
@@ -359,6 +374,8 @@ void USkeletalMeshComponent::ComposePose()
 		{
 			continue;
 		}
+		ControlPose = nullptr;
+		const FTransform Animated = ComponentSpaceTransforms[Index];
 		// The body's place in component space; bodies carry no scale, the bone keeps its own.
 		FTransform Physics = Body->GetUnrealWorldTransform().GetRelativeTransform(ComponentToWorld);
 		Physics.SetScale3D(Animated.GetScale3D());

@@ -13,6 +13,7 @@
 
 #include "SkeletalMeshComponent.generated.h"
 
+class FCSPose;
 class UAnimationAsset;
 class UAnimInstance;
 class UAnimSequenceBase;
@@ -257,7 +258,9 @@ private:
 	// A simulated body moved (after a physics step): the pose follows at once.
 	void OnBodySimulated(FName BoneName, const FTransform& WorldTransform);
 	// The component-space pose from BoneSpaceTransforms, with the bodies' transforms blended in.
-	void ComposePose();
+	// ControlPose: the skeletal controls' pose of these very local transforms, whose bones already
+	// in component space are taken instead of composed again.
+	void ComposePose(const FCSPose* ControlPose = nullptr);
 	// Per bone, its body (null: none or removed).
 	void RebuildBoneBodies();
 	// Simulating the root-most body frees the mesh from its parent, as a simulated body does.

@@ -18,7 +18,7 @@ USkeletalMesh* MakeSkeletalControlTestMesh(UObject* Outer, std::initializer_list
 	for (const FSkeletalControlTestBone& Bone : Bones)
 	{
 		const int32 Parent = Bone.Parent ? RefSkeleton.FindBoneIndex(FName(Bone.Parent)) : INDEX_NONE;
-		EXPECT_TRUE(RefSkeleton.AddRawBone(FName(Bone.Name), Parent, FTransform(Bone.Location))) << Bone.Name;
+		EXPECT_TRUE(RefSkeleton.AddRawBone(FName(Bone.Name), Parent, FTransform(Bone.Rotation, Bone.Location))) << Bone.Name;
 	}
 	USkeletalMesh* Mesh = NewObject<USkeletalMesh>(Outer);
 	Mesh->SetSkeleton(Skeleton);
@@ -57,6 +57,11 @@ void FSkeletalControlTestAimNode::UpdateInternal(const FAnimationUpdateContext& 
 
 void FSkeletalControlTestAimNode::EvaluateSkeletalControl_AnyThread(FComponentSpacePoseContext& Output, TArray<FBoneTransform>& OutBoneTransforms)
 {
+	++Evaluations;
+	if (RemoveWhenEvaluated && Output.GetAnimInstanceObject())
+	{
+		Output.GetAnimInstanceObject()->RemoveSkeletalControl(RemoveWhenEvaluated);
+	}
 	const FCompactPoseBoneIndex Index = BoneToModify.GetCompactPoseIndex(Output.GetRequiredBones());
 	const FVector Target = Output.GetComponentTransform().InverseTransformPosition(TargetLocation);
 	OutBoneTransforms.Add(FBoneTransform(Index, AimAt(Output.Pose.GetComponentSpaceTransform(Index), Target)));

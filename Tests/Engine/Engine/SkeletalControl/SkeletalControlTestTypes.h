@@ -22,9 +22,10 @@ struct FSkeletalControlTestBone
 	// Null for the root.
 	const TCHAR* Parent;
 	FVector Location;
+	FRotator Rotation = FRotator::ZeroRotator;
 };
 
-// A mesh (with a skeleton of its own) whose unrotated bones sit at those parent-space locations.
+// A mesh (with a skeleton of its own) whose bones sit at those parent-space locations and rotations.
 USkeletalMesh* MakeSkeletalControlTestMesh(UObject* Outer, std::initializer_list<FSkeletalControlTestBone> Bones, int32 NumLODs = 1);
 // An actor at Location whose registered root component is a plain scene component.
 AActor* SpawnSkeletalControlTestActor(FTestWorld& World, const FVector& Location);
@@ -36,6 +37,9 @@ struct FSkeletalControlTestAimNode : public FAnimNode_SkeletalControlBase
 	FVector TargetLocation = FVector::ZeroVector;
 	int32 Updates = 0;
 	float UpdatedTime = 0.0f;
+	int32 Evaluations = 0;
+	// Taken off the anim instance as this node is evaluated (it may be this node itself).
+	FAnimNode_Base* RemoveWhenEvaluated = nullptr;
 
 	// The bone's component-space transform turned to face TargetInComponent.
 	static FTransform AimAt(const FTransform& Bone, const FVector& TargetInComponent);

@@ -179,6 +179,131 @@ TEST_F(SkeletalControlTest, NodesRunInOrderEachOnThePoseTheLastOneLeft)
 	EXPECT_TRUE(BoneInComponent(Hand).Equals(FVector(0.0, 50.0, 140.0), 1e-3));
 }
 
+TEST_F(SkeletalControlTest, TheMeshPoseIsItsLocalPoseComposedFromTheRootWhateverTheNodesWorkedOut)
+{
+	// The mesh takes the bones the nodes already put in component space; every one of them must
+	// be exactly what composing the final local pose gives, over several frames of moving targets.
+	// The bones are turned in the reference pose, so a transform written in component space and
+	// composed again from its local one differ in their last bits.
+	USkeletalMesh* Turned = MakeSkeletalControlTestMesh(Actor, {{TEXT("root"), nullptr, FVector::ZeroVector, FRotator(0.0, 10.0, 0.0)},
+		{TEXT("a"), TEXT("root"), FVector(0.0, 0.0, 100.0), FRotator(20.0, 30.0, 0.0)}, {TEXT("b"), TEXT("a"), FVector(50.0, 0.0, 0.0), FRotator(0.0, -40.0, 15.0)},
+		{TEXT("c"), TEXT("b"), FVector(40.0, 0.0, 0.0), FRotator(-25.0, 35.0, 0.0)}, {TEXT("d"), TEXT("c"), FVector(30.0, 0.0, 0.0), FRotator(10.0, 20.0, -30.0)},
+		{TEXT("e"), TEXT("root"), FVector(0.0, 0.0, 80.0), FRotator(5.0, 50.0, 0.0)}});
+	Comp->SetSkeletalMesh(Turned);
+	// A new mesh brings a new anim instance.
+	UAnimInstance* Anim = Comp->GetAnimInstance();
+	ASSERT_NE(Anim, nullptr);
+	struct FCase
+	{
+		const TCHAR* Name;
+		const TCHAR* FirstBone;
+		const TCHAR* SecondBone;
+		float Alpha;
+	};
+	const FCase Cases[] = {
+		{TEXT("a bone with children"), TEXT("b"), nullptr, 1.0f},
+		{TEXT("a leaf"), TEXT("d"), nullptr, 1.0f},
+		{TEXT("the root"), TEXT("root"), nullptr, 1.0f},
+		{TEXT("a parent then its child"), TEXT("b"), TEXT("c"), 1.0f},
+		{TEXT("a child then its parent"), TEXT("c"), TEXT("b"), 1.0f},
+		// The bone between them is worked out from the first one's written transform.
+		{TEXT("a bone then one two below it"), TEXT("b"), TEXT("d"), 1.0f},
+		{TEXT("two chains"), TEXT("d"), TEXT("e"), 1.0f},
+		{TEXT("blended by half"), TEXT("c"), nullptr, 0.5f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FSkeletalControlTestAimNode First;
+		First.BoneToModify = FBoneReference(FName(Case.FirstBone));
+		First.Alpha = Case.Alpha;
+		FSkeletalControlTestAimNode Second;
+		Second.BoneToModify = FBoneReference(FName(Case.SecondBone ? Case.SecondBone : TEXT("")));
+		Anim->AddSkeletalControl(&First);
+		Anim->AddSkeletalControl(&Second);
+		for (int32 Frame = 0; Frame < 4; ++Frame)
+		{
+			First.TargetLocation = ToWorld(FVector(37.0 - 19.0 * Frame, 71.0 + 13.0 * Frame, 160.0 - 23.0 * Frame));
+			Second.TargetLocation = ToWorld(FVector(-41.0 + 7.0 * Frame, 29.0, 133.0 + 11.0 * Frame));
+			World->Step(1);
+
+			const TArray<FTransform>& Local = Comp->GetBoneSpaceTransforms();
+			const TArray<FTransform>& Composed = Comp->GetComponentSpaceTransforms();
+			const FReferenceSkeleton& RefSkeleton = Turned->GetRefSkeleton();
+			ASSERT_EQ(Composed.Num(), RefSkeleton.GetNum());
+			TArray<FTransform> Expected;
+			for (int32 Bone = 0; Bone < RefSkeleton.GetNum(); ++Bone)
+			{
+				const int32 Parent = RefSkeleton.GetParentIndex(Bone);
+				Expected.Add(Parent == INDEX_NONE ? Local[Bone] : Local[Bone] * Expected[Parent]);
+				SCOPED_TRACE(*RefSkeleton.GetBoneName(Bone).ToString());
+				EXPECT_EQ(Composed[Bone].GetRotation(), Expected[Bone].GetRotation()) << Frame;
+				EXPECT_EQ(Composed[Bone].GetTranslation(), Expected[Bone].GetTranslation()) << Frame;
+				EXPECT_EQ(Composed[Bone].GetScale3D(), Expected[Bone].GetScale3D()) << Frame;
+			}
+		}
+		// The node did turn its bone away from the reference pose.
+		const int32 FirstIndex = Turned->GetRefSkeleton().FindBoneIndex(FName(Case.FirstBone));
+		EXPECT_FALSE(Comp->GetBoneSpaceTransforms()[FirstIndex].GetRotation().Equals(Turned->GetRefSkeleton().GetRefBonePose()[FirstIndex].GetRotation(), 1e-3));
+		Anim->RemoveSkeletalControl(&First);
+		Anim->RemoveSkeletalControl(&Second);
+	}
+}
+
+TEST_F(SkeletalControlTest, ANodeRemovedWhileTheNodesRunDoesNotRunAndTheOthersStillDo)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		// Which node removes which (0, 1, 2).
+		int32 Remover;
+		int32 Removed;
+		int32 ExpectedEvaluations[3];
+	};
+	const FCase Cases[] = {
+		{TEXT("a node removes itself"), 0, 0, {1, 1, 1}},
+		{TEXT("a node removes a later one"), 0, 2, {1, 1, 0}},
+		{TEXT("a node removes an earlier one"), 1, 0, {1, 1, 1}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FSkeletalControlTestAimNode Nodes[3];
+		const TCHAR* Bones[] = {TEXT("upperarm"), TEXT("lowerarm"), TEXT("head")};
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			Nodes[Index].BoneToModify = FBoneReference(FName(Bones[Index]));
+			Nodes[Index].TargetLocation = ToWorld(FVector(0.0, 100.0, 100.0));
+			Instance->AddSkeletalControl(&Nodes[Index]);
+		}
+		Nodes[Case.Remover].RemoveWhenEvaluated = &Nodes[Case.Removed];
+		World->Step(1);
+
+		TArray<FAnimNode_Base*> Expected;
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			EXPECT_EQ(Nodes[Index].Evaluations, Case.ExpectedEvaluations[Index]) << Index;
+			if (Index != Case.Removed)
+			{
+				Expected.Add(&Nodes[Index]);
+			}
+		}
+		// The list is closed up once the pass is over, and the next frame runs what is left.
+		EXPECT_EQ(Instance->GetSkeletalControls(), Expected);
+		Nodes[Case.Remover].RemoveWhenEvaluated = nullptr;
+		World->Step(1);
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			EXPECT_EQ(Nodes[Index].Evaluations, Case.ExpectedEvaluations[Index] + (Index != Case.Removed ? 1 : 0)) << Index;
+		}
+		for (FSkeletalControlTestAimNode& Node : Nodes)
+		{
+			Instance->RemoveSkeletalControl(&Node);
+		}
+		EXPECT_EQ(Instance->GetSkeletalControls().Num(), 0);
+	}
+}
+
 TEST(SkeletalControlPose, RequiredBonesKeepTheirChainsAndReferencesResolveAgainstThem)
 {
 	USkeletalMesh* Mesh = MakeArmMesh(GetTransientPackage());
