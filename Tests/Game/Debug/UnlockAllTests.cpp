@@ -35,10 +35,13 @@ FAddAllItemsSeen& Seen()
 	return Value;
 }
 
-// The blueprint's AddAllItems: records the state, then puts ammunition in the backpack.
-void AnswerAddAllItems(UClass* StateClass)
+// The blueprint's AddAllItems: records the state, then puts ammunition in the backpack. Gives back
+// the function that answers and the handler it had, to be put back.
+TPair<UFunction*, FFunctionHandler> AnswerAddAllItems(UClass* StateClass)
 {
-	StateClass->SetFunctionHandler(TEXT("AddAllItems"), [](UObject* Object, void*)
+	UFunction* Existing = StateClass->FindFunctionByName(TEXT("AddAllItems"));
+	FFunctionHandler Before = Existing && Existing->GetOuter() == StateClass ? Existing->Handler : FFunctionHandler();
+	UFunction* Answering = StateClass->SetFunctionHandler(TEXT("AddAllItems"), [](UObject* Object, void*)
 	{
 		AMyGameState* State = CastChecked<AMyGameState>(Object);
 		FAddAllItemsSeen& Now = Seen();
@@ -56,6 +59,7 @@ void AnswerAddAllItems(UClass* StateClass)
 			State->Backpack->AddItemsOfClassToBackpack(AAmmoItem::StaticClass(), 30, false);
 		}
 	});
+	return TPair<UFunction*, FFunctionHandler>(Answering, MoveTemp(Before));
 }
 
 TArray<FString> UnlockAllSteps(const FScopedLogCapture& Capture)
@@ -82,7 +86,7 @@ protected:
 		Scene = MakeUnique<FCheatsScene>();
 		State = Scene->GetState();
 		ASSERT_TRUE(State && State->Backpack && State->PlayerProgressionManager);
-		AnswerAddAllItems(State->GetClass());
+		Answered = AnswerAddAllItems(State->GetClass());
 		Seen() = {};
 		Seen().bAnswering = true;
 		if (!State->DataTableStore)
@@ -103,10 +107,15 @@ protected:
 	void TearDown() override
 	{
 		Seen().bAnswering = false;
+		if (Answered.Key)
+		{
+			Answered.Key->Handler = MoveTemp(Answered.Value);
+		}
 		Scene.Reset();
 	}
 
 	TUniquePtr<FCheatsScene> Scene;
+	TPair<UFunction*, FFunctionHandler> Answered;
 	AMyGameState* State = nullptr;
 	UPlayerProgressionManager* Progression = nullptr;
 };

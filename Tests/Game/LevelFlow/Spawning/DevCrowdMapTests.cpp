@@ -6,6 +6,7 @@
 #include "AI/AIGroupLeaderController.h"
 #include "BehaviorTree/BlackboardComponent.h"
 #include "Core/Framework/MyGameState.h"
+#include "Enemies/CrowdGroupLeader.h"
 #include "Engine/LevelStreaming.h"
 #include "EngineUtils.h"
 #include "LevelFlow/CrowdSpawnGroupComponent.h"
