@@ -10,8 +10,8 @@ ASpawnerTestPoint::ASpawnerTestPoint(const FObjectInitializer& ObjectInitializer
 	SpawnPoint->SpawnActorClass = APawn::StaticClass();
 }
 
-void USpawnerTestRequest::EndRequest(AActor* SpawnedActor)
+void USpawnerTestRequest::EndRequest()
 {
-	Finished.Add(SpawnedActor);
-	Super::EndRequest(SpawnedActor);
+	Finished.Add(SpawnPointComponent ? SpawnPointComponent->GetLastSpawnedActor() : nullptr);
+	Super::EndRequest();
 }

@@ -29,7 +29,7 @@ class USpawnerTestRequest : public UAsyncActionRequest
 	GENERATED_BODY()
 
 public:
-	void EndRequest(AActor* SpawnedActor) override;
+	void EndRequest() override;
 
 	TArray<AActor*> Finished;
 };

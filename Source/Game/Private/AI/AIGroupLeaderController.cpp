@@ -44,6 +44,12 @@ void AAIGroupLeaderController::OnPossess(APawn* InPawn)
 		}
 		RunBehaviorTree(BehaviorTreeAsset);
 	}
+	else if (BlackboardAsset)
+	{
+		// A leader without a tree still keeps its values (a crowd's area, its state).
+		UBlackboardComponent* Board = nullptr;
+		UseBlackboard(BlackboardAsset, Board);
+	}
 	SetHasRequest(false);
 }
 

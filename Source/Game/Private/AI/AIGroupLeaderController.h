@@ -62,6 +62,10 @@ public:
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "AI|Group")
 	TObjectPtr<UBlackboardData> BlackboardAsset;
 
+	// A crowd group's members are removed at their escape point (also on the blackboard).
+	UPROPERTY(BlueprintReadWrite, Category = "AI|Group")
+	bool bDestroyAtEscapePoint = false;
+
 protected:
 	void OnPossess(APawn* InPawn) override;
 	void OnUnPossess() override;

@@ -18,6 +18,8 @@ void UAISpawnerActionRequestSubsystem::AddRequest(UAsyncActionRequest* Request)
 
 void UAISpawnerActionRequestSubsystem::ActorSpawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor)
 {
+	// The request acts on what the spawn point holds, which is this actor.
+	static_cast<void>(Actor);
 	for (auto* Node = PendingRequests.GetHead(); Node; Node = Node->GetNextNode())
 	{
 		UAsyncActionRequest* Request = Node->GetValue().Get();
@@ -36,7 +38,7 @@ void UAISpawnerActionRequestSubsystem::ActorSpawned(USpawnPointComponent* SpawnP
 		{
 			SpawnPointComponent->OnActorSpawned.RemoveDynamic(this, &UAISpawnerActionRequestSubsystem::ActorSpawned);
 		}
-		Request->RunRequestAction(Actor);
+		Request->EndRequest();
 		return;
 	}
 }

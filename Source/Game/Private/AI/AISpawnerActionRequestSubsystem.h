@@ -24,7 +24,7 @@ public:
 	void AddRequest(UAsyncActionRequest* Request);
 
 	// Bound to the spawn points' spawn event: the oldest pending request of SpawnPointComponent
-	// finishes with Actor.
+	// ends (it acts on the actor the spawn point now holds).
 	UFUNCTION()
 	void ActorSpawned(USpawnPointComponent* SpawnPointComponent, AActor* Actor);
 

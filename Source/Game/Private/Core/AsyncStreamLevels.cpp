@@ -12,7 +12,7 @@ UAsyncStreamLevels* UAsyncStreamLevels::AsyncStreamLevels(UObject* WorldContextO
 	Action->WorldContextObject = WorldContextObject;
 	Action->LevelsToStream = LevelsToStream;
 	Action->bLoad = bLoad;
-	Action->CurrentIndex = 0;
+	Action->NextLevelIndex = 0;
 	return Action;
 }
 
@@ -27,10 +27,10 @@ void UAsyncStreamLevels::Activate()
 	}
 	RegisterWithGameInstance(Context);
 	UWorld* World = Context->GetWorld();
-	if (CurrentIndex < LevelsToStream.Num() && World)
+	if (NextLevelIndex < LevelsToStream.Num() && World)
 	{
 		const FLatentActionInfo LatentInfo(0, INDEX_NONE, TEXT("Activate"), this);
-		const FName LevelName = LevelsToStream[CurrentIndex];
+		const FName LevelName = LevelsToStream[NextLevelIndex];
 		if (bLoad)
 		{
 			UGameplayStatics::LoadStreamLevel(Context, LevelName, true, true, LatentInfo);
@@ -39,7 +39,7 @@ void UAsyncStreamLevels::Activate()
 		{
 			UGameplayStatics::UnloadStreamLevel(Context, LevelName, LatentInfo, false);
 		}
-		++CurrentIndex;
+		++NextLevelIndex;
 		return;
 	}
 	Finish();

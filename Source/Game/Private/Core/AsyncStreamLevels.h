@@ -10,7 +10,7 @@
 
 #include "AsyncStreamLevels.generated.h"
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnLevelStreamingCompleted);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FStreamOutputPin);
 
 UCLASS()
 class UAsyncStreamLevels : public UBlueprintAsyncActionBase
@@ -19,7 +19,7 @@ class UAsyncStreamLevels : public UBlueprintAsyncActionBase
 
 public:
 	UPROPERTY(BlueprintAssignable, Category = "Level Streaming")
-	FOnLevelStreamingCompleted LevelStreamingCompleted;
+	FStreamOutputPin LevelStreamingCompleted;
 
 	UFUNCTION(BlueprintCallable, Category = "Level Streaming", meta = (BlueprintInternalUseOnly = "true", WorldContext = "WorldContextObject"))
 	static UAsyncStreamLevels* AsyncStreamLevels(UObject* WorldContextObject, const TArray<FName>& LevelsToStream, bool bLoad);
@@ -27,7 +27,7 @@ public:
 	// Streams the next level, or finishes; the stream-level action calls it back after each level.
 	void Activate() override;
 
-	int32 GetCurrentIndex() const { return CurrentIndex; }
+	int32 GetCurrentIndex() const { return NextLevelIndex; }
 
 private:
 	void Finish();
@@ -35,5 +35,6 @@ private:
 	TWeakObjectPtr<UObject> WorldContextObject;
 	TArray<FName> LevelsToStream;
 	bool bLoad = true;
-	int32 CurrentIndex = 0;
+	// The next level to stream.
+	int32 NextLevelIndex = 0;
 };

@@ -1,6 +1,8 @@
 #include "Enemies/CrowdGroupLeader.h"
 
+#include "AI/PawnFunctionLibrary.h"
 #include "Engine/World.h"
+#include "Enemies/AICrowdManager.h"
 #include "Enemies/CrowdAICharacter.h"
 #include "Enemies/CrowdPanicPreset.h"
 #include "GameFramework/Controller.h"
@@ -48,6 +50,22 @@ void ACrowdGroupLeader::ApplyPanicPreset()
 	MaxRandTimeToAgentPrePanicStart = PanicPreset->MaxRandTimeToAgentPrePanicStart;
 	MinRandTimeToAgentPanicStart = PanicPreset->MinRandTimeToAgentPanicStart;
 	MaxRandTimeToAgentPanicStart = PanicPreset->MaxRandTimeToAgentPanicStart;
+}
+
+bool ACrowdGroupLeader::RegisterWithCrowdManager()
+{
+	if (CrowdManager.IsValid())
+	{
+		return true;
+	}
+	UAICrowdManager* Manager = UPawnFunctionLibrary::GetCrowdManager(GetWorld());
+	if (!Manager)
+	{
+		return false;
+	}
+	CrowdManager = Manager;
+	Manager->RegisterGroupLeader(this);
+	return true;
 }
 
 void ACrowdGroupLeader::SetCrowdGroupState(ECrowdAIStates State)

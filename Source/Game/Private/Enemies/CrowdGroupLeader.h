@@ -8,12 +8,15 @@
 #include "CoreMinimal.h"
 #include "AI/AIGroupLeader.h"
 #include "AI/CrowdAIStates.h"
+#include "AI/FleeingStrategy.h"
 #include "Engine/TimerHandle.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "CrowdGroupLeader.generated.h"
 
 class ACrowdAICharacter;
+class AVolume;
+class UAICrowdManager;
 class UCrowdPanicPreset;
 
 UCLASS(Blueprintable)
@@ -44,6 +47,36 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
 	TObjectPtr<UCrowdPanicPreset> PanicPreset;
 
+	// Registers the leader with the world's crowd manager once; false without a manager.
+	bool RegisterWithCrowdManager();
+	UAICrowdManager* GetCrowdManager() const { return CrowdManager.Get(); }
+
+	// The text of the members' group tag.
+	const FString& GetTeamTag() const { return GroupName; }
+
+	// Leaders of one crowd share its settings in the crowd manager.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
+	int32 CrowdID = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
+	EFleeingStrategy FleeingStrategy = EFleeingStrategy::Nearest;
+
+	// Where the group flees with the Requested strategy.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
+	TObjectPtr<AActor> RequestedFleePoint;
+
+	// The area the group moves in.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Crowd")
+	TObjectPtr<AVolume> CrowdMovementVolume;
+
+	// The group was restored from a save fleeing or panicking.
+	UPROPERTY(BlueprintReadOnly, Category = "Crowd")
+	bool bRestoredInFleeOrPanic = false;
+
+	// The delayed flee of a restored group has started.
+	UPROPERTY(BlueprintReadOnly, Category = "Crowd")
+	bool bIsFleeing = false;
+
 	TMap<TWeakObjectPtr<ACrowdAICharacter>, FTimerHandle> MemberPanicTimers;
 	bool bDesynchroniseGroupLeaderPanicStart = false;
 	float MinRandTimeToAgentPrePanicStart = 0.f;
@@ -56,4 +89,5 @@ private:
 	void OnMemberPrePanic(TWeakObjectPtr<ACrowdAICharacter> Member);
 
 	ECrowdAIStates CrowdGroupState = ECrowdAIStates::Idle;
+	TWeakObjectPtr<UAICrowdManager> CrowdManager;
 };

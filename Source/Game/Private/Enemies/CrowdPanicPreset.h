@@ -24,4 +24,9 @@ public:
 	float MinRandTimeToAgentPanicStart = 0.f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Panic")
 	float MaxRandTimeToAgentPanicStart = 0.f;
+	// Bounds of the delay before a restored fleeing or panicking group flees.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Panic")
+	float MinTimeToTriggerFleeingInNextGroup = 0.f;
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Panic")
+	float MaxTimeToTriggerFleeingInNextGroup = 0.f;
 };

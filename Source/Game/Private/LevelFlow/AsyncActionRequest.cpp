@@ -12,35 +12,41 @@ void UAsyncActionRequest::InitRequest(UObject* InWorldContextObject, AActor* InS
 	SpawnPointComponent = InSpawner ? InSpawner->FindComponentByClass<USpawnPointComponent>() : nullptr;
 }
 
+AActor* UAsyncActionRequest::GetSpawnedActor() const
+{
+	return SpawnPointComponent ? SpawnPointComponent->GetLastSpawnedActor() : nullptr;
+}
+
+void UAsyncActionRequest::ReleaseSilently()
+{
+	SetReadyToDestroy();
+	MarkAsGarbage();
+}
+
 void UAsyncActionRequest::Activate()
 {
-	RegisterWithGameInstance(WorldContextObject ? WorldContextObject.Get() : static_cast<UObject*>(Spawner.Get()));
-	USpawnPointComponent* SpawnPoint = SpawnPointComponent.Get();
-	UWorld* World = SpawnPoint ? SpawnPoint->GetWorld() : nullptr;
-	UAISpawnerActionRequestSubsystem* Requests = World ? World->GetSubsystem<UAISpawnerActionRequestSubsystem>() : nullptr;
-	if (!SpawnPoint)
+	RegisterWithGameInstance(WorldContextObject.Get());
+	if (!SpawnPointComponent || SpawnPointComponent->IsDestroyed())
 	{
-		SetReadyToDestroy();
+		ReleaseSilently();
 		return;
 	}
-	if (AActor* Spawned = SpawnPoint->GetLastSpawnedActor())
+	if (SpawnPointComponent->GetLastSpawnedActor())
 	{
-		RunRequestAction(Spawned);
+		EndRequest();
 		return;
 	}
-	if (Requests)
+	UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	if (UAISpawnerActionRequestSubsystem* Requests = World ? World->GetSubsystem<UAISpawnerActionRequestSubsystem>() : nullptr)
 	{
 		Requests->AddRequest(this);
 	}
-	else
-	{
-		SetReadyToDestroy();
-	}
 }
 
-void UAsyncActionRequest::EndRequest(AActor* SpawnedActor)
+void UAsyncActionRequest::EndRequest()
 {
-	RequestCompleted.Broadcast(SpawnedActor);
 	bRequestEnded = true;
+	RequestCompleted.Broadcast();
 	SetReadyToDestroy();
+	MarkAsGarbage();
 }

@@ -1,19 +1,19 @@
 #pragma once
 
-// UAsyncActionRequest: a level script's latent request against the actor a spawn point has not
-// spawned yet. It waits until the spawn point reports its actor, then finishes: subclasses act on
-// the spawned actor first, the base announces the completion and lets the request go.
+// UAsyncActionRequest: a level script's latent request against the pawn a spawner spawns, perhaps
+// before it exists. It acts on the pawn at once when the spawner holds one, else when the spawner
+// reports its next spawn; subclasses do their work in EndRequest, and the base then fires the
+// output pin and lets the request go.
 
 #include "CoreMinimal.h"
 #include "Kismet/BlueprintAsyncActionBase.h"
-#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "AsyncActionRequest.generated.h"
 
 class AActor;
 class USpawnPointComponent;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnAsyncActionRequestCompleted, AActor*, SpawnedActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FRequestOutputPin);
 
 UCLASS()
 class UAsyncActionRequest : public UBlueprintAsyncActionBase
@@ -21,37 +21,37 @@ class UAsyncActionRequest : public UBlueprintAsyncActionBase
 	GENERATED_BODY()
 
 public:
-	// Registers with the game instance, then acts at once when the spawn point already holds its
-	// actor, else waits for its next spawn; without a spawn point the request is dropped.
+	// Registers with the game instance; a spawner without a spawn point or whose pawn was killed
+	// lets the request go silently; a spawned pawn ends it now; else it waits in the world's
+	// spawner request subsystem.
 	void Activate() override;
 
-	// What the request does with the spawned actor; the base only ends the request.
-	virtual void RunRequestAction(AActor* SpawnedActor) { EndRequest(SpawnedActor); }
-
-	// The request is done with SpawnedActor: the completion is announced and the request ends.
-	virtual void EndRequest(AActor* SpawnedActor);
+	// Acts on the spawned pawn (subclasses), fires RequestCompleted and releases the request.
+	virtual void EndRequest();
 
 	bool IsRequestEnded() const { return bRequestEnded; }
 
+	// The single output pin.
 	UPROPERTY(BlueprintAssignable, Category = "Spawning")
-	FOnAsyncActionRequestCompleted RequestCompleted;
+	FRequestOutputPin RequestCompleted;
 
-	// The spawn point whose next actor the request waits for.
-	UPROPERTY(BlueprintReadWrite, Category = "Spawning")
-	TObjectPtr<USpawnPointComponent> SpawnPointComponent;
-
-	UPROPERTY(BlueprintReadWrite, Category = "Spawning")
+	UPROPERTY()
 	TObjectPtr<UObject> WorldContextObject;
 
-	// The actor holding the spawn point.
-	UPROPERTY(BlueprintReadWrite, Category = "Spawning")
+	UPROPERTY()
 	TObjectPtr<AActor> Spawner;
 
-protected:
-	// Stores the context and the spawner, and finds the spawner's spawn point.
-	void InitRequest(UObject* InWorldContextObject, AActor* InSpawner);
+	// The spawner's spawn point, found once by the factory.
+	UPROPERTY()
+	TObjectPtr<USpawnPointComponent> SpawnPointComponent;
 
-public:
+protected:
+	// Stores the context and the spawner and finds the spawner's spawn point.
+	void InitRequest(UObject* InWorldContextObject, AActor* InSpawner);
+	// The pawn the spawn point holds now, or null.
+	AActor* GetSpawnedActor() const;
+	// Lets the request go without firing its pin.
+	void ReleaseSilently();
 
 private:
 	bool bRequestEnded = false;

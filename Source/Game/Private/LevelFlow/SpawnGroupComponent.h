@@ -135,12 +135,14 @@ public:
 	// Shown when the area cannot hold the requested count.
 	static const TCHAR* TooManyActorsMessage;
 
+protected:
+	int32 SpawnedActorsCount = 0;
+	TArray<TWeakObjectPtr<AActor>> SpawnedGroupActors;
+
 private:
 	int32 MaxActorsInArea = 0;
 	float CapsuleRadius = 0.f;
 	float CapsuleHalfHeight = 0.f;
-	int32 SpawnedActorsCount = 0;
-	TArray<TWeakObjectPtr<AActor>> SpawnedGroupActors;
 	int32 NextSpawnIndex = 0;
 	FName SpawnGroupTag;
 	int32 SubgroupSize = 0;

@@ -26,6 +26,7 @@
 #include "ObjectivesTestTable.h"
 #include "LevelFlow/SpawningManager.h"
 #include "LevelFlow/TexturedFogOfWar.h"
+#include "Engine/Texture2D.h"
 #include "Logging/OnScreenMessages.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialInstanceDynamic.h"
@@ -265,12 +266,22 @@ TEST(GameState, FogOfWarIsDrawnAtThePlayerOnItsTimer)
 	ASSERT_NE(Pawn, nullptr);
 	Pawn->SetActorLocation(FVector(500.0, -250.0, 80.0));
 
-	const int32 Before = State->FogOfWar->RevealedLocations.Num();
+	UTexturedFogOfWar* Fog = State->FogOfWar;
+	Fog->Init(TEXT("FogTimerLevel"), UTexture2D::CreateTransient(64, 64), -1000.f, 1000.f, -1000.f, 1000.f, 100.f, 8, true);
+	Fog->ActiveLevel = TEXT("FogTimerLevel");
+	UTexture2D* Brush = UTexture2D::CreateTransient(4, 4);
+	Brush->InitImage(4, 4, PF_B8G8R8A8, FLinearColor::White);
+	Fog->SetVisibilityTexture(Brush);
 	World.AdvanceSeconds(1.0);
-	// One refresh every 0.3 seconds.
-	EXPECT_EQ(State->FogOfWar->RevealedLocations.Num() - Before, 3);
-	ASSERT_GT(State->FogOfWar->RevealedLocations.Num(), 0);
-	EXPECT_EQ(State->FogOfWar->RevealedLocations.Last(), FVector2D(500.0, -250.0));
+	// The first refresh makes the texture, the next ones mark the player's cell.
+	FFogOfWarLevelData* Level = Fog->FindLevel(TEXT("FogTimerLevel"));
+	ASSERT_NE(Level, nullptr);
+	const FIntPoint Pixel = Level->MapToPixel(FVector2D(500.0, -250.0));
+	EXPECT_EQ(Pixel, FIntPoint(48, 24));
+	EXPECT_TRUE(Level->IsCellVisited(Level->CellOf(Pixel)));
+	EXPECT_FLOAT_EQ(Fog->GetPointVisibility(FVector2D(500.0, -250.0)), 1.0f);
+	EXPECT_FLOAT_EQ(Fog->GetPointVisibility(FVector2D(-500.0, 500.0)), 0.0f);
+	Fog->Init(TEXT("FogTimerLevel"), nullptr, 0.f, 0.f, 0.f, 0.f, 0.f, 0, false);
 }
 
 // ---- Money and difficulty tables ----

@@ -1036,30 +1036,52 @@ void AMyGameState::UnlockAllLocationsCHEAT_Implementation(bool bUnlock)
 	EnableAllLocations(bUnlock);
 }
 
+namespace MyGameStatePrivate
+{
+// The story characters the unlock-everything routine gives approval points, in that order.
+const TCHAR* const UnlockAllApprovalCharacters[] = {TEXT("Marisol"), TEXT("Thaddeus"), TEXT("Caspian"), TEXT("Delphine")};
+}
+
 void AMyGameState::UnlockEverything(const UObject* WorldContextObject)
 {
+	using namespace MyGameStatePrivate;
 	AMyGameState* State = UGlobalFunctionLibrary::GetMyGameState(WorldContextObject);
 	if (!State)
 	{
 		return;
 	}
 	State->bUnlockAll = true;
-	if (State->Backpack)
+	State->bHackingDevicePossessed = true;
+	UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: hacking device possessed"));
+	// A game state without its backpack or its tables skips what needs them.
+	if (UBackpack* Backpack = UBackpack::GetFromWorldContext(State))
 	{
-		State->Backpack->SetExtraSlotsNum(100);
-		State->Backpack->EmptyBackpack();
+		Backpack->SetExtraSlotsNum(100);
+		Backpack->EmptyBackpack();
+		UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: backpack of %d slots emptied"), Backpack->MaxSlotsNum);
 	}
 	if (State->DataTableStore && State->DataTableStore->Tutorials)
 	{
-		State->UnlockedTutorials.Append(State->DataTableStore->Tutorials->GetRowNames());
+		const TArray<FName> Tutorials = State->DataTableStore->Tutorials->GetRowNames();
+		State->UnlockedTutorials.Append(Tutorials);
+		UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: %d tutorials unlocked (%d listed)"), Tutorials.Num(), State->UnlockedTutorials.Num());
 	}
 	if (UPlayerProgressionManager* Progression = State->PlayerProgressionManager)
 	{
 		Progression->AddExpPoints(1000000000, EExpType::Default, false);
-		Progression->FreeSkillPoints = 0;
-		for (const TPair<FString, int32>& Entry : State->UnlockEverythingApprovalPoints)
+		Progression->SetSkillPoints(0);
+		UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: experience level %d, %d free skill points"), Progression->ExpLevel, Progression->FreeSkillPoints);
+	}
+	State->AddAllItems();
+	UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: every item added"));
+	State->bHackingDevicePossessed = true;
+	UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: hacking device possessed"));
+	for (const TCHAR* Character : UnlockAllApprovalCharacters)
+	{
+		if (UPlayerProgressionManager* Progression = UGlobalFunctionLibrary::GetPlayerProgressionManager(State))
 		{
-			Progression->AddApprovalRatingPoints(Entry.Key, Entry.Value);
+			Progression->AddApprovalRatingPoints(Character, 100);
+			UE_LOG(LogMyGameState, Display, TEXT("UnlockAll: 100 approval points asked for %s"), Character);
 		}
 	}
 }

@@ -504,12 +504,9 @@ public:
 	UPROPERTY(BlueprintReadWrite, SaveGame, Category = "Cheats")
 	bool bUnlockAll = false;
 
-	// The approval points UnlockEverything gives, by story character.
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Cheats")
-	TMap<FString, int32> UnlockEverythingApprovalPoints;
-
-	// On the world's game state: the unlock-all flag, 100 extra slots and an empty backpack, every
-	// tutorial, 1000000000 experience, no free skill points and the approval points above.
+	// On the world's game state: the hacking device, 100 extra slots and an empty backpack refilled
+	// by AddAllItems, every tutorial (again), 1000000000 experience with no free skill points and
+	// 100 approval points for each of four story characters; each step is logged.
 	UFUNCTION(BlueprintCallable, Category = "Cheats", meta = (WorldContext = "WorldContextObject"))
 	static void UnlockEverything(const UObject* WorldContextObject);
 

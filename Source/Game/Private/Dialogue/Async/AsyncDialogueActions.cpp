@@ -23,8 +23,9 @@ UAsyncRequestDialogue* UAsyncRequestDialogue::RequestDialogue(UObject* WorldCont
 	return Request;
 }
 
-void UAsyncRequestDialogue::RunRequestAction(AActor* SpawnedActor)
+void UAsyncRequestDialogue::EndRequest()
 {
+	AActor* SpawnedActor = GetSpawnedActor();
 	if (UDialogueInteractiveComponent* Component = SpawnedActor ? SpawnedActor->FindComponentByClass<UDialogueInteractiveComponent>() : nullptr)
 	{
 		if (bWithDelay)
@@ -36,7 +37,7 @@ void UAsyncRequestDialogue::RunRequestAction(AActor* SpawnedActor)
 			Component->PlayDialogueSequence(Dialogue, Sequence, AdditionalSpeakers, bCanSkip);
 		}
 	}
-	EndRequest(SpawnedActor);
+	Super::EndRequest();
 }
 
 UAsyncRequestNewDialogueTopic* UAsyncRequestNewDialogueTopic::RequestNewDialogueTopic(UObject* WorldContextObject, AActor* Spawner,
@@ -48,13 +49,14 @@ UAsyncRequestNewDialogueTopic* UAsyncRequestNewDialogueTopic::RequestNewDialogue
 	return Request;
 }
 
-void UAsyncRequestNewDialogueTopic::RunRequestAction(AActor* SpawnedActor)
+void UAsyncRequestNewDialogueTopic::EndRequest()
 {
+	AActor* SpawnedActor = GetSpawnedActor();
 	if (UDialogueInteractiveComponent* Component = SpawnedActor ? SpawnedActor->FindComponentByClass<UDialogueInteractiveComponent>() : nullptr)
 	{
 		Component->SetInteractionTopicDialogue(NewTopic);
 	}
-	EndRequest(SpawnedActor);
+	Super::EndRequest();
 }
 
 UPlayDialogueFlowDelay* UPlayDialogueFlowDelay::PlayDialogueFlowDelay(AActor* Speaker, const TSubclassOf<AInteractiveDialogueTopicData>& DialogueToPlay,

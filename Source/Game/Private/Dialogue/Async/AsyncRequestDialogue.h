@@ -23,7 +23,7 @@ public:
 	static UAsyncRequestDialogue* RequestDialogue(UObject* WorldContextObject, AActor* Spawner, TSubclassOf<AInteractiveDialogueData> Dialogue, int32 SequenceID,
 		FName Sequence, const TArray<FDialogueAdditionalSpeaker>& AdditionalSpeakers, FLatentActionInfo LatentInfo, bool bCanSkip, bool bWithDelay);
 
-	void RunRequestAction(AActor* SpawnedActor) override;
+	void EndRequest() override;
 
 	UPROPERTY()
 	TSubclassOf<AInteractiveDialogueData> Dialogue;

@@ -20,7 +20,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Dialogue", meta = (BlueprintInternalUseOnly = "true", WorldContext = "WorldContextObject"))
 	static UAsyncRequestNewDialogueTopic* RequestNewDialogueTopic(UObject* WorldContextObject, AActor* Spawner, TSubclassOf<AInteractiveDialogueTopicData> NewTopic);
 
-	void RunRequestAction(AActor* SpawnedActor) override;
+	void EndRequest() override;
 
 	UPROPERTY()
 	TSubclassOf<AInteractiveDialogueTopicData> NewTopic;
