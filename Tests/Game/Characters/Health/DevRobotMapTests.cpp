@@ -1,6 +1,6 @@
 // The robot development map as content, played in this process: the robot blueprint loads whole,
 // walks its route slowing near each point, falls to the first grenade and rises, and the second
-// cripples it into a crawler.
+// cripples it into a crawler, which rises again with the crawler's get-up.
 
 #include "TestWorld.h"
 
@@ -41,21 +41,32 @@ TEST(DevRobotMap, TheRobotWalksItsRouteFallsRisesAndIsCrippled)
 
 	const float RunningSpeed = Movement->MaxSpeedRunning;
 	float LowestRunningSpeed = RunningSpeed;
-	bool bFainted = false;
-	bool bRose = false;
-	for (int32 Frame = 0; Frame < 60 * 22; ++Frame)
+	int32 Faints = 0;
+	int32 Rises = 0;
+	bool bWasFainted = false;
+	TArray<UAnimMontage*> GetUps;
+	for (int32 Frame = 0; Frame < 60 * 30; ++Frame)
 	{
 		TestWorld.Step();
-		if (!bFainted)
+		if (Faints == 0)
 		{
 			LowestRunningSpeed = FMath::Min(LowestRunningSpeed, Movement->MaxSpeedRunning);
 		}
-		bFainted = bFainted || Health->IsFainted();
-		bRose = bRose || (bFainted && !Health->IsFainted() && Health->IsAlive());
+		const bool bFainted = Health->IsFainted();
+		Faints += bFainted && !bWasFainted ? 1 : 0;
+		Rises += !bFainted && bWasFainted ? 1 : 0;
+		if (Health->IsArising() && !GetUps.Contains(Health->GetChosenGetUpMontage()))
+		{
+			GetUps.Add(Health->GetChosenGetUpMontage());
+		}
+		bWasFainted = bFainted;
 	}
 	EXPECT_LT(LowestRunningSpeed, RunningSpeed * 0.85f) << "the robot slows near its points";
-	EXPECT_TRUE(bFainted);
-	EXPECT_TRUE(bRose);
+	EXPECT_EQ(Faints, 2);
+	EXPECT_EQ(Rises, 2);
+	ASSERT_EQ(GetUps.Num(), 2);
+	EXPECT_EQ(GetUps[0], Health->GetUpAnimations[0].Get());
+	EXPECT_EQ(GetUps[1], Health->GetUpCrawlerAnimations[0].Get()) << "a crawler gets up its own way";
 	EXPECT_EQ(Health->OblivaxState, EOblivaxState::CRAWLER);
 	EXPECT_TRUE(Health->IsAlive());
 	EXPECT_EQ(Robot->GetMesh()->GetAnimInstance()->GetClass(), Health->CrawlerAnimationBlueprintClass.Get());
