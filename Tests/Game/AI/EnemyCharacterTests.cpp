@@ -24,7 +24,7 @@ TEST_F(FAIPawnTest, AnEnemyCarriesItsComponentsOnItsMesh)
 	const FCase Cases[] = {
 		{AEnemyTestCharacter::StaticClass(), TEXT("head"), TEXT("chest"), true},
 		{AEnemyTestNoHealthCharacter::StaticClass(), NAME_None, NAME_None, false},
-		{AOblivaxAICharacter::StaticClass(), NAME_None, NAME_None, false},
+		{AOblivaxAICharacter::StaticClass(), NAME_None, NAME_None, true},
 	};
 	for (const FCase& Case : Cases)
 	{

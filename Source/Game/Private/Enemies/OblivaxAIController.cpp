@@ -88,7 +88,7 @@ void AOblivaxAIController::Activate()
 			Crowd->SetCrowdSimulationState(Params->bUseCrowdSystem ? ECrowdSimulationState::Enabled : ECrowdSimulationState::ObstacleOnly);
 		}
 		const UOblivaxHealthComponent* Health = GetOblivaxHealth();
-		if (Health && Health->IsArising() && AISensesControlComponent)
+		if (Health && Health->HasAriseAnimationStarted() && AISensesControlComponent)
 		{
 			AISensesControlComponent->Unblind();
 		}

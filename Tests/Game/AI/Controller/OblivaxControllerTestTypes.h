@@ -35,7 +35,7 @@ class UOblivaxTestHealth : public UOblivaxHealthComponent
 
 public:
 	void SetFaintedForTest(bool bFainted) { bIsFainted = bFainted; }
-	void SetArisingForTest(bool bInArising) { bArising = bInArising; }
+	void SetArisingForTest(bool bInArising) { bArising = bInArising; bAriseAnimationStarted = bInArising; }
 };
 
 // The target of a throw: it can be grabbed and it carries out interactions.

@@ -1,4 +1,4 @@
-// The humanoid robot's health: its faint is a death that keeps health, a robot lying still arises
+// The humanoid robot's health: its faint is a fall that keeps health, a robot lying still arises
 // (one that slides, or was force-killed, never does), and one killed while arising falls straight
 // into ragdoll. The quadruped switches between its two weapon sets.
 
@@ -12,6 +12,7 @@
 #include "Characters/Components/Health/TarvexHealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Curves/CurveFloat.h"
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "GameFramework/DamageType.h"
@@ -42,6 +43,11 @@ struct FRobotScene
 				Recorder->Listen(*Health);
 				Health->TimeToArise = 2.f;
 				Health->GetUpAnimations.Add(Scene.MakeMontage(1.f));
+				// Without a blend curve a robot never gets up.
+				UCurveFloat* Curve = NewObject<UCurveFloat>(Recorder);
+				Curve->FloatCurve.AddKey(0.f, 1.f);
+				Curve->FloatCurve.AddKey(1.f, 0.f);
+				Health->AriseBlendCurve = Curve;
 			}
 		}
 	}
@@ -64,7 +70,7 @@ struct FRobotScene
 };
 }
 
-TEST(RobotHealth, FaintIsADeathThatKeepsHealth)
+TEST(RobotHealth, FaintIsAFallThatKeepsHealth)
 {
 	using namespace RobotQuadrupedHealthTestsPrivate;
 	struct FCase
@@ -91,8 +97,9 @@ TEST(RobotHealth, FaintIsADeathThatKeepsHealth)
 		Robot.Health->MakeFainted(Record, Case.bForce);
 
 		EXPECT_EQ(Robot.Health->IsFainted(), Case.bExpectFaint);
-		EXPECT_EQ(Robot.Recorder->MadeDead, Case.bExpectFaint ? 1 : 0);
-		EXPECT_EQ(Robot.Recorder->Deaths, Case.bExpectFaint ? 1 : 0) << "the health model takes the faint for a death";
+		EXPECT_EQ(Robot.Recorder->MadeDead, 0);
+		EXPECT_EQ(Robot.Recorder->Deaths, 0) << "with health left the robot's death step only fells it";
+		EXPECT_FALSE(Robot.Health->IsDead());
 		EXPECT_EQ(Robot.Recorder->Ragdolls, Case.bExpectFaint ? 1 : 0);
 		EXPECT_TRUE(Robot.Health->IsAlive()) << "health is kept for the arise";
 		const UGameplayComponent* Gameplay = Robot.Robot->FindComponentByClass<UGameplayComponent>();
@@ -101,7 +108,9 @@ TEST(RobotHealth, FaintIsADeathThatKeepsHealth)
 	}
 }
 
-TEST(RobotHealth, HitsGiveTheRobotsPerceptionNoDamageStimulus)
+// The damage core only asks for the report; the robot sends it after its own chain and crippling
+// steps.
+TEST(RobotHealth, HitsReachTheRobotsPerceptionAfterItsOwnSteps)
 {
 	using namespace RobotQuadrupedHealthTestsPrivate;
 	FRobotScene Robot;
@@ -111,7 +120,7 @@ TEST(RobotHealth, HitsGiveTheRobotsPerceptionNoDamageStimulus)
 	Robot.Scene.Step(2);
 	const ABaseAIController* Controller = Cast<ABaseAIController>(Robot.Robot->GetController());
 	ASSERT_NE(Controller, nullptr);
-	EXPECT_EQ(Controller->GetAIPerceptionComponent()->GetActorInfo(*Robot.Enemy), nullptr);
+	EXPECT_NE(Controller->GetAIPerceptionComponent()->GetActorInfo(*Robot.Enemy), nullptr);
 	EXPECT_FLOAT_EQ(Robot.Health->Health, 990.f);
 }
 

@@ -55,6 +55,10 @@ public:
 	EAIState AIState = EAIState::IDLE;
 
 	bool bHasPendingState = false;
+
+	// The AI keeps its weapon hand down whatever its state; its animation reads it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "AI")
+	bool bHandAlwaysLowered = false;
 	EAIState PendingState = EAIState::EMPTY_STATE;
 
 	FOnAIStateChanged OnAIStateChanged;

@@ -1,18 +1,60 @@
 #include "Characters/Components/Health/OblivaxHealthComponent.h"
 
+#include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
+#include "Animation/AnimSequence.h"
+#include "BoneContainer.h"
+#include "BonePose.h"
+#include "Characters/Components/Bones/DamageableBonesComponent.h"
+#include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
 #include "Curves/CurveFloat.h"
+#include "Engine/HitResult.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "Interaction/PawnInteractionComponent.h"
 #include "Kismet/GameplayStatics.h"
+#include "LevelFlow/GameplayActivationComponent.h"
 #include "LevelFlow/GameplayComponent.h"
+#include "Materials/MaterialInstanceDynamic.h"
 #include "TimerManager.h"
+#include "Weapons/Firearms/Rifle.h"
+
+namespace OblivaxHealthComponentPrivate
+{
+// The get-up montage's pose is read this far in, past any blend at its very start.
+constexpr float GetUpPoseTime = 0.01f;
+// Held on its first pose until the arise blend lets it run.
+constexpr float HeldPlayRate = 0.01f;
+constexpr double FloorTraceDepth = 500.0;
+constexpr float GetUpStopBlendOut = 0.25f;
+
+// The first animation sequence of the montage's slot tracks.
+const UAnimSequence* FirstSequence(const UAnimMontage* Montage)
+{
+	if (Montage == nullptr)
+	{
+		return nullptr;
+	}
+	for (const FSlotAnimationTrack& Track : Montage->SlotAnimTracks)
+	{
+		for (const FAnimSegment& Segment : Track.AnimTrack.AnimSegments)
+		{
+			if (const UAnimSequence* Sequence = Cast<UAnimSequence>(Segment.AnimReference))
+			{
+				return Sequence;
+			}
+		}
+	}
+	return nullptr;
+}
+}
 
 UOblivaxHealthComponent::UOblivaxHealthComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -20,17 +62,211 @@ UOblivaxHealthComponent::UOblivaxHealthComponent(const FObjectInitializer& Objec
 	MaxHealth = 1000.f;
 	bIsFainted = false;
 	PrimaryComponentTick.bCanEverTick = true;
+	bWantsInitializeComponent = true;
 }
+
+// ---- Lifecycle ----
+
+void UOblivaxHealthComponent::CacheCapsule()
+{
+	AActor* Owner = GetOwner();
+	OwnerCapsule = Owner != nullptr ? Cast<UCapsuleComponent>(Owner->GetRootComponent()) : nullptr;
+	const USkeletalMeshComponent* Mesh = OwnerMesh.Get();
+	const UCapsuleComponent* Capsule = OwnerCapsule.Get();
+	if (Mesh != nullptr && Capsule != nullptr)
+	{
+		CapsuleToMesh = Capsule->GetComponentTransform().GetRelativeTransform(Mesh->GetComponentTransform());
+	}
+}
+
+void UOblivaxHealthComponent::InitializeComponent()
+{
+	Super::InitializeComponent();
+	OwnerMesh = GetComponentByNameOrClass<USkeletalMeshComponent>(GetOwner());
+	CacheCapsule();
+	PrimaryComponentTick.TickGroup = TG_PrePhysics;
+}
+
+void UOblivaxHealthComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	AActor* Owner = GetOwner();
+	if (Owner == nullptr)
+	{
+		return;
+	}
+	if (UGameplayActivationComponent* Activation = Owner->FindComponentByClass<UGameplayActivationComponent>())
+	{
+		Activation->OnDeactivatedOwner.AddUniqueDynamic(this, &UOblivaxHealthComponent::OnOwnerDeactivated);
+	}
+	if (USkeletalMeshComponent* Mesh = OwnerMesh.Get())
+	{
+		if (UMaterialInterface* Eyes = Mesh->GetMaterial(EyeMaterialSlot))
+		{
+			EyesMaterialInstance = Mesh->CreateDynamicMaterialInstance(EyeMaterialSlot, Eyes);
+		}
+		if (Mesh->GetMaterial(LODMaterialSlot) != nullptr)
+		{
+			LODMaterialInstance = Mesh->CreateDynamicMaterialInstance(LODMaterialSlot, LodMaterial);
+		}
+	}
+	if (!bCanBeCrippled)
+	{
+		if (UDamageableBonesComponent* Bones = Owner->FindComponentByClass<UDamageableBonesComponent>())
+		{
+			Bones->Deactivate();
+		}
+	}
+}
+
+void UOblivaxHealthComponent::UninitializeComponent()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearAllTimersForObject(this);
+	}
+	Super::UninitializeComponent();
+}
+
+void UOblivaxHealthComponent::OnOwnerDeactivated(AActor* /*Actor*/)
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(AriseTimerHandle);
+	}
+}
+
+void UOblivaxHealthComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(ExtraTimer);
+	}
+	Super::EndPlay(EndPlayReason);
+}
+
+void UOblivaxHealthComponent::OnUnregister()
+{
+	const AActor* Owner = GetOwner();
+	UWorld* World = GetWorld() ? GetWorld() : (Owner ? Owner->GetWorld() : nullptr);
+	if (World && World->GetTimerManager().TimerExists(ExtraTimer))
+	{
+		World->GetTimerManager().ClearTimer(ExtraTimer);
+	}
+	ExtraTimer.Invalidate();
+	Super::OnUnregister();
+}
+
+// ---- Damage, faint and crippling ----
 
 bool UOblivaxHealthComponent::FaintConditionsMet(const FDamageInfo& DamageInfo) const
 {
-	return HasFilterPassDamage(DamageInfo.DamageCategory) && ChainDamageCounter >= ChainDamageToFaint;
+	return IsAlive() && (ChainDamageCounter > ChainDamageToFaint || (!DamageInfo.bPointDamage && ChainDamageCounter >= ExplosiveDamageZombieThreshold));
 }
 
 bool UOblivaxHealthComponent::IsAriseTimerActive() const
 {
 	const UWorld* World = GetWorld();
 	return World != nullptr && World->GetTimerManager().IsTimerActive(AriseTimerHandle);
+}
+
+void UOblivaxHealthComponent::OnTakeDamage(FDamageInfo& Info)
+{
+	const bool bPassed = HasFilterPassDamage(Info.DamageCategory) && CanBeDamagedBy(Info.InstigatedBy.Get());
+	Super::OnTakeDamage(Info);
+	if (!bPassed)
+	{
+		return;
+	}
+	float ChainDamage = Info.Damage;
+	const ARifle* Rifle = Cast<ARifle>(Info.DamageCauser.Get());
+	if (Rifle != nullptr && Rifle->UsesShotgunAmmo())
+	{
+		ChainDamage *= ShotgunChainDamageMultiplier;
+	}
+	// A body lying before its get-up has begun takes no chain: it cannot be felled again.
+	if (!(bIsFainted && !bAriseAnimationStarted))
+	{
+		ChainDamageCounter += ChainDamage;
+	}
+	if (FaintConditionsMet(Info))
+	{
+		MakeFainted(Info, false);
+	}
+	if (bCanBeCrippled && !Info.bPointDamage && Info.Damage >= ExplosiveDamageZombieThreshold)
+	{
+		if (Info.Damage >= ExplosiveDamageCrawlerThreshold)
+		{
+			SetCrawlerState();
+		}
+		else
+		{
+			SetZombieState();
+		}
+	}
+	const AController* Instigator = Info.InstigatedBy.Get();
+	if (bDamageReported && Instigator != nullptr)
+	{
+		Super::ReportDamageToPerception(Instigator->GetPawn(), Info.DamageCategory, GetDamageLocation(Info));
+		bDamageReported = false;
+	}
+}
+
+void UOblivaxHealthComponent::PlayHitAnimation(const FDamageInfo& DamageInfo)
+{
+	const AActor* Owner = GetOwner();
+	const UPawnInteractionComponent* Interaction = Owner != nullptr ? Owner->FindComponentByClass<UPawnInteractionComponent>() : nullptr;
+	// Grabbed or carried, the robot's body belongs to the one holding it.
+	if (bArising || bIsFainted || (Interaction != nullptr && Interaction->bIsInteracting))
+	{
+		return;
+	}
+	Super::PlayHitAnimation(DamageInfo);
+}
+
+void UOblivaxHealthComponent::SetZombieState()
+{
+	USkeletalMeshComponent* Mesh = OwnerMesh.Get();
+	if (ZombieAnimationBlueprintClass == nullptr || OblivaxState != EOblivaxState::NORMAL || !IsAlive())
+	{
+		return;
+	}
+	if (Mesh != nullptr)
+	{
+		Mesh->SetAnimInstanceClass(ZombieAnimationBlueprintClass);
+	}
+	OblivaxState = EOblivaxState::ZOMBIE;
+	OnBecomeZombie.Broadcast();
+}
+
+void UOblivaxHealthComponent::SetCrawlerState()
+{
+	USkeletalMeshComponent* Mesh = OwnerMesh.Get();
+	if (CrawlerAnimationBlueprintClass == nullptr || OblivaxState == EOblivaxState::CRAWLER || !IsAlive())
+	{
+		return;
+	}
+	if (Mesh != nullptr)
+	{
+		Mesh->SetAnimInstanceClass(CrawlerAnimationBlueprintClass);
+	}
+	OblivaxState = EOblivaxState::CRAWLER;
+	OnBecomeCrawler.Broadcast();
+}
+
+void UOblivaxHealthComponent::DetachFromParentAndUpdateBounds(TArray<USkinnedMeshComponent*> Components)
+{
+	for (USkinnedMeshComponent* Component : Components)
+	{
+		if (Component == nullptr)
+		{
+			continue;
+		}
+		Component->bUseBoundsFromLeaderPoseComponent = true;
+		Component->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+		Component->UpdateBounds();
+	}
+	Components.Empty();
 }
 
 void UOblivaxHealthComponent::MakeFainted(FDamageInfo DamageInfo, bool bForce)
@@ -50,12 +286,111 @@ void UOblivaxHealthComponent::MakeFainted(FDamageInfo DamageInfo, bool bForce)
 		AnimInstance->StopAllMontages(0.f);
 	}
 	ExpireDamageStimulus(DamageInfo);
-	// The robot's faint is its death as far as health goes; it may arise later.
+	// With health left this is the robot's faint, not its death.
 	MakeHimDead(DamageInfo);
+	if (IsDead())
+	{
+		// A robot that may not rise died of it.
+		return;
+	}
 	bIsFainted = true;
+	bInPostFaintState = false;
 	if (UGameplayComponent* Gameplay = Owner->FindComponentByClass<UGameplayComponent>())
 	{
 		Gameplay->ThreatMultiplier = 0.f;
+	}
+}
+
+void UOblivaxHealthComponent::MakeHimDead(FDamageInfo& Info)
+{
+	LastHitDamage = Info;
+	UWorld* World = GetWorld();
+	if (Health <= 0.f || !bCanResurrect)
+	{
+		bIsFainted = false;
+		if (EyesMaterialInstance != nullptr)
+		{
+			EyesMaterialInstance->SetScalarParameterValue(TEXT("Glow"), 1.f);
+			if (LODMaterialInstance != nullptr)
+			{
+				LODMaterialInstance->SetScalarParameterValue(TEXT("Power"), 0.f);
+			}
+		}
+		if (World != nullptr)
+		{
+			World->GetTimerManager().ClearTimer(AriseTimerHandle);
+		}
+		Super::MakeHimDead(Info);
+		return;
+	}
+
+	AActor* Owner = GetOwner();
+	APawn* Pawn = Cast<APawn>(Owner);
+	ABaseAIController* Controller = Pawn != nullptr ? Cast<ABaseAIController>(Pawn->GetController()) : nullptr;
+	if (const AActor* Causer = Info.DamageCauser.Get(); Controller != nullptr && Causer != nullptr)
+	{
+		Controller->LastDamageCauserLocation = Causer->GetActorLocation();
+	}
+	if (Pawn != nullptr)
+	{
+		OnFainted.Broadcast(Pawn);
+	}
+	// A fall is not a death: nothing may tidy the body away.
+	bRunAfterDeadActions = false;
+	const bool bStrongBlast = !RadialOrigin.IsZero()
+		&& ((!Info.bPointDamage && Info.Damage >= ExplosiveDamageZombieThreshold) || RadialStrength > RadialImpulseRagdollThreshold);
+	if (bStrongBlast || bIsFainted)
+	{
+		ActivateRagdoll(FVector::ZeroVector, NAME_None);
+	}
+	else
+	{
+		FaintWithRandomMontage();
+	}
+	if (UCapsuleComponent* Capsule = OwnerCapsule.Get())
+	{
+		Capsule->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	}
+	if (!bDeactivationBroadcast && Owner != nullptr)
+	{
+		bDeactivationBroadcast = true;
+		if (UGameplayComponent* Gameplay = Owner->FindComponentByClass<UGameplayComponent>())
+		{
+			Gameplay->BroadcastOnDeactivate(Pawn, EDeactivationReason::NotSpecified);
+		}
+	}
+}
+
+void UOblivaxHealthComponent::FaintWithRandomMontage()
+{
+	AActor* Owner = GetOwner();
+	if (UAnimInstance* AnimInstance = UPawnFunctionLibrary::GetAnimInstance(Owner))
+	{
+		AnimInstance->StopAllMontages(0.f);
+	}
+	UAnimMontage* Montage = nullptr;
+	if (FaintAnims.Num() > 0)
+	{
+		const uint8 Index = uint8(FMath::Min(int32(FMath::FRand() * float(FaintAnims.Num())), FaintAnims.Num() - 1));
+		Montage = FaintAnims[Index];
+	}
+	UWorld* World = GetWorld();
+	if (Montage == nullptr || World == nullptr)
+	{
+		ActivateRagdollLastDamage();
+		return;
+	}
+	const float Length = UPawnFunctionLibrary::PlayAnimMontage(Owner, Montage, 1.f);
+	const float UntilRagdoll = FMath::Max(Length - Montage->BlendOut.GetBlendTime(), 0.f);
+	FTimerDelegate Fall;
+	Fall.BindWeakLambda(this, [this]() { ActivateRagdoll(FVector::ZeroVector, NAME_None); });
+	if (UntilRagdoll > 0.f)
+	{
+		World->GetTimerManager().SetTimer(FaintRagdollTimer, Fall, UntilRagdoll, false);
+	}
+	else
+	{
+		Fall.Execute();
 	}
 }
 
@@ -105,26 +440,7 @@ void UOblivaxHealthComponent::ForceDeath(FVector ForceDeathImpulse, FName BoneTo
 	Super::ForceDeath(ForceDeathImpulse, BoneToApplyImpulse);
 }
 
-void UOblivaxHealthComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
-{
-	if (UWorld* World = GetWorld())
-	{
-		World->GetTimerManager().ClearTimer(ExtraTimer);
-	}
-	Super::EndPlay(EndPlayReason);
-}
-
-void UOblivaxHealthComponent::OnUnregister()
-{
-	const AActor* Owner = GetOwner();
-	UWorld* World = GetWorld() ? GetWorld() : (Owner ? Owner->GetWorld() : nullptr);
-	if (World && World->GetTimerManager().TimerExists(ExtraTimer))
-	{
-		World->GetTimerManager().ClearTimer(ExtraTimer);
-	}
-	ExtraTimer.Invalidate();
-	Super::OnUnregister();
-}
+// ---- Lying, arising and getting up ----
 
 void UOblivaxHealthComponent::SmoothRagdollBlendOut(float DeltaTime)
 {
@@ -185,21 +501,80 @@ void UOblivaxHealthComponent::WaitToArise(float DeltaTime)
 
 void UOblivaxHealthComponent::AriseTimer()
 {
+	using namespace OblivaxHealthComponentPrivate;
+	CacheCapsule();
 	AActor* Owner = GetOwner();
-	bArising = true;
-	bAriseAnimationStarted = false;
-	AriseElapsed = 0.f;
-	const TArray<TObjectPtr<UAnimMontage>>& Candidates = OblivaxState == EOblivaxState::CRAWLER && GetUpCrawlerAnimations.Num() > 0 ? GetUpCrawlerAnimations : GetUpAnimations;
-	AriseMontage = Candidates.Num() > 0 ? Candidates[FMath::RandHelper(Candidates.Num())] : nullptr;
-	if (Owner != nullptr)
+	USkeletalMeshComponent* Mesh = OwnerMesh.Get();
+	UWorld* World = GetWorld();
+	// Without a blend curve the robot stays down.
+	if (AriseBlendCurve == nullptr || Owner == nullptr || Mesh == nullptr || World == nullptr)
 	{
-		// Standing: the mesh back in its place under the capsule.
-		const FTransform Relative((InitialMeshRelativeRotation + GetUpAnimationCustomOffsetRotation).Quaternion(), InitialMeshRelativeLocation);
-		AriseTargetTransform = Relative * Owner->GetActorTransform();
-		AriseControlRotation = Owner->GetActorRotation();
+		return;
 	}
-	bRestoreControlRotation = true;
+	const TArray<TObjectPtr<UAnimMontage>>& Source = OblivaxState == EOblivaxState::CRAWLER ? GetUpCrawlerAnimations : GetUpAnimations;
+	TArray<UAnimMontage*> Candidates;
+	for (UAnimMontage* Montage : Source)
+	{
+		Candidates.Add(Montage);
+	}
+	AriseMontage = FindClosestPoseMontage(Candidates);
+	if (AriseMontage == nullptr)
+	{
+		return;
+	}
+
+	// Where the mesh root must be for the animation's bone 1 to lie where the body's bone 1 lies.
+	const FTransform LyingBone1 = Mesh->GetNumBones() > 1 ? Mesh->GetBoneTransform(1) : Mesh->GetComponentTransform();
+	FTransform AnimBone1ToRoot = FTransform::Identity;
+	const UAnimSequence* Sequence = FirstSequence(AriseMontage);
+	const USkeletalMesh* MeshAsset = Mesh->GetSkeletalMeshAsset();
+	FBoneContainer Bones;
+	if (MeshAsset != nullptr)
+	{
+		Bones.InitializeToAllBones(MeshAsset);
+	}
+	if (Sequence != nullptr && Bones.IsValid())
+	{
+		FCSPose Pose;
+		Sequence->GetBonePose(Pose, Bones, GetUpPoseTime);
+		if (Pose.GetNumBones() >= 2)
+		{
+			const FTransform Root = Pose.GetComponentSpaceTransform(FCompactPoseBoneIndex(0));
+			const FTransform Bone1 = Pose.GetComponentSpaceTransform(FCompactPoseBoneIndex(1));
+			AnimBone1ToRoot = Bone1.GetRelativeTransform(Root);
+		}
+	}
+	const FTransform RootWorld = AnimBone1ToRoot.Inverse() * LyingBone1;
+
+	const FRotator TargetRotation(0.0, RootWorld.Rotator().Yaw + GetUpAnimationCustomOffsetRotation.Yaw, 0.0);
+	FVector TargetLocation = RootWorld.GetLocation();
+	const FVector Start = LyingBone1.GetLocation();
+	FCollisionQueryParams Params(SCENE_QUERY_STAT(OblivaxGetUpFloor), false, Owner);
+	FHitResult Hit;
+	UCapsuleComponent* Capsule = OwnerCapsule.Get();
+	if (World->LineTraceSingleByChannel(Hit, Start, Start - FVector(0.0, 0.0, FloorTraceDepth), ECC_WorldStatic, Params) && Hit.bBlockingHit)
+	{
+		const double Raise = Capsule != nullptr ? Capsule->GetUnscaledCapsuleHalfHeight() * Capsule->GetComponentScale().Z : 0.0;
+		TargetLocation = Hit.ImpactPoint + FVector(0.0, 0.0, Raise);
+	}
+	AriseTargetTransform = FTransform(TargetRotation, TargetLocation);
+
 	OnAriseStart.Broadcast();
+	UPawnFunctionLibrary::PlayAnimMontage(Owner, AriseMontage, HeldPlayRate);
+	if (Capsule != nullptr)
+	{
+		Capsule->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	}
+	Mesh->bBlendPhysics = true;
+	Mesh->PutAllRigidBodiesToSleep();
+	Mesh->bEnableUpdateRateOptimizations = false;
+	Mesh->SetAllBodiesPhysicsBlendWeight(1.f);
+
+	bArising = true;
+	bRestoreControlRotation = true;
+	bAriseAnimationStarted = false;
+	AriseElapsed = GetUpPoseTime;
+	ChainDamageCounter = 0.f;
 }
 
 void UOblivaxHealthComponent::BlendArise(float DeltaTime)
@@ -208,16 +583,18 @@ void UOblivaxHealthComponent::BlendArise(float DeltaTime)
 	{
 		return;
 	}
-	USkeletalMeshComponent* Mesh = MainMesh.Get();
+	USkeletalMeshComponent* Mesh = OwnerMesh.Get();
 	AriseElapsed += DeltaTime;
 	if (AriseElapsed <= AriseBlendTime)
 	{
-		if (Mesh != nullptr)
+		if (UCapsuleComponent* Capsule = OwnerCapsule.Get())
 		{
-			Mesh->SetWorldTransform(AriseTargetTransform);
+			Capsule->SetWorldTransform(AriseTargetTransform);
+		}
+		if (Mesh != nullptr && AriseBlendCurve != nullptr)
+		{
 			const float Alpha = AriseBlendTime > 0.f ? AriseElapsed / AriseBlendTime : 1.f;
-			// Without a curve the body goes over from physics to animation evenly.
-			Mesh->SetPhysicsBlendWeight(AriseBlendCurve != nullptr ? AriseBlendCurve->GetFloatValue(Alpha) : 1.f - Alpha);
+			Mesh->SetAllBodiesPhysicsBlendWeight(AriseBlendCurve->GetFloatValue(Alpha));
 		}
 	}
 	else if (bRestoreControlRotation)
@@ -225,28 +602,93 @@ void UOblivaxHealthComponent::BlendArise(float DeltaTime)
 		const APawn* Pawn = Cast<APawn>(GetOwner());
 		if (AController* Controller = Pawn != nullptr ? Pawn->GetController() : nullptr)
 		{
-			Controller->SetControlRotation(AriseControlRotation);
+			Controller->SetControlRotation(AriseTargetTransform.Rotator());
 		}
 		bRestoreControlRotation = false;
 		if (Mesh != nullptr)
 		{
-			Mesh->SetAllBodiesSimulatePhysics(false);
+			Mesh->bBlendPhysics = false;
 		}
 	}
 	UAnimInstance* AnimInstance = Mesh != nullptr ? Mesh->GetAnimInstance() : nullptr;
 	if (AriseElapsed >= TimeToStartAriseAnimation && !bAriseAnimationStarted && AnimInstance != nullptr)
 	{
-		AnimInstance->Montage_Play(AriseMontage, 1.f);
+		AnimInstance->Montage_SetPlayRate(AriseMontage, 1.f);
 		AriseMontageEndedDelegate.BindUObject(this, &UOblivaxHealthComponent::OnAriseMontageEnded);
 		AnimInstance->Montage_SetEndDelegate(AriseMontageEndedDelegate, AriseMontage);
 		bAriseAnimationStarted = true;
+		// From here on the robot is on its way up: the chain may grow and drain again.
+		bInPostFaintState = true;
 	}
 }
 
-void UOblivaxHealthComponent::OnAriseMontageEnded(UAnimMontage* /*Montage*/, bool /*bInterrupted*/)
+void UOblivaxHealthComponent::OnAriseMontageEnded(UAnimMontage* /*Montage*/, bool bInterrupted)
 {
-	bArising = false;
-	bAriseAnimationStarted = false;
-	AriseMontage = nullptr;
+	if (bInterrupted)
+	{
+		return;
+	}
 	OnArise.Broadcast();
+	EndFaintPose();
+	AActor* Owner = GetOwner();
+	if (USkeletalMeshComponent* Mesh = OwnerMesh.Get(); Mesh != nullptr && Owner != nullptr)
+	{
+		Owner->SetActorRotation(FRotator(0.0, Mesh->GetComponentRotation().Yaw + 90.0, 0.0));
+		Mesh->SetRelativeRotation(FRotator(0.0, -90.0, 0.0));
+	}
+	if (UBaseMovementComponent* Movement = GetComponentByNameOrClass<UBaseMovementComponent>(Owner))
+	{
+		Movement->ClearPendingImpulse();
+	}
+	bDeactivationBroadcast = false;
+	const APawn* Pawn = Cast<APawn>(Owner);
+	if (ABaseAIController* Controller = Pawn != nullptr ? Cast<ABaseAIController>(Pawn->GetController()) : nullptr)
+	{
+		Controller->ActivateLookAround();
+	}
+}
+
+void UOblivaxHealthComponent::EndFaintPose()
+{
+	using namespace OblivaxHealthComponentPrivate;
+	if (!bIsFainted)
+	{
+		return;
+	}
+	USkeletalMeshComponent* Mesh = OwnerMesh.Get();
+	if (Mesh != nullptr && !bArising && Mesh->GetNumBones() > 1)
+	{
+		Mesh->SetWorldLocation(Mesh->GetBoneTransform(1).GetLocation());
+	}
+	if (UAnimInstance* AnimInstance = Mesh != nullptr ? Mesh->GetAnimInstance() : nullptr; AnimInstance != nullptr && AriseMontage != nullptr)
+	{
+		AnimInstance->Montage_Stop(GetUpStopBlendOut, AriseMontage);
+	}
+	bArising = false;
+	bIsFainted = false;
+	bRunAfterDeadActions = true;
+	bRagdollActive = false;
+	if (UGameplayComponent* Gameplay = GetOwner() != nullptr ? GetOwner()->FindComponentByClass<UGameplayComponent>() : nullptr)
+	{
+		Gameplay->ThreatMultiplier = 1.f;
+	}
+	if (Mesh != nullptr)
+	{
+		Mesh->SetEnableGravity(true);
+		Mesh->SetAllBodiesSimulatePhysics(false);
+		Mesh->SetSimulatePhysics(false);
+		Mesh->bBlendPhysics = false;
+		Mesh->bEnableUpdateRateOptimizations = true;
+		if (BeforeRagdollData.bSaved)
+		{
+			Mesh->SetCollisionProfileName(BeforeRagdollData.CollisionProfileName);
+			Mesh->SetCollisionEnabled(BeforeRagdollData.CollisionEnabled);
+			Mesh->SetGenerateOverlapEvents(BeforeRagdollData.bGenerateOverlapEvents);
+			BeforeRagdollData = FBeforeRagdollCollisionData();
+		}
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(AriseTimerHandle);
+	}
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// UOblivaxHealthComponent: the health of the humanoid robot soldier. Its faint is a death in the
-// health model; lying still afterwards it waits, then arises with a physics-to-animation blend
-// and a get-up montage. Killed while arising it falls straight into ragdoll.
+// UOblivaxHealthComponent: the health of the humanoid robot soldier. A chain of damage makes it
+// faint (a triggered death while health is left does too); lying still afterwards it waits, then
+// arises with a physics-to-animation blend and a get-up montage. Killed while arising it falls
+// straight into ragdoll. Heavy blasts cripple it, one way, into a zombie or a crawler with their
+// own anim classes; its eyes go dark when it really dies.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
@@ -10,9 +12,13 @@
 #include "OblivaxHealthComponent.generated.h"
 
 class UAnimInstance;
+class UCapsuleComponent;
 class UCurveFloat;
 class UMaterialInstanceDynamic;
 class UMaterialInterface;
+class USkinnedMeshComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnOblivaxFainted, APawn*, Pawn);
 
 UENUM(BlueprintType)
 enum class EOblivaxState : uint8
@@ -31,6 +37,17 @@ public:
 	UOblivaxHealthComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	// ---- Overrides ----
+
+	void InitializeComponent() override;
+	void BeginPlay() override;
+	void UninitializeComponent() override;
+	// The chain grows with each hit that passes, fells the robot once it is long enough, and a
+	// heavy blast cripples it.
+	void OnTakeDamage(FDamageInfo& Info) override;
+	// No hit reaction while arising, fainted or being carried.
+	void PlayHitAnimation(const FDamageInfo& DamageInfo) override;
+	// With health left and resurrection allowed the robot faints instead of dying.
+	void MakeHimDead(FDamageInfo& Info) override;
 
 	// Re-faints a robot hit while it arises, then the usual impulse.
 	void ApplyRagdollToMeshes(FVector Impulse, FName Bone) override;
@@ -53,15 +70,37 @@ public:
 	// Its timer goes with the registration too, so a component torn down outside play leaves none.
 	void OnUnregister() override;
 
-	// Whether the robot faints from the hit: the hit passes the category filter and the chain
-	// damage has reached ChainDamageToFaint.
+	// Whether the robot faints from the hit: alive, and the chain is above ChainDamageToFaint, or
+	// a blast finds it at the zombie threshold.
 	virtual bool FaintConditionsMet(const FDamageInfo& DamageInfo) const;
+
+	// One of FaintAnims, going over into the ragdoll as it blends out; without one, the ragdoll
+	// at once.
+	void FaintWithRandomMontage();
+
+	UFUNCTION(BlueprintCallable, Category = "Oblivax")
+	void SetZombieState();
+	UFUNCTION(BlueprintCallable, Category = "Oblivax")
+	void SetCrawlerState();
+
+	// Parts torn off the body keep their leader's bounds and hang on no parent.
+	UFUNCTION(BlueprintCallable, Category = "Oblivax")
+	void DetachFromParentAndUpdateBounds(TArray<USkinnedMeshComponent*> Components);
+
+	UFUNCTION()
+	void OnOwnerDeactivated(AActor* Actor);
 
 	// The arise step started by the wait: chooses the get-up montage and the pose to blend to.
 	UFUNCTION()
 	void AriseTimer();
 
+	// The montage the robot gets up with (none before the first get-up start).
+	UAnimMontage* GetChosenGetUpMontage() const { return AriseMontage; }
+	// Where the capsule blends to while arising.
+	const FTransform& GetAriseTargetTransform() const { return AriseTargetTransform; }
+
 	bool IsArising() const { return bArising; }
+	bool HasAriseAnimationStarted() const { return bAriseAnimationStarted; }
 
 	// Whether the robot has passed into the state it takes after a faint.
 	bool IsInPostFaintState() const { return bInPostFaintState; }
@@ -155,7 +194,7 @@ public:
 	FOnAiHealthNotification OnBecomeCrawler;
 
 	UPROPERTY(BlueprintAssignable, Category = "Oblivax")
-	FOnAiHealthNotification OnFainted;
+	FOnOblivaxFainted OnFainted;
 
 	UPROPERTY(BlueprintAssignable, Category = "Oblivax")
 	FOnAiHealthNotification OnArise;
@@ -175,6 +214,15 @@ protected:
 	// The blend towards the standing pose and the start of the get-up montage.
 	void BlendArise(float DeltaTime);
 	void OnAriseMontageEnded(UAnimMontage* Montage, bool bInterrupted);
+	// The robot stands again: physics off, collision back, the arise timer cleared.
+	void EndFaintPose();
+	// The mesh and the capsule, and the capsule's place relative to the mesh.
+	void CacheCapsule();
+
+	TWeakObjectPtr<USkeletalMeshComponent> OwnerMesh;
+	TWeakObjectPtr<UCapsuleComponent> OwnerCapsule;
+	FTransform CapsuleToMesh = FTransform::Identity;
+	bool bDeactivationBroadcast = false;
 
 	bool bArising = false;
 	bool bAriseAnimationStarted = false;
@@ -184,11 +232,9 @@ protected:
 	FTimerHandle AriseTimerHandle;
 	TObjectPtr<UAnimMontage> AriseMontage = nullptr;
 	FOnMontageEnded AriseMontageEndedDelegate;
-	// The mesh's world transform to blend to.
+	// The capsule's world transform to blend to.
 	FTransform AriseTargetTransform = FTransform::Identity;
 	bool bRestoreControlRotation = false;
-	// The control rotation given back after the blend.
-	FRotator AriseControlRotation = FRotator::ZeroRotator;
 	bool bDamageReported = false;
 	bool bInPostFaintState = false;
 	FTimerHandle ExtraTimer;
