@@ -14,6 +14,7 @@ AInteractionTestProp::AInteractionTestProp(const FObjectInitializer& ObjectIniti
 	Pivot = CreateDefaultSubobject<UPivotComponent>(TEXT("Pivot"));
 	Pivot->SetupAttachment(Box);
 	Interactive = CreateDefaultSubobject<UInteractiveComponent>(TEXT("Interactive"));
+	Interactive->bAutoActivate = true;
 	SetResponses(ECR_Overlap, ECR_Ignore);
 }
 
@@ -59,9 +60,14 @@ TArray<FString>& UInteractionTestQuickInfo::Shown()
 	return Messages;
 }
 
-UInteractionTestPerkEffect::UInteractionTestPerkEffect(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+UInteractionTestPerkEffect::UInteractionTestPerkEffect()
 {
 	InheritableOwnedTagsContainer.Added.AddTag(TAG_Ability_Passive_ReloadWhilePunch);
 	InheritableOwnedTagsContainer.UpdateInheritedTagProperties(nullptr);
+}
+
+AInteractionTestAI::AInteractionTestAI(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PawnInteraction = CreateDefaultSubobject<UPawnInteractionComponent>(TEXT("PawnInteraction"));
 }

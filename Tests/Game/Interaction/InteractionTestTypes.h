@@ -5,17 +5,18 @@
 // quick message that keeps what it was asked to show, and a perk effect carrying a tag.
 
 #include "CoreMinimal.h"
+#include "Characters/AICharacter.h"
 #include "Components/BoxComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameplayEffect.h"
 #include "HUD/QuickInfo.h"
 #include "Interaction/InteractionResult.h"
 #include "Interaction/InteractiveComponent.h"
+#include "Interaction/PawnInteractionComponent.h"
 #include "Interaction/PivotComponent.h"
 
 #include "InteractionTestTypes.generated.h"
 
-class AAICharacter;
 class AFPPCharacter;
 
 UCLASS()
@@ -69,9 +70,9 @@ public:
 	void Listen(UInteractiveComponent* Interactive);
 
 	UFUNCTION()
-	void OnSuccess(AFPPCharacter* Character) { ++Successes; }
+	void OnSuccess(AFPPCharacter* /*Character*/) { ++Successes; }
 	UFUNCTION()
-	void OnFailure(AFPPCharacter* Character, EInteractionResult Result) { ++Failures; LastResult = Result; }
+	void OnFailure(AFPPCharacter* /*Character*/, EInteractionResult Result) { ++Failures; LastResult = Result; }
 	UFUNCTION()
 	void OnAI(AAICharacter* Character) { ++AITries; LastAI = Character; }
 	UFUNCTION()
@@ -115,5 +116,18 @@ class UInteractionTestPerkEffect : public UGameplayEffect
 	GENERATED_BODY()
 
 public:
-	UInteractionTestPerkEffect(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	UInteractionTestPerkEffect();
+};
+
+// An AI character with the pawn side of interaction.
+UCLASS()
+class AInteractionTestAI : public AAICharacter
+{
+	GENERATED_BODY()
+
+public:
+	AInteractionTestAI(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	TObjectPtr<UPawnInteractionComponent> PawnInteraction;
 };
