@@ -286,6 +286,11 @@ void UInteractiveComponent::StartInteraction(ABaseCharacter* Character, bool bDi
 	{
 		return;
 	}
+	// Known from the start, so a caller ending the interaction before the next tick finds the player.
+	if (AFPPCharacter* Player = Cast<AFPPCharacter>(Character))
+	{
+		InteractingPlayerCharacter = Player;
+	}
 	if (UPawnInteractionComponent* Pawn = InteractiveComponentPrivate::PawnInteractionOf(Character))
 	{
 		Pawn->StartInteraction(bDisableInput, bHideCharacter, bUnequipWeapon, GetOwner(), this);
