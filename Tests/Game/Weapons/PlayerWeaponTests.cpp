@@ -113,8 +113,8 @@ protected:
 
 	int32 Blockers() const
 	{
-		const UPawnInteractionComponent* Interaction = Player->FindComponentByClass<UPawnInteractionComponent>();
-		return Interaction ? Interaction->InteractionBlockerCount : -1;
+		const UFPPPawnInteractionComponent* Interaction = Player->FindComponentByClass<UFPPPawnInteractionComponent>();
+		return Interaction ? Interaction->InteractionBlockCount : -1;
 	}
 
 	bool HasNoWeaponTag() const

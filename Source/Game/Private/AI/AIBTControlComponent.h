@@ -78,11 +78,13 @@ public:
 
 	FOnBehaviorTreeActivated OnBehaviorTreeActivated;
 
+	// Runs the configured tree on the owning controller again (after a pawn's interaction).
+	void RunBehaviorTree();
+
 	UPROPERTY(Transient)
 	TObjectPtr<AAIController> OwnerController;
 
 protected:
-	void RunBehaviorTree();
 	void InitSubtrees();
 	UBehaviorTreeComponent* GetBehaviorTreeComponent() const;
 	bool IsTreeRunning() const;

@@ -32,7 +32,7 @@ FString NameOf(const UObject* Object)
 // The player takes Interactive: the interaction succeeds as the player's own would.
 void Take(UInteractiveComponent* Interactive, AFPPCharacter* Player)
 {
-	if (Interactive && Interactive->IsActive() && !Interactive->bBlocked)
+	if (Interactive && Interactive->IsActive() && !Interactive->bGreyedOut)
 	{
 		Interactive->OnInteractFPPSuccess.Broadcast(Player);
 	}

@@ -322,8 +322,8 @@ void UDialogueInteractiveComponent::BeginConversation()
 			SceneClass = DialoguePlayer->DefaultDialogueScene1NPCClass;
 		}
 
-		StartInteraction(Player, CameraStyle == EDialogueCameraStyle::FPP, InteractiveCamera,
-			InteractionBlendTime / FMath::Max(CameraLocationInterpSpeed, BlendTimeRotationMultiplier), InteractionBlendFunction, InteractionBlendExponent);
+		StartInteraction(Player, false, false, false, false, CameraStyle == EDialogueCameraStyle::FPP, nullptr, InteractiveCamera,
+			InteractionBlendTime / FMath::Max(CameraLocationInterpSpeed, BlendTimeRotationMultiplier), InteractionBlendFunction, InteractionBlendExponent, false);
 		if (Player->WeaponComponent)
 		{
 			Player->WeaponComponent->InstantReequipWeapon();
@@ -613,7 +613,8 @@ void UDialogueInteractiveComponent::TriggerFadeOutBlackScreenEvent()
 		bPlayerBlockAdded = false;
 	}
 	USceneComponent* PlayerCamera = (EndInteractionAttachmentInObject && Player) ? Player->FindComponentByClass<UCameraComponent>() : nullptr;
-	EndInteraction(Player, EndInteractionAttachmentInObject, PlayerCamera, BlendTimeOut, InteractionBlendFunction, InteractionBlendExponent, !bBlendBackAfterDialogueEnds);
+	EndInteraction(Player, EndInteractionAttachmentInObject, PlayerCamera, bBlendBackAfterDialogueEnds ? BlendTimeOut : 0.f, InteractionBlendFunction,
+		InteractionBlendExponent, false);
 }
 
 void UDialogueInteractiveComponent::ReleasePlayerAfterFirstPersonConversation()
@@ -626,7 +627,8 @@ void UDialogueInteractiveComponent::ReleasePlayerAfterFirstPersonConversation()
 		bPlayerBlockAdded = false;
 	}
 	USceneComponent* PlayerCamera = (EndInteractionAttachmentInObject && Player) ? Player->FindComponentByClass<UCameraComponent>() : nullptr;
-	EndInteraction(Player, EndInteractionAttachmentInObject, PlayerCamera, BlendTimeOut, InteractionBlendFunction, InteractionBlendExponent, !bBlendBackAfterDialogueEnds);
+	EndInteraction(Player, EndInteractionAttachmentInObject, PlayerCamera, bBlendBackAfterDialogueEnds ? BlendTimeOut : 0.f, InteractionBlendFunction,
+		InteractionBlendExponent, false);
 	if (USceneComponent* Camera = InteractiveCamera.Get(); Camera && InteractiveCameraParent.IsValid())
 	{
 		Camera->AttachToComponent(InteractiveCameraParent.Get(), FAttachmentTransformRules::KeepWorldTransform);

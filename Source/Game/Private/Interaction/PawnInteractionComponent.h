@@ -1,18 +1,23 @@
 #pragma once
 
-// UPawnInteractionComponent: the interactions a pawn carries out with interactive objects. The
-// health model only asks whether an interaction is going on (an interacting AI cannot faint unless
-// the faint is forced).
+// UPawnInteractionComponent: the pawn's side of interaction. It keeps the interactive components
+// near the pawn, triggers them, and while a staged interaction runs takes the pawn out of play
+// (control, meshes, weapons) and gives all three back at the end. The health model asks it
+// whether an interaction is going on (an interacting AI cannot faint unless the faint is forced).
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include "PawnInteractionComponent.generated.h"
 
-class UInteractiveComponent;
-
 class ABaseCharacter;
+class UInteractiveComponent;
+class UPrimitiveComponent;
+class USkeletalMeshComponent;
+
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnStartPawnInteraction, ABaseCharacter*, Character);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnEndPawnInteraction, ABaseCharacter*, Character);
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UPawnInteractionComponent : public UActorComponent
@@ -22,37 +27,79 @@ class UPawnInteractionComponent : public UActorComponent
 public:
 	UPawnInteractionComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// At begin play, the actors already overlapping the owner are taken.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	bool bRefreshOverlappingInformationOnBeginPlay = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Interaction")
+	TWeakObjectPtr<UPrimitiveComponent> OverlapComponent;
+
+	// The interactive actor of the running interaction.
+	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
+	TWeakObjectPtr<AActor> CurrentInteractingActor;
+
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnStartPawnInteraction OnStartPawnInteraction;
+
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnEndPawnInteraction OnEndPawnInteraction;
+
 	// Set while the pawn is in the middle of an interaction.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	bool bIsInteracting = false;
 
-	// Raised and lowered by the player's weapon component (and the scope view) while they hold
-	// interaction off; interactions are refused while it is above zero.
-	int32 InteractionBlockerCount = 0;
-
-	void AddInteractionBlock() { ++InteractionBlockerCount; }
-	void RemoveInteractionBlock() { InteractionBlockerCount = FMath::Max(InteractionBlockerCount - 1, 0); }
-
-	// What the pawn would interact with now.
+	// The focused candidate; only the player's variant keeps one.
 	UPROPERTY(BlueprintReadWrite, Category = "Interaction")
 	TWeakObjectPtr<UInteractiveComponent> CurrentInteractionCandidate;
 
-	// The pawn begins an interaction of its own (planting, using an object): with bDisableInput
-	// its player's input is off until StopInteraction. Hiding and unequipping are not asked of
-	// this holder yet.
+	UPROPERTY(BlueprintReadOnly, Category = "Interaction")
+	TObjectPtr<UInteractiveComponent> InteractionWith;
+
+	// ---- Virtual slots ----
+
+	// Takes the pawn out of play for a staged interaction.
 	UFUNCTION(BlueprintCallable, Category = "Interaction")
-	void StartInteraction(bool bDisableInput, bool bHideMe, bool bUnequip, AActor* InteractingActor, UInteractiveComponent* InteractingComponent);
+	virtual void StartInteraction(bool bDisableInput, bool bHideMe, bool bUnequip, AActor* InteractingActor, UInteractiveComponent* InteractingComponent);
 
-	// Ends the interaction StartInteraction began and gives the input back.
+	// Gives the pawn back.
 	UFUNCTION(BlueprintCallable, Category = "Interaction")
-	void StopInteraction();
+	virtual void StopInteraction();
 
-	bool IsInputDisabledByInteraction() const { return bInputDisabledByInteraction; }
+	// Triggers the candidates (here all of them).
+	virtual void Interact();
 
-	// A pawn interaction started, with the character interacted with.
-	UPROPERTY(BlueprintAssignable, Category = "Interaction")
-	FOnStartPawnInteraction OnStartPawnInteraction;
+	// Takes control away from an AI owner, and gives it back.
+	virtual void DisableOwnerControl();
+	virtual void EnableOwnerControl();
 
-private:
-	bool bInputDisabledByInteraction = false;
+	UFUNCTION()
+	virtual void OnActorBeginOverlap(AActor* OverlappedActor, AActor* Other);
+	UFUNCTION()
+	virtual void OnActorEndOverlap(AActor* OverlappedActor, AActor* Other);
+
+	// Subscribes to what feeds the candidates: the owner's overlaps.
+	virtual void BindCandidateSources();
+
+	// Every interactive component of OtherActor that allows it becomes a candidate, once.
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void AddOverlappingActor(AActor* OtherActor);
+
+	UFUNCTION(BlueprintCallable, Category = "Interaction")
+	void RemoveOverlappingActor(AActor* OtherActor);
+
+	void InitializeComponent() override;
+	void BeginPlay() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	const TArray<TWeakObjectPtr<UInteractiveComponent>>& GetInteractiveCandidates() const { return InteractiveCandidates; }
+
+	// The running interaction took the owner's control away.
+	bool IsInputDisabledByInteraction() const { return bIsInteracting && bOwnerControlDisabled; }
+
+protected:
+	TArray<TWeakObjectPtr<UInteractiveComponent>> InteractiveCandidates;
+	TMap<TWeakObjectPtr<USkeletalMeshComponent>, bool> HiddenMeshVisibility;
+	bool bMeshesHidden = false;
+	bool bOwnerControlDisabled = false;
+	bool bWasInNoWeaponMode = false;
 };

@@ -79,10 +79,10 @@ UAbilitySystemComponent* OwnerAbilitySystem(const UFPPWeaponComponent* Component
 	return Owner ? Owner->FindComponentByClass<UAbilitySystemComponent>() : nullptr;
 }
 
-UPawnInteractionComponent* OwnerInteraction(const UActorComponent* Component)
+UFPPPawnInteractionComponent* OwnerInteraction(const UActorComponent* Component)
 {
 	const AActor* Owner = Component->GetOwner();
-	return Owner ? Owner->FindComponentByClass<UPawnInteractionComponent>() : nullptr;
+	return Owner ? Owner->FindComponentByClass<UFPPPawnInteractionComponent>() : nullptr;
 }
 
 UFPPHudWidget* OwnerHUD(const UActorComponent* Component)
@@ -634,10 +634,10 @@ void UFPPWeaponComponent::ThrowAGrenade()
 	{
 		Character->bGrenadeInputRaised = true;
 	}
-	if (UPawnInteractionComponent* Interaction = OwnerInteraction(this))
+	if (UFPPPawnInteractionComponent* Interaction = OwnerInteraction(this))
 	{
 		bHoldsInteractionBlocker = true;
-		++Interaction->InteractionBlockerCount;
+		Interaction->AddInteractionBlock();
 	}
 	Super::ThrowAGrenade();
 	if (UWorld* World = GetWorld())
@@ -697,13 +697,13 @@ void UFPPWeaponComponent::HideGrenadeInHand()
 
 void UFPPWeaponComponent::ReleaseInteractionBlocker()
 {
-	UPawnInteractionComponent* Interaction = FPPWeaponComponentPrivate::OwnerInteraction(this);
+	UFPPPawnInteractionComponent* Interaction = FPPWeaponComponentPrivate::OwnerInteraction(this);
 	if (!bHoldsInteractionBlocker || !Interaction)
 	{
 		return;
 	}
-	Interaction->InteractionBlockerCount = FMath::Max(Interaction->InteractionBlockerCount - 1, 0);
-	bHoldsInteractionBlocker = Interaction->InteractionBlockerCount > 0;
+	Interaction->RemoveInteractionBlock();
+	bHoldsInteractionBlocker = Interaction->AreInteractionsBlocked();
 }
 
 void UFPPWeaponComponent::EquipWeapon()

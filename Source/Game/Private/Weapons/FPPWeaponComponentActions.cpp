@@ -8,7 +8,7 @@
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Engine/World.h"
 #include "Interaction/Throwing/FPPThrowerComponent.h"
-#include "Interaction/PawnInteractionComponent.h"
+#include "Interaction/FPPPawnInteractionComponent.h"
 #include "Player/FPPCharacter.h"
 #include "HUD/FPPHudWidget.h"
 #include "TimerManager.h"
@@ -39,19 +39,19 @@ AMeleeWeapon* BackpackMeleeWeapon(const UObject* Context)
 	return Backpack ? Cast<AMeleeWeapon>(Backpack->GetMeleeWeapon()) : nullptr;
 }
 
-UPawnInteractionComponent* Interaction(const UActorComponent* Component)
+UFPPPawnInteractionComponent* Interaction(const UActorComponent* Component)
 {
 	const AActor* Owner = Component->GetOwner();
-	return Owner ? Owner->FindComponentByClass<UPawnInteractionComponent>() : nullptr;
+	return Owner ? Owner->FindComponentByClass<UFPPPawnInteractionComponent>() : nullptr;
 }
 
 // A swing keeps interaction off only when something already holds it off.
 void JoinInteractionBlockers(UFPPWeaponComponent* Holder)
 {
-	UPawnInteractionComponent* Blockers = Interaction(Holder);
-	if (Blockers && Blockers->InteractionBlockerCount > 0)
+	UFPPPawnInteractionComponent* Blockers = Interaction(Holder);
+	if (Blockers && Blockers->AreInteractionsBlocked())
 	{
-		++Blockers->InteractionBlockerCount;
+		Blockers->AddInteractionBlock();
 		Holder->bHoldsInteractionBlocker = true;
 	}
 }
@@ -301,9 +301,9 @@ void UFPPWeaponComponent::BeginHealing()
 	using namespace FPPWeaponComponentActionsPrivate;
 	if (bHealingAddsInteractionBlocker)
 	{
-		if (UPawnInteractionComponent* Blockers = Interaction(this))
+		if (UFPPPawnInteractionComponent* Blockers = Interaction(this))
 		{
-			++Blockers->InteractionBlockerCount;
+			Blockers->AddInteractionBlock();
 			bHoldsInteractionBlocker = true;
 		}
 	}

@@ -725,10 +725,10 @@ TEST_F(FKeyMappings, ActivateTakesItsButtonOnlyForAnInteractionThePlayerCanStart
 		SCOPED_TRACE(Case.Name);
 		Interaction->CurrentInteractionCandidate = Case.Candidate;
 		Interaction->bInteractionCandidateInActivationRange = Case.bInRange;
-		Interaction->InteractionBlockers.Reset();
+		Interaction->InteractionBlockCount = 0;
 		if (Case.bBlocked)
 		{
-			Interaction->InteractionBlockers.Add(Door);
+			Interaction->AddInteractionBlock();
 		}
 		const TArray<FString> Expected = Case.bActivateOnly ? TArray<FString>{TEXT("Activate")} : TArray<FString>{TEXT("Reload"), TEXT("Activate")};
 		TArray<FString> Pressed = PressAndRelease(EKeys::Gamepad_FaceButton_Left);

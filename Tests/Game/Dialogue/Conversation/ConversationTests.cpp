@@ -247,7 +247,7 @@ TEST_F(ConversationTest, AFirstPersonTopicConversationRunsFromItsStartToItsBlend
 	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::FPP);
 	EXPECT_TRUE(HasDialogueTag());
 	EXPECT_EQ(Dialogue->GetAttitudeState(), 1);
-	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, 1);
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockCount, 1);
 	EXPECT_EQ(Npc->Camera->GetAttachParent(), nullptr) << "the interactive camera is detached for the blend";
 
 	// The blend in lasts InteractionBlendTime (1 s), then "Hello" plays with the look limited.
@@ -294,7 +294,7 @@ TEST_F(ConversationTest, AFirstPersonTopicConversationRunsFromItsStartToItsBlend
 	EXPECT_FALSE(HasDialogueTag());
 	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
 	EXPECT_EQ(Dialogue->GetCameraStyle(), EDialogueCameraStyle::None);
-	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, 0) << "the player may interact again";
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockCount, 0) << "the player may interact again";
 	EXPECT_EQ(Npc->Camera->GetAttachParent(), Npc->GetRootComponent()) << "the camera follows its NPC again";
 	EXPECT_FALSE(Controller->IsMoveInputIgnored());
 	EXPECT_TRUE(Dialogue->CanInteract());
@@ -646,7 +646,7 @@ TEST_F(ConversationTest, TheScenesOwnEndClosesAStagedConversation)
 	ASSERT_NE(Topic, nullptr);
 	Topic->DefaultDialogueCameraStyle = EDialogueCameraStyle::TPP;
 	Topic->DialogueScene = ADialogueScene::StaticClass();
-	const int32 BlocksBefore = Player->PawnInteractionComponent->InteractionBlockerCount;
+	const int32 BlocksBefore = Player->PawnInteractionComponent->InteractionBlockCount;
 
 	Dialogue->OnInteractFPPEvent(Player);
 	ADialogueScene* Scene = Dialogue->GetSpawnedScene();
@@ -661,7 +661,7 @@ TEST_F(ConversationTest, TheScenesOwnEndClosesAStagedConversation)
 	EXPECT_EQ(Dialogue->GetSpawnedScene(), nullptr);
 	EXPECT_FALSE(HasDialogueTag());
 	EXPECT_EQ(Dialogue->GetAttitudeState(), 0);
-	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockerCount, BlocksBefore) << "the block is taken off";
+	EXPECT_EQ(Player->PawnInteractionComponent->InteractionBlockCount, BlocksBefore) << "the block is taken off";
 	EXPECT_TRUE(Dialogue->CanInteract()) << "the NPC can be talked to again";
 }
 

@@ -9,6 +9,7 @@
 #include "Components/BoxComponent.h"
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
+#include "Characters/BaseCharacter.h"
 #include "Interaction/InteractiveComponent.h"
 #include "Player/VR/VRMotionController.h"
 
@@ -85,7 +86,7 @@ public:
 	TArray<TWeakObjectPtr<AActor>> Interactors;
 
 protected:
-	void BeginInteraction(AActor* Interactor) override { Interactors.Add(Interactor); }
+	void TryInteract(ABaseCharacter* Interactor) override { Interactors.Add(Interactor); }
 };
 
 // Something the beam can point at: a box blocking the widget-interaction channel, with an

@@ -83,7 +83,7 @@ TEST_F(FScopeLaserTest, TheScopeViewStartsAboveTheThresholdAndEndsAtIt)
 	ASSERT_LT(Progress, 1.f);
 	UFPPPawnInteractionComponent* Interaction = Player->PawnInteractionComponent;
 	ASSERT_NE(Interaction, nullptr);
-	const int32 Blocks = Interaction->InteractionBlockerCount;
+	const int32 Blocks = Interaction->InteractionBlockCount;
 
 	struct FCase
 	{
@@ -105,7 +105,7 @@ TEST_F(FScopeLaserTest, TheScopeViewStartsAboveTheThresholdAndEndsAtIt)
 		EXPECT_TRUE(Scope->IsInScopeView()) << Case.Name;
 		EXPECT_TRUE(HUD->IsInScopeMode()) << Case.Name;
 		EXPECT_EQ(HUD->WB_RifleScope->GetVisibility(), ESlateVisibility::SelfHitTestInvisible) << Case.Name;
-		EXPECT_EQ(Interaction->InteractionBlockerCount, Blocks + 1) << Case.Name << ": one block, however many ticks";
+		EXPECT_EQ(Interaction->InteractionBlockCount, Blocks + 1) << Case.Name << ": one block, however many ticks";
 		EXPECT_FALSE(Weapon->WeaponMesh->IsVisible()) << Case.Name;
 		EXPECT_FALSE(Player->GetMesh()->IsVisible()) << Case.Name;
 		EXPECT_FLOAT_EQ(PostProcess->BlendWeight, 1.f) << Case.Name;
@@ -115,7 +115,7 @@ TEST_F(FScopeLaserTest, TheScopeViewStartsAboveTheThresholdAndEndsAtIt)
 		TickScope();
 		EXPECT_FALSE(Scope->IsInScopeView()) << Case.Name << ": exactly the threshold leaves";
 		EXPECT_FALSE(HUD->IsInScopeMode()) << Case.Name;
-		EXPECT_EQ(Interaction->InteractionBlockerCount, Blocks) << Case.Name;
+		EXPECT_EQ(Interaction->InteractionBlockCount, Blocks) << Case.Name;
 		EXPECT_TRUE(Weapon->WeaponMesh->IsVisible()) << Case.Name;
 		EXPECT_TRUE(Player->GetMesh()->IsVisible()) << Case.Name;
 		EXPECT_FLOAT_EQ(PostProcess->BlendWeight, 0.f) << Case.Name;

@@ -182,8 +182,7 @@ TEST_F(FLootContainerTest, DifficultyScalesEachKindOnceWhenFirstOpened)
 
 	for (int32 Opening = 0; Opening < 2; ++Opening)
 	{
-		Loot.BeginFPPInteraction(Player);
-		Loot.EndFPPInteraction(Player, true);
+		Loot.TryInteract(Player);
 		EXPECT_TRUE(Loot.bDifficultyApplied);
 		EXPECT_EQ(Loot.GetItemsAmount(Default<ALootTestAmmo>()), 4) << "ammunition follows the loot multiplier; opening " << Opening;
 		EXPECT_EQ(Loot.GetItemsAmount(Default<ALootTestScrap>()), 2) << "resources follow the crafting multiplier; opening " << Opening;
@@ -256,12 +255,12 @@ TEST_F(FLootContainerTest, TakingItemsOutReportsThemAndTheLastOneEmptiesAndSwitc
 	EXPECT_EQ(LootedCount, 0);
 
 	// The window still has the container open: the switch-off waits for the interaction's end.
-	Loot.BeginFPPInteraction(Player);
+	Loot.StartInteraction(Player, false, false, false, false, false, nullptr, nullptr, 0.f, VTBlend_Linear, 0.f, false);
 	Loot.ConsumeItems(Default<ALootTestMedkit>(), 1);
 	EXPECT_EQ(LootedCount, 1);
 	EXPECT_TRUE(Loot.IsActive());
 	EXPECT_TRUE(Loot.IsDeactivationPending());
-	Loot.EndFPPInteraction(Player, false);
+	Loot.EndInteraction(Player, nullptr, nullptr, 0.f, VTBlend_Linear, 0.f, false);
 	EXPECT_FALSE(Loot.IsActive());
 
 	EXPECT_EQ(Taken, (TArray<FString>{TEXT("LootTestAmmo:4"), TEXT("LootTestAmmo:6"), TEXT("LootTestMedkit:1")}));
@@ -289,8 +288,7 @@ TEST_F(FLootContainerTest, ANonPawnContainerSwitchedOffSilencesItselfAndLeavesTh
 	FCleanBodiesManager::Get().AddBody(Crate);
 	ASSERT_TRUE(Crate->Hum->IsActive());
 
-	Crate->Loot->BeginFPPInteraction(Player);
-	Crate->Loot->EndFPPInteraction(Player, true);
+	Crate->Loot->TryInteract(Player);
 
 	EXPECT_FALSE(Crate->Loot->IsActive()) << "opened once, then off";
 	EXPECT_FALSE(Crate->Hum->IsActive());
@@ -413,8 +411,7 @@ TEST_F(FLootContainerTest, OpeningABodyHidesItsListedBones)
 	ASSERT_TRUE(Body->Loot->IsActive());
 	ASSERT_FALSE(Body->GetMesh()->IsBoneHiddenByName(TEXT("head")));
 
-	Body->Loot->BeginFPPInteraction(Player);
-	Body->Loot->EndFPPInteraction(Player, true);
+	Body->Loot->TryInteract(Player);
 	EXPECT_TRUE(Body->GetMesh()->IsBoneHiddenByName(TEXT("head")));
 	EXPECT_FALSE(Body->GetMesh()->IsBoneHiddenByName(TEXT("spine")));
 	EXPECT_TRUE(Body->Loot->IsActive()) << "stays open without bShouldDeactivateAfterLooted";

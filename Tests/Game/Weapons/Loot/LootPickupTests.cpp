@@ -402,9 +402,9 @@ TEST_F(FLootPickupTest, TheManagerStylesWeaponPickupsByOwnershipAndAmmunition)
 	// round releases them.
 	Backpack->AddItemsOfClassToBackpack(ALootTestAmmo::StaticClass(), Limit - Backpack->GetItemsAmount(Ammo, true), false);
 	ASSERT_EQ(Backpack->GetItemsAmount(Ammo, true), Limit);
-	EXPECT_TRUE(Pickup->InteractionComponent->bBlocked);
+	EXPECT_TRUE(Pickup->InteractionComponent->bGreyedOut);
 	Backpack->ConsumeItemsOfClass(ALootTestAmmo::StaticClass(), 1);
-	EXPECT_FALSE(Pickup->InteractionComponent->bBlocked);
+	EXPECT_FALSE(Pickup->InteractionComponent->bGreyedOut);
 
 	Pickup->Destroy();
 	World->Step();

@@ -19,7 +19,7 @@ bool CanPlayerInteract(const APlayerController* Controller)
 	const UFPPPawnInteractionComponent* Interaction = Character ? Character->PawnInteractionComponent.Get() : nullptr;
 	const UInteractiveComponent* Candidate = Interaction ? Interaction->CurrentInteractionCandidate.Get() : nullptr;
 	return Candidate && Interaction->bInteractionCandidateInActivationRange && !Candidate->IsA<UDialogueInteractiveComponent>()
-		&& Interaction->InteractionBlockers.IsEmpty();
+		&& !Interaction->AreInteractionsBlocked();
 }
 }
 

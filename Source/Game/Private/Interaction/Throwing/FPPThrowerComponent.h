@@ -29,6 +29,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Throwing")
 	bool bAllowObjectReleasing = false;
 
+	// The thrower is busy whenever it is not idle.
+	bool IsInteractionInProgress() const override { return GetThrowingState() != EThrowingState::IDLE; }
+
 	// The player's throw input: only while holding, and not at something the player must not shoot.
 	void TryThrowHeldObject();
 

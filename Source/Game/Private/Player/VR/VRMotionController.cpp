@@ -431,7 +431,7 @@ void AVRMotionController::GripInteract()
 			{
 				HandsManager->SetCurrentActiveHand(this);
 			}
-			Interactive->ForceBeginInteraction(Owner);
+			Interactive->ForceBeginInteraction(Cast<ABaseCharacter>(Owner));
 		}
 	}
 	InteractionCandidate = nullptr;

@@ -311,8 +311,7 @@ void ULootInteractiveComponent::InitializeComponent()
 void ULootInteractiveComponent::BeginPlay()
 {
 	PreBeginPlay.Broadcast();
-	UActorComponent::BeginPlay();
-	ApplyInteractiveBeginPlaySettings();
+	UInteractiveComponent::BeginPlay();
 	if (!OnInteractFPPSuccess.IsAlreadyBound(this, &ULootInteractiveComponent::OnInteractFPPEvent))
 	{
 		OnInteractFPPSuccess.AddDynamic(this, &ULootInteractiveComponent::OnInteractFPPEvent);

@@ -189,7 +189,7 @@ void ULootItemsManager::EquippedWeaponsUpdate()
 				{
 					Pickup->IconOverride = nullptr;
 					Interaction->InteractionMethod = DifferentWeaponInteraction;
-					Interaction->bBlocked = false;
+					Interaction->bGreyedOut = false;
 				}
 				Pickup->UpdateAppearance();
 			}
@@ -230,7 +230,7 @@ void ULootItemsManager::UpdateSameAmmoLootItems(ABackpackItem* Item)
 			{
 				if (UInteractiveComponent* Interaction = Each->InteractionComponent.Get())
 				{
-					Interaction->bBlocked = Carried == Cap;
+					Interaction->bGreyedOut = Carried == Cap;
 				}
 			}
 		}
