@@ -314,7 +314,8 @@ void AOblivaxAIController::BindTargetInteraction(APawn* Target)
 		return;
 	}
 	Interaction->OnStartPawnInteraction.AddUniqueDynamic(this, &AOblivaxAIController::OnTargetStartInteracting);
-	if (Interaction->bIsInteracting)
+	Interaction->OnEndPawnInteraction.AddUniqueDynamic(this, &AOblivaxAIController::OnTargetEndInteracting);
+	if (Interaction->CurrentInteractingActor.IsValid())
 	{
 		OnTargetStartInteracting(Cast<ABaseCharacter>(Target));
 	}

@@ -342,7 +342,7 @@ TEST_F(FRobotControllerTest, ACoverUsingRobotDropsFireRequestsInItsCover)
 	AZ417Controller* Controller = SpawnRobot<AZ417Controller>();
 	ASSERT_NE(Controller, nullptr);
 	AOblivaxTestRobot* Robot = RobotOf(Controller);
-	UCoverComponent* Cover = Robot->CoverComponent;
+	UCoverComponent* Cover = Robot->Cover;
 	ASSERT_EQ(Controller->AICoverControlComponent->GetCoverComponent(), Cover);
 	ACover* Held = World->Spawn<ACover>(ACover::StaticClass(), FTransform(FVector(0.0, 0.0, 100.0)));
 	UObject* Weapon = Robot->FindComponentByClass<UThrowerComponent>();
@@ -403,10 +403,12 @@ TEST_F(FRobotControllerTest, TheConstructorsBindingFollowsTheTargetsInteractions
 	ASSERT_NE(Controller, nullptr);
 	AOblivaxTestTarget* Busy = SpawnTarget(FVector(600.0, 0.0, 100.0));
 	AOblivaxTestTarget* Idle = SpawnTarget(FVector(0.0, 600.0, 100.0));
-	Busy->Interaction->bIsInteracting = true;
+	AActor* Console = World->Spawn<AActor>();
+	Busy->Interaction->CurrentInteractingActor = Console;
 	Controller->SetForcedTarget(Busy, 100.f, true);
 	ASSERT_EQ(Controller->GetTargetCharacter(), Busy);
 	EXPECT_EQ(Controller->TargetInteractions, TArray<ABaseCharacter*>({Busy})) << "already interacting: at once";
+	EXPECT_TRUE(Busy->Interaction->OnEndPawnInteraction.IsAlreadyBound(Controller, &AOblivaxAIController::OnTargetEndInteracting));
 
 	Controller->SetForcedTarget(Idle, 100.f, true);
 	ASSERT_EQ(Controller->GetTargetCharacter(), Idle);
@@ -415,7 +417,7 @@ TEST_F(FRobotControllerTest, TheConstructorsBindingFollowsTheTargetsInteractions
 	EXPECT_EQ(Controller->TargetInteractions, TArray<ABaseCharacter*>({Busy, Idle})) << "its interaction reaches the controller";
 
 	// Back to the first target: bound once only.
-	Busy->Interaction->bIsInteracting = false;
+	Busy->Interaction->CurrentInteractingActor.Reset();
 	Controller->SetForcedTarget(Busy, 100.f, true);
 	Controller->TargetInteractions.Reset();
 	Busy->Interaction->OnStartPawnInteraction.Broadcast(Busy);
