@@ -95,6 +95,9 @@ void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick Ti
 	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE)
 	{
 		// Most NPCs are idle most of the time: their step asks only what can change something.
+		// A player far beyond every radius does not make it skippable: the prompt text is a field
+		// anyone may read at any moment, and a stop request left by a conversation is cleared
+		// while far (kept until the player is back, it would turn the NPC back to its own look then).
 		TickInactive(bTopicValid);
 		if (bStartPending)
 		{
