@@ -938,8 +938,9 @@ TEST_F(ConversationTest, AnIdleNpcFollowsThePawnOfTheMomentWithTheLookAtOfTheMom
 }
 
 // What changes while the player is far away: the prompt's text is a field anyone may read, so it is
-// right while far; a stop request left behind is cleared while far; once the player is back the
-// first frame shows whether the NPC can be talked to and whether it follows.
+// right while far; a stop request left behind is cleared while far; a radius grown past the player
+// is followed at once; once the player is back the first frame shows whether the NPC can be talked
+// to and whether it follows.
 TEST_F(ConversationTest, AnNpcChangedWhileThePlayerWasFarShowsItTheMomentThePlayerIsNear)
 {
 	const FVector Near = Player->GetActorLocation();
@@ -951,6 +952,7 @@ TEST_F(ConversationTest, AnNpcChangedWhileThePlayerWasFarShowsItTheMomentThePlay
 		const TCHAR* Message;
 		bool bCanInteract;
 		bool bFollowing;
+		bool bFollowingWhileFar = false;
 	};
 	const TSubclassOf<AInteractiveDialogueTopicData> Topic = AConversationTopicData::StaticClass();
 	const FCase Cases[] = {
@@ -967,6 +969,10 @@ TEST_F(ConversationTest, AnNpcChangedWhileThePlayerWasFarShowsItTheMomentThePlay
 			},
 			TEXT(""), false, true},
 		{TEXT("a stop request left behind"), true, [](AConversationTestPromptNPC& N) { N.LookAt->bStopRequested = true; }, TEXT("Talk"), true, true},
+		{TEXT("its prompt text overwritten"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->InteractionMessage = FText::FromString(TEXT("Other")); },
+			TEXT("Talk"), true, true},
+		{TEXT("its following radius grown past the player"), true, [](AConversationTestPromptNPC& N) { N.LookAt->HeadFollowingRadius *= 8.f; }, TEXT("Talk"),
+			true, true, true},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -982,13 +988,13 @@ TEST_F(ConversationTest, AnNpcChangedWhileThePlayerWasFarShowsItTheMomentThePlay
 
 		// Far along the NPC's facing, well beyond its following radius.
 		Player->SetActorLocation(Near - FVector(0.0, Prompt->LookAt->HeadFollowingRadius * 4.0, 0.0));
-		World->Step();
+		World->Step(3);
 		ASSERT_FALSE(Prompt->LookAt->IsFollowingPlayer());
 		Case.Change(*Prompt);
 		World->Step(3);
 		EXPECT_EQ(Prompt->Dialogue->InteractionMessage.ToString(), Case.Message) << "while far";
 		EXPECT_FALSE(Prompt->LookAt->bStopRequested) << "cleared while far";
-		EXPECT_FALSE(Prompt->LookAt->IsFollowingPlayer());
+		EXPECT_EQ(Prompt->LookAt->IsFollowingPlayer(), Case.bFollowingWhileFar);
 
 		Player->SetActorLocation(Near);
 		World->Step();
