@@ -90,7 +90,7 @@ void UDialogueInteractiveComponent::UnbindFromDialoguePlayer(UDialoguePlayerComp
 void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
-	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE && !bStartPending && IsIdleStepIdleFarAway())
+	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE && !bStartPending && CanSkipFarIdleStep())
 	{
 		return;
 	}
@@ -239,7 +239,7 @@ void UDialogueInteractiveComponent::TickInactive(bool bTopicValid)
 	}
 }
 
-bool UDialogueInteractiveComponent::IsIdleStepIdleFarAway() const
+bool UDialogueInteractiveComponent::CanSkipFarIdleStep() const
 {
 	// Far away the step could still be seen in two places, so both are asked here:
 	// - the prompt text is a field anyone may read at any moment: it must already be the one the
