@@ -90,12 +90,19 @@ void UDialogueInteractiveComponent::UnbindFromDialoguePlayer(UDialoguePlayerComp
 void UDialogueInteractiveComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE && !bStartPending && CanSkipFarIdleStep())
+	{
+		return;
+	}
 	const bool bTopicValid = HasCurrentInteractiveData();
 	ShowInteractionMessage(bTopicValid);
 	if (DialoguePhase == EInteractiveDialoguePhase::INACTIVE)
 	{
 		// Most NPCs are idle most of the time: their step asks only what can change something.
 		TickInactive(bTopicValid);
+		StepActiveTopic = ActiveTopicDialogue;
+		StepInteractionTopic = InteractionTopicDialogue;
+		StepMessage = InteractionMessage;
 		if (bStartPending)
 		{
 			OnInteractFPPEvent(InteractingCharacter.Get());
@@ -230,6 +237,31 @@ void UDialogueInteractiveComponent::TickInactive(bool bTopicValid)
 	{
 		LookAt->StopFollowingPlayer();
 	}
+}
+
+bool UDialogueInteractiveComponent::CanSkipFarIdleStep() const
+{
+	// Far away the step could still be seen in two places, so both are asked here:
+	// - the prompt text is a field anyone may read at any moment: it must already be the one the
+	//   step writes (the topics and the text the last full step left);
+	// - a look-at that follows (to be let go) or holds a stop request (to be cleared; kept until
+	//   the player is back, it would turn the NPC to its own look then).
+	// Nothing else is: CanInteract, the attitude and the forced look only decide within the
+	// following radius, and this component reads no other radius while idle.
+	const AActor* Owner = GetOwner();
+	const UDialogueLookAtComponent* LookAt = HeldLookAt;
+	if (!LookAt || !Owner || Owner->GetComponentsStamp() != HeldLookAtStamp || !OwnerCharacter.HasSameIndexAndSerialNumber(HeldLookAtOwner)
+		|| !LookAt->IsAtRest())
+	{
+		return false;
+	}
+	if (ActiveTopicDialogue != StepActiveTopic || InteractionTopicDialogue != StepInteractionTopic || !InteractionMessage.IdenticalTo(StepMessage))
+	{
+		return false;
+	}
+	// The same test as the look-at's own, so that no player it calls near is taken as far here.
+	const APawn* Player = UDialogueLookAtComponent::GetFirstPlayerPawn(GetWorld());
+	return !Player || FVector::DistSquared(Owner->GetActorLocation(), Player->GetActorLocation()) >= FMath::Square(double(LookAt->HeadFollowingRadius));
 }
 
 void UDialogueInteractiveComponent::ShowInteractionMessage(bool bTopicValid)

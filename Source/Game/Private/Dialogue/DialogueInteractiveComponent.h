@@ -533,4 +533,11 @@ protected:
 	void TickInactive(bool bTopicValid);
 	// The saved message while there is a topic, else none; written only when it differs.
 	void ShowInteractionMessage(bool bTopicValid);
+	// Whether this frame's idle step would change nothing because the player is far away.
+	bool CanSkipFarIdleStep() const;
+	// The topics and the prompt text the last full idle step left: while they are the same, the
+	// text is already what the step would write.
+	const UClass* StepActiveTopic = nullptr;
+	const UClass* StepInteractionTopic = nullptr;
+	FText StepMessage;
 };

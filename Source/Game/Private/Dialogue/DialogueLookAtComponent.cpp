@@ -53,6 +53,11 @@ APawn* GetFirstPlayerPawn(const UWorld* World)
 }
 }
 
+APawn* UDialogueLookAtComponent::GetFirstPlayerPawn(const UWorld* World)
+{
+	return DialogueLookAtPrivate::GetFirstPlayerPawn(World);
+}
+
 UDialogueLookAtComponent::UDialogueLookAtComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {

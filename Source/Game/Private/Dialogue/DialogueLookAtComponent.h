@@ -11,7 +11,9 @@
 
 #include "DialogueLookAtComponent.generated.h"
 
+class APawn;
 class UDialogueInteractiveComponent;
+class UWorld;
 
 UCLASS(Blueprintable, ClassGroup = "Dialogue", meta = (BlueprintSpawnableComponent))
 class UDialogueLookAtComponent : public ULookAtComponent
@@ -71,6 +73,12 @@ public:
 	FVector GetEyesLookAtLocation() const;
 
 	bool IsFollowingPlayer() const { return bFollowingPlayer; }
+	// Neither following nor holding a stop request to clear: with the player beyond the radius,
+	// UpdatePlayerFollowing would change nothing.
+	bool IsAtRest() const { return !bFollowingPlayer && !bStopRequested; }
+	// The pawn UGameplayStatics::GetPlayerPawn(World, 0) gives, through the controller kept for
+	// every NPC's question.
+	static APawn* GetFirstPlayerPawn(const UWorld* World);
 	void SetStoredLookAt(const FVector& Location, bool bWithoutOffset)
 	{
 		StoredLookAtLocation = Location;

@@ -74,6 +74,12 @@ AConversationTestTwiceActivatedNPC::AConversationTestTwiceActivatedNPC(const FOb
 	SecondActivation = CreateDefaultSubobject<UGameplayActivationComponent>(TEXT("SecondActivation"));
 }
 
+AConversationTestPromptNPC::AConversationTestPromptNPC(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	Dialogue->InteractionMessage = FText::FromString(TEXT("Talk"));
+}
+
 AConversationTestNPCWithoutLookAt::AConversationTestNPCWithoutLookAt(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {

@@ -81,6 +81,16 @@ public:
 	TObjectPtr<UGameplayActivationComponent> SecondActivation;
 };
 
+// The talking NPC whose prompt has a text of its own.
+UCLASS()
+class AConversationTestPromptNPC : public AConversationTestNPC
+{
+	GENERATED_BODY()
+
+public:
+	AConversationTestPromptNPC(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
+
 // The NPC without a dialogue look-at: it cannot hold a conversation.
 UCLASS()
 class AConversationTestNPCWithoutLookAt : public ACharacter

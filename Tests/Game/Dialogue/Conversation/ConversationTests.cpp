@@ -936,3 +936,72 @@ TEST_F(ConversationTest, AnIdleNpcFollowsThePawnOfTheMomentWithTheLookAtOfTheMom
 	Dialogue->ForceEndDialogue(false);
 	EXPECT_TRUE(RunUntil(EInteractiveDialoguePhase::INACTIVE));
 }
+
+// What changes while the player is far away: the prompt's text is a field anyone may read, so it is
+// right while far; a stop request left behind is cleared while far; a radius grown past the player
+// is followed at once; once the player is back the first frame shows whether the NPC can be talked
+// to and whether it follows.
+TEST_F(ConversationTest, AnNpcChangedWhileThePlayerWasFarShowsItTheMomentThePlayerIsNear)
+{
+	const FVector Near = Player->GetActorLocation();
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bTopicBefore;
+		TFunction<void(AConversationTestPromptNPC&)> Change;
+		const TCHAR* Message;
+		bool bCanInteract;
+		bool bFollowing;
+		bool bFollowingWhileFar = false;
+	};
+	const TSubclassOf<AInteractiveDialogueTopicData> Topic = AConversationTopicData::StaticClass();
+	const FCase Cases[] = {
+		{TEXT("nothing changed"), true, [](AConversationTestPromptNPC&) {}, TEXT("Talk"), true, true},
+		{TEXT("its topic taken away"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->SetInteractionTopicDialogue(nullptr); }, TEXT(""), false,
+			false},
+		{TEXT("a topic given"), false, [&](AConversationTestPromptNPC& N) { N.Dialogue->SetInteractionTopicDialogue(Topic); }, TEXT("Talk"), true, true},
+		{TEXT("blocked"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->bBlocked = true; }, TEXT("Talk"), false, false},
+		{TEXT("deactivated"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->Deactivate(); }, TEXT("Talk"), false, false},
+		{TEXT("made to look at the player without a topic"), true,
+			[](AConversationTestPromptNPC& N) {
+				N.Dialogue->SetInteractionTopicDialogue(nullptr);
+				N.Dialogue->bForceLookingAtPlayer = true;
+			},
+			TEXT(""), false, true},
+		{TEXT("a stop request left behind"), true, [](AConversationTestPromptNPC& N) { N.LookAt->bStopRequested = true; }, TEXT("Talk"), true, true},
+		{TEXT("its prompt text overwritten"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->InteractionMessage = FText::FromString(TEXT("Other")); },
+			TEXT("Talk"), true, true},
+		{TEXT("its following radius grown past the player"), true, [](AConversationTestPromptNPC& N) { N.LookAt->HeadFollowingRadius *= 8.f; }, TEXT("Talk"),
+			true, true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Player->SetActorLocation(Near);
+		AConversationTestPromptNPC* Prompt =
+			World->Spawn<AConversationTestPromptNPC>(AConversationTestPromptNPC::StaticClass(), FTransform(FRotator(0.0, -90.0, 0.0), Near + FVector(0.0, 200.0, 0.0)));
+		ASSERT_NE(Prompt, nullptr);
+		Prompt->Dialogue->SetInteractionTopicDialogue(Case.bTopicBefore ? Topic : nullptr);
+		Prompt->Dialogue->Activate();
+		World->Step();
+		ASSERT_EQ(Prompt->LookAt->IsFollowingPlayer(), Case.bTopicBefore);
+
+		// Far along the NPC's facing, well beyond its following radius.
+		Player->SetActorLocation(Near - FVector(0.0, Prompt->LookAt->HeadFollowingRadius * 4.0, 0.0));
+		World->Step(3);
+		ASSERT_FALSE(Prompt->LookAt->IsFollowingPlayer());
+		Case.Change(*Prompt);
+		World->Step(3);
+		EXPECT_EQ(Prompt->Dialogue->InteractionMessage.ToString(), Case.Message) << "while far";
+		EXPECT_FALSE(Prompt->LookAt->bStopRequested) << "cleared while far";
+		EXPECT_EQ(Prompt->LookAt->IsFollowingPlayer(), Case.bFollowingWhileFar);
+
+		Player->SetActorLocation(Near);
+		World->Step();
+		EXPECT_EQ(Prompt->Dialogue->InteractionMessage.ToString(), Case.Message);
+		EXPECT_EQ(Prompt->Dialogue->CanInteract(), Case.bCanInteract);
+		EXPECT_EQ(Prompt->LookAt->IsFollowingPlayer(), Case.bFollowing);
+		Prompt->Destroy();
+		World->Step();
+	}
+}
