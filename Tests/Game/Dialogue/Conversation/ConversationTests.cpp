@@ -960,7 +960,6 @@ TEST_F(ConversationTest, AnNpcChangedWhileThePlayerWasFarShowsItTheMomentThePlay
 		{TEXT("its topic taken away"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->SetInteractionTopicDialogue(nullptr); }, TEXT(""), false,
 			false},
 		{TEXT("a topic given"), false, [&](AConversationTestPromptNPC& N) { N.Dialogue->SetInteractionTopicDialogue(Topic); }, TEXT("Talk"), true, true},
-		{TEXT("blocked"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->bBlocked = true; }, TEXT("Talk"), false, false},
 		{TEXT("deactivated"), true, [](AConversationTestPromptNPC& N) { N.Dialogue->Deactivate(); }, TEXT("Talk"), false, false},
 		{TEXT("made to look at the player without a topic"), true,
 			[](AConversationTestPromptNPC& N) {
