@@ -20,14 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-ACrowdBenchmarkAgent::ACrowdBenchmarkAgent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-	Appearance = CreateDefaultSubobject<UCharacterAppearanceComponent>(TEXT("Appearance"));
-	AIControllerClass = ABaseAIController::StaticClass();
-	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
-}
-
 int32 UCrowdBenchmarkGroup::SpawnAt(const TArray<FVector>& Spots)
 {
 	for (const FVector& Spot : Spots)

@@ -4,12 +4,12 @@
 // game's AI controller, and a crowd spawn group that spawns its agents at given spots at once.
 
 #include "CoreMinimal.h"
+#include "AI/BaseAIController.h"
 #include "Characters/AICharacter.h"
+#include "Characters/Components/Appearance/CharacterAppearanceComponent.h"
 #include "LevelFlow/CrowdSpawnGroupComponent.h"
 
 #include "CrowdAppearanceBenchmarkTypes.generated.h"
-
-class UCharacterAppearanceComponent;
 
 UCLASS()
 class ACrowdBenchmarkAgent : public AAICharacter
@@ -17,7 +17,14 @@ class ACrowdBenchmarkAgent : public AAICharacter
 	GENERATED_BODY()
 
 public:
-	ACrowdBenchmarkAgent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	// Defined here: every benchmark program links the reflected types of all benchmarks.
+	ACrowdBenchmarkAgent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get())
+		: Super(ObjectInitializer)
+	{
+		Appearance = CreateDefaultSubobject<UCharacterAppearanceComponent>(TEXT("Appearance"));
+		AIControllerClass = ABaseAIController::StaticClass();
+		AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
+	}
 
 	UPROPERTY()
 	TObjectPtr<UCharacterAppearanceComponent> Appearance;
