@@ -183,9 +183,15 @@ void UDialogueInteractiveComponent::OnInteractFPPEvent(AFPPCharacter* Character)
 
 bool UDialogueInteractiveComponent::IsPlayerReady(AFPPCharacter* Player) const
 {
-	if (Player->PawnInteractionComponent && Player->PawnInteractionComponent->bIsInteracting)
+	// Busy elsewhere. Held only by this NPC's own conversation that is handing the view back is not
+	// busy: the next start ends that hand-back.
+	if (const UPawnInteractionComponent* Pawn = Player->PawnInteractionComponent.Get(); Pawn && Pawn->bIsInteracting)
 	{
-		return false;
+		const FInteractionRecord* Own = FindInteractionRecord(Player);
+		if (!Own || Own->State != EInteractionRecordState::BlendingOut || Pawn->InteractionWith.Get() != this)
+		{
+			return false;
+		}
 	}
 	UFPPMovementComponent* Movement = Player->GetFPPMovementComponent();
 	if (Movement)

@@ -291,6 +291,12 @@ void UInteractiveComponent::StartInteraction(ABaseCharacter* Character, bool bDi
 	{
 		InteractingPlayerCharacter = Player;
 	}
+	// A previous interaction of this character still blending out is ended now: replaced, its end
+	// (the pawn given back, OnEndInteraction) would be lost.
+	if (const FInteractionRecord* Previous = InteractingCharacters.Find(Character); Previous && Previous->State == EInteractionRecordState::BlendingOut)
+	{
+		FinishInteraction(Character);
+	}
 	if (UPawnInteractionComponent* Pawn = InteractiveComponentPrivate::PawnInteractionOf(Character))
 	{
 		Pawn->StartInteraction(bDisableInput, bHideCharacter, bUnequipWeapon, GetOwner(), this);

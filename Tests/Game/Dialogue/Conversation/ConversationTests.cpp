@@ -181,7 +181,12 @@ TEST_F(ConversationTest, AStartWaitsWhileThePlayerIsNotReadyAndIsRetriedEachFram
 		{TEXT("equipping"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Equipping); }, false},
 		{TEXT("unequipping"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Unequipping); }, false},
 		{TEXT("weapon action"), [this] { Player->WeaponComponent->SetWeaponEquipState(EWeaponEquipState::Action); }, false},
-		{TEXT("busy with an interaction"), [this] { Player->PawnInteractionComponent->bIsInteracting = true; }, false},
+		{TEXT("busy with an interaction"), [this] {
+			 // With something else than this NPC.
+			 Player->PawnInteractionComponent->bIsInteracting = true;
+			 Player->PawnInteractionComponent->InteractionWith = nullptr;
+		 },
+			false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -764,6 +769,8 @@ TEST_F(ConversationTest, TheViewBlendsOntoTheNpcOverTheBlendTimeDividedByTheFast
 		Dialogue->BlendTimeRotationMultiplier = Case.RotationSpeed;
 		Dialogue->OnInteractFPPEvent(Player);
 		ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::BLEND_IN);
+		// The staged start hands the view over with the next frame.
+		World->Step();
 		EXPECT_TRUE(Camera->IsBlendingViewTarget());
 		World->AdvanceSeconds(Case.Seconds - 0.05);
 		EXPECT_TRUE(Camera->IsBlendingViewTarget()) << "still blending";
