@@ -619,8 +619,9 @@ void UDialogueInteractiveComponent::TriggerFadeOutBlackScreenEvent()
 		bPlayerBlockAdded = false;
 	}
 	USceneComponent* PlayerCamera = (EndInteractionAttachmentInObject && Player) ? Player->FindComponentByClass<UCameraComponent>() : nullptr;
-	EndInteraction(Player, EndInteractionAttachmentInObject, PlayerCamera, bBlendBackAfterDialogueEnds ? BlendTimeOut : 0.f, InteractionBlendFunction,
-		InteractionBlendExponent, false);
+	// Without the blend back the player is put straight at the scene's end attachment.
+	EndInteraction(Player, EndInteractionAttachmentInObject, PlayerCamera, BlendTimeOut, InteractionBlendFunction, InteractionBlendExponent,
+		!bBlendBackAfterDialogueEnds);
 }
 
 void UDialogueInteractiveComponent::ReleasePlayerAfterFirstPersonConversation()

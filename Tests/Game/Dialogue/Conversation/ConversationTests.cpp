@@ -670,6 +670,45 @@ TEST_F(ConversationTest, TheScenesOwnEndClosesAStagedConversation)
 	EXPECT_TRUE(Dialogue->CanInteract()) << "the NPC can be talked to again";
 }
 
+// Without the blend back the scene's end puts the player's view straight at the end attachment;
+// with it, the view blends back to the player and nobody is put there.
+TEST_F(ConversationTest, TheScenesEndPutsThePlayerAtTheEndAttachmentUnlessItBlendsBack)
+{
+	AConversationTopicData* Topic = Data<AConversationTopicData>();
+	ASSERT_NE(Topic, nullptr);
+	Topic->DefaultDialogueCameraStyle = EDialogueCameraStyle::TPP;
+	Topic->DialogueScene = ADialogueScene::StaticClass();
+	AActor* Spot = World->Spawn<AActor>();
+	ASSERT_NE(Spot, nullptr);
+	USceneComponent* EndPoint = NewObject<USceneComponent>(Spot, TEXT("EndPoint"));
+	Spot->SetRootComponent(EndPoint);
+	EndPoint->RegisterComponent();
+	const FVector EndAt = Player->GetActorLocation() + FVector(300.0, 200.0, 0.0);
+	EndPoint->SetWorldLocationAndRotation(EndAt, FRotator(0.0, 90.0, 0.0));
+	Dialogue->EndInteractionAttachmentInObject = EndPoint;
+	for (const bool bBlendBack : {true, false})
+	{
+		SCOPED_TRACE(bBlendBack ? TEXT("blending back") : TEXT("not blending back"));
+		Dialogue->bBlendBackAfterDialogueEnds = bBlendBack;
+		Dialogue->OnInteractFPPEvent(Player);
+		ADialogueScene* Scene = Dialogue->GetSpawnedScene();
+		ASSERT_NE(Scene, nullptr);
+		World->Step();
+		Scene->EndDialogue();
+		World->AdvanceSeconds(5.0);
+		ASSERT_EQ(Dialogue->GetDialoguePhase(), EInteractiveDialoguePhase::INACTIVE);
+		if (bBlendBack)
+		{
+			EXPECT_GT(FVector::Dist2D(Player->Camera->GetComponentLocation(), EndAt), 100.0);
+		}
+		else
+		{
+			EXPECT_LT(FVector::Dist2D(Player->Camera->GetComponentLocation(), EndAt), 1.0) << "the view is put at the attachment";
+			EXPECT_NEAR(Player->GetActorRotation().Yaw, 90.0, 0.01);
+		}
+	}
+}
+
 // ---- More of the start: aiming, crouching, the view blend ----
 
 // An aiming or crouching player is brought out of it first; the start waits meanwhile, except for
