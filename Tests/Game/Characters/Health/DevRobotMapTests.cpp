@@ -1,15 +1,21 @@
 // The robot development map as content, played in this process: the robot blueprint loads whole,
 // walks its route slowing near each point, falls to the first grenade and rises, and the second
-// cripples it into a crawler, which rises again with the crawler's get-up.
+// cripples it into a crawler, which rises again with the crawler's get-up; the cover-using robot's
+// controller loads with the robot's tree.
 
 #include "TestWorld.h"
 
+#include "AI/AIBTControlComponent.h"
+#include "AI/Covers/AICoverControlComponent.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BlackboardData.h"
 #include "Characters/Components/Health/OblivaxHealthComponent.h"
 #include "Characters/Components/Locomotion/BaseMovementComponent.h"
 #include "Content/ContentLoader.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/HumanoidRobot/OblivaxAnimInstance.h"
 #include "Enemies/OblivaxAICharacter.h"
+#include "Enemies/Z417Controller.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
 
@@ -70,4 +76,22 @@ TEST(DevRobotMap, TheRobotWalksItsRouteFallsRisesAndIsCrippled)
 	EXPECT_EQ(Health->OblivaxState, EOblivaxState::CRAWLER);
 	EXPECT_TRUE(Health->IsAlive());
 	EXPECT_EQ(Robot->GetMesh()->GetAnimInstance()->GetClass(), Health->CrawlerAnimationBlueprintClass.Get());
+}
+
+// The cover-using robot's controller as content: its class, its cover control and the robot's tree.
+TEST(DevRobotMap, TheCoverUsingRobotsControllerLoadsWithTheRobotsTree)
+{
+	FTestWorld TestWorld;
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	UClass* Class = LoadClass<AZ417Controller>(nullptr, TEXT("/Game/Characters/Oblivax/BP_Z417Controller.BP_Z417Controller_C"));
+	ASSERT_NE(Class, nullptr);
+	EXPECT_EQ(FContentLoader::Get().GetLoadErrors(TEXT("/Game/Characters/Oblivax/BP_Z417Controller")).Num(), 0);
+	AZ417Controller* Controller = TestWorld.GetWorld()->SpawnActor<AZ417Controller>(Class);
+	ASSERT_NE(Controller, nullptr);
+	EXPECT_NE(Controller->AICoverControlComponent, nullptr);
+	ASSERT_NE(Controller->AIBTControlComponent, nullptr);
+	ASSERT_NE(Controller->AIBTControlComponent->BehaviorTreeAsset, nullptr);
+	EXPECT_EQ(Controller->AIBTControlComponent->BehaviorTreeAsset->GetName(), TEXT("BT_Oblivax"));
+	ASSERT_NE(Controller->AIBTControlComponent->BlackboardAsset, nullptr);
+	EXPECT_EQ(Controller->AIBTControlComponent->BlackboardAsset->GetName(), TEXT("BB_AITargets"));
 }
