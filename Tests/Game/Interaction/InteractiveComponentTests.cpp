@@ -307,6 +307,27 @@ TEST_F(FInteractiveComponentTest, AMovedViewBlendsBackBeforeTheEndAndADeactivati
 	EXPECT_TRUE(Interactive->IsActive());
 }
 
+// A new start while the previous interaction still blends the view back ends that one first, so
+// its end is not lost.
+TEST_F(FInteractiveComponentTest, ANewStartDuringTheBlendBackEndsThePreviousInteractionFirst)
+{
+	UInteractiveComponent* Interactive = Prop->Interactive;
+	Interactive->StartInteraction(Player, false, false, false, false, true, nullptr, nullptr, 0.1f, VTBlend_Linear, 0.f, false);
+	World->Step(1);
+	Interactive->EndInteraction(Player, nullptr, nullptr, 0.5f, VTBlend_Linear, 0.f, false);
+	ASSERT_EQ(Interactive->FindInteractionRecord(Player)->State, EInteractionRecordState::BlendingOut);
+	Interactive->StartInteraction(Player, false, false, false, false, true, nullptr, nullptr, 0.1f, VTBlend_Linear, 0.f, false);
+	EXPECT_EQ(Listener->Ends, 1) << "the blending-out interaction ended";
+	EXPECT_TRUE(Interaction->bIsInteracting) << "the new one holds the pawn";
+	EXPECT_EQ(Interactive->GetInteractionRecordCount(), 1);
+	EXPECT_EQ(Interactive->FindInteractionRecord(Player)->State, EInteractionRecordState::None);
+	World->Step(1);
+	EXPECT_EQ(Listener->Starts, 2);
+	EXPECT_EQ(Controller->GetViewTarget(), Prop);
+	World->AdvanceSeconds(1.0);
+	EXPECT_EQ(Listener->Ends, 1) << "no late end of the replaced interaction";
+}
+
 TEST_F(FInteractiveComponentTest, ANonPlayerCharacterIsRecordedButNeverStartsTheStagedPart)
 {
 	UInteractiveComponent* Interactive = Prop->Interactive;
