@@ -19,6 +19,11 @@
 #include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
 #include "Components/BoxComponent.h"
+#include "AI/BehaviorTree/BTS_ThrowConditionCheck.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/Composites/BTComposite_Sequence.h"
+#include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Enemies/OblivaxAIController.h"
 #include "Enemies/Z417SkinController.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -422,4 +427,50 @@ TEST_F(FRobotControllerTest, TheConstructorsBindingFollowsTheTargetsInteractions
 	Controller->TargetInteractions.Reset();
 	Busy->Interaction->OnStartPawnInteraction.Broadcast(Busy);
 	EXPECT_EQ(Controller->TargetInteractions, TArray<ABaseCharacter*>({Busy}));
+}
+
+TEST_F(FRobotControllerTest, TheThrowServiceWritesReadinessWithAnIdleThrower)
+{
+	AOblivaxAIController* Controller = SpawnRobot<AOblivaxAIController>();
+	ASSERT_NE(Controller, nullptr);
+	AOblivaxTestRobot* Robot = RobotOf(Controller);
+	AOblivaxTestTarget* Target = SpawnTarget(FVector(300.0, 0.0, 100.0));
+	ASSERT_NE(Target, nullptr);
+	World->Step(5);
+	UThrowerComponent* Thrower = Robot->FindComponentByClass<UThrowerComponent>();
+	ASSERT_NE(Thrower, nullptr);
+	Robot->OblivaxParams.bCanThrowTarget = true;
+	Thrower->DistToStartThrowLogic = 400.f;
+	Controller->SetForcedTarget(Target, 100.f, true);
+
+	UBTS_ThrowConditionCheck* Service = NewObject<UBTS_ThrowConditionCheck>(Controller);
+	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(Controller);
+	Wait->WaitTime = 1000.f;
+	UBTComposite_Sequence* Root = NewObject<UBTComposite_Sequence>(Controller);
+	Root->AddChild(Wait);
+	Root->AddService(Service);
+	UBehaviorTree* Tree = NewObject<UBehaviorTree>(Controller);
+	Tree->RootNode = Root;
+	Tree->BlackboardAsset = Blackboard;
+	ASSERT_TRUE(Controller->RunBehaviorTree(Tree));
+	UBlackboardComponent* Board = Controller->GetBrainBlackboard();
+	ASSERT_NE(Board, nullptr);
+	// Seen all along, for a second of service ticks.
+	const auto RunSeen = [&] {
+		for (int32 Frame = 0; Frame < 60; ++Frame)
+		{
+			SetRenderTime(Robot, Now());
+			World->Step();
+		}
+	};
+	RunSeen();
+	ASSERT_TRUE(Controller->IsTargetReadyToThrow());
+	EXPECT_TRUE(Board->GetValueAsBool(UBTS_ThrowConditionCheck::CanThrowTargetKey));
+	Thrower->SetState(EThrowingState::HOLDING);
+	RunSeen();
+	EXPECT_FALSE(Board->GetValueAsBool(UBTS_ThrowConditionCheck::CanThrowTargetKey)) << "busy throwing";
+	Thrower->SetState(EThrowingState::IDLE);
+	Robot->OblivaxParams.bCanThrowTarget = false;
+	RunSeen();
+	EXPECT_FALSE(Board->GetValueAsBool(UBTS_ThrowConditionCheck::CanThrowTargetKey)) << "not ready";
 }
