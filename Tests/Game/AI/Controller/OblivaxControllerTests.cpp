@@ -342,7 +342,7 @@ TEST_F(FRobotControllerTest, ACoverUsingRobotDropsFireRequestsInItsCover)
 	AZ417Controller* Controller = SpawnRobot<AZ417Controller>();
 	ASSERT_NE(Controller, nullptr);
 	AOblivaxTestRobot* Robot = RobotOf(Controller);
-	UCoverComponent* Cover = Robot->CoverComponent;
+	UCoverComponent* Cover = Robot->Cover;
 	ASSERT_EQ(Controller->AICoverControlComponent->GetCoverComponent(), Cover);
 	ACover* Held = World->Spawn<ACover>(ACover::StaticClass(), FTransform(FVector(0.0, 0.0, 100.0)));
 	UObject* Weapon = Robot->FindComponentByClass<UThrowerComponent>();
