@@ -1,0 +1,6 @@
+#include "HUD/Markers/IconWidgetManager.h"
+
+UIconWidgetManager::UIconWidgetManager(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
