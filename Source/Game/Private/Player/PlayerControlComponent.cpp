@@ -433,20 +433,26 @@ void UPlayerControlComponent::LeaveCover(ECoverDirection Direction)
 	Cover->ForceCoverState(false, bSprintPressed ? ECoverType::CROUCH : ECoverType::STAND, Direction);
 }
 
+bool UPlayerControlComponent::MoveOutsideCover(float Value, bool bForwardAxis) const
+{
+	if (bTestCoverMode || IsHoldingCoverPoint())
+	{
+		return false;
+	}
+	if (Value != 0.f)
+	{
+		const USceneComponent* Root = ControlledPawn->GetRootComponent();
+		const FVector Direction = bForwardAxis ? (Root ? Root->GetForwardVector() : FVector::ForwardVector)
+											   : (Root ? Root->GetRightVector() : FVector::RightVector);
+		ControlledPawn->AddMovementInput(Direction, Value);
+	}
+	return true;
+}
+
 void UPlayerControlComponent::MoveForward(float Value)
 {
-	APawn* Pawn = ControlledPawn;
-	if (!Pawn)
+	if (!ControlledPawn || MoveOutsideCover(Value, true))
 	{
-		return;
-	}
-	if (!bTestCoverMode && !IsHoldingCoverPoint())
-	{
-		if (Value != 0.f)
-		{
-			const USceneComponent* Root = Pawn->GetRootComponent();
-			Pawn->AddMovementInput(Root ? Root->GetForwardVector() : FVector::ForwardVector, Value);
-		}
 		return;
 	}
 	UCoverComponent* Cover = GetCover();
@@ -480,18 +486,8 @@ void UPlayerControlComponent::MoveForward(float Value)
 
 void UPlayerControlComponent::MoveRight(float Value)
 {
-	APawn* Pawn = ControlledPawn;
-	if (!Pawn)
+	if (!ControlledPawn || MoveOutsideCover(Value, false))
 	{
-		return;
-	}
-	if (!bTestCoverMode && !IsHoldingCoverPoint())
-	{
-		if (Value != 0.f)
-		{
-			const USceneComponent* Root = Pawn->GetRootComponent();
-			Pawn->AddMovementInput(Root ? Root->GetRightVector() : FVector::RightVector, Value);
-		}
 		return;
 	}
 	UCoverComponent* Cover = GetCover();

@@ -122,6 +122,9 @@ private:
 	void StartHelpTimer();
 	UCoverComponent* GetCover() const;
 	bool IsHoldingCoverPoint() const;
+	// Outside the cover test and any held cover the axis moves the pawn along its own facing: true
+	// when that is what the input did.
+	bool MoveOutsideCover(float Value, bool bForwardAxis) const;
 	void EnterCover(ECoverDirection Direction);
 	void LeaveCover(ECoverDirection Direction);
 	void OrbitCamera(float Pitch, float Yaw);
