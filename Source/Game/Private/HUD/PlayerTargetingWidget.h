@@ -26,7 +26,7 @@ public:
 
 	// Height the two cross lines are drawn with.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
-	float LineThickness = 1.f;
+	float LineThickness = 4.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Sound")
 	TObjectPtr<USoundBase> TargetingLoopSound;
@@ -106,11 +106,11 @@ private:
 public:
 	// Screen thickness of the frame's borders whatever the frame's scale.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
-	float RectangleThickness = 2.f;
+	float RectangleThickness = 4.f;
 
 	// Seconds before the end of a targeting animation at which the target is highlighted.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting")
-	float HighlightBlinkingTime = 0.2f;
+	float HighlightBlinkingTime = 0.5f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Targeting|Sound")
 	TObjectPtr<USoundBase> TargetingBeepSound;

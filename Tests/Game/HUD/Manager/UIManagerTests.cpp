@@ -1,6 +1,7 @@
 // The UI manager in a running world: action markers turned into key images and key names for the
 // keyboard and the gamepad preset, styles carried across markers, the preset's action list, the
-// approval notices and the windows it opens.
+// approval notices (once per staged dialogue when its speaker asks), the windows it opens, the
+// weapon circle it closes and the way back to the starting level.
 
 #include "Blueprint/UserWidget.h"
 #include "Components/RichTextBlockImageDecorator.h"
@@ -11,7 +12,12 @@
 #include "Core/Framework/MyPlayerController.h"
 #include "Core/Input/GamePadPreset.h"
 #include "Core/Settings/MyGameUserSettings.h"
+#include "Core/Framework/MyViewportClient.h"
 #include "Dialogue/ArticyCharacterMappingsRow.h"
+#include "Dialogue/DialogueInteractiveComponent.h"
+#include "Dialogue/DialoguePlayerComponent.h"
+#include "Dialogue/DialogueScene.h"
+#include "Engine/Engine.h"
 #include "Engine/DataTable.h"
 #include "Engine/Texture2D.h"
 #include "Engine/World.h"
@@ -20,6 +26,7 @@
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "HUD/ApprovalInfo.h"
 #include "HUD/ArticyApprovalLocalizationRow.h"
+#include "HUD/FPPHudWidget.h"
 #include "HUD/HUDWidget.h"
 #include "HUD/KeyWithDisplayName.h"
 #include "HUD/Menus/MenuWindowUserWidget.h"
@@ -27,8 +34,10 @@
 #include "HUD/UIFunctionLibrary.h"
 #include "HUD/UIManager.h"
 #include "InputCoreTypes.h"
+#include "Player/FPPCharacter.h"
 #include "PlayerTestGameMode.h"
 #include "TestWorld.h"
+#include "UIManagerTestTypes.h"
 #include "UObject/Package.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +53,12 @@ TArray<FString>& Calls()
 UClass* NoticesClass()
 {
 	static UClass* Class = MakeRecordingClass(UApprovalInfo::StaticClass(), TEXT("UIManagerTestNotices_C"), {TEXT("AddInfo")}, Calls());
+	return Class;
+}
+
+UClass* FPPHudClass()
+{
+	static UClass* Class = MakeRecordingClass(UFPPHudWidget::StaticClass(), TEXT("UIManagerTestFPPHud_C"), {TEXT("ShowWeaponCircle")}, Calls());
 	return Class;
 }
 
@@ -345,5 +360,84 @@ TEST_F(UIManagerTest, KeyNamesAndImmersiveMode)
 		EXPECT_EQ(Manager->IsImmersiveModeActive(), Value == 1) << Value;
 	}
 	Settings->ImmersivePresetValue = Saved;
+}
+TEST_F(UIManagerTest, AStagedDialogueWhoseSpeakerAsksShowsOneApprovalNoticeUntilItEnds)
+{
+	ShowNotices();
+	Manager->ApprovalPositiveText = FText::FromString(TEXT("approves"));
+	Store->ArticyApprovalLocalization = NewObject<UDataTable>(Store);
+	Store->ArticyApprovalLocalization->RowStruct = FArticyApprovalLocalizationRow::StaticStruct();
+	FArticyApprovalLocalizationRow Row;
+	Row.CharacterName = FText::FromString(TEXT("Vey"));
+	Store->ArticyApprovalLocalization->AddRow(TEXT("Vey"), Row);
+
+	for (const bool bOnce : {true, false})
+	{
+		SCOPED_TRACE(bOnce);
+		Calls().Reset();
+		AUIManagerTestSpeaker* Speaker = World->Spawn<AUIManagerTestSpeaker>();
+		ASSERT_NE(Speaker, nullptr);
+		Speaker->Dialogue->bShowApprovalHUDOnce = bOnce;
+		// The scene staged for the speaker's dialogue becomes the dialogue player's.
+		ADialogueScene* Scene = World->Spawn<ADialogueScene>();
+		ASSERT_NE(Scene, nullptr);
+		Scene->InitFromInteraction(Speaker->Dialogue);
+		ASSERT_EQ(UGlobalFunctionLibrary::GetDialoguePlayerComponent(World->GetWorld())->GetCurrentScene(), Scene);
+
+		Manager->OnApprovalRatingPointsAdded(TEXT("Vey"), 1);
+		Manager->OnApprovalRatingPointsAdded(TEXT("Vey"), 2);
+		EXPECT_EQ(Manager->IsApprovalHUDBlocked(), bOnce);
+		Speaker->Dialogue->ForceEndDialogue(false);
+		EXPECT_FALSE(Manager->IsApprovalHUDBlocked());
+		// The dialogue is over: no speaker to ask any more.
+		UGlobalFunctionLibrary::GetDialoguePlayerComponent(World->GetWorld())->SetCurrentScene(nullptr);
+		Manager->OnApprovalRatingPointsAdded(TEXT("Vey"), 3);
+		Manager->OnApprovalRatingPointsAdded(TEXT("Vey"), 4);
+
+		const int32 Shown = bOnce ? 3 : 4;
+		EXPECT_EQ(Calls().Num(), Shown);
+		for (const FString& Call : Calls())
+		{
+			EXPECT_EQ(Call, TEXT("AddInfo(Vey  approves)"));
+		}
+		Scene->Destroy();
+		Speaker->Destroy();
+	}
+}
+
+TEST_F(UIManagerTest, ClearingTheHudClosesTheWeaponCircleWithoutChangingWeapons)
+{
+	AFPPCharacter* Character = Cast<AFPPCharacter>(World->GetPlayerController()->GetPawn());
+	ASSERT_NE(Character, nullptr);
+	UFPPHudWidget* Saved = Character->FPPHUDWidget;
+	Character->FPPHUDWidget = nullptr;
+	Manager->ClearHud();
+	EXPECT_TRUE(Calls().IsEmpty());
+
+	Character->FPPHUDWidget = CreateWidget<UFPPHudWidget>(World->GetPlayerController(), FPPHudClass());
+	Manager->ClearHud();
+	EXPECT_EQ(Calls(), TArray<FString>({TEXT("ShowWeaponCircle(false,false)")}));
+	Character->FPPHUDWidget = Saved;
+}
+
+TEST_F(UIManagerTest, AccountValidationShowsTheInitialScreenAndGoesToTheStartingLevel)
+{
+	UMyViewportClient* Client = Cast<UMyViewportClient>(GEngine->GameViewport);
+	ASSERT_NE(Client, nullptr);
+	AMyGameMode* Mode = World->GetWorld()->GetAuthGameMode<AMyGameMode>();
+	ASSERT_NE(Mode, nullptr);
+	UUIManagerTestLevelListener* Listener = NewObject<UUIManagerTestLevelListener>(Mode);
+	Mode->OnGoToTheLevel.AddDynamic(Listener, &UUIManagerTestLevelListener::OnGoToTheLevel);
+	const bool bWasOn = Client->bInitialScreenOn;
+	const FString SavedLevel = Instance->StartingLevelName;
+
+	Client->bInitialScreenOn = false;
+	Instance->StartingLevelName = TEXT("MAP_StartingMap");
+	Manager->ShowConsoleAccountValidation();
+	EXPECT_TRUE(Client->bInitialScreenOn);
+	EXPECT_EQ(Listener->Levels, TArray<FName>({TEXT("MAP_StartingMap")}));
+
+	Client->bInitialScreenOn = bWasOn;
+	Instance->StartingLevelName = SavedLevel;
 }
 } // namespace UIManagerTestsPrivate

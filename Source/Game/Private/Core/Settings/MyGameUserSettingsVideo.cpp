@@ -2,6 +2,7 @@
 // resolution list, the field of view that follows the screen, and the camera aspect ratio.
 
 #include "Core/Settings/MyGameUserSettings.h"
+#include "Core/Settings/StreamlineFrameGenerationMode.h"
 
 #include "Camera/CameraComponent.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
@@ -59,6 +60,7 @@ UDLSSMode DLSSModeForScreen(FIntPoint Resolution)
 		return UDLSSMode::Off;
 	}
 }
+}
 
 EStreamlineDLSSGMode StreamlineFrameGenerationMode(int32 Mode)
 {
@@ -75,7 +77,6 @@ EStreamlineDLSSGMode StreamlineFrameGenerationMode(int32 Mode)
 	default:
 		return EStreamlineDLSSGMode::Off;
 	}
-}
 }
 
 void UMyGameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides)

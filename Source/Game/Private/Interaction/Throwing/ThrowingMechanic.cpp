@@ -15,3 +15,8 @@ void UThrowingMechanic::SetState(EThrowingState NewState)
 	ThrowingState = NewState;
 	OnStateChanged(OldState, NewState);
 }
+
+void UThrowingMechanic::OnStateChanged(EThrowingState /*OldState*/, EThrowingState NewState)
+{
+	OnThrowingStateChanged.Broadcast(NewState);
+}

@@ -21,6 +21,8 @@ enum class EThrowingState : uint8
 	RELEASING = 7,
 };
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnThrowingStateChanged, EThrowingState, CurrentState);
+
 UCLASS(Abstract, ClassGroup = "Interaction")
 class UThrowingMechanic : public UInteractiveComponent
 {
@@ -35,8 +37,13 @@ public:
 	// A different state is stored and announced to OnStateChanged; the current one again does nothing.
 	void SetState(EThrowingState NewState);
 
+	// Every state change, with the new state; the HUD and the effects listen by name.
+	UPROPERTY(BlueprintAssignable, Category = "Throwing")
+	FOnThrowingStateChanged OnThrowingStateChanged;
+
 protected:
-	virtual void OnStateChanged(EThrowingState /*OldState*/, EThrowingState /*NewState*/) {}
+	// Announces the new state; overrides call it.
+	virtual void OnStateChanged(EThrowingState OldState, EThrowingState NewState);
 
 	EThrowingState ThrowingState = EThrowingState::IDLE;
 };
