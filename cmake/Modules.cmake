@@ -365,6 +365,11 @@ function(cs_add_test_suites module)
     cs_add_test_program(${target} ${module})
     cs_add_include_check(${target} SOURCES ${sources} HEADERS ${test_headers} GENERATED ${gen_sources}
       LINKS ${T_MODULES} GTest::gtest GTest::gmock PCH ${test_pch})
+    # A folder's sources include the shared support headers, whose generated headers its own
+    # reflection step does not write.
+    if(T_SHARED_DIR AND TARGET ${target}IncludeCheck AND TARGET ${shared}Reflection)
+      add_dependencies(${target}IncludeCheck ${shared}Reflection)
+    endif()
   endforeach()
 endfunction()
 
