@@ -18,6 +18,8 @@
 #include "HUD/ReticleLaserWidget.h"
 #include "HUD/StaticText.h"
 #include "Characters/Components/WeaponComponent.h"
+#include "GameplayEffect.h"
+#include "Player/Abilities/AttributeSetBase.h"
 #include "Player/Abilities/GameplayAbilityDash.h"
 #include "Player/Abilities/MyAbilitySystemComponent.h"
 #include "Player/FPPCharacter.h"
@@ -216,6 +218,26 @@ TEST_F(FFirstPersonHUDTest, ADashGrantedLaterOpensItsPanelAndItsRemovalCollapses
 	EXPECT_EQ(HUD->DashData.PanelVisibility, ESlateVisibility::HitTestInvisible) << "the data keeps what it had";
 	Tick();
 	EXPECT_FLOAT_EQ(HUD->DashData.CooldownRemain, 0.f);
+}
+
+TEST_F(FFirstPersonHUDTest, ARunningCooldownShowsTheShareAlreadyPast)
+{
+	UClass* Shield = LoadClass<UGameplayAbility>(nullptr, TEXT("/Game/Characters/Player/Abilities/GA_Shield.GA_Shield_C"));
+	UClass* Cooldown = LoadClass<UGameplayEffect>(nullptr, TEXT("/Game/Characters/Player/Abilities/GE_ShieldCooldown.GE_ShieldCooldown_C"));
+	ASSERT_TRUE(Shield && Cooldown);
+	UMyAbilitySystemComponent* Abilities = Player->AbilitySystemComponent;
+	Abilities->SetNumericAttributeBase(UAttributeSetBase::GetShieldCooldownAttribute(), 2.f);
+	ASSERT_TRUE(Abilities->GiveAbility(FGameplayAbilitySpec(Shield)).IsValid());
+	EXPECT_EQ(Part<UOverlay>(TEXT("Overlay_Shield"))->GetVisibility(), ESlateVisibility::Visible);
+	Tick();
+	EXPECT_FLOAT_EQ(HUD->ShieldData.CooldownRemain, 1.f) << "ready";
+	Abilities->ApplyGameplayEffectToSelf(Cooldown->GetDefaultObject<UGameplayEffect>(), 1.f, Abilities->MakeEffectContext());
+	World->AdvanceSeconds(0.5);
+	Tick();
+	EXPECT_NEAR(HUD->ShieldData.CooldownRemain, 0.25f, 0.02f) << "half a second of two";
+	World->AdvanceSeconds(1.0);
+	Tick();
+	EXPECT_NEAR(HUD->ShieldData.CooldownRemain, 0.75f, 0.02f);
 }
 
 TEST_F(FFirstPersonHUDTest, TheReticleLinesSpreadByTheRifleAndHideOnlyInScreenshotMode)
