@@ -598,7 +598,7 @@ TEST_F(FWidgetsTest, EnemyPresentationHidesAfterItsTimeCountedFromTheLastShowing
 	UFPPHudWidget* HUD = CreateWidget<UFPPHudWidget>(Player);
 	UEnemyPresentation* Panel = CreateWidget<UEnemyPresentation>(Player, LoggingClass(UEnemyPresentation::StaticClass(), TEXT("WidgetsTestPresentation_C")));
 	ASSERT_TRUE(HUD && Panel);
-	HUD->EnemyPresentation = Panel;
+	HUD->WB_EnemyPresentation = Panel;
 	Panel->Show_anim = MakeAnimation(Panel, TEXT("Show_anim"), 0.25f);
 	Panel->Hide_anim = MakeAnimation(Panel, TEXT("Hide_anim"), 0.25f);
 	Panel->SetVisibility(ESlateVisibility::Collapsed);

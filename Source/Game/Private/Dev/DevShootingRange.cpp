@@ -177,10 +177,10 @@ void ADevShootingRange::ChangePlayerToShotgun()
 	}
 }
 
-ARifle* ADevShootingRange::GivePlayer(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class)
+ARifle* ADevShootingRange::GiveRifle(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class, int32 Rounds)
 {
-	UBackpack* Backpack = UBackpack::GetFromWorldContext(this);
-	UWorld* World = GetWorld();
+	UBackpack* Backpack = UBackpack::GetFromWorldContext(&Holder);
+	UWorld* World = Holder.GetWorld();
 	if (!Backpack || !World || !Class)
 	{
 		return nullptr;
@@ -194,7 +194,7 @@ ARifle* ADevShootingRange::GivePlayer(UFPPWeaponComponent& Holder, TSubclassOf<A
 	}
 	if (Rifle->AmmoItem && Backpack->GetItemAmount(Rifle->AmmoItem.Get()) <= 0)
 	{
-		Backpack->AddItemsOfClassToBackpack(Rifle->AmmoItem.Get(), PlayerShells, false);
+		Backpack->AddItemsOfClassToBackpack(Rifle->AmmoItem.Get(), Rounds, false);
 	}
 	Rifle->AssignWeaponComponent(&Holder);
 	Rifle->OnMagazineInsert();

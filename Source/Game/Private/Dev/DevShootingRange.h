@@ -91,7 +91,14 @@ private:
 	void ChangePlayerToShotgun();
 	// A new weapon of Class in the player's hands, loaded from the backpack (shells added when it
 	// holds none).
-	ARifle* GivePlayer(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class);
+	ARifle* GivePlayer(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class) { return GiveRifle(Holder, Class, PlayerShells); }
+
+public:
+	// A rifle of Class spawned into the holder's hands, loaded, with Rounds of its ammunition in
+	// the backpack when it has none; also for other dev maps that arm the player.
+	static ARifle* GiveRifle(UFPPWeaponComponent& Holder, TSubclassOf<AWeapon> Class, int32 Rounds);
+
+private:
 	// After a shot of the player's: the pellets of a shell and the HUD's counters.
 	void LogPlayerShot(ARifle& Rifle, int32 Shot);
 

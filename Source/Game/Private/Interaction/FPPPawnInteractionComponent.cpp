@@ -391,6 +391,10 @@ void UFPPPawnInteractionComponent::SetAttemptingInteraction(bool bAttempting)
 		}
 	}
 	bAttemptingInteraction = bAttempting;
+	if (!bAttempting)
+	{
+		OnScanningStopped.Broadcast();
+	}
 }
 
 void UFPPPawnInteractionComponent::AdvanceHold(float DeltaTime)
@@ -499,6 +503,10 @@ void UFPPPawnInteractionComponent::OnWeaponStartUsing()
 	bKeyIsPressed = false;
 	RemainingHoldTime = -1.f;
 	SetHoldInputIgnored(false);
+	if (AFPPCharacter* Character = CachedCharacter.Get())
+	{
+		Character->OnStoppedScanningInput.Broadcast();
+	}
 }
 
 void UFPPPawnInteractionComponent::OnInteractionPressed()

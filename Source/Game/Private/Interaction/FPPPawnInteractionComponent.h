@@ -28,6 +28,7 @@ class UInteractionText;
 class UInteractiveComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInteractionCandidateChanged);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnScanningStopped);
 
 UCLASS(Blueprintable, ClassGroup = "Interaction", meta = (BlueprintSpawnableComponent))
 class UFPPPawnInteractionComponent : public UPawnInteractionComponent
@@ -98,6 +99,10 @@ public:
 	// The focus was set anew.
 	UPROPERTY(BlueprintAssignable, Category = "Interaction")
 	FOnInteractionCandidateChanged OnInteractionCandidateChanged;
+
+	// An attempt on the focus broke off: a scan in progress stops.
+	UPROPERTY(BlueprintAssignable, Category = "Interaction")
+	FOnScanningStopped OnScanningStopped;
 
 	int32 InteractionBlockCount = 0;
 	// Negative while no countdown runs.

@@ -69,6 +69,7 @@ class USlomoModeComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnInputAimRelease);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnBattleStateChanged, bool, bInBattle);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnStoppedScanningInput);
 
 UCLASS(Config = Game)
 class AFPPCharacter : public ABaseCharacter, public IAbilitySystemInterface, public ICrowdAgentInterface, public IAISightTargetInterface, public IAICloseSourceInterface
@@ -81,6 +82,10 @@ public:
 	// Broadcast when the aim input is released.
 	UPROPERTY(BlueprintAssignable, Category = "Input")
 	FOnInputAimRelease OnInputAimRelease;
+
+	// The held interaction input was let go (or taken by a weapon) before the scan ended.
+	UPROPERTY(BlueprintAssignable, Category = "Input")
+	FOnStoppedScanningInput OnStoppedScanningInput;
 
 	// ---- Components ----
 

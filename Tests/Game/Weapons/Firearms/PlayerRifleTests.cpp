@@ -13,6 +13,7 @@
 #include "Curves/CurveVector.h"
 #include "Engine/SkeletalMesh.h"
 #include "FirearmsTestFixture.h"
+#include "HUD/ImageShadowed.h"
 #include "HUD/StaticText.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "Online/GameStatistics.h"
@@ -421,7 +422,7 @@ TEST_F(FPlayerRifleTest, TheAmmunitionCountersShowTheClipAndTheReserveAndWarnAtT
 	ASSERT_NE(Rifle, nullptr);
 	HUD->WB_StaticText_AmmoInClip = CreateWidget<UStaticText>(Controller, UStaticText::StaticClass());
 	HUD->WB_StaticText_AmmoBackpack = CreateWidget<UStaticText>(Controller, UStaticText::StaticClass());
-	HUD->WB_ImageShadowed_AmmoSeparator = NewObject<UImage>(HUD);
+	HUD->WB_ImageShadowed_AmmoSeparator = CreateWidget<UImageShadowed>(Controller, UImageShadowed::StaticClass());
 	HUD->CurrentPlayerWeapon = Rifle;
 	ASSERT_TRUE(HUD->WB_StaticText_AmmoInClip && HUD->WB_StaticText_AmmoBackpack);
 	HUD->AmmoInClipColor = FLinearColor::White;

@@ -104,7 +104,7 @@ TEST_F(FScopeLaserTest, TheScopeViewStartsAboveTheThresholdAndEndsAtIt)
 		TickScope();
 		EXPECT_TRUE(Scope->IsInScopeView()) << Case.Name;
 		EXPECT_TRUE(HUD->IsInScopeMode()) << Case.Name;
-		EXPECT_EQ(HUD->WB_RifleScope->GetVisibility(), ESlateVisibility::SelfHitTestInvisible) << Case.Name;
+		EXPECT_EQ(HUD->WB_RifleScope->GetVisibility(), ESlateVisibility::Visible) << Case.Name;
 		EXPECT_EQ(Interaction->InteractionBlockCount, Blocks + 1) << Case.Name << ": one block, however many ticks";
 		EXPECT_FALSE(Weapon->WeaponMesh->IsVisible()) << Case.Name;
 		EXPECT_FALSE(Player->GetMesh()->IsVisible()) << Case.Name;

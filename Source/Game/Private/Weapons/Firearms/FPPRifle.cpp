@@ -664,6 +664,7 @@ void AFPPRifle::SetShootingType(EShootingType Type)
 	Super::SetShootingType(Type);
 	if (UFPPHudWidget* HUD = GetPlayerHUD())
 	{
+		HUD->RefreshShootingTypeIcon(Type);
 		HUD->UpdateFireModeIconPrompt();
 	}
 }

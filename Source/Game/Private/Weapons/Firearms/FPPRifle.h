@@ -112,7 +112,7 @@ public:
 	void ShootProjectile(UClass* ProjectileClass) override;
 	void PlayShotEffects(const FVector& EndPoint, bool bOptimised) override;
 	UClass* GetProjectileClass() const override;
-	// Also refreshes the HUD's fire-mode icon.
+	// Also refreshes the HUD's fire-mode icon and prompt.
 	void SetShootingType(EShootingType Type) override;
 	float GetProjectileLength(const AProjectile* DefaultProjectile) const override;
 	void UpdateSpread(float DeltaTime) override;
