@@ -16,6 +16,7 @@
 #include "Core/Settings/MyGameUserSettings.h"
 #include "Curves/CurveVector.h"
 #include "Engine/World.h"
+#include "HUD/DirectiveWidgetBase.h"
 #include "HUD/EnemyPresentation.h"
 #include "HUD/ImageShadowed.h"
 #include "HUD/Reticle.h"
@@ -481,6 +482,14 @@ void UFPPHudWidget::ShowEnemyPresentation(FName RowName, float HowLongToDisplay)
 	{
 		WB_EnemyPresentation->SetVisibility(ESlateVisibility::Visible);
 		WB_EnemyPresentation->Present(RowName, HowLongToDisplay);
+	}
+}
+
+void UFPPHudWidget::ShowDirective(int32 Index)
+{
+	if (WB_Directive)
+	{
+		WB_Directive->ShowDirective(Index);
 	}
 }
 

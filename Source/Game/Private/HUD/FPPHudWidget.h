@@ -23,6 +23,7 @@ class APawn;
 class AWeapon;
 class UCanvasPanel;
 class UCurveVector;
+class UDirectiveWidgetBase;
 class UEnemyPresentation;
 class UGameplayAbility;
 class UImageShadowed;
@@ -245,6 +246,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "HUD|Enemies")
 	void ShowEnemyPresentation(FName RowName, float HowLongToDisplay);
 
+	// Directive index from 1; the UI library's directive call lands here.
+	void ShowDirective(int32 Index);
+
 	// The fire-mode prompt shows while the held weapon has a fire-mode upgrade.
 	UFUNCTION(BlueprintCallable, Category = "HUD|Weapons")
 	void UpdateFireModeIconPrompt();
@@ -416,6 +420,9 @@ public:
 	void OnScopeModeChanged(bool bActive);
 
 protected:
+	UPROPERTY(BlueprintReadOnly, Category = "HUD|Directive", meta = (BindWidgetOptional))
+	TObjectPtr<UDirectiveWidgetBase> WB_Directive;
+
 	UPROPERTY(BlueprintReadOnly, Category = "HUD|Abilities", meta = (BindWidgetOptional))
 	TObjectPtr<UOverlay> Overlay_Dash;
 	UPROPERTY(BlueprintReadOnly, Category = "HUD|Abilities", meta = (BindWidgetOptional))

@@ -1,6 +1,5 @@
 #include "HUD/UIFunctionLibrary.h"
 
-#include "Blueprint/WidgetTree.h"
 #include "Components/Image.h"
 #include "Core/Framework/MyGameMode.h"
 #include "Core/Framework/MyHUD.h"
@@ -13,7 +12,6 @@
 #include "Engine/World.h"
 #include "HAL/IConsoleManager.h"
 #include "HUD/Base3DScreenIcon.h"
-#include "HUD/DirectiveWidgetBase.h"
 #include "HUD/FPPHudWidget.h"
 #include "HUD/QuickInfo.h"
 #include "HUD/UIManager.h"
@@ -125,11 +123,9 @@ UQuickInfo* UUIFunctionLibrary::ShowQuickInfoMessageAndTextureOnScreen(const UOb
 
 void UUIFunctionLibrary::ShowDirective(const UObject* WorldContextObject, int32 DirectiveID)
 {
-	// The HUD's directive panel is its bound child of that name.
-	const UFPPHudWidget* Hud = UGlobalFunctionLibrary::GetFPPHUDWidget(WorldContextObject);
-	if (UDirectiveWidgetBase* Directive = Hud && Hud->WidgetTree ? Hud->WidgetTree->FindWidget<UDirectiveWidgetBase>(TEXT("WB_Directive")) : nullptr)
+	if (UFPPHudWidget* Hud = UGlobalFunctionLibrary::GetFPPHUDWidget(WorldContextObject))
 	{
-		Directive->ShowDirective(DirectiveID);
+		Hud->ShowDirective(DirectiveID);
 	}
 }
 

@@ -7,7 +7,6 @@
 #include "Blueprint/WidgetTree.h"
 #include "Components/RetainerBox.h"
 #include "Components/TextBlock.h"
-#include "Components/VerticalBox.h"
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Core/Settings/MyGameUserSettings.h"
 #include "Engine/DataTable.h"
@@ -167,14 +166,15 @@ TEST_F(SmallPanelsTest, TheLibraryReachesTheHudsDirectiveAndEnemyPanels)
 {
 	UFPPHudWidget* Hud = CreateWidget<UFPPHudWidget>(Player, UFPPHudWidget::StaticClass());
 	ASSERT_NE(Hud, nullptr);
-	UVerticalBox* Root = Hud->WidgetTree->ConstructWidget<UVerticalBox>(UVerticalBox::StaticClass(), TEXT("Root"));
-	Hud->WidgetTree->RootWidget = Root;
 	UDirectiveWidgetBase* Directive = MakeDirectivePanel(TEXT("WB_Directive"));
 	Directive->TimeToShowContent = 0.f;
-	Root->AddChild(Directive);
+	// Bound as a widget blueprint's child of that name would be.
+	FObjectProperty* Bound = FindFProperty<FObjectProperty>(UFPPHudWidget::StaticClass(), TEXT("WB_Directive"));
+	ASSERT_NE(Bound, nullptr);
+	Bound->SetObjectPropertyValue_InContainer(Hud, Directive);
 
 	UEnemyPresentation* Card = CreateWidget<UEnemyPresentation>(Player, UEnemyPresentation::StaticClass());
-	Hud->EnemyPresentation = Card;
+	Hud->WB_EnemyPresentation = Card;
 	UStaticText* Texts[3];
 	for (UStaticText*& Text : Texts)
 	{
