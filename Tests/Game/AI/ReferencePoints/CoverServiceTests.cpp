@@ -12,6 +12,7 @@
 #include "AI/BehaviorTree/BTS_VentManager.h"
 #include "AI/CanShootResult.h"
 #include "AI/Covers/Cover.h"
+#include "AI/Covers/CoverBoundsVolume.h"
 #include "AI/Covers/CoverComponent.h"
 #include "AI/ReferencePoints/ForceReleaseRefPointReason.h"
 #include "AI/ReferencePoints/ManageSpecShootPosComponent.h"
@@ -133,6 +134,12 @@ TEST_F(FCoverServiceTest, ThePlayerCrowdingTheCoverAndAnotherInItsAreaMakeThePaw
 	ACover* Cover = Cast<ACover>(Pawn->Cover->GetReferencePoint());
 	Pawn->SetActorLocation(FVector(700.0, -5000.0, 150.0));
 	ASSERT_FALSE(Pawn->Cover->IsInReferencePoint());
+	// The cover's own boxes and the bounds volume it stands in sit in nobody's way.
+	World->Spawn<ACoverBoundsVolume>(ACoverBoundsVolume::StaticClass(), FTransform(FRotator::ZeroRotator, FVector(1000.0, -5000.0, 100.0), FVector(10.0)));
+	ASSERT_TRUE(Run(Pawn, TreeWith(Make<UBTS_ManageCovers>())));
+	World->AdvanceSeconds(0.7);
+	EXPECT_TRUE(Cover->GetActorsInCoverArea().IsEmpty());
+	ASSERT_TRUE(Pawn->Cover->HasReferencePoint());
 	SpawnAI(FVector(1000.0, -5000.0, 100.0), false);
 	World->Step();
 	ASSERT_FALSE(Cover->GetActorsInCoverArea().IsEmpty());
