@@ -9,9 +9,11 @@
 #include "AI/AIShootingControlComponent.h"
 #include "AI/BehaviorTree/BTT_LeaveReferencePoint.h"
 #include "AI/BehaviorTree/BTT_MoveToAnotherCover.h"
+#include "AI/BehaviorTree/BTT_SelectTargetsInCone.h"
 #include "AI/BehaviorTree/BTT_SetCover.h"
 #include "AI/BehaviorTree/BTT_SetSpecialShootingPos.h"
 #include "AI/BehaviorTree/BTT_WaitBeforeChangingCoverState.h"
+#include "AI/BehaviorTree/EQContext_AITarget.h"
 #include "AI/Covers/Cover.h"
 #include "AI/Covers/CoverComponent.h"
 #include "AI/ReferencePoints/ManageSpecShootPosComponent.h"
@@ -20,6 +22,8 @@
 #include "Animation/AnimTypes.h"
 #include "Characters/AnimNotifies/CoverUpdateStateAnimNotify.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "EnvironmentQuery/EnvQuery.h"
+#include "EnvironmentQuery/EnvQueryInstance.h"
 
 namespace CoverTaskTestsPrivate
 {
@@ -402,5 +406,66 @@ TEST_F(FCoverTaskTest, LeavingWaitsUntilThePawnIsOutOfItsCover)
 	World->Step(3);
 	EXPECT_EQ(OutcomeOf(Pawn, Leave), ETaskOutcome::Succeeded);
 	EXPECT_FALSE(Pawn->Cover->HasReferencePoint());
+}
+
+TEST_F(FCoverTaskTest, SelectingTheTargetsConeTurnsTheCoverSideOrWaitsForTheTarget)
+{
+	// A low wall hides the hide location, not the cones' apexes above it.
+	ARefPointTestWall* Wall = World->Spawn<ARefPointTestWall>(ARefPointTestWall::StaticClass(), FTransform(FVector(1500.0, 0.0, 50.0)));
+	Wall->Box->SetBoxExtent(FVector(20.0, 500.0, 50.0));
+	ARefPointTestCharacter* Pawn = SpawnInCover(CoverAt);
+	FireNotify(Pawn);
+	UCoverComponent* Use = Pawn->Cover;
+	ASSERT_TRUE(Use->IsCoverIdleState());
+	AReferencePointOnMap* Point = Use->GetReferencePoint();
+	ASSERT_NE(Point->GetCurrentShootCone(), nullptr);
+	const ECoverDirection Side = static_cast<ECoverDirection>(static_cast<uint8>(Point->GetCurrentShootCone()->Direction));
+	UBTT_SelectTargetsInCone* Select = Make<UBTT_SelectTargetsInCone>();
+
+	// Shooting from the current cone's side already: done.
+	Use->SetShootFromCoverStyle(Side);
+	ASSERT_TRUE(Run(Pawn, MakeTree(Select)));
+	World->Step(3);
+	EXPECT_EQ(OutcomeOf(Pawn, Select), ETaskOutcome::Succeeded);
+
+	// From another side: turned to the cone's side, then done.
+	Use->SetShootFromCoverStyle(Side == ECoverDirection::LEFT ? ECoverDirection::RIGHT : ECoverDirection::LEFT);
+	ASSERT_TRUE(Run(Pawn, MakeTree(Select)));
+	World->Step(3);
+	EXPECT_EQ(Use->ShootFromCoverStyle, Side);
+	EXPECT_EQ(OutcomeOf(Pawn, Select), ETaskOutcome::Succeeded);
+
+	// The target behind the cover, no cone sees it: a failure, or a wait until it comes round.
+	Enemy->SetActorLocation(FVector(-1000.0, 0.0, 100.0));
+	ASSERT_TRUE(Run(Pawn, MakeTree(Select)));
+	World->Step(3);
+	EXPECT_EQ(OutcomeOf(Pawn, Select), ETaskOutcome::Failed);
+	Select->bWaitForTarget = true;
+	ASSERT_TRUE(Run(Pawn, MakeTree(Select)));
+	World->Step(3);
+	EXPECT_EQ(OutcomeOf(Pawn, Select), ETaskOutcome::Running);
+	Enemy->SetActorLocation(EnemyAt);
+	World->Step(3);
+	EXPECT_EQ(OutcomeOf(Pawn, Select), ETaskOutcome::Succeeded);
+}
+
+TEST_F(FCoverTaskTest, TheAITargetContextGivesTheQueriersCurrentTarget)
+{
+	ARefPointTestCharacter* Pawn = SpawnFighter(FVector(0.0, 0.0, 100.0), false);
+	UEnvQuery* Query = Make<UEnvQuery>();
+	auto TargetsOf = [&](UObject* Querier)
+	{
+		FEnvQueryInstance Instance;
+		Instance.Setup(*Query, Querier, World->GetWorld(), EEnvQueryRunMode::SingleResult);
+		TArray<AActor*> Actors;
+		Instance.PrepareContext(UEQContext_AITarget::StaticClass(), Actors);
+		Actors.Remove(nullptr);
+		return Actors;
+	};
+	EXPECT_TRUE(TargetsOf(Pawn).IsEmpty()) << "no target yet";
+	EXPECT_TRUE(TargetsOf(Enemy).IsEmpty()) << "no AI controller";
+	EXPECT_TRUE(TargetsOf(Query).IsEmpty()) << "not an actor";
+	GiveTarget(Pawn, Enemy);
+	EXPECT_EQ(TargetsOf(Pawn), TArray<AActor*>({Enemy}));
 }
 }
