@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Enemies/EnemyAICharacter.h"
+#include "Interaction/VentNotificationInterface.h"
 #include "Templates/SubclassOf.h"
 
 #include "OblivaxAICharacter.generated.h"
@@ -48,7 +49,7 @@ struct FOblivaxProperties
 };
 
 UCLASS(Blueprintable)
-class AOblivaxAICharacter : public AEnemyAICharacter
+class AOblivaxAICharacter : public AEnemyAICharacter, public IVentNotificationInterface
 {
 	GENERATED_BODY()
 
@@ -68,6 +69,8 @@ public:
 	// The AI was told it lost Actor.
 	UFUNCTION(BlueprintCallable, Category = "AI|Cover")
 	void OnVentCoverTargetLost(AActor* Actor);
+	void StartVentNotifications() override { BeginVentCoverTracking(); }
+	void StopVentNotifications() override { EndVentCoverTracking(); }
 
 	UFUNCTION(BlueprintCallable, Category = "Oblivax")
 	void SetCanThrowTarget(bool bCanThrow);

@@ -59,10 +59,10 @@ protected:
 	APawn* GetPlayer() const { return World->GetPlayerController() ? World->GetPlayerController()->GetPawn() : nullptr; }
 
 	// An enemy AI at Location, possessed (unless bPossess is false) by the game's controller with
-	// the AI's blackboard.
-	ARefPointTestCharacter* SpawnAI(const FVector& Location, bool bPossess = true)
+	// the AI's blackboard (of Class, a kind of the test character, when given).
+	ARefPointTestCharacter* SpawnAI(const FVector& Location, bool bPossess = true, UClass* Class = ARefPointTestCharacter::StaticClass())
 	{
-		ARefPointTestCharacter* Pawn = World->Spawn<ARefPointTestCharacter>(ARefPointTestCharacter::StaticClass(), FTransform(Location));
+		ARefPointTestCharacter* Pawn = World->Spawn<ARefPointTestCharacter>(Class, FTransform(Location));
 		if (!Pawn)
 		{
 			return nullptr;

@@ -13,6 +13,7 @@
 #include "Characters/AICharacter.h"
 #include "Core/Framework/MyGameMode.h"
 #include "GameFramework/Actor.h"
+#include "Interaction/VentNotificationInterface.h"
 
 #include "RefPointTestTypes.generated.h"
 
@@ -160,4 +161,18 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UStaticMeshComponent> Laser;
+};
+
+// A pawn that uses vent covers: it counts the vent behaviour's starts and stops.
+UCLASS()
+class ARefPointTestVentPawn : public ARefPointTestCharacter, public IVentNotificationInterface
+{
+	GENERATED_BODY()
+
+public:
+	void StartVentNotifications() override { ++Starts; }
+	void StopVentNotifications() override { ++Stops; }
+
+	int32 Starts = 0;
+	int32 Stops = 0;
 };

@@ -8,6 +8,7 @@
 #include "Components/BoxComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/Volume.h"
 
 ACover::ACover(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -200,7 +201,8 @@ bool ACover::IsHideLocationCoveredFrom(const AActor* Target) const
 void ACover::OnCoverAreaBeginOverlap(UPrimitiveComponent* /*OverlappedComponent*/, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/,
 	int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
-	if (OtherActor)
+	// The cover's own boxes and the volumes it stands in overlap its area too; they sit in nobody's way.
+	if (OtherActor && OtherActor != this && !OtherActor->IsA<AVolume>())
 	{
 		ActorsInCoverArea.AddUnique(OtherActor);
 	}

@@ -90,6 +90,11 @@ bool UCoverComponent::IsFreeOfReferencePoint() const
 	return CoverActionState != ECoverActionState::LEAVE_COVER;
 }
 
+bool UCoverComponent::IsReferencePointReleased() const
+{
+	return Super::IsReferencePointReleased() && IsFreeOfReferencePoint() && !bIsInReferencePoint;
+}
+
 bool UCoverComponent::IsApproachInProgress() const
 {
 	return IsApproachToCoverState();

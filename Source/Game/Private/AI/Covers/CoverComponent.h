@@ -113,6 +113,8 @@ public:
 	void LeaveReferencePointArea() override;
 	void EnterReferencePoint(AReferencePointOnMap* Point) override;
 	void StartLeavingReferencePoint(AReferencePointOnMap* Point) override;
+	// Also out of the cover's state machine (no leave still playing).
+	bool IsReferencePointReleased() const override;
 
 	// ---- Requests ----
 

@@ -119,6 +119,16 @@ void UManageAIRefPointComponent::SetApproachInProgress(bool bInProgress, ARefere
 	ReleaseReferencePoint(Point);
 }
 
+void UManageAIRefPointComponent::SetReferencePointChosen(bool bChosen, AReferencePointOnMap* Point)
+{
+	SetApproachInProgress(bChosen, bChosen ? Point : ReferencePoint.Get());
+}
+
+bool UManageAIRefPointComponent::IsReferencePointReleased() const
+{
+	return !ReferencePoint.IsValid();
+}
+
 bool UManageAIRefPointComponent::IsApproachInProgress() const
 {
 	return bApproachInProgress;

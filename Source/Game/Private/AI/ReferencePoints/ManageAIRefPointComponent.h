@@ -61,6 +61,11 @@ public:
 	// The pawn is inside P's area.
 	virtual void EnterReferencePoint(AReferencePointOnMap* Point);
 	virtual void StartLeavingReferencePoint(AReferencePointOnMap* Point);
+	// A task chose P (true: the approach starts, or P is entered at once when the pawn already
+	// stands in it), or gives the chosen point up (false).
+	virtual void SetReferencePointChosen(bool bChosen, AReferencePointOnMap* Point = nullptr);
+	// Nothing is chosen or held any more.
+	virtual bool IsReferencePointReleased() const;
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "ReferencePoint")
 	bool IsInReferencePoint() const { return bIsInReferencePoint; }
@@ -69,6 +74,7 @@ public:
 	void ForceReleaseReferencePoint(bool bLeaveIfInside, EForceReleaseRefPointReason Reason);
 	// Remembers a place a task chose where no point stands (the one before is given up).
 	void SetRequestedLocation(const FVector& Location);
+	bool HasRequestedLocation() const { return !RequestedLocation.IsZero(); }
 	// P is held from now on; its deactivation breaks the claim.
 	void SetReferencePoint(AReferencePointOnMap* Point);
 	ABaseAIController* GetAIController() const;
