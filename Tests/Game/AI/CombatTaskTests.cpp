@@ -329,7 +329,7 @@ TEST_F(FCombatTaskTest, DeathStrategiesAreAskedOnePerTickAndThePawnDiesOfItsFull
 		Health->MaxHealth = 321.f;
 		UCombatTaskTestRefusingDeath::Asked = 0;
 		UCombatTaskTestAcceptingDeath::Asked = 0;
-		FTaskProbe Probe = RunProbe(ControllerOf(Pawn), Board(), MakeNode<UBTT_SelectDeathStrategy>());
+		RunProbe(ControllerOf(Pawn), Board(), MakeNode<UBTT_SelectDeathStrategy>());
 		// One candidate per tick: never two asks in one frame, and the death waits for the last.
 		int32 Asked = 0;
 		int32 Frames = 0;

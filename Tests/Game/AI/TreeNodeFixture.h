@@ -26,11 +26,11 @@
 
 struct FTreeNodeTestKeys
 {
-	std::initializer_list<const TCHAR*> Bools;
-	std::initializer_list<const TCHAR*> Floats;
-	std::initializer_list<const TCHAR*> Ints;
-	std::initializer_list<const TCHAR*> Objects;
-	std::initializer_list<const TCHAR*> Vectors;
+	std::initializer_list<const TCHAR*> Bools = {};
+	std::initializer_list<const TCHAR*> Floats = {};
+	std::initializer_list<const TCHAR*> Ints = {};
+	std::initializer_list<const TCHAR*> Objects = {};
+	std::initializer_list<const TCHAR*> Vectors = {};
 };
 
 class FTreeNodeTest : public FAIPawnTest
