@@ -425,7 +425,7 @@ TEST_F(FCombatTaskTest, AnAbortedSelfdestructionStillExplodesAndAPawnGoneDropsIt
 	World->AdvanceSeconds(1.0);
 }
 
-TEST_F(FCombatTaskTest, ForcedDeathAndMontagesNeedTheirPieces)
+TEST_F(FCombatTaskTest, ForcedDeathAndMontagesFailWithoutWhatTheyUse)
 {
 	AAIPawnTestCharacter* Pawn = SpawnStillAI(EAITeamIdByType::ENEMY_AI, FVector(0.0, 0.0, 100.0));
 	ASSERT_NE(Pawn, nullptr);
