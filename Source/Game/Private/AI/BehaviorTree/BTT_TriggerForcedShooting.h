@@ -18,18 +18,19 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shooting")
 	FRotator ShootingOffset = FRotator::ZeroRotator;
 
-	// The weapon components by name (the game's component lookup).
+	// The weapon components by name, in order (case does not matter); none, or a name no weapon
+	// component has, fires the pawn's first weapon component.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shooting")
 	TArray<FName> WeaponComponentNames;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shooting")
-	float ShootingDuration = 0.f;
+	float ShootingDuration = -1.f;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shooting")
 	bool bWaitForLookAt = false;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shooting")
-	EShootingType ShootingType = EShootingType::VE_NotDefined;
+	EShootingType ShootingType = EShootingType::VE_Automatic;
 
 protected:
 	EBTNodeResult::Type ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;

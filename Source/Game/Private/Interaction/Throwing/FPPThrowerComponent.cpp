@@ -1,12 +1,15 @@
 #include "Interaction/Throwing/FPPThrowerComponent.h"
 
 #include "Core/Library/GetComponentByNameOrClass.h"
+#include "Interaction/Throwing/FPPThrowingStrategy.h"
 #include "Interaction/Throwing/ThrowingMechanicReceiverComponent.h"
 #include "Weapons/FPPWeaponComponent.h"
 
 UFPPThrowerComponent::UFPPThrowerComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	// The player's own way of carrying and throwing, unless a blueprint lists others.
+	ThrowingStrategies.Add(UFPPThrowingStrategy::StaticClass());
 }
 
 void UFPPThrowerComponent::ReleaseHeldObject(uint8 ReleaseReason)

@@ -6,7 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/HitResult.h"
-#include "UObject/Object.h"
+#include "Interaction/Throwing/ThrowingStrategy.h"
 #include "WorldCollision.h"
 
 #include "FPPThrowingStrategy.generated.h"
@@ -14,7 +14,7 @@
 class UWorld;
 
 UCLASS(Blueprintable)
-class UFPPThrowingStrategy : public UObject
+class UFPPThrowingStrategy : public UThrowingStrategy
 {
 	GENERATED_BODY()
 

@@ -35,6 +35,10 @@ public:
 	// Whether Thrower may throw this receiver now.
 	virtual bool CanBeThrownBy(const UThrowerComponent* /*Thrower*/) const { return true; }
 
+	// Idle, its owner alive (no health component counts as alive) and not fainted, and its
+	// interaction not refused.
+	virtual bool IsReadyToBeThrown() const;
+
 	// Cleared when a throw of this receiver is refused, so the prompt stops offering it.
 	bool bInteractionPossible = true;
 

@@ -1,0 +1,6 @@
+#include "Interaction/Throwing/ThrowingStrategy.h"
+
+UThrowingStrategy::UThrowingStrategy(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
