@@ -128,6 +128,13 @@ const TArray<TWeakObjectPtr<ADrone>>& ADrone::GetActiveDrones(const UObject* Wor
 	return List ? List->GetDrones() : None;
 }
 
+const TArray<FActiveDroneView>& ADrone::GetActiveDroneView(const UObject* WorldContext)
+{
+	static const TArray<FActiveDroneView> None;
+	UActiveDronesSubsystem* List = DronePrivate::ListOf(WorldContext);
+	return List ? List->GetView() : None;
+}
+
 FVector ADrone::GetActiveDroneLocation(const UObject* WorldContext, int32 Index)
 {
 	const TArray<TWeakObjectPtr<ADrone>>& Drones = GetActiveDrones(WorldContext);

@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Characters/FloatingPawn.h"
+#include "Enemies/Drones/ActiveDronesSubsystem.h"
 #include "Enemies/Drones/DroneProperties.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -50,6 +51,8 @@ public:
 
 	// The list of WorldContext's world (empty without one).
 	static const TArray<TWeakObjectPtr<ADrone>>& GetActiveDrones(const UObject* WorldContext);
+	// The same list as the swarm reads it, with each drone's root and movement.
+	static const TArray<FActiveDroneView>& GetActiveDroneView(const UObject* WorldContext);
 	// The root location of the listed drone; the zero vector out of range or without a root.
 	static FVector GetActiveDroneLocation(const UObject* WorldContext, int32 Index);
 	// The velocity of the listed drone; the zero vector out of range.

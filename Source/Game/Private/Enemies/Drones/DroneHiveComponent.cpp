@@ -3,6 +3,7 @@
 #include "Components/SceneComponent.h"
 #include "Enemies/Drones/Drone.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/PawnMovementComponent.h"
 
 namespace DroneHiveComponentPrivate
 {
@@ -49,7 +50,7 @@ FVector UDroneHiveComponent::CalculateFlockingOffset(float MaxSpeed)
 	const AActor* Owner = GetOwner();
 	const USceneComponent* OwnerRoot = Owner ? Owner->GetRootComponent() : nullptr;
 	const FVector Here = OwnerRoot ? OwnerRoot->GetComponentLocation() : FVector::ZeroVector;
-	const TArray<TWeakObjectPtr<ADrone>>& Drones = ADrone::GetActiveDrones(this);
+	const TArray<FActiveDroneView>& Drones = ADrone::GetActiveDroneView(this);
 	const int32 Count = Drones.Num();
 	LastMaxSpeed = MaxSpeed;
 	LastOwnerLocation = Here;
@@ -66,13 +67,12 @@ FVector UDroneHiveComponent::CalculateFlockingOffset(float MaxSpeed)
 	// One walk serves the three terms: each drone's distance is taken once.
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		const ADrone* Drone = Drones[Index].Get();
-		const USceneComponent* Root = Drone ? Drone->GetRootComponent() : nullptr;
-		if (!Root)
+		const FActiveDroneView& Drone = Drones[Index];
+		if (!Drone.Root)
 		{
 			continue;
 		}
-		const FVector There = Root->GetComponentLocation();
+		const FVector There = Drone.Root->GetComponentLocation();
 		if (There.IsNearlyZero(NoPlaceTolerance))
 		{
 			continue;
@@ -87,7 +87,11 @@ FVector UDroneHiveComponent::CalculateFlockingOffset(float MaxSpeed)
 		{
 			if (bAlign)
 			{
-				VelocitySum += Drone->GetVelocity();
+				// The pawn's velocity: its movement's.
+				if (Drone.Movement)
+				{
+					VelocitySum += Drone.Movement->Velocity;
+				}
 			}
 			LocationSum += There;
 			++Neighbours;
