@@ -9,7 +9,7 @@
 #include "Characters/Components/AI/RocketsShootingComponent.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
 #include "Characters/Components/WeaponComponent.h"
-#include "Enemies/BigDrone.h"
+#include "Enemies/Drones/BigDrone.h"
 #include "Enemies/M62Character.h"
 #include "Enemies/SkarnAerial.h"
 #include "Enemies/SkarnTank.h"

@@ -2,7 +2,7 @@
 
 #include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
 #include "Dev/DevFlyingDroneController.h"
-#include "Enemies/DroneHiveComponent.h"
+#include "Enemies/Drones/DroneHiveComponent.h"
 
 ADevFlyingDrone::ADevFlyingDrone(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

@@ -8,7 +8,8 @@
 
 #include "AI/Navigation/FloatingNavMesh.h"
 #include "Components/BoxComponent.h"
-#include "Enemies/DroneHiveComponent.h"
+#include "Enemies/Drones/Drone.h"
+#include "Enemies/Drones/DroneHiveComponent.h"
 #include "NavigationSystem.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,10 @@ TEST_F(FlyingMovementTest, TheHiveOffsetIsAddedButNeverMakesTheMoveLonger)
 	Fly->RunFlocking();
 	EXPECT_EQ(Fly->GetRequestedMoveVelocity(), Requested) << "no offset: exactly the request";
 
-	Drone->Hive->FlockingOffset = FVector(0.0, 1.0, 0.0);
+	// An active drone 200 to the side pushes it away (separation beats cohesion).
+	ADrone* Neighbour = World->Spawn<ADrone>(ADrone::StaticClass(), FTransform(FVector(0.0, -200.0, 1000.0)));
+	ASSERT_NE(Neighbour, nullptr);
+	Neighbour->OnOwnerActivated(Neighbour);
 	Fly->RunFlocking();
 	const FVector Flocked = Fly->GetRequestedMoveVelocity();
 	EXPECT_GT(Flocked.Y, 0.0);

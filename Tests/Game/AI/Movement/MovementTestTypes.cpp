@@ -6,7 +6,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Enemies/DroneHiveComponent.h"
+#include "Enemies/Drones/DroneHiveComponent.h"
 #include "Perception/AIPerceptionComponent.h"
 #include "TestAnimationAssets.h"
 
@@ -59,7 +59,7 @@ void AMoveTestController::PostInitializeComponents()
 }
 
 AMoveTestDrone::AMoveTestDrone(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer.SetDefaultSubobjectClass<UMoveTestFlyingMovement>(TEXT("FloatingPawnMovement")))
+	: Super(ObjectInitializer.SetDefaultSubobjectClass<UMoveTestFlyingMovement>(TEXT("MovementComponent")))
 {
 	Hive = CreateDefaultSubobject<UDroneHiveComponent>(TEXT("Hive"));
 	AutoPossessAI = EAutoPossessAI::Disabled;

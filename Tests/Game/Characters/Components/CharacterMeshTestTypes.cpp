@@ -30,7 +30,8 @@ AMeshTestFloatingPawn::AMeshTestFloatingPawn(const FObjectInitializer& ObjectIni
 	: Super(ObjectInitializer)
 {
 	GetCapsuleComponent()->InitCapsuleSize(50.f, 50.f);
-	SmoothMovement = CreateDefaultSubobject<USmoothMovementComponent>(TEXT("SmoothMovement"));
+	// The flying pawn's own.
+	SmoothMovement = SmoothMovementComponent;
 }
 
 AMeshTestBlock::AMeshTestBlock(const FObjectInitializer& ObjectInitializer)

@@ -95,4 +95,8 @@ public:
 	// The minimap's id of the icon; -1 while it is not on the minimap.
 	int32 MinimapIndex = -1;
 	bool bShownOnMinimap = false;
+
+	// The minimap shows the icon only on its edge, never inside.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Map")
+	bool bShowOnlyOnEdgeOnMinimap = false;
 };

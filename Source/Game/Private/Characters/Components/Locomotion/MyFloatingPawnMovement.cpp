@@ -6,7 +6,7 @@
 #include "CollisionQueryParams.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
-#include "Enemies/DroneHiveComponent.h"
+#include "Enemies/Drones/DroneHiveComponent.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "Navigation/PathFollowingComponent.h"
