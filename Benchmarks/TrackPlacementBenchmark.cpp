@@ -60,7 +60,7 @@ static void BM_TrackPlacementFrame(benchmark::State& State)
 	const auto Bare = [&]()
 	{
 		FHitResult Hit;
-		const USceneComponent* Tracks[] = {nullptr, nullptr, nullptr, nullptr};
+		USceneComponent* Tracks[] = {nullptr, nullptr, nullptr, nullptr};
 		for (ABenchTrackedBody* Body : Bodies)
 		{
 			Params.ClearIgnoredSourceObjects();
@@ -69,7 +69,8 @@ static void BM_TrackPlacementFrame(benchmark::State& State)
 			Tracks[1] = Body->FrontRight;
 			Tracks[2] = Body->BackLeft;
 			Tracks[3] = Body->BackRight;
-			for (const USceneComponent* Pivot : {Body->Front.Get(), Body->Back.Get(), Body->Right.Get(), Body->Left.Get(), Tracks[Track]})
+			USceneComponent* const Pivots[] = {Body->Front.Get(), Body->Back.Get(), Body->Right.Get(), Body->Left.Get(), Tracks[Track]};
+			for (const USceneComponent* Pivot : Pivots)
 			{
 				const FVector Start = Pivot->GetComponentLocation();
 				if (World->LineTraceSingleByChannel(Hit, Start, Start - FVector(0.0, 0.0, Down), ECC_Visibility, Params))

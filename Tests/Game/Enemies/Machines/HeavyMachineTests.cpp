@@ -428,3 +428,49 @@ TEST_F(FHeavyMachineTest, WalkerOverloadsAt1200LostNotCountingHealsThenPausesFif
 	Damage(1250.f / Scale);
 	EXPECT_EQ(Listener->Heard, TArray<FString>{TEXT("OverloadedFinished(false)")});
 }
+
+TEST_F(FHeavyMachineTest, TankLookAtsDriveTheSidesTheControllerLeavesAndTheGunsThatStand)
+{
+	AMachinesTestTank* Tank = SpawnMachine<AMachinesTestTank>();
+	ASSERT_NE(Tank, nullptr);
+	auto* Controller = Cast<ASkarnTankController>(Tank->GetController());
+	ASSERT_NE(Controller, nullptr);
+	auto* Control = Cast<USkarnTankLookAtControlComponent>(Controller->AILookAtControlComponent);
+	ASSERT_NE(Control, nullptr);
+	EXPECT_EQ(Control->GetTankController(), Controller);
+	ULookAtComponent* const Parts[] = {Tank->BodyLookAtComponent, Tank->LLightLookAtComponent, Tank->RLightLookAtComponent, Tank->RGunLookAtComponent,
+		Tank->LGunLookAtComponent};
+	struct FCase
+	{
+		const char* Name;
+		bool bRightHeld;
+		bool bLeftGunDestroyed;
+		bool Expected[5];
+	};
+	const FCase Cases[] = {
+		{"all", false, false, {true, true, true, true, true}},
+		{"right side held", true, false, {true, true, false, false, true}},
+		{"left gun destroyed", false, true, {true, true, true, true, false}},
+	};
+	AMachinesTestMarker* Target = World->Spawn<AMachinesTestMarker>(AMachinesTestMarker::StaticClass(), FTransform(FVector(1500.0, 200.0, 200.0)));
+	ASSERT_NE(Target, nullptr);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		for (ULookAtComponent* Part : Parts)
+		{
+			Part->LookAtTarget(nullptr);
+		}
+		Controller->bRightSideEnabled = !Case.bRightHeld;
+		Tank->bLeftGunDestroyed = Case.bLeftGunDestroyed;
+		Controller->bScanning = true;
+		Tank->bForcedLightAnim = true;
+		Controller->LookAtTarget(Target, EGameplaySystemControlScheme::NotDefined);
+		for (int32 Index = 0; Index < 5; ++Index)
+		{
+			EXPECT_EQ(Parts[Index]->GetLookAtTarget() == Target, Case.Expected[Index]) << Index;
+		}
+		EXPECT_FALSE(Controller->bScanning);
+		EXPECT_FALSE(Tank->bForcedLightAnim);
+	}
+}
