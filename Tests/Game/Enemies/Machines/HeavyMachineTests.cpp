@@ -4,6 +4,7 @@
 
 #include "TurretFixture.h"
 
+#include "AI/AIShootingControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
@@ -473,4 +474,26 @@ TEST_F(FHeavyMachineTest, TankLookAtsDriveTheSidesTheControllerLeavesAndTheGunsT
 		EXPECT_FALSE(Controller->bScanning);
 		EXPECT_FALSE(Tank->bForcedLightAnim);
 	}
+}
+
+TEST_F(FHeavyMachineTest, AerialLookAtTurnsTheGunAndTheLightsUnlessTheyHoldAnEnemyUnderFire)
+{
+	AMachinesTestAerial* Aerial = SpawnMachine<AMachinesTestAerial>(FVector(0.0, 0.0, 2000.0));
+	ASSERT_NE(Aerial, nullptr);
+	auto* Controller = Cast<ASkarnAerialController>(Aerial->GetController());
+	ASSERT_NE(Controller, nullptr);
+	const FVector First(1000.0, 0.0, 0.0);
+	Controller->bScanning = true;
+	Controller->LookAtLocation(First, false, EGameplaySystemControlScheme::NotDefined);
+	EXPECT_TRUE(Aerial->LookAtGunComponent->GetLookAtLocation().Equals(First, 1e-3));
+	EXPECT_TRUE(Aerial->LookAtLightLComponent->GetLookAtLocation().Equals(First, 1e-3));
+	EXPECT_TRUE(Aerial->LookAtLightRComponent->GetLookAtLocation().Equals(First, 1e-3));
+
+	// An enemy spotted (no sweep) while firing: only the gun follows.
+	Controller->bScanning = false;
+	Controller->AIShootingControlComponent->SetShootingEnabled(true);
+	const FVector Second(0.0, 1000.0, 0.0);
+	Controller->LookAtLocation(Second, false, EGameplaySystemControlScheme::NotDefined);
+	EXPECT_TRUE(Aerial->LookAtGunComponent->GetLookAtLocation().Equals(Second, 1e-3));
+	EXPECT_TRUE(Aerial->LookAtLightLComponent->GetLookAtLocation().Equals(First, 1e-3));
 }
