@@ -877,6 +877,15 @@ void ABaseAIController::ActivateLookAround()
 	}
 }
 
+void ABaseAIController::ClearTargetsOnTeamChange()
+{
+	ClearTargets();
+	if (AITargetsComponent)
+	{
+		AITargetsComponent->RemoveAllFriendliesFromSightCone();
+	}
+}
+
 void ABaseAIController::ClearTargets()
 {
 	if (UBlackboardComponent* Board = GetBrainBlackboard())

@@ -166,6 +166,8 @@ public:
 	void SetPatrolOrigin(const FRandomPoints& Params, const FVector& Origin);
 	// Forgets every target and what was heard.
 	void ClearTargets();
+	// After the pawn changed sides: forgets its targets and drops the now friendly pawns it sees.
+	void ClearTargetsOnTeamChange();
 	void UpdateMovementRenderedOnlyFlag();
 	// The blackboard of the behaviour tree; null without one.
 	UBlackboardComponent* GetBrainBlackboard() const;

@@ -87,6 +87,8 @@ struct FIdleLookAtData
 	bool bWaitForLookAt = true;
 	bool bPreciseShootingPaused = false;
 	bool bPointsOfInterestActive = false;
+	// The weapons' look-ats were turned to the gun offset by the idle look-at service.
+	bool bGunOffsetAimed = false;
 	int32 CurrentPointOfInterest = 0;
 	FRotator GunOffset = FRotator::ZeroRotator;
 	TArray<FPreciseFakeShootEntry> PreciseEntries;

@@ -9,6 +9,10 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "Characters/Components/AI/AIComponent.h"
 #include "Characters/Components/AI/RocketsShootingComponent.h"
+#include "Characters/Components/StompComponent.h"
+#include "Core/Library/GetComponentByNameOrClass.h"
+#include "GameFramework/Character.h"
+#include "Kismet/GameplayStatics.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Math/UnrealMathUtility.h"
@@ -31,6 +35,8 @@ void AM62Controller::OnPossess(APawn* InPawn)
 		AI->OnChangeTeam.AddUniqueDynamic(this, &AM62Controller::OnTeamChanged);
 	}
 	RocketsShootingComponent = InPawn->FindComponentByClass<URocketsShootingComponent>();
+	StompComponent = InPawn->FindComponentByClass<UStompComponent>();
+	LookAtControl = AILookAtControlComponent.Get();
 	CachedHealthComponent = InPawn->FindComponentByClass<UM62HealthComponent>();
 	if (UM62HealthComponent* Health = CachedHealthComponent.Get())
 	{
@@ -45,7 +51,7 @@ void AM62Controller::UpdateCurrentBehaviorState()
 	{
 		Board->SetValueAsEnum(TEXT("CurrentBehaviorState"), CurrentBehaviorState);
 	}
-	OnBehaviorStateChanged.Broadcast();
+	OnBehaviorStateChanged.Broadcast(EGorranBehaviorState(CurrentBehaviorState));
 }
 
 void AM62Controller::OnOverloadStarted()
@@ -139,7 +145,25 @@ void AM62Controller::OnRocketsOnCooldown()
 
 bool AM62Controller::IsSalvoAllowed()
 {
-	if (bFury || bRocketsOnCooldown || bStompInProgress || !AITargetsComponent)
+	if (bFury || bRocketsOnCooldown || bStompInProgress)
+	{
+		return false;
+	}
+	return PassesRocketTargetTests(true);
+}
+
+bool AM62Controller::CanShootRockets()
+{
+	if (bBehaviorLock || bSecondBlocker || bRocketsOnCooldown || bStopped)
+	{
+		return false;
+	}
+	return PassesRocketTargetTests(true);
+}
+
+bool AM62Controller::PassesRocketTargetTests(bool bUseTriggerDistance)
+{
+	if (!AITargetsComponent)
 	{
 		return false;
 	}
@@ -155,11 +179,122 @@ bool AM62Controller::IsSalvoAllowed()
 	}
 	const APawn* Walker = GetPawn();
 	const UBlackboardComponent* Board = GetBrainBlackboard();
-	const float TriggerDistance = Board ? Board->GetValueAsFloat(TEXT("DistanceToTriggerRockets")) : 0.f;
+	const float TriggerDistance = Board && bUseTriggerDistance ? Board->GetValueAsFloat(TEXT("DistanceToTriggerRockets")) : 0.f;
 	if (!Walker || FVector::Dist(Walker->GetActorLocation(), Target->GetActorLocation()) <= TriggerDistance)
 	{
 		return false;
 	}
 	const URocketsShootingComponent* Rockets = RocketsShootingComponent.Get();
 	return Rockets && Rockets->IsTargetInWeaponAngle(Target);
+}
+
+void AM62Controller::ClearRocketsCooldown()
+{
+	bRocketsOnCooldown = false;
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(RocketsCooldownTimer);
+	}
+}
+
+void AM62Controller::AssignBlackboardValues(APawn* InPawn)
+{
+	Super::AssignBlackboardValues(InPawn);
+	UBlackboardComponent* Board = GetBrainBlackboard();
+	if (!Board)
+	{
+		return;
+	}
+	Board->SetValueAsBool(TEXT("BlockedFireForward"), true);
+	Board->SetValueAsFloat(TEXT("DistanceToHostile"), AIParams.DistanceToHostile);
+	Board->SetValueAsFloat(TEXT("RocketsTimestamp"), 0.f);
+	Board->SetValueAsFloat(TEXT("FuryDuration"), 5.f);
+	Board->SetValueAsBool(TEXT("FuryInProgress"), false);
+	Board->SetValueAsBool(TEXT("CanUseRockets"), false);
+	Board->SetValueAsBool(TEXT("StompUnlocked"), true);
+}
+
+bool AM62Controller::CanTargetPlayer(const AActor* Target) const
+{
+	const APawn* Walker = GetPawn();
+	const URocketsShootingComponent* Rockets = Walker ? GetComponentByNameOrClass<URocketsShootingComponent>(Walker) : nullptr;
+	if (Rockets && Rockets->IsShootingRockets())
+	{
+		return false;
+	}
+	return Super::CanTargetPlayer(Target);
+}
+
+void AM62Controller::ScheduleNextBehaviorState(float Duration, bool bKeepIndex)
+{
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	World->GetTimerManager().ClearTimer(BehaviorTimer);
+	if (!bBehaviorLock && !bKeepIndex)
+	{
+		// An empty sequence keeps the index at 0.
+		const int32 Next = int32(SequenceIndex) + 1;
+		SequenceIndex = Next >= BehaviorSequence.Num() ? 0 : uint8(Next);
+	}
+	World->GetTimerManager().SetTimer(BehaviorTimer, this, &AM62Controller::OnBehaviorTimer, Duration, false);
+}
+
+void AM62Controller::OnBehaviorTimer()
+{
+	if (bStateChangeBlocked)
+	{
+		bStateChangePending = true;
+		return;
+	}
+	bStateChangePending = false;
+	bBehaviorLock = false;
+	// Nothing to take from an empty sequence: the state stays as it is.
+	if (!BehaviorSequence.IsValidIndex(SequenceIndex))
+	{
+		return;
+	}
+	NextBehaviorState = uint8(BehaviorSequence[SequenceIndex]);
+	CurrentBehaviorState = NextBehaviorState;
+	UpdateCurrentBehaviorState();
+}
+
+bool AM62Controller::IsBehaviorTimerActive() const
+{
+	const UWorld* World = GetWorld();
+	return World && World->GetTimerManager().IsTimerActive(BehaviorTimer);
+}
+
+void AM62Controller::HarassPlayer()
+{
+	const APawn* Walker = GetPawn();
+	const ACharacter* Player = UGameplayStatics::GetPlayerCharacter(this, 0);
+	const UStompComponent* Stomp = StompComponent.Get();
+	UBlackboardComponent* Board = GetBrainBlackboard();
+	if (bStopped || !Walker || !Player || !Stomp || !Board)
+	{
+		return;
+	}
+	const FVector From = Walker->GetActorLocation();
+	const FVector To = Player->GetActorLocation();
+	const bool bInRange = FVector::Dist(From, To) < Stomp->AffectedAreaRadius && FMath::Abs(To.Z - From.Z) < Stomp->AcceptableHeightDifference;
+	Board->SetValueAsBool(TEXT("PlayerInRange"), bInRange);
+}
+
+void AM62Controller::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	if (UWorld* World = GetWorld())
+	{
+		FTimerManager& Timers = World->GetTimerManager();
+		for (FTimerHandle* Handle : {&BehaviorTimer, &RocketsCooldownTimer, &HarassTimer, &HostileTimer})
+		{
+			if (Timers.TimerExists(*Handle) && !Timers.IsTimerPaused(*Handle))
+			{
+				Timers.ClearTimer(*Handle);
+			}
+		}
+	}
+	Super::EndPlay(EndPlayReason);
 }

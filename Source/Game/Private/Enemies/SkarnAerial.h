@@ -10,7 +10,10 @@
 
 #include "SkarnAerial.generated.h"
 
+class ULookAtComponent;
+class UMySensingComponent;
 class URocketsShootingComponent;
+class USkarnAerialHealthComponent;
 class UWeaponComponent;
 
 UCLASS(Blueprintable)
@@ -30,6 +33,23 @@ public:
 	// The weapon component the rockets fire from.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
 	TObjectPtr<UWeaponComponent> RocketsWeaponComponent;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<USkarnAerialHealthComponent> HealthComponent;
+
+	// The gun and the two searchlights, each turned by its own look-at.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<ULookAtComponent> LookAtGunComponent;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<ULookAtComponent> LookAtLightLComponent;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<ULookAtComponent> LookAtLightRComponent;
+
+	// The machine sees with its searchlights.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<UMySensingComponent> LightLSensingComponent;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Aerial")
+	TObjectPtr<UMySensingComponent> LightRSensingComponent;
 
 	void PostInitializeComponents() override;
 };

@@ -8,13 +8,14 @@
 
 #include "CoreMinimal.h"
 #include "AI/BaseAIController.h"
+#include "AI/ScanningInterface.h"
 
 class UAnimMontage;
 
 #include "SkarnAerialController.generated.h"
 
 UCLASS(Blueprintable)
-class ASkarnAerialController : public ABaseAIController
+class ASkarnAerialController : public ABaseAIController, public IScanningInterface
 {
 	GENERATED_BODY()
 
@@ -23,6 +24,34 @@ public:
 
 	void Activate() override;
 	void Deactivate(EDeactivationReason DeactivationReason) override;
+	void BeginPlay() override;
+	// The common keys, then the circle radii and the flying height of the machine.
+	void AssignBlackboardValues(APawn* InPawn) override;
+
+	// Both searchlights to Location, no longer following the sweep.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void LookAtLights(FVector Location);
+	// Both searchlights follow Target; none locks them on the AI's target again.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void LookAtTargetLights(AActor* Target);
+
+	// A dodge starts (a random one of the machine's dodges) or is asked for again when it ends.
+	UFUNCTION(BlueprintCallable, Category = "AI")
+	void SetDodgeState(bool bState);
+	UFUNCTION()
+	void OnDodgeEnded(UAnimMontage* Montage, bool bInterrupted);
+
+	// ---- IScanningInterface ----
+	bool IsScanning() const override { return bScanning; }
+	float GetMinVisualAttentionToAbortScanning() const override;
+	void LookAtLightsLocation(const FVector& Location) override;
+	void ResetLightsLookAt(bool bStartScanning) override;
+	bool CanScan() const override;
+	void StartScanning() override { bScanning = true; }
+	void StopScanning() override { bScanning = false; }
+
+	const FVector& GetSpawnLocation() const { return SpawnLocation; }
+	bool AreLightsFollowingScanning() const { return bLightsFollowScanning; }
 
 	// Locks the searchlights on the target (both lights on) or lets them go.
 	UFUNCTION(BlueprintCallable, Category = "AI")
@@ -39,5 +68,9 @@ public:
 	bool bDodgePending = false;
 
 private:
+	void StartDodge();
+
 	bool bLightsLockedOnTarget = false;
+	bool bLightsFollowScanning = true;
+	FVector SpawnLocation = FVector::ZeroVector;
 };

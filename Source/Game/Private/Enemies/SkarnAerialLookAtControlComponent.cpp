@@ -1,5 +1,9 @@
 #include "Enemies/SkarnAerialLookAtControlComponent.h"
 
+#include "AI/AIShootingControlComponent.h"
+#include "AI/Perception/AITargetsComponent.h"
+#include "Characters/Components/AI/LookAtComponent.h"
+#include "Enemies/SkarnAerial.h"
 #include "Enemies/SkarnAerialController.h"
 
 USkarnAerialLookAtControlComponent::USkarnAerialLookAtControlComponent(const FObjectInitializer& ObjectInitializer)
@@ -11,4 +15,37 @@ void USkarnAerialLookAtControlComponent::PostInitProperties()
 {
 	Super::PostInitProperties();
 	AerialController = Cast<ASkarnAerialController>(GetOwner());
+}
+
+void USkarnAerialLookAtControlComponent::LookAtLocation_Implementation(FVector Location, bool bSingleLookAt, EGameplaySystemControlScheme ControlScheme)
+{
+	ASkarnAerialController* Controller = AerialController.Get();
+	const ASkarnAerial* Aerial = Controller ? Cast<ASkarnAerial>(Controller->GetPawn()) : nullptr;
+	if (!Aerial)
+	{
+		Super::LookAtLocation_Implementation(Location, bSingleLookAt, ControlScheme);
+		return;
+	}
+	const auto Addresses = [ControlScheme](const ULookAtComponent* Part)
+	{
+		return Part && (ControlScheme == EGameplaySystemControlScheme::NotDefined || Part->LookAtControlScheme == ControlScheme);
+	};
+	if (Addresses(Aerial->LookAtGunComponent))
+	{
+		Aerial->LookAtGunComponent->LookAtLocation(Location, bSingleLookAt);
+	}
+	const bool bSpotted = Controller->AITargetsComponent && Controller->AITargetsComponent->IsEnemySpotted();
+	const bool bFiring = Controller->AIShootingControlComponent && Controller->AIShootingControlComponent->IsShootingEnabled();
+	if (bSpotted && bFiring)
+	{
+		return;
+	}
+	Controller->SetLightsLockedOnTarget(false);
+	for (ULookAtComponent* Light : {Aerial->LookAtLightLComponent.Get(), Aerial->LookAtLightRComponent.Get()})
+	{
+		if (Addresses(Light))
+		{
+			Light->LookAtLocation(Location, bSingleLookAt);
+		}
+	}
 }

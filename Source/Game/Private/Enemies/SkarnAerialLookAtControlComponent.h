@@ -1,8 +1,8 @@
 #pragma once
 
 // USkarnAerialLookAtControlComponent: the look-at control of the flying heavy machine; it keeps its
-// controller when that is the flying machine's. Still partial: the machine's own look-at parts
-// come with the machine.
+// controller when that is the flying machine's. A look-at request turns the gun, and the
+// searchlights too unless they hold a spotted enemy the machine is firing at.
 
 #include "CoreMinimal.h"
 #include "AI/AILookAtControlComponent.h"
@@ -21,6 +21,7 @@ public:
 	USkarnAerialLookAtControlComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitProperties() override;
+	void LookAtLocation_Implementation(FVector Location, bool bSingleLookAt, EGameplaySystemControlScheme ControlScheme) override;
 
 	ASkarnAerialController* GetAerialController() const { return AerialController.Get(); }
 

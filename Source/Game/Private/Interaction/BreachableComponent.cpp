@@ -34,6 +34,7 @@ void UBreachableComponent::OnBreached()
 
 void UBreachableComponent::StartBreachTimers()
 {
+	OnBreachBegin.Broadcast(bBreachedFrontside);
 	UWorld* World = GetWorld();
 	if (!World)
 	{

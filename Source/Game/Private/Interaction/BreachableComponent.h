@@ -27,6 +27,10 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Breach")
 	FBreachStateChangedDelegate OnBreachedAnimHit;
 
+	// The player's breach starts (his start notify), with the side he breaches from.
+	UPROPERTY(BlueprintAssignable, Category = "Breach")
+	FBreachStateChangedDelegate OnBreachBegin;
+
 	// The breach animation is over; the owner is breached for good.
 	UPROPERTY(BlueprintAssignable, Category = "Breach")
 	FBreachStateChangedDelegate OnBreachedAnimEnded;

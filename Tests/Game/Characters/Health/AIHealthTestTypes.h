@@ -9,7 +9,7 @@
 #include "Characters/AICharacter.h"
 #include "Characters/Components/Health/HealthTypes.h"
 #include "Core/Framework/MyGameMode.h"
-#include "Enemies/BaseEnemyTurret.h"
+#include "Enemies/Machines/BaseEnemyTurret.h"
 #include "Enemies/FriendlyAICharacter.h"
 #include "GenericTeamAgentInterface.h"
 #include "Player/FPPCharacter.h"

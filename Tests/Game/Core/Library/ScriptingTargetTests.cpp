@@ -12,7 +12,7 @@
 #include "Characters/Components/WeaponComponent.h"
 #include "Components/PostProcessComponent.h"
 #include "Core/Library/GameplayScriptingFunctionLibrary.h"
-#include "Enemies/EnemyTurretWithGunnerController.h"
+#include "Enemies/Machines/EnemyTurretWithGunnerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "LevelSequence/MovieSceneSequencePlayer.h"
 #include "HUD/Markers/IconWidgetComponent.h"

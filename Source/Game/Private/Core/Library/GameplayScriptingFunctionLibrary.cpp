@@ -14,7 +14,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Core/Library/GetComponentByNameOrClass.h"
 #include "Dialogue/DialogueInteractiveComponent.h"
-#include "Enemies/EnemyTurretWithGunnerController.h"
+#include "Enemies/Machines/EnemyTurretWithGunnerController.h"
 #include "Enemies/FriendlyAiAnimInstance.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/Pawn.h"

@@ -16,7 +16,7 @@
 #include "Core/Library/GlobalFunctionLibrary.h"
 #include "Core/Framework/MyGameState.h"
 #include "Core/Framework/MyPlayerController.h"
-#include "Enemies/BaseEnemyTurret.h"
+#include "Enemies/Machines/BaseEnemyTurret.h"
 #include "Enemies/FriendlyAICharacter.h"
 #include "Engine/World.h"
 #include "GameFramework/DamageType.h"

@@ -29,6 +29,7 @@ void UM62HealthComponent::OnTakeDamage(FDamageInfo& Info)
 void UM62HealthComponent::StartOverload()
 {
 	bOverloaded = true;
+	bOverloadArmed = false;
 	ACharacter* Machine = Cast<ACharacter>(GetOwner());
 	const float Length = Machine && OverloadAnimation ? Machine->PlayAnimMontage(OverloadAnimation) : 0.f;
 	UAnimInstance* Anim = Machine && Machine->GetMesh() ? Machine->GetMesh()->GetAnimInstance() : nullptr;
@@ -61,13 +62,20 @@ void UM62HealthComponent::EndOverload(bool bInterrupted)
 	{
 		World->GetTimerManager().SetTimer(ArmTimer, this, &UM62HealthComponent::ArmOverload, AfterOverloadDelay, false);
 	}
+	OnOverloadedFinished.Broadcast(bInterrupted);
+}
+
+bool UM62HealthComponent::CanActivateRagdoll() const
+{
+	return !bOverloaded && Super::CanActivateRagdoll();
 }
 
 void UM62HealthComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
 {
+	Super::EndPlay(EndPlayReason);
 	if (UWorld* World = GetWorld())
 	{
 		World->GetTimerManager().ClearTimer(ArmTimer);
+		World->GetTimerManager().ClearAllTimersForObject(this);
 	}
-	Super::EndPlay(EndPlayReason);
 }

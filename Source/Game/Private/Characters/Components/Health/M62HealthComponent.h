@@ -1,8 +1,8 @@
 #pragma once
 
-// UM62HealthComponent: the walker machine's health. Enough damage taken while armed overloads the
-// machine: its overload animation plays and its controller is told at the start and at the end;
-// AfterOverloadDelay seconds after the end it can overload again.
+// UM62HealthComponent: the walker machine's health. Enough health lost while damage counts (heals
+// do not count against it) overloads the machine: its overload animation plays and its controller
+// is told at the start and at the end; damage counts again AfterOverloadDelay seconds after the end.
 
 #include "CoreMinimal.h"
 #include "Characters/Components/Health/AiHealthComponent.h"
@@ -16,6 +16,7 @@ class UAnimMontage;
 DECLARE_DELEGATE(FM62OverloadStartDelegate);
 DECLARE_DELEGATE_OneParam(FM62OverloadEndDelegate, bool /*bInterrupted*/);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnM62Overloaded);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnM62OverloadedFinished, bool, bInterrupted);
 
 UCLASS(Blueprintable, ClassGroup = "Health", meta = (BlueprintSpawnableComponent))
 class UM62HealthComponent : public UAiHealthComponent
@@ -27,6 +28,8 @@ public:
 
 	void OnTakeDamage(FDamageInfo& Info) override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
+	// Not while overloaded.
+	bool CanActivateRagdoll() const override;
 
 	// The overload animation ended (or was cut short).
 	UFUNCTION()
@@ -37,15 +40,18 @@ public:
 
 	// Damage (health lost) that overloads the machine.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overload")
-	float OverloadDamageThreshold = 100.f;
+	float OverloadDamageThreshold = 1200.f;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overload")
 	TObjectPtr<UAnimMontage> OverloadAnimation;
 	// Seconds after an overload before damage counts towards the next.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Overload")
-	float AfterOverloadDelay = 5.f;
+	float AfterOverloadDelay = 15.f;
 
 	UPROPERTY(BlueprintAssignable, Category = "Overload")
 	FOnM62Overloaded OnOverloaded;
+
+	UPROPERTY(BlueprintAssignable, Category = "Overload")
+	FOnM62OverloadedFinished OnOverloadedFinished;
 
 	FM62OverloadStartDelegate OverloadStartDelegate;
 	FM62OverloadEndDelegate OverloadEndDelegate;

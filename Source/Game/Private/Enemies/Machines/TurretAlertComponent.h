@@ -1,6 +1,7 @@
 #pragma once
 
-// UTurretAlertComponent: the turret's alert; its start-up is the turret's own.
+// UTurretAlertComponent: a turret's alert: it raises its visual alert, and alerts with the target
+// it sees, only at full visual alert (level 2).
 
 #include "CoreMinimal.h"
 #include "AI/AIAlertComponent.h"
@@ -14,4 +15,6 @@ class UTurretAlertComponent : public UAIAlertComponent
 
 public:
 	UTurretAlertComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void InitializeComponent() override;
 };

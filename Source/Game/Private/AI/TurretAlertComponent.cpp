@@ -1,6 +1,0 @@
-#include "AI/TurretAlertComponent.h"
-
-UTurretAlertComponent::UTurretAlertComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}

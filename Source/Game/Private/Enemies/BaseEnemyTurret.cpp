@@ -1,6 +1,0 @@
-#include "Enemies/BaseEnemyTurret.h"
-
-ABaseEnemyTurret::ABaseEnemyTurret(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
-{
-}
