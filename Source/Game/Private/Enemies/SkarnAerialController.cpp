@@ -196,7 +196,7 @@ void ASkarnAerialController::StartDodge()
 		return;
 	}
 	const TArray<TObjectPtr<UAnimMontage>>& Dodges = Aerial->SkarnAerialParams.DodgeAnims;
-	const float Fraction = float(FMath::Rand() & 0x7FFF) / 32767.f;
+	const float Fraction = FMath::FRand();
 	UAnimMontage* Dodge = Dodges[FMath::Min(int32(Fraction * float(Dodges.Num())), Dodges.Num() - 1)];
 	if (!Dodge)
 	{

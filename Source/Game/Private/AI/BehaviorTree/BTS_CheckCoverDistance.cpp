@@ -77,7 +77,7 @@ void UBTS_CheckCoverDistance::TickNode(UBehaviorTreeComponent& OwnerComp, uint8*
 			}
 		}
 	}
-	const float Slack = MaxRandDistance * (static_cast<float>(FMath::Rand() & 0x7FFF) / 32767.f);
+	const float Slack = MaxRandDistance * FMath::FRand();
 	if (FVector::DistSquared(Pawn->GetActorLocation(), CoverLocation) - FMath::Square(Slack) < DistanceToCoverSquared)
 	{
 		Blackboard->SetValueAsBool(BBIsNearToCover.GetSelectedKeyID(), true);

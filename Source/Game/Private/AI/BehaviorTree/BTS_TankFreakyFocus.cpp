@@ -12,14 +12,9 @@
 
 namespace BTSTankFreakyFocusPrivate
 {
-float RandomFraction()
-{
-	return float(FMath::Rand() & 0x7FFF) / 32767.f;
-}
-
 float Draw(float Value, float Deviation)
 {
-	return (Value - Deviation) + RandomFraction() * (2.f * Deviation);
+	return (Value - Deviation) + FMath::FRand() * (2.f * Deviation);
 }
 
 float DegreesBetween(const FVector& A, const FVector& B)

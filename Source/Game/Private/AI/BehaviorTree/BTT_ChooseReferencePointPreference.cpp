@@ -34,7 +34,7 @@ EReferencePointPreference UBTT_ChooseReferencePointPreference::ChoosePreference(
 		return EReferencePointPreference::SpecialShootingPosition;
 	}
 	// 0..100 from fifteen random bits.
-	const float Fraction = static_cast<float>(FMath::Rand() & 0x7FFF) / 32767.f;
+	const float Fraction = FMath::FRand();
 	const int32 Roll = FMath::Min(100, static_cast<int32>(Fraction * 101.f));
 	return Roll < Chance ? EReferencePointPreference::Cover : EReferencePointPreference::SpecialShootingPosition;
 }

@@ -8,15 +8,6 @@
 #include "GameFramework/Pawn.h"
 #include "Math/UnrealMathUtility.h"
 
-namespace BTTLookAtLocationPrivate
-{
-// A fraction from fifteen random bits.
-float RandomFraction()
-{
-	return static_cast<float>(FMath::Rand() & 0x7FFF) / 32767.f;
-}
-}
-
 UBTT_LookAtLocation::UBTT_LookAtLocation(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -26,7 +17,6 @@ UBTT_LookAtLocation::UBTT_LookAtLocation(const FObjectInitializer& ObjectInitial
 
 EBTNodeResult::Type UBTT_LookAtLocation::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* /*NodeMemory*/)
 {
-	using namespace BTTLookAtLocationPrivate;
 	const AAIController* Controller = OwnerComp.GetAIOwner();
 	const APawn* Pawn = Controller ? Controller->GetPawn() : nullptr;
 	ULookAtComponent* LookAt = UPawnFunctionLibrary::GetMainLookAtComponent(Pawn);
@@ -44,13 +34,13 @@ EBTNodeResult::Type UBTT_LookAtLocation::ExecuteTask(UBehaviorTreeComponent& Own
 	{
 		const FVector Origin = Pawn->GetActorLocation();
 		const FVector Forward = Pawn->GetActorForwardVector();
-		const float XFraction = RandomFraction();
-		const float YFraction = RandomFraction();
+		const float XFraction = FMath::FRand();
+		const float YFraction = FMath::FRand();
 		// The point stays at the pawn's own height.
 		Location = FVector(Origin.X + (2.f * XFraction - 1.f) * DistanceToRandomPoint * Forward.X,
 			Origin.Y + (2.f * YFraction - 1.f) * DistanceToRandomPoint * Forward.Y, Origin.Z);
 	}
-	const float Duration = static_cast<float>(MinMaxLookAtDuration.X + RandomFraction() * (MinMaxLookAtDuration.Y - MinMaxLookAtDuration.X));
+	const float Duration = static_cast<float>(MinMaxLookAtDuration.X + FMath::FRand() * (MinMaxLookAtDuration.Y - MinMaxLookAtDuration.X));
 	if (Blackboard)
 	{
 		Blackboard->SetValueAsFloat(BBLookAtDuration.SelectedKeyName, Duration);

@@ -134,7 +134,7 @@ void UBTT_MyMoveTo::ApplySettings(UBehaviorTreeComponent& OwnerComp, FBTMyMoveTo
 	// Drawn around the authored (or keyed) radius each pass, so it never drifts.
 	if (Deviation > 0.f)
 	{
-		const float Unit = float(FMath::Rand() & 0x7FFF) / 32767.f;
+		const float Unit = FMath::FRand();
 		Radius = FMath::Max(0.f, Radius + (2.f * Unit - 1.f) * Deviation);
 	}
 	Memory.AcceptableRadius = Radius;

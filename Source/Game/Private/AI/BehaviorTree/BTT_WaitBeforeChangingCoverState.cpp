@@ -10,15 +10,6 @@
 #include "GameFramework/Pawn.h"
 #include "Math/UnrealMathUtility.h"
 
-namespace WaitBeforeChangingCoverStatePrivate
-{
-// A fraction from fifteen random bits.
-float RandomFraction()
-{
-	return static_cast<float>(FMath::Rand() & 0x7FFF) / 32767.f;
-}
-}
-
 UBTT_WaitBeforeChangingCoverState::UBTT_WaitBeforeChangingCoverState(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -57,7 +48,6 @@ FCoverPermissionState& UBTT_WaitBeforeChangingCoverState::PermissionStateOf(cons
 
 EBTNodeResult::Type UBTT_WaitBeforeChangingCoverState::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
 {
-	using namespace WaitBeforeChangingCoverStatePrivate;
 	FBTWaitBeforeChangingCoverStateMemory* Memory = new (NodeMemory) FBTWaitBeforeChangingCoverStateMemory();
 	const ABaseAIController* Controller = Cast<ABaseAIController>(OwnerComp.GetOwner());
 	APawn* Pawn = Controller ? Controller->GetPawn() : nullptr;
@@ -65,8 +55,8 @@ EBTNodeResult::Type UBTT_WaitBeforeChangingCoverState::ExecuteTask(UBehaviorTree
 	Memory->ShootingControl = Controller ? Controller->AIShootingControlComponent.Get() : nullptr;
 	Memory->WeaponComponent = GetComponentByNameOrClass<UAIWeaponComponent>(Pawn);
 	const float Low = FMath::Max(MinWaitTime - RandomDeviation, 0.0f);
-	Memory->RemainingWait = Low + RandomFraction() * (MinWaitTime + RandomDeviation - Low);
-	Memory->PermissionInterval = NextPermissionRandomRangeMin + RandomFraction() * (NextPermissionRandomRangeMax - NextPermissionRandomRangeMin);
+	Memory->RemainingWait = Low + FMath::FRand() * (MinWaitTime + RandomDeviation - Low);
+	Memory->PermissionInterval = NextPermissionRandomRangeMin + FMath::FRand() * (NextPermissionRandomRangeMax - NextPermissionRandomRangeMin);
 	Memory->bQueued = false;
 	return EBTNodeResult::InProgress;
 }

@@ -26,7 +26,7 @@ float Mean(const TArray<float>& Samples)
 // r = rand() / 32767, as every random draw of the weapons.
 float Random01()
 {
-	return float(FMath::Rand() & 0x7FFF) / 32767.f;
+	return FMath::FRand();
 }
 }
 

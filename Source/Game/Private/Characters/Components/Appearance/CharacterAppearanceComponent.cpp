@@ -35,7 +35,7 @@ const FName FatMorphName(TEXT("FatMorph"));
 // A draw of the engine's default generator into n entries (n > 0).
 int32 DrawAppearanceIndex(int32 Num)
 {
-	const float Fraction = float(FMath::Rand() & 0x7FFF) / 32767.0f;
+	const float Fraction = FMath::FRand();
 	return FMath::Min(int32(Fraction * float(Num)), Num - 1);
 }
 
