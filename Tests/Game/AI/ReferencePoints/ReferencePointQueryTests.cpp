@@ -25,6 +25,7 @@
 #include "Components/BoxComponent.h"
 #include "Enemies/M62JumpLocationArea.h"
 #include "EnvironmentQuery/Contexts/EnvQueryContext_Querier.h"
+#include "EnvironmentQuery/Items/EnvQueryItemType.h"
 #if __has_include("AI/BehaviorTree/EQContext_AITarget.h")
 #include "AI/BehaviorTree/EQContext_AITarget.h"
 #endif
