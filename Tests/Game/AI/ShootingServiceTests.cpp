@@ -2,7 +2,7 @@
 // shooting control is fed, the conditional gate, the rocket flag (strictly beyond the range, its
 // cooldown paused while the flag stands), manual firing by distance from the tick after a target
 // change, the fake-target service pausing precise shots while relevant, the line trace to a target
-// and the throw flag off the robot.
+// (free, blocked by a wall, without a target) and the throw flag off the robot.
 
 #include "AIPawnFixture.h"
 #include "ServiceTreeRunner.h"
@@ -410,4 +410,22 @@ TEST_F(FShootingServiceTest, ManualFiringCanWaitForThePlayerAndUseANamedWeapon)
 	World->AdvanceSeconds(2.0);
 	EXPECT_TRUE(Second->bWantsToShoot);
 	EXPECT_FALSE(Weapon->bWantsToShoot) << "only the named weapon";
+}
+
+TEST_F(FShootingServiceTest, AWallBetweenBlocksTheLineTrace)
+{
+	ASSERT_TRUE(MakeShooter(false));
+	AAIPawnTestCharacter* Target = SpawnAI(EAITeamIdByType::PLAYER, FVector(1000.0, 0.0, 100.0), nullptr);
+	AAIPawnTestBlock* Wall = World->Spawn<AAIPawnTestBlock>(AAIPawnTestBlock::StaticClass(), FTransform(FVector(500.0, 0.0, 100.0)));
+	ASSERT_TRUE(Target && Wall);
+	Wall->Box->SetBoxExtent(FVector(20.0, 300.0, 300.0));
+	UBTS_LineTraceToTarget* Service = MakeService<UBTS_LineTraceToTarget>();
+	Service->BBTargetKey.SelectedKeyName = ServiceTreeKeys::Target;
+	Service->BBTraceSucceeded.SelectedKeyName = TraceFree;
+	ASSERT_NE(Run(Service, [Target](UBlackboardComponent& Board) { Board.SetValueAsBool(TraceFree, true); Board.SetValueAsObject(ServiceTreeKeys::Target, Target); }), nullptr);
+	World->AdvanceSeconds(1.0);
+	EXPECT_FALSE(Blackboard->GetValueAsBool(TraceFree)) << "the wall stands between";
+	Wall->Destroy();
+	World->AdvanceSeconds(1.0);
+	EXPECT_TRUE(Blackboard->GetValueAsBool(TraceFree)) << "the wall is gone";
 }
