@@ -429,3 +429,54 @@ TEST_F(FShootingServiceTest, AWallBetweenBlocksTheLineTrace)
 	World->AdvanceSeconds(1.0);
 	EXPECT_TRUE(Blackboard->GetValueAsBool(TraceFree)) << "the wall is gone";
 }
+
+TEST_F(FShootingServiceTest, FakeTargetFireKeepsToTheConeAndTheWeaponsRangeAndEndsWithTheRequest)
+{
+	ASSERT_TRUE(MakeShooter());
+	// The world has no floor: the shooter stays where it stands, so its aim does not fall away.
+	Shooter->GetCharacterMovement()->SetComponentTickEnabled(false);
+	UBTS_ShootToFakeTarget* Service = MakeService<UBTS_ShootToFakeTarget>();
+	ASSERT_NE(Run(Service), nullptr);
+	const auto Tick = [this, Service] { return Runner->StepUntilTicked(Service, [this] { World->Step(); }); };
+	ASSERT_TRUE(Tick());
+	EXPECT_FALSE(Weapon->bWantsToShoot) << "no request yet";
+	// Degrees off the pawn's aim and distance from its eyes, as the aim stands when asked.
+	const auto Off = [this](double Degrees, double Distance)
+	{
+		const FVector Eye = Shooter->LookAt->GetEyePoint();
+		const FVector Ahead = UPawnFunctionLibrary::GetLookingRotation(Shooter, Shooter->LookAt).Vector();
+		const FVector Side = FVector::CrossProduct(FVector::UpVector, Ahead).GetSafeNormal();
+		return Eye + (Ahead * FMath::Cos(FMath::DegreesToRadians(Degrees)) + Side * FMath::Sin(FMath::DegreesToRadians(Degrees))) * Distance;
+	};
+	const struct
+	{
+		const char* Name;
+		double Degrees;
+		double Distance;
+		bool bFires;
+	} Cases[] = {
+		{"straight ahead", 0.0, 2000.0, true},
+		{"beyond the rifle's 3000", 0.0, 3100.0, false},
+		{"4 degrees off, near the range", 4.0, 2950.0, true},
+		{"well off the aim", 150.0, 1000.0, false},
+	};
+	for (const auto& Case : Cases)
+	{
+		Controller->SetFakeShootLocation(Off(Case.Degrees, Case.Distance), false, 100.f);
+		ASSERT_TRUE(Tick());
+		EXPECT_EQ(Weapon->WeaponControlScheme, EGameplaySystemControlScheme::Scripts) << Case.Name << ": the request hands the weapon to the script";
+		EXPECT_EQ(Weapon->bWantsToShoot, Case.bFires) << Case.Name;
+		// The request ends: a firing weapon is stopped at the next tick.
+		Controller->StopFakeShooting(false);
+		ASSERT_TRUE(Tick());
+		EXPECT_FALSE(Weapon->bWantsToShoot) << Case.Name;
+	}
+
+	// With a gun offset the weapons fire wherever the aim is, while the request lasts.
+	Controller->SetFakeShootWithGunOffset(FRotator(0.0, 150.0, 0.0), 100.f, nullptr, false, EShootingType::VE_NotDefined);
+	ASSERT_TRUE(Tick());
+	EXPECT_TRUE(Weapon->bWantsToShoot) << "gun offset";
+	Controller->StopFakeShooting(false);
+	ASSERT_TRUE(Tick());
+	EXPECT_FALSE(Weapon->bWantsToShoot) << "gun offset ended";
+}
