@@ -354,8 +354,12 @@ void UMySensingComponent::SensePawn(APawn& Pawn)
 	}
 	if (!bClose && CloseIndex != INDEX_NONE)
 	{
-		ClosePawns.RemoveAt(CloseIndex);
-		OnPawnNotClose.Broadcast(&Pawn);
+		// Found again, for the same reason.
+		if (const int32 Index = ClosePawns.IndexOfByPredicate(IsPawn); Index != INDEX_NONE)
+		{
+			ClosePawns.RemoveAt(Index);
+			OnPawnNotClose.Broadcast(&Pawn);
+		}
 	}
 
 	if (!bHearNoises || !OnHearNoise.IsBound())
