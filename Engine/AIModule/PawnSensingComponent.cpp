@@ -214,12 +214,7 @@ bool UPawnSensingComponent::CouldSeePawn(const APawn* Other, bool bMaySkipChecks
 			return false;
 		}
 	}
-	if (DistSq <= UE_SMALL_NUMBER)
-	{
-		return true;
-	}
-	const FVector Facing = GetSensorRotation().Vector();
-	return FVector::DotProduct(Facing, SelfToOther / FMath::Sqrt(DistSq)) >= PeripheralVisionCosine;
+	return IsInViewCone(SelfToOther, DistSq, [this] { return GetSensorRotation().Vector(); });
 }
 
 bool UPawnSensingComponent::ShouldCheckAudibilityOf(APawn* Pawn) const

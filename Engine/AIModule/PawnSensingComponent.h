@@ -109,6 +109,17 @@ protected:
 	virtual bool CanSenseAnything() const;
 	// The owning controller's line of sight, else a visibility trace from the sensor.
 	virtual bool HasLineOfSightTo(const AActor* Other) const;
+	// SelfToOther (from the sensor, DistSq its squared length) lies inside the view cone around the
+	// unit vector Facing gives; a pawn at the sensor's own spot always does, without asking Facing.
+	template<typename FFacing>
+	bool IsInViewCone(const FVector& SelfToOther, double DistSq, FFacing&& Facing) const
+	{
+		if (DistSq <= UE_SMALL_NUMBER)
+		{
+			return true;
+		}
+		return FVector::DotProduct(Facing(), SelfToOther / FMath::Sqrt(DistSq)) >= PeripheralVisionCosine;
+	}
 	// The emitter's local (or remote) noise is younger than HearingMaxSoundAge.
 	virtual bool IsNoiseRelevant(const APawn& Pawn, const UPawnNoiseEmitterComponent& NoiseEmitterComponent, bool bSourceWithinNoiseEmitter) const;
 

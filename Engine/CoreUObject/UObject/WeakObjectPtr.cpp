@@ -70,12 +70,12 @@ bool FWeakObjectPtr::IsStale(bool bIncludingGarbage, bool bThreadsafeTest) const
 
 bool FWeakObjectPtr::operator==(const FWeakObjectPtr& Other) const
 {
-	// Two pointers to objects that are both gone are equal, like two nulls.
-	const bool bThisNull = Get(true) == nullptr;
-	const bool bOtherNull = Other.Get(true) == nullptr;
-	if (bThisNull || bOtherNull)
+	// The same slot and serial are the same object, or both gone. Otherwise two pointers to objects
+	// that are both gone are equal, like two nulls; two live ones are not. The slots are read only
+	// when needed: a map probing weak keys compares many.
+	if (HasSameIndexAndSerialNumber(Other))
 	{
-		return bThisNull == bOtherNull;
+		return true;
 	}
-	return HasSameIndexAndSerialNumber(Other);
+	return Get(true) == nullptr && Other.Get(true) == nullptr;
 }

@@ -298,3 +298,63 @@ TEST(GarbageCollection, ListenersHearBeforeAndAfterACollection)
 	FCoreUObjectDelegates::GetPostGarbageCollect().Remove(Post);
 	EXPECT_EQ(Heard, (TArray<FString>{TEXT("pre, object alive"), TEXT("post, object gone")}));
 }
+
+// Two weak pointers are equal when they name the same object, or when neither names a live one
+// (freed, or never set); an object marked as garbage but not yet freed is still itself. A map keyed
+// by weak pointers finds each live key and no other.
+TEST(GarbageCollection, WeakPointersAreEqualForTheSameObjectOrWhenBothAreGone)
+{
+	using namespace GarbageCollectionTestsPrivate;
+	UTestNode* Live = MakeNode();
+	UTestNode* Other = MakeNode();
+	UTestNode* Marked = MakeNode();
+	Live->AddToRoot();
+	Other->AddToRoot();
+	Marked->AddToRoot();
+	const TWeakObjectPtr<UTestNode> Freed(MakeNode());
+	const TWeakObjectPtr<UTestNode> AlsoFreed(MakeNode());
+	CollectGarbage();
+	ASSERT_EQ(Freed.Get(true), nullptr);
+	ASSERT_EQ(AlsoFreed.Get(true), nullptr);
+	Marked->MarkAsGarbage();
+
+	const TWeakObjectPtr<UTestNode> Null;
+	struct FCase
+	{
+		const TCHAR* What;
+		TWeakObjectPtr<UTestNode> A;
+		TWeakObjectPtr<UTestNode> B;
+		bool bEqual;
+	};
+	const FCase Cases[] = {
+		{TEXT("the same live object"), Live, Live, true},
+		{TEXT("two live objects"), Live, Other, false},
+		{TEXT("a live object and a freed one"), Live, Freed, false},
+		{TEXT("a live object and null"), Live, Null, false},
+		{TEXT("two freed objects"), Freed, AlsoFreed, true},
+		{TEXT("a freed object and null"), Freed, Null, true},
+		{TEXT("null and null"), Null, Null, true},
+		{TEXT("the same object marked as garbage"), Marked, Marked, true},
+		{TEXT("an object marked as garbage and a freed one"), Marked, Freed, false},
+		{TEXT("an object marked as garbage and a live one"), Marked, Live, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		EXPECT_EQ(Case.A == Case.B, Case.bEqual);
+		EXPECT_EQ(Case.B == Case.A, Case.bEqual);
+	}
+
+	TMap<TWeakObjectPtr<UTestNode>, int32> Map;
+	Map.Add(Live, 1);
+	Map.Add(Other, 2);
+	Map.Add(Freed, 3);
+	EXPECT_EQ(Map.FindRef(Live), 1);
+	EXPECT_EQ(Map.FindRef(Other), 2);
+	EXPECT_EQ(Map.Find(Marked), nullptr);
+
+	Live->RemoveFromRoot();
+	Other->RemoveFromRoot();
+	Marked->RemoveFromRoot();
+	CollectGarbage();
+}

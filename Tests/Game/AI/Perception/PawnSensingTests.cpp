@@ -96,6 +96,55 @@ TEST_F(FPawnSensingTest, APawnComesCloseOnceAndLeavesOnce)
 	EXPECT_TRUE(Sensor->Sensing->GetClosePawns().IsEmpty());
 }
 
+// A handler that forgets the known pawns in the middle of a look (here on a pawn coming close
+// behind the sensor, no longer seen) leaves them forgotten: no lost eye contact for the pawn it no
+// longer knows, and the closeness reported anew on the next pass; seen again, it is reported again.
+TEST_F(FPawnSensingTest, ForgettingTheKnownPawnsDuringALookLeavesThemForgotten)
+{
+	ASensingTestSensor* Sensor = SpawnSensor(FVector(0.0, 0.0, 100.0), 0.0);
+	ASensingTestPawn* Pawn = World->Spawn<ASensingTestPawn>(ASensingTestPawn::StaticClass(), FTransform(FVector(1000.0, 0.0, 100.0)));
+	ASSERT_TRUE(Sensor && Pawn);
+	Sensor->Sensing->bOnlySensePlayers = false;
+	const FString Name = Pawn->GetName();
+	World->AdvanceSeconds(0.5);
+	ASSERT_EQ(Events->Events, TArray<FString>{TEXT("see ") + Name});
+
+	Events->Forgetting = Sensor->Sensing;
+	PlaceAt(Pawn, FVector(-150.0, 0.0, 100.0));
+	World->AdvanceSeconds(0.3);
+	Events->Forgetting = nullptr;
+	World->AdvanceSeconds(0.5);
+	EXPECT_FALSE(Events->Events.Contains(TEXT("lost ") + Name)) << *FString::Join(Events->Events, TEXT(", "));
+	EXPECT_GE(Events->Events.Num(), 3);
+	for (int32 Index = 1; Index < Events->Events.Num(); ++Index)
+	{
+		EXPECT_EQ(Events->Events[Index], TEXT("close ") + Name) << "every forgetting pass and the first one after";
+	}
+	EXPECT_TRUE(Sensor->Sensing->GetSeenPawns().IsEmpty());
+	EXPECT_EQ(Sensor->Sensing->GetClosePawns(), TArray<APawn*>{Pawn});
+
+	Events->Events.Reset();
+	PlaceAt(Pawn, FVector(1000.0, 0.0, 100.0));
+	World->AdvanceSeconds(0.5);
+	EXPECT_EQ(FString::Join(Events->Events, TEXT(", ")), TEXT("see ") + Name + TEXT(", not close ") + Name);
+	EXPECT_EQ(Sensor->Sensing->GetSeenPawns(), TArray<APawn*>{Pawn});
+
+	// Seen and close, then lost behind a wall, forgetting on the lost eye contact: it is no longer
+	// close either, without a report for it.
+	PlaceAt(Pawn, FVector(150.0, 0.0, 100.0));
+	World->AdvanceSeconds(0.5);
+	ASSERT_EQ(Sensor->Sensing->GetClosePawns(), TArray<APawn*>{Pawn});
+	Events->Events.Reset();
+	Events->Forgetting = Sensor->Sensing;
+	Events->bForgetOnLost = true;
+	ATargetsTestWall* Wall = SpawnWall(FVector(75.0, 0.0, 100.0));
+	World->AdvanceSeconds(0.5);
+	EXPECT_EQ(Events->Events, TArray<FString>{TEXT("lost ") + Name});
+	EXPECT_TRUE(Sensor->Sensing->GetSeenPawns().IsEmpty());
+	EXPECT_TRUE(Sensor->Sensing->GetClosePawns().IsEmpty());
+	Wall->Destroy();
+}
+
 // Out of view but never seen: no lost eye contact. Hidden from the AI, dead, or behind the sensor:
 // nothing at all; a pawn without a health component counts as alive.
 TEST_F(FPawnSensingTest, OnlyLivingPawnsVisibleForAIInViewAreSeen)

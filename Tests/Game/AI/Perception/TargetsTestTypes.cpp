@@ -223,6 +223,24 @@ void USensingTestListener::Listen(UMySensingComponent* Sensing)
 	Sensing->OnHearNoise.AddDynamic(this, &USensingTestListener::OnHear);
 }
 
+void USensingTestListener::OnClose(APawn* Pawn, bool bAuto)
+{
+	Events.Add(FString(TEXT("close ")) + (bAuto ? TEXT("auto ") : TEXT("")) + UTargetsTestListener::NameOf(Pawn));
+	if (Forgetting && !bForgetOnLost)
+	{
+		Forgetting->ResetKnownPawns();
+	}
+}
+
+void USensingTestListener::OnLost(APawn* Pawn)
+{
+	Events.Add(TEXT("lost ") + UTargetsTestListener::NameOf(Pawn));
+	if (Forgetting && bForgetOnLost)
+	{
+		Forgetting->ResetKnownPawns();
+	}
+}
+
 void USensingTestListener::OnHear(APawn* Instigator, const FVector& Location, float Volume)
 {
 	Events.Add(FString::Printf(TEXT("hear %s %.0f %.2f"), *UTargetsTestListener::NameOf(Instigator), Location.X, Volume));

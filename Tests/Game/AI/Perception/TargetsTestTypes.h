@@ -311,9 +311,9 @@ public:
 	UFUNCTION()
 	void OnSee(APawn* Pawn) { Events.Add(TEXT("see ") + UTargetsTestListener::NameOf(Pawn)); }
 	UFUNCTION()
-	void OnLost(APawn* Pawn) { Events.Add(TEXT("lost ") + UTargetsTestListener::NameOf(Pawn)); }
+	void OnLost(APawn* Pawn);
 	UFUNCTION()
-	void OnClose(APawn* Pawn, bool bAuto) { Events.Add(FString(TEXT("close ")) + (bAuto ? TEXT("auto ") : TEXT("")) + UTargetsTestListener::NameOf(Pawn)); }
+	void OnClose(APawn* Pawn, bool bAuto);
 	UFUNCTION()
 	void OnNotClose(APawn* Pawn) { Events.Add(TEXT("not close ") + UTargetsTestListener::NameOf(Pawn)); }
 	UFUNCTION()
@@ -322,6 +322,10 @@ public:
 	void OnPerceived(AActor* Actor, FAIStimulus Stimulus);
 
 	TArray<FString> Events;
+	// When set, a report of a pawn coming close (or of lost eye contact, with bForgetOnLost) makes
+	// this sensing forget whom it knows.
+	UMySensingComponent* Forgetting = nullptr;
+	bool bForgetOnLost = false;
 	// The hearing stimuli received, with the world time at which each arrived.
 	TArray<FAIStimulus> Heard;
 	TArray<double> HeardAt;

@@ -3,6 +3,7 @@
 #include "AI/AIAlertComponent.h"
 #include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "AIController.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/Health/HealthComponent.h"
 #include "CollisionQueryParams.h"
@@ -61,6 +62,12 @@ bool TraceReachesPawn(const UWorld& World, const FVector& From, const FVector& T
 	const FCollisionQueryParams Params(Tag, false, Sensor);
 	FHitResult Hit;
 	return World.LineTraceSingleByChannel(Hit, From, To, ECC_Visibility, Params) && !Hit.bStartPenetrating && Hit.GetActor() == Pawn;
+}
+
+uint64 KeyOf(const TWeakObjectPtr<APawn>& Weak)
+{
+	const FWeakObjectPtr& Ptr = Weak.GetWeakPtr();
+	return (uint64(uint32(Ptr.GetObjectIndex())) << 32) | uint64(uint32(Ptr.GetSerialNumber()));
 }
 
 TArray<APawn*> Resolve(const TArray<TWeakObjectPtr<APawn>>& List)
@@ -150,7 +157,22 @@ bool UMySensingComponent::CouldSeePawn(const APawn* Other, bool bMaySkipChecks) 
 	{
 		return false;
 	}
-	return Super::CouldSeePawn(Other, bMaySkipChecks);
+	if (!bPassCached || bMaySkipChecks)
+	{
+		return Super::CouldSeePawn(Other, bMaySkipChecks);
+	}
+	// The engine's test with the pass's location and facing.
+	if (!GetSensorActor())
+	{
+		return false;
+	}
+	const FVector SelfToOther = Other->GetActorLocation() - PassSensorLocation;
+	const double DistSq = SelfToOther.SizeSquared();
+	if (DistSq > FMath::Square(double(SightRadius)))
+	{
+		return false;
+	}
+	return IsInViewCone(SelfToOther, DistSq, [this] { return PassSensorFacing; });
 }
 
 bool UMySensingComponent::ShouldCheckAudibilityOf(APawn* Pawn) const
@@ -191,10 +213,29 @@ void UMySensingComponent::UpdateAISensing()
 	PassTargets = GetComponentByNameOrClass<UAITargetsComponent>(GetOwner());
 	PassSensorLocation = GetSensorLocation();
 	PassSensorRotation = GetSensorRotation();
+	PassSensorFacing = PassSensorRotation.Vector();
+	PassController = Cast<AAIController>(GetOwner());
+	PassEyes = FVector::ZeroVector;
+	if (PassController)
+	{
+		FRotator EyesRotation;
+		PassController->GetActorEyesViewPoint(PassEyes, EyesRotation);
+	}
 	bPassCached = true;
 	Super::UpdateAISensing();
 	bPassCached = false;
 	PassTargets = nullptr;
+	PassController = nullptr;
+}
+
+bool UMySensingComponent::HasLineOfSightTo(const AActor* Other) const
+{
+	// Eyes at the origin are the controller's "no eyes": it looks for them itself and finds none.
+	if (bPassCached && PassController && Other)
+	{
+		return PassController->LineOfSightTo(Other, PassEyes);
+	}
+	return Super::HasLineOfSightTo(Other);
 }
 
 FVector UMySensingComponent::GetSensorLocation() const
@@ -264,7 +305,7 @@ void UMySensingComponent::SensePawn(APawn& Pawn)
 	const TWeakObjectPtr<APawn> Key(&Pawn);
 	const auto IsPawn = [&Key](const TWeakObjectPtr<APawn>& Weak) { return Weak.HasSameIndexAndSerialNumber(Key); };
 
-	const int32 SeenIndex = SeenPawns.IndexOfByPredicate(IsPawn);
+	const bool bWasSeen = SeenPawnKeys.Contains(MySensingPrivate::KeyOf(Key));
 	const int32 CloseIndex = ClosePawns.IndexOfByPredicate(IsPawn);
 	bool bSeen = false;
 	bool bClose = false;
@@ -286,9 +327,10 @@ void UMySensingComponent::SensePawn(APawn& Pawn)
 			if (CouldSeePawn(&Pawn, false))
 			{
 				bSeen = true;
-				if (SeenIndex == INDEX_NONE)
+				if (!bWasSeen)
 				{
-					SeenPawns.Add(&Pawn);
+					SeenPawns.Add(Key);
+					SeenPawnKeys.Add(MySensingPrivate::KeyOf(Key));
 					OnSeePawn.Broadcast(&Pawn);
 				}
 			}
@@ -304,15 +346,20 @@ void UMySensingComponent::SensePawn(APawn& Pawn)
 		}
 	}
 	AliveConfirmedPawn = nullptr;
-	if (!bSeen && SeenIndex != INDEX_NONE)
+	// Asked again: a handler of this look may have forgotten the known pawns.
+	if (!bSeen && SeenPawnKeys.Remove(MySensingPrivate::KeyOf(Key)) > 0)
 	{
-		SeenPawns.RemoveAt(SeenIndex);
+		SeenPawns.RemoveAt(SeenPawns.IndexOfByPredicate(IsPawn));
 		OnLostEyeContact.Broadcast(&Pawn);
 	}
 	if (!bClose && CloseIndex != INDEX_NONE)
 	{
-		ClosePawns.RemoveAt(CloseIndex);
-		OnPawnNotClose.Broadcast(&Pawn);
+		// Found again, for the same reason.
+		if (const int32 Index = ClosePawns.IndexOfByPredicate(IsPawn); Index != INDEX_NONE)
+		{
+			ClosePawns.RemoveAt(Index);
+			OnPawnNotClose.Broadcast(&Pawn);
+		}
 	}
 
 	if (!bHearNoises || !OnHearNoise.IsBound())
@@ -427,6 +474,7 @@ void UMySensingComponent::TickComponent(float DeltaTime, ELevelTick TickType, FA
 void UMySensingComponent::ResetKnownPawns()
 {
 	SeenPawns.Reset();
+	SeenPawnKeys.Reset();
 	ClosePawns.Reset();
 }
 

@@ -83,12 +83,17 @@ public:
 protected:
 	// One pass over the level's pawns, the sensor's own state taken once for it.
 	void UpdateAISensing() override;
+	// In a pass, the controller's line of sight from the eyes taken at the pass's start.
+	bool HasLineOfSightTo(const AActor* Other) const override;
 
 	// The on-screen readout of a noise just heard (only with the noise switch on).
 	void PrintNoiseInfo(const APawn& Pawn, float Volume, float NoiseLifetime, float NoiseTime) const;
 
 	TArray<TWeakObjectPtr<APawn>> SeenPawns;
 	TArray<TWeakObjectPtr<APawn>> ClosePawns;
+	// The identities (object index and serial) of SeenPawns' entries: each pawn of a pass asks
+	// whether it is among them, most are not.
+	TSet<uint64> SeenPawnKeys;
 	float HearingThresholdScale = 1.f;
 	bool bSensingOn = true;
 	float LastRemoteNoiseTimeHeard = 0.f;
@@ -100,7 +105,11 @@ private:
 	bool bPassCached = false;
 	FVector PassSensorLocation = FVector::ZeroVector;
 	FRotator PassSensorRotation = FRotator::ZeroRotator;
+	FVector PassSensorFacing = FVector::ZeroVector;
 	const class UAITargetsComponent* PassTargets = nullptr;
+	// The owner as an AI controller, and its eyes.
+	const class AAIController* PassController = nullptr;
+	FVector PassEyes = FVector::ZeroVector;
 	// The pawn whose life the current look has confirmed (set only while SensePawn asks).
 	bool bInLook = false;
 	mutable const APawn* AliveConfirmedPawn = nullptr;
