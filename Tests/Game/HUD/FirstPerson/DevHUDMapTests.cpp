@@ -64,6 +64,8 @@ TEST(DevHUDMap, TheHUDReportsItsNumbersEverySecondWhileThePlayerAndTheDummyTrade
 	EXPECT_EQ(Report.Count(TEXT(": prompt page ")), 4) << *All;
 	EXPECT_EQ(Report.Count(TEXT("prompt page 0 \"Open the crate\"")), 4) << *All;
 	EXPECT_EQ(Report.Count(TEXT("keyboard \"Press <img id=\"E\"/> to open the crate.\"")), 4) << *All;
+	// The game instance's icons name the pad's button for "Activate".
+	EXPECT_EQ(Report.Count(TEXT("gamepad \"Press <img id=\"T_Pad_Xbox_X\"/> to open the crate.\"")), 4) << *All;
 	EXPECT_GE(Report.Count(TEXT("hits back")), 1) << *All;
 	ASSERT_NE(HUD->WB_StaticText_Health, nullptr);
 	const float Shown = FCString::Atof(*HUD->WB_StaticText_Health->GetText().ToString());

@@ -105,6 +105,8 @@ protected:
 		SavedMappings = Settings->ActionMappings;
 		SavedPreset = Settings->GamepadPresetValue;
 		SavedIcons = Instance->GamepadIconsMapping;
+		// Only the icons set below: the content's game instance brings its own.
+		Instance->GamepadIconsMapping.Reset();
 
 		// Images for the space bar and both mouse buttons; names for the space bar and E.
 		Store->RichtTextImages = NewObject<UDataTable>(State);
