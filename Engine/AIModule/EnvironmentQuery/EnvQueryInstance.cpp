@@ -18,7 +18,19 @@ void FEnvQueryInstance::Setup(const UEnvQuery& Query, UObject* InOwner, UWorld* 
 	Owner = InOwner;
 	World = InWorld;
 	Mode = InMode;
-	Options.Reset();
+	// An instance the query manager runs again starts as a new one, keeping only its storage.
+	Status = EEnvQueryStatus::Processing;
+	OptionIndex = 0;
+	NumSteps = 0;
+	bIgnoreTimeLimit = false;
+	CurrentIterationItem = INDEX_NONE;
+	ContextCache.Reset();
+	Items.Reset();
+	RawData.Reset();
+	SetNumItemDetails(0);
+	// Option entries are kept (not destroyed) so that their test lists keep their storage.
+	Options.SetNum(FMath::Max(Options.Num(), Query.Options.Num()), EAllowShrinking::No);
+	int32 NumOptions = 0;
 	for (int32 Index = 0; Index < Query.Options.Num(); ++Index)
 	{
 		const UEnvQueryOption* Option = Query.Options[Index];
@@ -28,10 +40,11 @@ void FEnvQueryInstance::Setup(const UEnvQuery& Query, UObject* InOwner, UWorld* 
 			UE_LOG(LogEQS, Warning, TEXT("Query %s: option %d has no generator and is skipped"), *QueryName, Index);
 			continue;
 		}
-		FEnvQueryOptionInstance& OptionInstance = Options.AddDefaulted_GetRef();
+		FEnvQueryOptionInstance& OptionInstance = Options[NumOptions++];
 		OptionInstance.Generator = Generator;
 		OptionInstance.ItemType = Generator->ItemType;
 		OptionInstance.SourceIndex = Index;
+		OptionInstance.Tests.Reset();
 		for (const UEnvQueryTest* Test : Option->Tests)
 		{
 			if (!Test)
@@ -56,6 +69,7 @@ void FEnvQueryInstance::Setup(const UEnvQuery& Query, UObject* InOwner, UWorld* 
 			return A.IsFiltering() && !B.IsFiltering();
 		});
 	}
+	Options.SetNum(NumOptions, EAllowShrinking::No);
 	if (Options.Num() == 0)
 	{
 		MarkAsFailed();
@@ -72,7 +86,7 @@ void FEnvQueryInstance::StartOption(int32 Index)
 	ValueSize = ItemType->GetDefaultObject<UEnvQueryItemType>()->GetValueSize();
 	Items.Reset();
 	RawData.Reset();
-	ItemDetails.Reset();
+	SetNumItemDetails(0);
 	ValidItemCount = 0;
 	CurrentTest = INDEX_NONE;
 	CurrentTestStartingItem = 0;
@@ -108,11 +122,18 @@ void FEnvQueryInstance::ExecuteOneStep(double TimeLimit)
 	{
 		Option.Generator->GenerateItems(*this);
 		ValidItemCount = Items.Num();
-		ItemDetails.SetNum(Items.Num());
+		const int32 NumTests = Option.Tests.Num();
+		SetNumItemDetails(Items.Num());
 		for (FEnvQueryItemDetails& Details : ItemDetails)
 		{
-			Details.TestResults.SetNumZeroed(Option.Tests.Num());
-			Details.TestWeightedScores.SetNumZeroed(Option.Tests.Num());
+			Details.TestResults.SetNumUninitialized(NumTests, EAllowShrinking::No);
+			Details.TestWeightedScores.SetNumUninitialized(NumTests, EAllowShrinking::No);
+			for (int32 Test = 0; Test < NumTests; ++Test)
+			{
+				Details.TestResults[Test] = 0.f;
+				Details.TestWeightedScores[Test] = 0.f;
+			}
+			Details.FailedTestIndex = INDEX_NONE;
 		}
 		CurrentTest = 0;
 		CurrentTestStartingItem = 0;
@@ -163,15 +184,9 @@ void FEnvQueryInstance::FinalizeOption()
 
 void FEnvQueryInstance::FinalizeQuery()
 {
-	TArray<FEnvQueryItem> Passed;
-	Passed.Reserve(ValidItemCount);
-	for (const FEnvQueryItem& Item : Items)
-	{
-		if (!Item.bIsDiscarded)
-		{
-			Passed.Add(Item);
-		}
-	}
+	// The items that passed, in place (their order kept).
+	TArray<FEnvQueryItem>& Passed = Items;
+	Passed.RemoveAll([](const FEnvQueryItem& Item) { return Item.bIsDiscarded; });
 
 	float MinScore = TNumericLimits<float>::Max();
 	float MaxScore = -TNumericLimits<float>::Max();
@@ -185,11 +200,15 @@ void FEnvQueryInstance::FinalizeQuery()
 	{
 		Item.Score = Range > 0.f ? (Item.Score - MinScore) / Range : 1.f;
 	}
-	Passed.StableSort([](const FEnvQueryItem& A, const FEnvQueryItem& B) { return A.Score > B.Score; });
+	// Scores all alike (every one 1 now) leave the order as it is.
+	if (Range > 0.f)
+	{
+		Passed.StableSort([](const FEnvQueryItem& A, const FEnvQueryItem& B) { return A.Score > B.Score; });
+	}
 
 	if (Mode == EEnvQueryRunMode::SingleResult)
 	{
-		Passed.SetNum(1);
+		Passed.SetNum(1, EAllowShrinking::No);
 	}
 	else if (Mode == EEnvQueryRunMode::RandomBest5Pct || Mode == EEnvQueryRunMode::RandomBest25Pct)
 	{
@@ -204,7 +223,6 @@ void FEnvQueryInstance::FinalizeQuery()
 		Passed.Reset();
 		Passed.Add(Item);
 	}
-	Items = MoveTemp(Passed);
 	Status = EEnvQueryStatus::Success;
 }
 
@@ -216,6 +234,31 @@ void FEnvQueryInstance::DiscardItem(int32 ItemIndex)
 		Item.bIsDiscarded = true;
 		--ValidItemCount;
 		ItemDetails[ItemIndex].FailedTestIndex = CurrentTest;
+	}
+}
+
+void FEnvQueryInstance::SetNumItemDetails(int32 Num)
+{
+	// Records beyond Num wait among the spares with their storage; new ones come from there first.
+	// Emptying into no spares, or filling from none, swaps the lists whole.
+	if ((Num == 0 && SpareItemDetails.Num() == 0) || (Num > 0 && ItemDetails.Num() == 0 && SpareItemDetails.Num() > 0))
+	{
+		Swap(ItemDetails, SpareItemDetails);
+	}
+	while (ItemDetails.Num() > Num)
+	{
+		SpareItemDetails.Add(ItemDetails.Pop(EAllowShrinking::No));
+	}
+	while (ItemDetails.Num() < Num)
+	{
+		if (SpareItemDetails.Num() > 0)
+		{
+			ItemDetails.Add(SpareItemDetails.Pop(EAllowShrinking::No));
+		}
+		else
+		{
+			ItemDetails.AddDefaulted();
+		}
 	}
 }
 

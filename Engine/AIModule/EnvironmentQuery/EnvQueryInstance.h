@@ -150,9 +150,12 @@ private:
 	void FinalizeOption();
 	void FinalizeQuery();
 	void DiscardItem(int32 ItemIndex);
+	void SetNumItemDetails(int32 Num);
 
 	TArray<FEnvQueryOptionInstance> Options;
 	TArray<FEnvQueryItemDetails> ItemDetails;
+	// Records of earlier options or runs, kept for their storage.
+	TArray<FEnvQueryItemDetails> SpareItemDetails;
 	TMap<const UClass*, FEnvQueryContextData> ContextCache;
 	FString QueryName;
 	UWorld* World = nullptr;

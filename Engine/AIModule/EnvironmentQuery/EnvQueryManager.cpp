@@ -26,6 +26,7 @@ void UEnvQueryManager::Deinitialize()
 {
 	// The world is going; nobody is told about queries that never finished.
 	RunningQueries.Reset();
+	InstancePool.Reset();
 	bInitialized = false;
 	Super::Deinitialize();
 }
@@ -39,10 +40,29 @@ TSharedPtr<FEnvQueryInstance> UEnvQueryManager::CreateQueryInstance(const FEnvQu
 		UE_LOG(LogEQS, Warning, TEXT("A query request without %s cannot run"), Query ? TEXT("a querier") : TEXT("a query"));
 		return nullptr;
 	}
-	TSharedPtr<FEnvQueryInstance> Instance = MakeShared<FEnvQueryInstance>();
+	TSharedPtr<FEnvQueryInstance> Instance = AcquireInstance();
 	Instance->QueryID = NextQueryID++;
 	Instance->NamedParams = Request.GetNamedParams();
 	Instance->Setup(*Query, Owner, Request.GetWorld() ? Request.GetWorld() : GetWorld(), RunMode);
+	return Instance;
+}
+
+TSharedPtr<FEnvQueryInstance> UEnvQueryManager::AcquireInstance()
+{
+	// A pooled instance nobody else holds any more (its result delivered and dropped) runs again
+	// with the storage of its items and records, so a query run need not allocate them anew.
+	for (const TSharedPtr<FEnvQueryInstance>& Pooled : InstancePool)
+	{
+		if (Pooled.GetSharedReferenceCount() == 1)
+		{
+			return Pooled;
+		}
+	}
+	TSharedPtr<FEnvQueryInstance> Instance = MakeShared<FEnvQueryInstance>();
+	if (InstancePool.Num() < MaxPooledInstances)
+	{
+		InstancePool.Add(Instance);
+	}
 	return Instance;
 }
 

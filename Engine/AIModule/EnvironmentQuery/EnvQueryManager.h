@@ -51,6 +51,8 @@ public:
 
 private:
 	TSharedPtr<FEnvQueryInstance> CreateQueryInstance(const FEnvQueryRequest& Request, EEnvQueryRunMode::Type RunMode);
+	// A free pooled instance, or a new one (pooled while the pool has room).
+	TSharedPtr<FEnvQueryInstance> AcquireInstance();
 
 	struct FRunningQuery
 	{
@@ -58,6 +60,9 @@ private:
 		FQueryFinishedSignature FinishDelegate;
 	};
 	TArray<FRunningQuery> RunningQueries;
+	// Instances kept for reuse; one is free when the pool holds its only reference.
+	TArray<TSharedPtr<FEnvQueryInstance>> InstancePool;
+	static constexpr int32 MaxPooledInstances = 16;
 	int32 NextQueryID = 1;
 	bool bInitialized = false;
 };

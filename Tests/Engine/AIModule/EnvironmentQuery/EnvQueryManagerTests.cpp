@@ -305,3 +305,70 @@ TEST(EnvQueryContent, QueryFilesBindParametersAndDropTheNodesTheyCannotBuild)
 	EXPECT_EQ(Result->GetStatus(), EEnvQueryStatus::Success);
 	EXPECT_EQ(LocationsOf(*Result).Num(), 4);
 }
+
+TEST(EnvQueryManager, LaterQueriesLeaveAHeldResultAloneAndAnswerAsFreshOnes)
+{
+	using namespace EnvQueryManagerTestsPrivate;
+	FQueryMap Map;
+	ASSERT_TRUE(Map.World.IsValid());
+	UEnvQuery* Scored = MakeScoredCircle(Map);
+	UEnvQueryGenerator_OnCircle* Small = Map.NewNode<UEnvQueryGenerator_OnCircle>();
+	Small->PointOnCircleSpacingMethod = EPointOnCircleSpacingMethod::ByNumberOfPoints;
+	Small->NumberOfPoints.DefaultValue = 3;
+	Small->CircleRadius.DefaultValue = 200.f;
+	Small->TraceData.TraceMode = EEnvQueryTrace::None;
+	UEnvQuery* Plain = Map.MakeQuery(Small);
+
+	const TSharedPtr<FEnvQueryInstance> Held = Map.RunInstant(Scored);
+	ASSERT_TRUE(Held);
+	const TArray<FVector> Expected = LocationsOf(*Held);
+	ASSERT_EQ(Expected.Num(), 7);
+	ASSERT_EQ(Held->GetItemDetails().Num(), 8);
+
+	// Queries of other sizes run and are dropped between runs of the first query; each answers
+	// with its own items and records, as a first run would.
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		{
+			const TSharedPtr<FEnvQueryInstance> Other = Map.RunInstant(Plain, EEnvQueryRunMode::AllMatching);
+			ASSERT_TRUE(Other);
+			EXPECT_NE(Other.Get(), Held.Get());
+			EXPECT_EQ(LocationsOf(*Other).Num(), 3);
+			ASSERT_EQ(Other->GetItemDetails().Num(), 3);
+			for (const FEnvQueryItemDetails& Details : Other->GetItemDetails())
+			{
+				EXPECT_TRUE(Details.TestResults.IsEmpty());
+				EXPECT_EQ(Details.FailedTestIndex, INDEX_NONE);
+			}
+		}
+		const TSharedPtr<FEnvQueryInstance> Again = Map.RunInstant(Scored, Round == 1 ? EEnvQueryRunMode::SingleResult : EEnvQueryRunMode::AllMatching);
+		ASSERT_TRUE(Again);
+		ASSERT_EQ(Again->GetItemDetails().Num(), 8);
+		int32 Dropped = 0;
+		for (const FEnvQueryItemDetails& Details : Again->GetItemDetails())
+		{
+			EXPECT_EQ(Details.TestResults.Num(), 2);
+			Dropped += Details.FailedTestIndex != INDEX_NONE ? 1 : 0;
+		}
+		EXPECT_EQ(Dropped, 1);
+		if (Round == 1)
+		{
+			ASSERT_EQ(LocationsOf(*Again).Num(), 1);
+			EXPECT_EQ(LocationsOf(*Again)[0], Expected[0]);
+		}
+		else
+		{
+			EXPECT_EQ(LocationsOf(*Again), Expected);
+		}
+	}
+
+	// A queued query after them is delivered the same answer; the held result never changed.
+	FRecorder Recorder(Map.World);
+	const int32 QueryID = FEnvQueryRequest(Scored, Map.Querier).Execute(EEnvQueryRunMode::AllMatching, Recorder.Delegate());
+	ASSERT_NE(QueryID, INDEX_NONE);
+	Map.World.Step(1);
+	ASSERT_EQ(Recorder.Deliveries.Num(), 1);
+	EXPECT_EQ(Recorder.Deliveries[0].Locations, Expected);
+	EXPECT_EQ(LocationsOf(*Held), Expected);
+	EXPECT_EQ(Held->GetStatus(), EEnvQueryStatus::Success);
+}
