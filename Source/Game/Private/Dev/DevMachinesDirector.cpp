@@ -16,6 +16,7 @@
 #include "Enemies/SkarnTank.h"
 #include "GameFramework/PlayerController.h"
 #include "Interaction/HackingInterfaceObject.h"
+#include "Interaction/PivotComponent.h"
 #include "Player/FPPCharacter.h"
 #include "UObject/Class.h"
 #include "Weapons/Firearms/Rifle.h"

@@ -4,7 +4,10 @@
 
 #include "TestWorld.h"
 
+#include "AI/BaseAIController.h"
 #include "AI/PawnFunctionLibrary.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
 #include "Dev/DevMachinesDirector.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
@@ -63,5 +66,44 @@ TEST(DevMachinesMap, TurretTankAndWalkerPlayTheirParts)
 	for (int32 Index = 0; Index < States.Num(); ++Index)
 	{
 		EXPECT_EQ(States[Index], Director->WalkerSequence[Index % Director->WalkerSequence.Num()]) << Index;
+	}
+}
+
+TEST(DevMachinesMap, EveryMachineBlueprintIsPossessedByItsControllerRunningItsTree)
+{
+	FTestWorldOptions Options;
+	Options.MapPath = TEXT("/Game/Maps/Dev/MAP_DevMachines");
+	FTestWorld TestWorld(Options);
+	ASSERT_TRUE(TestWorld.IsValid()) << *TestWorld.GetError();
+	const struct
+	{
+		const TCHAR* Pawn;
+		const TCHAR* Controller;
+		const TCHAR* Tree;
+	} Cases[] = {
+		{TEXT("/Game/Characters/Machines/BP_Turret.BP_Turret_C"), TEXT("BP_TurretController_C"), TEXT("BT_Turret")},
+		{TEXT("/Game/Characters/Machines/BP_GunnerTurret.BP_GunnerTurret_C"), TEXT("BP_GunnerTurretController_C"), TEXT("BT_Turret")},
+		{TEXT("/Game/Characters/Machines/BP_SkarnTank.BP_SkarnTank_C"), TEXT("BP_SkarnTankController_C"), TEXT("BT_SkarnTank")},
+		{TEXT("/Game/Characters/Machines/BP_SkarnAerial.BP_SkarnAerial_C"), TEXT("BP_SkarnAerialController_C"), TEXT("BT_SkarnAerial")},
+		{TEXT("/Game/Characters/Machines/BP_M62Walker.BP_M62Walker_C"), TEXT("BP_M62Controller_C"), TEXT("BT_M62")},
+	};
+	double Y = -6000.0;
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Pawn);
+		UClass* PawnClass = LoadClass<APawn>(nullptr, Case.Pawn);
+		ASSERT_NE(PawnClass, nullptr);
+		Y += 1500.0;
+		const FTransform Placement(FVector(3500.0, Y, 300.0));
+		APawn* Pawn = Cast<APawn>(TestWorld.GetWorld()->SpawnActor(PawnClass, &Placement));
+		ASSERT_NE(Pawn, nullptr);
+		TestWorld.Step(2);
+		const auto* Controller = Cast<ABaseAIController>(Pawn->GetController());
+		ASSERT_NE(Controller, nullptr);
+		EXPECT_EQ(Controller->GetClass()->GetName(), Case.Controller);
+		const auto* Tree = Cast<UBehaviorTreeComponent>(Controller->GetBrainComponent());
+		ASSERT_TRUE(Tree && Tree->GetRootTree());
+		EXPECT_EQ(Tree->GetRootTree()->GetName(), Case.Tree);
+		EXPECT_TRUE(Tree->IsRunning());
 	}
 }
