@@ -25,24 +25,10 @@ DEFINE_LOG_CATEGORY(LogDevMachines);
 
 namespace DevMachinesDirectorPrivate
 {
-const TCHAR* StateName(EAIState State)
+template<class TEnum>
+FString EnumName(TEnum Value)
 {
-	switch (State)
-	{
-	case EAIState::IDLE: return TEXT("IDLE");
-	case EAIState::AWARE: return TEXT("AWARE");
-	case EAIState::INTRIGUED: return TEXT("INTRIGUED");
-	case EAIState::ALERT: return TEXT("ALERT");
-	case EAIState::AGGRESIVE: return TEXT("AGGRESIVE");
-	case EAIState::FLEEING: return TEXT("FLEEING");
-	case EAIState::DEAD: return TEXT("DEAD");
-	default: return TEXT("EMPTY_STATE");
-	}
-}
-
-FString BehaviorName(EGorranBehaviorState State)
-{
-	return StaticEnum<EGorranBehaviorState>()->GetNameStringByValue(int64(State));
+	return StaticEnum<TEnum>()->GetNameStringByValue(int64(Value));
 }
 
 APawn* PlayerPawnOf(const UWorld* World)
@@ -152,7 +138,7 @@ void ADevMachinesDirector::Start()
 		FString Sequence;
 		for (const EGorranBehaviorState State : WalkerSequence)
 		{
-			Sequence += (Sequence.IsEmpty() ? TEXT("") : TEXT(", ")) + BehaviorName(State);
+			Sequence += (Sequence.IsEmpty() ? TEXT("") : TEXT(", ")) + EnumName(State);
 		}
 		UE_LOG(LogDevMachines, Display, TEXT("%s walks the sequence %s, %.1f s a state"), Controller->GetPawn() ? *Controller->GetPawn()->GetName() : TEXT("?"),
 			*Sequence, StateDuration);
@@ -285,7 +271,7 @@ void ADevMachinesDirector::OnTurretSpotted(APawn* SpottedTarget, APawn* Controll
 void ADevMachinesDirector::OnTurretStateChanged(EAIState OldState, EAIState NewState)
 {
 	using namespace DevMachinesDirectorPrivate;
-	UE_LOG(LogDevMachines, Display, TEXT("%.2f s %s: %s -> %s"), Now(), Turret.IsValid() ? *Turret->GetName() : TEXT("?"), StateName(OldState), StateName(NewState));
+	UE_LOG(LogDevMachines, Display, TEXT("%.2f s %s: %s -> %s"), Now(), Turret.IsValid() ? *Turret->GetName() : TEXT("?"), *EnumName(OldState), *EnumName(NewState));
 }
 
 void ADevMachinesDirector::OnBattleMusic(bool bInBattle)
@@ -300,7 +286,7 @@ void ADevMachinesDirector::OnWalkerState(EGorranBehaviorState State)
 	WalkerStates.Add(State);
 	AM62Controller* Controller = Walker.Get();
 	UE_LOG(LogDevMachines, Display, TEXT("%.2f s %s behaviour state %s"), Now(), Controller && Controller->GetPawn() ? *Controller->GetPawn()->GetName() : TEXT("walker"),
-		*BehaviorName(State));
+		*EnumName(State));
 	if (Controller)
 	{
 		Controller->ScheduleNextBehaviorState(StateDuration, false);
