@@ -3,6 +3,7 @@
 #include "AI/AIShootingControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
+#include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
 #include "Enemies/SkarnAerial.h"
 #include "Enemies/SkarnAerialController.h"
 
@@ -36,16 +37,23 @@ void USkarnAerialLookAtControlComponent::LookAtLocation_Implementation(FVector L
 	}
 	const bool bSpotted = Controller->AITargetsComponent && Controller->AITargetsComponent->IsEnemySpotted();
 	const bool bFiring = Controller->AIShootingControlComponent && Controller->AIShootingControlComponent->IsShootingEnabled();
-	if (bSpotted && bFiring)
+	// While it fires at an enemy it has spotted, the lights stay locked on that enemy.
+	if (!bSpotted || !bFiring)
 	{
-		return;
-	}
-	Controller->SetLightsLockedOnTarget(false);
-	for (ULookAtComponent* Light : {Aerial->LookAtLightLComponent.Get(), Aerial->LookAtLightRComponent.Get()})
-	{
-		if (Addresses(Light))
+		Controller->SetLightsLockedOnTarget(false);
+		for (ULookAtComponent* Light : {Aerial->LookAtLightLComponent.Get(), Aerial->LookAtLightRComponent.Get()})
 		{
-			Light->LookAtLocation(Location, bSingleLookAt);
+			if (Addresses(Light))
+			{
+				Light->LookAtLocation(Location, bSingleLookAt);
+			}
 		}
+	}
+	// The body turns to the location, pitching no further than its focus limits.
+	if (UMyFloatingPawnMovement* Movement = Cast<UMyFloatingPawnMovement>(Aerial->GetMovementComponent()))
+	{
+		FRotator Focus = (Location - Aerial->GetActorLocation()).Rotation();
+		Focus.Pitch = FMath::Clamp(Focus.Pitch, double(Aerial->SkarnAerialParams.MinFocusAngle), double(Aerial->SkarnAerialParams.MaxFocusAngle));
+		Movement->SetDesiredRotation(Focus);
 	}
 }

@@ -5,7 +5,14 @@
 #include "TurretFixture.h"
 
 #include "AI/AIShootingControlComponent.h"
+#include "Characters/Components/Locomotion/MyFloatingPawnMovement.h"
+#include "AI/Perception/AISensesControlComponent.h"
 #include "AI/Perception/AITargetsComponent.h"
+#include "AI/Perception/MyAISense_Damage.h"
+#include "AI/Perception/MyAISense_Hearing.h"
+#include "Perception/AIPerceptionComponent.h"
+#include "Perception/AISense_Sight.h"
+#include "Perception/AISense_Team.h"
 #include "Characters/Components/AI/AIStatesComponent.h"
 #include "Characters/Components/AI/LookAtComponent.h"
 #include "Characters/Components/Health/M62HealthComponent.h"
@@ -496,4 +503,60 @@ TEST_F(FHeavyMachineTest, AerialLookAtTurnsTheGunAndTheLightsUnlessTheyHoldAnEne
 	Controller->LookAtLocation(Second, false, EGameplaySystemControlScheme::NotDefined);
 	EXPECT_TRUE(Aerial->LookAtGunComponent->GetLookAtLocation().Equals(Second, 1e-3));
 	EXPECT_TRUE(Aerial->LookAtLightLComponent->GetLookAtLocation().Equals(First, 1e-3));
+}
+
+TEST_F(FHeavyMachineTest, AerialLookAtTurnsTheBodyWithItsPitchWithinTheFocusLimits)
+{
+	AMachinesTestAerial* Aerial = SpawnMachine<AMachinesTestAerial>(FVector(0.0, 0.0, 2000.0));
+	ASSERT_NE(Aerial, nullptr);
+	auto* Controller = Cast<ASkarnAerialController>(Aerial->GetController());
+	ASSERT_TRUE(Controller && Aerial->GetFloatingMovement());
+	ASSERT_FLOAT_EQ(Aerial->SkarnAerialParams.MinFocusAngle, -45.f);
+	ASSERT_FLOAT_EQ(Aerial->SkarnAerialParams.MaxFocusAngle, 30.f);
+	const struct
+	{
+		FVector Location;
+		double Pitch;
+		double Yaw;
+	} Cases[] = {
+		{FVector(1000.0, 0.0, 0.0), -45.0, 0.0},	 // 63 degrees down
+		{FVector(0.0, 1000.0, 4000.0), 30.0, 90.0}, // 63 degrees up
+		{FVector(-1000.0, 0.0, 2000.0 - 176.3), -10.0, 180.0},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(*Case.Location.ToString());
+		Controller->LookAtLocation(Case.Location, false, EGameplaySystemControlScheme::NotDefined);
+		ASSERT_TRUE(Aerial->GetFloatingMovement()->HasDesiredRotation());
+		const FRotator Focus = Aerial->GetFloatingMovement()->GetDesiredRotation();
+		EXPECT_NEAR(Focus.Pitch, Case.Pitch, 0.05);
+		EXPECT_NEAR(FRotator::NormalizeAxis(Focus.Yaw - Case.Yaw), 0.0, 0.05);
+	}
+}
+
+TEST_F(FHeavyMachineTest, MachinesFeelDamageFirstAndTheTankHasNoSightOfItsOwn)
+{
+	AMachinesTestTank* Tank = SpawnMachine<AMachinesTestTank>();
+	AMachinesTestAerial* Aerial = SpawnMachine<AMachinesTestAerial>(FVector(2000.0, 0.0, 2000.0));
+	ASSERT_TRUE(Tank && Aerial);
+	const struct
+	{
+		APawn* Machine;
+		bool bSight;
+	} Cases[] = {{Tank, false}, {Aerial, true}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(*Case.Machine->GetName());
+		auto* Controller = Cast<ABaseAIController>(Case.Machine->GetController());
+		ASSERT_TRUE(Controller && Controller->AISensesControlComponent);
+		const UAIPerceptionComponent* Perception = Controller->GetPerceptionComponent();
+		ASSERT_NE(Perception, nullptr);
+		EXPECT_EQ(Perception->GetSenseConfig(UAISense::GetSenseID<UAISense_Sight>()) != nullptr, Case.bSight);
+		EXPECT_EQ(Controller->AISensesControlComponent->SightSenseConfig != nullptr, Case.bSight);
+		EXPECT_NE(Perception->GetSenseConfig(UAISense::GetSenseID<UMyAISense_Hearing>()), nullptr);
+		EXPECT_NE(Perception->GetSenseConfig(UAISense::GetSenseID<UAISense_Team>()), nullptr);
+		EXPECT_NE(Perception->GetSenseConfig(UAISense::GetSenseID<UMyAISense_Damage>()), nullptr);
+		EXPECT_EQ(Perception->GetDominantSenseID(), UAISense::GetSenseID<UMyAISense_Damage>());
+		EXPECT_TRUE(Perception->IsRegistered());
+	}
 }

@@ -254,3 +254,45 @@ TEST_F(FLookAtServiceTest, FreakyFocusWaitsForASecondTargetInViewAndTakesTheGunO
 	EXPECT_GE(Memory->Timer, 2.f);
 	EXPECT_LE(Memory->Timer, 7.f);
 }
+
+TEST_F(FLookAtServiceTest, FollowingObjectLetsGoWhenMovingWithin110DegreesOfTheActorsFacing)
+{
+	const struct
+	{
+		double FollowedYaw;
+		bool bKeepsLooking;
+	} Cases[] = {
+		{0.0, false},	// moving the way it faces
+		{100.0, false},
+		{120.0, true},
+		{180.0, true},	// moving against its facing
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.FollowedYaw);
+		AMachinesTestTurret* Turret = SpawnTurret<AMachinesTestTurret>(FVector(0.0, 0.0, 100.0));
+		ASSERT_NE(Turret, nullptr);
+		auto* Controller = Cast<ABaseAIController>(Turret->GetController());
+		AMachinesTestMarker* Followed = World->Spawn<AMachinesTestMarker>(AMachinesTestMarker::StaticClass(),
+			FTransform(FRotator(0.0, Case.FollowedYaw, 0.0), FVector(0.0, 800.0, 100.0)));
+		ASSERT_TRUE(Controller && Followed);
+		World->AdvanceSeconds(0.5);
+		auto* Service = NewObject<UBTS_LookAtFollowingObject>(GetTransientPackage());
+		Service->FollowingObject.SelectedKeyName = TEXT("FollowedActor");
+		UBlackboardComponent* Board = nullptr;
+		Controller->UseBlackboard(Blackboard, Board);
+		Board->SetValueAsObject(TEXT("FollowedActor"), Followed);
+		ASSERT_NE(Run(*Controller, Service), nullptr);
+		// The pawn walks along +X.
+		for (int32 Frame = 0; Frame < 20; ++Frame)
+		{
+			Turret->AddMovementInput(FVector::ForwardVector, 1.f);
+			World->Step();
+		}
+		ASSERT_GT(Turret->GetVelocity().X, 10.0);
+		EXPECT_EQ(Turret->GetMainLookAtComponent()->GetLookAtTarget() == Followed, Case.bKeepsLooking);
+		Stop();
+		Turret->Destroy();
+		Followed->Destroy();
+	}
+}

@@ -1,7 +1,8 @@
 #pragma once
 
 // USkarnTankSensesControlComponent: the senses control of a heavy machine with two sensing components;
-// on possession it binds both to itself, so that a pawn counts once per sensor.
+// on possession it binds both to itself, so that a pawn counts once per sensor. Its perception has
+// no sight of its own: it hears, knows its team and feels damage, damage first.
 
 #include "CoreMinimal.h"
 #include "AI/Perception/AIMultiSensesControlComponent.h"
@@ -17,4 +18,5 @@ public:
 	USkarnTankSensesControlComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void ConnectToPawn(APawn* Pawn) override;
+	void InitSenseConfigs() override;
 };
