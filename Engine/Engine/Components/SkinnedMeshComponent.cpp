@@ -366,6 +366,29 @@ FTransform USkinnedMeshComponent::GetSocketTransform(FName InSocketName, ERelati
 	}
 }
 
+FVector USkinnedMeshComponent::GetSocketLocation(FName InSocketName) const
+{
+	// Without negative scale, the translation of (socket * bone) * component is the socket's
+	// location carried through the bone, then the component, by the same sums the products do.
+	// Negative scale composes through matrices and bones named as sockets need their parent:
+	// those take the full transform.
+	const auto HasNegative = [](const FVector& Scale) { return Scale.X < 0.0 || Scale.Y < 0.0 || Scale.Z < 0.0; };
+	if (const USkeletalMeshSocket* Socket = GetSocketByName(InSocketName))
+	{
+		const int32 BoneIndex = GetBoneIndex(Socket->BoneName);
+		if (ComponentSpaceTransforms.IsValidIndex(BoneIndex))
+		{
+			const FTransform& Bone = ComponentSpaceTransforms[BoneIndex];
+			const FTransform& ToWorld = GetComponentTransform();
+			if (!HasNegative(Socket->RelativeScale) && !HasNegative(Bone.GetScale3D()) && !HasNegative(ToWorld.GetScale3D()))
+			{
+				return ToWorld.TransformPosition(Bone.TransformPosition(Socket->RelativeLocation));
+			}
+		}
+	}
+	return GetSocketTransform(InSocketName, RTS_World).GetTranslation();
+}
+
 // ---- Hidden bones ----
 
 void USkinnedMeshComponent::HideBone(int32 BoneIndex, EPhysBodyOp PhysBodyOption)

@@ -146,6 +146,9 @@ public:
 	bool HasAnySockets() const override;
 	void QuerySupportedSockets(TArray<FName>& OutSocketNames) const override;
 	FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
+	// The world location GetSocketTransform gives, to the last bit, without composing the
+	// rotations: muzzles and aim points ask for it every shot.
+	FVector GetSocketLocation(FName InSocketName) const;
 
 	// ---- Hidden bones ----
 

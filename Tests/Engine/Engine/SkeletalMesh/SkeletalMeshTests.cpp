@@ -170,6 +170,67 @@ TEST_F(SkeletalMeshTest, BonesAndSocketsThroughAnAttachedScaledRotatedMesh)
 	EXPECT_EQ(Comp->FindClosestBone(Comp->GetBoneLocation(HandR) + FVector(0.0, 0.0, 1.0)), HandR);
 }
 
+// The location alone must be the full world transform's to the last bit, whatever the scales
+// (negative ones included), turns and offsets of the socket, its bone and the mesh.
+TEST_F(SkeletalMeshTest, ASocketsLocationIsItsWorldTransformsToTheLastBit)
+{
+	using namespace SkeletalMeshTestsPrivate;
+	const FName Probe(TEXT("probe_socket"));
+	const FName OnNoBone(TEXT("socket_on_no_bone"));
+	const int32 HeadIndex = Comp->GetBoneIndex(Head);
+	ASSERT_NE(HeadIndex, INDEX_NONE);
+	USkeletalMeshSocket* ProbeSocket = Mesh->AddSocket(Probe, Head, FTransform::Identity);
+	Mesh->AddSocket(OnNoBone, FName(TEXT("no_such_bone")), FTransform(FVector(5.0, 0.0, 0.0)));
+	const FTransform HeadPose = Comp->GetComponentSpaceTransforms()[HeadIndex];
+
+	struct FCase
+	{
+		const TCHAR* What;
+		FVector SocketLocation;
+		FRotator SocketRotation;
+		FVector SocketScale;
+		FVector HeadScale;
+		FTransform MeshRelative;
+	};
+	const FTransform Turned(FRotator(12.5, 97.3, -33.1), FVector(100.1, -3.7, 0.3), FVector(2.0, 0.7, 1.3));
+	const FCase Cases[] = {
+		{TEXT("plain"), FVector(10.0, 0.0, 0.0), FRotator::ZeroRotator, FVector::OneVector, FVector::OneVector, FTransform::Identity},
+		{TEXT("turned everywhere"), FVector(3.3, -7.1, 0.9), FRotator(40.0, -15.0, 70.0), FVector(0.5, 1.5, 2.5), FVector(1.1, 0.9, 1.0), Turned},
+		{TEXT("far from the origin"), FVector(0.1, 0.2, 0.3), FRotator(1.0, 2.0, 3.0), FVector::OneVector, FVector::OneVector,
+			FTransform(FRotator(0.0, 33.0, 0.0), FVector(123456.789, -98765.4321, 1.0e-3), FVector(1.0))},
+		{TEXT("negative socket scale"), FVector(3.3, -7.1, 0.9), FRotator(40.0, -15.0, 70.0), FVector(-1.0, 1.0, 2.0), FVector::OneVector, Turned},
+		{TEXT("negative bone scale"), FVector(3.3, -7.1, 0.9), FRotator(40.0, -15.0, 70.0), FVector::OneVector, FVector(1.0, -1.0, 1.0), Turned},
+		{TEXT("negative mesh scale"), FVector(3.3, -7.1, 0.9), FRotator(40.0, -15.0, 70.0), FVector::OneVector, FVector::OneVector,
+			FTransform(FRotator(5.0, 60.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(2.0, 2.0, -2.0))},
+		{TEXT("zero scale"), FVector(3.3, -7.1, 0.9), FRotator(40.0, -15.0, 70.0), FVector(0.0, 1.0, 1.0), FVector::OneVector, Turned},
+	};
+	const FName Names[] = {Probe, HeadSocket, Head, VirtualHead, OnNoBone, FName(TEXT("nothing")), NAME_None};
+	for (const FCase& Case : Cases)
+	{
+		ProbeSocket->RelativeLocation = Case.SocketLocation;
+		ProbeSocket->RelativeRotation = Case.SocketRotation;
+		ProbeSocket->RelativeScale = Case.SocketScale;
+		FTransform Pose = HeadPose;
+		Pose.SetScale3D(HeadPose.GetScale3D() * Case.HeadScale);
+		Comp->GetEditableComponentSpaceTransforms()[HeadIndex] = Pose;
+		Comp->SetRelativeTransform(Case.MeshRelative);
+		for (const FName Name : Names)
+		{
+			SCOPED_TRACE(*FString::Printf(TEXT("%s, %s"), Case.What, *Name.ToString()));
+			const FVector Full = Comp->GetSocketTransform(Name, RTS_World).GetLocation();
+			const FVector Location = Comp->GetSocketLocation(Name);
+			const USceneComponent* AsScene = Comp;
+			EXPECT_EQ(Location.X, Full.X);
+			EXPECT_EQ(Location.Y, Full.Y);
+			EXPECT_EQ(Location.Z, Full.Z);
+			EXPECT_EQ(AsScene->GetSocketLocation(Name), Location);
+		}
+	}
+	Comp->GetEditableComponentSpaceTransforms()[HeadIndex] = HeadPose;
+	Mesh->Sockets.RemoveAll([&](const USkeletalMeshSocket* Socket) { return Socket && (Socket->SocketName == Probe || Socket->SocketName == OnNoBone); });
+	EXPECT_EQ(Mesh->FindSocket(Probe), nullptr);
+}
+
 TEST_F(SkeletalMeshTest, FollowerCopiesItsLeadersPoseByBoneName)
 {
 	using namespace SkeletalMeshTestsPrivate;
