@@ -122,6 +122,13 @@ protected:
 		{
 			Root->AddChild(MakeLongWait());
 		}
+		return Start(Controller, Board, Root, Services, Prepare);
+	}
+
+	// Runs Root carrying Services on Controller's pawn; Prepare fills the blackboard first.
+	UBehaviorTreeComponent* Start(ABaseAIController* Controller, UBlackboardData* Board, UBTCompositeNode* Root,
+		std::initializer_list<UBTService*> Services, const TFunction<void(UBlackboardComponent&)>& Prepare)
+	{
 		for (UBTService* Service : Services)
 		{
 			Root->AddService(Service);
@@ -176,21 +183,7 @@ protected:
 		Root->AddChild(Branch);
 		UBTTask_Wait* OnFailure = MakeLongWait();
 		Root->AddChild(OnFailure);
-		for (UBTService* Service : Services)
-		{
-			Root->AddService(Service);
-		}
-		UBehaviorTree* Tree = Keep(NewObject<UBehaviorTree>(GetTransientPackage()));
-		Tree->RootNode = Root;
-		Tree->BlackboardAsset = Board;
-		UBlackboardComponent* BlackboardComp = nullptr;
-		Controller->UseBlackboard(Board, BlackboardComp);
-		if (Prepare && BlackboardComp)
-		{
-			Prepare(*BlackboardComp);
-		}
-		Controller->RunBehaviorTree(Tree);
-		Probe.Tree = Cast<UBehaviorTreeComponent>(Controller->GetBrainComponent());
+		Probe.Tree = Start(Controller, Board, Root, Services, Prepare);
 		Probe.Task = Task;
 		Probe.OnSuccess = OnSuccess;
 		Probe.OnFailure = OnFailure;
